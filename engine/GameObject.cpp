@@ -1,0 +1,46 @@
+#include "engine/GameObject.h"
+
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+
+namespace Engine {
+
+GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {
+    auto transform = std::make_unique<Transform>();
+    transform_ = transform.get();
+    Attach(std::move(transform));
+}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const {
+    for (const Transform* t = transform_; t; t = t->parent())
+        if (!t->gameObject().activeSelf_) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    bool parentActive = !transform_->parent() || transform_->parent()->gameObject().activeInHierarchy();
+    activeSelf_ = active;
+    if (!parentActive || IsBeingDestroyed()) return;
+    if (active)
+        scene_->runtime().ActivateTree(*this);
+    else
+        scene_->runtime().DeactivateTree(*this);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c.gameObject_ = this;
+    components_.push_back(std::move(component));
+    Runtime& runtime = scene_->runtime();
+    runtime.RegisterComponent(c);
+    if (activeInHierarchy() && !IsBeingDestroyed()) {
+        c.awoken_ = true;
+        c.OnCreate();
+        if (c.enabled_ && !c.IsBeingDestroyed()) runtime.EnableComponent(c);
+    }
+}
+
+}  // namespace Engine

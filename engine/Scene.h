@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Prefab.h"
+
+namespace Engine {
+
+class Runtime;
+
+// A loaded scene: it owns its objects. Roots are kept in creation order.
+class Scene {
+public:
+    Scene(Runtime& runtime, std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    Runtime& runtime() const { return runtime_; }
+
+    GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
+    GameObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+
+    const std::vector<Transform*>& roots() const { return roots_; }
+    // A root object by name, or a path of names separated by "/".
+    GameObject* Find(const std::string& path) const;
+    size_t objectCount() const { return objects_.size(); }
+
+    template <class T>
+    void CollectComponents(std::vector<T*>& found, bool includeInactive) const {
+        for (Transform* root : roots_) {
+            auto more = root->gameObject().template GetComponentsInChildren<T>(includeInactive);
+            found.insert(found.end(), more.begin(), more.end());
+        }
+    }
+
+private:
+    friend class Runtime;
+    friend class Transform;
+    std::unique_ptr<GameObject> Release(GameObject& object);
+    void Adopt(std::unique_ptr<GameObject> object);
+
+    Runtime& runtime_;
+    std::string name_;
+    std::vector<Transform*> roots_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+};
+
+}  // namespace Engine
