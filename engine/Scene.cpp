@@ -28,6 +28,7 @@ GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
 GameObject& Scene::Instantiate(const Prefab& prefab, Transform* parent) {
     GameObject& object = CreateGameObject(prefab.name, parent);
     object.activeSelf_ = false;  // built switched off, so creation steps see the whole object
+    object.RefreshActiveInHierarchy();
     if (prefab.build) prefab.build(object);
     object.SetActive(prefab.active);
     return object;
