@@ -208,8 +208,15 @@ SaveSyncResult EncryptedFileStore::Sync()
     if (!cipher_) return {SaveSyncStatus::Failed, "save file not written: " + cipherError_};
     if (!dirty_) return {SaveSyncStatus::Unchanged, {}};
 
+    std::string payload;
+    try {
+        payload = BuildPayload();
+    } catch (const std::exception& failure) {
+        Log(std::string("save file not written: its content could not be encoded: ") + failure.what());
+        return {SaveSyncStatus::Failed, failure.what()};
+    }
     std::string error;
-    const auto sealed = cipher_->Seal(BuildPayload(), error);
+    const auto sealed = cipher_->Seal(payload, error);
     if (!sealed) {
         Log("save file not written: " + error);
         return {SaveSyncStatus::Failed, error};

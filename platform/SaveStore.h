@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -110,7 +111,7 @@ T SaveStore::GetRecord(std::string_view key, T defaultValue) const
     if (!json) return defaultValue;
     try {
         return json->template get<T>();
-    } catch (const nlohmann::json::exception&) {
+    } catch (const std::exception&) {  // a record's own from_json may throw anything
         ReportUnreadable(key, recordKind);
         return defaultValue;
     }
@@ -133,7 +134,7 @@ std::vector<T> SaveStore::GetRecordList(std::string_view key, std::vector<T> def
     }
     try {
         return json->template get<std::vector<T>>();
-    } catch (const nlohmann::json::exception&) {
+    } catch (const std::exception&) {  // a record's own from_json may throw anything
         ReportUnreadable(key, recordListKind);
         return defaultValue;
     }
