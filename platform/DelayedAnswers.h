@@ -14,7 +14,6 @@ class DelayedAnswers {
 public:
     void Add(double delaySeconds, std::function<void()> answer);
     void Update(double elapsedRealSeconds);
-    bool Empty() const { return pending_.empty(); }
 
 private:
     struct Pending {

@@ -140,7 +140,7 @@ std::optional<EncryptedFileStore::Entries> EncryptedFileStore::ParsePayload(cons
 
 std::string EncryptedFileStore::BuildPayload() const
 {
-    // Written piece by piece rather than as one JSON tree, so a Sync does not
+    // Written entry by entry rather than as one JSON tree, so a Sync does not
     // copy every value first.
     std::string payload = R"({"entries":{)";
     bool first = true;
