@@ -29,7 +29,7 @@ public:
     void setTag(std::string tag) { tag_ = std::move(tag); }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     Transform& transform() const { return *transform_; }
@@ -85,7 +85,9 @@ private:
     friend class Runtime;
     friend class Scene;
     friend class Component;
+    friend class Transform;
     void Attach(std::unique_ptr<Component> component);
+    void RefreshActiveInHierarchy();
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
@@ -100,6 +102,7 @@ private:
     std::string tag_;
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;  // kept up to date on every change of a flag or a parent
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -15,6 +15,8 @@ Scene::~Scene() {
 }
 
 GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
+    // A child belongs to its parent's scene (the parent may have moved to the persistent one).
+    if (parent && &parent->gameObject().scene() != this) return parent->gameObject().scene().CreateGameObject(std::move(name), parent);
     auto object = std::make_unique<GameObject>(*this, std::move(name));
     GameObject& ref = *object;
     roots_.push_back(&ref.transform());
@@ -26,6 +28,7 @@ GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
 GameObject& Scene::Instantiate(const Prefab& prefab, Transform* parent) {
     GameObject& object = CreateGameObject(prefab.name, parent);
     object.activeSelf_ = false;  // built switched off, so creation steps see the whole object
+    object.RefreshActiveInHierarchy();
     if (prefab.build) prefab.build(object);
     object.SetActive(prefab.active);
     return object;

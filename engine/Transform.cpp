@@ -27,6 +27,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPosition) {
     parent_ = newParent;
     SiblingList().push_back(this);
     if (keepWorldPosition) setPosition(world);
+    gameObject().RefreshActiveInHierarchy();
 
     bool nowActive = gameObject().activeInHierarchy();
     Runtime& runtime = gameObject().scene().runtime();

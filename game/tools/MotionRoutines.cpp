@@ -1,0 +1,81 @@
+#include "game/tools/MotionRoutines.h"
+
+#include <algorithm>
+
+#include "engine/Time.h"
+
+namespace Kelvaran::Core::KelvaranTools {
+
+namespace {
+float Clamp01(float t) { return std::clamp(t, 0.0f, 1.0f); }
+float SmoothStep(float t) { return t * t * (3.0f - 2.0f * t); }
+Engine::Vector2 Lerp(Engine::Vector2 a, Engine::Vector2 b, float t) { return a + (b - a) * t; }
+float PopEase(float elapsed, float duration) { return Clamp01(OutBack(SmoothStep(Clamp01(elapsed / duration)))); }
+}  // namespace
+
+float OutBack(float t) {
+    float u = t - 1.0f;
+    return 1.0f + u * u * (3.55237f * u + 2.55237f);
+}
+
+Engine::Routine OutBackScaleRoutine(Engine::Handle<Engine::Transform> target, Engine::Vector2 targetScale, float duration) {
+    if (!target) co_return;
+    target->localScale = Engine::Vector2::Zero();
+    co_await Engine::WaitForSeconds(0.333);
+    float elapsed = 0.0f;
+    while (elapsed < duration) {
+        if (!target) co_return;
+        target->localScale = Lerp(Engine::Vector2::Zero(), targetScale, PopEase(elapsed, duration));
+        elapsed += Engine::Time::deltaTime();
+        co_await Engine::NextFrame();
+    }
+    if (!target) co_return;
+    Engine::Vector2 swollen = targetScale * 1.2f;
+    target->localScale = swollen;
+    elapsed = 0.0f;
+    while (elapsed < duration) {
+        if (!target) co_return;
+        target->localScale = Lerp(swollen, targetScale, PopEase(elapsed, duration));
+        elapsed += Engine::Time::deltaTime();
+        co_await Engine::NextFrame();
+    }
+    if (target) target->localScale = targetScale;
+}
+
+Engine::Routine OutBackScaleBackwardRoutine(Engine::Handle<Engine::Transform> target, Engine::Vector2 startScale,
+                                            float duration) {
+    float half = duration * 0.5f;
+    Engine::Vector2 swollen = startScale * 1.2f;
+    float elapsed = 0.0f;
+    while (elapsed < half) {
+        if (!target) co_return;
+        target->localScale = Lerp(startScale, swollen, PopEase(elapsed, half));
+        elapsed += Engine::Time::deltaTime();
+        co_await Engine::NextFrame();
+    }
+    elapsed = 0.0f;
+    while (elapsed < half) {
+        if (!target) co_return;
+        target->localScale = Lerp(swollen, Engine::Vector2::Zero(), SmoothStep(Clamp01(elapsed / half)));
+        elapsed += Engine::Time::deltaTime();
+        co_await Engine::NextFrame();
+    }
+}
+
+Engine::Routine InvokeWithDelay(std::function<void()> action, float delay) {
+    co_await Engine::WaitForSeconds(delay);
+    if (action) action();
+}
+
+Engine::RoutineId InvokeWithParameters(Engine::Component& owner, std::function<void()> action, float delay) {
+    return owner.StartRoutine(InvokeWithDelay(std::move(action), delay));
+}
+
+void InverseSiblings(Engine::Transform& parent) {
+    int count = parent.childCount();
+    // Sending each child to the end, last one first, leaves them reversed.
+    std::vector<Engine::Transform*> children = parent.children();
+    for (int i = count - 1; i >= 0; --i) children[static_cast<size_t>(i)]->SetAsLastSibling();
+}
+
+}  // namespace Kelvaran::Core::KelvaranTools

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/Component.h"
+#include "engine/Routine.h"
+#include "engine/Transform.h"
+#include "engine/Vector2.h"
+
+// Eased scale animations and delayed actions that run as routines on a component.
+namespace Kelvaran::Core::KelvaranTools {
+
+// Ease-out-back: 0 at 0, 1 at 1, overshooting in between.
+float OutBack(float t);
+
+// Pop-in: from zero up to the target scale, a short overshoot, then settles on it exactly.
+Engine::Routine OutBackScaleRoutine(Engine::Handle<Engine::Transform> target, Engine::Vector2 targetScale, float duration);
+// Pop-out: swells a little, then shrinks to zero.
+Engine::Routine OutBackScaleBackwardRoutine(Engine::Handle<Engine::Transform> target, Engine::Vector2 startScale,
+                                            float duration);
+
+// Runs the action once after a delay in game time, as a routine owned by the component.
+Engine::RoutineId InvokeWithParameters(Engine::Component& owner, std::function<void()> action, float delay);
+Engine::Routine InvokeWithDelay(std::function<void()> action, float delay);
+
+// Reverses the display order of the parent's children.
+void InverseSiblings(Engine::Transform& parent);
+
+}  // namespace Kelvaran::Core::KelvaranTools

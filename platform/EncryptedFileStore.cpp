@@ -1,0 +1,252 @@
+#include "platform/EncryptedFileStore.h"
+
+#include <iostream>
+#include <system_error>
+
+#include <openssl/crypto.h>
+
+namespace Platform {
+namespace {
+
+constexpr std::size_t maxFileSize = SaveFileCipher::headerSize + SaveFileCipher::maxPayloadSize + SaveFileCipher::tagSize;
+
+std::string KeyCountText(std::size_t count) { return std::to_string(count) + (count == 1 ? " key" : " keys"); }
+
+}  // namespace
+
+EncryptedFileStore::EncryptedFileStore(EncryptedFileStoreOptions options)
+    : file_(options.folder / options.fileName),
+      log_(options.log ? std::move(options.log)
+                       : [](std::string line) { std::cerr << "[SaveStore] " << line << '\n'; }),
+      beforeReplace_(std::move(options.beforeReplace))
+{
+    cipher_ = SaveFileCipher::Create(options.password, options.kdfIterations, cipherError_);
+    if (!cipher_) Log("save file encryption is unavailable, nothing will be written: " + cipherError_);
+    Open(options.password);
+    OPENSSL_cleanse(options.password.data(), options.password.size());
+}
+
+void EncryptedFileStore::Open(std::string_view password)
+{
+    std::error_code ignored;
+    if (std::filesystem::exists(file_.Temporary(), ignored))
+        Log("save file: " + file_.Temporary().string() + " is left from an interrupted write and is ignored");
+
+    auto main = Load(file_.Target(), password);
+    if (main.state == Loaded::State::Read) {
+        entries_ = std::move(main.entries);
+        openResult_ = {SaveOpenStatus::Opened, "save file " + file_.Target().string() + " opened (" +
+                                                   KeyCountText(entries_.size()) + ")", std::nullopt};
+        Log(openResult_.message);
+        return;
+    }
+
+    auto backup = Load(file_.Backup(), password);
+    const bool mainMissing = main.state == Loaded::State::Missing;
+    const auto mainText = mainMissing ? "save file " + file_.Target().string() + " is missing"
+                                      : "save file " + file_.Target().string() + " cannot be used: " + main.message;
+
+    if (backup.state == Loaded::State::Read) {
+        std::optional<std::filesystem::path> aside;
+        if (!mainMissing) {
+            std::string error;
+            aside = DurableFile::SetAside(file_.Target(), error);
+            if (!aside) {
+                // Writing now would replace the damaged file, so nothing is written.
+                writable_ = false;
+                openResult_ = {SaveOpenStatus::Damaged,
+                               mainText + "; its backup is readable but " + error + ", so nothing is written over it",
+                               std::nullopt};
+                Log(openResult_.message);
+                return;
+            }
+        }
+        entries_ = std::move(backup.entries);
+        openResult_ = {SaveOpenStatus::OpenedFromBackup,
+                       mainText + (aside ? "; it was kept as " + aside->string() : std::string()) +
+                           "; the backup " + file_.Backup().string() + " was opened instead (" +
+                           KeyCountText(entries_.size()) + ")",
+                       aside};
+        Log(openResult_.message);
+        return;
+    }
+
+    if (mainMissing && backup.state == Loaded::State::Missing) {
+        openResult_ = {SaveOpenStatus::NewFile, "no save file at " + file_.Target().string() + ": a new save begins",
+                       std::nullopt};
+        Log(openResult_.message);
+        return;
+    }
+
+    // Whatever exists is unusable: keep it exactly as it is and write nothing.
+    writable_ = false;
+    const bool wrongPassword = (mainMissing || main.problem == SaveFileProblem::WrongPassword) &&
+                               (backup.state == Loaded::State::Missing ||
+                                backup.problem == SaveFileProblem::WrongPassword);
+    const auto backupText = backup.state == Loaded::State::Missing
+                                ? "there is no backup"
+                                : "the backup " + file_.Backup().string() + " cannot be used: " + backup.message;
+    openResult_ = {wrongPassword ? SaveOpenStatus::WrongPassword : SaveOpenStatus::Damaged,
+                   mainText + "; " + backupText + "; the files are kept and nothing is written until the game decides",
+                   std::nullopt};
+    Log(openResult_.message);
+}
+
+EncryptedFileStore::Loaded EncryptedFileStore::Load(const std::filesystem::path& path, std::string_view password) const
+{
+    Loaded loaded;
+    auto read = DurableFile::Read(path, maxFileSize);
+    if (read.status == DurableFile::ReadStatus::Missing) return loaded;
+    loaded.state = Loaded::State::Unusable;
+    if (read.status == DurableFile::ReadStatus::Failed) {
+        loaded.message = read.message;
+        return loaded;
+    }
+    auto unsealed = SaveFileCipher::Unseal(read.bytes, password);
+    if (unsealed.problem != SaveFileProblem::None) {
+        loaded.problem = unsealed.problem;
+        loaded.message = unsealed.message;
+        return loaded;
+    }
+    std::string error;
+    auto entries = ParsePayload(unsealed.plaintext, error);
+    if (!entries) {
+        loaded.message = error;
+        return loaded;
+    }
+    loaded.state = Loaded::State::Read;
+    loaded.entries = std::move(*entries);
+    return loaded;
+}
+
+std::optional<EncryptedFileStore::Entries> EncryptedFileStore::ParsePayload(const std::string& payload,
+                                                                           std::string& error)
+{
+    const auto json = nlohmann::json::parse(payload, nullptr, false);
+    if (json.is_discarded() || !json.is_object() || !json.contains("entries") || !json["entries"].is_object()) {
+        error = "its content is not a save store";
+        return std::nullopt;
+    }
+    Entries entries;
+    for (const auto& [key, item] : json["entries"].items()) {
+        if (!item.is_object() || !item.contains("kind") || !item["kind"].is_string() || !item.contains("value")) {
+            error = "its content has a malformed entry under the key \"" + key + "\"";
+            return std::nullopt;
+        }
+        entries.emplace(key, SaveEntry{item["kind"].get<std::string>(), item["value"]});
+    }
+    return entries;
+}
+
+std::string EncryptedFileStore::BuildPayload() const
+{
+    // Written entry by entry rather than as one JSON tree, so a Sync does not
+    // copy every value first.
+    std::string payload = R"({"entries":{)";
+    bool first = true;
+    for (const auto& [key, entry] : entries_) {
+        if (!first) payload += ',';
+        first = false;
+        payload += nlohmann::json(key).dump();
+        payload += R"(:{"kind":)";
+        payload += nlohmann::json(entry.kind).dump();
+        payload += R"(,"value":)";
+        payload += entry.value.dump();
+        payload += '}';
+    }
+    payload += "}}";
+    return payload;
+}
+
+bool EncryptedFileStore::AcceptFreshStart()
+{
+    if (writable_) return true;
+    std::error_code ignored;
+    for (const auto& path : {file_.Target(), file_.Backup()}) {
+        if (!std::filesystem::exists(path, ignored)) continue;
+        std::string error;
+        const auto aside = DurableFile::SetAside(path, error);
+        if (!aside) {
+            Log("save file: a fresh start was asked for but " + error + ", so nothing is written");
+            return false;
+        }
+        Log("save file: fresh start; " + path.string() + " was kept as " + aside->string());
+    }
+    writable_ = true;
+    refusalLogged_ = false;
+    dirty_ = true;
+    return true;
+}
+
+bool EncryptedFileStore::HasKey(std::string_view key) const { return entries_.find(key) != entries_.end(); }
+
+void EncryptedFileStore::DeleteKey(std::string_view key)
+{
+    const auto found = entries_.find(key);
+    if (found == entries_.end()) return;
+    entries_.erase(found);
+    dirty_ = true;
+}
+
+void EncryptedFileStore::DeleteAll()
+{
+    if (entries_.empty()) return;
+    entries_.clear();
+    dirty_ = true;
+}
+
+SaveSyncResult EncryptedFileStore::Sync()
+{
+    if (!writable_) {
+        SaveSyncResult result{SaveSyncStatus::Refused,
+                              "save file not written: " + file_.Target().string() +
+                                  " could not be opened and is kept as it is"};
+        if (!refusalLogged_) Log(result.message);
+        refusalLogged_ = true;
+        return result;
+    }
+    if (!cipher_) return {SaveSyncStatus::Failed, "save file not written: " + cipherError_};
+    if (!dirty_) return {SaveSyncStatus::Unchanged, {}};
+
+    std::string payload;
+    try {
+        payload = BuildPayload();
+    } catch (const std::exception& failure) {
+        Log(std::string("save file not written: its content could not be encoded: ") + failure.what());
+        return {SaveSyncStatus::Failed, failure.what()};
+    }
+    std::string error;
+    const auto sealed = cipher_->Seal(payload, error);
+    if (!sealed) {
+        Log("save file not written: " + error);
+        return {SaveSyncStatus::Failed, error};
+    }
+    auto written = file_.Write(*sealed, beforeReplace_);
+    if (!written.written) {
+        Log("save file not written: " + written.message + "; the previous file is unchanged");
+        return {SaveSyncStatus::Failed, written.message};
+    }
+    if (!written.message.empty()) Log("save file written, but " + written.message);
+    dirty_ = false;
+    return {SaveSyncStatus::Written, written.message};
+}
+
+const SaveEntry* EncryptedFileStore::FindEntry(std::string_view key) const
+{
+    const auto found = entries_.find(key);
+    return found == entries_.end() ? nullptr : &found->second;
+}
+
+void EncryptedFileStore::PutEntry(std::string_view key, SaveEntry entry)
+{
+    const auto found = entries_.find(key);
+    if (found != entries_.end())
+        found->second = std::move(entry);
+    else
+        entries_.emplace(std::string(key), std::move(entry));
+    dirty_ = true;
+}
+
+void EncryptedFileStore::Log(std::string line) const { log_(std::move(line)); }
+
+}  // namespace Platform

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/DurableFile.h"
+#include "platform/SaveFileCipher.h"
+#include "platform/SaveStore.h"
+
+namespace Platform {
+
+// The build's save password, used unless the settings name another one.
+// It ships with every install, so it makes the file tamper-evident, not secret.
+inline constexpr std::string_view DEFAULT_SAVE_FILE_PASSWORD = "Morquentia58!@";
+inline constexpr std::string_view DEFAULT_SAVE_FILE_NAME = "SaveFile.sav";
+// Only opening a store derives keys (one for the file read, one for the new
+// salt the store writes with), so the count costs start-up time, not Sync time.
+inline constexpr std::uint32_t DEFAULT_SAVE_KDF_ITERATIONS = 310'000;
+
+enum class SaveOpenStatus {
+    Opened,            // the save file was read
+    OpenedFromBackup,  // the save file was missing or damaged (a damaged one was set aside, kept); the backup was read
+    NewFile,           // no save file and no backup: a new game
+    Damaged,           // neither the save file nor a backup could be used; they are kept and Sync refuses
+    WrongPassword,     // the files were written with another password; they are kept and Sync refuses
+};
+
+struct SaveOpenResult {
+    SaveOpenStatus status = SaveOpenStatus::NewFile;
+    std::string message;
+    std::optional<std::filesystem::path> setAside;  // where a damaged save file was moved to
+};
+
+struct EncryptedFileStoreOptions {
+    std::filesystem::path folder;  // the app's data folder
+    std::string fileName{DEFAULT_SAVE_FILE_NAME};
+    std::string password{DEFAULT_SAVE_FILE_PASSWORD};
+    std::uint32_t kdfIterations = DEFAULT_SAVE_KDF_ITERATIONS;
+    std::function<void(std::string)> log;  // empty: standard error
+    // Runs between the complete temporary file and its rename over the save;
+    // false abandons the write as a crash there would. For tests.
+    std::function<bool()> beforeReplace;
+};
+
+// The save store on one encrypted file (see SaveFileCipher for the format and
+// DurableFile for how it is replaced). The file is read once, when the store
+// is made; OpenResult says what was found. While the status is Damaged or
+// WrongPassword the store works in memory but Sync refuses to write over the
+// files, until the caller decides: AcceptFreshStart, or a new store with the
+// right password.
+class EncryptedFileStore final : public SaveStore {
+public:
+    explicit EncryptedFileStore(EncryptedFileStoreOptions options);
+
+    const SaveOpenResult& OpenResult() const { return openResult_; }
+    const std::filesystem::path& FilePath() const { return file_.Target(); }
+    const std::filesystem::path& BackupPath() const { return file_.Backup(); }
+
+    // Goes on without the unusable save: moves the save file and its backup
+    // aside (they stay on disk beside the new one) and lets Sync write what is
+    // in memory. False, with a log line, when a file could not be moved.
+    bool AcceptFreshStart();
+
+    bool HasKey(std::string_view key) const override;
+    void DeleteKey(std::string_view key) override;
+    void DeleteAll() override;
+    SaveSyncResult Sync() override;
+
+protected:
+    const SaveEntry* FindEntry(std::string_view key) const override;
+    void PutEntry(std::string_view key, SaveEntry entry) override;
+    void Log(std::string line) const override;
+
+private:
+    using Entries = std::map<std::string, SaveEntry, std::less<>>;
+
+    struct Loaded {
+        enum class State { Read, Missing, Unusable } state = State::Missing;
+        SaveFileProblem problem = SaveFileProblem::None;
+        Entries entries;
+        std::string message;
+    };
+
+    void Open(std::string_view password);
+    Loaded Load(const std::filesystem::path& path, std::string_view password) const;
+    static std::optional<Entries> ParsePayload(const std::string& payload, std::string& error);
+    std::string BuildPayload() const;
+
+    DurableFile file_;
+    std::function<void(std::string)> log_;
+    std::function<bool()> beforeReplace_;
+    std::optional<SaveFileCipher> cipher_;
+    std::string cipherError_;
+    Entries entries_;
+    SaveOpenResult openResult_;
+    bool writable_ = true;
+    bool refusalLogged_ = false;
+    bool dirty_ = false;
+};
+
+}  // namespace Platform

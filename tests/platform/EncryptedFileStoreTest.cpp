@@ -1,0 +1,454 @@
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "platform/EncryptedFileStore.h"
+#include "platform/SaveStoreTestFolder.h"
+
+namespace {
+
+using Platform::EncryptedFileStore;
+using Platform::EncryptedFileStoreOptions;
+using Platform::SaveOpenStatus;
+using Platform::SaveSyncStatus;
+
+constexpr const char* account = "2024-05-01T09:12:33.123Z";
+
+std::string Key(const std::string& field) { return std::string(account) + "_" + field; }
+
+}  // namespace
+
+namespace SaveTest {
+
+struct Preset {
+    std::string name;
+    std::vector<std::vector<std::int32_t>> values;
+    bool operator==(const Preset&) const = default;
+};
+
+void to_json(nlohmann::json& json, const Preset& preset)
+{
+    json = {{"presetName", preset.name}, {"presetValues", preset.values}};
+}
+
+void from_json(const nlohmann::json& json, Preset& preset)
+{
+    json.at("presetName").get_to(preset.name);
+    json.at("presetValues").get_to(preset.values);
+}
+
+}  // namespace SaveTest
+
+namespace {
+
+using SaveTest::Preset;
+
+const std::string otherPassword = "not the save password";
+
+class EncryptedFileStoreTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        for (const auto& line : logs) {
+            EXPECT_EQ(line.find(Platform::DEFAULT_SAVE_FILE_PASSWORD), std::string::npos) << line;
+            EXPECT_EQ(line.find(otherPassword), std::string::npos) << line;
+        }
+    }
+
+    EncryptedFileStoreOptions Options()
+    {
+        EncryptedFileStoreOptions options;
+        options.folder = folder.Path();
+        options.kdfIterations = 1000;  // the default count is for players, not for a test suite
+        options.log = [this](std::string line) { logs.push_back(std::move(line)); };
+        return options;
+    }
+
+    std::unique_ptr<EncryptedFileStore> Open(EncryptedFileStoreOptions options)
+    {
+        return std::make_unique<EncryptedFileStore>(std::move(options));
+    }
+    std::unique_ptr<EncryptedFileStore> Open() { return Open(Options()); }
+
+    bool Logged(std::string_view fragment) const
+    {
+        for (const auto& line : logs)
+            if (line.find(fragment) != std::string::npos) return true;
+        return false;
+    }
+
+    std::filesystem::path SavePath() const { return folder.Path() / Platform::DEFAULT_SAVE_FILE_NAME; }
+    std::filesystem::path BackupPath() const { return SavePath().string() + ".bak"; }
+
+    // The backup holds best stage 1, the save file best stage 2.
+    void WriteTwoGenerations()
+    {
+        auto store = Open();
+        store->Set(Key("BestStage"), 1);
+        ASSERT_EQ(store->Sync().status, SaveSyncStatus::Written);
+        store->Set(Key("BestStage"), 2);
+        ASSERT_EQ(store->Sync().status, SaveSyncStatus::Written);
+    }
+
+    SaveStoreTestFolder folder;
+    std::vector<std::string> logs;
+};
+
+TEST_F(EncryptedFileStoreTest, EveryKindIsReadBackAfterARestart)
+{
+    const std::string longText(5000, 'x');
+    const std::string korean = "\xEB\xAA\xA8\xED\x97\x98 \xEA\xB0\x80";  // UTF-8 Hangul
+    const mpz_class thirtyDigits("123456789012345678901234567890");
+    const std::vector<mpz_class> bigs{thirtyDigits, mpz_class(-1), mpz_class(0), -thirtyDigits};
+    const std::vector<std::vector<std::int32_t>> collection{{1, 2, 3}, {}, {-7}};
+    const Preset preset{"Boss rush", {{24, 0, 3}, {1, 2}}};
+    const std::vector<Preset> presets{preset, Preset{"", {}}};
+    {
+        auto store = Open();
+        EXPECT_EQ(store->OpenResult().status, SaveOpenStatus::NewFile);
+        store->Set(Key("BestStage"), 57);
+        store->Set(Key("Min"), std::numeric_limits<std::int32_t>::min());
+        store->Set(Key("TotalPlayedSeconds"), std::int64_t{3'000'000'000});
+        store->Set(Key("Ratio"), 0.1f);
+        store->Set(Key("Precise"), 0.1);
+        store->Set(Key("NotANumber"), std::numeric_limits<double>::quiet_NaN());
+        store->Set(Key("Infinite"), -std::numeric_limits<float>::infinity());
+        store->Set(Key("Flag"), true);
+        store->Set(Key("LastPurchasedTime"), "InvalidTime");
+        store->Set(Key("Nickname"), korean);
+        store->Set(Key("MailHistoryText"), longText);
+        store->Set(Key("Gold"), thirtyDigits);
+        store->Set(Key("DailyQuestList"), bigs);
+        store->Set(Key("ItemList"), std::vector<std::int32_t>{0, 5, -1, std::numeric_limits<std::int32_t>::max()});
+        store->Set(Key("Empty"), std::vector<std::int32_t>{});
+        store->Set(Key("CollectionLevels"), collection);
+        store->Set(Key("SpecialAdLastTimes"), std::vector<std::string>{"InvalidTime", "2024-05-01T00:00:00Z"});
+        store->SetRecord(Key("Preset_0"), preset);
+        store->SetRecordList(Key("Presets"), presets);
+        store->Set("BackEndChartId_Product", "chart-17");
+        EXPECT_EQ(store->Sync().status, SaveSyncStatus::Written);
+        EXPECT_EQ(store->Sync().status, SaveSyncStatus::Unchanged);
+    }
+    const auto bytes = SaveStoreTestFolder::ReadBytes(SavePath());
+    EXPECT_EQ(bytes.find("BestStage"), std::string::npos) << "the file must not hold its keys in clear";
+    EXPECT_EQ(bytes.find("InvalidTime"), std::string::npos);
+
+    auto store = Open();
+    ASSERT_EQ(store->OpenResult().status, SaveOpenStatus::Opened);
+    EXPECT_EQ(store->Get(Key("BestStage"), 1), 57);
+    EXPECT_EQ(store->Get(Key("Min"), 0), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(store->Get(Key("TotalPlayedSeconds"), std::int64_t{0}), 3'000'000'000);
+    EXPECT_EQ(store->Get(Key("Ratio"), 0.0f), 0.1f);
+    EXPECT_EQ(store->Get(Key("Precise"), 0.0), 0.1);
+    EXPECT_TRUE(std::isnan(store->Get(Key("NotANumber"), 0.0)));
+    EXPECT_EQ(store->Get(Key("Infinite"), 0.0f), -std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(store->Get(Key("Flag"), false));
+    EXPECT_EQ(store->Get(Key("LastPurchasedTime"), ""), "InvalidTime");
+    EXPECT_EQ(store->Get(Key("Nickname"), ""), korean);
+    EXPECT_EQ(store->Get(Key("MailHistoryText"), ""), longText);
+    EXPECT_EQ(store->Get(Key("Gold"), mpz_class(0)), thirtyDigits);
+    EXPECT_EQ(store->Get(Key("DailyQuestList"), std::vector<mpz_class>{}), bigs);
+    EXPECT_EQ(store->Get(Key("ItemList"), std::vector<std::int32_t>{}),
+              (std::vector<std::int32_t>{0, 5, -1, std::numeric_limits<std::int32_t>::max()}));
+    EXPECT_EQ(store->Get(Key("Empty"), std::vector<std::int32_t>{9}), std::vector<std::int32_t>{});
+    EXPECT_EQ(store->Get(Key("CollectionLevels"), std::vector<std::vector<std::int32_t>>{}), collection);
+    EXPECT_EQ(store->Get(Key("SpecialAdLastTimes"), std::vector<std::string>{}),
+              (std::vector<std::string>{"InvalidTime", "2024-05-01T00:00:00Z"}));
+    EXPECT_EQ(store->GetRecord(Key("Preset_0"), Preset{}), preset);
+    EXPECT_EQ(store->GetRecordList(Key("Presets"), std::vector<Preset>{}), presets);
+    EXPECT_EQ(store->Get("BackEndChartId_Product", ""), "chart-17");
+    EXPECT_EQ(store->Get(Key("Absent"), -1), -1);
+    EXPECT_FALSE(store->HasKey(Key("Absent")));
+}
+
+TEST_F(EncryptedFileStoreTest, DeletionsLastAcrossARestart)
+{
+    {
+        auto store = Open();
+        store->Set(Key("BestStage"), 3);
+        store->Set(Key("Gem"), 10);
+        store->Set("2023-01-01T00:00:00Z_BestStage", 9);
+        store->DeleteKey(Key("Gem"));
+        EXPECT_FALSE(store->HasKey(Key("Gem")));
+        ASSERT_EQ(store->Sync().status, SaveSyncStatus::Written);
+    }
+    {
+        auto store = Open();
+        EXPECT_TRUE(store->HasKey(Key("BestStage")));
+        EXPECT_FALSE(store->HasKey(Key("Gem")));
+        EXPECT_EQ(store->Get("2023-01-01T00:00:00Z_BestStage", 0), 9);
+        store->DeleteAll();
+        ASSERT_EQ(store->Sync().status, SaveSyncStatus::Written);
+    }
+    auto store = Open();
+    EXPECT_EQ(store->OpenResult().status, SaveOpenStatus::Opened);
+    EXPECT_FALSE(store->HasKey(Key("BestStage")));
+    EXPECT_FALSE(store->HasKey("2023-01-01T00:00:00Z_BestStage"));
+}
+
+TEST_F(EncryptedFileStoreTest, ReadingAnotherKindGivesTheDefaultAndLogs)
+{
+    {
+        auto store = Open();
+        store->Set(Key("Int"), 7);
+        store->Set(Key("Long"), std::int64_t{5});
+        store->Set(Key("Text"), "12");
+        store->Set(Key("List"), std::vector<std::int32_t>{1, 2});
+        store->Set(Key("Flag"), true);
+        store->SetRecord(Key("Preset"), Preset{"a", {{1}}});
+        store->SetRecord(Key("NotAPreset"), std::map<std::string, int>{{"rarity", 3}});
+        ASSERT_EQ(store->Sync().status, SaveSyncStatus::Written);
+    }
+    auto store = Open();  // the kinds must survive the file, not only the memory
+    const Preset fallback{"default", {}};
+    struct Case {
+        std::string key;
+        std::function<bool(const EncryptedFileStore&)> readsDefault;
+    };
+    const std::vector<Case> cases{
+        {Key("Int"), [](const auto& s) { return s.Get(Key("Int"), std::int64_t{-1}) == -1; }},
+        {Key("Int"), [](const auto& s) { return s.Get(Key("Int"), "d") == "d"; }},
+        {Key("Int"), [](const auto& s) { return s.Get(Key("Int"), false) == false; }},
+        {Key("Long"), [](const auto& s) { return s.Get(Key("Long"), -1) == -1; }},
+        {Key("Long"), [](const auto& s) { return s.Get(Key("Long"), -1.0) == -1.0; }},
+        {Key("Text"), [](const auto& s) { return s.Get(Key("Text"), -1) == -1; }},
+        {Key("Text"), [](const auto& s) { return s.Get(Key("Text"), mpz_class(-1)) == -1; }},
+        {Key("List"), [](const auto& s) {
+             return s.Get(Key("List"), std::vector<std::vector<std::int32_t>>{{9}}) ==
+                    std::vector<std::vector<std::int32_t>>{{9}};
+         }},
+        {Key("List"), [](const auto& s) { return s.Get(Key("List"), std::vector<mpz_class>{}).empty(); }},
+        {Key("Flag"), [](const auto& s) { return s.Get(Key("Flag"), 0) == 0; }},
+        {Key("Preset"), [](const auto& s) { return s.Get(Key("Preset"), -1) == -1; }},
+        {Key("Preset"), [&](const auto& s) { return s.GetRecordList(Key("Preset"), std::vector<Preset>{}).empty(); }},
+        {Key("Int"), [&](const auto& s) { return s.GetRecord(Key("Int"), fallback) == fallback; }},
+        {Key("NotAPreset"), [&](const auto& s) { return s.GetRecord(Key("NotAPreset"), fallback) == fallback; }},
+    };
+    for (const auto& c : cases) {
+        logs.clear();
+        EXPECT_TRUE(c.readsDefault(*store)) << c.key;
+        EXPECT_TRUE(Logged(c.key)) << "no log line names " << c.key;
+    }
+    // The right kind still reads the value.
+    EXPECT_EQ(store->Get(Key("Int"), 0), 7);
+    EXPECT_EQ(store->Get(Key("Long"), std::int64_t{0}), 5);
+}
+
+TEST_F(EncryptedFileStoreTest, TextThatIsNotUtf8IsRefusedAndTheOldValueKept)
+{
+    auto store = Open();
+    store->Set(Key("Nickname"), "Aria");
+    store->Set(Key("Nickname"), std::string("\xff\xfe", 2));
+    store->Set(std::string("\xc3", 1), 1);
+    EXPECT_TRUE(Logged("not valid UTF-8"));
+    EXPECT_EQ(store->Get(Key("Nickname"), ""), "Aria");
+    EXPECT_EQ(store->Sync().status, SaveSyncStatus::Written);
+}
+
+struct Damage {
+    std::string name;
+    std::function<void(std::string&)> apply;
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+
+std::function<void(std::string&)> FlipByteAt(std::function<std::size_t(const std::string&)> offset)
+{
+    return [offset](std::string& bytes) { bytes[offset(bytes)] ^= 0x01; };
+}
+
+std::function<void(std::string&)> FlipByteAt(std::size_t offset)
+{
+    return FlipByteAt([offset](const std::string&) { return offset; });
+}
+
+const std::vector<Damage> damages{
+    {"MagicFlipped", FlipByteAt(0)},
+    {"VersionFlipped", FlipByteAt(8)},
+    {"IterationCountFlipped", FlipByteAt(10)},
+    {"SaltFlipped", FlipByteAt(20)},
+    {"NonceFlipped", FlipByteAt(35)},
+    {"KeyCheckFlipped", FlipByteAt(45)},
+    {"LengthFlipped", FlipByteAt(58)},
+    {"CiphertextFlipped", FlipByteAt([](const std::string& b) { return b.size() / 2; })},
+    {"TagFlipped", FlipByteAt([](const std::string& b) { return b.size() - 1; })},
+    {"TruncatedToHalf", [](std::string& b) { b.resize(b.size() / 2); }},
+    {"TruncatedInHeader", [](std::string& b) { b.resize(20); }},
+    {"Empty", [](std::string& b) { b.clear(); }},
+    {"TrailingBytes", [](std::string& b) { b += "extra"; }},
+    {"NotASaveFile", [](std::string& b) { b = "{\"entries\":{}}"; }},
+};
+
+class DamagedSaveFileTest : public EncryptedFileStoreTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedSaveFileTest, IsKeptAsItIsAndTheBackupIsOpened)
+{
+    WriteTwoGenerations();
+    auto damaged = SaveStoreTestFolder::ReadBytes(SavePath());
+    GetParam().apply(damaged);
+    SaveStoreTestFolder::WriteBytes(SavePath(), damaged);
+
+    auto store = Open();
+    const auto& opened = store->OpenResult();
+    ASSERT_EQ(opened.status, SaveOpenStatus::OpenedFromBackup) << opened.message;
+    EXPECT_EQ(store->Get(Key("BestStage"), 0), 1);
+    ASSERT_TRUE(opened.setAside.has_value());
+    EXPECT_EQ(SaveStoreTestFolder::ReadBytes(*opened.setAside), damaged);
+    EXPECT_TRUE(Logged("cannot be used")) << opened.message;
+
+    store->Set(Key("BestStage"), 3);
+    ASSERT_EQ(store->Sync().status, SaveSyncStatus::Written);
+    EXPECT_EQ(SaveStoreTestFolder::ReadBytes(*opened.setAside), damaged);
+
+    auto reopened = Open();
+    EXPECT_EQ(reopened->OpenResult().status, SaveOpenStatus::Opened);
+    EXPECT_EQ(reopened->Get(Key("BestStage"), 0), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDamage, DamagedSaveFileTest, ::testing::ValuesIn(damages),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(EncryptedFileStoreTest, DamagedSaveWithoutBackupIsNotWrittenOverUntilAFreshStart)
+{
+    {
+        auto store = Open();
+        store->Set(Key("BestStage"), 40);
+        ASSERT_EQ(store->Sync().status, SaveSyncStatus::Written);
+    }
+    auto damaged = SaveStoreTestFolder::ReadBytes(SavePath());
+    damaged[damaged.size() / 2] ^= 0x40;
+    SaveStoreTestFolder::WriteBytes(SavePath(), damaged);
+
+    auto store = Open();
+    EXPECT_EQ(store->OpenResult().status, SaveOpenStatus::Damaged) << store->OpenResult().message;
+    EXPECT_EQ(store->Get(Key("BestStage"), 1), 1);
+    store->Set(Key("BestStage"), 1);
+    EXPECT_EQ(store->Sync().status, SaveSyncStatus::Refused);
+    EXPECT_EQ(store->Sync().status, SaveSyncStatus::Refused);
+    EXPECT_EQ(SaveStoreTestFolder::ReadBytes(SavePath()), damaged);
+    EXPECT_FALSE(std::filesystem::exists(BackupPath()));
+
+    ASSERT_TRUE(store->AcceptFreshStart());
+    EXPECT_EQ(store->Sync().status, SaveSyncStatus::Written);
+    bool keptAside = false;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        if (entry.path().filename().string().find(".damaged-") != std::string::npos)
+            keptAside = SaveStoreTestFolder::ReadBytes(entry.path()) == damaged;
+    EXPECT_TRUE(keptAside);
+    EXPECT_EQ(Open()->Get(Key("BestStage"), 0), 1);
+}
+
+TEST_F(EncryptedFileStoreTest, MissingSaveOpensTheBackup)
+{
+    WriteTwoGenerations();
+    std::filesystem::remove(SavePath());
+    auto store = Open();
+    EXPECT_EQ(store->OpenResult().status, SaveOpenStatus::OpenedFromBackup);
+    EXPECT_EQ(store->Get(Key("BestStage"), 0), 1);
+}
+
+TEST_F(EncryptedFileStoreTest, DamagedSaveAndDamagedBackupAreBothKept)
+{
+    WriteTwoGenerations();
+    std::string save = SaveStoreTestFolder::ReadBytes(SavePath());
+    std::string backup = SaveStoreTestFolder::ReadBytes(BackupPath());
+    save.back() ^= 1;
+    backup.resize(backup.size() - 3);
+    SaveStoreTestFolder::WriteBytes(SavePath(), save);
+    SaveStoreTestFolder::WriteBytes(BackupPath(), backup);
+
+    auto store = Open();
+    EXPECT_EQ(store->OpenResult().status, SaveOpenStatus::Damaged);
+    store->Set(Key("BestStage"), 1);
+    EXPECT_EQ(store->Sync().status, SaveSyncStatus::Refused);
+    EXPECT_EQ(SaveStoreTestFolder::ReadBytes(SavePath()), save);
+    EXPECT_EQ(SaveStoreTestFolder::ReadBytes(BackupPath()), backup);
+}
+
+TEST_F(EncryptedFileStoreTest, InterruptedWriteLeavesThePreviousSaveReadable)
+{
+    {
+        auto store = Open();
+        store->Set(Key("BestStage"), 10);
+        ASSERT_EQ(store->Sync().status, SaveSyncStatus::Written);
+    }
+    const auto before = SaveStoreTestFolder::ReadBytes(SavePath());
+    {
+        auto options = Options();
+        options.beforeReplace = [] { return false; };
+        auto store = Open(std::move(options));
+        store->Set(Key("BestStage"), 11);
+        EXPECT_EQ(store->Sync().status, SaveSyncStatus::Failed);
+    }
+    EXPECT_EQ(SaveStoreTestFolder::ReadBytes(SavePath()), before);
+    EXPECT_TRUE(std::filesystem::exists(SavePath().string() + ".tmp"));
+
+    auto store = Open();
+    EXPECT_EQ(store->OpenResult().status, SaveOpenStatus::Opened);
+    EXPECT_EQ(store->Get(Key("BestStage"), 0), 10);
+    EXPECT_TRUE(Logged("interrupted write"));
+}
+
+TEST_F(EncryptedFileStoreTest, PartialTemporaryFileIsIgnored)
+{
+    {
+        auto store = Open();
+        store->Set(Key("BestStage"), 10);
+        ASSERT_EQ(store->Sync().status, SaveSyncStatus::Written);
+    }
+    SaveStoreTestFolder::WriteBytes(SavePath().string() + ".tmp", "KVSTO");
+    auto store = Open();
+    EXPECT_EQ(store->OpenResult().status, SaveOpenStatus::Opened);
+    EXPECT_EQ(store->Get(Key("BestStage"), 0), 10);
+    store->Set(Key("BestStage"), 12);
+    ASSERT_EQ(store->Sync().status, SaveSyncStatus::Written);
+    EXPECT_FALSE(std::filesystem::exists(SavePath().string() + ".tmp"));
+    EXPECT_EQ(Open()->Get(Key("BestStage"), 0), 12);
+}
+
+TEST_F(EncryptedFileStoreTest, WrongPasswordIsReportedAndNothingIsOverwritten)
+{
+    WriteTwoGenerations();
+    const auto save = SaveStoreTestFolder::ReadBytes(SavePath());
+    const auto backup = SaveStoreTestFolder::ReadBytes(BackupPath());
+    {
+        auto options = Options();
+        options.password = otherPassword;
+        auto store = Open(std::move(options));
+        EXPECT_EQ(store->OpenResult().status, SaveOpenStatus::WrongPassword) << store->OpenResult().message;
+        EXPECT_FALSE(store->HasKey(Key("BestStage")));
+        store->Set(Key("BestStage"), 1);
+        EXPECT_EQ(store->Sync().status, SaveSyncStatus::Refused);
+    }
+    EXPECT_EQ(SaveStoreTestFolder::ReadBytes(SavePath()), save);
+    EXPECT_EQ(SaveStoreTestFolder::ReadBytes(BackupPath()), backup);
+    auto store = Open();
+    EXPECT_EQ(store->OpenResult().status, SaveOpenStatus::Opened);
+    EXPECT_EQ(store->Get(Key("BestStage"), 0), 2);
+}
+
+TEST_F(EncryptedFileStoreTest, EveryWriteHasItsOwnNonceAndEveryStoreItsOwnSalt)
+{
+    const auto salt = [](const std::string& file) { return file.substr(14, 16); };
+    const auto nonce = [](const std::string& file) { return file.substr(30, 12); };
+    auto store = Open();
+    store->Set(Key("BestStage"), 1);
+    ASSERT_EQ(store->Sync().status, SaveSyncStatus::Written);
+    const auto first = SaveStoreTestFolder::ReadBytes(SavePath());
+    store->Set(Key("BestStage"), 1);
+    ASSERT_EQ(store->Sync().status, SaveSyncStatus::Written);
+    const auto second = SaveStoreTestFolder::ReadBytes(SavePath());
+    EXPECT_EQ(salt(first), salt(second));
+    EXPECT_NE(nonce(first), nonce(second));
+    EXPECT_EQ(SaveStoreTestFolder::ReadBytes(BackupPath()), first);
+
+    auto next = Open();
+    next->Set(Key("BestStage"), 1);
+    ASSERT_EQ(next->Sync().status, SaveSyncStatus::Written);
+    EXPECT_NE(salt(SaveStoreTestFolder::ReadBytes(SavePath())), salt(first));
+}
+
+}  // namespace
