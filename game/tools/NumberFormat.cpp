@@ -155,7 +155,7 @@ std::string InsertGroups(std::string_view digits) {
         firstGroup = 3;
     }
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i != 0 && (i - firstGroup) % 3 == 0) {
+        if (i >= firstGroup && (i - firstGroup) % 3 == 0) {
             out.push_back(',');
         }
         out.push_back(digits[i]);
