@@ -1,9 +1,9 @@
 #include "engine/Color.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <fmt/format.h>
 
 namespace Engine {
 
@@ -22,9 +22,7 @@ std::optional<unsigned> HexDigit(char c) {
     return std::nullopt;
 }
 
-unsigned ToByte(float channel) {
-    return static_cast<unsigned>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
-}
+unsigned ToByte(float channel) { return static_cast<unsigned>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
 
 }  // namespace
 

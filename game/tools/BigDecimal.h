@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gmpxx.h>
+
 #include <compare>
 #include <concepts>
 #include <cstddef>
@@ -8,8 +10,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-
-#include <gmpxx.h>
 
 namespace Kelvaran::Core {
 

@@ -9,6 +9,11 @@
 
 namespace Kelvaran::Core {
 
+// RRGGBB and an alpha byte, each byte / 255.
+constexpr Engine::Color ColorPresetRgb(std::uint32_t rgb, std::uint8_t alpha = 255) {
+    return Engine::Color::FromRgb(rgb, alpha);
+}
+
 // The palette of the game's code: named colours, ramps from dark to light, and the lookups that pick
 // a colour by a game enumeration. The lookups take the enumeration's number:
 //   popupTextType  PopupTextType: EnemyDamage 0, EnemyCriticalDamage 1, PlayerDamage 2,
@@ -27,63 +32,79 @@ public:
     template <std::size_t N>
     using Ramp = std::array<Color, N>;
 
+    static constexpr Color HERO_EFFECT_ROTATING_COLOR = ColorPresetRgb(0x30E1B9);
+    static constexpr Color KELVARAN_WHITE = ColorPresetRgb(0xEAEAEA);
+    static constexpr Color KELVARAN_LIGHT_GRAY = ColorPresetRgb(0xC4C4C4);
+    static constexpr Color KELVARAN_GRAY = ColorPresetRgb(0x808080);
+    static constexpr Color KELVARAN_DARK_GRAY = ColorPresetRgb(0x484848);
+    static constexpr Color KELVARAN_DEEP_DARK_GRAY = ColorPresetRgb(0x303030);
+    static constexpr Color GOLD = ColorPresetRgb(0xF7DF9C);
+    static constexpr Color DIAMOND = ColorPresetRgb(0xFBFDFA);
+    static constexpr Color BOSS_INFO_COLOR = ColorPresetRgb(0xEA4F36);
+    static constexpr Color KELVARAN_DARK_RED = ColorPresetRgb(0x6E2727);
+    static constexpr Color KELVARAN_COLOR_CYAN_DARK = ColorPresetRgb(0x063E38);
+    static constexpr Color KELVARAN_COLOR_PINK_DARK = ColorPresetRgb(0x3A0C29);
+    static constexpr Color KELVARAN_COLOR_GEM = ColorPresetRgb(0xA884F3);
 
-    static constexpr Color HERO_EFFECT_ROTATING_COLOR = Color::FromRgb(0x30E1B9);
-    static constexpr Color KELVARAN_WHITE = Color::FromRgb(0xEAEAEA);
-    static constexpr Color KELVARAN_LIGHT_GRAY = Color::FromRgb(0xC4C4C4);
-    static constexpr Color KELVARAN_GRAY = Color::FromRgb(0x808080);
-    static constexpr Color KELVARAN_DARK_GRAY = Color::FromRgb(0x484848);
-    static constexpr Color KELVARAN_DEEP_DARK_GRAY = Color::FromRgb(0x303030);
-    static constexpr Color GOLD = Color::FromRgb(0xF7DF9C);
-    static constexpr Color DIAMOND = Color::FromRgb(0xFBFDFA);
-    static constexpr Color BOSS_INFO_COLOR = Color::FromRgb(0xEA4F36);
-    static constexpr Color KELVARAN_DARK_RED = Color::FromRgb(0x6E2727);
-    static constexpr Color KELVARAN_COLOR_CYAN_DARK = Color::FromRgb(0x063E38);
-    static constexpr Color KELVARAN_COLOR_PINK_DARK = Color::FromRgb(0x3A0C29);
-    static constexpr Color KELVARAN_COLOR_GEM = Color::FromRgb(0xA884F3);
+    static constexpr Ramp<9> KELVARAN_MONETARY_TEXT{
+        ColorPresetRgb(0xF7DF9C), ColorPresetRgb(0xFBFDFA), ColorPresetRgb(0xDC5D4A),
+        ColorPresetRgb(0x43CD92), ColorPresetRgb(0xF68181), ColorPresetRgb(0x30E1B9),
+        ColorPresetRgb(0x9A697C), ColorPresetRgb(0xC7DCD0), ColorPresetRgb(0x4D9BE6)};
+    static constexpr Ramp<5> KELVARAN_COLOR_BLACK{ColorPresetRgb(0x2E222F), ColorPresetRgb(0x3E3546),
+                                                  ColorPresetRgb(0x625565), ColorPresetRgb(0x965050),
+                                                  ColorPresetRgb(0xAB947A)};
+    static constexpr Ramp<5> KELVARAN_COLOR_CYAN{ColorPresetRgb(0x0B5E65), ColorPresetRgb(0x0B8A8F),
+                                                 ColorPresetRgb(0x0EAF9B), ColorPresetRgb(0x30E1B9),
+                                                 ColorPresetRgb(0x8FF8E2)};
+    static constexpr Ramp<5> KELVARAN_COLOR_FIRE{ColorPresetRgb(0xAE2334), ColorPresetRgb(0xE83B3B),
+                                                 ColorPresetRgb(0xFB6B1D), ColorPresetRgb(0xF79617),
+                                                 ColorPresetRgb(0xF9C22B)};
+    static constexpr Ramp<5> KELVARAN_COLOR_PINK{ColorPresetRgb(0x831C5D), ColorPresetRgb(0xC32454),
+                                                 ColorPresetRgb(0xF04F78), ColorPresetRgb(0xF68181),
+                                                 ColorPresetRgb(0xFCA790)};
+    static constexpr Ramp<5> KELVARAN_COLOR_WIND{ColorPresetRgb(0x4C3E24), ColorPresetRgb(0x676633),
+                                                 ColorPresetRgb(0xA2A947), ColorPresetRgb(0xD5E04B),
+                                                 ColorPresetRgb(0xFBFF86)};
+    static constexpr Ramp<5> KELVARAN_COLOR_POISON{ColorPresetRgb(0x165A4C), ColorPresetRgb(0x239063),
+                                                   ColorPresetRgb(0x1EBC73), ColorPresetRgb(0x91DB69),
+                                                   ColorPresetRgb(0xCDDF6C)};
+    static constexpr Ramp<5> KELVARAN_COLOR_WATER{ColorPresetRgb(0x323353), ColorPresetRgb(0x484A77),
+                                                  ColorPresetRgb(0x4D65B4), ColorPresetRgb(0x4D9BE6),
+                                                  ColorPresetRgb(0x8FD3FF)};
+    static constexpr Ramp<5> KELVARAN_COLOR_DARK{ColorPresetRgb(0x45293F), ColorPresetRgb(0x6B3E75),
+                                                 ColorPresetRgb(0x905EA9), ColorPresetRgb(0xA884F3),
+                                                 ColorPresetRgb(0xEAADED)};
+    static constexpr Ramp<5> KELVARAN_COLOR_SOUL{ColorPresetRgb(0x694F62), ColorPresetRgb(0x7F708A),
+                                                 ColorPresetRgb(0x9BABB2), ColorPresetRgb(0xC7DCD0),
+                                                 ColorPresetRgb(0xEAEAEA)};
+    static constexpr Ramp<5> KELVARAN_COLOR_ICE{ColorPresetRgb(0x1C4595), ColorPresetRgb(0x319DDA),
+                                                ColorPresetRgb(0x68DEF0), ColorPresetRgb(0xBEF6F5),
+                                                ColorPresetRgb(0xFCFCFB)};
+    static constexpr Ramp<3> KELVARAN_COLOR_ELECTRIC{ColorPresetRgb(0xA0691C), ColorPresetRgb(0xE8C170),
+                                                     ColorPresetRgb(0xE7D5B3)};
+    static constexpr Ramp<4> KELVARAN_COLOR_LIGHT{ColorPresetRgb(0xFC9611), ColorPresetRgb(0xFCC711),
+                                                  ColorPresetRgb(0xFED64D), ColorPresetRgb(0xFFF6D8)};
+    static constexpr Ramp<8> KELVARAN_COLOR_TIER_DARK{
+        ColorPresetRgb(0x2E222F), ColorPresetRgb(0x606A64), ColorPresetRgb(0x10653E), ColorPresetRgb(0x285178),
+        ColorPresetRgb(0x583A68), ColorPresetRgb(0x65141E), ColorPresetRgb(0x8F7019), ColorPresetRgb(0x1F8F76)};
+    static constexpr Ramp<8> KELVARAN_COLOR_TIER{
+        ColorPresetRgb(0x3E3546), ColorPresetRgb(0xC7DCD0), ColorPresetRgb(0x1EBC73), ColorPresetRgb(0x4D9BE6),
+        ColorPresetRgb(0x905EA9), ColorPresetRgb(0xAE2334), ColorPresetRgb(0xF9C22B), ColorPresetRgb(0x30E1B9)};
+    static constexpr Ramp<8> KELVARAN_COLOR_TIER_LIGHT{
+        ColorPresetRgb(0xC7DCD0), ColorPresetRgb(0xEAEAEA), ColorPresetRgb(0x91DB69), ColorPresetRgb(0x8FD3FF),
+        ColorPresetRgb(0xA884F3), ColorPresetRgb(0xF04F78), ColorPresetRgb(0xF9C22B), ColorPresetRgb(0x30E1B9)};
+    static constexpr Ramp<4> KELVARAN_COLOR_STAR{ColorPresetRgb(0xFFFFFF), ColorPresetRgb(0xC7DCD0),
+                                                 ColorPresetRgb(0xF9C22B), ColorPresetRgb(0x30E1B9)};
+    static constexpr Ramp<1> KELVARAN_UI_MAIN{ColorPresetRgb(0xD4D4D4)};
 
-    static constexpr Ramp<9> KELVARAN_MONETARY_TEXT{Color::FromRgb(0xF7DF9C), Color::FromRgb(0xFBFDFA), Color::FromRgb(0xDC5D4A),
-                                                    Color::FromRgb(0x43CD92), Color::FromRgb(0xF68181), Color::FromRgb(0x30E1B9),
-                                                    Color::FromRgb(0x9A697C), Color::FromRgb(0xC7DCD0), Color::FromRgb(0x4D9BE6)};
-    static constexpr Ramp<5> KELVARAN_COLOR_BLACK{Color::FromRgb(0x2E222F), Color::FromRgb(0x3E3546), Color::FromRgb(0x625565), Color::FromRgb(0x965050),
-                                                  Color::FromRgb(0xAB947A)};
-    static constexpr Ramp<5> KELVARAN_COLOR_CYAN{Color::FromRgb(0x0B5E65), Color::FromRgb(0x0B8A8F), Color::FromRgb(0x0EAF9B), Color::FromRgb(0x30E1B9),
-                                                 Color::FromRgb(0x8FF8E2)};
-    static constexpr Ramp<5> KELVARAN_COLOR_FIRE{Color::FromRgb(0xAE2334), Color::FromRgb(0xE83B3B), Color::FromRgb(0xFB6B1D), Color::FromRgb(0xF79617),
-                                                 Color::FromRgb(0xF9C22B)};
-    static constexpr Ramp<5> KELVARAN_COLOR_PINK{Color::FromRgb(0x831C5D), Color::FromRgb(0xC32454), Color::FromRgb(0xF04F78), Color::FromRgb(0xF68181),
-                                                 Color::FromRgb(0xFCA790)};
-    static constexpr Ramp<5> KELVARAN_COLOR_WIND{Color::FromRgb(0x4C3E24), Color::FromRgb(0x676633), Color::FromRgb(0xA2A947), Color::FromRgb(0xD5E04B),
-                                                 Color::FromRgb(0xFBFF86)};
-    static constexpr Ramp<5> KELVARAN_COLOR_POISON{Color::FromRgb(0x165A4C), Color::FromRgb(0x239063), Color::FromRgb(0x1EBC73), Color::FromRgb(0x91DB69),
-                                                   Color::FromRgb(0xCDDF6C)};
-    static constexpr Ramp<5> KELVARAN_COLOR_WATER{Color::FromRgb(0x323353), Color::FromRgb(0x484A77), Color::FromRgb(0x4D65B4), Color::FromRgb(0x4D9BE6),
-                                                  Color::FromRgb(0x8FD3FF)};
-    static constexpr Ramp<5> KELVARAN_COLOR_DARK{Color::FromRgb(0x45293F), Color::FromRgb(0x6B3E75), Color::FromRgb(0x905EA9), Color::FromRgb(0xA884F3),
-                                                 Color::FromRgb(0xEAADED)};
-    static constexpr Ramp<5> KELVARAN_COLOR_SOUL{Color::FromRgb(0x694F62), Color::FromRgb(0x7F708A), Color::FromRgb(0x9BABB2), Color::FromRgb(0xC7DCD0),
-                                                 Color::FromRgb(0xEAEAEA)};
-    static constexpr Ramp<5> KELVARAN_COLOR_ICE{Color::FromRgb(0x1C4595), Color::FromRgb(0x319DDA), Color::FromRgb(0x68DEF0), Color::FromRgb(0xBEF6F5),
-                                                Color::FromRgb(0xFCFCFB)};
-    static constexpr Ramp<3> KELVARAN_COLOR_ELECTRIC{Color::FromRgb(0xA0691C), Color::FromRgb(0xE8C170), Color::FromRgb(0xE7D5B3)};
-    static constexpr Ramp<4> KELVARAN_COLOR_LIGHT{Color::FromRgb(0xFC9611), Color::FromRgb(0xFCC711), Color::FromRgb(0xFED64D), Color::FromRgb(0xFFF6D8)};
-    static constexpr Ramp<8> KELVARAN_COLOR_TIER_DARK{Color::FromRgb(0x2E222F), Color::FromRgb(0x606A64), Color::FromRgb(0x10653E), Color::FromRgb(0x285178),
-                                                      Color::FromRgb(0x583A68), Color::FromRgb(0x65141E), Color::FromRgb(0x8F7019), Color::FromRgb(0x1F8F76)};
-    static constexpr Ramp<8> KELVARAN_COLOR_TIER{Color::FromRgb(0x3E3546), Color::FromRgb(0xC7DCD0), Color::FromRgb(0x1EBC73), Color::FromRgb(0x4D9BE6),
-                                                 Color::FromRgb(0x905EA9), Color::FromRgb(0xAE2334), Color::FromRgb(0xF9C22B), Color::FromRgb(0x30E1B9)};
-    static constexpr Ramp<8> KELVARAN_COLOR_TIER_LIGHT{Color::FromRgb(0xC7DCD0), Color::FromRgb(0xEAEAEA), Color::FromRgb(0x91DB69), Color::FromRgb(0x8FD3FF),
-                                                       Color::FromRgb(0xA884F3), Color::FromRgb(0xF04F78), Color::FromRgb(0xF9C22B), Color::FromRgb(0x30E1B9)};
-    static constexpr Ramp<4> KELVARAN_COLOR_STAR{Color::FromRgb(0xFFFFFF), Color::FromRgb(0xC7DCD0), Color::FromRgb(0xF9C22B), Color::FromRgb(0x30E1B9)};
-    static constexpr Ramp<1> KELVARAN_UI_MAIN{Color::FromRgb(0xD4D4D4)};
-
-    static constexpr Color ColorPresetSpotlightWhite = Color::FromRgb(0xFFFFFF, 64);
-    static constexpr Color ColorPresetSpotlightBlack = Color::FromRgb(0x000000, 200);
+    static constexpr Color ColorPresetSpotlightWhite = ColorPresetRgb(0xFFFFFF, 64);
+    static constexpr Color ColorPresetSpotlightBlack = ColorPresetRgb(0x000000, 200);
     static constexpr Color ColorPresetGray = Color(0.5f, 0.5f, 0.5f, 1.0f);
     static constexpr Color ColorPresetDarkGray = Color(0.25f, 0.25f, 0.25f, 1.0f);
-    static constexpr Color ColorPresetBlack = Color::FromRgb(0x000000);
-    static constexpr Color ColorPresetPastelRed = Color::FromRgb(0xB05F48);
-    static constexpr Color ColorPresetYellow = Color::FromRgb(0xEDD15C);
-    static constexpr Color ColorPresetLegend = Color::FromRgb(0xEDD15C);
+    static constexpr Color ColorPresetBlack = ColorPresetRgb(0x000000);
+    static constexpr Color ColorPresetPastelRed = ColorPresetRgb(0xB05F48);
+    static constexpr Color ColorPresetYellow = ColorPresetRgb(0xEDD15C);
+    static constexpr Color ColorPresetLegend = ColorPresetRgb(0xEDD15C);
 
     static constexpr Color KELVARAN_PASTEL_RED = KELVARAN_COLOR_PINK[3];
     static constexpr Color KELVARAN_RED = KELVARAN_COLOR_FIRE[0];

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <gmpxx.h>
+
 #include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <gmpxx.h>
 
 #include "game/tools/BigDecimal.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstddef>
-
 #include <gmpxx.h>
+
+#include <cstddef>
 
 namespace Kelvaran::Core {
 

@@ -267,9 +267,7 @@ std::string NumberFormat::Grouped(double value) { return FormatDouble(value, kGr
 
 std::string NumberFormat::Grouped(std::int64_t value) { return Render(IntegerDecimal(value), kGroupedPattern); }
 
-std::string NumberFormat::Grouped(const mpz_class& value) {
-    return Render(IntegerDecimal(value), kGroupedPattern);
-}
+std::string NumberFormat::Grouped(const mpz_class& value) { return Render(IntegerDecimal(value), kGroupedPattern); }
 
 std::string NumberFormat::GroupDigits(std::string_view decimalText) {
     std::size_t start = (!decimalText.empty() && (decimalText[0] == '-' || decimalText[0] == '+')) ? 1 : 0;

@@ -1,10 +1,9 @@
-#include "game/frame/KstCalendar.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "game/frame/KstCalendar.h"
 #include "game/tools/LogHook.h"
 
 namespace Kelvaran::Core {
@@ -134,8 +133,7 @@ TEST_F(KstCalendarTest, NoviceDayStartsAtTheFirst4AMAfterCreation) {
         {"2024-01-14T18:59:59Z", 0},  // 03:59:59 KST
         {"2024-01-14T19:00:00Z", 1},  // 04:00 KST
         {"2024-01-15T18:59:59Z", 1},  // 03:59:59 KST the next day
-        {"2024-01-15T19:00:00Z", 2},
-        {"2024-02-13T19:00:00Z", 31},
+        {"2024-01-15T19:00:00Z", 2}, {"2024-02-13T19:00:00Z", 31},
     };
     for (const auto& c : early) {
         EXPECT_EQ(KstCalendar::GetNoviceDate(c.now, createdAt3), c.day) << c.now;

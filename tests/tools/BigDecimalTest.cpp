@@ -1,5 +1,3 @@
-#include "game/tools/BigDecimal.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -7,6 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "game/tools/BigDecimal.h"
 #include "game/tools/LogHook.h"
 
 namespace Kelvaran::Core {
@@ -72,7 +71,9 @@ TEST(BigDecimalArithmetic, PrecisionRules) {
         {"1.05 + 2.5", D("1.05") + D("2.5"), {1, "3", "55", "100"}},
         {"1.5 - 2.25", D("1.5") - D("2.25"), {-1, "0", "75", "100"}},
         {"12 digits cut to 10", D("0.123456789012") + BigDecimal::Zero(), {1, "0", "1234567890", "10000000000"}},
-        {"negative sum cut toward zero", D("-0.99999999999") + BigDecimal::Zero(), {-1, "0", "9999999999", "10000000000"}},
+        {"negative sum cut toward zero",
+         D("-0.99999999999") + BigDecimal::Zero(),
+         {-1, "0", "9999999999", "10000000000"}},
         {"1.5 * 1.5", D("1.5") * D("1.5"), {1, "2", "25", "100"}},
         {"0.5 * 0.2", D("0.5") * D("0.2"), {1, "0", "10", "100"}},
         {"0.00001 * 0.00001", D("0.00001") * D("0.00001"), {1, "0", "1", "10000000000"}},
@@ -84,7 +85,8 @@ TEST(BigDecimalArithmetic, PrecisionRules) {
         {"-1 / 3", BigDecimal(-1) / BigDecimal(3), {-1, "0", "3333333333", "10000000000"}},
         {"4 / 2 keeps scale 10^10", BigDecimal(4) / BigDecimal(2), {1, "2", "0", "10000000000"}},
         {"1 / 7000", BigDecimal(1) / BigDecimal(7000), {1, "0", "1428571", "10000000000"}},
-        {"-1 / 10^11 is a zero with sign -1", BigDecimal(-1) / BigDecimal(mpz_class("100000000000")),
+        {"-1 / 10^11 is a zero with sign -1",
+         BigDecimal(-1) / BigDecimal(mpz_class("100000000000")),
          {-1, "0", "0", "1"}},
         {"1.5 / -0.5", D("1.5") / D("-0.5"), {-1, "3", "0", "10000000000"}},
         {"7.5 % 2", D("7.5") % BigDecimal(2), {1, "1", "5", "10"}},
@@ -157,9 +159,9 @@ TEST(BigDecimalComparison, RepresentationEqualityVersusValueOrder) {
 }
 
 TEST(BigDecimalComparison, OrdersByValueAcrossSignsAndScales) {
-    const std::vector<BigDecimal> ascending = {D("-1000"), D("-2"),     D("-1.5"),         D("-1.4999999999999"),
-                                               D("-0.01"), D("0"),      D("0.0000000001"), D("0.5"),
-                                               D("0.50001"), D("1"),    D("999.999999999"), D("1000")};
+    const std::vector<BigDecimal> ascending = {D("-1000"),   D("-2"), D("-1.5"),          D("-1.4999999999999"),
+                                               D("-0.01"),   D("0"),  D("0.0000000001"),  D("0.5"),
+                                               D("0.50001"), D("1"),  D("999.999999999"), D("1000")};
     for (std::size_t i = 0; i < ascending.size(); ++i) {
         for (std::size_t j = 0; j < ascending.size(); ++j) {
             int expected = (i > j) - (i < j);

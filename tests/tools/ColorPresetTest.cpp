@@ -1,8 +1,8 @@
-#include "game/tools/COLOR_PRESET.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "game/tools/COLOR_PRESET.h"
 
 namespace Kelvaran::Core {
 namespace {
@@ -55,8 +55,7 @@ TEST(ColorPreset, SpecialSkillByElementAndClass) {
     const std::vector<const char*> byElement = {"965050", "C7DCD0", "E83B3B", "4D65B4", "BEF6F5",
                                                 "91DB69", "FBFF86", "E8C170", "FED64D", "905EA9"};
     for (int element = 1; element <= 10; ++element) {
-        EXPECT_EQ(COLOR_PRESET::GetSpecialSkillColor(element, kAssassin).ToHexRGB(), byElement[element - 1])
-            << element;
+        EXPECT_EQ(COLOR_PRESET::GetSpecialSkillColor(element, kAssassin).ToHexRGB(), byElement[element - 1]) << element;
     }
     EXPECT_EQ(COLOR_PRESET::GetSpecialSkillColor(3, kWarrior), kPureWhite);
     EXPECT_EQ(COLOR_PRESET::GetSpecialSkillColor(8, kWarrior), kPureWhite);

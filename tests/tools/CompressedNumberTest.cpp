@@ -1,10 +1,9 @@
-#include "game/tools/CompressedNumber.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "game/tools/CompressedNumber.h"
 #include "game/tools/DecimalDigits.h"
 
 namespace Kelvaran::Core::KelvaranTools {

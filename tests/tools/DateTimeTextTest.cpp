@@ -1,8 +1,8 @@
-#include "game/tools/DateTimeText.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "game/tools/DateTimeText.h"
 
 namespace Kelvaran::Core {
 namespace {
@@ -39,11 +39,11 @@ TEST(DateTimeText, ParsesIsoTextsWithAndWithoutZone) {
 }
 
 TEST(DateTimeText, RejectsMalformedTexts) {
-    for (const char* text : {"", "InvalidTime", "2023-02-29T00:00:00Z", "2024-13-01T00:00:00Z", "2024-00-10",
-                             "2024-04-31", "2024-01-01T24:00:00Z", "2024-01-01T10:60:00Z", "2024-01-01T10:00:60Z",
-                             "2024-1-01", "2024-01-01T10:00:00.Z", "2024-01-01T10:00:00+15:00",
-                             "2024-01-01T10:00:00+09:", "2024-01-01T10:00:00Zjunk", "0000-01-01", "2024-01-01T10",
-                             "2024/01/01"}) {
+    for (const char* text :
+         {"", "InvalidTime", "2023-02-29T00:00:00Z", "2024-13-01T00:00:00Z", "2024-00-10", "2024-04-31",
+          "2024-01-01T24:00:00Z", "2024-01-01T10:60:00Z", "2024-01-01T10:00:60Z", "2024-1-01", "2024-01-01T10:00:00.Z",
+          "2024-01-01T10:00:00+15:00", "2024-01-01T10:00:00+09:", "2024-01-01T10:00:00Zjunk", "0000-01-01",
+          "2024-01-01T10", "2024/01/01"}) {
         EXPECT_FALSE(DateTimeText::Parse(text).has_value()) << '"' << text << '"';
     }
 }
@@ -56,12 +56,10 @@ TEST(DateTimeText, InstantUsesTheTextsZoneElseTheGivenOne) {
 }
 
 TEST(DateTimeText, Formats) {
-    EXPECT_EQ(DateTimeText::FormatUtc(sys_days(2026y / 12 / 26) + 8h + 58min + 38s),
-              "2026-12-26T08:58:38.0000000Z");
+    EXPECT_EQ(DateTimeText::FormatUtc(sys_days(2026y / 12 / 26) + 8h + 58min + 38s), "2026-12-26T08:58:38.0000000Z");
     EXPECT_EQ(DateTimeText::FormatUtc(sys_days(2024y / 1 / 14) + 15h + Ticks(1'234'567)),
               "2024-01-14T15:00:00.1234567Z");
-    EXPECT_EQ(DateTimeText::FormatUtc(sys_days(1969y / 12 / 31) + 23h + 59min + 59s),
-              "1969-12-31T23:59:59.0000000Z");
+    EXPECT_EQ(DateTimeText::FormatUtc(sys_days(1969y / 12 / 31) + 23h + 59min + 59s), "1969-12-31T23:59:59.0000000Z");
     EXPECT_EQ(DateTimeText::FormatDate(At(2024y / 3 / 5, 23h)), "2024.03.05");
     EXPECT_EQ(DateTimeText::FormatHourMinute(At(2024y / 3 / 5, 7h + 4min + 59s)), "07:04");
     // What is written reads back.

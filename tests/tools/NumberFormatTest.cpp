@@ -1,11 +1,11 @@
-#include "game/tools/NumberFormat.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
+
+#include "game/tools/NumberFormat.h"
 
 namespace Kelvaran::Core {
 namespace {
