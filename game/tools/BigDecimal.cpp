@@ -188,8 +188,7 @@ void BigDecimal::Normalize() {
         scale_ = 1;
         return;
     }
-    mpz_tdiv_q(fractionalValue_.get_mpz_t(), fractionalValue_.get_mpz_t(),
-               DecimalDigits::PowerOfTen(scaleDigits - kMaxFractionDigits - 1).get_mpz_t());
+    DecimalDigits::DivideByPowerOfTen(fractionalValue_, scaleDigits - kMaxFractionDigits - 1);
     scale_ = DecimalDigits::PowerOfTen(kMaxFractionDigits);
 }
 
@@ -225,11 +224,10 @@ BigDecimal operator/(const BigDecimal& a, const BigDecimal& b) {
     if (left < right) {
         exponent = DecimalDigits::Count(right) - DecimalDigits::Count(left) + kMaxFractionDigits;
     }
-    const mpz_class& resultScale = DecimalDigits::PowerOfTen(exponent);
-    left *= resultScale;
+    DecimalDigits::MultiplyByPowerOfTen(left, exponent);
     MultiplyBySign(left, a.sign_ * b.sign_);
     mpz_tdiv_q(left.get_mpz_t(), left.get_mpz_t(), right.get_mpz_t());
-    return BigDecimal::FromScaled(left, resultScale);
+    return BigDecimal::FromScaled(left, DecimalDigits::PowerOfTen(exponent));
 }
 
 BigDecimal operator%(const BigDecimal& dividend, const BigDecimal& divisor) {

@@ -2,7 +2,6 @@
 
 #include <gmpxx.h>
 
-#include <compare>
 #include <concepts>
 #include <cstddef>
 #include <functional>

@@ -108,10 +108,11 @@ std::optional<BigDecimal> ParseCompressedString(std::string_view compressedStr) 
         return std::nullopt;
     }
     mpz_class value(std::string(integerDigits), 10);
-    value *= DecimalDigits::PowerOfTen(3 * unit);
+    DecimalDigits::MultiplyByPowerOfTen(value, 3 * unit);
     if (!fractionDigits.empty()) {
         mpz_class fraction(std::string(fractionDigits), 10);
-        value += fraction * DecimalDigits::PowerOfTen(3 * unit - fractionDigits.size());
+        DecimalDigits::MultiplyByPowerOfTen(fraction, 3 * unit - fractionDigits.size());
+        value += fraction;
     }
     if (negative) {
         value = -value;

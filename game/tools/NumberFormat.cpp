@@ -103,7 +103,7 @@ void DropDigits(Decimal& value, long count) {
     if (count <= 0) {
         return;
     }
-    const mpz_class& unit = DecimalDigits::PowerOfTen(static_cast<std::size_t>(count));
+    mpz_class unit = DecimalDigits::PowerOfTen(static_cast<std::size_t>(count));
     mpz_class remainder;
     mpz_tdiv_qr(value.digits.get_mpz_t(), remainder.get_mpz_t(), value.digits.get_mpz_t(), unit.get_mpz_t());
     remainder *= 2;

@@ -113,6 +113,13 @@ TEST(BigDecimalArithmetic, LargeValuesStayExact) {
     EXPECT_EQ(BigDecimal::Compare((a + BigDecimal::One()) - a, BigDecimal::One()), 0);
 }
 
+TEST(BigDecimalArithmetic, ThousandsOfDigitsFromTextAreCutOnFirstUse) {
+    BigDecimal longFraction(std::string_view("0." + std::string(5000, '3')));
+    EXPECT_EQ(longFraction.ToString().size(), 5002U);
+    ExpectFields(longFraction + BigDecimal::Zero(), {1, "0", "3333333333", "10000000000"});
+    ExpectFields(longFraction / BigDecimal(mpz_class("1" + std::string(6000, '0'))), {1, "0", "0", "1"});
+}
+
 TEST(BigDecimalArithmetic, DivisionByZeroFails) {
     for (const BigDecimal& zero : {BigDecimal::Zero(), -BigDecimal::Zero(), D("0.000")}) {
         try {
