@@ -303,18 +303,30 @@ std::size_t BigDecimal::GetHashCode() const {
     return seed;
 }
 
+double BigDecimal::FractionAsDouble() const {
+    // A scale past the double range (a text with hundreds of fraction digits) would give inf / inf.
+    constexpr std::size_t kDoubleSafeBits = 1000;
+    if (mpz_sizeinbase(scale_.get_mpz_t(), 2) < kDoubleSafeBits) {
+        return fractionalValue_.get_d() / scale_.get_d();
+    }
+    return mpq_class(fractionalValue_, scale_).get_d();
+}
+
 double BigDecimal::ToDouble() const {
     double value = integerValue_.get_d();
     if (fractionalValue_ != 0) {
-        value += fractionalValue_.get_d() / scale_.get_d();
+        value += FractionAsDouble();
     }
     return sign_ == -1 ? -value : value;
 }
 
 float BigDecimal::ToFloat() const {
+    constexpr std::size_t kFloatSafeBits = 120;
     auto value = static_cast<float>(integerValue_.get_d());
     if (fractionalValue_ != 0) {
-        value += static_cast<float>(fractionalValue_.get_d()) / static_cast<float>(scale_.get_d());
+        value += mpz_sizeinbase(scale_.get_mpz_t(), 2) < kFloatSafeBits
+                     ? static_cast<float>(fractionalValue_.get_d()) / static_cast<float>(scale_.get_d())
+                     : static_cast<float>(FractionAsDouble());
     }
     return sign_ == -1 ? -value : value;
 }

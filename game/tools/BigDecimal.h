@@ -147,6 +147,7 @@ private:
     void Normalize();
     // The number of fraction digits held: digits of scale minus 1.
     std::size_t FractionDigits() const;
+    double FractionAsDouble() const;
     std::string FractionText() const;
     // The sign, the given integer text, then the held fraction digits when the fraction is not 0.
     std::string SignedText(std::string integerText) const;

@@ -204,6 +204,10 @@ TEST(BigDecimalConversion, ToDoubleAndFloat) {
     EXPECT_DOUBLE_EQ(static_cast<double>(BigDecimal::One() / BigDecimal(3)), 0.3333333333);
     EXPECT_FLOAT_EQ(D("-0.25").ToFloat(), -0.25f);
     EXPECT_FLOAT_EQ(static_cast<float>(D("2")), 2.0f);
+    // Fractions held with more digits than a double's range still convert.
+    BigDecimal longFraction(std::string_view("-1." + std::string(400, '5')));
+    EXPECT_DOUBLE_EQ(longFraction.ToDouble(), -1.5555555555555556);
+    EXPECT_FLOAT_EQ(longFraction.ToFloat(), -1.5555556f);
 }
 
 TEST(BigDecimalText, Forms) {
