@@ -18,21 +18,7 @@ constexpr std::size_t kMaxFractionDigits = 10;
 
 const char* const kDivideByZero = "Divisor cannot be zero.";
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-bool AllDigits(std::string_view text) {
-    if (text.empty()) {
-        return false;
-    }
-    for (char c : text) {
-        if (!IsDigit(c)) {
-            return false;
-        }
-    }
-    return true;
-}
 
 mpz_class ReadDigits(std::string_view digits) {
     mpz_class value;
@@ -140,7 +126,8 @@ std::optional<BigDecimal> BigDecimal::TryParse(std::string_view text) {
     std::size_t point = text.find('.');
     std::string_view integerDigits = text.substr(0, point);
     std::string_view fractionDigits = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
-    if (!AllDigits(integerDigits) || (point != std::string_view::npos && !AllDigits(fractionDigits))) {
+    if (!DecimalDigits::IsDigitText(integerDigits) ||
+        (point != std::string_view::npos && !DecimalDigits::IsDigitText(fractionDigits))) {
         return std::nullopt;
     }
     if (point == std::string_view::npos) {

@@ -40,7 +40,7 @@ public:
     // text; use TryParse for text that comes from outside.
     explicit BigDecimal(std::string_view text);
 
-    // The four fields exactly as given, without any test.
+    // The four fields exactly as given, without any test; arithmetic needs scale to be a power of ten.
     BigDecimal(int sign, mpz_class integerValue, mpz_class fractionalValue, mpz_class scale);
 
     static BigDecimal Zero();

@@ -11,15 +11,6 @@ constexpr std::size_t kLastUnit = kNumberUnitCount - 1;
 // Two-letter units start with "a" to "e".
 constexpr char kLastLeadingLetter = 'e';
 
-bool IsDigits(std::string_view text) {
-    for (char c : text) {
-        if (c < '0' || c > '9') {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool IsUnitLetter(char c) { return c >= 'a' && c <= 'z'; }
 
 // The index of the unit `text` ends with; 0 (the empty unit) when none.
@@ -103,8 +94,8 @@ std::optional<BigDecimal> ParseCompressedString(std::string_view compressedStr) 
     std::size_t point = text.find('.');
     std::string_view integerDigits = text.substr(0, point);
     std::string_view fractionDigits = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
-    if (integerDigits.empty() || !IsDigits(integerDigits) || !IsDigits(fractionDigits) ||
-        fractionDigits.size() > 3 * unit) {
+    if (!DecimalDigits::IsDigitText(integerDigits) ||
+        (!fractionDigits.empty() && !DecimalDigits::IsDigitText(fractionDigits)) || fractionDigits.size() > 3 * unit) {
         return std::nullopt;
     }
     mpz_class value(std::string(integerDigits), 10);

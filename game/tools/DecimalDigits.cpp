@@ -71,4 +71,16 @@ std::size_t DecimalDigits::Count(const mpz_class& value) {
     return digits;
 }
 
+bool DecimalDigits::IsDigitText(std::string_view text) {
+    if (text.empty()) {
+        return false;
+    }
+    for (char c : text) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace Kelvaran::Core

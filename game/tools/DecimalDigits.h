@@ -3,6 +3,7 @@
 #include <gmpxx.h>
 
 #include <cstddef>
+#include <string_view>
 
 namespace Kelvaran::Core {
 
@@ -18,6 +19,9 @@ public:
 
     // Number of decimal digits of |value|; 1 for zero.
     static std::size_t Count(const mpz_class& value);
+
+    // True for one or more ASCII digits and nothing else.
+    static bool IsDigitText(std::string_view text);
 };
 
 }  // namespace Kelvaran::Core
