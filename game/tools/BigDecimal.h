@@ -15,9 +15,10 @@ namespace Kelvaran::Core {
 // The game's decimal number: sign x (integerValue + fractionalValue / scale), all four held exactly.
 // A value type: copies never share state, so ToInteger() and ToAbs() change only the caller's copy.
 //
-// Precision: every arithmetic result is cut toward zero to at most 10 fraction digits (sums,
-// differences and products stay exact while they need no more; quotients always hold scale 10^10
-// or, when no fraction digit is left, scale 1).
+// Precision: every arithmetic result is cut toward zero to at most 10 fraction digits. Sums,
+// differences and products stay exact while they need no more. Quotients are held at scale 10^10
+// (so 4 / 2 is 2 + 0/10^10, not == BigDecimal(2)), except one smaller in size than 10^-10, which
+// becomes a zero with scale 1 that keeps the quotient's sign.
 //
 // Equality is by representation, order is by value: 1.5 held as 15/10 and 1.50 held as 150/100 are
 // not ==, yet Compare gives 0 and neither is < the other. Any two zeros are ==. Game code that means
