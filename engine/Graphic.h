@@ -11,7 +11,7 @@ class RectTransform;
 // Something drawn on a canvas: a colour and whether taps may land on it.
 class Graphic : public Component {
 public:
-    Color color{};
+    Color color{1.0f, 1.0f, 1.0f, 1.0f};
     bool raycastTarget = true;
 
     float alpha() const { return color.a; }

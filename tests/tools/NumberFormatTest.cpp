@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "game/tools/NumberFormat.h"
+
+namespace Kelvaran::Core {
+namespace {
+
+TEST(NumberFormat, DoublesUnderPatterns) {
+    struct Case {
+        double value;
+        const char* pattern;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {1234567.891, "#,0", "1,234,568"},
+        {999.5, "#,0", "1,000"},
+        {2.5, "#,0", "3"},
+        {-2.5, "#,0", "-3"},
+        {-0.4, "#,0", "0"},
+        {0.0, "#,0", "0"},
+        {1234.5, "#,0.##", "1,234.5"},
+        {1234.0, "#,0.##", "1,234"},
+        {0.005, "#,0.##", "0.01"},
+        {1.005, "#,0.##", "1.01"},
+        {0.285 * 100, "#,0.##", "28.5"},
+        {-0.001, "#,0.##", "0"},
+        {12.3456, "#,0.###", "12.346"},
+        {0.1 + 0.2, "0.##", "0.3"},
+        {3.0, "0.00", "3.00"},
+        {7.0, "000", "007"},
+        {1234.56, "N1", "1,234.6"},
+        {60.0, "N1", "60.0"},
+        {-0.05, "N1", "-0.1"},
+        {16.6666, "N1", "16.7"},
+        {1234.5, "N", "1,234.50"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NumberFormat::Format(c.value, c.pattern).value_or("<none>"), c.text)
+            << c.value << " as " << c.pattern;
+    }
+}
+
+TEST(NumberFormat, IntegersUnderPatterns) {
+    EXPECT_EQ(NumberFormat::Format(std::int64_t{5}, "D2"), "05");
+    EXPECT_EQ(NumberFormat::Format(std::int64_t{-5}, "D2"), "-05");
+    EXPECT_EQ(NumberFormat::Format(std::int64_t{123}, "D2"), "123");
+    EXPECT_EQ(NumberFormat::Format(std::int64_t{0}, "D0"), "0");
+    EXPECT_EQ(NumberFormat::Format(std::int64_t{1234}, "#,0.##"), "1,234");
+    EXPECT_EQ(NumberFormat::Format(std::int64_t{1234}, "N1"), "1,234.0");
+    EXPECT_EQ(NumberFormat::Grouped(std::numeric_limits<std::int64_t>::min()), "-9,223,372,036,854,775,808");
+    EXPECT_EQ(NumberFormat::Grouped(std::int64_t{999}), "999");
+    EXPECT_EQ(NumberFormat::Grouped(std::int64_t{-1000}), "-1,000");
+    EXPECT_EQ(NumberFormat::Grouped(mpz_class("123456789012345678901234567890")),
+              "123,456,789,012,345,678,901,234,567,890");
+    EXPECT_EQ(NumberFormat::Format(mpz_class(-42), "D4"), "-0042");
+}
+
+TEST(NumberFormat, UnknownPatternsGiveNothing) {
+    for (const char* pattern : {"", "#", "#,#", "X", "0.#0", "D", "Dx", "D100", "N-1", "0,0"}) {
+        EXPECT_FALSE(NumberFormat::Format(1.5, pattern).has_value()) << pattern;
+    }
+    // "D" is for integers only.
+    EXPECT_FALSE(NumberFormat::Format(5.0, "D2").has_value());
+}
+
+TEST(NumberFormat, NotFiniteDoubles) {
+    EXPECT_EQ(NumberFormat::Grouped(std::numeric_limits<double>::quiet_NaN()), "NaN");
+    EXPECT_EQ(NumberFormat::Grouped(std::numeric_limits<double>::infinity()), "Infinity");
+    EXPECT_EQ(NumberFormat::DoubleToDecimalText(-std::numeric_limits<double>::infinity()), "-Infinity");
+}
+
+TEST(NumberFormat, DoubleToDecimalText) {
+    struct Case {
+        double value;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {0.1 + 0.2, "0.3"},
+        {1.0 / 3.0, "0.333333333333333"},
+        {2.0 / 3.0, "0.666666666666667"},
+        {1e20, "100000000000000000000"},
+        {123456789012345678.0, "123456789012346000"},
+        {1e-5, "0.00001"},
+        {-1.25, "-1.25"},
+        {5e-31, "0.000000000000000000000000000001"},
+        {1.5e-31, "0"},
+        {-1e-40, "0"},
+        {std::ldexp(1.0, -1074), "0"},
+        {1.7976931348623157e308, "179769313486232" + std::string(294, '0')},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NumberFormat::DoubleToDecimalText(c.value), c.text) << c.value;
+    }
+}
+
+TEST(NumberFormat, GroupDigits) {
+    EXPECT_EQ(NumberFormat::GroupDigits("-1234567"), "-1,234,567");
+    EXPECT_EQ(NumberFormat::GroupDigits("1234.5678"), "1,234.5678");
+    EXPECT_EQ(NumberFormat::GroupDigits("123"), "123");
+    EXPECT_EQ(NumberFormat::GroupDigits("100000"), "100,000");
+    EXPECT_EQ(NumberFormat::GroupDigits(""), "");
+}
+
+}  // namespace
+}  // namespace Kelvaran::Core
