@@ -1,0 +1,10 @@
+#pragma once
+
+// Every part of the shared KelvaranTools functions.
+#include "game/tools/KelvaranToolsList.h"
+#include "game/tools/KelvaranToolsLocalization.h"
+#include "game/tools/KelvaranToolsLog.h"
+#include "game/tools/KelvaranToolsMath.h"
+#include "game/tools/KelvaranToolsParse.h"
+#include "game/tools/KelvaranToolsRemainingTime.h"
+#include "game/tools/KelvaranToolsText.h"
