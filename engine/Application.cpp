@@ -43,6 +43,14 @@ void Application::SetCulture(std::string culture) {
     State().culture = std::move(culture);
 }
 
+std::string Application::Region() {
+    std::string culture = Culture();
+    size_t dash = culture.find('-');
+    if (dash == std::string::npos) return {};
+    size_t end = culture.find('-', dash + 1);
+    return culture.substr(dash + 1, end == std::string::npos ? std::string::npos : end - dash - 1);
+}
+
 SystemLanguage Application::GetSystemLanguage() {
     std::lock_guard lock(Mutex());
     return State().systemLanguage;

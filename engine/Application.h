@@ -32,6 +32,8 @@ public:
     // The device culture's name, a language code and a region code ("en-US", "ko-KR"); "en-US" by default.
     static std::string Culture();
     static void SetCulture(std::string culture);
+    // The region part of the culture ("KR" of "ko-KR"); empty when the culture has none.
+    static std::string Region();
 
     static SystemLanguage GetSystemLanguage();
     static void SetSystemLanguage(SystemLanguage language);

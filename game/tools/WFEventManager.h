@@ -43,12 +43,13 @@ public:
     static size_t ListenerCount(std::type_index type);
 
     // Delivers one record to the listeners of its type; nothing happens when it has none.
+    // The record is the dispatch's own copy, so a nested trigger cannot change what the later
+    // listeners receive.
     template <class T>
-    static void TriggerEvent(const T& newEvent) {
+    static void TriggerEvent(T newEvent) {
         Entry* entry = Find(typeid(T));
         if (entry == nullptr) return;
-        // The dispatch's own copy: a nested trigger cannot change what the later listeners receive.
-        const T record = newEvent;
+        const T& record = newEvent;
         DispatchScope scope(typeid(T), *entry);
         // The list may grow during the dispatch, so its length is read before every call.
         for (size_t i = 0; i < entry->slots.size(); ++i) {

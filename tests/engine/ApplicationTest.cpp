@@ -12,6 +12,9 @@ TEST(Application, HoldsFactsAndRecordsRequests) {
     EXPECT_EQ(Engine::Application::Culture(), "en-US");
     Engine::Application::SetCulture("ko-KR");
     EXPECT_EQ(Engine::Application::Culture(), "ko-KR");
+    EXPECT_EQ(Engine::Application::Region(), "KR");
+    Engine::Application::SetCulture("ko");
+    EXPECT_EQ(Engine::Application::Region(), "");
     EXPECT_EQ(Engine::Application::TargetFrameRate(), -1);
     Engine::Application::SetTargetFrameRate(60);
     EXPECT_EQ(Engine::Application::TargetFrameRate(), 60);
