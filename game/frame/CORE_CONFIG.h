@@ -23,6 +23,9 @@ namespace Kelvaran {
 // table loader and two managers fill in at start (0 until then).
 // Every table indexed by an enumeration has one entry per member (per summoned kind for the summon
 // tables: SummonType Skill to DarkCube, ACTUAL_SUMMON_TYPES), so no lookup can run past its end.
+// Two tables cover only part of PropertyType on purpose: PROPERTY_OPEN_TUTORIAL (the four tabs gated
+// by the tutorial; relics and wings open by stage) and MAX_PROPERTY_LEVEL (no hero entry; use
+// MaxPropertyLevel for any kind).
 struct CORE_CONFIG {
     template <class T, size_t N>
     using Table = std::array<T, N>;
@@ -282,6 +285,15 @@ struct CORE_CONFIG {
     static constexpr Table<int32_t, 4> PROPERTY_OPEN_TUTORIAL = {0, 0, 8, 8};
     // By PropertyType BasicSkill to Wing; heroes stop at MAX_HERO_LEVEL.
     static constexpr Table<int32_t, 6> MAX_PROPERTY_LEVEL = {1000, 1000, 1000, 1000, 1000, 1000};
+
+    // The largest level of a collectible kind: MAX_PROPERTY_LEVEL, MAX_HERO_LEVEL for heroes, 0 for a
+    // value outside PropertyType.
+    static constexpr int32_t MaxPropertyLevel(Core::PropertyType kind) {
+        const auto index = static_cast<int32_t>(kind);
+        if (kind == Core::PropertyType::Hero) return MAX_HERO_LEVEL;
+        if (index < 0 || index >= static_cast<int32_t>(MAX_PROPERTY_LEVEL.size())) return 0;
+        return MAX_PROPERTY_LEVEL[static_cast<size_t>(index)];
+    }
 
     // Filled in at start, 0 until then: the quest and tutorial counts, the collection kinds and their
     // entries, the shop sections and their products (table loader); the number of SynergyAttribute

@@ -65,8 +65,8 @@ LanguageType GameConfiguration::LanguageFromSystemLanguage(Engine::SystemLanguag
 void GameConfiguration::LoadLanguage(const Engine::SettingsStore& store, Engine::SystemLanguage systemLanguage) {
     if (store.HasKey(KEY_LANGUAGE_CODE)) {
         const int32_t stored = store.GetInt(KEY_LANGUAGE_CODE, -1);
-        if (auto stored_language = Wrenfold::Tools::EnumFromInt<LanguageType>(stored)) {
-            language = *stored_language;
+        if (auto storedLanguage = Wrenfold::Tools::EnumFromInt<LanguageType>(stored)) {
+            language = *storedLanguage;
             return;
         }
         Engine::Log::Warning(fmt::format("GameConfiguration: the stored {} is no language ({}); using the device's",

@@ -65,6 +65,13 @@ TEST(CoreConfig, ProgressionTablesRise) {
     }
 }
 
+TEST(CoreConfig, MaxPropertyLevelCoversEveryKind) {
+    EXPECT_EQ(CORE_CONFIG::MaxPropertyLevel(PropertyType::BasicSkill), 1000);
+    EXPECT_EQ(CORE_CONFIG::MaxPropertyLevel(PropertyType::Wing), 1000);
+    EXPECT_EQ(CORE_CONFIG::MaxPropertyLevel(PropertyType::Hero), 60);
+    EXPECT_EQ(CORE_CONFIG::MaxPropertyLevel(static_cast<PropertyType>(9)), 0);
+}
+
 TEST(CoreConfig, EventTableCoversEveryEvent) {
     EXPECT_EQ(CORE_CONFIG::EVENT_END_TIME[static_cast<size_t>(EventType::LaunchEvent)], CORE_CONFIG::LIMITED_DURATION);
     EXPECT_EQ(CORE_CONFIG::EVENT_DURATION[static_cast<size_t>(EventType::LaunchEvent)], 30);
