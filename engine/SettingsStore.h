@@ -19,6 +19,7 @@ namespace Engine {
 //
 // A read with the wrong kind (GetInt of a text) answers the default, as an absent key does.
 // The values of "access_token" and "refresh_token" are registered with the log's redaction.
+// Main thread only.
 class SettingsStore {
 public:
     static constexpr std::string_view kFileName = "settings.json";

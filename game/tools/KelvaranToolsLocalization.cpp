@@ -52,6 +52,11 @@ std::string FormatPlaceholders(std::string_view text, std::span<const std::strin
     return out;
 }
 
+void SelectLanguage(LanguageType language) {
+    Engine::Localization::SetLocales({kLanguageTypeNames.begin(), kLanguageTypeNames.end()});
+    Engine::Localization::SelectLocaleIndex(Wrenfold::Tools::ToInt(language));
+}
+
 std::string GetLocalizedString(std::string_view /*category*/, std::string_view tableEntry) {
     return Engine::Localization::Lookup(LOCALIZED_TABLE, tableEntry);
 }

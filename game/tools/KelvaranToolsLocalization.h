@@ -8,11 +8,17 @@
 
 #include <fmt/format.h>
 
+#include "game/frame/LanguageType.h"
+
 namespace Kelvaran::Core::KelvaranTools {
 
 // The string table of every player-facing text, and the one of mail texts.
 inline constexpr std::string_view LOCALIZED_TABLE = "Localization";
 inline constexpr std::string_view LOCALIZED_MAIL_TABLE = "Mail";
+
+// Selects the string tables' locale of a language. The locale codes in the tables are the
+// LanguageType names ("en", "ko", "ja", "zhs", "zht", "fr", "de", "th"), listed in that order.
+void SelectLanguage(LanguageType language);
 
 // Puts the arguments into the placeholders {0}, {1} ... of a text; "{{" and "}}" stand for braces.
 // A placeholder without an argument, or of another form, stays as it is (logged once per text).

@@ -40,8 +40,11 @@ TEST_F(LocalizedTextTest, CategoryIsIgnoredAndArgumentsFillPlaceholders) {
     EXPECT_EQ(KT::GetLocalizedString("Shop", "HOUR_ONLY", "5"), "5h");
     EXPECT_EQ(KT::GetLocalizedString("CP", "PERCENT_N", 30, 2.5), "30% {literal} 2.5");
     EXPECT_EQ(KT::GetLocalizedMailString("MAIL_GIFT", "gold"), "A gift of gold");
-    Engine::Localization::SelectLocale("ko");
+    KT::SelectLanguage(LanguageType::ko);
+    EXPECT_EQ(Engine::Localization::SelectedLocale(), "ko");
     EXPECT_EQ(KT::GetLocalizedString("General", "LESS_THAN_ONE_HOUR"), "1시간 미만");
+    KT::SelectLanguage(LanguageType::th);
+    EXPECT_EQ(Engine::Localization::SelectedLocale(), "th");
 }
 
 TEST_F(LocalizedTextTest, MissingTextIsEmptyNeverTheKey) {
