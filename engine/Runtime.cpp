@@ -1,7 +1,8 @@
 #include "engine/Runtime.h"
 
+#include "engine/Log.h"
+
 #include <algorithm>
-#include <cstdio>
 #include <stdexcept>
 
 namespace Engine {
@@ -214,7 +215,7 @@ void Runtime::DestroyNow(GameObject& object) {
 RoutineId Runtime::StartRoutine(Component& owner, Routine routine) {
     if (!routine.Valid() || routine.Done()) return 0;
     if (!owner.gameObject().activeInHierarchy() || owner.IsBeingDestroyed()) {
-        std::fprintf(stderr, "routine not started: %s is not active\n", owner.name().c_str());
+        Log::Warning("routine not started: " + owner.name() + " is not active");
         return 0;
     }
     RoutineId id = nextRoutineId_++;
@@ -323,9 +324,9 @@ void Routine::promise_type::unhandled_exception() {
     try {
         throw;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "routine ended by an error: %s\n", e.what());
+        Log::Error(std::string("routine ended by an error: ") + e.what());
     } catch (...) {
-        std::fprintf(stderr, "routine ended by an unknown error\n");
+        Log::Error("routine ended by an unknown error");
     }
 }
 

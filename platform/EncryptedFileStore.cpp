@@ -1,6 +1,7 @@
 #include "platform/EncryptedFileStore.h"
 
-#include <iostream>
+#include "engine/Log.h"
+
 #include <system_error>
 
 #include <openssl/crypto.h>
@@ -17,7 +18,7 @@ std::string KeyCountText(std::size_t count) { return std::to_string(count) + (co
 EncryptedFileStore::EncryptedFileStore(EncryptedFileStoreOptions options)
     : file_(options.folder / options.fileName),
       log_(options.log ? std::move(options.log)
-                       : [](std::string line) { std::cerr << "[SaveStore] " << line << '\n'; }),
+                       : [](std::string line) { Engine::Log::Warning("[SaveStore] " + line); }),
       beforeReplace_(std::move(options.beforeReplace))
 {
     cipher_ = SaveFileCipher::Create(options.password, options.kdfIterations, cipherError_);

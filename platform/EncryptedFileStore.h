@@ -41,7 +41,7 @@ struct EncryptedFileStoreOptions {
     std::string fileName{DEFAULT_SAVE_FILE_NAME};
     std::string password{DEFAULT_SAVE_FILE_PASSWORD};
     std::uint32_t kdfIterations = DEFAULT_SAVE_KDF_ITERATIONS;
-    std::function<void(std::string)> log;  // empty: standard error
+    std::function<void(std::string)> log;  // empty: the engine log
     // Runs between the complete temporary file and its rename over the save;
     // false abandons the write as a crash there would. For tests.
     std::function<bool()> beforeReplace;

@@ -3,7 +3,7 @@
 #include <ctime>
 #include <utility>
 
-#include "game/tools/LogHook.h"
+#include "game/tools/KelvaranToolsLog.h"
 
 namespace Kelvaran::Core {
 
@@ -38,7 +38,7 @@ minutes DeviceOffset(UtcTime at) {
 DateTime ToDeviceLocal(UtcTime at) { return DateTime((at + DeviceOffset(at)).time_since_epoch()); }
 
 void LogUnreadable(std::string_view str, const char* standIn) {
-    LogHook::Write("Time text \"" + std::string(str) + "\" is not a date and time; using " + standIn + ".");
+    KelvaranTools::Log("Time text \"" + std::string(str) + "\" is not a date and time; using " + standIn + ".");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "game/tools/CompressedNumber.h"
 #include "game/tools/DecimalDigits.h"
-#include "game/tools/LogHook.h"
+#include "game/tools/KelvaranToolsLog.h"
 #include "game/tools/NumberFormat.h"
 
 namespace Kelvaran::Core {
@@ -375,7 +375,7 @@ std::string BigDecimal::ToStringCompressed() const {
 }
 
 void BigDecimal::PrintValues() const {
-    LogHook::Write("sign : " + std::to_string(sign_) + "\nintegerValue : " + integerValue_.get_str() +
+    KelvaranTools::Log("sign : " + std::to_string(sign_) + "\nintegerValue : " + integerValue_.get_str() +
                    "\nfractionalValue : " + fractionalValue_.get_str() + "\nscale : " + scale_.get_str());
 }
 

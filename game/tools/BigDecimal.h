@@ -127,7 +127,7 @@ public:
     std::string ToStringIntegerWithComma() const;
     // Letter-unit text of the signed integer part (KelvaranTools::GetCompressedStr).
     std::string ToStringCompressed() const;
-    // One log line (LogHook) with the four fields.
+    // One log line with the four fields.
     void PrintValues() const;
 
 private:

@@ -6,12 +6,10 @@
 #include "engine/Routine.h"
 #include "engine/Transform.h"
 #include "engine/Vector2.h"
+#include "game/tools/KelvaranToolsMath.h"
 
 // Eased scale animations and delayed actions that run as routines on a component.
 namespace Kelvaran::Core::KelvaranTools {
-
-// Ease-out-back: 0 at 0, 1 at 1, overshooting in between.
-float OutBack(float t);
 
 // Pop-in: from zero up to the target scale, a short overshoot, then settles on it exactly.
 Engine::Routine OutBackScaleRoutine(Engine::Handle<Engine::Transform> target, Engine::Vector2 targetScale, float duration);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/frame/KstCalendar.h"
-#include "game/tools/LogHook.h"
+#include "engine/Log.h"
 
 namespace Kelvaran::Core {
 namespace {
@@ -19,16 +19,19 @@ protected:
     void SetUp() override {
         KstCalendar::SetNowSource([this] { return now; });
         KstCalendar::SetDeviceOffsetSource([](UtcTime) { return minutes(60); });
-        LogHook::SetSink([this](const std::string& line) { log.push_back(line); });
     }
     void TearDown() override {
         KstCalendar::SetNowSource({});
         KstCalendar::SetDeviceOffsetSource({});
-        LogHook::SetSink({});
     }
 
     system_clock::time_point now = sys_days(2026y / 12 / 26) + 8h + 58min + 38s;
-    std::vector<std::string> log;
+    Engine::LogCapture capture;
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> texts;
+        for (const auto& line : capture.Lines()) texts.push_back(line.text);
+        return texts;
+    }
 };
 
 TEST_F(KstCalendarTest, ParsesBackendTimesIntoKst) {
@@ -38,15 +41,16 @@ TEST_F(KstCalendarTest, ParsesBackendTimesIntoKst) {
     EXPECT_EQ(KstCalendar::ParseDateStringToKst("2024-01-15T00:00:00+09:00"), monday);
     // No zone: the device's zone (UTC+1 here).
     EXPECT_EQ(KstCalendar::ParseDateStringToKst("2024-01-14T16:00:00"), monday);
-    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(Lines().empty());
 }
 
 TEST_F(KstCalendarTest, UnreadableTextGivesTheCurrentInstantInKstWithOneLogLine) {
     const DateTime nowKst = Kst(2026y / 12 / 26, 17h + 58min + 38s);
     for (const char* text : {"InvalidTime", "", "2024-02-30T00:00:00Z"}) {
-        log.clear();
+        capture.Clear();
         EXPECT_EQ(KstCalendar::ParseDateStringToKst(text), nowKst) << text;
         EXPECT_FALSE(KstCalendar::TryParseDateStringToKst(text).has_value());
+        auto log = Lines();
         ASSERT_EQ(log.size(), 1U) << text;
         EXPECT_NE(log[0].find('"' + std::string(text) + '"'), std::string::npos) << log[0];
     }
@@ -61,7 +65,7 @@ TEST_F(KstCalendarTest, LocalizedTimeIsInTheDevicesZone) {
     EXPECT_EQ(KstCalendar::ParseDateStringToLocalizedTime("2024-01-14T15:00:00"), Kst(2024y / 1 / 14, 16h));
     EXPECT_EQ(KstCalendar::ParseDateStringToLocalizedTime("2024-01-15T00:00:00+09:00"), Kst(2024y / 1 / 14, 16h));
     EXPECT_EQ(KstCalendar::ParseDateStringToLocalizedTime("InvalidTime"), Kst(2026y / 12 / 26, 9h + 58min + 38s));
-    EXPECT_EQ(log.size(), 1U);
+    EXPECT_EQ(Lines().size(), 1U);
 }
 
 TEST_F(KstCalendarTest, ConversionsAndNow) {
@@ -142,7 +146,7 @@ TEST_F(KstCalendarTest, NoviceDayStartsAtTheFirst4AMAfterCreation) {
     const char* createdAt5 = "2024-01-14T20:00:00Z";
     EXPECT_EQ(KstCalendar::GetNoviceDate("2024-01-15T18:59:59Z", createdAt5), 0);
     EXPECT_EQ(KstCalendar::GetNoviceDate("2024-01-15T19:00:00Z", createdAt5), 1);
-    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(Lines().empty());
 }
 
 }  // namespace

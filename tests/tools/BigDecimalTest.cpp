@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/tools/BigDecimal.h"
-#include "game/tools/LogHook.h"
+#include "engine/Log.h"
 
 namespace Kelvaran::Core {
 namespace {
@@ -232,12 +232,11 @@ TEST(BigDecimalText, Forms) {
 }
 
 TEST(BigDecimalText, PrintValuesWritesOneLine) {
-    std::vector<std::string> lines;
-    LogHook::SetSink([&](const std::string& line) { lines.push_back(line); });
+    Engine::LogCapture capture;
     D("-1.05").PrintValues();
-    LogHook::SetSink({});
+    auto lines = capture.Lines();
     ASSERT_EQ(lines.size(), 1U);
-    EXPECT_EQ(lines[0], "sign : -1\nintegerValue : 1\nfractionalValue : 5\nscale : 100");
+    EXPECT_EQ(lines[0].text, "sign : -1\nintegerValue : 1\nfractionalValue : 5\nscale : 100");
 }
 
 }  // namespace
