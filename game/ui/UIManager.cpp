@@ -564,6 +564,7 @@ UIManager& UIManager::Build(Engine::Scene& scene) {
     ui.touchBlockObj = &block;
 
     Engine::GameObject& toast = UIFactory::Box(overlay.transform(), "Toast", {0.5f, 0.7f}, {900, 90});
+    ui.toastObj = &toast;
     ui.toastFrameImage = &UIFactory::AddImage(toast, "ToastFrame", COLOR_PRESET::KELVARAN_COLOR_BLACK[1]);
     toast.AddComponent<Engine::Button>().onClick.AddListener([&ui] { ui.OnClickToast(); });
     ui.toastGroup = &toast.AddComponent<Engine::CanvasGroup>();
