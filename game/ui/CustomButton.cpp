@@ -92,9 +92,11 @@ void CustomButton::StartPressingRoutine() {
 Engine::Routine CustomButton::PressingRoutine() {
     co_await Engine::WaitForSecondsRealtime(deepPressThreshold);
     isDeepPressed_ = true;
-    while (interactable) {
-        CallPressed();
+    // Exactly one call a frame, each at the frame's end (the frame the threshold passes included).
+    while (true) {
         co_await Engine::EndOfFrame();
+        if (!interactable) break;
+        CallPressed();
     }
     Tint(disabledTint_);
     isPressed_ = isDeepPressed_ = false;

@@ -10,6 +10,8 @@
 
 #include "engine/AudioBackend.h"
 #include "engine/Canvas.h"
+#include "engine/EventSystem.h"
+#include "engine/RectTransform.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
