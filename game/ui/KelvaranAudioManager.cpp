@@ -202,8 +202,11 @@ Engine::Routine KelvaranAudioManager::CloseShopRoutine() {
     const float targetBgm = Stored(BGM_VOLUME), targetSfx = Stored(SFX_VOLUME);
     float bgm = mixer.GetFloat(BGM_VOLUME).value_or(0.0f), sfx = mixer.GetFloat(SFX_VOLUME).value_or(0.0f);
     const float bgmStep = (targetBgm - bgm) / kShopCloseSteps, sfxStep = (targetSfx - sfx) / kShopCloseSteps;
+    // The steps fall due on a schedule, so the ramp takes its 0.5 s whatever the frame length.
+    const double start = Engine::Time::unscaledTime();
     for (int step = 1; step <= kShopCloseSteps; ++step) {
-        co_await Engine::WaitForSecondsRealtime(kShopCloseStepSeconds);
+        double wait = start + step * kShopCloseStepSeconds - Engine::Time::unscaledTime();
+        if (wait > 0) co_await Engine::WaitForSecondsRealtime(wait);
         bgm += bgmStep;
         sfx += sfxStep;
         bool last = step == kShopCloseSteps;

@@ -37,6 +37,9 @@ bool IsActive(const Engine::Handle<Engine::GameObject>& object) {
     Engine::GameObject* o = object.Get();
     return o && o->activeInHierarchy();
 }
+// Steps of 0.01 s of real time fall due on a schedule, so that a fade lasts what it says even
+// when frames are longer than a step (then a frame takes more than one step).
+double UntilStep(double start, int step) { return start + step * kRealStep - Engine::Time::unscaledTime(); }
 // Fixed steps of a duration, counted whole so that the fades end on the step the duration names.
 int64_t TicksOf(float seconds) { return Engine::SecondsToTicks(seconds); }
 }  // namespace
@@ -260,8 +263,9 @@ Engine::Routine UIManager::FadeInRoutine(Action afterAction, bool isCharacterLoa
     }
     ActiveDimmingObj(true);
     SetAlpha(dimmingGroup, 1.0f);
+    const double start = Engine::Time::unscaledTime();
     for (int step = 1; step <= kFadeInSteps; ++step) {
-        co_await Engine::WaitForSecondsRealtime(kRealStep);
+        if (double wait = UntilStep(start, step); wait > 0) co_await Engine::WaitForSecondsRealtime(wait);
         SetAlpha(dimmingGroup, static_cast<float>(kFadeInSteps - step) / static_cast<float>(kFadeInSteps));
     }
     SetAlpha(dimmingGroup, 0.0f);
@@ -360,8 +364,9 @@ Engine::Routine UIManager::ShowToastRoutine() {
     if (Engine::TweenAnimation* show = toastAnimation.Get()) show->Restart();
     co_await Engine::WaitForSecondsRealtime(TOAST_SHOW_SECONDS);
     const int steps = static_cast<int>(std::lround(1.0f / kToastFadeStep));
+    const double start = Engine::Time::unscaledTime();
     for (int i = 1; i <= steps; ++i) {
-        co_await Engine::WaitForSecondsRealtime(kRealStep);
+        if (double wait = UntilStep(start, i); wait > 0) co_await Engine::WaitForSecondsRealtime(wait);
         SetAlpha(toastGroup, 1.0f - kToastFadeStep * static_cast<float>(i));
     }
     SetAlpha(toastGroup, 0.0f);
@@ -374,8 +379,9 @@ Engine::Routine UIManager::CloseToastRoutine() {
     if (Engine::TweenAnimation* show = toastAnimation.Get()) show->PlayBackwards();
     float alpha = toastGroup ? toastGroup->alpha : 0.0f;
     const int steps = static_cast<int>(std::ceil(alpha / kToastFadeStep - 1e-4f));
+    const double start = Engine::Time::unscaledTime();
     for (int i = 1; i <= steps; ++i) {
-        co_await Engine::WaitForSecondsRealtime(kRealStep);
+        if (double wait = UntilStep(start, i); wait > 0) co_await Engine::WaitForSecondsRealtime(wait);
         SetAlpha(toastGroup, std::max(0.0f, alpha - kToastFadeStep * static_cast<float>(i)));
     }
     SetAlpha(toastGroup, 0.0f);

@@ -41,10 +41,10 @@ TEST_F(UIFadeTest, FadeInClearsInRealTimeEvenWhilePaused) {
     bool done = false;
     runtime.SetTimeScale(0.0f);
     ui->FadeIn([&] { done = true; });
-    runtime.RunFrames(15);
+    runtime.RunFrames(9);  // 0.15 s: 15 of the 30 steps of 0.01 s
     EXPECT_NEAR(DimAlpha(), 15.0f / 30.0f, 1e-5f);
     EXPECT_FALSE(done);
-    runtime.RunFrames(15);
+    runtime.RunFrames(9);  // cleared in 0.3 s
     EXPECT_TRUE(done);
     EXPECT_FALSE(ui->isFading());
 }
@@ -57,7 +57,7 @@ TEST_F(UIFadeTest, AFadeInStartedByTheFadeOutReplacesIt) {
             ui->FadeIn([&] { steps.push_back("clear"); });
         },
         false, 5.0f);
-    runtime.RunFrames(30 + 30);
+    runtime.RunFrames(30 + 18);
     EXPECT_EQ(steps, (std::vector<std::string>{"dark", "clear"}));
     EXPECT_FALSE(ui->isFading());
     runtime.RunSeconds(6.0);  // the replaced fade-out never switches anything again
@@ -86,7 +86,7 @@ TEST_F(UIFadeTest, CharacterLoadingShowsTheLeaderOrTheDefaultHero) {
     runtime.RunFrames(60);
     EXPECT_FALSE(ui->characterLoadingObj->activeSelf());
     EXPECT_FALSE(clear);
-    runtime.RunFrames(30);
+    runtime.RunFrames(18);
     EXPECT_TRUE(clear);
 
     ui->services.joinedCharacterNameTypes = [] { return std::vector<int>{}; };
@@ -104,7 +104,7 @@ TEST_F(UIFadeTest, FirstFadeInBuildsPopupsBehindTheDimming) {
     runtime.RunFrames(5);
     EXPECT_FALSE(info->isOpen());
     EXPECT_TRUE(TakeUiSounds().empty());
-    runtime.RunFrames(40);
+    runtime.RunFrames(20);
     EXPECT_EQ(steps, (std::vector<std::string>{"banner", "clear"}));
 }
 
@@ -145,9 +145,11 @@ TEST_F(UIToastTest, ANewToastReplacesTheOneOnScreen) {
     runtime.RunFrames(4 + 90);
     EXPECT_TRUE(ui->toastObj->activeSelf());
     EXPECT_FLOAT_EQ(ui->toastGroup->alpha, 1.0f);
-    runtime.RunFrames(25);
+    runtime.RunFrames(15);
     EXPECT_NEAR(ui->toastGroup->alpha, 0.5f, 1e-4f);
-    runtime.RunFrames(25);
+    runtime.RunFrames(14);
+    EXPECT_TRUE(ui->toastObj->activeSelf());
+    runtime.RunFrame();  // faded out 0.5 s after its 1.5 s on screen
     EXPECT_FALSE(ui->toastObj->activeSelf());
 }
 
