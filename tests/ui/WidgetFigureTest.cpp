@@ -6,6 +6,9 @@
 #include "game/ui/PopupText.h"
 #include "game/ui/PopupTitle.h"
 #include "game/ui/UICharacter.h"
+#include "game/ui/EffectRotatingLines.h"
+#include "game/ui/SimpleAlphaAnimation.h"
+#include "game/ui/UpgradeFrameEffect.h"
 
 namespace UITest {
 namespace {
@@ -110,6 +113,32 @@ TEST_F(WidgetFigureTest, PopupTitleRefitsItsFrames) {
     title.SetTitle("Shop");
     EXPECT_FLOAT_EQ(Engine::RectTransform::Of(label).rect().width, 80.0f);
     EXPECT_FLOAT_EQ(Engine::RectTransform::Of(frame).rect().width, 140.0f);
+}
+
+TEST_F(WidgetFigureTest, EffectsTintReplayAndFollowTheirCurve) {
+    EffectRotatingLines& lines = EffectRotatingLines::Build(popupCanvas->transform(), "Lines");
+    lines.ShowEffect(COLOR_PRESET::HERO_EFFECT_ROTATING_COLOR);
+    for (auto& line : lines.lineImages) EXPECT_EQ(line->color, COLOR_PRESET::HERO_EFFECT_ROTATING_COLOR);
+    EXPECT_EQ(lines.transform().localScale, (Engine::Vector2{0.5f, 0.5f}));
+    runtime.RunFrames(20);
+    EXPECT_EQ(lines.transform().localScale, Engine::Vector2::One());
+
+    UpgradeFrameEffect& frame = UpgradeFrameEffect::Build(popupCanvas->transform(), "Frame");
+    frame.PlayFrameAnim();
+    EXPECT_FLOAT_EQ(frame.frameAnimImage->color.a, 1.0f);
+    runtime.RunFrames(24);
+    EXPECT_FLOAT_EQ(frame.frameAnimImage->color.a, 0.0f);
+
+    Engine::GameObject& glow = Engine::UIFactory::Box(popupCanvas->transform(), "Glow", {0.5f, 0.5f}, {10, 10});
+    Engine::Image& image = Engine::UIFactory::AddImage(glow, "Glow", Engine::Color(1, 0, 0, 1));
+    SimpleAlphaAnimation& pulse = glow.AddComponent<SimpleAlphaAnimation>();
+    pulse.animCurve = Engine::AnimationCurve({{0.0f, 0.0f}, {0.5f, 1.0f}, {1.0f, 0.0f}});
+    pulse.period = 2.0f;
+    runtime.RunFrames(30);  // a quarter of the period: half way up
+    EXPECT_NEAR(image.color.a, 0.5f, 1e-3f);
+    EXPECT_FLOAT_EQ(image.color.r, 1.0f);
+    runtime.RunFrames(120);  // one more period later: the same
+    EXPECT_NEAR(image.color.a, 0.5f, 1e-3f);
 }
 
 }  // namespace
