@@ -451,6 +451,8 @@ void UIManager::ShowGapInfo(const BigDecimal& beforeValue, const BigDecimal& aft
     GapInfoIndex* row = gapInfoIndices_[static_cast<size_t>(gapInfoCurrentIndex)];
     row->transform().SetAsFirstSibling();
     row->ShowGapInfo(beforeValue, afterValue, gapInfoType, targetIdx);
+    if (Engine::GameObject* wrapper = gapInfoIndicesWrapper.Get())
+        if (auto* column = wrapper->GetComponent<Engine::LayoutGroup>()) column->SetLayoutVertical();
 }
 
 void UIManager::OnClickCharacterLoading() {}

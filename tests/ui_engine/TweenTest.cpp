@@ -7,6 +7,7 @@
 #include "engine/Ease.h"
 #include "engine/Image.h"
 #include "engine/Runtime.h"
+#include "engine/Text.h"
 #include "engine/TweenAnimation.h"
 #include "engine/TweenManager.h"
 #include "engine/Tweens.h"
@@ -206,6 +207,25 @@ TEST_F(TweenTest, AuthoredAnimationsWaitAndReplay) {
     anim.Rewind();
     EXPECT_EQ(wrapper.transform().localScale, Vector2::Zero());
     EXPECT_FALSE(anim.IsPlaying());
+}
+
+TEST_F(TweenTest, ShortcutsReachFillTextAlphaAndInsertedTweens) {
+    GameObject& object = runtime.activeScene().CreateGameObject("bar");
+    Image& fill = object.AddComponent<Image>();
+    Text& label = object.AddComponent<Text>();
+    fill.setFillAmount(0.0f);
+    auto seq = Tweens::NewSequence();
+    seq->Insert(0.25f, Tweens::Fill(fill, 1.0f, 0.25f)).Insert(0.0f, Tweens::Fade(label, 0.0f, 0.5f));
+    runtime.RunFrames(14);
+    EXPECT_FLOAT_EQ(fill.fillAmount(), 0.0f);  // not reached yet
+    runtime.RunFrames(16);
+    EXPECT_FLOAT_EQ(fill.fillAmount(), 1.0f);
+    EXPECT_FLOAT_EQ(label.color.a, 0.0f);
+
+    auto grow = Tweens::Scale(object.transform(), 2.0f, 10.0f);
+    EXPECT_EQ(Tweens::KillTweensOf(object.transform(), true), 1);
+    EXPECT_EQ(object.transform().localScale, (Vector2{2.0f, 2.0f}));
+    EXPECT_FALSE(grow->IsActive());
 }
 
 }  // namespace
