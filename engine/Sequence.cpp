@@ -4,6 +4,10 @@
 
 namespace Engine {
 
+namespace {
+constexpr double kTimeEpsilon = 1e-9;  // frame steps do not add up to round seconds in binary
+}  // namespace
+
 std::shared_ptr<Sequence> Sequence::Make() { return std::shared_ptr<Sequence>(new Sequence()); }
 
 void Sequence::Place(double start, std::shared_ptr<Tween> tween) {
@@ -47,7 +51,7 @@ Sequence& Sequence::InsertCallback(float atTime, Callback callback) {
 }
 
 bool Sequence::Crossed(double at, double from, double to) const {
-    if (to > from) return at > from || (at == 0.0 && from == 0.0);
+    if (to > from) return at <= to + kTimeEpsilon && (at > from + kTimeEpsilon || (at == 0.0 && from == 0.0));
     return duration_ <= 0 && to == from;  // an instant sequence passes its callbacks once
 }
 
@@ -55,11 +59,11 @@ void Sequence::RenderLocal(double from, double to, bool fire) {
     // Tweens not yet reached go back to their start, later ones first; then every reached
     // tween draws in timeline order, so the latest one decides a shared value.
     for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
-        if (it->tween && it->start > to) it->tween->SequencedMoveTo(to - it->start, false);
+        if (it->tween && it->start > to + kTimeEpsilon) it->tween->SequencedMoveTo(to - it->start, false);
     for (Entry& e : entries_) {
-        if (e.start > to) break;
+        if (e.start > to + kTimeEpsilon) break;
         if (e.tween) {
-            e.tween->SequencedMoveTo(to - e.start, fire);
+            e.tween->SequencedMoveTo(std::max(0.0, to - e.start), fire);
         } else if (fire && e.callback && Crossed(e.start, from, to)) {
             e.callback();
         }

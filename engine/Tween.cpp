@@ -5,6 +5,12 @@
 
 namespace Engine {
 
+namespace {
+// Frame steps of 1/60 s do not add up to round seconds in binary; a tween that is this close to
+// its end or its start is there.
+constexpr double kTimeEpsilon = 1e-9;
+}  // namespace
+
 Tween& Tween::SetLoops(int loops, LoopType type) {
     loops_ = loops < 0 ? -1 : std::max(1, loops);
     loopType_ = type;
@@ -74,6 +80,8 @@ void Tween::MoveTo(double position, bool fire) {
     }
     double full = FullDuration();
     position = std::clamp(position, 0.0, full);
+    if (position >= full - kTimeEpsilon) position = full;
+    if (position <= kTimeEpsilon) position = 0.0;
     if (!started_) {
         started_ = true;
         OnStartup();

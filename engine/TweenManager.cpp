@@ -49,8 +49,10 @@ int TweenManager::KillTweensOf(const Object& target, bool complete) {
 }
 
 void TweenManager::Step() {
-    double game = Time::deltaTime();
-    double real = Time::unscaledDeltaTime();
+    // The clocks' exact steps, not the rounded float deltas.
+    const TimeState& time = gameObject().scene().runtime().time();
+    const double game = TicksToSeconds(time.deltaGameTicks);
+    const double real = TicksToSeconds(time.deltaRealTicks);
     // Tweens made by callbacks during this step start with the next frame.
     auto current = tweens_;
     for (auto& t : current) {
