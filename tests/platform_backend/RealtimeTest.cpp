@@ -7,8 +7,6 @@
 
 namespace BackendTest {
 
-using RealtimeTest = BackendFixture;
-
 namespace {
 
 // Waits (briefly, on a condition) until the notification thread queued `count` actions.
@@ -41,10 +39,20 @@ private:
 
 }  // namespace
 
+// Probes outlive the clients: the fixture's tear-down closes every subscription first.
+class RealtimeTest : public BackendFixture {
+protected:
+    QueueProbe& NewProbe() {
+        probes.push_back(std::make_unique<QueueProbe>());
+        return *probes.back();
+    }
+    std::vector<std::unique_ptr<QueueProbe>> probes;
+};
+
 TEST_F(RealtimeTest, NewPostsAndNoticesAreQueuedFromTheServiceThread) {
     BackendClient& client = NewClient("phone");
     SignInGuest(client, "Listener");
-    QueueProbe probe;
+    QueueProbe& probe = NewProbe();
     std::vector<std::string> handled;
     client.Realtime().SetAuthorizeHook([&](bool success, const std::string& reason) {
         probe.Post([&, success, reason] { handled.push_back(success ? "authorised" : "refused " + reason); });
@@ -76,8 +84,8 @@ TEST_F(RealtimeTest, PostsForOneAccountReachOnlyThatAccount) {
     BackendClient& second = NewClient("second");
     SignInGuest(first, "First");
     SignInGuest(second, "Second");
-    QueueProbe firstProbe;
-    QueueProbe secondProbe;
+    QueueProbe& firstProbe = NewProbe();
+    QueueProbe& secondProbe = NewProbe();
     for (auto [client, probe] : {std::pair{&first, &firstProbe}, std::pair{&second, &secondProbe}}) {
         client->Realtime().SetAuthorizeHook([probe](bool, const std::string&) { probe->Post({}); });
         client->Realtime().SetNewPostHandler([probe](const Platform::RealtimePost&) { probe->Post({}); });
@@ -94,7 +102,7 @@ TEST_F(RealtimeTest, PostsForOneAccountReachOnlyThatAccount) {
 
 TEST_F(RealtimeTest, ConnectWithoutSessionIsRefusedAndRetried) {
     BackendClient& client = NewClient("phone");
-    QueueProbe probe;
+    QueueProbe& probe = NewProbe();
     std::vector<bool> results;
     client.Realtime().SetAuthorizeHook([&](bool success, const std::string&) {
         probe.Post([&results, success] { results.push_back(success); });
