@@ -115,8 +115,7 @@ AdminResult BackendAdmin::SignInOnOtherDevice(std::string_view account) {
         // The tokens of the operator's session are dropped at once: nobody uses them.
         _service._accounts->StartSession(
             found->inDate, "operator-device", _service.NowMs(),
-            Milliseconds(std::chrono::duration_cast<std::chrono::hours>(_service._config.accessTokenLifetime)),
-            Milliseconds(std::chrono::duration_cast<std::chrono::hours>(_service._config.refreshTokenLifetime)));
+            Milliseconds(_service._config.accessTokenLifetime), Milliseconds(_service._config.refreshTokenLifetime));
         return Done(found->inDate);
     });
 }

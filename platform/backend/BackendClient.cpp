@@ -165,6 +165,7 @@ BackendAnswer BackendClient::StoreTokens(const SignInOutcome& outcome) {
     if (outcome.answer.IsSuccess() && outcome.tokens) {
         _tokens.Set(TokenStore::AccessTokenKey, outcome.tokens->accessToken);
         _tokens.Set(TokenStore::RefreshTokenKey, outcome.tokens->refreshToken);
+        _errorHandler.ClearRaised();
     }
     return outcome.answer;
 }

@@ -86,15 +86,24 @@ void BackendErrorHandler::Raise(BackendFatalError error) {
     Hook immediate;
     {
         std::lock_guard lock(_mutex);
-        if (!_polling) {
-            immediate = HookOf(error);
-        } else if (std::find(_pending.begin(), _pending.end(), error) == _pending.end()) {
+        if (std::find(_raised.begin(), _raised.end(), error) != _raised.end()) {
+            return;
+        }
+        _raised.push_back(error);
+        if (_polling) {
             _pending.push_back(error);
+        } else {
+            immediate = HookOf(error);
         }
     }
     if (immediate) {
         immediate();
     }
+}
+
+void BackendErrorHandler::ClearRaised() {
+    std::lock_guard lock(_mutex);
+    _raised.clear();
 }
 
 }  // namespace Platform

@@ -6,6 +6,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 namespace Platform {
 
@@ -30,8 +31,11 @@ public:
 
     // The fatal error an answer carries, if any.
     static std::optional<BackendFatalError> Classify(const BackendAnswer& answer);
-    // Called by the client when it delivers an answer; one pending entry per kind.
+    // Called by the client when it delivers an answer. Each kind is raised once and then ignored until
+    // the next successful sign-in clears it, so the answers still in flight after the first one do not
+    // force the game out again.
     void Raise(BackendFatalError error);
+    void ClearRaised();
 
 private:
     Hook HookOf(BackendFatalError error) const;
@@ -39,6 +43,7 @@ private:
     mutable std::mutex _mutex;
     bool _polling = false;
     std::deque<BackendFatalError> _pending;
+    std::vector<BackendFatalError> _raised;
     Hook _otherDevice;
     Hook _maintenance;
     Hook _deviceBlocked;

@@ -99,9 +99,6 @@ std::unique_ptr<BackendService> BackendService::Open(BackendConfig config, std::
     service->_hub = RealtimeHub::Start(
         file, service->_config.realtimePollInterval,
         [raw](const std::string& accessToken, std::string& reason) -> std::optional<std::string> {
-            RequestContext context;
-            context.deviceId = "realtime";
-            context.accessToken = accessToken;
             std::lock_guard lock(raw->_mutex);
             try {
                 if (auto failure = raw->_failures->Take(BackendOperation::RealtimeConnect, true)) {
@@ -354,8 +351,12 @@ BackendAnswer BackendService::UpdateNickname(const RequestContext& context, std:
 }
 
 BackendAnswer BackendService::SignOut(const RequestContext& context) {
-    return Run(context, Access::Session, [&](const std::string&) {
-        _accounts->EndSession(SecureToken::Sha256Hex(*context.accessToken));
+    // Signing out always succeeds, also for a session that another device, maintenance or a block has
+    // ended: the forced logout signs out after exactly those errors and must not meet them again.
+    return Run(context, Access::Open, [&](const std::string&) {
+        if (context.accessToken) {
+            _accounts->EndSession(SecureToken::Sha256Hex(*context.accessToken));
+        }
         return BackendAnswer::Success(Codes::NoContent);
     });
 }
@@ -709,7 +710,7 @@ BackendAnswer BackendService::DeleteDeviceToken(const RequestContext& context) {
 }
 
 BackendAnswer BackendService::GetTempNotice(const RequestContext& context) {
-    return Run(context, Access::SignIn, [&](const std::string&) {
+    return Run(context, Access::Open, [&](const std::string&) {
         auto notice = _settings->Get(ServiceSettings::TempNoticeKey);
         if (!notice) {
             return NotFound("no temporary notice");

@@ -26,8 +26,22 @@ TEST_F(ErrorHandlerTest, SignInOnAnotherDeviceFailsTheFirstDevicesNextCall) {
     EXPECT_TRUE(first.ErrorHandler().Poll());
     EXPECT_FALSE(first.ErrorHandler().Poll()) << "two failures of one kind give one hook call";
     EXPECT_EQ(hooks, std::vector<std::string>{"other"});
+    Await(first, [&](auto done) { first.GetServerStatus(done); });
+    Await(first, [&](auto done) { first.GetUserInfo(done); });
+    EXPECT_FALSE(first.ErrorHandler().Poll()) << "answers still in flight do not force the game out again";
+
+    // The forced logout signs out after the error; that never raises it anew.
+    EXPECT_TRUE(first.SignOutSync().IsSuccess());
+    EXPECT_FALSE(first.ErrorHandler().Poll());
     auto token = Await(first, [&](auto done) { first.TokenLogin(done); });
     EXPECT_FALSE(token.IsSuccess()) << "the superseded session cannot be refreshed";
+
+    auto back = Await(first, [&](auto done) { first.GuestLogin(done); });
+    ASSERT_TRUE(back.IsSuccess());
+    admin->SignInOnOtherDevice("Twin");
+    Await(first, [&](auto done) { first.GetUserInfo(done); });
+    EXPECT_TRUE(first.ErrorHandler().Poll()) << "a new sign-in arms the hook again";
+    EXPECT_EQ(hooks, (std::vector<std::string>{"other", "other"}));
 }
 
 TEST_F(ErrorHandlerTest, EachServiceStateCallsItsHook) {
