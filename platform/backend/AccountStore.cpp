@@ -62,13 +62,13 @@ void AccountStore::CreateSchema() {
         "CREATE TABLE IF NOT EXISTS blocked_devices (device_id TEXT PRIMARY KEY, blocked_at INTEGER NOT NULL)");
 }
 
-std::optional<AccountRecord> AccountStore::FindOne(std::string_view whereClause, std::string_view a,
-                                                   std::string_view b) {
+std::optional<AccountRecord> AccountStore::FindOne(std::string_view whereClause,
+                                                   std::initializer_list<std::string_view> values) {
     std::string sql = "SELECT " + std::string(AccountColumns) + " FROM accounts WHERE " + std::string(whereClause);
     auto find = _db.Prepare(sql);
-    find.Bind(1, a);
-    if (whereClause.find("?2") != std::string_view::npos) {
-        find.Bind(2, b);
+    int index = 1;
+    for (auto value : values) {
+        find.Bind(index++, value);
     }
     if (!find.Step()) {
         return std::nullopt;
@@ -77,19 +77,19 @@ std::optional<AccountRecord> AccountStore::FindOne(std::string_view whereClause,
 }
 
 std::optional<AccountRecord> AccountStore::FindByInDate(std::string_view inDate) {
-    return FindOne("inDate = ?1", inDate);
+    return FindOne("inDate = ?1", {inDate});
 }
 
 std::optional<AccountRecord> AccountStore::FindByGuest(std::string_view guestHash) {
-    return FindOne("guest_hash = ?1", guestHash);
+    return FindOne("guest_hash = ?1", {guestHash});
 }
 
 std::optional<AccountRecord> AccountStore::FindByFederation(std::string_view kind, std::string_view externalId) {
-    return FindOne("federation_kind = ?1 AND federation_id = ?2", kind, externalId);
+    return FindOne("federation_kind = ?1 AND federation_id = ?2", {kind, externalId});
 }
 
 std::optional<AccountRecord> AccountStore::FindByNickname(std::string_view nickname) {
-    return FindOne("nickname = ?1", nickname);
+    return FindOne("nickname = ?1", {nickname});
 }
 
 std::vector<AccountRecord> AccountStore::List() {

@@ -3,6 +3,7 @@
 #include "platform/backend/SqliteDatabase.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -72,7 +73,8 @@ public:
     void SetDeviceBlocked(std::string_view deviceId, bool blocked, std::int64_t nowMs);
 
 private:
-    std::optional<AccountRecord> FindOne(std::string_view whereClause, std::string_view a, std::string_view b = {});
+    // `whereClause` is one of this class's fixed conditions; `values` are bound to ?1, ?2, ...
+    std::optional<AccountRecord> FindOne(std::string_view whereClause, std::initializer_list<std::string_view> values);
     SqliteDatabase& _db;
 };
 

@@ -15,9 +15,10 @@ struct BackendConfig {
     std::filesystem::path dataFolder;
     // Folder holding one sub-folder per chart folder number, e.g. <chartRoot>/1741/Mail.json.
     std::filesystem::path chartRoot;
-    // Server time and the request clock; tests step it. Empty means the system clock.
+    // Server time and the request clock; tests step it. Empty means the system clock. The notification
+    // thread reads it too, so it must be safe to call from another thread.
     BackendClock clock;
-    // Receives the service's log lines. Tokens never reach it.
+    // Receives the service's log lines (also from the notification thread). Tokens never reach it.
     BackendLog log;
     std::chrono::hours accessTokenLifetime{24};
     std::chrono::hours refreshTokenLifetime{24 * 30};

@@ -98,12 +98,15 @@ std::unique_ptr<BackendService> BackendService::Open(BackendConfig config, std::
     BackendService* raw = service.get();
     service->_hub = RealtimeHub::Start(
         file, service->_config.realtimePollInterval,
-        [raw](const std::string& accessToken, std::string& reason) -> std::optional<std::string> {
+        [raw](const std::string& accessToken, bool connecting, std::string& reason) -> std::optional<std::string> {
             std::lock_guard lock(raw->_mutex);
             try {
-                if (auto failure = raw->_failures->Take(BackendOperation::RealtimeConnect, true)) {
-                    reason = FromInjected(*failure).Describe();
-                    return std::nullopt;
+                // The "next N calls" rules are for the client's calls; a connection fails only by its own rule.
+                if (connecting) {
+                    if (auto failure = raw->_failures->Take(BackendOperation::RealtimeConnect, false)) {
+                        reason = FromInjected(*failure).Describe();
+                        return std::nullopt;
+                    }
                 }
                 auto check = raw->_accounts->CheckAccess(SecureToken::Sha256Hex(accessToken), raw->NowMs());
                 if (check.state != SessionState::Active) {

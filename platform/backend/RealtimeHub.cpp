@@ -122,7 +122,7 @@ void RealtimeHub::Run() {
 void RealtimeHub::Authorize(std::vector<Link>& due) {
     for (auto& link : due) {
         std::string reason;
-        auto inDate = _authorizer(link.accessToken, reason);
+        auto inDate = _authorizer(link.accessToken, true, reason);
         link.attempts += 1;
         auto current = [&] {
             auto found = _tickets.find(link.subscription.get());
@@ -171,8 +171,26 @@ void RealtimeHub::DeliverEvents() {
         std::lock_guard lock(_mutex);
         listeners = _authorised;
     }
+    std::vector<Link> current;
+    for (auto& link : listeners) {
+        std::string reason;
+        if (_authorizer(link.accessToken, false, reason)) {
+            current.push_back(link);
+            continue;
+        }
+        {
+            std::lock_guard lock(_mutex);
+            auto found = _tickets.find(link.subscription.get());
+            if (found == _tickets.end() || found->second != link.ticket) {
+                continue;
+            }
+            _tickets.erase(found);
+            std::erase_if(_authorised, [&](const Link& other) { return other.subscription == link.subscription; });
+        }
+        link.subscription->DeliverDisconnect(reason);
+    }
     for (const auto& event : events) {
-        for (const auto& link : listeners) {
+        for (const auto& link : current) {
             if (event.recipient && event.recipient != link.inDate) {
                 continue;
             }

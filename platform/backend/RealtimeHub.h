@@ -21,11 +21,14 @@ namespace Platform {
 
 // The service's notification thread: it authorises subscriptions (retrying by their reconnection
 // settings), reads new realtime events from the service's file and hands each to the subscriptions
-// it concerns.
+// it concerns. A link whose session has ended (sign-out, another device) is dropped with its
+// disconnect hook before it would receive anything.
 class RealtimeHub {
 public:
-    // Answers the account key of a valid access token, or empty with the reason.
-    using Authorizer = std::function<std::optional<std::string>(const std::string& accessToken, std::string& reason)>;
+    // Answers the account key of a valid access token, or empty with the reason. `connecting` is false
+    // when a connected link is checked again before events reach it.
+    using Authorizer = std::function<std::optional<std::string>(const std::string& accessToken, bool connecting,
+                                                                std::string& reason)>;
 
     // Null when the file cannot be opened for the thread's own connection.
     static std::unique_ptr<RealtimeHub> Start(const std::filesystem::path& file,

@@ -100,6 +100,24 @@ TEST_F(RealtimeTest, PostsForOneAccountReachOnlyThatAccount) {
     EXPECT_EQ(firstProbe.queue.Size(), 2u) << "the first account got only the post for everyone";
 }
 
+TEST_F(RealtimeTest, AnEndedSessionIsDisconnectedInsteadOfNotified) {
+    BackendClient& client = NewClient("phone");
+    SignInGuest(client, "Moved");
+    QueueProbe& probe = NewProbe();
+    std::vector<std::string> seen;
+    client.Realtime().SetAuthorizeHook([&](bool, const std::string&) { probe.Post([&] { seen.push_back("authorised"); }); });
+    client.Realtime().SetNewPostHandler([&](const Platform::RealtimePost&) { probe.Post([&] { seen.push_back("post"); }); });
+    client.Realtime().SetDisconnectHook([&](const std::string&) { probe.Post([&] { seen.push_back("disconnected"); }); });
+    client.ConnectRealtime({});
+    ASSERT_TRUE(probe.WaitFor(1));
+    ASSERT_TRUE(admin->SignInOnOtherDevice("Moved").ok);
+    ASSERT_TRUE(admin->AddPost(0, "after", "", {{"Gold", 1}}, 24h).ok);
+    ASSERT_TRUE(probe.WaitFor(2));
+    while (probe.queue.RunOne()) {
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"authorised", "disconnected"}));
+}
+
 TEST_F(RealtimeTest, ConnectWithoutSessionIsRefusedAndRetried) {
     BackendClient& client = NewClient("phone");
     QueueProbe& probe = NewProbe();
