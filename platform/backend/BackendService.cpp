@@ -416,15 +416,15 @@ BackendAnswer BackendService::GetMyData(const RequestContext& context, std::stri
                                         const BackendWhere& where, int limit) {
     return Run(context, Access::Session, [&](const std::string& inDate) {
         BackendAnswer refusal;
-        const PlayerTable* spec = ResolveTable(table, refusal);
-        if (!spec || !OwnsWhere(where, inDate, refusal)) {
+        const PlayerTable* playerTable = ResolveTable(table, refusal);
+        if (!playerTable || !OwnsWhere(where, inDate, refusal)) {
             return refusal;
         }
         if (limit < 1 || limit > MaxListLimit) {
             return BadParameter("the limit must be 1 to 100");
         }
         nlohmann::json rows = nlohmann::json::array();
-        if (auto row = _tables->ReadRow(*spec, inDate)) {
+        if (auto row = _tables->ReadRow(*playerTable, inDate)) {
             rows.push_back(std::move(*row));
         }
         return BackendAnswer::Success(Codes::Ok, {{"rows", rows}, {"serverTime", NowText()}});
@@ -435,21 +435,21 @@ BackendAnswer BackendService::Insert(const RequestContext& context, std::string_
                                      const BackendParams& params) {
     return Run(context, Access::Session, [&](const std::string& inDate) {
         BackendAnswer refusal;
-        const PlayerTable* spec = ResolveTable(table, refusal);
-        if (!spec) {
+        const PlayerTable* playerTable = ResolveTable(table, refusal);
+        if (!playerTable) {
             return refusal;
         }
-        if (auto problem = PlayerTableStore::Validate(*spec, params)) {
+        if (auto problem = PlayerTableStore::Validate(*playerTable, params)) {
             return BadParameter(*problem);
         }
-        if (auto failure = _failures->Take(BackendOperation::TableWrite(spec->name), false)) {
+        if (auto failure = _failures->Take(BackendOperation::TableWrite(playerTable->name), false)) {
             return FromInjected(*failure);
         }
         SqliteTransaction transaction(*_db);
-        if (!_tables->InsertRow(*spec, inDate, params, NowText())) {
+        if (!_tables->InsertRow(*playerTable, inDate, params, NowText())) {
             return BackendAnswer::Failure(Codes::Conflict, Codes::Duplicated, "the account's row exists already");
         }
-        auto row = _tables->ReadRow(*spec, inDate);
+        auto row = _tables->ReadRow(*playerTable, inDate);
         transaction.Commit();
         return BackendAnswer::Success(Codes::Ok, {{"inDate", (*row)["inDate"]["S"]},
                                                   {"rows", nlohmann::json::array({*row})},
@@ -469,26 +469,26 @@ BackendAnswer BackendService::TransactionWrite(const RequestContext& context,
         if (updates.empty() || updates.size() > MaxUpdatesPerTransaction) {
             return BadParameter("a transaction holds 1 to 6 updates");
         }
-        std::vector<const PlayerTable*> specs;
+        std::vector<const PlayerTable*> playerTables;
         for (const auto& update : updates) {
             BackendAnswer refusal;
-            const PlayerTable* spec = ResolveTable(update.table, refusal);
-            if (!spec || !OwnsWhere(update.where, inDate, refusal)) {
+            const PlayerTable* playerTable = ResolveTable(update.table, refusal);
+            if (!playerTable || !OwnsWhere(update.where, inDate, refusal)) {
                 return refusal;
             }
             if (update.params.Empty()) {
                 return BadParameter("an update of " + update.table + " without columns");
             }
-            if (auto problem = PlayerTableStore::Validate(*spec, update.params)) {
+            if (auto problem = PlayerTableStore::Validate(*playerTable, update.params)) {
                 return BadParameter(*problem);
             }
-            specs.push_back(spec);
+            playerTables.push_back(playerTable);
         }
         // Failure rules are taken before the transaction, so that its rollback does not restore them.
         std::optional<std::size_t> failAt;
         std::optional<InjectedFailure> injected;
-        for (std::size_t i = 0; i < specs.size() && !injected; ++i) {
-            injected = _failures->Take(BackendOperation::TableWrite(specs[i]->name), false);
+        for (std::size_t i = 0; i < playerTables.size() && !injected; ++i) {
+            injected = _failures->Take(BackendOperation::TableWrite(playerTables[i]->name), false);
             if (injected) {
                 failAt = i;
             }
@@ -500,7 +500,7 @@ BackendAnswer BackendService::TransactionWrite(const RequestContext& context,
                 // The writes before this one are rolled back with the transaction.
                 return FromInjected(*injected);
             }
-            if (!_tables->UpdateRow(*specs[i], inDate, updates[i].params, now)) {
+            if (!_tables->UpdateRow(*playerTables[i], inDate, updates[i].params, now)) {
                 return NotFound("the account has no row in " + updates[i].table);
             }
         }
@@ -548,11 +548,11 @@ BackendAnswer BackendService::UpdateRankingScore(const RequestContext& context, 
             return BadParameter("the ranking is scored from " + ranking->table);
         }
         BackendAnswer refusal;
-        const PlayerTable* spec = ResolveTable(table, refusal);
-        if (!spec) {
+        const PlayerTable* playerTable = ResolveTable(table, refusal);
+        if (!playerTable) {
             return refusal;
         }
-        if (auto problem = PlayerTableStore::Validate(*spec, params)) {
+        if (auto problem = PlayerTableStore::Validate(*playerTable, params)) {
             return BadParameter(*problem);
         }
         std::optional<std::int64_t> score;
@@ -569,7 +569,7 @@ BackendAnswer BackendService::UpdateRankingScore(const RequestContext& context, 
         if (!score) {
             return BadParameter("the score column " + ranking->scoreColumn + " is missing");
         }
-        auto row = _tables->ReadRow(*spec, inDate);
+        auto row = _tables->ReadRow(*playerTable, inDate);
         if (!row) {
             return NotFound("the account has no row in " + ranking->table);
         }
@@ -577,7 +577,7 @@ BackendAnswer BackendService::UpdateRankingScore(const RequestContext& context, 
             return Forbidden("a row of another account was named");
         }
         SqliteTransaction transaction(*_db);
-        _tables->UpdateRow(*spec, inDate, params, NowText());
+        _tables->UpdateRow(*playerTable, inDate, params, NowText());
         _rankings->WriteScore(rankingUuid, inDate, *score, extra, now);
         transaction.Commit();
         return BackendAnswer::Success(Codes::NoContent);
