@@ -78,12 +78,12 @@ GROWTH = [
     ("PlayerOnlyBuff", "HealthChargingSpeed", "0.0001", 1.0, 1.5, (2, 20), 100, "Add"),
     ("CharacterStat", "CriticalChance", "0.002", 1.0, 1.5, (1, 20), 250, "Add"),
     ("CharacterStat", "CriticalMultiplierStep1", "0.01", 1.0, 1.5, (4, 50), 1000, "Add"),
-    ("PlayerOnlyBuff", "PowerMultiplier", "0.05", 1.045, 2.0, (1, 20), 800, "Multiply"),
-    ("PlayerOnlyBuff", "HealthMultiplier", "0.05", 1.045, 2.0, (2, 20), 800, "Multiply"),
+    ("PlayerOnlyBuff", "PowerMultiplier", "0.05", 1.025, 2.0, (1, 20), 600, "Multiply"),
+    ("PlayerOnlyBuff", "HealthMultiplier", "0.05", 1.025, 2.0, (2, 20), 600, "Multiply"),
     ("PlayerOnlyBuff", "GoldEarningMultiplier", "0.002", 1.0, 2.0, (1, 100), 500, "Add"),
     ("CharacterStat", "CriticalMultiplierStep2", "0.01", 1.0, 3.0, (5, 200), 1000, "Add"),
-    ("PlayerOnlyBuff", "PowerMultiplier", "0.01", 1.015, 3.0, (6, 200), 100000, "Multiply"),
-    ("PlayerOnlyBuff", "HealthMultiplier", "0.01", 1.015, 3.0, (7, 200), 100000, "Multiply"),
+    ("PlayerOnlyBuff", "PowerMultiplier", "0.01", 1.02, 3.0, (6, 200), 100000, "Multiply"),
+    ("PlayerOnlyBuff", "HealthMultiplier", "0.01", 1.02, 3.0, (7, 200), 100000, "Multiply"),
 ]
 
 # Stage templates by grade: normal wave entries (first tick, step, count, kind, size, distance,

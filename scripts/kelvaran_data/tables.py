@@ -487,7 +487,7 @@ MONETARY = [  # (index, reward, diamond price); 0..5 reappear once 6..11 are sol
 def product_rows():
     rows = []
     for pack, gems in GEM_PACKS:
-        rows.append(product("kelvaran.cash.%d" % pack, "IAP", pack, "Gem/%d" % gems, efficiency=1 + 0.1 * (pack - 1)))
+        rows.append(product("kelvaran.cash.%d" % pack, "IAP", gems, "Gem/%d" % gems, efficiency=1 + 0.1 * (pack - 1)))
     rows.append(product("kelvaran.pack.adfree", "Hybrid", 1200, "Etc/1/RemoveAd", "Once", 1,
                         contents="Etc/1/RemoveAd,Diamond/3000", honor=100, efficiency=3))
     rows.append(product("kelvaran.pack.booster", "Hybrid", 2500, "Etc/1/Booster", "Once", 1,
