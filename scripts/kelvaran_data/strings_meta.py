@@ -86,6 +86,7 @@ TEXTS = {
     "NO_CHEST": ("No chests to open.", "열 상자가 없습니다.", "開ける宝箱がありません。", "没有可打开的宝箱。", "沒有可打開的寶箱。", "Aucun coffre à ouvrir.", "Keine Truhen zum Öffnen.", "ไม่มีกล่องให้เปิด"),
     "PURCHASE_WITHDRAWAL_INFO": ("Used products cannot be refunded.", "사용한 상품은 환불할 수 없습니다.", "使用済みの商品は払い戻しできません。", "已使用的商品无法退款。", "已使用的商品無法退款。", "Les produits utilisés ne sont pas remboursables.", "Benutzte Produkte können nicht erstattet werden.", "สินค้าที่ใช้แล้วไม่สามารถขอคืนเงินได้"),
     "CP_TITLE": ("Special offer: {0}", "특별 제안: {0}", "特別オファー：{0}", "特惠：{0}", "特惠：{0}", "Offre spéciale : {0}", "Sonderangebot: {0}", "ข้อเสนอพิเศษ: {0}"),
+    "later": ("Later", "나중에", "また今度", "稍后再说", "稍後再說", "Plus tard", "Später", "ไว้ทีหลัง"),
     "CP_000": ("A gift for you", "당신을 위한 선물", "あなたへの贈り物", "给你的礼物", "給你的禮物", "Un cadeau pour vous", "Ein Geschenk für dich", "ของขวัญสำหรับคุณ"),
     "CP_001": ("Stage {0} reached", "스테이지 {0} 달성", "ステージ{0}到達", "到达第{0}关", "到達第{0}關", "Niveau {0} atteint", "Stufe {0} erreicht", "ถึงด่าน {0}"),
     "CP_002": ("Summon level {0}", "소환 레벨 {0}", "召喚レベル{0}", "召唤等级{0}", "召喚等級{0}", "Niveau d'invocation {0}", "Beschwörungsstufe {0}", "เลเวลอัญเชิญ {0}"),

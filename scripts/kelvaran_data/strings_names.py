@@ -32,7 +32,8 @@ ALL_NAME = ("All", "전체", "すべて", "全部", "全部", "Tous", "Alle", "�
 MAX_SYNERGY_EFFECTS = {
     "element": ("Awakens the {e} burst, a great skill of that element.", "{e} 폭발이 깨어납니다. 그 속성의 강력한 스킬입니다.",
                 "{e}の爆発が目覚めます。その属性の強力なスキルです。", "唤醒{e}爆发，这是该属性的强大技能。", "喚醒{e}爆發，這是該屬性的強大技能。",
-                "Éveille l'explosion de {e}, une grande compétence de cet élément.", "Erweckt den {e}-Ausbruch, eine große Fähigkeit dieses Elements.",
+                "Éveille l'explosion élémentaire ({e}), une grande compétence de cet élément.",
+                "Erweckt den Elementarausbruch ({e}), eine große Fähigkeit dieses Elements.",
                 "ปลุกพลังระเบิด{e} สกิลอันยิ่งใหญ่ของธาตุนั้น"),
 }
 CLASS_MAX_EFFECTS = {
@@ -89,23 +90,24 @@ def skill_comment(kind, i):
     elem, cls = idle_attributes(kind, i)
     e, c = ELEMENT_NAMES[elem], CLASS_NAMES[cls]
     if kind == "SB":
-        pattern = ("A quick {e} attack favoured by the {c}.", "{c}가 즐겨 쓰는 빠른 {e} 공격입니다.",
-                   "{c}が好んで使う素早い{e}の攻撃です。", "{c}惯用的迅捷{e}攻击。", "{c}慣用的迅捷{e}攻擊。",
-                   "Une attaque rapide de {e} prisée du {c}.", "Ein schneller {e}-Angriff, beliebt beim {c}.",
-                   "การโจมตีธาตุ{e}ที่รวดเร็ว ซึ่ง{c}ชื่นชอบ")
+        pattern = ("A quick attack that fires on its own. Element: {e}, class: {c}.",
+                   "스스로 발동하는 빠른 공격입니다. 속성: {e}, 직업: {c}.",
+                   "自動で放たれる素早い攻撃。属性：{e}、職業：{c}。",
+                   "自动释放的迅捷攻击。属性：{e}，职业：{c}。",
+                   "自動施放的迅捷攻擊。屬性：{e}，職業：{c}。",
+                   "Une attaque rapide qui part d'elle-même. Élément : {e}, classe : {c}.",
+                   "Ein schneller Angriff, der von selbst auslöst. Element: {e}, Klasse: {c}.",
+                   "การโจมตีรวดเร็วที่ร่ายเอง ธาตุ: {e} อาชีพ: {c}")
     else:
-        pattern = ("A powerful {e} technique of the {c}.", "{c}의 강력한 {e} 기술입니다.",
-                   "{c}の強力な{e}の技です。", "{c}的强力{e}技巧。", "{c}的強力{e}技巧。",
-                   "Une puissante technique de {e} du {c}.", "Eine mächtige {e}-Technik des {c}.",
-                   "เทคนิคธาตุ{e}อันทรงพลังของ{c}")
-    fr_e = e[5].lower() if e[5] not in ("Ténèbres",) else "ténèbres"
-    out = {}
-    for n, lang in enumerate(LANGS):
-        ev, cv = e[n], c[n]
-        if lang == "fr":
-            ev, cv = fr_e, c[n].lower()
-        out[lang] = pattern[n].format(e=ev, c=cv)
-    return out
+        pattern = ("A powerful technique with a longer cooldown. Element: {e}, class: {c}.",
+                   "재사용 대기시간이 긴 강력한 기술입니다. 속성: {e}, 직업: {c}.",
+                   "クールタイムが長い強力な技。属性：{e}、職業：{c}。",
+                   "冷却较长的强力技巧。属性：{e}，职业：{c}。",
+                   "冷卻較長的強力技巧。屬性：{e}，職業：{c}。",
+                   "Une technique puissante à la recharge plus longue. Élément : {e}, classe : {c}.",
+                   "Eine mächtige Technik mit längerer Abklingzeit. Element: {e}, Klasse: {c}.",
+                   "เทคนิคทรงพลังที่มีคูลดาวน์นานกว่า ธาตุ: {e} อาชีพ: {c}")
+    return {lang: pattern[n].format(e=e[n], c=c[n]) for n, lang in enumerate(LANGS)}
 
 
 def property_names():
@@ -148,8 +150,7 @@ def synergy_texts():
     for n, e in enumerate(ELEMENTS, start=1):
         out["SYNERGY_NAME_%03d" % n] = element_text(e)
         pattern = MAX_SYNERGY_EFFECTS["element"]
-        out["MAX_SYNERGY_INFO_" + e] = {lang: pattern[k].format(e=ELEMENT_NAMES[e][k] if lang != "fr" else ELEMENT_NAMES[e][k].lower())
-                                        for k, lang in enumerate(LANGS)}
+        out["MAX_SYNERGY_INFO_" + e] = {lang: pattern[k].format(e=ELEMENT_NAMES[e][k]) for k, lang in enumerate(LANGS)}
     for n, c in enumerate(CLASSES, start=11):
         out["SYNERGY_NAME_%03d" % n] = _t(CLASS_NAMES[c])
         out["MAX_SYNERGY_INFO_" + c] = _t(CLASS_MAX_EFFECTS[c])

@@ -36,7 +36,7 @@ NAMED_PRODUCTS = {
 
 # Patterns of generated product names; {n} is a number.
 PATTERNS = {
-    "gems": ("{n} gems", "젬 {n}개", "ジェム{n}個", "{n}宝石", "{n}寶石", "{n} gemmes", "{n} Juwelen", "เจม {n}"),
+    "gems": ("{n} gems", "젬 {n}개", "ジェム{n}個", "{n}颗宝石", "{n}顆寶石", "{n} gemmes", "{n} Juwelen", "เจม {n}"),
     "goldpack": ("{n}-hour gold pack", "{n}시간 골드 꾸러미", "{n}時間ゴールドパック", "{n}小时金币包", "{n}小時金幣包", "Sac d'or de {n} h", "{n}-Stunden-Goldbeutel", "ถุงทอง {n} ชั่วโมง"),
     "skillpack": ("Daily skill pack", "일일 스킬 꾸러미", "デイリースキルパック", "每日技能包", "每日技能包", "Pack de compétences du jour", "Tägliches Fähigkeitenpaket", "แพ็กสกิลรายวัน"),
     "chests": ("Pile of farming chests", "파밍 상자 묶음", "ファーミング宝箱セット", "收获宝箱组合", "收穫寶箱組合", "Lot de coffres de butin", "Stapel Beutetruhen", "กองกล่องสมบัติ"),
@@ -47,15 +47,25 @@ PATTERNS = {
     "PPS": ("Stage pass {n}", "스테이지 패스 {n}", "ステージパス{n}", "关卡通行证{n}", "關卡通行證{n}", "Passe de niveaux {n}", "Stufen-Pass {n}", "พาสด่าน {n}"),
     "PPH": ("Hero level pass {n}", "영웅 레벨 패스 {n}", "英雄レベルパス{n}", "英雄等级通行证{n}", "英雄等級通行證{n}", "Passe de niveau des héros {n}", "Heldenstufen-Pass {n}", "พาสเลเวลฮีโร่ {n}"),
     "CP": ("Special offer {n}", "특별 제안 {n}", "特別オファー{n}", "特惠{n}", "特惠{n}", "Offre spéciale {n}", "Sonderangebot {n}", "ข้อเสนอพิเศษ {n}"),
-    "currency": ("{n} {x}", "{x} {n}", "{x}{n}", "{x}{n}", "{x}{n}", "{n} {x}", "{n} {x}", "{x} {n}"),
+    "currency": ("{x} ×{n}", "{x} {n}", "{x}{n}", "{x}{n}", "{x}{n}", "{x} ×{n}", "{x} ×{n}", "{x} {n}"),
 }
 
 CURRENCY_KEYS = {"DarkStone": "DARK_STONE", "HeroCrystal": "HERO_CRYSTAL", "RelicFragment": "RELIC_FRAGMENT",
                  "Feather": "FEATHER", "RunePowder": "RUNE_POWDER"}
 
 
+def grouped(n, lang):
+    """A whole number with the language's digit grouping."""
+    text = "{:,}".format(n)
+    return text.replace(",", {"fr": " ", "de": "."}.get(lang, ","))
+
+
 def _fmt(pattern, **kw):
-    return {lang: PATTERNS[pattern][k].format(**kw) for k, lang in enumerate(LANGS)}
+    out = {}
+    for k, lang in enumerate(LANGS):
+        args = {name: grouped(v, lang) if isinstance(v, int) and v >= 1000 else v for name, v in kw.items()}
+        out[lang] = PATTERNS[pattern][k].format(**args)
+    return out
 
 
 def product_names(products, general):
@@ -68,7 +78,7 @@ def product_names(products, general):
         kind, count = reward.split("/")[0], reward.split("/")[1]
         extra = reward.split("/")[2] if reward.count("/") >= 2 else ""
         if pid.startswith("kelvaran.cash"):
-            out[pid] = _fmt("gems", n="{:,}".format(int(count)))
+            out[pid] = _fmt("gems", n=int(count))
         elif kind == "GoldPack":
             out[pid] = _fmt("goldpack", n=extra)
         elif kind == "SkillPack":
@@ -79,7 +89,7 @@ def product_names(products, general):
             out[pid] = _fmt("runestones")
         elif kind in CURRENCY_KEYS:
             names = general[CURRENCY_KEYS[kind]]
-            out[pid] = {lang: PATTERNS["currency"][k].format(n="{:,}".format(int(count)), x=names[lang])
+            out[pid] = {lang: PATTERNS["currency"][k].format(n=grouped(int(count), lang), x=names[lang])
                         for k, lang in enumerate(LANGS)}
         elif pid.startswith("PKG_"):
             n = int(pid[4:])
