@@ -154,6 +154,33 @@ ITEM_INFO_Routine TITLE_COLLECTION_HERO TITLE_COLLECTION_SKILL TITLE_COLLECTION_
 TITLE_COLLECTION_WING
 """.split()
 
+COLUMNS = {
+    "CharacterStat": "ID GROUP ATTRIBUTES SOURCE_TYPE MAX_HP SP_BASE_COOLDOWN DEFEND_MULTIPLIER MOVE_TYPE MOVE_SPEED "
+                     "CRI_MULTIPLIER CRI_CHANCE DISTANCE_RADIUS MODEL_OFFSET_Y COL_OFFSET_Y WING_OFFSET_Y IS_WING_FLAT_RUN "
+                     "RADIUS TEXT_OFFSET SHADOW_SIZE SHADOW_OFFSET DAMAGED_EXPLOSION_ID DEATH_SFX_ID MASS ACTION_PATTERNS",
+    "Projectile": "FLYING_SFX_ID COL_IS_VERTICAL IMPACT_ON_TOUCH_ROTATION SCALE IS_FREEZE_ROTATION_Z "
+                  "IS_HARD_FREEZE_ROTATION_Z HIT_SFX_ID LAYER_TYPE BLOCKABLE",
+    "Explosion": "ID IS_FREEZE_ROTATION_Z DIAGONAL_ANGLE EXPLOSION_LAYER_TYPE EXPLOSION_SFX_ID",
+    "Skill": "ID PROJECTILE_ID EXPLOSION_ID EMITTER_PROFILE CASTING_TYPE STARTING_TYPE TARGETING_TYPE IS_FACING_TARGET "
+             "STARTING_DIST DIAGONAL_ANGLE DO_VERTICAL_FLIP DO_HORIZONTAL_FLIP COOLDOWN TARGET_RESET_DELAY PROJECTILE_CNT "
+             "MULTIPLE_TYPE ANGLE_BETWEEN REPEAT_CNT REPEAT_TERM SPEED RANGE DURATION FIXED_COOLDOWN FIXED_RANGE "
+             "FIXED_PROJECTILE_CNT FIXED_REPEAT_CNT KNOCK_BACK_POWER IS_NO_EXPLODES_ON_ZERO_SPEED "
+             "IS_NO_EXPLODES_ON_MAX_RANGE IS_TIMER_PROJECTILE IS_ROBUST IS_JUST_COLLIDING PENETRATE POWER CRI_MULTIPLIER "
+             "CRI_CHANCE IS_BLOCKER TARGET_BUFF_SPECS",
+    "IdleSkill": "SKILL_ID SKILL_TIER SKILL_INDEX ATTRIBUTES",
+    "Synergy": "ID SYNERGY_STEPS",
+    "GrowthSpec": "MAX_LEVEL PRE_REQ_IDX PRE_REQ_LEVEL IS_CONTINUE_PRICE SPEC SPEC_MULTIPLIER PRICE_MULTIPLIER",
+    "PropertySpec": "PROPERTY_ID SPECS",
+    "StageInfo": "STAGE_ID NORMAL_INFO BOSS_INFO",
+    "Products": "PRODUCT_ID UNLOCK_PROGRESS PURCHASE_METHOD_TYPE PRICE PURCHASE_PERIOD_TYPE MAX_PURCHASE_COUNT REWARD "
+                "PACKAGE_CONTENTS HONOR_MEDAL EFFICIENCY",
+    "Quests": "QUEST_ID QUEST_TYPE TARGET_NUM MAX_NUM REWARD EXTRA_INFO",
+    "EnemyHealth": "VALUE", "EnemyPower": "VALUE", "EnemyGold": "VALUE",
+    "GuideTutorials": "ID PROGRESS_CONDITION IS_CONTINUE TYPE EXTRA_INFO REWARDS",
+    "Collections": "ID NEED_PROGRESS REQUIREMENT_IDX REQUIREMENT_CONDITION SPEC SPEC_MULTIPLIER",
+    "TraitEntryInfos": "IDX REQUIREMENT_IDX TIER MAX_LEVEL SPEC",
+}
+
 PLACEHOLDER = re.compile(r"\{(\d+)\}")
 UNIT_RE = re.compile(r"^\d{1,3}(\.\d{1,2})?([a-z]{0,2})$")
 
@@ -171,7 +198,11 @@ class Check:
         path = os.path.join(self.root, "Databases", "Kelvaran%s_DB.json" % name)
         with open(path, encoding="utf-8") as f:
             rows = json.load(f)
+        want = set(COLUMNS[name].split()) if name in COLUMNS else None
         for i, row in enumerate(rows):
+            if want is not None and set(row) != want:
+                self.err("%s row %d: columns differ (missing %s, unknown %s)"
+                         % (name, i, sorted(want - set(row)), sorted(set(row) - want)))
             for k, v in row.items():
                 if not isinstance(v, str):
                     self.err("%s row %d: cell %s is not text" % (name, i, k))
@@ -202,6 +233,8 @@ def check_property_spec(c, where, text):
         c.err("%s: %r is no stat of %s" % (where, f[1], f[0]))
     if not is_int(f[2]) or not is_num(f[3]) or f[4] not in ("Add", "Multiply"):
         c.err("%s: malformed property spec %r" % (where, text))
+    elif f[4] == "Multiply" and float(f[3]) <= -1:
+        c.err("%s: a Multiply modifier of %s cannot be removed again" % (where, f[3]))
 
 
 def check_reward(c, where, item, ids, allow_extra_fields=False):
@@ -647,6 +680,13 @@ def check_products(c, ids, scenarios):
             check_reward_list(c, where, r["PACKAGE_CONTENTS"], ids, allow_null=False)
         if r["PRODUCT_ID"][:3] in ("PPL", "PPS", "PPH") and not r["PACKAGE_CONTENTS"].startswith("Diamond/"):
             c.err("%s: a pass section's first content is its Diamond amount per step" % where)
+    by_slot = {}
+    for r in rows:
+        by_slot.setdefault(product_section(r["PRODUCT_ID"]), []).append(r)
+    for slot, group in sorted(by_slot.items()):
+        if len(group) > 1 and any(r["MAX_PURCHASE_COUNT"] != "-1" for r in group):
+            c.err("Products %s: share one purchase count (%s %d), so none may be limited"
+                  % ("/".join(r["PRODUCT_ID"] for r in group), slot[0], slot[1]))
     ad = sorted(sections.get("SpecialAd", ()))
     if ad != list(range(len(ad))):
         c.err("Products: special-ad indexes must run without gaps from 0, have %s" % ad)

@@ -6,7 +6,6 @@ from .design import OFFER_SCENARIOS
 NAMED_PRODUCTS = {
     "kelvaran.pack.adfree": ("Ad-free pack", "광고 제거 패키지", "広告除去パック", "免广告礼包", "免廣告禮包", "Pack sans pub", "Werbefrei-Paket", "แพ็กไร้โฆษณา"),
     "kelvaran.pack.booster": ("Booster pack", "부스터 패키지", "ブースターパック", "加速器礼包", "加速器禮包", "Pack booster", "Booster-Paket", "แพ็กบูสเตอร์"),
-    "kelvaran.pack.soul": ("Soul pack", "영혼 패키지", "魂のパック", "灵魂礼包", "靈魂禮包", "Pack des âmes", "Seelenpaket", "แพ็กวิญญาณ"),
     "FTD_000": ("Daily free diamonds", "일일 무료 다이아", "デイリー無料ダイヤ", "每日免费钻石", "每日免費鑽石", "Diamants gratuits du jour", "Tägliche Gratis-Diamanten", "เพชรฟรีรายวัน"),
     "FTD_007": ("Booster daily bonus", "부스터 일일 보너스", "ブースターデイリーボーナス", "加速器每日奖励", "加速器每日獎勵", "Bonus quotidien du booster", "Täglicher Booster-Bonus", "โบนัสรายวันบูสเตอร์"),
     "FTW_000": ("Weekly free diamonds", "주간 무료 다이아", "ウィークリー無料ダイヤ", "每周免费钻石", "每週免費鑽石", "Diamants gratuits de la semaine", "Wöchentliche Gratis-Diamanten", "เพชรฟรีรายสัปดาห์"),

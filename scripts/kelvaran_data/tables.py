@@ -492,8 +492,6 @@ def product_rows():
                         contents="Etc/1/RemoveAd,Diamond/3000", honor=100, efficiency=3))
     rows.append(product("kelvaran.pack.booster", "Hybrid", 2500, "Etc/1/Booster", "Once", 1,
                         contents="Etc/1/Booster,Diamond/5000", honor=200, efficiency=4))
-    rows.append(product("kelvaran.pack.soul", "Hybrid", 2500, "Package/1/kelvaran.pack.soul", "Once", 1,
-                        contents="SoulFire/30,SoulPowder/30000,Diamond/3000", honor=200, efficiency=5))
     rows.append(product("FTD_000", "Free", 0, "Diamond/100", "Daily", 1))
     for i in range(1, 7):
         rows.append(product("FTD_%03d" % i, "Diamond", 100 * i, "GoldPack/1/%d" % (i + 1), "Daily", 3))
@@ -506,8 +504,9 @@ def product_rows():
                         contents="MemoryOfHero/20,HeroCrystal/10000,RuneSummonStone/20", efficiency=2.5))
     ad_rewards = ["Buff/1/Power", "Buff/1/Health", "Buff/1/Gold", "Diamond/200", "GoldPack/1/2", "Package/1/SPA_005"]
     for i, reward in enumerate(ad_rewards):
-        rows.append(product("SPA_%03d" % i, "Ad", 0, reward, "Daily", 5 if i < 3 else 3,
-                            unlock=6 if i == 5 else 0,
+        # SPA_005 is the one-time video package of the pop-up offers, not a daily shop row
+        rows.append(product("SPA_%03d" % i, "Ad", 0, reward, "Once" if i == 5 else "Daily",
+                            1 if i == 5 else (5 if i < 3 else 3), unlock=6 if i == 5 else 0,
                             contents="Diamond/1000,HeroCrystal/500,Feather/300" if i == 5 else ""))
     for i in range(3):
         rows.append(product("SPD_%03d" % i, "Diamond", 300 * (i + 1), ["SkillPack/3/0", "FarmingChest/10", "RuneSummonStone/11"][i],
@@ -524,16 +523,20 @@ def product_rows():
                             contents=contents, honor=50 * i, efficiency=3 + i))
     for i, contents in zip((8, 9, 10), ("DarkCube/35000,Diamond/2000", "DarkCube/120000,Diamond/6000",
                                         "DarkCube/400000,Diamond/15000")):
-        rows.append(product("PKG_%03d" % i, "Gem", 300 * (i - 7) ** 2, "Package/1/PKG_%03d" % i, "Weekly", 1,
+        # sold by the event shop, outside the shop window whose period resets would reach it
+        rows.append(product("PKG_%03d" % i, "Gem", 300 * (i - 7) ** 2, "Package/1/PKG_%03d" % i, "Normal", -1,
                             contents=contents, efficiency=3))
-    rows.append(product("PRD_000", "Gem", 1500, "Etc/1/PremiumPass", "Monthly", 1, honor=150, efficiency=8))
-    rows.append(product("PRD_001", "Gem", 3000, "Package/1/PRD_001", "Monthly", 1,
+    # Passes keep their own bought flags; their purchase counts are shared with other
+    # products of the same index (PRD_001, PPL_001, CP_001_nn ...), so none of them may
+    # carry a limit that another one's purchase would use up.
+    rows.append(product("PRD_000", "Gem", 1500, "Etc/1/PremiumPass", "Normal", -1, honor=150, efficiency=8))
+    rows.append(product("PRD_001", "Gem", 3000, "Package/1/PRD_001", "Normal", -1,
                         contents="Etc/1/PremiumPassPlus,Diamond/10000,MemoryOfHero/10", honor=300, efficiency=10))
-    rows.append(product("PRD_002", "Gem", 2500, "Etc/1/GuidePass", "Once", 1, honor=250, efficiency=12))
+    rows.append(product("PRD_002", "Gem", 2500, "Etc/1/GuidePass", "Normal", -1, honor=250, efficiency=12))
     for prefix, per_step in (("PPL", 300), ("PPS", 500), ("PPH", 400)):
         for n in range(1, 11):
             rows.append(product("%s_%03d" % (prefix, n), "Gem", 500 + 250 * (n - 1), "Etc/1/%s_%03d" % (prefix, n),
-                                "Once", 1, contents="Diamond/%d" % (per_step * n), honor=50, efficiency=10))
+                                "Normal", -1, contents="Diamond/%d" % (per_step * n), honor=50, efficiency=10))
     for s in range(1, OFFER_SCENARIOS + 1):
         for p in range(1, 7):
             contents = "Diamond/%d,HeroCrystal/%d,RelicFragment/%d" % (3000 * p, 2000 * p, 1000 * p)
