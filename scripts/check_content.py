@@ -83,6 +83,7 @@ GRADE_KINDS = [3, 1, 2, 2, 3, 3, 3, 3, 3, 3, 3]
 SHADOW_HEROES = [2, 23, 57, 58, 62, 64, 73, 74, 75, 76, 77, 78, 79, 80]
 MONTHLY_PASS_HEROES = [28, 9, 30, 25, 20, 47]
 MAX_STAGE = 3000
+MAX_SUMMON_LEVEL = {"Skill": 20, "Equipment": 20, "Relic": 20, "Wing": 20, "Hero": 10, "Rune": 10, "DarkCube": 0}
 SCRIPTED_STEPS = ["TUT_000_17", "TUT_001_00", "TUT_001_05", "TUT_001_16", "TUT_002_00", "TUT_003_01",
                   "TUT_005_10", "TUT_005_12", "TUT_006_00", "TUT_006_03", "TUT_006_07", "TUT_006_10",
                   "TUT_007_00", "TUT_007_34", "TUT_008_00", "TUT_014_00", "TUT_016_00", "TUT_018_00",
@@ -94,6 +95,8 @@ MIN_TUTORIAL_STEPS = {0: 18, 1: 17, 2: 11, 3: 2, 4: 7, 5: 13, 6: 11, 7: 35, 8: 1
 DAILY_TYPES = [("ReachStage", "StageClear"), ("DungeonCleared",), ("AdWatched",), ("SummonSkill",),
                ("SummonEquipment",), ("SummonRelic",), ("SummonWing",), ("SummonHero",), ("LevelUpSkill",),
                ("LevelUpEquipment",), ("LevelUpRelic",), ("LevelUpWing",), ("LevelUpHero",)]
+GUIDE_MEASURED = ["ReachStage", "ReachPropertyLevel", "ReachGrowthLevel", "ReachTraitLevel", "ReachDungeonLevel",
+                  "ReachSoulWeaponSummonLevel", "ReachSummonLevel"]
 PASS_QUEST_KINDS = {0: "stage", 1: "summon", 2: "summon", 3: "stage", 4: "summon", 5: "offline", 6: "dungeon"}
 PRODUCT_IDS = (["FTD_000", "FTD_007", "SPH_000", "PRD_000", "PRD_001", "PRD_002", "kelvaran.pack.adfree",
                 "kelvaran.pack.booster"] + ["SPA_%03d" % i for i in range(6)] + ["MON_%03d" % i for i in range(12)]
@@ -504,6 +507,7 @@ def check_growth_and_properties(c, ids):
         if pre and not 1 <= pre < n:
             c.err("%s: prerequisite %d must be an earlier growth stat" % (where, pre))
     ids["growth"] = len(rows)
+    ids["growth_max"] = {n: int(r["MAX_LEVEL"]) for n, r in enumerate(rows, start=1)}
     props = c.table("PropertySpec")
     counts = {"EW": 32, "EA": 26, "RL": 26, "WG": 24}
     for prefix, n in counts.items():
@@ -733,6 +737,8 @@ def check_quests(c, ids, traits):
             c.err("Quests %s: pass quest %d measures the %s" % (r["QUEST_ID"], n, kind))
     for r in guide:
         where, extra, t = "Quests " + r["QUEST_ID"], r["EXTRA_INFO"], r["QUEST_TYPE"]
+        if t not in GUIDE_MEASURED:
+            c.err("%s: the guide chain never marks a %s goal as reached" % (where, t))
         if t == "ReachPropertyLevel" and extra not in ids["properties"] and extra not in ids["heroes"]:
             c.err("%s: names a missing collectible %r" % (where, extra))
         if t == "ReachGrowthLevel" and not (extra.startswith("GR_") and 1 <= int(extra[3:]) <= ids["growth"]):
@@ -743,6 +749,11 @@ def check_quests(c, ids, traits):
             c.err("%s: names a missing dungeon %r" % (where, extra))
         if t == "ReachSummonLevel" and extra not in SUMMON_TYPES:
             c.err("%s: names a missing summon kind %r" % (where, extra))
+        if t == "ReachGrowthLevel" and extra.startswith("GR_") and 1 <= int(extra[3:]) <= ids["growth"] \
+                and int(r["TARGET_NUM"]) > ids["growth_max"][int(extra[3:])]:
+            c.err("%s: growth level %s lies above the stat's maximum" % (where, r["TARGET_NUM"]))
+        if t == "ReachSummonLevel" and extra in SUMMON_TYPES and int(r["TARGET_NUM"]) > MAX_SUMMON_LEVEL[extra]:
+            c.err("%s: summon level %s lies above the kind's maximum" % (where, r["TARGET_NUM"]))
         if t in ("ReachStage",) and int(r["TARGET_NUM"]) > MAX_STAGE:
             c.err("%s: stage %s lies beyond the last stage" % (where, r["TARGET_NUM"]))
         if t == "ReachDungeonLevel" and DUNGEON_UNLOCK[DUNGEONS.index(extra)] > int(r["QUEST_ID"][4:]):

@@ -567,60 +567,73 @@ def quest(qid, qtype, target, max_num, reward, extra="null"):
                 EXTRA_INFO=extra)
 
 
+SUMMON_LEVEL_DRAWS = [0, 100, 200, 400, 600, 1000, 1400, 2200, 3000, 4600]  # draws for levels 1..10 of skills, equipment, heroes
+
+
+def summon_level_by_draws(draws):
+    return max(n + 1 for n, need in enumerate(SUMMON_LEVEL_DRAWS) if need <= draws)
+
+
 DUNGEON_UNLOCK_PROGRESS = [0, 50, 100, 200, 250, 300, 99999]  # guide position at which each dungeon opens
+GUIDE_QUESTS = 320
 
 
 def guide_chain():
     """The guide-quest chain: stage goals interleaved with the feature the next tutorial
     teaches, then a long tail of stage, growth, dungeon and summon goals. Positions reach
     300, the last dungeon unlock of the chain."""
+    # Only goals the chain measures itself (stage, collectible, growth, trait, dungeon and
+    # summon levels); a collectible goal follows the quest that hands the collectible out.
     chain = [
         ("ReachStage", 2, "Diamond/100", "null"),
         ("ReachGrowthLevel", 5, "GoldPack/1/1", "GR_001"),
-        ("ReachStage", 3, "Diamond/100", "null"),
-        ("ReachTraitLevel", 1, "TraitPoint/5", "TR_000"),
-        ("ReachPropertyLevel", 1, "SkillBasic/1/SB_001", "SB_001"),
-        ("ReachStage", 5, "Diamond/200", "null"),
-        ("ReachPropertyLevel", 1, "SkillActive/1/SA_009", "SA_009"),
+        ("ReachTraitLevel", 1, "SkillBasic/1/SB_001", "TR_000"),
+        ("ReachPropertyLevel", 1, "Diamond/200", "SB_001"),
+        ("ReachStage", 5, "SkillActive/1/SA_009", "null"),
+        ("ReachPropertyLevel", 1, "Diamond/200", "SA_009"),
         ("ReachStage", 6, "Diamond/200", "null"),
-        ("ReachGrowthLevel", 10, "GoldPack/1/2", "GR_002"),
-        ("ReachPropertyLevel", 1, "EquipWeapon/1/EW_001", "EW_001"),
-        ("ReachPropertyLevel", 1, "EquipArmor/1/EA_001", "EA_001"),
+        ("ReachGrowthLevel", 10, "EquipWeapon/1/EW_001", "GR_002"),
+        ("ReachPropertyLevel", 1, "EquipArmor/1/EA_001", "EW_001"),
+        ("ReachPropertyLevel", 1, "Diamond/300", "EA_001"),
         ("ReachStage", 8, "Diamond/300", "null"),
-        ("SummonSkill", 11, "Diamond/500", "null"),
-        ("ReachSummonLevel", 2, "Diamond/300", "Skill"),
-        ("SummonEquipment", 11, "Diamond/500", "null"),
+        ("ReachGrowthLevel", 15, "Diamond/500", "GR_001"),
+        ("ReachStage", 9, "Diamond/300", "null"),
+        ("ReachGrowthLevel", 15, "Diamond/500", "GR_002"),
         ("ReachStage", 10, "QuestionMark/1/Hero/0/HR_012", "null"),
-        ("SummonHero", 11, "HeroCrystal/1000", "null"),
-        ("LevelUpHero", 3, "MemoryOfHero/5", "null"),
+        ("ReachTraitLevel", 3, "HeroCrystal/1000", "TR_000"),
+        ("ReachPropertyLevel", 2, "MemoryOfHero/5", "HR_012"),
         ("ReachStage", 12, "Diamond/300", "null"),
         ("ReachDungeonLevel", 1, "DungeonKey/2/0", "Mine"),
         ("ReachGrowthLevel", 20, "GoldPack/1/3", "GR_001"),
         ("ReachStage", 15, "Diamond/500", "null"),
-        ("LevelUpSkill", 10, "Diamond/300", "null"),
-        ("LevelUpEquipment", 10, "Diamond/300", "null"),
+        ("ReachTraitLevel", 5, "Diamond/300", "TR_000"),
+        ("ReachGrowthLevel", 20, "Diamond/300", "GR_002"),
+        ("ReachStage", 18, "Diamond/300", "null"),
         ("ReachStage", 20, "QuestionMark/1/Hero/0/HR_001", "null"),
     ]
-    n = len(chain)
-    step = 0
-    while n < 320:
-        step += 1
-        stage = 20 + step * 5
-        kind = step % 6
-        if kind == 0:
-            chain.append(("ReachGrowthLevel", 20 + step * 2, "GoldPack/1/%d" % (2 + step // 20), "GR_%03d" % (1 + step % 2)))
-        elif kind == 3 and step > 20:
-            position = n + 1
-            dungeon = [d for d, unlock in zip(DUNGEONS, DUNGEON_UNLOCK_PROGRESS) if unlock <= position][-1]
-            chain.append(("ReachDungeonLevel", 1 + step // 18, "DungeonKey/1/%d" % DUNGEONS.index(dungeon), dungeon))
-        elif kind == 5:
-            chain.append(("ReachSummonLevel", min(20, 2 + step // 15), "Diamond/500", ["Skill", "Equipment", "Hero"][step % 3]))
+    # From position 26 on the stage goal of position p is stage p, so that the dungeons,
+    # which open by guide position, open at about the stage their unlock value names.
+    growth_max = {n + 1: g[6] for n, g in enumerate(GROWTH)}
+    summon_max = {"Skill": 20, "Equipment": 20, "Hero": 10}
+    for p in range(len(chain) + 1, GUIDE_QUESTS + 1):
+        reward = "Diamond/%d" % (300 + 20 * (p // 25))
+        if p % 6 == 0:
+            stat = 1 + (p // 6) % 2
+            if 10 + p > growth_max[stat]:
+                stat += 5  # the power and health bonus stats carry on where the base stats end
+            chain.append(("ReachGrowthLevel", min(growth_max[stat], 10 + p - (0 if stat < 6 else 200)),
+                          "GoldPack/1/%d" % (2 + p // 100), "GR_%03d" % stat))
+        elif p % 6 == 3 and p >= 50:
+            opened = [(d, u) for d, u in zip(DUNGEONS, DUNGEON_UNLOCK_PROGRESS) if u <= p]
+            dungeon, unlock = opened[-1]
+            chain.append(("ReachDungeonLevel", 1 + (p - unlock) // 25, "DungeonKey/1/%d" % DUNGEONS.index(dungeon),
+                          dungeon))
+        elif p % 6 == 5 and summon_level_by_draws(3 * p) >= 2:
+            # about three draws per guide position
+            kind = ["Skill", "Equipment", "Hero"][(p // 6) % 3]
+            chain.append(("ReachSummonLevel", min(summon_max[kind], summon_level_by_draws(3 * p)), "Diamond/500", kind))
         else:
-            reward = "Diamond/%d" % (300 + 20 * (step // 5))
-            if step == 40:
-                reward = "QuestionMark/1/Hero/0/HR_040"
-            chain.append(("ReachStage", stage, reward, "null"))
-        n += 1
+            chain.append(("ReachStage", p, "QuestionMark/1/Hero/0/HR_040" if p == 40 else reward, "null"))
     return chain
 
 
