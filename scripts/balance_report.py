@@ -95,7 +95,7 @@ def main():
             levels[best[1]] += 1
 
     t, stage, held = 0.0, 1, 0
-    print("stage   time to reach   power     growth levels (power stats)")
+    print("stage   time to reach   power       growth levels (power stats)")
     while stage < 3000 and t < args.days * 86400:
         dps = power() * args.damage_factor
         h = health[stage]
@@ -107,7 +107,7 @@ def main():
             stage += 1
             if stage in MILESTONES:
                 lv = [levels[i] for i, s in enumerate(stats) if s["stat"] in ("Power", "PowerMultiplier")]
-                print("%5d   %10.1f h   %9.3g   %s" % (stage, t / 3600, power(), lv))
+                print("%5d   %8.1f min   %9.3g   %s" % (stage, t / 60, power(), lv))
         else:
             held += int(60 / per_kill) * gold[stage]
             t += 60

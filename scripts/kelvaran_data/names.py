@@ -73,7 +73,7 @@ SYLLABLES = {
 
 # Heroes 1..80, as syllables; hero 78 is Xeno.
 HERO_SYLLABLES = [
-    "ka el", "ri na", "to ran", "se lin", "mo ra", "vi ren", "a ya", "do ri",
+    "kai el", "ri na", "to ran", "se lin", "mo ra", "vi ren", "a ya", "do ri",
     "ha na", "kai ro", "le na", "zo ra", "fi on", "ga ren", "mi ra", "ta lin",
     "ve ra", "ar is", "no ra", "sol ka", "yu ri", "de ran", "sha ni", "el ka",
     "ko ren", "ma ri", "ra vel", "ni ko", "bel ra", "te ra", "lu na", "da ren",
