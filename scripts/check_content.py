@@ -901,6 +901,11 @@ def check_strings(c, ids):
     need |= ids["heroes"] | ids["properties"] | {"RN_%03d" % i for i in range(1, 37)} | {"SW_%03d" % i for i in range(1, 81)}
     need |= {"GR_%03d" % i for i in range(1, ids["growth"] + 1)} | ids["products"] | ids["quest_texts"]
     need |= {"SKILL_NAME_%03d" % m for m in ids["mapped"]} | {"SKILL_COMMENT_%03d" % m for m in ids["mapped"]}
+    need |= {"SKILL_COMMENT_%03d" % s for s in range(80, 90)} | {"UNLOCK_" + k for k in ("Hero", "Property", "Rune")}
+    for key in ("BUFF_ITEM_INFO_MoveSpeedUp", "BUFF_ITEM_INFO_GetHealth", "BUFF_ITEM_INFO_PowerUp",
+                "BUFF_ITEM_INFO_DefendUp", "BUFF_ITEM_INFO_SuperArmor", "SKILL_COMMENT_080"):
+        if key in loc and not PLACEHOLDER.search(loc[key]["en"]):
+            c.err("Localization %s: the game fills in a value; the text has no {0}" % key)
     for key in sorted(need - set(loc)):
         c.err("Localization: key %s is missing" % key)
     for key in ("title_1", "content_1", "title_3", "content_3"):
@@ -912,6 +917,10 @@ def check_strings(c, ids):
 
 def check_assets(c, ids):
     base = os.path.join(c.root, "Assets")
+    names = c.json("Assets", "HeroNames.json")
+    if len(names) != 81 or len(set(names)) != 81 or not all(re.fullmatch(r"[A-Z][A-Za-z]*", n) for n in names):
+        c.err("Assets: HeroNames.json needs 81 distinct identifiers (entry 0 for no hero)")
+    ids["hero_names"] = names[1:]
     icons = set(c.json("Assets", "Sprites", "Icons.json")["sprites"])
     needed = set(ids["icons_needed"])
     needed |= ids["heroes"] | ids["properties"] | {"GR_%03d" % i for i in range(1, ids["growth"] + 1)}
@@ -924,6 +933,12 @@ def check_assets(c, ids):
                "x-close-red", "LOOT_Gold", "LOOT_FarmingChest"}
     needed |= {"skill_icons%d" % m for m in ids["mapped"]} | {"SW_%03d" % i for i in range(1, 81)}
     needed |= {"CharacterBottom_%s" % r["SHADOW_SIZE"] for r in ids["character_rows"]}
+    needed |= {"NPC_" + n for n in ("MysteriousMan", "Swords", "Bonfire", "Merchant", "NoticeBoard", "Chest", "Gate")}
+    needed |= {"SkillDockEntryFrame_%s_%s" % (a, b) for a in ("Hex", "Circle")
+               for b in ("Whole", "Half_Left", "Half_Right", "Three_0", "Three_1", "Three_2", "Whole_Main")}
+    needed |= {"SkillDockFoldedObjMask_Hex", "SkillDockFoldedObjMask_Circle", "Debuff_Slow"}
+    needed |= {"%s_%s" % (a, b) for a in ("circle", "hex") for b in ("24x24", "28x28", "32x32")}
+    needed |= {"max_synergy_icon_" + a for a in ATTRIBUTES[1:]} | {"CHAMP_%s" % n for n in ids.get("hero_names", [])}
     for key in sorted(needed - icons):
         c.err("Assets: icon %s is missing" % key)
     libs = {f[:-5] for f in os.listdir(os.path.join(base, "SpriteLibraries"))}

@@ -19,7 +19,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from kelvaran_data import curves, tables, assets, progression, tutorials  # noqa: E402
-from kelvaran_data.names import LANGS  # noqa: E402
+from kelvaran_data.names import LANGS, HERO_NAMES  # noqa: E402
 from kelvaran_data import strings_system, strings_growth, strings_meta, strings_names, strings_shop  # noqa: E402
 
 FORBIDDEN_WORDS = [
@@ -175,6 +175,7 @@ def main():
         write_json(os.path.join(base, "Fonts", font + ".json"), {"name": font, "languages": langs})
     write_json(os.path.join(base, "Audio", "SoundBanks.json"), a["sounds"])
     write_json(os.path.join(base, "GuideButtons.json"), a["guide_buttons"])
+    write_json(os.path.join(base, "HeroNames.json"), ["Dummy"] + [HERO_NAMES[i]["en"] for i in range(1, len(HERO_NAMES))])
 
     print("wrote %d tables, %d texts, %d animators, %d sprite libraries, %d icons to %s"
           % (len(db) + 1, len(localization), len(a["animators"]), len(a["libraries"]), len(a["icons"]), out))

@@ -207,7 +207,9 @@ def icon_names(trait_stats, reward_icon_extras):
     icons += ["RankerMedal_%d" % i for i in (1, 2, 3)]
     icons += ["PKG_%03d" % i for i in range(1, 7)]
     icons += ["CP_Scene_%02d" % i for i in (1, 2)]
-    icons += ["SkillDockEntryFrame_%s" % k for k in ("Basic", "Active", "Locked")]
+    icons += ["SkillDockEntryFrame_%s_%s" % (shape, part) for shape in ("Hex", "Circle")
+              for part in ("Whole", "Half_Left", "Half_Right", "Three_0", "Three_1", "Three_2", "Whole_Main")]
+    icons += ["NPC_%s" % n for n in ("MysteriousMan", "Swords", "Bonfire", "Merchant", "NoticeBoard", "Chest", "Gate")]
     return sorted(set(icons))
 
 

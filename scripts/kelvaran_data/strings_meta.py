@@ -46,6 +46,8 @@ TEXTS = {
     "SUMMON_35_REPEAT": ("Repeat ×35", "35회 반복", "35回リピート", "重复35次", "重複35次", "Répéter ×35", "×35 wiederholen", "ทำซ้ำ ×35"),
     "SUMMON_ONLY": ("Summon only", "소환 전용", "召喚限定", "仅限召唤", "僅限召喚", "Invocation uniquement", "Nur durch Beschwörung", "ได้จากการอัญเชิญเท่านั้น"),
     "SUMMON_LEVEL_X": ("{0} summon level", "{0} 소환 레벨", "{0}召喚レベル", "{0}召唤等级", "{0}召喚等級", "Niveau d'invocation {0}", "{0}-Beschwörungsstufe", "เลเวลอัญเชิญ{0}"),
+    "UNLOCK_Property": ("New item!", "새로운 아이템!", "新しいアイテム！", "新物品！", "新物品！", "Nouvel objet !", "Neuer Gegenstand!", "ไอเทมใหม่!"),
+    "UNLOCK_Rune": ("New rune!", "새로운 룬!", "新しいルーン！", "新符文！", "新符文！", "Nouvelle rune !", "Neue Rune!", "รูนใหม่!"),
     "UNLOCK_Hero": ("New hero!", "새로운 영웅!", "新しい英雄！", "新英雄！", "新英雄！", "Nouveau héros !", "Neuer Held!", "ฮีโร่ใหม่!"),
     "RARITY": ("Rarity", "등급", "レアリティ", "稀有度", "稀有度", "Rareté", "Seltenheit", "ระดับ"),
     "RARITY_INFO": ("Higher rarity soul weapons have stronger effects.", "등급이 높은 영혼 무기일수록 효과가 강합니다.", "レアリティの高い魂の武器ほど効果が強くなります。", "稀有度越高的灵魂武器效果越强。", "稀有度越高的靈魂武器效果越強。", "Plus une arme d'âme est rare, plus ses effets sont forts.", "Seltenere Seelenwaffen haben stärkere Effekte.", "อาวุธวิญญาณระดับสูงจะมีเอฟเฟกต์แรงกว่า"),

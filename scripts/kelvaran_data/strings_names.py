@@ -136,8 +136,30 @@ def property_names():
     return out
 
 
+SPECIAL_NAMES = {
+    80: ("Shadow Rush", "그림자 돌진", "影の突進", "暗影突袭", "暗影突襲", "Ruée de l'ombre", "Schattensturm", "จู่โจมเงา"),
+    81: ("Battle Cleave", "전장 가르기", "戦場斬り", "战场劈斩", "戰場劈斬", "Fente de bataille", "Schlachtspalter", "ฟันแยกสมรภูมิ"),
+    82: ("Blazing Cleave", "화염 가르기", "炎の斬撃", "烈焰劈斩", "烈焰劈斬", "Fente ardente", "Flammenspalter", "ฟันเพลิง"),
+    83: ("Thunder Cleave", "뇌전 가르기", "雷の斬撃", "雷霆劈斩", "雷霆劈斬", "Fente foudroyante", "Donnerspalter", "ฟันสายฟ้า"),
+    84: ("Guardian Circle", "수호의 원", "守護の円陣", "守护之环", "守護之環", "Cercle du gardien", "Wächterkreis", "วงพิทักษ์"),
+    85: ("Arcane Pillar", "비전 기둥", "秘術の柱", "奥术之柱", "奧術之柱", "Pilier arcanique", "Arkane Säule", "เสาเวทมนตร์"),
+    86: ("Cursed Swarm", "저주의 무리", "呪いの群れ", "诅咒之群", "詛咒之群", "Essaim maudit", "Fluchschwarm", "ฝูงคำสาป"),
+    87: ("Hex Field", "저주 결계", "呪縛の結界", "咒缚结界", "咒縛結界", "Champ de maléfice", "Hexenfeld", "อาณาเขตคำสาป"),
+    88: ("Arrow Rain", "화살비", "矢の雨", "箭雨", "箭雨", "Pluie de flèches", "Pfeilregen", "ฝนธนู"),
+    89: ("Sage's Fan", "현자의 부채", "賢者の扇", "贤者之扇", "賢者之扇", "Éventail du sage", "Fächer des Weisen", "พัดแห่งปราชญ์"),
+}
+SPECIAL_COMMENT = ("Unleashes a {0} special. Strength by tier: {1}.", "{0} 필살기를 펼칩니다. 등급별 위력: {1}.",
+                   "{0}の必殺技を放つ。ティアごとの威力：{1}。", "释放{0}必杀技。阶级威力：{1}。", "施放{0}必殺技。階級威力：{1}。",
+                   "Déchaîne une technique spéciale ({0}). Puissance selon le rang : {1}.",
+                   "Entfesselt eine Spezialtechnik ({0}). Stärke nach Rang: {1}.",
+                   "ปล่อยท่าพิเศษธาตุ{0} พลังตามระดับ: {1}")
+
+
 def selection_texts():
     out = {}
+    for sid, name in SPECIAL_NAMES.items():
+        out["SKILL_NAME_%03d" % sid] = _t(name)
+        out["SKILL_COMMENT_%03d" % sid] = _t(SPECIAL_COMMENT)
     for kind, id0 in (("SB", 0), ("SA", ACTIVE_SKILL_ID0)):
         for i in range(1, 25):
             out["SKILL_NAME_%03d" % (id0 + i)] = skill_name(kind, i)
