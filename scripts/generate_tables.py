@@ -33,6 +33,16 @@ FORBIDDEN_WORDS = [
 ]
 
 
+def clear_generated(out):
+    """Removes the files an earlier run wrote, so a record dropped from the sources does not
+    linger as a stale asset. Hand-written notes (*.md) stay."""
+    for folder in ("Databases", "Localization", "Assets"):
+        for root, _, files in os.walk(os.path.join(out, folder)):
+            for name in files:
+                if name.endswith((".json", ".txt")):
+                    os.remove(os.path.join(root, name))
+
+
 def write_json(path, data):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8", newline="\n") as f:
@@ -149,6 +159,7 @@ def main():
     out = os.path.normpath(parser.parse_args().out)
 
     db = build_tables()
+    clear_generated(out)
     for name, rows in db.items():
         write_table(out, name, rows)
     words = os.path.join(out, "Databases", "ForbiddenWords.txt")
