@@ -23,10 +23,11 @@ from kelvaran_data.names import LANGS, HERO_NAMES  # noqa: E402
 from kelvaran_data import strings_system, strings_growth, strings_meta, strings_names, strings_shop  # noqa: E402
 
 FORBIDDEN_WORDS = [
-    "admin", "administrator", "gm", "gamemaster", "moderator", "official", "staff", "system", "kelvaran", "wrenfold",
+    # the list is matched as parts of a name, so no short or everyday parts ("gm", "staff")
+    "admin", "administrator", "gamemaster", "moderator", "official", "kelvaran", "wrenfold",
     "fuck", "shit", "bitch", "asshole", "bastard", "cunt", "nigger", "faggot", "retard", "whore",
-    "운영자", "관리자", "운영팀", "시스템", "시발", "씨발", "병신", "개새끼",
-    "運営", "管理者", "公式", "死ね",
+    "운영자", "관리자", "운영팀", "시발", "씨발", "병신", "개새끼",
+    "運営", "管理者", "死ね",
     "管理员", "管理員", "官方", "客服", "傻逼", "操你",
     "connard", "salope", "putain", "arschloch", "hurensohn", "fotze",
     "ผู้ดูแล", "แอดมิน", "ควย", "เหี้ย",
