@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ public:
 
     // A bank from data: a JSON array of sound id texts. Bad data gives nullopt and `error`.
     static std::optional<SoundBank> Parse(const std::string& name, const std::string& json, std::string* error = nullptr);
+    // Every bank of a JSON object {"bank name": [sound ids], ...}, by name. A bank with bad entries
+    // is left out and named in `error`; a text that is no such object gives nullopt.
+    static std::optional<std::map<std::string, SoundBank>> ParseAll(const std::string& json, std::string* error = nullptr);
 
     const std::string& name() const { return name_; }
     const std::vector<std::string>& soundIds() const { return soundIds_; }

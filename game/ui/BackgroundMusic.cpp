@@ -2,16 +2,49 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/SoundBank.h"
+#include "game/tools/KelvaranTools.h"
 #include "engine/Time.h"
 #include "game/ui/KelvaranAudioManager.h"
 
 namespace Kelvaran::Core {
 
-void BackgroundMusic::UseDefaultClips() {
-    backgroundMusics = {{"BGM_Title", 120.0f}, {"BGM_Training", 90.0f}, {"BGM_Stage", 150.0f}, {"BGM_Boss", 100.0f}};
-    uiBgmMusics = {{"BGM_Shop", 80.0f}};
-    ambiences = {{"AMB_Field", 60.0f}};
+bool BackgroundMusic::LoadClips() {
+    std::optional<std::string> text = Engine::Resources::LoadText(KelvaranAudioManager::SOUND_BANKS_PATH);
+    if (!text) {
+        KelvaranTools::LogError("No music list in the sound banks");
+        return false;
+    }
+    return LoadClips(*text);
+}
+
+bool BackgroundMusic::LoadClips(const std::string& json) {
+    std::string error;
+    auto lists = Engine::SoundBank::ParseAll(json, &error);
+    if (!lists) {
+        KelvaranTools::LogError(error);
+        return false;
+    }
+    bool complete = true;
+    auto take = [&](const char* name, std::vector<Engine::AudioClip>& clips) {
+        clips.clear();
+        auto it = lists->find(name);
+        if (it == lists->end()) {
+            KelvaranTools::LogError(fmt::format("The sound banks have no usable music list '{}'", name));
+            complete = false;
+            return;
+        }
+        // Music loops, so its length does not matter here.
+        for (const std::string& id : it->second.soundIds()) clips.push_back(Engine::AudioClip{id, 0.0f});
+    };
+    take("MainMusic", backgroundMusics);
+    take("ShopMusic", uiBgmMusics);
+    take("Ambience", ambiences);
+    return complete;
 }
 
 Engine::AudioSource& BackgroundMusic::MakeSource() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/AudioClip.h"
@@ -43,8 +44,10 @@ public:
     Engine::AudioSource* uiBgmSource() const { return _uiBgmSource.Get(); }
     Engine::AudioSource* ambienceSource() const { return _ambienceSource.Get(); }
 
-    // Placeholder clips for the headless build: four main pieces, the shop piece, one ambience.
-    void UseDefaultClips();
+    // The shipped clip lists: "MainMusic", "ShopMusic" and "Ambience" of the sound-bank file.
+    // False, with a log line, when the file or a list is missing or damaged (that list stays empty).
+    bool LoadClips();
+    bool LoadClips(const std::string& json);
 
 private:
     Engine::AudioSource& MakeSource();

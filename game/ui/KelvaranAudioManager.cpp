@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/AudioBackend.h"
+#include "engine/Resources.h"
 #include "engine/SettingsStore.h"
 #include "engine/Time.h"
 #include "game/tools/KelvaranTools.h"
@@ -22,25 +23,48 @@ KelvaranAudioManager::KelvaranAudioManager()
       sfxAudioMixerGroup{"SFX", &mixer, SFX_VOLUME},
       uiSfxAudioMixerGroup{"SFXUI", &mixer, SFX_UI_VOLUME} {}
 
-Engine::SoundBank KelvaranAudioManager::MakeBank(const std::string& name, const std::string& prefix, int count,
-                                                 Engine::AudioMixerGroup output) {
-    std::vector<std::string> ids;
-    for (int i = 0; i < count; ++i) ids.push_back(fmt::format("{}_{:03}", prefix, i));
-    return Engine::SoundBank(name, std::move(ids), std::move(output));
+bool KelvaranAudioManager::LoadSoundBanks() {
+    std::optional<std::string> text = Engine::Resources::LoadText(SOUND_BANKS_PATH);
+    if (!text) {
+        KelvaranTools::LogError(fmt::format("No sound banks at {}", SOUND_BANKS_PATH));
+        return false;
+    }
+    return LoadSoundBanks(*text);
 }
 
-void KelvaranAudioManager::UseDefaultBanks() {
-    uiSoundBank = MakeBank("UI", "UI", 33, uiSfxAudioMixerGroup);
-    Engine::SoundBank player = MakeBank("Player", "Player", 8, sfxAudioMixerGroup);
-    std::vector<std::string> playerIds = player.soundIds();
-    playerIds.push_back(PLAYER_FOOTSTEP_SOUND);
-    playerSoundBank = Engine::SoundBank("Player", std::move(playerIds), sfxAudioMixerGroup);
-    enemySoundBank = MakeBank("Enemy", "Enemy", 64, sfxAudioMixerGroup);
-    skillSoundBank = MakeBank("Skill", "Skill", 64, sfxAudioMixerGroup);
-    etcSoundBank = MakeBank("Etc", "Etc", 8, sfxAudioMixerGroup);
-    projectileSoundBank = MakeBank("Projectile", "Projectile", 64, sfxAudioMixerGroup);
-    explosionSoundBank = MakeBank("Explosion", "Explosion", 64, sfxAudioMixerGroup);
-    hitSoundBank = MakeBank("Hit", "Hit", 32, sfxAudioMixerGroup);
+bool KelvaranAudioManager::LoadSoundBanks(const std::string& json) {
+    std::string error;
+    auto banks = Engine::SoundBank::ParseAll(json, &error);
+    if (!banks) {
+        KelvaranTools::LogError(error);
+        return false;
+    }
+    if (!error.empty()) KelvaranTools::LogError(error);
+    bool complete = error.empty();
+    struct Slot {
+        const char* name;
+        Engine::SoundBank& bank;
+        const Engine::AudioMixerGroup& output;
+    } slots[] = {
+        {"UI", uiSoundBank, uiSfxAudioMixerGroup},          {"Enemy", enemySoundBank, sfxAudioMixerGroup},
+        {"Player", playerSoundBank, sfxAudioMixerGroup},    {"Skill", skillSoundBank, sfxAudioMixerGroup},
+        {"Etc", etcSoundBank, sfxAudioMixerGroup},          {"Projectile", projectileSoundBank, sfxAudioMixerGroup},
+        {"Explosion", explosionSoundBank, sfxAudioMixerGroup}, {"Hit", hitSoundBank, sfxAudioMixerGroup},
+        {"Footstep", footstepSoundBank, sfxAudioMixerGroup},
+    };
+    for (Slot& slot : slots) {
+        auto it = banks->find(slot.name);
+        if (it == banks->end()) {
+            if (error.find(std::string("'") + slot.name + "'") == std::string::npos)
+                KelvaranTools::LogError(fmt::format("The sound banks have no bank '{}'", slot.name));
+            complete = false;
+            slot.bank = Engine::SoundBank(slot.name, {}, slot.output);
+            continue;
+        }
+        slot.bank = it->second;
+        slot.bank.setOutput(slot.output);
+    }
+    return complete;
 }
 
 void KelvaranAudioManager::Start() {
@@ -256,7 +280,7 @@ void KelvaranAudioManager::PlayUiSound(int idx) { PlayFromBank(uiSoundBank, _uiS
 void KelvaranAudioManager::PlaySkillSound(int idx) { PlayFromBank(skillSoundBank, _skillSoundIDs, idx); }
 
 void KelvaranAudioManager::GrapSoundInstances() {
-    _playerFootstepSoundInstance = Engine::AudioBackend::Current().GrabInstance(playerSoundBank, PLAYER_FOOTSTEP_SOUND);
+    _playerFootstepSoundInstance = Engine::AudioBackend::Current().GrabInstance(footstepSoundBank, PLAYER_FOOTSTEP_SOUND);
     _playerSoundIDs = playerSoundBank.soundIds();
     _enemySoundIDs = enemySoundBank.soundIds();
     _projectileSoundIDs = projectileSoundBank.soundIds();

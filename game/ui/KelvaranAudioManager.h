@@ -49,9 +49,11 @@ public:
     SoundSettings soundSettings;
     float bgmVolume = 1.0f;
 
-    // Sound banks, set when the scene is built; each plays to the effects or interface group.
+    // Sound banks, loaded when the scene is built; each plays to the effects or interface group.
     Engine::SoundBank uiSoundBank, enemySoundBank, playerSoundBank, skillSoundBank, etcSoundBank, projectileSoundBank,
         explosionSoundBank, hitSoundBank;
+    // The bank that holds the footstep.
+    Engine::SoundBank footstepSoundBank;
 
     // Where "BGMVolume" and "SFXVolume" are kept (the device's settings store).
     Engine::SettingsStore* settingsStore = nullptr;
@@ -114,11 +116,11 @@ public:
     const std::vector<std::string>& uiSoundIDs() const { return _uiSoundIDs; }
     bool isCloseShopRoutineRunning() const { return _closeShopRoutine != 0; }
 
-    // A bank of `count` sounds named "<prefix>_000", "<prefix>_001" ... (the headless content).
-    static Engine::SoundBank MakeBank(const std::string& name, const std::string& prefix, int count,
-                                      Engine::AudioMixerGroup output);
-    // Fills the eight banks with the headless content, big enough for every index the game plays.
-    void UseDefaultBanks();
+    // The shipped banks ("Kelvaran/Assets/Audio/SoundBanks.json"). False, with a log line naming
+    // each bank that is missing or damaged (that bank stays empty), when not all could be read.
+    static constexpr const char* SOUND_BANKS_PATH = "Kelvaran/Assets/Audio/SoundBanks.json";
+    bool LoadSoundBanks();
+    bool LoadSoundBanks(const std::string& json);
 
 private:
     bool IsStored(const char* key) const;

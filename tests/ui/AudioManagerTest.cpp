@@ -63,7 +63,7 @@ TEST_F(AudioManagerTest, StoredVolumesReachTheMixerAndTheSliders) {
 
 TEST_F(AudioManagerTest, MuteReasonsAreCountedSoAnEndingAdDoesNotEndPowerSaveSilence) {
     BackgroundMusic& music = runtime.activeScene().CreateGameObject("BackgroundMusic").AddComponent<BackgroundMusic>();
-    music.UseDefaultClips();
+    ASSERT_TRUE(music.LoadClips());
     runtime.RunFrame();
     music.PlayBackgroundMusic(2, 0.0f, 0.0f);
     music.PlayAmbience(0, 0.0f);
@@ -144,15 +144,31 @@ TEST_F(AudioManagerTest, EffectsPlayByIndexInTheirBank) {
     EXPECT_EQ(log.Count("UI_017"), 1);
 }
 
+TEST_F(AudioManagerTest, ShippedBanksLoadAndDamagedOnesAreNamed) {
+    EXPECT_GE(audio->uiSoundBank.count(), 33);  // every interface sound the game plays
+    EXPECT_GE(audio->hitSoundBank.count(), 25);
+    EXPECT_GE(audio->playerSoundBank.count(), 5);
+    EXPECT_TRUE(audio->footstepSoundBank.Contains(KelvaranAudioManager::PLAYER_FOOTSTEP_SOUND));
+    EXPECT_EQ(audio->uiSoundBank.output().volumeParameter, "SFXUIVolume");
+    EXPECT_EQ(audio->hitSoundBank.output().volumeParameter, "SFXVolume");
+
+    EXPECT_FALSE(audio->LoadSoundBanks(R"({"UI": ["UI_000"], "Hit": [3], "Enemy": ["E"]})"));
+    EXPECT_EQ(audio->uiSoundBank.count(), 1);
+    EXPECT_EQ(audio->hitSoundBank.count(), 0);  // damaged: empty, and said so in the log
+    EXPECT_EQ(audio->enemySoundBank.count(), 1);
+    EXPECT_EQ(audio->skillSoundBank.count(), 0);  // missing
+    EXPECT_FALSE(audio->LoadSoundBanks("[1, 2]"));
+}
+
 TEST_F(AudioManagerTest, MusicSwitchesFadeAndKeepAPlayingClip) {
     BackgroundMusic& music = runtime.activeScene().CreateGameObject("BackgroundMusic").AddComponent<BackgroundMusic>();
-    music.UseDefaultClips();
+    ASSERT_TRUE(music.LoadClips());
     runtime.RunFrame();
     music.PlayBackgroundMusic(0, 0.0f, 0.0f);  // the title: no fade
     runtime.RunFrame();
     Engine::AudioSource* main = music.bgmSource();
     ASSERT_TRUE(main->isPlaying());
-    EXPECT_EQ(main->clip.name, "BGM_Title");
+    EXPECT_EQ(main->clip.name, "MainMusic_000");
     EXPECT_FLOAT_EQ(main->volume(), 1.0f);
 
     runtime.RunSeconds(2.0);
@@ -166,7 +182,7 @@ TEST_F(AudioManagerTest, MusicSwitchesFadeAndKeepAPlayingClip) {
 
     music.PlayBackgroundMusic(99, 0.0f, 0.0f);  // beyond the list: the last clip
     runtime.RunFrame();
-    EXPECT_EQ(main->clip.name, "BGM_Boss");
+    EXPECT_EQ(main->clip.name, "MainMusic_010");
     music.PlayUiBgm(5, 0.0f, 0.0f);  // ignored
     music.PlayAmbience(5, 0.0f);     // ignored
     runtime.RunFrame();

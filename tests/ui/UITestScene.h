@@ -49,7 +49,7 @@ protected:
         Engine::Scene& scene = runtime.activeScene();
         Engine::GameObject& audioObject = scene.CreateGameObject("KelvaranAudioManager");
         audio = &audioObject.AddComponent<KelvaranAudioManager>();
-        audio->UseDefaultBanks();
+        audio->LoadSoundBanks();
         audio->settingsStore = settings.get();
 
         ui = &UIManager::Build(scene);

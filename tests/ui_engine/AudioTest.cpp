@@ -61,6 +61,12 @@ TEST_F(AudioTest, BanksFromDataRejectBadEntries) {
         EXPECT_FALSE(SoundBank::Parse("Hit", bad, &error));
         EXPECT_NE(error.find("Hit"), std::string::npos);
     }
+    auto all = SoundBank::ParseAll(R"({"UI": ["a", "b"], "Bad": "x"})", &error);
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->size(), 1u);
+    EXPECT_EQ(all->at("UI").soundIds(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_NE(error.find("'Bad'"), std::string::npos);
+    EXPECT_FALSE(SoundBank::ParseAll("[]", &error));
 }
 
 TEST_F(AudioTest, SourcesPlayInRealTimeLoopAndStop) {
