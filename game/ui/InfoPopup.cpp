@@ -45,7 +45,7 @@ InfoPopup& InfoPopup::Build(Engine::Transform& parent) {
     Engine::GameObject& comment = UIFactory::Box(panel, "CommentText", {0.5f, 0.55f}, {760, 380});
     popup.commentText = &UIFactory::AddText(comment, "", 34);
     UIFactory::MakeButton(panel, "CloseButton", {1.0f, 1.0f}, {90, 90}, {-20, -20}, "", [&popup] { popup.ClosePopup(); });
-    Engine::Button& contact = UIFactory::MakeButton(panel, "ContactButton", {0.5f, 0.1f}, {360, 100}, {}, "Contact",
+    Engine::Button& contact = UIFactory::MakeButton(panel, "ContactButton", {0.5f, 0.1f}, {360, 100}, {}, "",
                                                     [&popup] { popup.OnClickBlockedUserContactButton(); });
     contact.gameObject().SetActive(false);
     popup.contactButtonObj = &contact.gameObject();

@@ -26,8 +26,9 @@ NetworkCheckPopup& NetworkCheckPopup::Build(Engine::Transform& parent) {
     Engine::GameObject& host = UIFactory::Stretched(parent, "NetworkCheckPopup");
     NetworkCheckPopup& popup = host.AddComponent<NetworkCheckPopup>();
     Engine::Transform& panel = popup.BuildFrame({860, 560});
-    UIFactory::AddText(UIFactory::Box(panel, "InfoText", {0.5f, 0.6f}, {760, 260}), "", 36);
-    UIFactory::MakeButton(panel, "ConfirmButton", {0.5f, 0.15f}, {320, 100}, {}, "OK",
+    UIFactory::AddImage(UIFactory::Box(panel, "NetworkIcon", {0.5f, 0.6f}, {200, 200}), "NetworkCheckIcon",
+                        Engine::Color{1, 1, 1, 1}, false);
+    UIFactory::MakeButton(panel, "ConfirmButton", {0.5f, 0.15f}, {320, 100}, {}, "",
                           [&popup] { popup.OnClickConfirmButton(); });
     return popup;
 }

@@ -143,11 +143,11 @@ SliderPopup& SliderPopup::Build(Engine::Transform& parent) {
     popup.slider = &s;
     popup.minValueText = &UIFactory::AddText(UIFactory::Box(panel, "MinValueText", {0.15f, 0.38f}, {160, 50}), "", 30);
     popup.maxValueText = &UIFactory::AddText(UIFactory::Box(panel, "MaxValueText", {0.85f, 0.38f}, {160, 50}), "", 30);
-    popup.leftArrowButton = &UIFactory::MakeButton(panel, "LeftArrowButton", {0.08f, 0.5f}, {70, 70}, {}, "<",
+    popup.leftArrowButton = &UIFactory::MakeButton(panel, "LeftArrowButton", {0.08f, 0.5f}, {70, 70}, {}, "",
                                                    [&popup] { popup.OnClickLeftArrowButton(); });
-    popup.rightArrowButton = &UIFactory::MakeButton(panel, "RightArrowButton", {0.92f, 0.5f}, {70, 70}, {}, ">",
+    popup.rightArrowButton = &UIFactory::MakeButton(panel, "RightArrowButton", {0.92f, 0.5f}, {70, 70}, {}, "",
                                                     [&popup] { popup.OnClickRightArrowButton(); });
-    popup.confirmButton = &UIFactory::MakeButton(panel, "ConfirmButton", {0.5f, 0.14f}, {320, 100}, {}, "OK",
+    popup.confirmButton = &UIFactory::MakeButton(panel, "ConfirmButton", {0.5f, 0.14f}, {320, 100}, {}, "",
                                                  [&popup] { popup.OnClickConfirmButton(); });
     UIFactory::MakeButton(panel, "CloseButton", {1.0f, 1.0f}, {90, 90}, {-20, -20}, "", [&popup] { popup.ClosePopup(); });
     return popup;

@@ -111,6 +111,23 @@ TEST_F(WidgetTest, LaterSiblingsLieOnTopAndNonInteractableGroupsSwallowTaps) {
     EXPECT_EQ(second, 1);
 }
 
+TEST_F(WidgetTest, NestedCanvasesKeepTheirParentsOrderUnlessTheyOverrideIt) {
+    int inner = 0, outer = 0;
+    GameObject& nested = Box("nested", canvas.transform(), {0, 0, 300, 300});
+    Canvas& nestedCanvas = nested.AddComponent<Canvas>();
+    nestedCanvas.sortingOrder = 50;  // ignored: it does not override
+    MakeButton("inner", nested.transform(), {0, 0, 100, 100}, &inner);
+    GameObject& other = Canvas::CreateScreenCanvas(runtime.activeScene(), "Other", {1080, 1920}, 5);
+    MakeButton("outer", other.transform(), {0, 0, 100, 100}, &outer);
+    UIDriver::TapAt({50, 50});
+    runtime.RunFrame();
+    EXPECT_EQ(outer, 1);
+    nestedCanvas.overrideSorting = true;
+    UIDriver::TapAt({50, 50});
+    runtime.RunFrame();
+    EXPECT_EQ(inner, 1);
+}
+
 TEST_F(WidgetTest, ButtonReportsPressHoldReleaseAndClicksOnlyWhenReleasedOnIt) {
     int clicks = 0, presses = 0, releases = 0;
     std::vector<float> held;
