@@ -8,14 +8,14 @@
 namespace Kelvaran::Core {
 
 void SimpleAlphaAnimation::OnCreate() {
-    if (!target) target = gameObject().GetComponent<Engine::Graphic>();
+    if (!target) target = gameObject().GetComponent<Engine::SpriteRenderer>();
 }
 
 void SimpleAlphaAnimation::Update() {
     age += Engine::Time::deltaTime();
-    Engine::Graphic* graphic = target.Get();
-    if (!graphic || period <= 0.0f) return;
-    graphic->color.a = animCurve.Evaluate(std::fmod(age, period) / period);
+    Engine::SpriteRenderer* sprite = target.Get();
+    if (!sprite || period <= 0.0f) return;
+    sprite->color.a = animCurve.Evaluate(std::fmod(age, period) / period);
 }
 
 }  // namespace Kelvaran::Core

@@ -63,13 +63,13 @@ void UICharacter::SetRunState(bool state) {
     runState = state;
     heroRunParameter = state;
     if (auto* event = heroAnimationEvent.Get()) {
-        event->rendererSprite = Resolve(heroSpriteLibrary, state);
+        if (auto* renderer = event->hiddenRenderer.Get()) renderer->sprite = Resolve(heroSpriteLibrary, state);
         event->OnSpriteChanged();
     }
     if (wingIdx > 0) {
         wingRunParameter = state;
         if (auto* event = wingAnimationEvent.Get()) {
-            event->rendererSprite = Resolve(wingSpriteLibrary, state);
+            if (auto* renderer = event->hiddenRenderer.Get()) renderer->sprite = Resolve(wingSpriteLibrary, state);
             event->OnSpriteChanged();
         }
     }

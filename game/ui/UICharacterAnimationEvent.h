@@ -1,9 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "engine/Component.h"
 #include "engine/Image.h"
+#include "engine/SpriteRenderer.h"
 
 namespace Kelvaran::Core {
 
@@ -11,8 +10,10 @@ namespace Kelvaran::Core {
 class UICharacterAnimationEvent : public Engine::Component {
 public:
     Engine::Handle<Engine::Image> targetImage;
-    // The sprite the hidden renderer currently shows.
-    std::string rendererSprite;
+    // The hidden renderer the animation drives (on this object).
+    Engine::Handle<Engine::SpriteRenderer> hiddenRenderer;
+
+    void OnCreate() override;
 
     // Called by the animation at every sprite change.
     void OnSpriteChanged();

@@ -1,6 +1,7 @@
 #include "UITestScene.h"
 
 #include "engine/Scene.h"
+#include "engine/SpriteRenderer.h"
 #include "game/frame/GameConfiguration.h"
 #include "game/tools/WFSimpleObjectPooler.h"
 #include "game/ui/PopupText.h"
@@ -129,8 +130,9 @@ TEST_F(WidgetFigureTest, EffectsTintReplayAndFollowTheirCurve) {
     runtime.RunFrames(24);
     EXPECT_FLOAT_EQ(frame.frameAnimImage->color.a, 0.0f);
 
-    Engine::GameObject& glow = Engine::UIFactory::Box(popupCanvas->transform(), "Glow", {0.5f, 0.5f}, {10, 10});
-    Engine::Image& image = Engine::UIFactory::AddImage(glow, "Glow", Engine::Color(1, 0, 0, 1));
+    Engine::GameObject& glow = runtime.activeScene().CreateGameObject("Glow");
+    Engine::SpriteRenderer& image = glow.AddComponent<Engine::SpriteRenderer>();
+    image.color = Engine::Color(1, 0, 0, 1);
     SimpleAlphaAnimation& pulse = glow.AddComponent<SimpleAlphaAnimation>();
     pulse.animCurve = Engine::AnimationCurve({{0.0f, 0.0f}, {0.5f, 1.0f}, {1.0f, 0.0f}});
     pulse.period = 2.0f;
