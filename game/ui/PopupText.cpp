@@ -64,7 +64,7 @@ void PopupText::Show(Engine::Transform& target, PopupTextType type, const std::s
     if (Engine::Text* t = textRenderer_.Get()) {
         t->fontSize = FontSizeFor(type);
         t->text = text;
-        textColor_ = COLOR_PRESET::GetColorByPopupTextType(static_cast<int>(type));
+        textColor_ = COLOR_PRESET::GetColorByPopupTextType(type);
         textColor_.a = 1.0f;
         t->color = textColor_;
     }
@@ -73,6 +73,12 @@ void PopupText::Show(Engine::Transform& target, PopupTextType type, const std::s
     transform().setPosition(target.position() + Engine::Vector2{0.0f, yOffset});
     if (routine_) StopRoutine(routine_);
     routine_ = StartRoutine(FloatRoutine());
+}
+
+void PopupText::ReturnToWaitingPool() {
+    if (routine_) StopRoutine(routine_);
+    routine_ = 0;
+    if (Engine::Text* text = textRenderer_.Get()) text->color.a = 0.0f;
 }
 
 Engine::Routine PopupText::FloatRoutine() {

@@ -35,6 +35,8 @@ public:
                        float yOffset, float timer, float disappearSpeed, float xVariation, float moveYSpeed);
 
     float FontSizeFor(PopupTextType type) const;
+    // Stops the text at once: invisible, on, and free to be handed out again.
+    void ReturnToWaitingPool();
     bool isInUse() const { return routine_ != 0; }
     Engine::Transform* target() const { return target_.Get(); }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Runtime.h"
+#include "game/tools/KelvaranToolsLayout.h"
 #include "game/tools/MotionRoutines.h"
 #include "game/tools/WFSimpleObjectPooler.h"
 #include "game/tools/WFSingleton.h"

@@ -77,7 +77,7 @@ TEST_F(WidgetFigureTest, FloatingTextsComeInTurnAndRiseFadeAndReturn) {
     Engine::Text* firstText = first->gameObject().GetComponent<Engine::Text>();
     EXPECT_EQ(firstText->text, "+5");
     EXPECT_FLOAT_EQ(firstText->fontSize, first->healFontSize);
-    EXPECT_EQ(firstText->color, COLOR_PRESET::GetColorWithAlpha(COLOR_PRESET::GetColorByPopupTextType(4), 1.0f));
+    EXPECT_EQ(firstText->color, COLOR_PRESET::GetColorWithAlpha(COLOR_PRESET::GetColorByPopupTextType(PopupTextType::Heal), 1.0f));
     EXPECT_FLOAT_EQ(second->gameObject().GetComponent<Engine::Text>()->fontSize, second->largeInfoFontSize);
 
     runtime.RunFrames(10);
