@@ -1,5 +1,7 @@
 #include "game/ui/PopupText.h"
 
+#include "game/tools/PoolingManager.h"
+
 #include <algorithm>
 
 #include "engine/GameObject.h"
@@ -48,7 +50,9 @@ void PopupText::BuildPooledText(Engine::GameObject& object) {
 
 void PopupText::Create(Engine::Transform& targetTransform, PopupTextType popupTextType, const std::string& text,
                        float yOffset, float timer, float disappearSpeed, float xVariation, float moveYSpeed) {
-    if (!Kelvaran::GameConfiguration::popupTextEnabled || !pooler) return;
+    if (!Kelvaran::GameConfiguration::popupTextEnabled) return;
+    auto* pooler = PoolingManager::Instance().popupTextPooler.Get();
+    if (!pooler) return;
     Engine::GameObject* object = pooler->GetPooledObjectInOrder();
     if (!object) return;
     PopupText* popup = object->GetComponent<PopupText>();
