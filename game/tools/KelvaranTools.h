@@ -1,9 +1,10 @@
 #pragma once
 
-#include <cstdio>
-#include <string>
-
-// Interim log lines until the shared tool functions land.
-namespace Kelvaran::Core::KelvaranTools {
-inline void LogWarning(const std::string& message) { std::fprintf(stderr, "%s\n", message.c_str()); }
-}  // namespace Kelvaran::Core::KelvaranTools
+// Every part of the shared KelvaranTools functions.
+#include "game/tools/KelvaranToolsList.h"
+#include "game/tools/KelvaranToolsLocalization.h"
+#include "game/tools/KelvaranToolsLog.h"
+#include "game/tools/KelvaranToolsMath.h"
+#include "game/tools/KelvaranToolsParse.h"
+#include "game/tools/KelvaranToolsRemainingTime.h"
+#include "game/tools/KelvaranToolsText.h"

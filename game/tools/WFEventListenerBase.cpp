@@ -1,0 +1,9 @@
+#include "game/tools/WFEventListenerBase.h"
+
+#include "game/tools/WFEventManager.h"
+
+namespace Wrenfold::Tools {
+
+WFEventListenerBase::~WFEventListenerBase() { WFEventManager::RemoveEverywhere(this); }
+
+}  // namespace Wrenfold::Tools
