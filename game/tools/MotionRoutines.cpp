@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Time.h"
+#include "game/tools/KelvaranToolsMath.h"
 
 namespace Kelvaran::Core::KelvaranTools {
 
@@ -12,11 +13,6 @@ float SmoothStep(float t) { return t * t * (3.0f - 2.0f * t); }
 Engine::Vector2 Lerp(Engine::Vector2 a, Engine::Vector2 b, float t) { return a + (b - a) * t; }
 float PopEase(float elapsed, float duration) { return Clamp01(OutBack(SmoothStep(Clamp01(elapsed / duration)))); }
 }  // namespace
-
-float OutBack(float t) {
-    float u = t - 1.0f;
-    return 1.0f + u * u * (3.55237f * u + 2.55237f);
-}
 
 Engine::Routine OutBackScaleRoutine(Engine::Handle<Engine::Transform> target, Engine::Vector2 targetScale, float duration) {
     if (!target) co_return;

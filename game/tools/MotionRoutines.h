@@ -10,9 +10,6 @@
 // Eased scale animations and delayed actions that run as routines on a component.
 namespace Kelvaran::Core::KelvaranTools {
 
-// Ease-out-back: 0 at 0, 1 at 1, overshooting in between.
-float OutBack(float t);
-
 // Pop-in: from zero up to the target scale, a short overshoot, then settles on it exactly.
 Engine::Routine OutBackScaleRoutine(Engine::Handle<Engine::Transform> target, Engine::Vector2 targetScale, float duration);
 // Pop-out: swells a little, then shrinks to zero.
