@@ -9,17 +9,17 @@
 
 namespace Kelvaran::Core {
 
-// What one tutorial step shows.
+// What one tutorial step shows. Member 4 runs the step's scripted action (the tutorial engine's name for it).
 enum class GuideTutorialInfoIndexType : int32_t {
     Dialogue = 0,
     Button = 1,
     ButtonNoDimming = 2,
     Spotlight = 3,
-    Coroutine = 4,
+    ScriptedAction = 4,
 };
 
 inline constexpr std::array<std::string_view, 5> kGuideTutorialInfoIndexTypeNames = {
-    "Dialogue", "Button", "ButtonNoDimming", "Spotlight", "Coroutine",
+    "Dialogue", "Button", "ButtonNoDimming", "Spotlight", "ScriptedAction",
 };
 
 constexpr std::span<const std::string_view> EnumNameTable(GuideTutorialInfoIndexType) { return kGuideTutorialInfoIndexTypeNames; }

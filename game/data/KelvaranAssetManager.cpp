@@ -382,8 +382,13 @@ const Product* KelvaranAssetManager::FindProduct(std::string_view productID) con
 }
 
 std::optional<std::string> KelvaranAssetManager::FindProductIdOfEtcReward(std::string_view extra) const {
+    auto grants = [&](const Reward& reward) { return reward.rewardType == RewardType::Etc && reward.extraInfo == extra; };
     for (const auto& [id, product] : _productDic) {
-        if (product.reward.rewardType == RewardType::Etc && product.reward.extraInfo == extra) return id;
+        if (grants(product.reward)) return id;
+    }
+    // A feature sold only inside a package (the premium-plus pass) takes the package's name.
+    for (const auto& [id, product] : _productDic) {
+        if (std::any_of(product.packageContents.begin(), product.packageContents.end(), grants)) return id;
     }
     return std::nullopt;
 }

@@ -116,7 +116,8 @@ public:
     const Product* FindProduct(std::string_view productID) const;
     const std::map<std::string, Product>& productDic() const { return _productDic; }
     // The product whose reward is the Etc reward with that extra ("RemoveAd" is sold as
-    // "kelvaran.pack.adfree"); the first by id when several are; none when no product grants it.
+    // "kelvaran.pack.adfree"), else one whose package holds it; the first by id when several are;
+    // none when no product grants it.
     std::optional<std::string> FindProductIdOfEtcReward(std::string_view extra) const;
     GrowthSpec GetGrowthSpec(int32_t idx) const;
     const std::vector<GrowthSpec>& growthSpecs() const { return _growthSpecs; }
