@@ -23,8 +23,9 @@ using Wrenfold::Tools::WFString;
 
 [[noreturn]] void Missing(std::string what) { throw std::out_of_range("KelvaranAssetManager: no " + what); }
 
+// The element, as the list's own const reference type (a plain bool for the flag lists).
 template <class List>
-const auto& At(const List& list, int64_t index, std::string_view what) {
+typename List::const_reference At(const List& list, int64_t index, std::string_view what) {
     if (index < 0 || static_cast<size_t>(index) >= list.size()) Missing(fmt::format("{} {} (of {})", what, index, list.size()));
     return list[static_cast<size_t>(index)];
 }

@@ -302,6 +302,7 @@ auto ReadAssetFolder(std::string_view folder, F&& read)
     -> TableResult<std::vector<typename decltype(read(std::string_view()))::ValueType>> {
     using Asset = typename decltype(read(std::string_view()))::ValueType;
     std::vector<Asset> assets;
+    if (!Engine::Resources::Exists(folder)) return Fail(WholeTableError(folder, "the folder is missing"));
     for (const std::string& file : Engine::Resources::ListFiles(folder, ".json")) {
         const auto text = Engine::Resources::LoadText(file);
         if (!text) return Fail(WholeTableError(file, "the file does not read"));
