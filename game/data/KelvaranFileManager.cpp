@@ -984,7 +984,8 @@ TableResult<std::vector<std::vector<CollectionInfo>>> KelvaranFileManager::GetCo
             const auto type = parts.size() > 1 ? ParseEnum<CollectionType>(parts[1]) : std::nullopt;
             if (!type) Throw("ID", fmt::format("\"{}\" names no CollectionType as its second \"_\"-part", info.id));
             info.needProgress = row.Int("NEED_PROGRESS");
-            for (std::string_view requirement : SplitText(row.Text("REQUIREMENT_IDX"), ',')) info.requirementIds.emplace_back(requirement);
+            const std::string requirements = row.Text("REQUIREMENT_IDX");
+            for (std::string_view requirement : SplitText(requirements, ',')) info.requirementIds.emplace_back(requirement);
             row.Parse("REQUIREMENT_CONDITION", [&](std::string_view text) {
                 const auto fields = NeedFields(text, '/', 3, 3, "requirement condition");
                 info.requirementStart = NeedInt(fields[0]);
