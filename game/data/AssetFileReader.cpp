@@ -137,7 +137,8 @@ Result<AnimatorControllerAsset> AssetFileReader::ReadAnimatorController(std::str
             parameter.type = Text(item, "type");
             if (item.contains("default")) {
                 const json& value = item.at("default");
-                parameter.defaultValue = value.is_boolean() ? (value.get<bool>() ? 1.0 : 0.0) : Number(value, "default");
+                parameter.defaultValue =
+                    value.is_boolean() ? (value.get<bool>() ? 1.0 : 0.0) : Number(value, "default");
             }
             controller.parameters.push_back(std::move(parameter));
         }
@@ -170,7 +171,8 @@ Result<AnimatorControllerAsset> AssetFileReader::ReadAnimatorController(std::str
             transition.to = Text(item, "to");
             for (const json& condition : Array(item, "when")) transition.conditions.push_back(ReadCondition(condition));
             for (const std::string* end : {&transition.from, &transition.to}) {
-                if (*end != "Any" && !controller.FindState(*end)) Throw(fmt::format("transition names no state \"{}\"", *end));
+                if (*end != "Any" && !controller.FindState(*end))
+                    Throw(fmt::format("transition names no state \"{}\"", *end));
             }
             controller.transitions.push_back(std::move(transition));
         }
