@@ -187,6 +187,14 @@ Result<EmitterProfileAsset> AssetFileReader::ReadEmitterProfile(std::string_view
         const auto type = Wrenfold::Tools::ParseEnum<KelvaranEmitterProfileType>(profile.name);
         if (!type) Throw(fmt::format("\"{}\" is no KelvaranEmitterProfileType member", profile.name));
         profile.type = *type;
+        if (document.contains("index") && Number(document.at("index"), "index") != static_cast<double>(*type)) {
+            Throw(fmt::format("profile \"{}\" says it is number {}, not {}", profile.name, document.at("index").dump(),
+                              static_cast<int32_t>(*type)));
+        }
+        if (document.contains("index") && Number(document.at("index"), "index") != static_cast<double>(*type)) {
+            Throw(fmt::format("profile \"{}\" says it is number {}, not {}", profile.name, document.at("index").dump(),
+                              static_cast<int32_t>(*type)));
+        }
         profile.pattern = Text(document, "pattern");
         profile.aim = Text(document, "aim");
         profile.spread = Text(document, "spread");

@@ -246,11 +246,19 @@ TEST_F(ShippedData, CharactersHaveTheirAttributesPoolsAnimatorsAndSkills) {
 
 TEST_F(ShippedData, StagesSpawnOnlyEnemiesThatExist) {
     Problems problems;
+    for (std::string ground : {"GroundDefault", "GroundTraining"}) {
+        if (!KelvaranFileManager::LoadSprite("Kelvaran/Assets/Sprites/Grounds", ground))
+            problems.Add("no ground {}", ground);
+    }
     for (int32_t grade = 0; grade <= 10; ++grade) {
         if (!A().HasLevelSpawnInfo(fmt::format("STAGE_{:03}", grade))) problems.Add("no template STAGE_{:03}", grade);
     }
     for (DungeonType dungeon = DungeonType::Mine; dungeon <= DungeonType::Sanctuary;
          dungeon = static_cast<DungeonType>(static_cast<int32_t>(dungeon) + 1)) {
+        if (!KelvaranFileManager::LoadSprite("Kelvaran/Assets/Sprites/Grounds",
+                                             fmt::format("Ground{}", EnumName(dungeon)))) {
+            problems.Add("no ground for {}", EnumName(dungeon));
+        }
         if (!A().HasLevelSpawnInfo(fmt::format("DUNGEON_{}", EnumName(dungeon))))
             problems.Add("no template DUNGEON_{}", EnumName(dungeon));
     }

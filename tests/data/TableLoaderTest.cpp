@@ -162,6 +162,23 @@ const BrokenCase kBrokenCases[] = {
      },
      [] { return ErrorOf(KelvaranFileManager::GetEnemyPowerList()); }, "KelvaranEnemyPower_DB", 1, "VALUE",
      "\"twelve\""},
+    {"AnimatorEventPastItsClip",
+     [](auto& r) {
+         json animator = AnimatorDocument("ENORM_000");
+         animator["states"][0]["events"][0]["time"] = 2.0;
+         r.Asset("Animators", "ENORM_000", animator);
+     },
+     [] { return ErrorOf(KelvaranFileManager::GetAnimatorControllers()); }, "Kelvaran/Assets/Animators/ENORM_000.json",
+     -1, "", "outside its 0.8 s clip"},
+    {"EmitterProfileMissing",
+     [](auto& r) {
+         r.Asset("EmitterProfiles", "SKILL_BOOMERANG",
+                 {{"name", "SKILL_BOOMERANG"}, {"pattern", "Boomerang"}, {"aim", "Target"}, {"spread", "Skill"}});
+     },
+     [] { return ErrorOf(KelvaranFileManager::GetEmitterProfiles()); }, "Kelvaran/Assets/EmitterProfiles", -1, "",
+     "\"SKILL_BUSTER\" is missing"},
+    {"SpriteFolderMissing", [](auto&) {}, [] { return ErrorOf(KelvaranFileManager::GetSpriteDic("Icons")); },
+     "Kelvaran/Assets/Sprites/Icons", -1, "", "missing"},
     {"MissingWordList", [](auto&) {}, [] { return ErrorOf(KelvaranFileManager::GetForbiddenWords()); },
      "ForbiddenWords", -1, "", "missing"},
 };
