@@ -120,8 +120,8 @@ Result<Reward> RewardTextForms::ParseBackEndChartReward(std::string_view typeCel
     std::string extra;
     if (const size_t first = rest.find('_'); first != std::string_view::npos) {
         typeName = rest.substr(0, first);
-        std::string_view after = rest.substr(first + 1);
-        extra = std::string(after.substr(0, after.find('_')));
+        // The whole rest: collectible and rune ids ("SB_005", "RN_004") hold a "_" themselves.
+        extra = std::string(rest.substr(first + 1));
     }
     const auto type = ParseEnum<RewardType>(typeName);
     if (!type) return Fail(fmt::format("chart reward \"{}\": \"{}\" is no reward type", typeCell, typeName));

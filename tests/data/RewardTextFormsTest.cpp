@@ -102,7 +102,9 @@ TEST(RewardChartCells, DropTheAdPrefixAndNameDungeonsByNumber) {
         {"DungeonKey_Mine", "1", R(RewardType::DungeonKey, 1, "0")},
         {"DungeonKey_Tomb", "3", R(RewardType::DungeonKey, 3, "5")},
         {"Ad_DungeonKey_Sanctuary", "1", R(RewardType::DungeonKey, 1, "6")},
-        {"Buff_Power_30", "1", R(RewardType::Buff, 1, "Power")},
+        {"Buff_Power", "1", R(RewardType::Buff, 1, "Power")},
+        {"Rune_RN_004", "2", R(RewardType::Rune, 2, "RN_004")},
+        {"SkillBasic_SB_005", "1", R(RewardType::SkillBasic, 1, "SB_005")},
     };
     for (const Case& c : cases) {
         const auto reward = RewardTextForms::ParseBackEndChartReward(c.type, c.count);
