@@ -171,7 +171,9 @@ TEST_F(ShippedData, SkillsNameTheirProjectileExplosionAndAnimators) {
             problems.Add("skill {}: explosion {}", id, skill.explosionID);
         if (skill.explosionID >= static_cast<int32_t>(A().explosionAnimatorControllers().size()))
             problems.Add("skill {}: no animator for explosion {}", id, skill.explosionID);
-        if (&A().GetEmitterProfile(skill.emitterProfileType) == nullptr) problems.Add("skill {}: emitter profile", id);
+        if (A().GetEmitterProfile(skill.emitterProfileType).name != EnumName(skill.emitterProfileType)) {
+            problems.Add("skill {}: emitter profile {}", id, EnumName(skill.emitterProfileType));
+        }
     }
     for (int32_t id = 0; id < A().GetExplosionInfoCount(); ++id) {
         const auto info = A().GetExplosionInfo(id);

@@ -199,8 +199,12 @@ TEST_P(BrokenTable, GivesOneMessageNamingTableRowAndColumn) {
     const std::string message = error->Message();
     EXPECT_NE(message.find(c.problem), std::string::npos) << message;
     EXPECT_NE(message.find(c.table), std::string::npos) << message;
-    if (c.row >= 0) EXPECT_NE(message.find("row " + std::to_string(c.row)), std::string::npos) << message;
-    if (*c.column) EXPECT_NE(message.find(std::string("column \"") + c.column + "\""), std::string::npos) << message;
+    if (c.row >= 0) {
+        EXPECT_NE(message.find("row " + std::to_string(c.row)), std::string::npos) << message;
+    }
+    if (*c.column) {
+        EXPECT_NE(message.find(std::string("column \"") + c.column + "\""), std::string::npos) << message;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, BrokenTable, ::testing::ValuesIn(kBrokenCases),
