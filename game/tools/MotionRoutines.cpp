@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Time.h"
+#include "game/tools/KelvaranToolsMath.h"
 
 namespace Kelvaran::Core::KelvaranTools {
 
