@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "DataEventJournal.h"
+#include "support/DataEventJournal.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "game/gear/SoulWeaponManager.h"
