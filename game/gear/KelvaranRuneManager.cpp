@@ -4,9 +4,10 @@
 #include <utility>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "game/frame/CORE_CONFIG.h"
-#include "game/gear/FlatText.h"
+#include "game/data/TextSplit.h"
 #include "game/tools/DataEvent.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/tools/KelvaranToolsParse.h"
@@ -177,11 +178,11 @@ void KelvaranRuneManager::SetEquippedRunes(std::vector<EquippedRuneInfo> infos, 
 std::string KelvaranRuneManager::GetConvertedAllEquippedRuneString() const {
     std::vector<std::string> parts;
     for (const auto& info : equippedRuneInfos) parts.push_back(info.GetFlattenedString());
-    return FlatText::Join(parts, '/');
+    return fmt::format("{}", fmt::join(parts, "/"));
 }
 
 bool KelvaranRuneManager::SetAllEquippedRuneInfoByString(std::string_view text, bool isTrigger) {
-    auto parts = FlatText::Split(text, '/');
+    auto parts = SplitText(text, '/');
     const auto slots = static_cast<size_t>(CORE_CONFIG::MAX_RUNE_SLOT);
     if (parts.size() > slots) {
         KelvaranTools::LogWarning(
@@ -206,12 +207,12 @@ bool KelvaranRuneManager::SetAllEquippedRuneInfoByString(std::string_view text, 
 std::string KelvaranRuneManager::GetRuneCountsString() const {
     std::vector<std::string> parts;
     for (int32_t count : runeCounts) parts.push_back(std::to_string(count));
-    return FlatText::Join(parts, '/');
+    return fmt::format("{}", fmt::join(parts, "/"));
 }
 
 std::optional<std::vector<int32_t>> KelvaranRuneManager::ParseRuneCountsString(std::string_view text) {
     std::vector<int32_t> counts;
-    for (std::string_view part : FlatText::Split(text, '/')) {
+    for (std::string_view part : SplitText(text, '/')) {
         auto count = KelvaranTools::ParseInt(part);
         if (!count) return std::nullopt;
         counts.push_back(*count);

@@ -9,7 +9,7 @@
 
 #include "engine/Random.h"
 #include "game/frame/CORE_CONFIG.h"
-#include "game/gear/FlatText.h"
+#include "game/data/TextSplit.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/tools/KelvaranToolsParse.h"
 
@@ -37,7 +37,7 @@ std::optional<std::vector<ItemOption>> ReadCheckedOptions(const std::vector<std:
     }
     std::vector<ItemOption> options;
     for (size_t i = 6; i < fields.size(); ++i) {
-        const auto pieces = FlatText::Split(fields[i], '|');
+        const auto pieces = SplitText(fields[i], '|');
         if (pieces.size() % 2 != 0) {
             KelvaranTools::LogWarning("ITEM OPTION BUG (2): ODD OPTION COUNT");
             return std::nullopt;
@@ -143,7 +143,7 @@ std::string SoulWeapon::GetFlattenedString() const {
 }
 
 SoulWeapon SoulWeapon::ParseFlattenedString(std::string_view text) {
-    const auto fields = FlatText::Split(text, '/');
+    const auto fields = SplitText(text, '/');
     if (fields.size() < 6) return SoulWeapon{};
     std::array<int32_t, 6> numbers{};
     for (size_t i = 0; i < numbers.size(); ++i) {
@@ -167,7 +167,7 @@ SoulWeapon SoulWeapon::ParseFlattenedString(std::string_view text) {
         if (checked) {
             options = std::move(*checked);
         } else {
-            options = RepairedOptions(tier, KelvaranTools::ParseInt(FlatText::Split(fields[6], '|')[0]));
+            options = RepairedOptions(tier, KelvaranTools::ParseInt(SplitText(fields[6], '|')[0]));
         }
     }
     return SoulWeapon(idx, tier, level, powerGrade, elemGrade, classGrade, std::move(options), false);

@@ -3,9 +3,10 @@
 #include <utility>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "game/frame/CORE_CONFIG.h"
-#include "game/gear/FlatText.h"
+#include "game/data/TextSplit.h"
 #include "game/tools/DataEvent.h"
 #include "game/tools/KelvaranToolsLog.h"
 
@@ -22,12 +23,12 @@ void SoulWeaponManager::OnCreate() { WFSingleton<SoulWeaponManager>::OnCreate();
 std::string SoulWeaponManager::JoinSoulWeaponList(const std::vector<SoulWeapon>& weapons) {
     std::vector<std::string> parts;
     for (const auto& weapon : weapons) parts.push_back(weapon.GetFlattenedString());
-    return FlatText::Join(parts, ',');
+    return fmt::format("{}", fmt::join(parts, ","));
 }
 
 std::vector<SoulWeapon> SoulWeaponManager::ParseSoulWeaponList(std::string_view text) {
     std::vector<SoulWeapon> weapons;
-    for (std::string_view part : FlatText::Split(text, ',')) {
+    for (std::string_view part : SplitText(text, ',')) {
         weapons.push_back(part == "_" ? SoulWeapon{} : SoulWeapon::ParseFlattenedString(part));
     }
     return weapons;

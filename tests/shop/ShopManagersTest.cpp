@@ -31,25 +31,25 @@ struct ShopTest : ::testing::Test {
 TEST_F(ShopTest, PurchaseCountListsArePaddedAndRaise52PlusSection) {
     PurchaseManager& purchases = PurchaseManager::Instance();
     for (int32_t section = 0; section < 10; ++section) {
-        purchases.SetShopPurchasedCountList(section, {1}, true);
+        purchases.SetShopPurchasedCountList(static_cast<PurchaseSectionType>(section), {1}, true);
         EXPECT_EQ(purchases.shopPurchasedCountList[static_cast<size_t>(section)].size(),
                   static_cast<size_t>(CORE_CONFIG::PRODUCT_COUNTS[static_cast<size_t>(section)]));
         EXPECT_EQ(static_cast<int32_t>(journal.events.back().dataEventType), 52 + section);
     }
-    EXPECT_EQ(PurchaseManager::GetShopPurchasedCountEventType(0), DataEventType::ModifyShopProductPurchasedCountList);
-    EXPECT_EQ(PurchaseManager::GetShopPurchasedCountEventType(9), DataEventType::ModifyShopGemPurchasedCountList);
-    EXPECT_EQ(PurchaseManager::GetShopPurchasedCountEventType(12), DataEventType::ModifyShopProductPurchasedCountList);
-    purchases.SetShopPurchasedCountList(8, std::vector<int32_t>(12, 0), false);  // longer lists stay
+    EXPECT_EQ(PurchaseManager::GetShopPurchasedCountEventType(PurchaseSectionType::Product), DataEventType::ModifyShopProductPurchasedCountList);
+    EXPECT_EQ(PurchaseManager::GetShopPurchasedCountEventType(PurchaseSectionType::Gem), DataEventType::ModifyShopGemPurchasedCountList);
+    EXPECT_EQ(PurchaseManager::GetShopPurchasedCountEventType(static_cast<PurchaseSectionType>(12)), DataEventType::ModifyShopProductPurchasedCountList);
+    purchases.SetShopPurchasedCountList(PurchaseSectionType::Package, std::vector<int32_t>(12, 0), false);  // longer lists stay
     EXPECT_EQ(purchases.shopPurchasedCountList[8].size(), 12u);
 
     journal.events.clear();
-    purchases.IncreaseShopPurchasedCount(7, 3);
-    purchases.IncreaseShopPurchasedCount(7, 3);
-    EXPECT_EQ(purchases.GetShopPurchasedCount(7, 3), 2);
+    purchases.IncreaseShopPurchasedCount(PurchaseSectionType::Monetary, 3);
+    purchases.IncreaseShopPurchasedCount(PurchaseSectionType::Monetary, 3);
+    EXPECT_EQ(purchases.GetShopPurchasedCount(PurchaseSectionType::Monetary, 3), 2);
     EXPECT_EQ(journal.Count(DataEventType::ModifyShopMonetaryPurchasedCountList), 2u);
-    purchases.IncreaseShopPurchasedCount(7, 4);   // beyond the list
-    purchases.IncreaseShopPurchasedCount(10, 0);  // no such section
-    EXPECT_EQ(purchases.GetShopPurchasedCount(10, 0), 0);
+    purchases.IncreaseShopPurchasedCount(PurchaseSectionType::Monetary, 4);   // beyond the list
+    purchases.IncreaseShopPurchasedCount(static_cast<PurchaseSectionType>(10), 0);  // no such section
+    EXPECT_EQ(purchases.GetShopPurchasedCount(static_cast<PurchaseSectionType>(10), 0), 0);
     EXPECT_EQ(journal.events.size(), 2u);
 }
 
