@@ -220,6 +220,13 @@ std::optional<std::vector<int32_t>> KelvaranRuneManager::ParseRuneCountsString(s
     return counts;
 }
 
+std::vector<Reward> KelvaranRuneManager::GetRuneDecompositionRewards(int32_t runeIdx, int32_t level) {
+    std::vector<Reward> rewards{Reward(RewardType::Rune, 1, GetRuneID(runeIdx))};
+    mpz_class powder = GetUpgradePriceUntilLevel(level);
+    if (powder > 0) rewards.emplace_back(RewardType::RunePowder, std::move(powder));
+    return rewards;
+}
+
 mpz_class KelvaranRuneManager::GetUpgradePrice(int32_t level) {
     if (level <= 10) return mpz_class(1000 + 100 * level);
     return mpz_class(std::trunc(2000.0 * std::pow(1.02, level)));

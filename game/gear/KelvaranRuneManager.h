@@ -9,6 +9,7 @@
 #include <gmpxx.h>
 
 #include "game/gear/EquippedRuneInfo.h"
+#include "game/holdings/Reward.h"
 #include "game/tools/WFSingleton.h"
 
 namespace Kelvaran::Core {
@@ -81,6 +82,10 @@ public:
     std::string GetRuneCountsString() const;
     // Reads that text; nothing when a part is not an integer.
     static std::optional<std::vector<int32_t>> ParseRuneCountsString(std::string_view text);
+
+    // What removing a rune returns: the rune itself, then the powder spent on its levels when there
+    // is any. The caller grants them (change source DisassembleRune) and empties the slot.
+    static std::vector<Reward> GetRuneDecompositionRewards(int32_t runeIdx, int32_t level);
 
     // Rune powder from this level to the next: 1000 + 100 L up to level 10, else 2000 x 1.02^L cut.
     static mpz_class GetUpgradePrice(int32_t level);

@@ -125,6 +125,11 @@ TEST_F(RuneManagerTest, CountsTextAndUpgradePrices) {
     EXPECT_EQ(KelvaranRuneManager::GetUpgradePriceUntilLevel(1), 0);
     EXPECT_EQ(KelvaranRuneManager::GetUpgradePriceUntilLevel(11), 15500);
     EXPECT_EQ(KelvaranRuneManager::GetUpgradePriceUntilLevel(100), 615581);
+
+    EXPECT_EQ(KelvaranRuneManager::GetRuneDecompositionRewards(4, 1),
+              std::vector<Reward>{Reward(RewardType::Rune, 1, "RN_004")});
+    EXPECT_EQ(KelvaranRuneManager::GetRuneDecompositionRewards(4, 11),
+              (std::vector<Reward>{Reward(RewardType::Rune, 1, "RN_004"), Reward(RewardType::RunePowder, 15500)}));
 }
 
 TEST_F(RuneManagerTest, SlotOperationsOutsideTheSlotsAreIgnored) {
