@@ -7,7 +7,9 @@
 #include "game/frame/CORE_CONFIG.h"
 #include "game/frame/KstCalendar.h"
 #include "game/tools/DataEvent.h"
+#include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/KelvaranToolsLog.h"
+#include "game/ui/UIManager.h"
 
 namespace Kelvaran::Core {
 
@@ -182,7 +184,8 @@ void PurchaseManager::SetSpecialAdLastTime(int32_t idx, std::string time, bool i
 }
 
 void PurchaseManager::RemoveAd() {
-    if (showInfoToast) showInfoToast("AD_WILL_BE_REMOVED_FOREVER");
+    UIManager::Instance().ShowToast(KelvaranTools::GetLocalizedString("General", "AD_WILL_BE_REMOVED_FOREVER"),
+                                    ToastType::INFO);
     SetAdRemovedStatus(1, true);
 }
 

@@ -39,11 +39,10 @@ public:
     Engine::Handle<Engine::GameObject> boosterOffObj;
 
     // Owners outside the shop: the level manager's farming-chest drop multiplier (1.5 with the
-    // booster, else 1), the purchased-days event button, an information toast by text key, and the
-    // stat hub's buff re-evaluation after the booster is switched on.
+    // booster, else 1), the purchased-days event button, and the stat hub's buff re-evaluation
+    // (with the battle-power and health gaps) after the booster is switched on.
     std::function<void(float multiplier)> setFarmingChestLootMultiplier;
     std::function<void()> refreshPurchaseEventButton;
-    std::function<void(std::string_view key)> showInfoToast;
     std::function<void()> onBoosterOn;
 
     void OnCreate() override;

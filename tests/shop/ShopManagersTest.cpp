@@ -57,8 +57,6 @@ TEST_F(ShopTest, PurchaseFlagsAndTheirEvents) {
     PurchaseManager& purchases = PurchaseManager::Instance();
     float multiplier = 0;
     purchases.setFarmingChestLootMultiplier = [&](float m) { multiplier = m; };
-    std::vector<std::string> toasts;
-    purchases.showInfoToast = [&](std::string_view key) { toasts.emplace_back(key); };
 
     purchases.SetBoosterOnStatus(0, false);
     EXPECT_EQ(multiplier, 1.0f);
@@ -66,7 +64,6 @@ TEST_F(ShopTest, PurchaseFlagsAndTheirEvents) {
     EXPECT_EQ(multiplier, 1.5f);
     purchases.RemoveAd();
     EXPECT_EQ(purchases.isAdRemoved, 1);
-    EXPECT_EQ(toasts, std::vector<std::string>{"AD_WILL_BE_REMOVED_FOREVER"});
     purchases.AddInAppPurchaseScore(0);
     purchases.AddInAppPurchaseScore(5'000'000'000);
     EXPECT_EQ(purchases.inAppPurchaseScore, 5'000'000'000);
