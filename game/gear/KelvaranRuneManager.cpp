@@ -1,5 +1,7 @@
 #include "game/gear/KelvaranRuneManager.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -7,6 +9,8 @@
 #include <fmt/ranges.h>
 
 #include "game/frame/CORE_CONFIG.h"
+#include "game/gear/StatHubLink.h"
+#include "game/holdings/PlayerOnlyBuff.h"
 #include "game/data/TextSplit.h"
 #include "game/tools/DataEvent.h"
 #include "game/tools/KelvaranToolsLog.h"
@@ -159,10 +163,12 @@ void KelvaranRuneManager::ChangeRuneOption(int32_t pos, int32_t optionPos, ItemO
     RaiseSlots(isTrigger);
 }
 
-void KelvaranRuneManager::UpgradeEquippedRune(int32_t pos) {
+void KelvaranRuneManager::UpgradeEquippedRune(int32_t pos, bool applySpec) {
     if (!IsSlot(pos, "UpgradeEquippedRune")) return;
     auto& info = equippedRuneInfos[static_cast<size_t>(pos)];
-    if (!info.IsEmpty()) ++info.runeLevel;
+    if (info.IsEmpty()) return;
+    ++info.runeLevel;
+    if (applySpec) ApplyRuneSpec(pos);
 }
 
 void KelvaranRuneManager::SetEquippedRunes(std::vector<EquippedRuneInfo> infos, bool isTrigger) {
@@ -225,6 +231,94 @@ std::vector<Reward> KelvaranRuneManager::GetRuneDecompositionRewards(int32_t run
     mpz_class powder = GetUpgradePriceUntilLevel(level);
     if (powder > 0) rewards.emplace_back(RewardType::RunePowder, std::move(powder));
     return rewards;
+}
+
+namespace {
+struct RuneTypeStat {
+    PlayerOnlyBuff stat;
+    double c1, c2, c3;
+};
+constexpr std::array<RuneTypeStat, 6> kRuneTypeStats = {{
+    {PlayerOnlyBuff::PowerMultiplier, 0.01, 0.1, 0.2},
+    {PlayerOnlyBuff::HealthMultiplier, 0.01, 0.1, 0.2},
+    {PlayerOnlyBuff::SpecialPowerMultiplier, 0.01, 0.1, 0.2},
+    {PlayerOnlyBuff::BasicSkillPowerMultiplier, 0.01, 0.1, 0.2},
+    {PlayerOnlyBuff::ActiveSkillPowerMultiplier, 0.01, 0.1, 0.2},
+    {PlayerOnlyBuff::GoldEarningMultiplier, 0.005, 0.05, 0.1},
+}};
+
+// 1.1 for every 20 steps, and 1.2 more at 100.
+double StepFactor(int32_t value) {
+    return std::pow(1.1, value / 20) * (value == 100 ? 1.2 : 1.0);
+}
+
+SpecBuff MultiplyBuff(BuffType type, int32_t enumIdx, BigDecimal value) {
+    return SpecBuff{type, enumIdx, 0, std::move(value), SpecBuffCalcType::Multiply};
+}
+}  // namespace
+
+SpecBuff KelvaranRuneManager::GetRuneBaseSpecByLevel(int32_t runeIdx, int32_t level) {
+    const int32_t type = std::clamp(GetRuneTypeInt(runeIdx), 1, kPerTier);
+    const RuneTypeStat& stat = kRuneTypeStats[static_cast<size_t>(type - 1)];
+    const double tier = GetRuneTier(runeIdx);
+    const double v = stat.c1 * level * tier + (stat.c2 * tier + stat.c3);
+    return MultiplyBuff(BuffType::PlayerOnlyBuff, static_cast<int32_t>(stat.stat),
+                        BigDecimal(v) * BigDecimal(StepFactor(level)));
+}
+
+SpecBuff KelvaranRuneManager::GetRuneOptionSpecBuff(ItemOptionType optionType, int32_t optionTier) {
+    const auto o = static_cast<int32_t>(optionType);
+    if (o <= 0 || o > static_cast<int32_t>(ItemOptionType::ActiveSkillPowerMultiplier)) return SpecBuff{};
+    BuffType family = BuffType::PlayerOnlyBuff;
+    int32_t enumIdx = 0;
+    double a = 0.01;
+    switch (optionType) {
+        case ItemOptionType::PowerMultiplier:
+            enumIdx = static_cast<int32_t>(PlayerOnlyBuff::PowerMultiplier);
+            break;
+        case ItemOptionType::HealthMultiplier:
+            enumIdx = static_cast<int32_t>(PlayerOnlyBuff::HealthMultiplier);
+            break;
+        case ItemOptionType::SpecialPowerMultiplier:
+            enumIdx = static_cast<int32_t>(PlayerOnlyBuff::SpecialPowerMultiplier);
+            a = 0.015;
+            break;
+        case ItemOptionType::BasicSkillPowerMultiplier:
+            enumIdx = static_cast<int32_t>(PlayerOnlyBuff::BasicSkillPowerMultiplier);
+            a = 0.015;
+            break;
+        case ItemOptionType::ActiveSkillPowerMultiplier:
+            enumIdx = static_cast<int32_t>(PlayerOnlyBuff::ActiveSkillPowerMultiplier);
+            a = 0.015;
+            break;
+        default:  // elements and classes raise the synergy stat of the same number
+            family = BuffType::SynergyAttribute;
+            enumIdx = o;
+            break;
+    }
+    return MultiplyBuff(family, enumIdx, BigDecimal(a * optionTier) * BigDecimal(StepFactor(optionTier)));
+}
+
+std::vector<SpecBuff> KelvaranRuneManager::GetEquippedRuneSpecBuffs(int32_t pos) const {
+    if (pos < 0 || pos >= std::ssize(equippedRuneInfos)) return {};
+    const EquippedRuneInfo& info = equippedRuneInfos[static_cast<size_t>(pos)];
+    if (info.IsEmpty()) return {};
+    std::vector<SpecBuff> buffs{GetRuneBaseSpecByLevel(info.runeIdx, info.runeLevel)};
+    for (const auto& [type, tier] : info.runeOptions) {
+        if (type != ItemOptionType::None && tier != 0) buffs.push_back(GetRuneOptionSpecBuff(type, tier));
+    }
+    return buffs;
+}
+
+void KelvaranRuneManager::ApplyRuneSpec(int32_t pos) { StatHubLink::Apply(GetRuneSpecKey(pos), GetEquippedRuneSpecBuffs(pos)); }
+
+void KelvaranRuneManager::ApplyAllRuneSpec() {
+    for (int32_t pos = 0; pos < CORE_CONFIG::MAX_RUNE_SLOT; ++pos) ApplyRuneSpec(pos);
+}
+
+bool KelvaranRuneManager::IsRuneSlotUnlocked(int32_t pos, int32_t bestStage) {
+    const auto& stages = CORE_CONFIG::RUNE_SLOT_UNLOCK_STAGE;
+    return pos >= 0 && pos < std::ssize(stages) && bestStage >= stages[static_cast<size_t>(pos)];
 }
 
 mpz_class KelvaranRuneManager::GetUpgradePrice(int32_t level) {

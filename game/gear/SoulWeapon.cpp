@@ -10,6 +10,7 @@
 #include "engine/Random.h"
 #include "game/frame/CORE_CONFIG.h"
 #include "game/data/TextSplit.h"
+#include "game/holdings/PlayerOnlyBuff.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/tools/KelvaranToolsParse.h"
 
@@ -99,6 +100,72 @@ SoulWeapon::SoulWeapon(int32_t idx, int32_t tier, int32_t level, int32_t powerGr
       itemOptions(std::move(itemOptions)),
       isNew(isNew) {
     rarity = GetRarity(tier, powerGrade, elemGrade, classGrade, this->itemOptions);
+}
+
+namespace {
+double LevelFactor(int32_t level) { return 1.0 + 0.01 * std::max(0, level - 1); }
+
+SpecBuff Multiply(BuffType type, int32_t enumIdx, double value) {
+    return SpecBuff{type, enumIdx, 0, BigDecimal(value), SpecBuffCalcType::Multiply};
+}
+
+double SynergyValue(int32_t tier, int32_t grade, int32_t level) {
+    return (0.1 + 0.05 * (tier - 1) + 0.0005 * grade) * LevelFactor(level);
+}
+}  // namespace
+
+SpecBuff SoulWeapon::GetPowerSpecBuff() const {
+    return Multiply(BuffType::PlayerOnlyBuff, static_cast<int32_t>(PlayerOnlyBuff::PowerMultiplier),
+                    (0.4 + 0.2 * (tier - 1) + 0.002 * powerGrade) * LevelFactor(level));
+}
+
+SpecBuff SoulWeapon::GetElemSpecBuff() const {
+    return Multiply(BuffType::SynergyAttribute, GetElemAttributeInt(), SynergyValue(tier, elemGrade, level));
+}
+
+SpecBuff SoulWeapon::GetClassSpecBuff() const {
+    return Multiply(BuffType::SynergyAttribute, GetClassAttributeInt(), SynergyValue(tier, classGrade, level));
+}
+
+std::optional<SpecBuff> SoulWeapon::GetOptionSpecBuff(int32_t currentTier, int32_t currentLevel,
+                                                      ItemOptionType optionType, int32_t optionGrade) {
+    const auto o = static_cast<int32_t>(optionType);
+    const double a = SynergyValue(currentTier, optionGrade, currentLevel);
+    const double b = (0.2 + 0.1 * (currentTier - 1) + 0.001 * optionGrade) * LevelFactor(currentLevel);
+    const auto player = [](PlayerOnlyBuff stat, double value) {
+        return Multiply(BuffType::PlayerOnlyBuff, static_cast<int32_t>(stat), value);
+    };
+    switch (optionType) {
+        case ItemOptionType::PowerMultiplier:
+            return player(PlayerOnlyBuff::PowerMultiplier, a);
+        case ItemOptionType::HealthMultiplier:
+            return player(PlayerOnlyBuff::HealthMultiplier, a);
+        case ItemOptionType::SpecialPowerMultiplier:
+            return player(PlayerOnlyBuff::SpecialPowerMultiplier, b);
+        case ItemOptionType::BasicSkillPowerMultiplier:
+            return player(PlayerOnlyBuff::BasicSkillPowerMultiplier, b);
+        case ItemOptionType::ActiveSkillPowerMultiplier:
+            return player(PlayerOnlyBuff::ActiveSkillPowerMultiplier, b);
+        default:
+            if (o >= 1 && o <= static_cast<int32_t>(ItemOptionType::Knight)) {
+                return Multiply(BuffType::SynergyAttribute, o, a);
+            }
+            return std::nullopt;
+    }
+}
+
+std::vector<SpecBuff> SoulWeapon::GetRealSpecBuffs() const {
+    if (IsEmpty()) return {};
+    std::vector<SpecBuff> buffs{GetPowerSpecBuff(), GetElemSpecBuff(), GetClassSpecBuff()};
+    for (const auto& [type, value] : itemOptions) {
+        if (auto buff = GetOptionSpecBuff(tier, level, type, value)) buffs.push_back(std::move(*buff));
+    }
+    return buffs;
+}
+
+SpecBuff SoulWeapon::GetPassiveSpecBuff() const {
+    return Multiply(BuffType::PlayerOnlyBuff, static_cast<int32_t>(PlayerOnlyBuff::PowerMultiplier),
+                    rarity * 0.01 * LevelFactor(level));
 }
 
 std::string SoulWeapon::GetSoulWeaponID() const { return fmt::format("SW_{:03d}", idx); }
