@@ -1,5 +1,6 @@
 #include "game/live/MonthlyPassManager.h"
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -93,6 +94,12 @@ int32_t MonthlyPassManager::GetOpenableBonusChests() const {
     if (passTickets < kFirstBonusChestTickets) return 0;
     const int32_t open = passTickets / kTicketsPerLevel - CORE_CONFIG::MONTHLY_PASS_REWARDS + 1 - bonusRewarded;
     return open > 0 ? open : 0;
+}
+
+bool MonthlyPassManager::IsRewardTabBadgeOn() const {
+    const int32_t reachable = std::min(CORE_CONFIG::MONTHLY_PASS_REWARDS, GetCurrentPassLevel());
+    return GetOpenableBonusChests() > 0 || normalRewarded + 1 < reachable ||
+           (premiumPassIsPurchased == 1 && premiumRewarded + 1 < reachable);
 }
 
 int32_t MonthlyPassManager::GetNextPassIdx() const {

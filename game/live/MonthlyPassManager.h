@@ -70,6 +70,9 @@ public:
     int32_t GetCurrentPassLevel() const { return passTickets / kTicketsPerLevel + 1; }
     // Bonus chests ready to open: tickets / 20 - 29 - opened, from 600 tickets; else 0.
     int32_t GetOpenableBonusChests() const;
+    // The rewards tab's badge: a bonus chest to open, or a free (or, with the pass, premium) entry
+    // up to min(30, level) not yet claimed.
+    bool IsRewardTabBadgeOn() const;
     // The next pass hero: after currentMonthlyPassIdx, the first of MONTHLY_PASS_HERO_IDX not
     // owned; -1 when all are owned.
     int32_t GetNextPassIdx() const;

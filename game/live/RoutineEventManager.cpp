@@ -60,6 +60,29 @@ mpz_class RoutineEventManager::GetBonusFactoredAmountAnywhere(int64_t value) con
     return Factored(currentAnywhereBonus, value);
 }
 
+std::vector<Reward> RoutineEventManager::GetRoutineEventRankingReward(int32_t rankingIdx) {
+    struct Tier {
+        long darkMemory, diamond, relicFragment, goldPacks;
+        const char* goldPackHours;
+    };
+    static constexpr std::array<Tier, 8> kTiers = {{
+        {10, 100000, 50000, 10, "24"},
+        {9, 100000, 30000, 5, "24"},
+        {7, 70000, 30000, 3, "24"},
+        {5, 50000, 30000, 1, "24"},
+        {4, 50000, 10000, 1, "12"},
+        {3, 30000, 10000, 1, "3"},
+        {2, 30000, 0, 0, ""},
+        {1, 10000, 0, 0, ""},
+    }};
+    if (rankingIdx < 1 || rankingIdx > static_cast<int32_t>(kTiers.size())) return {};
+    const Tier& tier = kTiers[static_cast<size_t>(rankingIdx - 1)];
+    std::vector<Reward> rewards{Reward(RewardType::DarkMemory, tier.darkMemory), Reward(RewardType::Diamond, tier.diamond)};
+    if (tier.relicFragment > 0) rewards.emplace_back(RewardType::RelicFragment, tier.relicFragment);
+    if (tier.goldPacks > 0) rewards.emplace_back(RewardType::GoldPack, tier.goldPacks, tier.goldPackHours);
+    return rewards;
+}
+
 bool RoutineEventManager::IsShadowHero(int32_t heroIdx) {
     return std::find(SHADOW_HEROES.begin(), SHADOW_HEROES.end(), heroIdx) != SHADOW_HEROES.end();
 }

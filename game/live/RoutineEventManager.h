@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gmpxx.h>
 
+#include "game/holdings/Reward.h"
 #include "game/tools/WFSingleton.h"
 
 namespace Kelvaran::Core {
@@ -55,6 +57,8 @@ public:
     mpz_class GetBonusFactoredAmountStageAndDungeon(int64_t value) const;
     mpz_class GetBonusFactoredAmountAnywhere(int64_t value) const;
     static bool IsShadowHero(int32_t heroIdx);
+    // The rewards of ranking tier 1 to 8 of the event ranking; empty for any other tier.
+    static std::vector<Reward> GetRoutineEventRankingReward(int32_t rankingIdx);
 };
 
 }  // namespace Kelvaran::Core

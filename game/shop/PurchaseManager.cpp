@@ -166,6 +166,27 @@ int32_t PurchaseManager::GetShopPurchasedCount(PurchaseSectionType section, int3
     return list[static_cast<size_t>(productIdx)];
 }
 
+int32_t PurchaseManager::ResetPurchasedCountsOfPeriod(PurchasePeriodType periodType,
+                                                      const std::map<std::string, Product>& products, bool isTrigger) {
+    std::vector<bool> touched(static_cast<size_t>(kSectionCount), false);
+    int32_t reset = 0;
+    for (const auto& [id, product] : products) {
+        if (product.purchasePeriodType != periodType || !Wrenfold::Tools::IsDefined(product.purchaseSectionType)) continue;
+        const auto section = static_cast<size_t>(product.purchaseSectionType);
+        auto& list = shopPurchasedCountList[section];
+        if (product.productIdx < 0 || product.productIdx >= std::ssize(list)) continue;
+        list[static_cast<size_t>(product.productIdx)] = 0;
+        touched[section] = true;
+        ++reset;
+    }
+    for (int32_t section = 0; section < kSectionCount; ++section) {
+        if (touched[static_cast<size_t>(section)]) {
+            Raise(isTrigger, GetShopPurchasedCountEventType(static_cast<PurchaseSectionType>(section)));
+        }
+    }
+    return reset;
+}
+
 void PurchaseManager::SetSpecialAdLastTimes(std::vector<std::string> list, bool isTrigger) {
     const int32_t count = ProductCount(PurchaseSectionType::SpecialAd);
     if (std::ssize(list) < count) list.resize(static_cast<size_t>(count), std::string(CORE_CONFIG::INVALID_TIME));

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "game/frame/ProgressPassCategory.h"
+#include "game/shop/Product.h"
+#include "game/shop/PurchasePeriodType.h"
 #include "game/shop/PurchaseSectionType.h"
 #include "game/tools/DataEventType.h"
 #include "game/tools/WFSingleton.h"
@@ -82,6 +85,12 @@ public:
     int32_t GetShopPurchasedCount(PurchaseSectionType sectionType, int32_t productIdx) const;
     // The event of a section's count list: 52 + section for sections 1 to 9, else 52.
     static DataEventType GetShopPurchasedCountEventType(PurchaseSectionType section);
+
+    // The period reset: the count of every product of that period in the product table goes back
+    // to 0 (products sold outside the shop window included); with isTrigger one list event per
+    // section touched. Answers how many counts were reset.
+    int32_t ResetPurchasedCountsOfPeriod(PurchasePeriodType periodType, const std::map<std::string, Product>& products,
+                                         bool isTrigger);
 
     // Padded with "InvalidTime" to PRODUCT_COUNTS[SpecialAd]; ModifySpecialAdLastTimes.
     void SetSpecialAdLastTimes(std::vector<std::string> list, bool isTrigger);

@@ -39,6 +39,14 @@ TEST_F(PassesTest, MonthlyPassTicketsAndPremiumActivation) {
     EXPECT_EQ(journal.Count(DataEventType::ModifyMonthlyPassTickets), 2u);
     EXPECT_EQ(journal.Count(DataEventType::ModifyMonthlyPassIsPurchased), 2u);
 
+    // 600 tickets: level 31; a chest is open, and nothing is claimed yet.
+    EXPECT_TRUE(pass.IsRewardTabBadgeOn());
+    pass.SetNormalRewarded(29, false);
+    pass.SetPremiumRewarded(28, false);
+    EXPECT_TRUE(pass.IsRewardTabBadgeOn());  // one premium entry left
+    pass.SetPremiumRewarded(29, false);
+    EXPECT_FALSE(pass.IsRewardTabBadgeOn());
+
     pass.InitIsWeeklyQuest();
     pass.AddIsWeeklyQuestIndex();
     pass.AddIsWeeklyQuestIndex();
@@ -177,6 +185,12 @@ TEST_F(PassesTest, RoutineEventWindowJoinAndBonus) {
     EXPECT_DOUBLE_EQ(routine.currentAnywhereBonus, 2.0);
     EXPECT_DOUBLE_EQ(routine.currentStageBonus, 0.5 + 0.1 + 2.0);
     EXPECT_EQ(routine.GetBonusFactoredAmountAnywhere(3500), 7000);
+
+    EXPECT_EQ(RoutineEventManager::GetRoutineEventRankingReward(1),
+              (std::vector<Reward>{Reward(RewardType::DarkMemory, 10), Reward(RewardType::Diamond, 100000),
+                                   Reward(RewardType::RelicFragment, 50000), Reward(RewardType::GoldPack, 10, "24")}));
+    EXPECT_EQ(RoutineEventManager::GetRoutineEventRankingReward(8).size(), 2u);
+    EXPECT_TRUE(RoutineEventManager::GetRoutineEventRankingReward(9).empty());
 
     EXPECT_TRUE(RoutineEventManager::IsShadowHero(78));
     EXPECT_FALSE(RoutineEventManager::IsShadowHero(1));

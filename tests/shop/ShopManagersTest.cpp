@@ -9,6 +9,7 @@
 #include "game/shop/AdManager.h"
 #include "game/shop/ConditionalProductManager.h"
 #include "game/shop/KelvaranGemManager.h"
+#include "game/shop/Product.h"
 #include "game/shop/PurchaseManager.h"
 #include "game/shop/SummonManager.h"
 #include "game/tools/EventRegister.h"
@@ -50,6 +51,34 @@ TEST_F(ShopTest, PurchaseCountListsArePaddedAndRaise52PlusSection) {
     purchases.IncreaseShopPurchasedCount(PurchaseSectionType::Monetary, 4);   // beyond the list
     purchases.IncreaseShopPurchasedCount(static_cast<PurchaseSectionType>(10), 0);  // no such section
     EXPECT_EQ(purchases.GetShopPurchasedCount(static_cast<PurchaseSectionType>(10), 0), 0);
+    EXPECT_EQ(journal.events.size(), 2u);
+}
+
+TEST_F(ShopTest, PeriodResetsFollowTheProductTable) {
+    PurchaseManager& purchases = PurchaseManager::Instance();
+    for (int32_t section = 0; section < 10; ++section) {
+        purchases.SetShopPurchasedCountList(static_cast<PurchaseSectionType>(section), std::vector<int32_t>(10, 4), false);
+    }
+    auto product = [](const char* id, PurchasePeriodType period) {
+        Product p;
+        p.productID = id;
+        auto slot = Product::ParseProductId(id);
+        p.purchaseSectionType = slot->section;
+        p.productIdx = slot->index;
+        p.purchasePeriodType = period;
+        return p;
+    };
+    std::map<std::string, Product> table;
+    for (Product p : {product("FTD_001", PurchasePeriodType::Daily), product("PKG_003", PurchasePeriodType::Daily),
+                      product("FTW_001", PurchasePeriodType::Weekly), product("PRD_002", PurchasePeriodType::Normal)}) {
+        table[p.productID] = p;
+    }
+    EXPECT_EQ(purchases.ResetPurchasedCountsOfPeriod(PurchasePeriodType::Daily, table, true), 2);
+    EXPECT_EQ(purchases.GetShopPurchasedCount(PurchaseSectionType::PeriodicDaily, 1), 0);
+    EXPECT_EQ(purchases.GetShopPurchasedCount(PurchaseSectionType::Package, 3), 0);  // sold outside the shop rows
+    EXPECT_EQ(purchases.GetShopPurchasedCount(PurchaseSectionType::PeriodicWeekly, 1), 4);
+    EXPECT_EQ(journal.Count(DataEventType::ModifyShopPeriodicDailyPurchasedCountList), 1u);
+    EXPECT_EQ(journal.Count(DataEventType::ModifyShopPackagePurchasedCountList), 1u);
     EXPECT_EQ(journal.events.size(), 2u);
 }
 
