@@ -167,7 +167,7 @@ int32_t PurchaseManager::GetShopPurchasedCount(PurchaseSectionType section, int3
 }
 
 int32_t PurchaseManager::ResetPurchasedCountsOfPeriod(PurchasePeriodType periodType,
-                                                      const std::map<std::string, Product>& products, bool isTrigger) {
+                                                      const std::map<std::string, Product>& products) {
     std::vector<bool> touched(static_cast<size_t>(kSectionCount), false);
     int32_t reset = 0;
     for (const auto& [id, product] : products) {
@@ -181,7 +181,7 @@ int32_t PurchaseManager::ResetPurchasedCountsOfPeriod(PurchasePeriodType periodT
     }
     for (int32_t section = 0; section < kSectionCount; ++section) {
         if (touched[static_cast<size_t>(section)]) {
-            Raise(isTrigger, GetShopPurchasedCountEventType(static_cast<PurchaseSectionType>(section)));
+            DataEvent::Trigger(GetShopPurchasedCountEventType(static_cast<PurchaseSectionType>(section)));
         }
     }
     return reset;

@@ -87,10 +87,10 @@ public:
     static DataEventType GetShopPurchasedCountEventType(PurchaseSectionType section);
 
     // The period reset: the count of every product of that period in the product table goes back
-    // to 0 (products sold outside the shop window included); with isTrigger one list event per
-    // section touched. Answers how many counts were reset.
-    int32_t ResetPurchasedCountsOfPeriod(PurchasePeriodType periodType, const std::map<std::string, Product>& products,
-                                         bool isTrigger);
+    // to 0 (products sold outside the shop window included), with one list event per section
+    // touched, so the save follows even when the routine itself asks for no event. Answers how many
+    // counts were reset.
+    int32_t ResetPurchasedCountsOfPeriod(PurchasePeriodType periodType, const std::map<std::string, Product>& products);
 
     // Padded with "InvalidTime" to PRODUCT_COUNTS[SpecialAd]; ModifySpecialAdLastTimes.
     void SetSpecialAdLastTimes(std::vector<std::string> list, bool isTrigger);

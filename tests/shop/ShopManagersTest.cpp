@@ -73,7 +73,7 @@ TEST_F(ShopTest, PeriodResetsFollowTheProductTable) {
                       product("FTW_001", PurchasePeriodType::Weekly), product("PRD_002", PurchasePeriodType::Normal)}) {
         table[p.productID] = p;
     }
-    EXPECT_EQ(purchases.ResetPurchasedCountsOfPeriod(PurchasePeriodType::Daily, table, true), 2);
+    EXPECT_EQ(purchases.ResetPurchasedCountsOfPeriod(PurchasePeriodType::Daily, table), 2);
     EXPECT_EQ(purchases.GetShopPurchasedCount(PurchaseSectionType::PeriodicDaily, 1), 0);
     EXPECT_EQ(purchases.GetShopPurchasedCount(PurchaseSectionType::Package, 3), 0);  // sold outside the shop rows
     EXPECT_EQ(purchases.GetShopPurchasedCount(PurchaseSectionType::PeriodicWeekly, 1), 4);
