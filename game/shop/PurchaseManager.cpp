@@ -1,0 +1,350 @@
+#include "game/shop/PurchaseManager.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "game/data/KelvaranAssetManager.h"
+#include "game/frame/CORE_CONFIG.h"
+#include "game/frame/KstCalendar.h"
+#include "game/live/RoutineEventManager.h"
+#include "game/shop/ConditionalProductManager.h"
+#include "game/tools/DataEvent.h"
+#include "game/tools/KelvaranToolsParse.h"
+#include "game/tools/KelvaranToolsLocalization.h"
+#include "game/tools/KelvaranToolsLog.h"
+#include "game/ui/UIManager.h"
+
+namespace Kelvaran::Core {
+
+namespace {
+void Raise(bool isTrigger, DataEventType type) {
+    if (isTrigger) DataEvent::Trigger(type);
+}
+
+int32_t ProductCount(PurchaseSectionType section) {
+    const auto& counts = CORE_CONFIG::PRODUCT_COUNTS;
+    const auto raw = static_cast<int32_t>(section);
+    return raw >= 0 && raw < std::ssize(counts) ? counts[static_cast<size_t>(raw)] : 0;
+}
+std::string_view EnumNameOf(PurchaseSectionType section) { return Wrenfold::Tools::EnumName(section); }
+}  // namespace
+
+void PurchaseManager::OnCreate() { WFSingleton<PurchaseManager>::OnCreate(); }
+
+void PurchaseManager::SetInAppPurchaseScore(int64_t value, bool isTrigger) {
+    inAppPurchaseScore = value;
+    Raise(isTrigger, DataEventType::ModifyInAppPurchaseScore);
+}
+
+void PurchaseManager::AddInAppPurchaseScore(int64_t value) {
+    if (value > 0) SetInAppPurchaseScore(inAppPurchaseScore + value, true);
+}
+
+void PurchaseManager::SetAdRemovedStatus(int32_t value, bool isTrigger) {
+    isAdRemoved = value;
+    Raise(isTrigger, DataEventType::AdRemoved);
+}
+
+void PurchaseManager::SetBoosterOnStatus(int32_t value, bool isTrigger) {
+    isBoosterOn = value;
+    if (setFarmingChestLootMultiplier) setFarmingChestLootMultiplier(value == 1 ? 1.5f : 1.0f);
+    Raise(isTrigger, DataEventType::BoosterOnStatus);
+}
+
+void PurchaseManager::SetLastPurchasedTime(std::string text, bool isTrigger) {
+    lastPurchasedTime = std::move(text);
+    Raise(isTrigger, DataEventType::ModifyLastPurchasedTime);
+}
+
+void PurchaseManager::SetPurchasedDays(int32_t days, bool isTrigger) {
+    KelvaranTools::Log(fmt::format("SetPurchasedDaysBefore : {}", purchasedDays));
+    KelvaranTools::Log(fmt::format("SetPurchasedDaysAfter : {}", days));
+    purchasedDays = days;
+    if (refreshPurchaseEventButton) refreshPurchaseEventButton();
+    Raise(isTrigger, DataEventType::ModifyPurchasedDays);
+}
+
+void PurchaseManager::SetPurchaseEventReceivedIndex(int32_t idx, bool isTrigger) {
+    purchaseEventReceivedIndex = idx;
+    Raise(isTrigger, DataEventType::ModifyPurchaseEventReceivedIndex);
+}
+
+void PurchaseManager::RecordInAppPurchaseTime(const std::string& serverTimeStr) {
+    auto now = KstCalendar::TryParseDateStringToKst(serverTimeStr);
+    if (!now) {
+        KelvaranTools::LogError(fmt::format("RecordInAppPurchaseTime: server time \"{}\" does not read", serverTimeStr));
+        return;
+    }
+    auto last = KstCalendar::TryParseDateStringToKst(lastPurchasedTime);
+    if (!last || std::chrono::floor<std::chrono::days>(*last) < std::chrono::floor<std::chrono::days>(*now)) {
+        IncreasePurchasedDays();
+    }
+    SetLastPurchasedTime(serverTimeStr, true);
+}
+
+bool PurchaseManager::IsCategory(int32_t category, std::string_view operation) const {
+    if (category >= 0 && category < std::ssize(progressPassPurchasedList)) return true;
+    KelvaranTools::LogError(fmt::format("{}: no progress-pass category {}", operation, category));
+    return false;
+}
+
+DataEventType PurchaseManager::GetProgressPassPurchasedEventType(int32_t category) {
+    switch (category) {
+        case 1:
+            return DataEventType::ModifyProgressPassStagePurchasedList;
+        case 2:
+            return DataEventType::ModifyProgressPassHeroesTotalLevelPurchasedList;
+        default:
+            return DataEventType::ModifyProgressPassLoginPurchasedList;
+    }
+}
+
+void PurchaseManager::SetProgressPassPurchasedList(int32_t category, std::vector<int32_t> list, bool isTrigger) {
+    if (!IsCategory(category, "SetProgressPassPurchasedList")) return;
+    progressPassPurchasedList[static_cast<size_t>(category)] = std::move(list);
+    Raise(isTrigger, GetProgressPassPurchasedEventType(category));
+}
+
+void PurchaseManager::SetProgressPassPurchased(int32_t category, int32_t section, int32_t value, bool isTrigger) {
+    if (!IsCategory(category, "SetProgressPassPurchased")) return;
+    if (section < 0) {
+        KelvaranTools::LogError(fmt::format("SetProgressPassPurchased: no section {}", section));
+        return;
+    }
+    auto& list = progressPassPurchasedList[static_cast<size_t>(category)];
+    if (section >= std::ssize(list)) list.resize(static_cast<size_t>(section) + 1, 0);
+    list[static_cast<size_t>(section)] = value;
+    Raise(isTrigger, GetProgressPassPurchasedEventType(category));
+}
+
+bool PurchaseManager::IsProgressPassPurchased(int32_t category, int32_t section) const {
+    if (category < 0 || category >= std::ssize(progressPassPurchasedList)) return false;
+    const auto& list = progressPassPurchasedList[static_cast<size_t>(category)];
+    return section >= 0 && section < std::ssize(list) && list[static_cast<size_t>(section)] > 0;
+}
+
+bool PurchaseManager::IsSection(PurchaseSectionType section, std::string_view operation) const {
+    if (Wrenfold::Tools::IsDefined(section)) return true;
+    KelvaranTools::LogError(fmt::format("{}: no purchase section {}", operation, static_cast<int32_t>(section)));
+    return false;
+}
+
+DataEventType PurchaseManager::GetShopPurchasedCountEventType(PurchaseSectionType section) {
+    const int32_t base = static_cast<int32_t>(DataEventType::ModifyShopProductPurchasedCountList);
+    const auto raw = static_cast<int32_t>(section);
+    return static_cast<DataEventType>(raw >= 1 && raw < kSectionCount ? base + raw : base);
+}
+
+void PurchaseManager::SetShopPurchasedCountList(PurchaseSectionType section, std::vector<int32_t> list, bool isTrigger) {
+    if (!IsSection(section, "SetShopPurchasedCountList")) return;
+    const int32_t count = ProductCount(section);
+    if (std::ssize(list) < count) list.resize(static_cast<size_t>(count), 0);
+    shopPurchasedCountList[static_cast<size_t>(static_cast<int32_t>(section))] = std::move(list);
+    Raise(isTrigger, GetShopPurchasedCountEventType(section));
+}
+
+void PurchaseManager::SetShopPurchasedCount(PurchaseSectionType section, int32_t idx, int32_t value, bool isTrigger) {
+    if (!IsSection(section, "SetShopPurchasedCount")) return;
+    auto& list = shopPurchasedCountList[static_cast<size_t>(static_cast<int32_t>(section))];
+    if (idx < 0 || idx >= std::ssize(list)) {
+        KelvaranTools::LogError(fmt::format("SetShopPurchasedCount: section {} has no product {}", EnumNameOf(section), idx));
+        return;
+    }
+    list[static_cast<size_t>(idx)] = value;
+    Raise(isTrigger, GetShopPurchasedCountEventType(section));
+}
+
+void PurchaseManager::IncreaseShopPurchasedCount(PurchaseSectionType section, int32_t idx) {
+    SetShopPurchasedCount(section, idx, GetShopPurchasedCount(section, idx) + 1, true);
+}
+
+int32_t PurchaseManager::GetShopPurchasedCount(PurchaseSectionType section, int32_t productIdx) const {
+    if (!IsSection(section, "GetShopPurchasedCount")) return 0;
+    const auto& list = shopPurchasedCountList[static_cast<size_t>(static_cast<int32_t>(section))];
+    if (productIdx < 0 || productIdx >= std::ssize(list)) {
+        KelvaranTools::LogError(
+            fmt::format("GetShopPurchasedCount: section {} has no product {}", EnumNameOf(section), productIdx));
+        return 0;
+    }
+    return list[static_cast<size_t>(productIdx)];
+}
+
+int32_t PurchaseManager::ResetPurchasedCountsOfPeriod(PurchasePeriodType periodType,
+                                                      const std::map<std::string, Product>& products) {
+    std::vector<bool> touched(static_cast<size_t>(kSectionCount), false);
+    int32_t reset = 0;
+    for (const auto& [id, product] : products) {
+        if (product.purchasePeriodType != periodType || !Wrenfold::Tools::IsDefined(product.purchaseSectionType)) continue;
+        const auto section = static_cast<size_t>(product.purchaseSectionType);
+        auto& list = shopPurchasedCountList[section];
+        if (product.productIdx < 0 || product.productIdx >= std::ssize(list)) continue;
+        list[static_cast<size_t>(product.productIdx)] = 0;
+        touched[section] = true;
+        ++reset;
+    }
+    for (int32_t section = 0; section < kSectionCount; ++section) {
+        if (touched[static_cast<size_t>(section)]) {
+            DataEvent::Trigger(GetShopPurchasedCountEventType(static_cast<PurchaseSectionType>(section)));
+        }
+    }
+    return reset;
+}
+
+void PurchaseManager::SetSpecialAdLastTimes(std::vector<std::string> list, bool isTrigger) {
+    const int32_t count = ProductCount(PurchaseSectionType::SpecialAd);
+    if (std::ssize(list) < count) list.resize(static_cast<size_t>(count), std::string(CORE_CONFIG::INVALID_TIME));
+    specialAdLastTimes = std::move(list);
+    Raise(isTrigger, DataEventType::ModifySpecialAdLastTimes);
+}
+
+void PurchaseManager::SetSpecialAdLastTime(int32_t idx, std::string time, bool isTrigger) {
+    if (idx < 0 || idx >= std::ssize(specialAdLastTimes)) {
+        KelvaranTools::LogError(fmt::format("SetSpecialAdLastTime: no special ad {}", idx));
+        return;
+    }
+    KelvaranTools::Log(fmt::format("Set specialAdLastTimes[{}] : {}", idx, time));
+    specialAdLastTimes[static_cast<size_t>(idx)] = std::move(time);
+    Raise(isTrigger, DataEventType::ModifySpecialAdLastTimes);
+}
+
+void PurchaseManager::RemoveAd() {
+    UIManager::Instance().ShowToast(KelvaranTools::GetLocalizedString("General", "AD_WILL_BE_REMOVED_FOREVER"),
+                                    ToastType::INFO);
+    SetAdRemovedStatus(1, true);
+}
+
+void PurchaseManager::BoosterOn() {
+    SetBoosterOnStatus(1, true);
+    if (onBoosterOn) onBoosterOn();
+    UpdateBoosterIcon();
+    UIManager::Instance().ShowToast(KelvaranTools::GetLocalizedString("General", "BOOSTER_ON_TOAST"), ToastType::INFO);
+}
+
+namespace {
+mpz_class GoldOfMinutes(int32_t minutes) {
+    if (!PurchaseManager::calculateGoldAmount) {
+        KelvaranTools::LogError("No offline gold formula is set; the pack pays no gold");
+        return 0;
+    }
+    return PurchaseManager::calculateGoldAmount(minutes);
+}
+
+std::optional<int32_t> ExtraNumber(const Reward& reward) {
+    auto number = KelvaranTools::ParseInt(reward.extraInfo);
+    if (!number) {
+        KelvaranTools::LogError(fmt::format("Reward {} has no number in its extra text", reward.GetFlattenedRewardString()));
+    }
+    return number;
+}
+
+void AppendSkillPack(const Reward& pack, std::vector<Reward>& out) {
+    auto attribute = ExtraNumber(pack);
+    if (!attribute) return;
+    const KelvaranAssetManager& assets = KelvaranAssetManager::Instance();
+    const int32_t last = std::min(CORE_CONFIG::SKILL_MAX_KINDS,
+                                  std::min(assets.GetIdleSkillCount(SkillType::BasicSkill),
+                                           assets.GetIdleSkillCount(SkillType::ActiveSkill)) - 1);
+    const auto hasAttribute = [&](const KelvaranIdleSkill& skill) {
+        for (size_t i = 0; i < skill.attributes.size() && i < 2; ++i) {
+            if (static_cast<int32_t>(skill.attributes[i]) == *attribute) return true;
+        }
+        return false;
+    };
+    for (int32_t idx = 1; idx <= last; ++idx) {
+        // The collectible ids of skills, as the holdings name them.
+        if (hasAttribute(assets.GetIdleSkillInfo(SkillType::BasicSkill, idx))) {
+            out.emplace_back(RewardType::SkillBasic, pack.rewardCount, fmt::format("SB_{:03d}", idx));
+        }
+        if (hasAttribute(assets.GetIdleSkillInfo(SkillType::ActiveSkill, idx))) {
+            out.emplace_back(RewardType::SkillActive, pack.rewardCount, fmt::format("SA_{:03d}", idx));
+        }
+    }
+}
+}  // namespace
+
+std::vector<Reward> PurchaseManager::ConvertProductToRewards(const Reward& reward) {
+    if (reward.rewardType != RewardType::Package) return ConvertRewardsToUnpackedRewards({reward});
+    const Product* product = KelvaranAssetManager::Instance().FindProduct(reward.extraInfo);
+    if (!product) {
+        KelvaranTools::LogError(fmt::format("Package reward names no product \"{}\"", reward.extraInfo));
+        return {};
+    }
+    return ConvertRewardsToUnpackedRewards(product->packageContents);
+}
+
+std::vector<Reward> PurchaseManager::ConvertRewardsToUnpackedRewards(const std::vector<Reward>& rewards) {
+    std::vector<Reward> out;
+    for (const Reward& reward : rewards) {
+        switch (reward.rewardType) {
+            case RewardType::GoldPack:
+                out.push_back(GetGoldPackReward(reward));
+                break;
+            case RewardType::HonorBox:
+                if (auto kind = ExtraNumber(reward)) {
+                    const auto contents = GetHonorBoxRewards(*kind);
+                    for (mpz_class n = 0; n < reward.rewardCount; ++n) out.insert(out.end(), contents.begin(), contents.end());
+                }
+                break;
+            case RewardType::SkillPack:
+                AppendSkillPack(reward, out);
+                break;
+            case RewardType::Routine:
+                if (auto tier = ExtraNumber(reward)) {
+                    const auto tierRewards = RoutineEventManager::GetRoutineEventRankingReward(*tier);
+                    out.insert(out.end(), tierRewards.begin(), tierRewards.end());
+                }
+                break;
+            default:
+                out.push_back(reward);
+                break;
+        }
+    }
+    return out;
+}
+
+Reward PurchaseManager::GetGoldPackReward(const Reward& goldPack) {
+    const int32_t hours = ExtraNumber(goldPack).value_or(0);
+    return Reward(RewardType::Gold, goldPack.rewardCount * GoldOfMinutes(hours * 60));
+}
+
+std::vector<Reward> PurchaseManager::GetHonorBoxRewards(int32_t kind) {
+    switch (kind) {
+        case 1:
+            return {Reward(RewardType::Diamond, 100), Reward(RewardType::Gold, GoldOfMinutes(20)),
+                    Reward(RewardType::HeroCrystal, 50)};
+        case 2:
+            return {Reward(RewardType::Diamond, 400), Reward(RewardType::Gold, GoldOfMinutes(40)),
+                    Reward(RewardType::HeroCrystal, 200)};
+        case 3:
+            return {Reward(RewardType::Diamond, 500), Reward(RewardType::Gold, GoldOfMinutes(80)),
+                    Reward(RewardType::HeroCrystal, 300), Reward(RewardType::MemoryOfHero, 1)};
+        default:
+            return {};
+    }
+}
+
+int32_t PurchaseManager::GetPurchaseParameterBracket(int64_t price) {
+    if (price <= 0) return 0;
+    if (price <= 1000) return 1;
+    if (price <= 2000) return 2;
+    if (price <= 5000) return 3;
+    return 4;
+}
+
+void PurchaseManager::CheckAndModifyPurchaseParameter(int64_t price) {
+    const int32_t bracket = GetPurchaseParameterBracket(price);
+    ConditionalProductManager& offers = ConditionalProductManager::Instance();
+    KelvaranTools::Log(fmt::format("currentProductPurchaseParameter : {}", bracket));
+    KelvaranTools::Log(fmt::format("userPurchaseParameter : {}", offers.conditionalProductParameter));
+    if (offers.conditionalProductParameter < bracket) offers.SetConditionalProductParameter(bracket, true);
+}
+
+void PurchaseManager::UpdateBoosterIcon() {
+    if (Engine::GameObject* on = boosterOnObj.Get()) on->SetActive(isBoosterOn == 1);
+    if (Engine::GameObject* off = boosterOffObj.Get()) off->SetActive(isBoosterOn != 1);
+}
+
+}  // namespace Kelvaran::Core
