@@ -151,6 +151,11 @@ void KelvaranPlayerManager::SetCharacterNameType(const std::vector<int32_t>& lst
     }
 }
 
+void KelvaranPlayerManager::JoinCharacter(int32_t nameType, int32_t pos) {
+    SetCharacterNameType(nameType, pos, true);
+    if (services_.syncData) services_.syncData();
+}
+
 void KelvaranPlayerManager::UpdateSpecialSkillTierPowerList() {
     const auto& powers = CORE_CONFIG::SPECIAL_POWER_BY_TIER;
     for (int32_t slot = 0; slot < kPartySize; ++slot) {

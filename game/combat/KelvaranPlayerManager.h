@@ -94,6 +94,9 @@ public:
     // The whole party, built slot by slot; with isTrigger one CharacterChanged for all of it.
     void SetCharacterNameType(const std::vector<int32_t>& lst, bool isTrigger);
 
+    // The party screens' entry: the hero into slot pos with its event, then the save file written.
+    void JoinCharacter(int32_t nameType, int32_t pos);
+
     // Per party slot: the hero-special power of the slot's hero tier, 0 for an empty slot.
     void UpdateSpecialSkillTierPowerList();
 
