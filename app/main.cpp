@@ -1,14 +1,20 @@
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Runtime.h"
 
 namespace {
 
 struct Options {
     bool headless = true;
     double seconds = 60.0;
-    unsigned seed = 1;
+    uint64_t seed = 1;
     std::string dataDir = "data";
 };
 
@@ -25,36 +31,71 @@ void PrintHelp() {
         "  --help         show this text");
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    Options options;
+// Reads the options; answers an exit code when the program should stop at once.
+std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
-        auto value = [&]() -> const char* {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "kelvaran: %s needs a value\n", argv[i]);
-                std::exit(2);
-            }
-            return argv[++i];
+        auto value = [&]() -> std::optional<std::string_view> {
+            if (i + 1 >= argc) return std::nullopt;
+            return std::string_view(argv[++i]);
         };
         if (arg == "--help" || arg == "-h") {
             PrintHelp();
             return 0;
-        } else if (arg == "--headless") {
+        }
+        if (arg == "--headless") {
             options.headless = true;
-        } else if (arg == "--seconds") {
-            options.seconds = std::atof(value());
-        } else if (arg == "--seed") {
-            options.seed = static_cast<unsigned>(std::strtoul(value(), nullptr, 10));
-        } else if (arg == "--data") {
-            options.dataDir = value();
-        } else {
+            continue;
+        }
+        if (arg != "--seconds" && arg != "--seed" && arg != "--data") {
             std::fprintf(stderr, "kelvaran: unknown option %s (see --help)\n", argv[i]);
             return 2;
         }
+        auto text = value();
+        if (!text) {
+            std::fprintf(stderr, "kelvaran: %s needs a value\n", argv[i]);
+            return 2;
+        }
+        char* end = nullptr;
+        std::string owned(*text);
+        if (arg == "--seconds") {
+            options.seconds = std::strtod(owned.c_str(), &end);
+            if (*end != '\0' || options.seconds < 0) {
+                std::fprintf(stderr, "kelvaran: --seconds needs a number of seconds, not %s\n", owned.c_str());
+                return 2;
+            }
+        } else if (arg == "--seed") {
+            options.seed = std::strtoull(owned.c_str(), &end, 10);
+            if (*end != '\0') {
+                std::fprintf(stderr, "kelvaran: --seed needs a whole number, not %s\n", owned.c_str());
+                return 2;
+            }
+        } else {
+            options.dataDir = owned;
+        }
     }
-    std::printf("kelvaran: headless run of %.0f seconds, seed %u, data in %s\n", options.seconds,
-                options.seed, options.dataDir.c_str());
+    return std::nullopt;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (auto exitCode = ParseOptions(argc, argv, options)) return *exitCode;
+
+    std::error_code error;
+    std::filesystem::create_directories(options.dataDir, error);
+    if (error) {
+        std::fprintf(stderr, "kelvaran: cannot use data folder %s: %s\n", options.dataDir.c_str(), error.message().c_str());
+        return 1;
+    }
+
+    Engine::Random::Seed(options.seed);
+    Engine::Runtime runtime;  // simulated clock: exactly 1/60 s a frame
+    Engine::Log::Info("kelvaran: headless run of " + std::to_string(static_cast<int64_t>(options.seconds)) +
+                      " simulated seconds, seed " + std::to_string(options.seed) + ", data in " + options.dataDir);
+    runtime.RunSeconds(options.seconds);
+    Engine::Log::Info("kelvaran: " + std::to_string(runtime.time().frameCount) + " frames played");
+    runtime.Quit();
     return 0;
 }

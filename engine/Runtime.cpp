@@ -1,5 +1,6 @@
 #include "engine/Runtime.h"
 
+#include "engine/Application.h"
 #include "engine/Log.h"
 
 #include <algorithm>
@@ -503,6 +504,7 @@ void Runtime::RunFrame() {
     // 6. End of frame.
     RunEndOfFrame();
     phase_ = Phase::Idle;
+    if (Application::IsQuitRequested()) Quit();
     g_current = outer;
 }
 

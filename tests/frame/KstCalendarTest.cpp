@@ -5,6 +5,8 @@
 
 #include "game/frame/KstCalendar.h"
 #include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "game/frame/TimeCheckManager.h"
 
 namespace Kelvaran::Core {
 namespace {
@@ -149,5 +151,19 @@ TEST_F(KstCalendarTest, NoviceDayStartsAtTheFirst4AMAfterCreation) {
     EXPECT_TRUE(Lines().empty());
 }
 
+}  // namespace
+}  // namespace Kelvaran::Core
+
+
+namespace Kelvaran::Core {
+namespace {
+TEST(TimeCheckManager, IsASceneManagerWithTheCalendarFunctions) {
+    Engine::Runtime runtime;
+    TimeCheckManager& manager = TimeCheckManager::Instance();
+    EXPECT_EQ(&manager, &TimeCheckManager::Instance());
+    auto kst = TimeCheckManager::DateTimeUtcToKst(UtcTime{std::chrono::sys_days{std::chrono::year{2024} / 1 / 14}} +
+                                                  std::chrono::hours{15});
+    EXPECT_EQ(TimeCheckManager::GetNextTargetWeeklyUtcTimeStr(kst), "2024-01-21T15:00:00.0000000Z");
+}
 }  // namespace
 }  // namespace Kelvaran::Core

@@ -1,0 +1,142 @@
+#include "BackendTestFixture.h"
+
+#include "platform/backend/BackendCodes.h"
+
+namespace BackendTest {
+
+using Platform::BackendParams;
+using LiveContentTest = BackendFixture;
+
+TEST_F(LiveContentTest, PostsAreReceivedOncePerAccount) {
+    BackendClient& client = NewClient("phone");
+    SignInGuest(client, "Reader");
+    ASSERT_TRUE(admin->AddPost(0, "old", "c", {{"Gold", 1}}, 24h).ok);
+    now += 1s;
+    ASSERT_TRUE(admin->AddPost(0, "new", "c", {{"Diamond", 100}, {"Routine_3", 1}}, 24h).ok);
+    ASSERT_TRUE(admin->AddPost(2, "Rank_1 (1-3)", "c", {{"Diamond", 5}}, 1h).ok);
+    EXPECT_FALSE(admin->AddPost(0, "bad", "c", {{"Dia mond", 1}}, 24h).ok);
+    EXPECT_FALSE(admin->AddPost(0, "bad", "c", {{"Gold", 0}}, 24h).ok);
+
+    auto list = Await(client, [&](auto done) { client.GetPostList(0, 30, done); });
+    const auto& posts = list.GetReturnValue()["postList"];
+    ASSERT_EQ(posts.size(), 2u);
+    EXPECT_EQ(posts[0]["title"], "new");
+    EXPECT_EQ(posts[0]["items"][0]["item"]["RewardType"], "Diamond");
+    EXPECT_EQ(posts[0]["items"][0]["itemCount"], "100");
+    EXPECT_EQ(posts[0]["expirationDate"], "2026-12-27T09:00:01.000Z");
+
+    std::string key = posts[1]["inDate"];
+    EXPECT_TRUE(Await(client, [&](auto done) { client.ReceivePost(0, key, done); }).IsSuccess());
+    EXPECT_EQ(Await(client, [&](auto done) { client.ReceivePost(0, key, done); }).GetStatusCode(), "404");
+    auto all = Await(client, [&](auto done) { client.ReceiveAllPosts(0, done); });
+    ASSERT_TRUE(all.IsSuccess());
+    EXPECT_EQ(all.GetReturnValue()["postItems"].size(), 1u);
+    EXPECT_EQ(Await(client, [&](auto done) { client.ReceiveAllPosts(0, done); }).GetStatusCode(), "404");
+
+    now += 2h;
+    EXPECT_TRUE(Await(client, [&](auto done) { client.GetPostList(2, 30, done); }).GetReturnValue()["postList"].empty())
+        << "expired posts are gone";
+}
+
+TEST_F(LiveContentTest, CouponsAreUsedOncePerAccountAndExpire) {
+    BackendClient& first = NewClient("first");
+    BackendClient& second = NewClient("second");
+    SignInGuest(first);
+    SignInGuest(second);
+    ASSERT_TRUE(admin->AddCoupon("WELCOME2026", {{"Diamond", 100}, {"Gold", 5000}}, 48h).ok);
+    EXPECT_FALSE(admin->AddCoupon("WELCOME2026", {{"Diamond", 1}}, 48h).ok);
+    EXPECT_FALSE(admin->AddCoupon("A|B", {{"Diamond", 1}}, 48h).ok);
+
+    auto used = Await(first, [&](auto done) { first.UseCoupon("WELCOME2026", done); });
+    ASSERT_TRUE(used.IsSuccess());
+    EXPECT_EQ(used.GetReturnValue()["itemObject"][1]["item"]["RewardType"], "Gold");
+    EXPECT_FALSE(Await(first, [&](auto done) { first.UseCoupon("WELCOME2026", done); }).IsSuccess());
+    EXPECT_FALSE(Await(first, [&](auto done) { first.UseCoupon("' OR '1'='1", done); }).IsSuccess());
+    now += 49h;
+    EXPECT_FALSE(Await(second, [&](auto done) { second.UseCoupon("WELCOME2026", done); }).IsSuccess());
+}
+
+TEST_F(LiveContentTest, RankingScoresAreWrittenThroughTheOwnRowOnly) {
+    const std::string stage = "11111111-2222-3333-4444-555555555555";
+    ASSERT_TRUE(admin->AddRanking({stage, "whole stage", "PlayerInfoIdle", "BestStage", std::nullopt, std::nullopt}).ok);
+    EXPECT_FALSE(admin->AddRanking({"short", "x", "PlayerInfoIdle", "BestStage", std::nullopt, std::nullopt}).ok);
+    EXPECT_FALSE(
+        admin->AddRanking({"21111111-2222-3333-4444-555555555555", "x", "PlayerInfoIdle", "ServerStack", {}, {}}).ok);
+    ASSERT_TRUE(admin->AddRankingReward(stage, 1, 1, {"Diamond", 1000}).ok);
+
+    BackendClient& first = NewClient("first");
+    BackendClient& second = NewClient("second");
+    std::string firstKey = SignInGuest(first, "Leader");
+    SignInGuest(second, "Follower");
+    CreateAllRows(first);
+    CreateAllRows(second);
+    std::string firstRow = ReadRow(first, "PlayerInfoIdle")["inDate"]["S"];
+    std::string secondRow = ReadRow(second, "PlayerInfoIdle")["inDate"]["S"];
+    auto score = [](int best) {
+        return BackendParams().Add("BestStage", best).Add("BestStageUpdatedStamp", "3|2|2026-12-26T09:00:00Z");
+    };
+
+    auto foreign = Await(first, [&](auto done) { first.UpdateRankingScore(stage, "PlayerInfoIdle", secondRow, score(99), done); });
+    EXPECT_EQ(foreign.GetStatusCode(), "403");
+    ASSERT_TRUE(Await(first, [&](auto done) { first.UpdateRankingScore(stage, "PlayerInfoIdle", firstRow, score(40), done); }).IsSuccess());
+    ASSERT_TRUE(Await(second, [&](auto done) { second.UpdateRankingScore(stage, "PlayerInfoIdle", secondRow, score(12), done); }).IsSuccess());
+    EXPECT_EQ(ReadRow(first, "PlayerInfoIdle")["BestStage"]["N"], "40") << "the score write updates the row";
+    EXPECT_EQ(ReadRow(second, "PlayerInfoIdle")["BestStage"]["N"], "12") << "the refused write left it alone";
+
+    auto list = Await(first, [&](auto done) { first.GetRankingList(stage, 50, done); });
+    auto rows = list.Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]["nickname"]["S"], "Leader");
+    EXPECT_EQ(rows[0]["rank"]["N"], "1");
+    EXPECT_EQ(rows[0]["gamerInDate"]["S"], firstKey);
+    EXPECT_EQ(rows[0]["BestStageUpdatedStamp"]["S"], "3|2|2026-12-26T09:00:00Z");
+    auto mine = Await(second, [&](auto done) { second.GetMyRank(stage, done); });
+    EXPECT_EQ(mine.Rows().at(0)["rank"]["N"], "2");
+    auto rewards = Await(second, [&](auto done) { second.GetRankingRewardList(stage, done); });
+    EXPECT_EQ(rewards.FlattenRows().at(0)["rewardItems"]["RewardType"], "Diamond");
+
+    const std::string closed = "31111111-2222-3333-4444-555555555555";
+    std::int64_t past = 1700000000000;
+    ASSERT_TRUE(admin->AddRanking({closed, "old event", "PlayerInfoIdle", "DarkCubeTotalEarned", std::nullopt, past}).ok);
+    auto late = Await(first, [&](auto done) {
+        first.UpdateRankingScore(closed, "PlayerInfoIdle", firstRow, BackendParams().Add("DarkCubeTotalEarned", std::int64_t{5}), done);
+    });
+    EXPECT_EQ(late.GetStatusCode(), "428");
+}
+
+TEST_F(LiveContentTest, NoticesAndTemporaryNotice) {
+    BackendClient& client = NewClient("phone");
+    SignInGuest(client);
+    std::string text;
+    client.GetTempNotice([&](const std::string& notice) { text = notice; });
+    client.Poll();
+    EXPECT_EQ(text, "");
+    admin->SetTempNotice(true, "Back soon");
+    client.GetTempNotice([&](const std::string& notice) { text = notice; });
+    client.Poll();
+    EXPECT_EQ(nlohmann::json::parse(text)["contents"], "Back soon");
+
+    for (int i = 0; i < 12; ++i) {
+        admin->AddNotice("notice " + std::to_string(i), "body");
+        now += 1s;
+    }
+    auto list = Await(client, [&](auto done) { client.GetNoticeList(10, done); });
+    auto rows = list.Rows();
+    ASSERT_EQ(rows.size(), 10u);
+    EXPECT_EQ(rows[0]["title"]["S"], "notice 11");
+    EXPECT_EQ(rows[0]["postingDate"]["S"], "2026-12-26T09:00:11.000Z");
+}
+
+TEST_F(LiveContentTest, PushTokensAreKeptOnlyAsDigests) {
+    BackendClient& client = NewClient("phone");
+    SignInGuest(client);
+    const std::string pushToken = "push-secret-token-value";
+    EXPECT_TRUE(Await(client, [&](auto done) { client.PutDeviceToken(pushToken, done); }).IsSuccess());
+    EXPECT_TRUE(Await(client, [&](auto done) { client.DeleteDeviceToken(done); }).IsSuccess());
+    EXPECT_EQ(Await(client, [&](auto done) { client.PutDeviceToken("", done); }).GetStatusCode(), "400");
+    for (const auto& line : Logs()) {
+        EXPECT_EQ(line.find(pushToken), std::string::npos);
+    }
+}
+
+}  // namespace BackendTest
