@@ -36,7 +36,6 @@ public:
         // Dims the field, runs the step while it is dark and lifts the dimming; absent: the step runs at once.
         std::function<void(std::function<void()> whenDark)> inGameFade;
         std::function<void(std::string_view key)> showErrorToast;
-        std::function<void(int32_t amount)> earnTraitPoints;
         std::function<float()> getBattleTimerRemaining;  // seconds left of the boss timer
         std::function<void()> openNewConditionalOffer;   // shows a newly enrolled offer, if any
         std::function<void(BattleType type, int32_t difficulty)> setEnemyLevelInfo;

@@ -8,6 +8,7 @@
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/heroes/HeroManager.h"
 #include "game/heroes/KelvaranSynergyManager.h"
+#include "game/holdings/KelvaranSpecManager.h"
 
 namespace Kelvaran::Core {
 namespace {
@@ -69,23 +70,31 @@ TEST_F(HeroManagerTest, TotalsCountOnlyOwnedHeroes) {
 }
 
 TEST_F(HeroManagerTest, LeaderEffectRegistersTheLeadersTwoAttributesAndTakesItsMaxSynergy) {
-    std::vector<A> registered;
-    auto services = HeroManager::Services{};
-    services.getHeroAttributes = [](int32_t) { return std::vector<A>{A::Water, A::Knight}; };
-    services.addLeaderEffect = [&](std::string_view key, const std::vector<A>& attributes) {
-        EXPECT_EQ(key, "LEADER_EFFECT");
-        registered = attributes;
-    };
-    heroes.SetServices(services);
+    heroes.SetServices({.getHeroAttributes = [](int32_t) { return std::vector<A>{A::Water, A::Knight}; }});
     auto& synergy = KelvaranSynergyManager::Instance();
     synergy.SetServices({.getSynergyStepThresholds = [](A) { return std::vector<int32_t>{1, 3}; },
                          .getSynergyAttributeCountStat = [](A) { return 1; }});
     synergy.AddSynergy(A::Knight, 2);
     KelvaranPlayerManager::Instance().SetCharacterNameType({12, 0, 0}, false);
     heroes.ApplyLeaderEffect();
-    EXPECT_EQ(registered, (std::vector<A>{A::Water, A::Knight}));
+    const std::vector<SpecBuff>* registered = KelvaranSpecManager::Instance().GetBuffs("LEADER_EFFECT");
+    ASSERT_NE(registered, nullptr);
+    ASSERT_EQ(registered->size(), 2u);
+    EXPECT_EQ((*registered)[0], (SpecBuff{BuffType::SynergyAttributeCount, 4, -1, BigDecimal(1), SpecBuffCalcType::Add}));
+    EXPECT_EQ((*registered)[1].enumIdx, 18);
     EXPECT_EQ(synergy.maxSynergyClass, A::Knight);  // 1 + 2 is exactly the last threshold
     EXPECT_EQ(synergy.maxSynergyElem, A::All);      // 1 is below it
+}
+
+TEST_F(HeroManagerTest, TierPassiveAndAMissingSpecListFailSoftly) {
+    const std::vector<std::pair<int32_t, double>> cases = {{0, 0.03}, {9, 0.05}, {10, 0.07}, {59, 0.15}, {60, 0.20}};
+    for (const auto& [level, value] : cases) {
+        const auto buffs = heroes.GetCurrentHeroPassiveSpecBuffs(3, level);
+        ASSERT_EQ(buffs.size(), 1u);
+        EXPECT_NEAR(buffs[0].buffValue.ToDouble(), value, 1e-9) << level;
+        EXPECT_EQ(buffs[0].calcType, SpecBuffCalcType::Multiply);
+    }
+    EXPECT_TRUE(heroes.GetCurrentHeroAttributePassiveSpecBuffs(200, 5).empty());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/Runtime.h"
 #include "engine/SettingsStore.h"
 #include "game/combat/KelvaranPlayerManager.h"
+#include "game/holdings/KelvaranPropertyManager.h"
 #include "game/stage/BattleManager.h"
 #include "support/DataEventRecorder.h"
 #include "support/TestFolder.h"
@@ -27,7 +28,6 @@ struct BattleManagerTest : ::testing::Test {
         battle.SetServices({.isFading = [this] { return fading; },
                             .isInGameFading = [] { return false; },
                             .showErrorToast = [this](std::string_view key) { calls.push_back("toast:" + std::string(key)); },
-                            .earnTraitPoints = [this](int32_t n) { calls.push_back("traits:" + std::to_string(n)); },
                             .getBattleTimerRemaining = [] { return 10.0f; },
                             .startLevel =
                                 [this](BattleType type, int32_t difficulty) {
@@ -122,13 +122,15 @@ TEST_F(BattleManagerTest, GoToNewStageRefusals) {
 TEST_F(BattleManagerTest, StageClearPaysTraitPointsRaisesTheBestStageAndGoesOn) {
     struct Case {
         int32_t bestStage;
+        int32_t traitPoints;
         std::vector<std::string> calls;
     };
+    auto& holdings = KelvaranPropertyManager::Instance();
     const std::vector<Case> cases = {
-        {1, {"traits:1", "ranking", "uploadAll"}},
-        {9, {"traits:1", "ranking", "sync", "upload"}},
-        {57, {"traits:5", "ranking", "sync", "upload"}},
-        {3000, {"traits:300"}},
+        {1, 1, {"ranking", "uploadAll"}},
+        {9, 1, {"ranking", "sync", "upload"}},
+        {57, 5, {"ranking", "sync", "upload"}},
+        {3000, 300, {}},
     };
     for (const Case& c : cases) {
         player.SetBestStage(c.bestStage, false);
@@ -136,8 +138,10 @@ TEST_F(BattleManagerTest, StageClearPaysTraitPointsRaisesTheBestStageAndGoesOn) 
         battle.StartBattle(BattleType::Stage, c.bestStage, 1.5f);
         BattleEvent::Trigger(BattleEventType::StartBattle);
         calls.clear();
+        const int32_t traitsBefore = holdings.GetItem(ItemType::TraitPoint);
         BattleEvent::Trigger(BattleEventType::EndBattle, "CLEAR");
         EXPECT_EQ(calls, c.calls) << c.bestStage;
+        EXPECT_EQ(holdings.GetItem(ItemType::TraitPoint) - traitsBefore, c.traitPoints) << c.bestStage;
         EXPECT_EQ(player.bestStage, std::min(3000, c.bestStage + 1));
         EXPECT_EQ(battle.currentBattleStatus, BattleStatus::BattleEnded);
         runtime.RunSeconds(1.1);

@@ -41,24 +41,24 @@ TEST_F(DungeonManagerTest, DailyRefillFillsUpToThreeKeysAndTwoAdEntriesWithOneEv
 }
 
 TEST_F(DungeonManagerTest, KeysEarnedCarryTheDungeonNumberAndSpendingNeverGoesBelowZero) {
-    dungeons.EarnDungeonKey(DungeonType::Obelisk, 1, "Reward", true);
+    dungeons.EarnDungeonKey(DungeonType::Obelisk, 1, ChangeSourceType::Mail, true);
     ASSERT_EQ(recorder.events.size(), 1u);
     EXPECT_EQ(recorder.events[0], std::make_pair(DataEventType::ModifyDungeonRemainingCounts, std::string("2")));
     ASSERT_EQ(logs.size(), 1u);
     EXPECT_EQ(logs[0].dungeonName, "Obelisk");
     EXPECT_EQ(logs[0].change, 1);
-    dungeons.UseDungeonKey(DungeonType::Obelisk, 3, "DungeonSweep", true);
+    dungeons.UseDungeonKey(DungeonType::Obelisk, 3, ChangeSourceType::DungeonSweep, true);
     EXPECT_EQ(dungeons.dungeonRemainingCounts[2], 0);
     EXPECT_EQ(logs.back().change, -1);
-    EXPECT_FALSE(dungeons.CheckAndUseDungeonCount(DungeonType::Obelisk, "DungeonEnter"));
-    EXPECT_FALSE(dungeons.CheckAndUseDungeonAdCount(DungeonType::Obelisk, "DungeonEnter"));
+    EXPECT_FALSE(dungeons.CheckAndUseDungeonCount(DungeonType::Obelisk, ChangeSourceType::DungeonEnter));
+    EXPECT_FALSE(dungeons.CheckAndUseDungeonAdCount(DungeonType::Obelisk, ChangeSourceType::DungeonEnter));
     EXPECT_EQ(toasts, (std::vector<std::string>{"NOT_ENOUGH_DUNGEON_KEY", "RUN_OUT_AD"}));
     dungeons.SetDungeonAdRemainingCounts({0, 0, 1}, false);
-    EXPECT_TRUE(dungeons.CheckAndUseDungeonAdCount(DungeonType::Obelisk, "DungeonEnter"));
+    EXPECT_TRUE(dungeons.CheckAndUseDungeonAdCount(DungeonType::Obelisk, ChangeSourceType::DungeonEnter));
     EXPECT_EQ(dungeons.dungeonAdRemainingCounts[2], 0);
     EXPECT_TRUE(logs.back().isAd);
     // A kind outside the enumeration changes nothing.
-    dungeons.EarnDungeonKey(static_cast<DungeonType>(9), 1, "Reward", true);
+    dungeons.EarnDungeonKey(static_cast<DungeonType>(9), 1, ChangeSourceType::Mail, true);
     EXPECT_EQ(dungeons.dungeonRemainingCounts, (std::vector<int32_t>(7, 0)));
 }
 
