@@ -5,6 +5,7 @@
 
 #include "engine/Localization.h"
 #include "game/combat/ActionPatternType.h"
+#include "game/combat/KelvaranBuffingSystem.h"
 #include "game/combat/KelvaranCharacterStatManager.h"
 #include "game/combat/KelvaranEmitterProfileType.h"
 
@@ -66,6 +67,31 @@ TEST(CombatEnumerations, NamesMatchTheTablesCells) {
     EXPECT_EQ(ParseEnum<ActionPatternType>("Melee"), ActionPatternType::Melee);
     EXPECT_EQ(static_cast<int>(ActionPatternType::Melee), 10);
     EXPECT_EQ(ParseEnum<ActionPatternType>("melee"), std::nullopt);
+}
+
+TEST(BuffSigns, LessIsBetterStatsAreNegated) {
+    struct Case {
+        BuffType type;
+        int32_t enumIdx;
+        bool negated;
+    };
+    const std::vector<Case> cases = {
+        {BuffType::CharacterStat, static_cast<int32_t>(CharacterStatType::DefendMultiplier), true},
+        {BuffType::CharacterStat, static_cast<int32_t>(CharacterStatType::Evasion), false},
+        {BuffType::PlayerOnlyBuff, static_cast<int32_t>(PlayerOnlyBuff::SpecialCooldownMultiplier), true},
+        {BuffType::PlayerOnlyBuff, static_cast<int32_t>(PlayerOnlyBuff::SpecialPowerMultiplier), false},
+        {BuffType::BasicSkillStat, static_cast<int32_t>(SkillStatType::SkillRepeatTerm), true},
+        {BuffType::ActiveSkillStat, static_cast<int32_t>(SkillStatType::SkillCooldown), true},
+        {BuffType::ActiveSkillStat, static_cast<int32_t>(SkillStatType::SkillPenetrate), false},
+        {BuffType::SynergyAttribute, 0, false},
+    };
+    for (const Case& c : cases) {
+        const double expected = c.negated ? -0.25 : 0.25;
+        EXPECT_EQ(KelvaranBuffingSystem::GetSignCorrectedBuffValue(c.type, c.enumIdx, 0.25), expected) << c.enumIdx;
+        EXPECT_EQ(BigDecimal::Compare(KelvaranBuffingSystem::GetSignCorrectedBuffValue(c.type, c.enumIdx, BigDecimal(0.25)),
+                                      BigDecimal(expected)),
+                  0);
+    }
 }
 
 }  // namespace
