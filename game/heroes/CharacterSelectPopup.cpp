@@ -15,6 +15,13 @@ std::string InitFilter(int32_t positions) { return "1" + std::string(static_cast
 
 }  // namespace
 
+void CharacterSelectPopup::OnCreate() {
+    KelvaranPopup::OnCreate();
+    BuildFrame({270.0f, 460.0f});
+}
+
+void CharacterSelectPopup::OpenPopup(bool noAnim) { KelvaranPopup::OpenPopup(true, !noAnim); }
+
 std::string CharacterSelectPopup::GetElemFilterInitStr() { return InitFilter(kElemFilterPositions); }
 
 std::string CharacterSelectPopup::GetClassFilterInitStr() { return InitFilter(kClassFilterPositions); }

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Component.h"
+#include "game/ui/KelvaranPopup.h"
 
 namespace Engine {
 class SettingsStore;
@@ -16,7 +16,7 @@ namespace Kelvaran::Core {
 // The hero roster's filter state, kept per account in the settings store: the level sort order,
 // owned-only, and the element and class filters (one character per filter position, "1" selected,
 // position 0 is "all").
-class CharacterSelectPopup : public Engine::Component {
+class CharacterSelectPopup : public KelvaranPopup {
 public:
     static constexpr int32_t kElemFilterPositions = 11;
     static constexpr int32_t kClassFilterPositions = 9;
@@ -27,6 +27,10 @@ public:
     };
 
     void SetServices(Services services) { services_ = std::move(services); }
+    void OnCreate() override;
+    // Opens the roster, without its open animation when noAnim.
+    void OpenPopup(bool noAnim);
+    using KelvaranPopup::OpenPopup;
 
     bool isSortLevelAsc = false;
     bool isOwnedOnly = false;

@@ -23,6 +23,16 @@ std::optional<size_t> TableLength(CollectionType type) {
 
 }  // namespace
 
+void CollectionPopup::OnCreate() {
+    KelvaranPopup::OnCreate();
+    BuildFrame({270.0f, 460.0f});
+}
+
+void CollectionPopup::ClosePopup(bool playSound) {
+    KelvaranPopup::ClosePopup(playSound);
+    CheckNotiLevelChangedCollectionType();
+}
+
 int32_t CollectionPopup::TypeCount() {
     const int32_t loaded = CORE_CONFIG::COLLECTION_TYPES;
     return loaded > 0 ? std::min(loaded, Wrenfold::Tools::EnumCount<CollectionType>()) : Wrenfold::Tools::EnumCount<CollectionType>();

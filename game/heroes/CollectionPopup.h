@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
 #include "game/frame/CollectionType.h"
 #include "game/frame/PropertyType.h"
+#include "game/ui/KelvaranPopup.h"
 
 namespace Kelvaran::Core {
 
 // The collection book's levels, one list per CollectionType indexed from 1 (entry 0 stays 0), the
 // stat modifiers of every entry's level, and the tab badges.
-class CollectionPopup : public Engine::Component {
+class CollectionPopup : public KelvaranPopup {
 public:
     static constexpr int32_t kTabCount = 5;
 
@@ -28,6 +28,10 @@ public:
     };
 
     void SetServices(Services services) { services_ = std::move(services); }
+    void OnCreate() override;
+    // Closing checks the badges of the kinds whose levels changed meanwhile.
+    using KelvaranPopup::ClosePopup;
+    void ClosePopup(bool playSound) override;
 
     std::vector<std::vector<int32_t>> collectionLevelList;
     std::array<bool, kTabCount> tabNotifications{};

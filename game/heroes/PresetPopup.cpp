@@ -37,7 +37,11 @@ std::vector<int32_t> Fitted(std::vector<int32_t> values, KelvaranPresetType type
 
 }  // namespace
 
-void PresetPopup::OnCreate() { presets.assign(kPresetCount, KelvaranPreset()); }
+void PresetPopup::OnCreate() {
+    KelvaranPopup::OnCreate();
+    BuildFrame({270.0f, 460.0f});
+    presets.assign(kPresetCount, KelvaranPreset());
+}
 
 bool PresetPopup::IsPresetIndex(int32_t idx) const {
     if (idx >= 0 && idx < static_cast<int32_t>(presets.size())) return true;
@@ -219,9 +223,27 @@ bool PresetPopup::SetIndexNameText(std::string_view name) {
     return true;
 }
 
-void PresetPopup::OpenPopup() { _isModified = false; }
+void PresetPopup::OpenPopup(bool playSound, bool playAnim) {
+    KelvaranPopup::OpenPopup(playSound, playAnim);
+    _isModified = false;
+}
 
-void PresetPopup::ClosePopup() {
+void PresetPopup::OnPopUIStack() {
+    if (isPresetDetailShown) {
+        ClosePresetDetail();
+    } else {
+        ClosePopup();
+    }
+}
+
+void PresetPopup::OpenPresetDetail(int32_t idx) {
+    if (!IsPresetIndex(idx)) return;
+    currentSelectedPresetIdx = idx;
+    isPresetDetailShown = true;
+}
+
+void PresetPopup::ClosePopup(bool isPlaySound) {
+    KelvaranPopup::ClosePopup(isPlaySound);
     if (!_isModified) return;
     Sync();
     if (services_.uploadToServer) services_.uploadToServer();

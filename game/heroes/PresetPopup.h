@@ -6,15 +6,15 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Component.h"
 #include "game/heroes/KelvaranPreset.h"
 #include "game/heroes/KelvaranPresetSaveAndLoadType.h"
+#include "game/ui/KelvaranPopup.h"
 
 namespace Kelvaran::Core {
 
 // The twelve presets in memory, their combined text for the backend, and saving the current setup
 // into a preset or loading one back.
-class PresetPopup : public Engine::Component {
+class PresetPopup : public KelvaranPopup {
 public:
     static constexpr std::string_view kNoPresets = "NoPresets";
     static constexpr std::string_view kPresetSeparator = "|";
@@ -57,8 +57,16 @@ public:
     bool SetIndexNameText(std::string_view name);
     static bool CheckNamePolicy(std::string_view name) { return !name.empty() && KelvaranPreset::IsValidName(name); }
 
-    void OpenPopup();
-    void ClosePopup();
+    // Opening starts a visit without changes; closing after a change saves and uploads.
+    using KelvaranPopup::OpenPopup;
+    using KelvaranPopup::ClosePopup;
+    void OpenPopup(bool playSound, bool playAnim) override;
+    void ClosePopup(bool isPlaySound) override;
+    // The back key closes the detail when it is shown, else the popup.
+    void OnPopUIStack() override;
+    void OpenPresetDetail(int32_t idx);
+    void ClosePresetDetail() { isPresetDetailShown = false; }
+    bool isPresetDetailShown = false;
 
 private:
     bool IsPresetIndex(int32_t idx) const;

@@ -60,7 +60,8 @@ struct PresetPopupTest : ::testing::Test {
                                calls.push_back("wing" + std::to_string(slot) + "=" + std::to_string(wing));
                            },
                            .isPlayerBossAwayDoing = [] { return false; },
-                           .syncData = [this] { calls.push_back("sync"); }});
+                           .syncData = [this] { calls.push_back("sync"); },
+                           .uploadToServer = [this] { calls.push_back("upload"); }});
     }
 };
 
@@ -123,6 +124,23 @@ TEST_F(PresetPopupTest, LoadingHeroesAndWingsLeavesAnEmptyFollowerWithoutAWing) 
     popup.currentSelectedPresetIdx = 5;
     popup.OnClickPresetDetailLoadButtonInner(KelvaranPresetSaveAndLoadType::HeroAndWing);
     EXPECT_EQ(*KelvaranPlayerManager::Instance().joinedCharacterNameTypes, (std::vector<int32_t>{30, 12, 0}));
+}
+
+TEST_F(PresetPopupTest, ClosingAfterAChangeSavesAndUploadsOnce) {
+    popup.OpenPopup();
+    ASSERT_TRUE(popup.isOpen());
+    popup.ClosePopup();
+    EXPECT_TRUE(calls.empty());
+    popup.OpenPopup();
+    popup.OpenPresetDetail(6);
+    popup.OnPopUIStack();  // the back key closes the detail first
+    EXPECT_TRUE(popup.isOpen());
+    EXPECT_TRUE(popup.SetIndexNameText("Six"));
+    calls.clear();
+    popup.OnPopUIStack();
+    EXPECT_FALSE(popup.isOpen());
+    EXPECT_EQ(calls, (std::vector<std::string>{"sync", "upload"}));
+    EXPECT_FALSE(popup.isModified());
 }
 
 TEST_F(PresetPopupTest, RenameFollowsTheNameRule) {

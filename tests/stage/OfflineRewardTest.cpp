@@ -52,10 +52,10 @@ TEST_F(OfflineRewardTest, MinutesAwayBetweenTenAndSevenHundredTwenty) {
     const std::vector<std::pair<int, int>> cases = {{9, 0}, {10, 10}, {719, 719}, {900, 720}};
     for (const auto& [away, shown] : cases) {
         popup.InitCannotReceivedMin();
-        popup.isOpen = false;
+        popup.ClosePopupWithNoSound();
         loginTime = MinutesAfterExit(away);
         popup.CheckAndShowOfflinePopup(true);
-        EXPECT_EQ(popup.isOpen, shown > 0) << away;
+        EXPECT_EQ(popup.isOpen(), shown > 0) << away;
         EXPECT_EQ(popup.rewardMin(), shown) << away;
         EXPECT_EQ(popup.cannotReceivedMin, shown) << away;
     }
@@ -76,7 +76,7 @@ TEST_F(OfflineRewardTest, APendingRewardIsShownAgainUntilCollectedAndTheBonusGiv
     ASSERT_EQ(popup.cannotReceivedMin, 720);
     EXPECT_EQ(popup.cannotReceivedStage, 57);
     EXPECT_EQ(popup.rewardFarmingChestCount(), 86);
-    popup.isOpen = false;  // the app was closed with the popup open
+    popup.ClosePopupWithNoSound();  // the app was closed with the popup open
 
     loginTime = "2024-05-01T17:00:00Z";  // a much longer absence adds nothing
     popup.CheckAndShowOfflinePopup(true);
@@ -95,7 +95,7 @@ TEST_F(OfflineRewardTest, APendingRewardIsShownAgainUntilCollectedAndTheBonusGiv
     EXPECT_EQ(granted[0].farmingChests, 172);
     EXPECT_EQ(popup.cannotReceivedMin, 0);
     EXPECT_EQ(popup.offlineRewardedCnt, 1);
-    EXPECT_FALSE(popup.isOpen);
+    EXPECT_FALSE(popup.isOpen());
     EXPECT_EQ(recorder.Count(DataEventType::ModifyOfflineRewardedCnt), 1u);
     EXPECT_EQ(recorder.Count(DataEventType::OfflineCannotReceivedMin), 1u);
 }
@@ -104,15 +104,15 @@ TEST_F(OfflineRewardTest, NothingBelowStageTwoOrWithUnknownTimes) {
     KelvaranPlayerManager::Instance().SetBestStage(1, false);
     loginTime = MinutesAfterExit(60);
     popup.CheckAndShowOfflinePopup(true);
-    EXPECT_FALSE(popup.isOpen);
+    EXPECT_FALSE(popup.isOpen());
     KelvaranPlayerManager::Instance().SetBestStage(57, false);
     loginTime = "InvalidTime";
     popup.CheckAndShowOfflinePopup(true);
-    EXPECT_FALSE(popup.isOpen);
+    EXPECT_FALSE(popup.isOpen());
     popup.DoOfflineRewards("not a time", kExit);
-    EXPECT_FALSE(popup.isOpen);
+    EXPECT_FALSE(popup.isOpen());
     popup.DoOfflineRewards(kExit, MinutesAfterExit(60));  // a clock running backwards
-    EXPECT_FALSE(popup.isOpen);
+    EXPECT_FALSE(popup.isOpen());
 }
 
 TEST_F(OfflineRewardTest, AResumeCountsFromTheMomentTheAppLeft) {
@@ -121,13 +121,13 @@ TEST_F(OfflineRewardTest, AResumeCountsFromTheMomentTheAppLeft) {
     EXPECT_EQ(popup.leaveServerTime(), MinutesAfterExit(300));
     fetched = MinutesAfterExit(305);  // five minutes after the pause
     popup.PopupCheckAndShowOfflinePopup();
-    EXPECT_FALSE(popup.isOpen);
+    EXPECT_FALSE(popup.isOpen());
     fetched = std::nullopt;  // no server time: no popup
     popup.PopupCheckAndShowOfflinePopup();
-    EXPECT_FALSE(popup.isOpen);
+    EXPECT_FALSE(popup.isOpen());
     fetched = MinutesAfterExit(30);  // no pause recorded: from the last fetch
     popup.PopupCheckAndShowOfflinePopup();
-    EXPECT_TRUE(popup.isOpen);
+    EXPECT_TRUE(popup.isOpen());
     EXPECT_EQ(popup.rewardMin(), 30);
 }
 
