@@ -194,7 +194,7 @@ void BattleManager::OnStageCleared() {
     if (player.bestStage < CORE_CONFIG::MAX_STAGE) {
         player.SetBestStage(player.bestStage + 1, true);
         CallIfSet(services_.onBestStageRaised, player.bestStage);
-        CallIfSet(services_.updateRightRankingTable);
+        player.UpdateRightRankingTable();
         if (player.bestStage == 2) {
             CallIfSet(services_.uploadToServerAllData);
         } else {

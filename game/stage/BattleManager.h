@@ -42,7 +42,6 @@ public:
         std::function<void(BattleType type, int32_t difficulty)> startLevel;
         std::function<void()> clearBattleObjs;
         std::function<void(int32_t newBestStage)> onBestStageRaised;  // milestone offers and prompts
-        std::function<void()> updateRightRankingTable;
         std::function<void()> syncData;
         std::function<void()> uploadToServer;
         std::function<void()> uploadToServerAllData;

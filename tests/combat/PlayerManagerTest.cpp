@@ -179,6 +179,32 @@ TEST_F(PlayerManagerTest, RankingWriteStampsSavesAndSkipsInvalidUsers) {
     EXPECT_EQ(written.size(), 2u);
 }
 
+TEST_F(PlayerManagerTest, AFailedServerTimeStampsWithTheLastKnownTimeAndUploadsNothing) {
+    using Ranking = KelvaranPlayerManager::BestStageRanking;
+    std::optional<std::string> answer;
+    int written = 0;
+    int syncs = 0;
+    player.SetServices({.getEquippedWingOfSlot0 = [] { return 0; },
+                        .getAccountKey = [] { return std::string("2024-01-14T20:00:00Z"); },
+                        .isValidNoviceRankingUser = [] { return true; },
+                        .updateBackendBestStage = [&](const Ranking&) { ++written; },
+                        .syncData = [&] { ++syncs; },
+                        .fetchServerTime = [&](auto done) { done(answer); },
+                        .getLastServerTime = [] { return std::string("LAST"); }});
+    player.SetCharacterNameType({24, 0, 0}, false);
+    player.UpdateRightRankingTable();
+    EXPECT_EQ(player.bestStageUpdatedStamp, "024|000|LAST");
+    EXPECT_EQ(written, 0);
+    EXPECT_EQ(syncs, 1);
+    answer = "2024-01-16T00:00:00Z";
+    player.UpdateRightRankingTable();
+    EXPECT_EQ(player.bestStageUpdatedStamp, "024|000|2024-01-16T00:00:00Z");
+    EXPECT_EQ(written, 1);
+    player.ForceUpdateRightRankingTable("2024-01-17T00:00:00Z");
+    EXPECT_EQ(written, 2);
+    EXPECT_EQ(player.bestStageUpdatedStamp, "024|000|2024-01-16T00:00:00Z");
+}
+
 TEST_F(PlayerManagerTest, SpawningClearsTheTimedBuffs) {
     int resets = 0;
     player.SetServices({.resetAllTimingBuffs = [&] { ++resets; }});

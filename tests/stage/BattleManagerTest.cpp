@@ -34,7 +34,6 @@ struct BattleManagerTest : ::testing::Test {
                                     calls.push_back("level:" + std::to_string(static_cast<int>(type)) + "/" +
                                                     std::to_string(difficulty));
                                 },
-                            .updateRightRankingTable = [this] { calls.push_back("ranking"); },
                             .syncData = [this] { calls.push_back("sync"); },
                             .uploadToServer = [this] { calls.push_back("upload"); },
                             .uploadToServerAllData = [this] { calls.push_back("uploadAll"); },
@@ -127,14 +126,15 @@ TEST_F(BattleManagerTest, StageClearPaysTraitPointsRaisesTheBestStageAndGoesOn) 
     };
     auto& holdings = KelvaranPropertyManager::Instance();
     const std::vector<Case> cases = {
-        {1, 1, {"ranking", "uploadAll"}},
-        {9, 1, {"ranking", "sync", "upload"}},
-        {57, 5, {"ranking", "sync", "upload"}},
+        {1, 1, {"uploadAll"}},
+        {9, 1, {"sync", "upload"}},
+        {57, 5, {"sync", "upload"}},
         {3000, 300, {}},
     };
     for (const Case& c : cases) {
         player.SetBestStage(c.bestStage, false);
         player.SetBestBossOpened(c.bestStage, false);
+        player.SetBestStageUpdatedStampInForce("", false);
         battle.StartBattle(BattleType::Stage, c.bestStage, 1.5f);
         BattleEvent::Trigger(BattleEventType::StartBattle);
         calls.clear();
@@ -143,6 +143,7 @@ TEST_F(BattleManagerTest, StageClearPaysTraitPointsRaisesTheBestStageAndGoesOn) 
         EXPECT_EQ(calls, c.calls) << c.bestStage;
         EXPECT_EQ(holdings.GetItem(ItemType::TraitPoint) - traitsBefore, c.traitPoints) << c.bestStage;
         EXPECT_EQ(player.bestStage, std::min(3000, c.bestStage + 1));
+        EXPECT_EQ(player.bestStageUpdatedStamp.empty(), c.bestStage == 3000) << "a new best stage is stamped";
         EXPECT_EQ(battle.currentBattleStatus, BattleStatus::BattleEnded);
         runtime.RunSeconds(1.1);
         EXPECT_EQ(battle.currentBattleDifficulty, player.bestStage) << "the next stage starts a second later";
