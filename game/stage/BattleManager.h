@@ -82,6 +82,8 @@ public:
     // cannot be switched on in a training battle ("CANNOT_USE_WHILE_TRAINING").
     void EnableAutoMove(bool value);
     void EnableAutoSkill(bool value);
+    // Auto move on or off for the moment, without storing the choice (a finger on the field).
+    void EnableAutoMoveSimple(bool value) { isAutoMoveOn = value; }
 
     // Trait points of a stage clear at that best stage: max(1, best stage / 10).
     static int32_t GetClearTraitPoints(int32_t bestStage);
