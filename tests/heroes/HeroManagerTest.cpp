@@ -9,6 +9,7 @@
 #include "game/heroes/HeroManager.h"
 #include "game/heroes/KelvaranSynergyManager.h"
 #include "game/holdings/KelvaranSpecManager.h"
+#include "support/SynergyTable.h"
 
 namespace Kelvaran::Core {
 namespace {
@@ -72,8 +73,7 @@ TEST_F(HeroManagerTest, TotalsCountOnlyOwnedHeroes) {
 TEST_F(HeroManagerTest, LeaderEffectRegistersTheLeadersTwoAttributesAndTakesItsMaxSynergy) {
     heroes.SetServices({.getHeroAttributes = [](int32_t) { return std::vector<A>{A::Water, A::Knight}; }});
     auto& synergy = KelvaranSynergyManager::Instance();
-    synergy.SetServices({.getSynergyStepThresholds = [](A) { return std::vector<int32_t>{1, 3}; },
-                         .getSynergyAttributeCountStat = [](A) { return 1; }});
+    synergy.SetServices({.getSynergyInfo = [](A a) { return TestSupport::SynergyWithSteps(a, {1, 3}); }});
     synergy.AddSynergy(A::Knight, 2);
     KelvaranPlayerManager::Instance().SetCharacterNameType({12, 0, 0}, false);
     heroes.ApplyLeaderEffect();
