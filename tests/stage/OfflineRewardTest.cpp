@@ -7,6 +7,7 @@
 
 #include "engine/Runtime.h"
 #include "game/combat/KelvaranPlayerManager.h"
+#include "game/data/KelvaranAssetManager.h"
 #include "game/stage/KelvaranLevelManager.h"
 #include "game/stage/OfflineRewardPopup.h"
 #include "support/DataEventRecorder.h"
@@ -33,7 +34,7 @@ struct OfflineRewardTest : ::testing::Test {
 
     void SetUp() override {
         KelvaranLevelManager::SetStageEnemyCounts({20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20});
-        KelvaranLevelManager::Instance().SetEnemyGoldSource([](int32_t) { return mpz_class(7); });
+        ASSERT_TRUE(KelvaranAssetManager::Instance().SetEnemyGoldList(std::vector<std::string>(100, "7")));
         KelvaranPlayerManager::Instance().SetBestStage(57, false);
         popup.SetServices({.isAutoSaving = [] { return true; },
                            .areBasicTutorialsFinished = [] { return true; },
