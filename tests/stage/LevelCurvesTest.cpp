@@ -42,7 +42,7 @@ TEST(LevelCurves, KillGoldReadsTheLetterUnitTable) {
     const auto& levels = KelvaranLevelManager::Instance();
     EXPECT_EQ(levels.CalculateGoldByLevelInForce(1, false), 1500);
     EXPECT_EQ(levels.CalculateGoldByLevelInForce(1, true), 150000);
-    EXPECT_EQ(levels.CalculateGoldByLevelInForce(2, false), mpz_class("2250000000"));
+    EXPECT_EQ(levels.CalculateGoldByLevelInForce(2, false), 2250000);
     EXPECT_EQ(levels.CalculateGoldByLevelInForce(-1, false), 100);  // the curve at level 0
 }
 
