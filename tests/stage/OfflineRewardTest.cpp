@@ -77,6 +77,7 @@ TEST_F(OfflineRewardTest, APendingRewardIsShownAgainUntilCollectedAndTheBonusGiv
     ASSERT_EQ(popup.cannotReceivedMin, 720);
     EXPECT_EQ(popup.cannotReceivedStage, 57);
     EXPECT_EQ(popup.rewardFarmingChestCount(), 86);
+    EXPECT_EQ(popup.goldAmountText, "50.4a");  // 720 x 20 x 7 / 2
     popup.ClosePopupWithNoSound();  // the app was closed with the popup open
 
     loginTime = "2024-05-01T17:00:00Z";  // a much longer absence adds nothing
