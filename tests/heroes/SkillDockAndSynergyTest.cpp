@@ -83,6 +83,16 @@ TEST_F(SkillDockTest, RemovingASkillEmptiesEverySlotAndReappliesTheSynergies) {
     EXPECT_FALSE(dock.EquipSkill(SkillType::BasicSkill, 0, 3, 1, true));
 }
 
+TEST_F(SkillDockTest, ResetEmptiesBothDocksAndSurvivesMissingSkillTables) {
+    dock.InitWithSavedData(SkillType::ActiveSkill, {{1, 2, 3}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, false);
+    dock.UnfoldSkillDockEntries(SkillType::ActiveSkill);
+    dock.Reset();
+    EXPECT_EQ(dock.GetSkillDockPresetList(SkillType::ActiveSkill), KelvaranSkillDockManager::GetEmptySkillDockPreset());
+    EXPECT_EQ(dock.unfoldedState, -1);
+    EXPECT_EQ(synergy.GetAttributeCount(A::Fire), 0);
+    ASSERT_EQ(dock.idleKelvaranSkills[0].size(), 1u);  // no skill table loaded: only the empty entry
+}
+
 TEST_F(SkillDockTest, FoldAndEquipModeState) {
     dock.RecordStartSortingOrders({10, 11});
     dock.EnterEquipMode(SkillType::ActiveSkill);
