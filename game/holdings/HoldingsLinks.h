@@ -81,6 +81,9 @@ struct HoldingsLinks {
     // Opens the unlock presentation; `done` is called when the player has closed it.
     std::function<void(const UnlockInfo&, std::function<void()> done)> showUnlock;
     std::function<void(const std::string& title, const std::string& text)> showInfoPopup;
+    // The UI stack: the back key calls `onPop` of the top entry.
+    std::function<void(const void* owner, std::function<void()> onPop)> pushToUIStack;
+    std::function<void(const void* owner)> removeFromUIStack;
 
     // Save, server time and telemetry.
     std::function<void()> syncData;
