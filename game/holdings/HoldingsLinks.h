@@ -21,6 +21,7 @@
 #include "game/holdings/TraitEntryInfo.h"
 #include "game/tools/BigDecimal.h"
 #include "game/tools/DataEventType.h"
+#include "game/ui/IStackableUI.h"
 
 namespace Kelvaran::Core {
 
@@ -81,9 +82,8 @@ struct HoldingsLinks {
     // Opens the unlock presentation; `done` is called when the player has closed it.
     std::function<void(const UnlockInfo&, std::function<void()> done)> showUnlock;
     std::function<void(const std::string& title, const std::string& text)> showInfoPopup;
-    // The UI stack: the back key calls `onPop` of the top entry.
-    std::function<void(const void* owner, std::function<void()> onPop)> pushToUIStack;
-    std::function<void(const void* owner)> removeFromUIStack;
+    std::function<void(IStackableUI&)> pushToUIStack;
+    std::function<void(IStackableUI&)> removeFromUIStack;
 
     // Save, server time and telemetry.
     std::function<void()> syncData;
@@ -137,6 +137,10 @@ struct HoldingsLinks {
 
     // The links of the running game.
     static HoldingsLinks& Current();
+    // Links the game-data hooks to the asset registry (KelvaranAssetManager) and the holdings' levels.
+    static void LinkAssetRegistry(HoldingsLinks& links);
+    // Links gap notices, toasts, UI sounds and the UI stack to the UI manager and the audio manager.
+    static void LinkUI(HoldingsLinks& links);
 };
 
 }  // namespace Kelvaran::Core

@@ -89,7 +89,7 @@ void RewardManager::OnCreate() { WFSingleton::OnCreate(); }
 
 void RewardManager::PushToUIStack() {
     isOnUIStack = true;
-    if (auto& push = HoldingsLinks::Current().pushToUIStack) push(this, [this] { OnPopUIStack(); });
+    if (auto& push = HoldingsLinks::Current().pushToUIStack) push(*this);
 }
 
 void RewardManager::OnPopUIStack() {
@@ -327,7 +327,7 @@ void RewardManager::HideRewardPopup() {
     const HoldingsLinks& links = HoldingsLinks::Current();
     if (links.playUiSound) links.playUiSound(kCloseSound);
     isOnUIStack = false;
-    if (links.removeFromUIStack) links.removeFromUIStack(this);
+    if (links.removeFromUIStack) links.removeFromUIStack(*this);
 }
 
 void RewardManager::StopShowRewardsRoutine() {

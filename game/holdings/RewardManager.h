@@ -11,12 +11,13 @@
 #include "game/holdings/Reward.h"
 #include "game/holdings/RewardInfoIndex.h"
 #include "game/tools/WFSingleton.h"
+#include "game/ui/IStackableUI.h"
 
 namespace Kelvaran::Core {
 
 // The one door through which rewards enter the holdings, and the rewards popup that reveals what was
 // granted row by row, presenting collectibles and heroes obtained for the first time.
-class RewardManager : public Wrenfold::Tools::WFSingleton<RewardManager> {
+class RewardManager : public Wrenfold::Tools::WFSingleton<RewardManager>, public IStackableUI {
 public:
     // The popup's state: shown while rewardInfoPopup is true.
     bool rewardInfoPopup = false;
@@ -29,9 +30,9 @@ public:
 
     void OnCreate() override;
 
-    virtual void PushToUIStack();
+    void PushToUIStack() override;
     // The back key or a stack pop: hides the popup when it is shown.
-    virtual void OnPopUIStack();
+    void OnPopUIStack() override;
 
     // Grants one reward; with isUploadToServer then writes the save file and uploads.
     virtual void GetReward(const Reward& reward, ChangeSourceType source, bool isUploadToServer);
