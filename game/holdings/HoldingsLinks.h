@@ -82,6 +82,8 @@ struct HoldingsLinks {
     // Opens the unlock presentation; `done` is called when the player has closed it.
     std::function<void(const UnlockInfo&, std::function<void()> done)> showUnlock;
     std::function<void(const std::string& title, const std::string& text)> showInfoPopup;
+    // The guide quests' toast naming the stage that unlocks a feature.
+    std::function<void(int32_t stage)> showLockedStageToast;
     std::function<void(IStackableUI&)> pushToUIStack;
     std::function<void(IStackableUI&)> removeFromUIStack;
 
