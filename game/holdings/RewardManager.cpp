@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <memory>
 #include <set>
 
 #include <fmt/format.h>
@@ -361,9 +360,15 @@ Engine::Routine RewardManager::ShowRewardsRoutine(std::vector<Reward> rewards) {
                 info.unlockType = hero ? UnlockType::Hero : UnlockType::Property;
                 info.unlockIdx = idx;
                 info.extraInfo = hero ? std::string() : reward.extraInfo;
-                auto done = std::make_shared<bool>(false);
-                showUnlock(info, [done] { *done = true; });
-                co_await Engine::WaitUntil([done] { return *done; });
+                // A presentation that ends after this reveal was replaced must not end the next one's.
+                const int32_t presentation = ++_unlockPresentation;
+                _unlockDone = false;
+                showUnlock(info, [self = Engine::Handle<RewardManager>(this), presentation] {
+                    if (RewardManager* manager = self.Get(); manager && manager->_unlockPresentation == presentation) {
+                        manager->_unlockDone = true;
+                    }
+                });
+                co_await Engine::WaitUntil([this] { return _unlockDone; });
             }
         }
         rewardInfoIndices[i].shown = true;

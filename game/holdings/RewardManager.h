@@ -61,6 +61,8 @@ private:
     Engine::Routine ShowRewardsRoutine(std::vector<Reward> rewards);
 
     bool _isSkip = false;
+    bool _unlockDone = false;
+    int32_t _unlockPresentation = 0;
     Engine::RoutineId _showRewardsRoutine = 0;
 };
 
