@@ -141,6 +141,8 @@ struct HoldingsLinks {
     static HoldingsLinks& Current();
     // Links the game-data hooks to the asset registry (KelvaranAssetManager) and the holdings' levels.
     static void LinkAssetRegistry(HoldingsLinks& links);
+    // Links the heroes, the party, the synergies, the dungeons and the gold curve of the stages.
+    static void LinkHeroesAndStages(HoldingsLinks& links);
     // Links gap notices, toasts, UI sounds and the UI stack to the UI manager and the audio manager.
     static void LinkUI(HoldingsLinks& links);
 };

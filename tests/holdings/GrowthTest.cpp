@@ -256,3 +256,21 @@ TEST_F(GrowthFixture, TraitsStayLockedUntilTwoTutorials) {
 
 }  // namespace
 }  // namespace HoldingsTest
+
+namespace HoldingsTest {
+namespace {
+
+TEST(HoldingsLinksTest, TheLinkedNeighboursAnswerTheFormulasTheHoldingsUse) {
+    Engine::Runtime runtime;
+    HoldingsLinks links;
+    HoldingsLinks::LinkAssetRegistry(links);
+    HoldingsLinks::LinkHeroesAndStages(links);
+    EXPECT_EQ(links.upgradeCount(0, 1000), 1);
+    EXPECT_EQ(links.upgradeCount(40, 1000), 15);
+    EXPECT_EQ(links.goldByLevel(21), 136);
+    EXPECT_EQ(links.goldByLevel(101), 444);
+    EXPECT_GT(links.heroLevelCost(1), 0);
+}
+
+}  // namespace
+}  // namespace HoldingsTest
