@@ -51,6 +51,7 @@ void HoldingsLinks::LinkAssetRegistry(HoldingsLinks& links) {
         return specs[static_cast<size_t>(growthIdx)];
     };
     links.traitEntryInfos = [] { return KelvaranAssetManager::Instance().traitEntryInfos(); };
+    links.hasIcon = [](std::string_view iconId) { return KelvaranAssetManager::Instance().HasIcon(iconId); };
 }
 
 void HoldingsLinks::LinkHeroesAndStages(HoldingsLinks& links) {
