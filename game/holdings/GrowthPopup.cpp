@@ -73,10 +73,14 @@ const std::vector<TraitEntryInfo>& GrowthPopup::TraitInfos() {
 void GrowthPopup::Start() { BindEntries(); }
 
 void GrowthPopup::BindEntries() {
-    if (_bound) return;
-    _bound = true;
-    for (int32_t n = 1; n < static_cast<int32_t>(growthEntries.size()); ++n) growthEntries[static_cast<size_t>(n)]->SetGrowthEntry(n);
+    // The tables may load after the screen's first frame: whatever is not bound yet is bound now.
+    for (int32_t n = 1; n < static_cast<int32_t>(growthEntries.size()); ++n) {
+        GrowthEntry& entry = *growthEntries[static_cast<size_t>(n)];
+        if (entry.growthIdx != n) entry.SetGrowthEntry(n);
+    }
     const auto& infos = TraitInfos();
+    if (traitEntries.size() == infos.size() && !infos.empty()) return;
+    if (traitLevels.size() < infos.size()) traitLevels.resize(infos.size(), 0);
     traitEntries.assign(infos.size(), TraitEntry{});
     for (int32_t i = 0; i < static_cast<int32_t>(infos.size()); ++i) traitEntries[static_cast<size_t>(i)].SetTraitEntry(i, infos, traitEntries);
     UpdateAllTraitEntries();
@@ -234,6 +238,13 @@ void GrowthPopup::SetAutoUpgradeEnabled(bool value) {
     UpdateGrowthNotification();
 }
 
+void GrowthPopup::RestoreAutoGrowth() {
+    const auto& accountKey = HoldingsLinks::Current().accountKey;
+    const bool stored = settingsStore && accountKey &&
+                        settingsStore->GetInt(GameConfiguration::AccountKey(accountKey(), GameConfiguration::SUFFIX_AUTO_GROWTH), 0) == 1;
+    SetAutoUpgradeEnabled(stored);
+}
+
 void GrowthPopup::AutoUpgradeStep() {
     const mpz_class gold = Holdings().GetMonetary(MonetaryType::Gold);
     GrowthEntry* cheapest = nullptr;
@@ -299,6 +310,7 @@ void GrowthPopup::SetTraitLevel(int32_t idx, int32_t level, bool isTrigger) {
 }
 
 void GrowthPopup::UpdateAllTraitEntries() {
+    if (traitEntries.size() != TraitInfos().size()) BindEntries();
     const auto& infos = TraitInfos();
     for (TraitEntry& entry : traitEntries) entry.UpdateTraitEntry(traitLevels, infos);
     UpdateTraitNotification();

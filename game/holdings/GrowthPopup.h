@@ -83,6 +83,9 @@ public:
     virtual void SetAutoUpgradeStatus(int32_t growthEntryIdx, int32_t value, bool isTrigger);
     virtual std::vector<int32_t> GetNewAutoUpgradeStatusList() const;
     virtual void SetAutoUpgradeEnabled(bool value);
+    // After the saved data is loaded: on exactly when the account's "_AutoGrowth" is stored as 1
+    // (whatever the stage), else off, which stores 0.
+    virtual void RestoreAutoGrowth();
     // One step of auto growth: buys the maximum of the cheapest included affordable stat.
     virtual void AutoUpgradeStep();
     bool isGrowthTabShown() const { return isOpen() && currentFocusedTabType == GrowthCategory::Growth; }
@@ -109,7 +112,6 @@ private:
     Engine::Routine AutoUpgradeRoutine();
     void BindEntries();
     const std::vector<TraitEntryInfo>& TraitInfos();
-    bool _bound = false;
     Engine::RoutineId _autoUpgradeRoutine = 0;
     std::vector<TraitEntryInfo> _traitInfos;
 };

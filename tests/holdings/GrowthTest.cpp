@@ -2,6 +2,7 @@
 
 #include "game/holdings/GrowthPopup.h"
 #include "game/holdings/KelvaranGrowthManager.h"
+#include "support/TestFolder.h"
 
 namespace HoldingsTest {
 namespace {
@@ -177,6 +178,23 @@ TEST_F(GrowthFixture, AutoGrowthBuysTheCheapestIncludedStatEverySecondOfGameTime
     runtime.RunSeconds(2.0);
     EXPECT_EQ(growth->GetGrowthLevel(1), 1);
     EXPECT_FALSE(Entry(1).autoUpgradeWrapper);
+}
+
+TEST_F(GrowthFixture, AutoGrowthIsRestoredFromTheAccountSetting) {
+    TestSupport::TestFolder folder;
+    Engine::SettingsStore store(folder.path);
+    popup->settingsStore = &store;
+    links.accountKey = [] { return std::string("ACC"); };
+    links.bestStage = [] { return 3; };  // below the stage that unlocks the buttons: the setting still holds
+    store.SetInt("ACC_AutoGrowth", 1);
+    popup->RestoreAutoGrowth();
+    EXPECT_TRUE(popup->isAutoUpgrading);
+    EXPECT_TRUE(popup->autoUpgradeOnButton);
+    popup->OnClickAutoUpgradeEnabled();
+    EXPECT_FALSE(popup->isAutoUpgrading);
+    EXPECT_EQ(store.GetInt("ACC_AutoGrowth", -1), 0);
+    popup->UpdateAutoUpgradeButton();
+    EXPECT_TRUE(popup->autoUpgradeLockedObj);
 }
 
 TEST_F(GrowthFixture, AutoGrowthInclusionIsSavedAsItsEvent) {
