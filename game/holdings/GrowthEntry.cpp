@@ -5,7 +5,9 @@
 #include <fmt/format.h>
 
 #include "game/frame/MonetaryType.h"
+#include "engine/UIFactory.h"
 #include "game/holdings/GrowthPopup.h"
+#include "game/tools/COLOR_PRESET.h"
 #include "game/holdings/HoldingsLinks.h"
 #include "game/holdings/KelvaranGrowthManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
@@ -52,6 +54,85 @@ int32_t GrowthEntry::currentLevel() const { return KelvaranGrowthManager::Instan
 
 std::optional<mpz_class> GrowthEntry::GetCurrentPrice() const {
     return GetCurrentPrice(continueBaseLevel, growthSpec.priceMultiplier, currentLevel() + 1);
+}
+
+GrowthEntry& GrowthEntry::Build(Engine::Transform& parent, int32_t position) {
+    using Engine::UIFactory;
+    Engine::GameObject& row = UIFactory::Box(parent, fmt::format("GrowthEntry{}", position), {0.5f, 1.0f}, {940, 150},
+                                             {0, -90.0f - 160.0f * static_cast<float>(position - 1)});
+    GrowthEntry& entry = row.AddComponent<GrowthEntry>();
+    Engine::GameObject& contents = UIFactory::Stretched(row.transform(), "Contents");
+    entry.contentsObject = &contents;
+    auto label = [&](Engine::Transform& under, const char* name, Engine::Vector2 anchor, Engine::Vector2 size, float font) {
+        Engine::GameObject& box = UIFactory::Box(under, name, anchor, size);
+        return Engine::Handle<Engine::Text>(&UIFactory::AddText(box, "", font, Engine::TextAlignment::Left));
+    };
+    entry.nameLabel = label(contents.transform(), "NameText", {0.3f, 0.75f}, {420, 50}, 34);
+    entry.levelLabel = label(contents.transform(), "LevelText", {0.3f, 0.45f}, {420, 40}, 28);
+    entry.statValueLabel = label(contents.transform(), "StatValueText", {0.3f, 0.18f}, {420, 40}, 28);
+    Engine::GameObject& buy = UIFactory::Box(contents.transform(), "BuyButton", {0.68f, 0.5f}, {200, 110});
+    UIFactory::AddImage(buy, "Button_Upgrade");
+    entry.buyButton = &buy.AddComponent<CustomButton>();
+    entry.priceLabel = label(buy.transform(), "PriceText", {0.5f, 0.3f}, {180, 40}, 28);
+    Engine::Button& buyMax = UIFactory::MakeButton(contents.transform(), "BuyMaxButton", {0.88f, 0.5f}, {150, 110}, {},
+                                                   KelvaranTools::GetLocalizedString("General", "MAX"),
+                                                   [&entry] { entry.OnClickTotalGrowthButton(); });
+    entry.buyMaxButton = &buyMax;
+    Engine::GameObject& maxLevel = UIFactory::Box(contents.transform(), "MaxLevelObj", {0.78f, 0.5f}, {360, 110});
+    entry.maxLevelLabel = Engine::Handle<Engine::Text>(&UIFactory::AddText(maxLevel, "", 32));
+    entry.maxLevelObject = &maxLevel;
+    Engine::GameObject& locked = UIFactory::Stretched(row.transform(), "LockedObj");
+    entry.lockedLabel = Engine::Handle<Engine::Text>(&UIFactory::AddText(locked, "", 30));
+    entry.lockedObject = &locked;
+    Engine::GameObject& toggles = UIFactory::Box(row.transform(), "AutoUpgradeWrapper", {0.05f, 0.5f}, {70, 70});
+    entry.autoUpgradeWrapperObject = &toggles;
+    entry.includedObject = &UIFactory::MakeButton(toggles.transform(), "Included", {0.5f, 0.5f}, {70, 70}, {}, "",
+                                                  [&entry] { entry.OnClickAutoUpgradeIncludedButton(); })
+                                .gameObject();
+    entry.excludedObject = &UIFactory::MakeButton(toggles.transform(), "Excluded", {0.5f, 0.5f}, {70, 70}, {}, "",
+                                                  [&entry] { entry.OnClickAutoUpgradeExcludedButton(); })
+                                .gameObject();
+    entry.Present();
+    return entry;
+}
+
+void GrowthEntry::OnCreate() {
+    // The hold-to-buy button buys while pressed and commits on release.
+    if (CustomButton* button = buyButton.Get()) {
+        button->OnPressed = [this] { OnClickGrowthButton(); };
+        button->OnPointerUp = [this] { OnPointerUpGrowthButton(); };
+    }
+}
+
+void GrowthEntry::Present() {
+    const Engine::Color buttonColour = buyInteractable ? COLOR_PRESET::KELVARAN_WHITE : COLOR_PRESET::KELVARAN_PASTEL_RED;
+    auto write = [](const Engine::Handle<Engine::Text>& label, const std::string& text) {
+        if (Engine::Text* t = label.Get()) t->text = text;
+    };
+    auto show = [](const Engine::Handle<Engine::GameObject>& object, bool shown) {
+        if (Engine::GameObject* o = object.Get()) o->SetActive(shown);
+    };
+    write(nameLabel, nameText);
+    write(levelLabel, levelText);
+    write(statValueLabel, statValueText);
+    write(maxLevelLabel, maxLevelText);
+    write(priceLabel, priceText);
+    write(lockedLabel, lockedText);
+    if (Engine::Text* price = priceLabel.Get()) price->color = buttonColour;
+    if (CustomButton* button = buyButton.Get()) {
+        button->gameObject().SetActive(buyButtonsShown);
+        button->SetInteractable(buyInteractable);
+    }
+    if (Engine::Button* button = buyMaxButton.Get()) {
+        button->gameObject().SetActive(buyButtonsShown);
+        button->interactable = buyMaxInteractable;
+    }
+    show(maxLevelObject, maxLevelObj);
+    show(contentsObject, contentsObj);
+    show(lockedObject, lockedObj);
+    show(autoUpgradeWrapperObject, autoUpgradeWrapper);
+    show(includedObject, includedMarker);
+    show(excludedObject, excludedMarker);
 }
 
 bool GrowthEntry::IsEnabled() const {
@@ -120,6 +201,7 @@ void GrowthEntry::UpdateButtons(const mpz_class& gold) {
     const auto price = GetCurrentPrice();
     buyInteractable = IsEnabled() && price && *price > 0 && gold >= *price;
     buyMaxInteractable = buyInteractable;
+    Present();
 }
 
 void GrowthEntry::SetGrowthEntryUI() {
@@ -139,6 +221,7 @@ void GrowthEntry::SetGrowthEntryUI() {
     buyButtonsShown = belowMax;
     maxLevelObj = !belowMax;
     UpdateLockedStatus();
+    Present();
 }
 
 void GrowthEntry::UpdateLockedStatus() {
@@ -146,11 +229,15 @@ void GrowthEntry::UpdateLockedStatus() {
                         KelvaranGrowthManager::Instance().GetGrowthLevel(growthSpec.preReqIdx) < growthSpec.preReqLevel;
     lockedObj = locked;
     contentsObj = !locked;
-    if (!locked) return;
+    if (!locked) {
+        Present();
+        return;
+    }
     const std::string prerequisite = KelvaranTools::GetLocalizedString(
         "PropertyName", KelvaranGrowthManager::GetGrowthIdByIdx(GrowthCategory::Growth, growthSpec.preReqIdx));
     lockedText = KelvaranTools::GetNoNewLineString(
         KelvaranTools::GetLocalizedString("General", "PREREQ_NEED_LEVEL", prerequisite, growthSpec.preReqLevel));
+    Present();
 }
 
 void GrowthEntry::ResetBeforeBP() {
@@ -243,12 +330,16 @@ void GrowthEntry::OnClickTotalGrowthButton() {
     SetGrowthEntryUI();
 }
 
-void GrowthEntry::ShowAutoUpgradeWrapper(bool value) { autoUpgradeWrapper = value; }
+void GrowthEntry::ShowAutoUpgradeWrapper(bool value) {
+    autoUpgradeWrapper = value;
+    Present();
+}
 
 void GrowthEntry::EnableAutoUpgrade(bool value, bool isTrigger) {
     isAutoUpgrade = value;
     includedMarker = value;
     excludedMarker = !value;
+    Present();
     if (popup) popup->SetAutoUpgradeStatus(growthIdx, value ? 1 : 0, isTrigger);
     if (auto& sync = HoldingsLinks::Current().syncData) sync();
     if (popup) popup->UpdateAutoUpgradeTogglePulse();

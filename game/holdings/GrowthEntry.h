@@ -6,12 +6,16 @@
 #include <optional>
 #include <string>
 
+#include "engine/Button.h"
 #include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Text.h"
 #include "game/holdings/GrowthSpec.h"
 #include "game/tools/BigDecimal.h"
 #include "game/tools/DataEvent.h"
 #include "game/tools/MonetaryDataEvent.h"
 #include "game/tools/WFEventListener.h"
+#include "game/ui/CustomButton.h"
 
 namespace Kelvaran::Core {
 
@@ -50,6 +54,18 @@ public:
     bool togglePulsing = false;
     int32_t frameEffectPlays = 0;
 
+    // The row's widgets (absent when the row is built without them).
+    Engine::Handle<Engine::Text> nameLabel, levelLabel, statValueLabel, maxLevelLabel, priceLabel, lockedLabel;
+    Engine::Handle<CustomButton> buyButton;
+    Engine::Handle<Engine::Button> buyMaxButton;
+    Engine::Handle<Engine::GameObject> contentsObject, maxLevelObject, lockedObject, autoUpgradeWrapperObject,
+        includedObject, excludedObject;
+
+    // A row with its widgets under the growth list.
+    static GrowthEntry& Build(Engine::Transform& parent, int32_t position);
+
+    void OnCreate() override;
+
     void OnEnable() override;
     void OnDisable() override;
     void OnApplicationPause(bool paused) override;
@@ -84,6 +100,8 @@ public:
 
 private:
     void UpdateButtons(const mpz_class& gold);
+    // Writes the row's state into its widgets.
+    void Present();
     void ShowGapsAndHealth(const BigDecimal& beforeBP, const BigDecimal& beforeHP, std::optional<double> healthRatio);
 
     std::string _growthId;

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/Button.h"
 #include "engine/GameObject.h"
+#include "engine/UIFactory.h"
 #include "engine/Scene.h"
 #include "game/frame/CORE_CONFIG.h"
 #include "game/frame/GameConfiguration.h"
@@ -11,6 +13,7 @@
 #include "game/holdings/KelvaranGrowthManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/KelvaranSpecManager.h"
+#include "game/tools/COLOR_PRESET.h"
 #include "game/tools/CompressedNumber.h"
 #include "game/tools/DataEvent.h"
 #include "game/tools/KelvaranToolsLocalization.h"
@@ -43,24 +46,104 @@ std::string TraitKey(int32_t idx) { return fmt::format("TR_{:03}", idx); }
 }  // namespace
 
 GrowthPopup& GrowthPopup::Build(Engine::Transform& parent) {
-    Engine::GameObject& object = parent.gameObject().scene().CreateGameObject("GrowthPopup", &parent);
-    GrowthPopup& popup = object.AddComponent<GrowthPopup>();
+    using Engine::UIFactory;
+    Engine::GameObject& host = UIFactory::Stretched(parent, "GrowthPopup");
+    GrowthPopup& popup = host.AddComponent<GrowthPopup>();
     return popup;
 }
 
 void GrowthPopup::OnCreate() {
+    using Engine::UIFactory;
     KelvaranPopup::OnCreate();
-    Engine::Transform& panel = BuildFrame({1000, 1600});
-    Engine::GameObject& wrapper = panel.gameObject().scene().CreateGameObject("GrowthWrapper", &panel);
+    Engine::Transform& panel = BuildFrame({1000, 1800});
+    auto text = [](Engine::Transform& under, const char* name, Engine::Vector2 anchor, Engine::Vector2 size, float font) {
+        return Engine::Handle<Engine::Text>(&UIFactory::AddText(UIFactory::Box(under, name, anchor, size), "", font));
+    };
+    monetaryLabel = text(panel, "MonetaryText", {0.75f, 0.96f}, {300, 60}, 34);
+    battlePowerLabel = text(panel, "BattlePowerText", {0.3f, 0.91f}, {400, 50}, 30);
+    maxHealthLabel = text(panel, "MaxHealthText", {0.7f, 0.91f}, {400, 50}, 30);
+    UIFactory::MakeButton(panel, "GrowthTabButton", {0.25f, 0.86f}, {300, 80}, {},
+                          KelvaranTools::GetLocalizedString("General", "GROWTH"),
+                          [this] { OnClickTabButton(static_cast<int32_t>(GrowthCategory::Growth)); });
+    UIFactory::MakeButton(panel, "TraitTabButton", {0.75f, 0.86f}, {300, 80}, {},
+                          KelvaranTools::GetLocalizedString("General", "TRAIT"),
+                          [this] { OnClickTabButton(static_cast<int32_t>(GrowthCategory::Trait)); });
+    traitTabLockObject = &UIFactory::MakeButton(panel, "TraitLockedObj", {0.75f, 0.86f}, {300, 80}, {}, "",
+                                                [this] { OnClickTraitLockedObj(); })
+                              .gameObject();
+
+    Engine::GameObject& growthTab = UIFactory::Box(panel, "GrowthWrapper", {0.5f, 0.42f}, {960, 1500});
+    growthTabObject = &growthTab;
     growthEntries.assign(kEntryPositions, nullptr);
     for (int32_t n = 1; n < kEntryPositions; ++n) {
-        Engine::GameObject& row = wrapper.scene().CreateGameObject(fmt::format("GrowthEntry{}", n), &wrapper.transform());
-        GrowthEntry& entry = row.AddComponent<GrowthEntry>();
+        GrowthEntry& entry = GrowthEntry::Build(growthTab.transform(), n);
         entry.popup = this;
         growthEntries[static_cast<size_t>(n)] = &entry;
     }
+    Engine::GameObject& autoButtons = UIFactory::Box(panel, "AutoUpgradeButtons", {0.5f, 0.03f}, {600, 90});
+    autoUpgradeButtonsObject = &autoButtons;
+    autoUpgradeOnObject = &UIFactory::MakeButton(autoButtons.transform(), "AutoGrowthOn", {0.4f, 0.5f}, {300, 90}, {},
+                                                 KelvaranTools::GetLocalizedString("General", "AUTO_GROWTH"),
+                                                 [this] { OnClickAutoUpgradeEnabled(); })
+                               .gameObject();
+    autoUpgradeOffObject = &UIFactory::MakeButton(autoButtons.transform(), "AutoGrowthOff", {0.4f, 0.5f}, {300, 90}, {},
+                                                  KelvaranTools::GetLocalizedString("General", "AUTO_GROWTH"),
+                                                  [this] { OnClickAutoUpgradeDisabled(); })
+                                .gameObject();
+    UIFactory::MakeButton(autoButtons.transform(), "AutoGrowthInfo", {0.85f, 0.5f}, {90, 90}, {}, "?",
+                          [this] { OnClickAutoUpgradeInfoButton(); });
+    autoUpgradeLockedObject = &UIFactory::MakeButton(autoButtons.transform(), "AutoGrowthLocked", {0.4f, 0.5f},
+                                                     {300, 90}, {}, "", [this] { OnClickAutoUpgradeLockedObj(); })
+                                   .gameObject();
+
+    Engine::GameObject& traitTab = UIFactory::Box(panel, "TraitWrapper", {0.5f, 0.42f}, {960, 1500});
+    traitTabObject = &traitTab;
+    traitTab.SetActive(false);
+    Engine::GameObject& detail = UIFactory::Box(panel, "TraitDetail", {0.5f, 0.1f}, {960, 300});
+    traitDetailObject = &detail;
+    traitDetailTitleLabel = text(detail.transform(), "Title", {0.5f, 0.85f}, {900, 50}, 34);
+    currentEffectLabel = text(detail.transform(), "CurrentEffect", {0.5f, 0.6f}, {900, 40}, 28);
+    nextEffectLabel = text(detail.transform(), "NextEffect", {0.5f, 0.4f}, {900, 40}, 28);
+    Engine::Button& upgrade = UIFactory::MakeButton(detail.transform(), "TraitUpgradeButton", {0.8f, 0.15f}, {260, 80},
+                                                    {}, "", [this] { OnClickTraitUpgradeButton(); });
+    traitUpgradeButtonWidget = &upgrade;
+    traitFeeLabel = Engine::Handle<Engine::Text>(&UIFactory::AddText(upgrade.gameObject(), "", 30));
+    detail.SetActive(false);
+
     autoUpgradeStatusList = GetNewAutoUpgradeStatusList();
     traitLevels.assign(TraitInfos().size(), 0);
+    Present();
+}
+
+void GrowthPopup::Present() {
+    auto write = [](const Engine::Handle<Engine::Text>& label, const std::string& value) {
+        if (Engine::Text* t = label.Get()) t->text = value;
+    };
+    auto show = [](const Engine::Handle<Engine::GameObject>& object, bool shown) {
+        if (Engine::GameObject* o = object.Get()) o->SetActive(shown);
+    };
+    write(monetaryLabel, monetaryText);
+    write(battlePowerLabel, battlePowerWrapper ? battlePowerText : std::string());
+    write(maxHealthLabel, battlePowerWrapper ? maxHealthText : std::string());
+    show(growthTabObject, currentFocusedTabType == GrowthCategory::Growth);
+    show(traitTabObject, currentFocusedTabType == GrowthCategory::Trait);
+    show(traitTabLockObject, traitLockedObj);
+    show(autoUpgradeButtonsObject, autoUpgradeButtonsShown);
+    show(autoUpgradeOnObject, autoUpgradeOnButton);
+    show(autoUpgradeOffObject, autoUpgradeOffButton);
+    show(autoUpgradeLockedObject, autoUpgradeLockedObj);
+    show(traitDetailObject, traitDetailShown);
+    write(traitDetailTitleLabel, traitDetailTitle);
+    write(currentEffectLabel, currentEffectText);
+    write(nextEffectLabel, nextEffectObj ? nextEffectText : std::string());
+    write(traitFeeLabel, traitFeeText);
+    if (Engine::Button* button = traitUpgradeButtonWidget.Get()) {
+        button->gameObject().SetActive(traitUpgradeButton);
+        button->interactable = traitUpgradeInteractable;
+    }
+    if (Engine::Text* fee = traitFeeLabel.Get()) {
+        fee->color = traitUpgradeInteractable ? COLOR_PRESET::KELVARAN_WHITE : COLOR_PRESET::KELVARAN_PASTEL_RED;
+    }
 }
 
 const std::vector<TraitEntryInfo>& GrowthPopup::TraitInfos() {
@@ -116,6 +199,7 @@ void GrowthPopup::ActivateTab(int32_t category, float verticalScrollRectPosition
     UpdateMonetaryText();
     UpdateAutoUpgradeButton();
     verticalScrollPosition = verticalScrollRectPosition;
+    Present();
 }
 
 void GrowthPopup::UpdateMainNotification() { mainNotification = growthNotification || traitNotification; }
@@ -138,12 +222,14 @@ void GrowthPopup::UpdateMonetaryText() {
     monetaryText = currentFocusedTabType == GrowthCategory::Growth
                        ? KelvaranTools::GetCompressedStr(Holdings().GetMonetary(MonetaryType::Gold))
                        : KelvaranTools::GetCompressedStr(mpz_class(Holdings().GetItem(ItemType::TraitPoint)));
+    Present();
 }
 
 void GrowthPopup::UpdateSpecTexts() {
     const KelvaranSpecManager& hub = KelvaranSpecManager::Instance();
     battlePowerText = hub.battlePower.ToStringCompressed();
     maxHealthText = hub.maxHealth().ToStringCompressed();
+    Present();
 }
 
 void GrowthPopup::UpdateVisibilityGrowthEntries() {
@@ -158,13 +244,10 @@ void GrowthPopup::UpdateVisibilityGrowthEntries() {
 }
 
 void GrowthPopup::UpdateAutoUpgradeButton() {
-    if (currentFocusedTabType == GrowthCategory::Trait) {
-        autoUpgradeButtonsShown = false;
-        return;
-    }
-    autoUpgradeButtonsShown = true;
+    autoUpgradeButtonsShown = currentFocusedTabType == GrowthCategory::Growth;
     const auto& bestStage = HoldingsLinks::Current().bestStage;
     autoUpgradeLockedObj = (bestStage ? bestStage() : 0) < CORE_CONFIG::AUTO_UPGRADE_ENABLED_STAGE;
+    Present();
 }
 
 void GrowthPopup::UpdateAutoUpgradeTogglePulse() {
@@ -236,6 +319,7 @@ void GrowthPopup::SetAutoUpgradeEnabled(bool value) {
     }
     if (value) _autoUpgradeRoutine = StartRoutine(AutoUpgradeRoutine());
     UpdateGrowthNotification();
+    Present();
 }
 
 void GrowthPopup::RestoreAutoGrowth() {
@@ -385,6 +469,7 @@ void GrowthPopup::ShowTraitDetail(int32_t idx) {
         traitMaxLevelObj = true;
         needPrerequisiteObj = false;
         traitUpgradeButton = false;
+        Present();
         return;
     }
     traitMaxLevelObj = false;
@@ -399,9 +484,13 @@ void GrowthPopup::ShowTraitDetail(int32_t idx) {
         traitFeeText = KelvaranTools::GetCompressedStr(mpz_class(fee));
         traitUpgradeInteractable = Holdings().GetItem(ItemType::TraitPoint) >= fee;
     }
+    Present();
 }
 
-void GrowthPopup::CloseTraitDetail() { traitDetailShown = false; }
+void GrowthPopup::CloseTraitDetail() {
+    traitDetailShown = false;
+    Present();
+}
 
 void GrowthPopup::OnClickTraitEntry(int32_t idx) {
     if (idx == currentFocusedTraitIdx && traitDetailShown) return;
@@ -460,7 +549,10 @@ void GrowthPopup::ServerSync() {
     if (auto& upload = HoldingsLinks::Current().uploadToServer) upload();
 }
 
-void GrowthPopup::UpdateTraitLockedObj() { traitLockedObj = BasicTutorialCount() < CORE_CONFIG::TRAIT_OPEN_TUTORIAL; }
+void GrowthPopup::UpdateTraitLockedObj() {
+    traitLockedObj = BasicTutorialCount() < CORE_CONFIG::TRAIT_OPEN_TUTORIAL;
+    Present();
+}
 
 void GrowthPopup::OnClickTraitLockedObj() { ErrorToast("CANNOT_USE_YET"); }
 

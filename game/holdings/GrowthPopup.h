@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Button.h"
 #include "engine/SettingsStore.h"
+#include "engine/Text.h"
 #include "game/holdings/GrowthCategory.h"
 #include "game/holdings/GrowthEntry.h"
 #include "game/holdings/TraitEntry.h"
@@ -58,6 +60,13 @@ public:
     bool traitMaxLevelObj = false;
     bool needPrerequisiteObj = false;
 
+    // The frame's widgets.
+    Engine::Handle<Engine::Text> monetaryLabel, battlePowerLabel, maxHealthLabel, traitDetailTitleLabel,
+        currentEffectLabel, nextEffectLabel, traitFeeLabel;
+    Engine::Handle<Engine::GameObject> growthTabObject, traitTabObject, traitTabLockObject, autoUpgradeButtonsObject,
+        autoUpgradeOnObject, autoUpgradeOffObject, autoUpgradeLockedObject, traitDetailObject;
+    Engine::Handle<Engine::Button> traitUpgradeButtonWidget;
+
     // Builds the popup with its frame and its eleven entries under a parent of the canvas.
     static GrowthPopup& Build(Engine::Transform& parent);
 
@@ -88,6 +97,8 @@ public:
     virtual void RestoreAutoGrowth();
     // One step of auto growth: buys the maximum of the cheapest included affordable stat.
     virtual void AutoUpgradeStep();
+    // Writes the frame's state into its widgets.
+    virtual void Present();
     bool isGrowthTabShown() const { return isOpen() && currentFocusedTabType == GrowthCategory::Growth; }
 
     // Traits.

@@ -135,6 +135,32 @@ TEST_F(GrowthFixture, AHeldPurchaseCommitsItsLevelsWhenTheAppPauses) {
     EXPECT_EQ(GrowthEvents(), 2u);
 }
 
+TEST_F(GrowthFixture, HoldingTheBuyButtonBuysEveryFrameUntilTheGoldRunsOut) {
+    std::vector<std::string> toasts;
+    std::vector<int32_t> sounds;
+    links.showInfoToast = [&](const std::string& text) { toasts.push_back(text); };
+    links.playUiSound = [&](int32_t s) { sounds.push_back(s); };
+    popup->OpenPopup(true);
+    SetGold(150 + 300 + 450 + 600 + 750 + 10);  // five levels of stat 1
+    Entry(1).SetGrowthEntryUI();
+    CustomButton& button = *Entry(1).buyButton.Get();
+    ASSERT_TRUE(button.interactable);
+    EXPECT_EQ(Entry(1).priceLabel.Get()->text, "150");
+    button.OnPointerDownAction();
+    runtime.RunSeconds(0.3);
+    EXPECT_EQ(growth->GetGrowthLevel(1), 0);  // not yet a hold
+    runtime.RunSeconds(0.3);
+    EXPECT_EQ(growth->GetGrowthLevel(1), 5);
+    EXPECT_EQ(Gold(), 10);
+    EXPECT_FALSE(button.interactable);  // the gold ran out: the hold ends and commits by itself
+    EXPECT_EQ(GrowthEvents(), 1u);
+    EXPECT_TRUE(spec->HasBuff("GROWTH_01"));
+    EXPECT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), GrowthPopup::kUpgradeSound), 1);
+    button.OnPointerUpAction();
+    EXPECT_EQ(GrowthEvents(), 1u);
+}
+
 TEST_F(GrowthFixture, BuyingTheMaximumBuysWhatTheGoldPays) {
     SetGold(150 + 300 + 450);
     Entry(1).OnClickTotalGrowthButton();
