@@ -4,6 +4,8 @@
 
 #include "engine/Button.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Runtime.h"
 #include "engine/UIFactory.h"
 #include "engine/Scene.h"
 #include "game/frame/CORE_CONFIG.h"
@@ -141,6 +143,16 @@ void GrowthPopup::Present() {
         button->gameObject().SetActive(traitUpgradeButton);
         button->interactable = traitUpgradeInteractable;
     }
+    for (size_t i = 0; i < traitNodeLabels.size() && i < traitEntries.size(); ++i) {
+        if (Engine::Text* label = traitNodeLabels[i].Get()) label->text = traitEntries[i].progressText;
+        if (Engine::Button* node = traitNodeButtons[i].Get()) {
+            if (auto* image = node->gameObject().GetComponent<Engine::Image>()) {
+                image->color = traitEntries[i].frameColour == TraitEntry::Colour::Mastered ? COLOR_PRESET::KELVARAN_COLOR_POISON[2]
+                               : traitEntries[i].frameColour == TraitEntry::Colour::Open ? COLOR_PRESET::KELVARAN_COLOR_FIRE[4]
+                                                                                         : COLOR_PRESET::KELVARAN_COLOR_BLACK[2];
+            }
+        }
+    }
     if (Engine::Text* fee = traitFeeLabel.Get()) {
         fee->color = traitUpgradeInteractable ? COLOR_PRESET::KELVARAN_WHITE : COLOR_PRESET::KELVARAN_PASTEL_RED;
     }
@@ -166,7 +178,34 @@ void GrowthPopup::BindEntries() {
     if (traitLevels.size() < infos.size()) traitLevels.resize(infos.size(), 0);
     traitEntries.assign(infos.size(), TraitEntry{});
     for (int32_t i = 0; i < static_cast<int32_t>(infos.size()); ++i) traitEntries[static_cast<size_t>(i)].SetTraitEntry(i, infos, traitEntries);
+    BuildTraitNodes();
     UpdateAllTraitEntries();
+}
+
+void GrowthPopup::BuildTraitNodes() {
+    using Engine::UIFactory;
+    Engine::GameObject* tab = traitTabObject.Get();
+    if (!tab) return;
+    for (auto& button : traitNodeButtons) {
+        if (Engine::Button* b = button.Get()) Engine::Runtime::Current().Destroy(b->gameObject());
+    }
+    traitNodeButtons.clear();
+    traitNodeLabels.clear();
+    std::vector<int32_t> placedInTier;
+    for (const TraitEntry& entry : traitEntries) {
+        const int32_t tier = std::max(1, entry.traitEntryInfo.traitTier);
+        if (static_cast<int32_t>(placedInTier.size()) < tier) placedInTier.resize(static_cast<size_t>(tier), 0);
+        const int32_t column = placedInTier[static_cast<size_t>(tier - 1)]++;
+        const int32_t idx = entry.traitIdx;
+        Engine::Button& node = UIFactory::MakeButton(tab->transform(), fmt::format("TraitEntry{}", idx), {0.0f, 1.0f},
+                                                     {150, 150},
+                                                     {100.0f + 180.0f * static_cast<float>(column),
+                                                      -100.0f - 200.0f * static_cast<float>(tier - 1)},
+                                                     "", [this, idx] { OnClickTraitEntry(idx); });
+        traitNodeButtons.emplace_back(&node);
+        Engine::GameObject& progress = UIFactory::Box(node.transform(), "ProgressText", {0.5f, 0.1f}, {150, 40});
+        traitNodeLabels.emplace_back(&UIFactory::AddText(progress, "", 24));
+    }
 }
 
 void GrowthPopup::OnPopUIStack() { ClosePopup(true); }
@@ -398,6 +437,7 @@ void GrowthPopup::UpdateAllTraitEntries() {
     const auto& infos = TraitInfos();
     for (TraitEntry& entry : traitEntries) entry.UpdateTraitEntry(traitLevels, infos);
     UpdateTraitNotification();
+    Present();
 }
 
 void GrowthPopup::UpdateTraitNotification() {

@@ -66,6 +66,9 @@ public:
     Engine::Handle<Engine::GameObject> growthTabObject, traitTabObject, traitTabLockObject, autoUpgradeButtonsObject,
         autoUpgradeOnObject, autoUpgradeOffObject, autoUpgradeLockedObject, traitDetailObject;
     Engine::Handle<Engine::Button> traitUpgradeButtonWidget;
+    // One tap target per trait node, with its progress text.
+    std::vector<Engine::Handle<Engine::Button>> traitNodeButtons;
+    std::vector<Engine::Handle<Engine::Text>> traitNodeLabels;
 
     // Builds the popup with its frame and its eleven entries under a parent of the canvas.
     static GrowthPopup& Build(Engine::Transform& parent);
@@ -122,6 +125,7 @@ public:
 private:
     Engine::Routine AutoUpgradeRoutine();
     void BindEntries();
+    void BuildTraitNodes();
     const std::vector<TraitEntryInfo>& TraitInfos();
     Engine::RoutineId _autoUpgradeRoutine = 0;
     std::vector<TraitEntryInfo> _traitInfos;

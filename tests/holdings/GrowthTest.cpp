@@ -253,7 +253,10 @@ TEST_F(GrowthFixture, TraitFeesAndStatuses) {
 TEST_F(GrowthFixture, ATraitIsRefusedBeforeItsPrerequisiteAndBoughtAfter) {
     holdings->SetItem(ItemType::TraitPoint, 100, false);
     popup->UpdateAllTraitEntries();
-    popup->ShowTraitDetail(2);
+    ASSERT_EQ(popup->traitNodeButtons.size(), 4u);
+    popup->traitNodeButtons[2].Get()->onClick.Invoke();  // tapping a node shows its detail
+    EXPECT_EQ(popup->currentFocusedTraitIdx, 2);
+    EXPECT_EQ(popup->traitNodeLabels[2].Get()->text, "0 / \u221E");
     EXPECT_FALSE(popup->traitUpgradeButton);
     EXPECT_TRUE(popup->needPrerequisiteObj);
     popup->OnClickTraitUpgradeButton();
