@@ -169,7 +169,12 @@ void KelvaranSpecManager::ApplyOne(const SpecBuff& specBuff, bool apply) {
                 const auto count = static_cast<int32_t>(clamped);
                 synergyAttributeCountStats[static_cast<size_t>(idx)] += apply ? count : -count;
             }
-            if (auto& reApply = HoldingsLinks::Current().reApplySynergy) reApply();
+            // The synergy steps it re-applies are registered here again: never from inside themselves.
+            if (auto& reApply = HoldingsLinks::Current().reApplySynergy; reApply && !_reApplyingSynergy) {
+                _reApplyingSynergy = true;
+                reApply();
+                _reApplyingSynergy = false;
+            }
             break;
         }
         case BuffType::BasicSkillStat:

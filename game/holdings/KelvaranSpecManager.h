@@ -160,6 +160,7 @@ private:
     std::array<Engine::RoutineId, 3> _buffRoutines{};
     std::map<SpecTimingBuffType, double> timingBuffDewTimeDic;
     Engine::RoutineId _timingBuffUpdateRoutine = 0;
+    bool _reApplyingSynergy = false;
 };
 
 }  // namespace Kelvaran::Core
