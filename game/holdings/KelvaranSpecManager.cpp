@@ -228,7 +228,10 @@ void KelvaranSpecManager::RecalculateBattlePower() {
     UpdateBattlePowerText();
 }
 
-void KelvaranSpecManager::UpdateBattlePowerText() { battlePowerText = battlePower.ToStringCompressed(); }
+void KelvaranSpecManager::UpdateBattlePowerText() {
+    battlePowerText = battlePower.ToStringCompressed();
+    if (Engine::Text* text = battlePowerTextWidget.Get()) text->text = battlePowerText;
+}
 
 void KelvaranSpecManager::OnClickBattlePowerText() {
     if (auto& show = HoldingsLinks::Current().showInfoPopup) {

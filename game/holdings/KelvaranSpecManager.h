@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Text.h"
 #include "game/frame/SynergyAttribute.h"
 #include "game/holdings/AdBuffType.h"
 #include "game/holdings/BuffType.h"
@@ -43,6 +44,7 @@ public:
     static constexpr int32_t kIdleSkillFamilyCount = 5;
 
     std::string battlePowerText;  // the HUD text
+    Engine::Handle<Engine::Text> battlePowerTextWidget;  // set by the HUD's builder
     BigDecimal battlePower;
     BigDecimal aggregatedPower;
     std::array<double, kCharacterStatCount> playerCharacterStats{};
