@@ -110,8 +110,6 @@ public:
     virtual void ResetAllTimingBuffs();
     const std::map<SpecTimingBuffType, double>& timingBuffDewTimes() const { return timingBuffDewTimeDic; }
 
-    // Values where less is better are stored positive and turned negative when applied: -1, else 1.
-    static int32_t GetSignFactor(BuffType buffType, int32_t enumIdx);
     // Whether the stat's additive part starts at 1 (a multiplier) rather than 0.
     static bool IsMultiplierStat(BuffType buffType, int32_t enumIdx);
     static std::optional<int32_t> GetEnumIdx(BuffType buffType, std::string_view memberName);
