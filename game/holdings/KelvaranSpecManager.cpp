@@ -410,7 +410,8 @@ Engine::Routine KelvaranSpecManager::AdBuffRoutine(AdBuffType type, std::optiona
 }
 
 std::string KelvaranSpecManager::GetAdBuffRemainingLabel(int64_t remainingSeconds) {
-    if (remainingSeconds >= 60) return NumberFormat::Grouped(static_cast<int64_t>(remainingSeconds / 60)) + "m";
+    // Minutes are rounded as "#,0" rounds: 100 seconds read "2m".
+    if (remainingSeconds >= 60) return FormatOrPlain(static_cast<double>(remainingSeconds) / 60.0, "#,0") + "m";
     return NumberFormat::Grouped(remainingSeconds) + "s";
 }
 

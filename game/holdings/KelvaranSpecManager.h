@@ -127,7 +127,7 @@ public:
     static std::string GetBuffKey(AdBuffType type);
     static std::vector<SpecBuff> GetBuffSpecList(AdBuffType type, int32_t adLevel);
     static double GetAdBuffSpec(int32_t adLevel);
-    // The ad-buff label for r seconds left: "2m" from 60 seconds up, else "59s".
+    // The ad-buff label for r seconds left: minutes rounded from 60 seconds up (100 -> "2m"), else "59s".
     static std::string GetAdBuffRemainingLabel(int64_t remainingSeconds);
 
 private:
