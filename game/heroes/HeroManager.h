@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/frame/SynergyAttribute.h"
+#include "game/tools/WFSingleton.h"
+
+namespace Kelvaran::Core {
+
+// The rules of the hero roster: level costs, invested experience, attribute power, the leader's
+// effect and the roster-wide totals. Levels and copies live in the holdings; the totals are
+// recomputed only when a caller asks.
+class HeroManager : public Wrenfold::Tools::WFSingleton<HeroManager> {
+public:
+    static constexpr std::string_view kLeaderEffectKey = "LEADER_EFFECT";
+    static constexpr int32_t kAttributeEntries = 20;  // one per SynergyAttribute value, plus one
+    static constexpr int32_t kSummonPoolEntries = 7;  // pools 1..6, entry 0 unused
+
+    struct Services {
+        std::function<int32_t(int32_t heroIdx)> getHeroLevel;
+        std::function<int32_t(int32_t heroIdx)> getHeroAmount;  // unspent copies
+        // Element first, then class, as the hero's stat record lists them.
+        std::function<std::vector<SynergyAttribute>(int32_t heroIdx)> getHeroAttributes;
+        std::function<int32_t(int32_t heroIdx)> getHeroPoolNumber;  // 0: in no summon pool
+        // Registers the leader's effect under the key: +1 synergy count of each attribute given.
+        std::function<void(std::string_view key, const std::vector<SynergyAttribute>& attributes)> addLeaderEffect;
+        std::function<std::string()> getNickName;
+        std::function<void(const std::string& text)> setHeroesTotalLevelText;
+    };
+
+    void OnCreate() override;
+    void SetServices(Services services) { services_ = std::move(services); }
+
+    int32_t heroesTotalLevel = 0;
+    std::vector<int32_t> heroesTotalLevelEachAttribute;
+    std::vector<int32_t> heroesCountEachAttribute;
+    std::vector<int32_t> heroesPerSummonPool;
+    // Entry k: copies spent from level 1 up to level k + 1.
+    std::vector<int32_t> heroesExpPartialSumList;
+    int32_t heroMaxExp = 0;
+
+    // Copies to go from level to level + 1.
+    static int32_t GetAmountToLevelUp(int32_t level);
+    // 0.2 + 0.01 x (max(1, level) - 1).
+    static float GetAttributePower(int32_t level);
+    // Copies spent on levels plus copies held.
+    int32_t GetHeroCurrentTotalExp(int32_t heroIdx) const;
+
+    void UpdateHeroesTotalLevel();
+    void RecalculateTotalLevelsPerAttribute();
+    void RecalculateCountsPerAttribute();
+    void ReCalculateHeroesPerSummonPoolCount();
+
+    // The party leader's effect in the stat hub under "LEADER_EFFECT", then its best synergy again.
+    void ApplyLeaderEffect();
+    void ReApplyLeaderMaxSynergy();
+
+private:
+    int32_t Level(int32_t heroIdx) const { return services_.getHeroLevel ? services_.getHeroLevel(heroIdx) : 0; }
+    std::vector<SynergyAttribute> Attributes(int32_t heroIdx) const;
+
+    Services services_;
+};
+
+}  // namespace Kelvaran::Core
