@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "game/quests/QuestProgressList.h"
+#include "game/tools/WFSingleton.h"
+
+namespace Kelvaran::Core {
+
+// The weekly quests ("QSW_"): a reset once the stored next-Monday 00:00 KST has passed.
+// CORE_CONFIG::QUEST_WEEKLY_CNT values, -1 for a missing one.
+class WeeklyQuestManager : public Wrenfold::Tools::WFSingleton<WeeklyQuestManager>, public QuestProgressList {
+public:
+    // The next reset as a UTC text; "InvalidTime" when there is none.
+    std::string weeklyResetTime = "InvalidTime";
+    int32_t bonusRewarded = -1;
+
+    std::function<void()> saveAndUpload;
+
+    WeeklyQuestManager();
+    void OnCreate() override;
+    using QuestProgressList::InitRewardedQuests;
+
+    void SetQuestResetTime(std::string text, bool isTrigger);
+    void SetBonusRewarded(int32_t value, bool isTrigger);
+
+    // Due when no reset moment is stored or it lies before that server time (KST). A server time
+    // that does not read is never due.
+    bool IsResetDue(const std::string& serverTimeStr) const;
+    // When due: the next Monday 00:00 KST as the new moment, new targets, bonus from the start,
+    // save and upload; true.
+    bool CheckAndInitQuestsInner(const std::string& serverTimeStr);
+};
+
+}  // namespace Kelvaran::Core

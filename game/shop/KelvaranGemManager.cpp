@@ -1,0 +1,44 @@
+#include "game/shop/KelvaranGemManager.h"
+
+#include <limits>
+
+#include <fmt/format.h>
+
+#include "game/tools/KelvaranToolsLog.h"
+#include "game/tools/MonetaryDataEvent.h"
+
+namespace Kelvaran::Core {
+
+void KelvaranGemManager::OnCreate() { WFSingleton<KelvaranGemManager>::OnCreate(); }
+
+void KelvaranGemManager::SetGem(int32_t amount, bool isTrigger) {
+    gem = amount;
+    if (updateGemTexts) updateGemTexts(amount);
+    if (isTrigger) MonetaryDataEvent::Trigger(MonetaryDataEventType::ModifyGem);
+}
+
+void KelvaranGemManager::EarnGem(int32_t amount, std::string_view changeSource) {
+    if (amount <= 0) return;
+    const int32_t before = gem;
+    totalEarnedGem += amount;
+    int64_t after = int64_t{before} + amount;
+    if (after > std::numeric_limits<int32_t>::max()) {
+        KelvaranTools::LogError(fmt::format("EarnGem: {} + {} passes the gem limit; held at the limit", before, amount));
+        after = std::numeric_limits<int32_t>::max();
+    }
+    SetGem(static_cast<int32_t>(after), true);
+    if (onGemChanged) onGemChanged(changeSource, before, amount, gem);
+}
+
+void KelvaranGemManager::UseGem(int32_t amount, std::string_view changeSource) {
+    if (amount <= 0) return;
+    const int32_t before = gem;
+    usedGem += amount;
+    const int64_t after = int64_t{before} - amount;
+    SetGem(static_cast<int32_t>(std::max<int64_t>(after, std::numeric_limits<int32_t>::min())), true);
+    if (onGemChanged) onGemChanged(changeSource, before, -int64_t{amount}, gem);
+}
+
+void KelvaranGemManager::ReCalculateGemAbusingScore() { gemAbusingScore = totalEarnedGem - gem - usedGem; }
+
+}  // namespace Kelvaran::Core

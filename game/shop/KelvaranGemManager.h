@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "game/tools/WFSingleton.h"
+
+namespace Kelvaran::Core {
+
+// The premium currency: gems held (32-bit) and the books of gems earned and used, whose difference
+// must match the holding (the abuse score is 0 while it does).
+class KelvaranGemManager : public Wrenfold::Tools::WFSingleton<KelvaranGemManager> {
+public:
+    int32_t gem = 0;
+    int64_t usedGem = 0;
+    int64_t totalEarnedGem = 0;
+    int64_t gemAbusingScore = 0;
+
+    // One record per earning or spending, for telemetry: the change source's name, the holding
+    // before, the signed change and the holding after. Set by the telemetry owner.
+    std::function<void(std::string_view source, int32_t before, int64_t changed, int32_t after)> onGemChanged;
+    // Redraws every gem text; set by the screens that show the count.
+    std::function<void(int32_t gems)> updateGemTexts;
+
+    void OnCreate() override;
+
+    // Stores the gems and redraws the gem texts; with isTrigger raises MonetaryDataEvent ModifyGem.
+    void SetGem(int32_t amount, bool isTrigger);
+    // Nothing for amounts of 0 or less. A holding beyond the 32-bit range stops at its largest
+    // value, with a log line.
+    void EarnGem(int32_t amount, std::string_view changeSource);
+    // Nothing for amounts of 0 or less; does not test the balance (callers do).
+    void UseGem(int32_t amount, std::string_view changeSource);
+    // Earned minus held minus used.
+    void ReCalculateGemAbusingScore();
+
+    // The books, restored from the save file at load (no event).
+    void SetUsedGem(int64_t value) { usedGem = value; }
+    void SetTotalEarnedGem(int64_t value) { totalEarnedGem = value; }
+    void SetGemAbusingScore(int64_t value) { gemAbusingScore = value; }
+};
+
+}  // namespace Kelvaran::Core

@@ -1,0 +1,196 @@
+#include "game/shop/PurchaseManager.h"
+
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "game/frame/CORE_CONFIG.h"
+#include "game/frame/KstCalendar.h"
+#include "game/tools/DataEvent.h"
+#include "game/tools/KelvaranToolsLog.h"
+
+namespace Kelvaran::Core {
+
+namespace {
+void Raise(bool isTrigger, DataEventType type) {
+    if (isTrigger) DataEvent::Trigger(type);
+}
+
+int32_t ProductCount(int32_t section) {
+    const auto& counts = CORE_CONFIG::PRODUCT_COUNTS;
+    return section >= 0 && section < std::ssize(counts) ? counts[static_cast<size_t>(section)] : 0;
+}
+}  // namespace
+
+void PurchaseManager::OnCreate() { WFSingleton<PurchaseManager>::OnCreate(); }
+
+void PurchaseManager::SetInAppPurchaseScore(int64_t value, bool isTrigger) {
+    inAppPurchaseScore = value;
+    Raise(isTrigger, DataEventType::ModifyInAppPurchaseScore);
+}
+
+void PurchaseManager::AddInAppPurchaseScore(int64_t value) {
+    if (value > 0) SetInAppPurchaseScore(inAppPurchaseScore + value, true);
+}
+
+void PurchaseManager::SetAdRemovedStatus(int32_t value, bool isTrigger) {
+    isAdRemoved = value;
+    Raise(isTrigger, DataEventType::AdRemoved);
+}
+
+void PurchaseManager::SetBoosterOnStatus(int32_t value, bool isTrigger) {
+    isBoosterOn = value;
+    if (setFarmingChestLootMultiplier) setFarmingChestLootMultiplier(value == 1 ? 1.5f : 1.0f);
+    Raise(isTrigger, DataEventType::BoosterOnStatus);
+}
+
+void PurchaseManager::SetLastPurchasedTime(std::string text, bool isTrigger) {
+    lastPurchasedTime = std::move(text);
+    Raise(isTrigger, DataEventType::ModifyLastPurchasedTime);
+}
+
+void PurchaseManager::SetPurchasedDays(int32_t days, bool isTrigger) {
+    KelvaranTools::Log(fmt::format("SetPurchasedDaysBefore : {}", purchasedDays));
+    KelvaranTools::Log(fmt::format("SetPurchasedDaysAfter : {}", days));
+    purchasedDays = days;
+    if (refreshPurchaseEventButton) refreshPurchaseEventButton();
+    Raise(isTrigger, DataEventType::ModifyPurchasedDays);
+}
+
+void PurchaseManager::SetPurchaseEventReceivedIndex(int32_t idx, bool isTrigger) {
+    purchaseEventReceivedIndex = idx;
+    Raise(isTrigger, DataEventType::ModifyPurchaseEventReceivedIndex);
+}
+
+void PurchaseManager::RecordInAppPurchaseTime(const std::string& serverTimeStr) {
+    auto now = KstCalendar::TryParseDateStringToKst(serverTimeStr);
+    if (!now) {
+        KelvaranTools::LogError(fmt::format("RecordInAppPurchaseTime: server time \"{}\" does not read", serverTimeStr));
+        return;
+    }
+    auto last = KstCalendar::TryParseDateStringToKst(lastPurchasedTime);
+    if (!last || std::chrono::floor<std::chrono::days>(*last) < std::chrono::floor<std::chrono::days>(*now)) {
+        IncreasePurchasedDays();
+    }
+    SetLastPurchasedTime(serverTimeStr, true);
+}
+
+bool PurchaseManager::IsCategory(int32_t category, std::string_view operation) const {
+    if (category >= 0 && category < std::ssize(progressPassPurchasedList)) return true;
+    KelvaranTools::LogError(fmt::format("{}: no progress-pass category {}", operation, category));
+    return false;
+}
+
+DataEventType PurchaseManager::GetProgressPassPurchasedEventType(int32_t category) {
+    switch (category) {
+        case 1:
+            return DataEventType::ModifyProgressPassStagePurchasedList;
+        case 2:
+            return DataEventType::ModifyProgressPassHeroesTotalLevelPurchasedList;
+        default:
+            return DataEventType::ModifyProgressPassLoginPurchasedList;
+    }
+}
+
+void PurchaseManager::SetProgressPassPurchasedList(int32_t category, std::vector<int32_t> list, bool isTrigger) {
+    if (!IsCategory(category, "SetProgressPassPurchasedList")) return;
+    progressPassPurchasedList[static_cast<size_t>(category)] = std::move(list);
+    Raise(isTrigger, GetProgressPassPurchasedEventType(category));
+}
+
+void PurchaseManager::SetProgressPassPurchased(int32_t category, int32_t section, int32_t value, bool isTrigger) {
+    if (!IsCategory(category, "SetProgressPassPurchased")) return;
+    if (section < 0) {
+        KelvaranTools::LogError(fmt::format("SetProgressPassPurchased: no section {}", section));
+        return;
+    }
+    auto& list = progressPassPurchasedList[static_cast<size_t>(category)];
+    if (section >= std::ssize(list)) list.resize(static_cast<size_t>(section) + 1, 0);
+    list[static_cast<size_t>(section)] = value;
+    Raise(isTrigger, GetProgressPassPurchasedEventType(category));
+}
+
+bool PurchaseManager::IsProgressPassPurchased(int32_t category, int32_t section) const {
+    if (category < 0 || category >= std::ssize(progressPassPurchasedList)) return false;
+    const auto& list = progressPassPurchasedList[static_cast<size_t>(category)];
+    return section >= 0 && section < std::ssize(list) && list[static_cast<size_t>(section)] > 0;
+}
+
+bool PurchaseManager::IsSection(int32_t section, std::string_view operation) const {
+    if (section >= 0 && section < kSectionCount) return true;
+    KelvaranTools::LogError(fmt::format("{}: no purchase section {}", operation, section));
+    return false;
+}
+
+DataEventType PurchaseManager::GetShopPurchasedCountEventType(int32_t section) {
+    const int32_t base = static_cast<int32_t>(DataEventType::ModifyShopProductPurchasedCountList);
+    return static_cast<DataEventType>(section >= 1 && section < kSectionCount ? base + section : base);
+}
+
+void PurchaseManager::SetShopPurchasedCountList(int32_t section, std::vector<int32_t> list, bool isTrigger) {
+    if (!IsSection(section, "SetShopPurchasedCountList")) return;
+    const int32_t count = ProductCount(section);
+    if (std::ssize(list) < count) list.resize(static_cast<size_t>(count), 0);
+    shopPurchasedCountList[static_cast<size_t>(section)] = std::move(list);
+    Raise(isTrigger, GetShopPurchasedCountEventType(section));
+}
+
+void PurchaseManager::SetShopPurchasedCount(int32_t section, int32_t idx, int32_t value, bool isTrigger) {
+    if (!IsSection(section, "SetShopPurchasedCount")) return;
+    auto& list = shopPurchasedCountList[static_cast<size_t>(section)];
+    if (idx < 0 || idx >= std::ssize(list)) {
+        KelvaranTools::LogError(fmt::format("SetShopPurchasedCount: section {} has no product {}", section, idx));
+        return;
+    }
+    list[static_cast<size_t>(idx)] = value;
+    Raise(isTrigger, GetShopPurchasedCountEventType(section));
+}
+
+void PurchaseManager::IncreaseShopPurchasedCount(int32_t section, int32_t idx) {
+    SetShopPurchasedCount(section, idx, GetShopPurchasedCount(section, idx) + 1, true);
+}
+
+int32_t PurchaseManager::GetShopPurchasedCount(int32_t section, int32_t productIdx) const {
+    if (!IsSection(section, "GetShopPurchasedCount")) return 0;
+    const auto& list = shopPurchasedCountList[static_cast<size_t>(section)];
+    if (productIdx < 0 || productIdx >= std::ssize(list)) {
+        KelvaranTools::LogError(
+            fmt::format("GetShopPurchasedCount: section {} has no product {}", section, productIdx));
+        return 0;
+    }
+    return list[static_cast<size_t>(productIdx)];
+}
+
+void PurchaseManager::SetSpecialAdLastTimes(std::vector<std::string> list, bool isTrigger) {
+    const int32_t count = ProductCount(kSpecialAdSection);
+    if (std::ssize(list) < count) list.resize(static_cast<size_t>(count), std::string(CORE_CONFIG::INVALID_TIME));
+    specialAdLastTimes = std::move(list);
+    Raise(isTrigger, DataEventType::ModifySpecialAdLastTimes);
+}
+
+void PurchaseManager::SetSpecialAdLastTime(int32_t idx, std::string time, bool isTrigger) {
+    if (idx < 0 || idx >= std::ssize(specialAdLastTimes)) {
+        KelvaranTools::LogError(fmt::format("SetSpecialAdLastTime: no special ad {}", idx));
+        return;
+    }
+    KelvaranTools::Log(fmt::format("Set specialAdLastTimes[{}] : {}", idx, time));
+    specialAdLastTimes[static_cast<size_t>(idx)] = std::move(time);
+    Raise(isTrigger, DataEventType::ModifySpecialAdLastTimes);
+}
+
+void PurchaseManager::RemoveAd() {
+    if (showInfoToast) showInfoToast("AD_WILL_BE_REMOVED_FOREVER");
+    SetAdRemovedStatus(1, true);
+}
+
+void PurchaseManager::BoosterOn() {
+    SetBoosterOnStatus(1, true);
+    if (onBoosterOn) onBoosterOn();
+}
+
+void PurchaseManager::UpdateBoosterIcon() {
+    if (Engine::GameObject* on = boosterOnObj.Get()) on->SetActive(isBoosterOn == 1);
+    if (Engine::GameObject* off = boosterOffObj.Get()) off->SetActive(isBoosterOn != 1);
+}
+
+}  // namespace Kelvaran::Core

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "game/frame/ProgressPassCategory.h"
+#include "game/tools/DataEventType.h"
+#include "game/tools/WFSingleton.h"
+
+namespace Kelvaran::Core {
+
+// The purchase bookkeeping of the account: purchase counts per shop section (0 to 9, the
+// PurchaseSectionType numbers) and product index, ad removal, the booster, progress-pass sections
+// bought, days with an in-app purchase, the in-app score and the special-ad watch times.
+// Setters store, and raise their data event when isTrigger is true.
+class PurchaseManager : public Wrenfold::Tools::WFSingleton<PurchaseManager> {
+public:
+    static constexpr int32_t kSectionCount = 10;
+    static constexpr int32_t kSpecialAdSection = 1;
+
+    int64_t inAppPurchaseScore = 0;
+    int32_t isAdRemoved = 0;
+    int32_t isBoosterOn = 0;
+    int32_t purchasedDays = 0;
+    int32_t purchaseEventReceivedIndex = -1;
+    std::string lastPurchasedTime = "InvalidTime";
+    std::vector<std::vector<int32_t>> progressPassPurchasedList = std::vector<std::vector<int32_t>>(3);
+    std::vector<std::vector<int32_t>> shopPurchasedCountList =
+        std::vector<std::vector<int32_t>>(static_cast<size_t>(kSectionCount));
+    std::vector<std::string> specialAdLastTimes;
+    std::string providerString;
+
+    // The HUD booster icon in its two looks.
+    Engine::Handle<Engine::GameObject> boosterOnObj;
+    Engine::Handle<Engine::GameObject> boosterOffObj;
+
+    // Owners outside the shop: the level manager's farming-chest drop multiplier (1.5 with the
+    // booster, else 1), the purchased-days event button, an information toast by text key, and the
+    // stat hub's buff re-evaluation after the booster is switched on.
+    std::function<void(float multiplier)> setFarmingChestLootMultiplier;
+    std::function<void()> refreshPurchaseEventButton;
+    std::function<void(std::string_view key)> showInfoToast;
+    std::function<void()> onBoosterOn;
+
+    void OnCreate() override;
+
+    // "googleplay", sent to the publisher service as "provider".
+    void SetProvider() { providerString = "googleplay"; }
+
+    void SetInAppPurchaseScore(int64_t value, bool isTrigger);
+    // Only a value above 0 is added (with its event).
+    void AddInAppPurchaseScore(int64_t value);
+    void SetAdRemovedStatus(int32_t value, bool isTrigger);
+    void SetBoosterOnStatus(int32_t value, bool isTrigger);
+    void SetLastPurchasedTime(std::string text, bool isTrigger);
+    void SetPurchasedDays(int32_t days, bool isTrigger);
+    void IncreasePurchasedDays() { SetPurchasedDays(purchasedDays + 1, true); }
+    void SetPurchaseEventReceivedIndex(int32_t idx, bool isTrigger);
+    // An in-app purchase at that server time: a new KST date counts one more purchase day, then the
+    // time is stored (both with their events).
+    void RecordInAppPurchaseTime(const std::string& serverTimeStr);
+
+    // Progress-pass sections bought, per ProgressPassCategory (0 login, 1 stage, 2 heroes' total
+    // level); events ModifyProgressPass...PurchasedList. A category outside is logged and ignored.
+    void SetProgressPassPurchasedList(int32_t category, std::vector<int32_t> list, bool isTrigger);
+    // Sets one section's entry, growing the list when needed.
+    void SetProgressPassPurchased(int32_t category, int32_t section, int32_t value, bool isTrigger);
+    // Entry above 0; false whenever the lookup fails.
+    bool IsProgressPassPurchased(int32_t category, int32_t section) const;
+    static DataEventType GetProgressPassPurchasedEventType(int32_t category);
+
+    // Purchase counts of one section, padded with 0 to CORE_CONFIG::PRODUCT_COUNTS[section] (a
+    // longer list stays); event 52 + section. A section outside 0 to 9 is logged and ignored.
+    void SetShopPurchasedCountList(int32_t section, std::vector<int32_t> list, bool isTrigger);
+    // One count; an index outside the list is logged and ignored.
+    void SetShopPurchasedCount(int32_t section, int32_t idx, int32_t value, bool isTrigger);
+    void IncreaseShopPurchasedCount(int32_t section, int32_t idx);
+    // How often that product was bought in its period; 0 (with a log line) outside the lists.
+    int32_t GetShopPurchasedCount(int32_t section, int32_t productIdx) const;
+    // The event of a section's count list: 52 + section for sections 1 to 9, else 52.
+    static DataEventType GetShopPurchasedCountEventType(int32_t section);
+
+    // Padded with "InvalidTime" to PRODUCT_COUNTS[SpecialAd]; ModifySpecialAdLastTimes.
+    void SetSpecialAdLastTimes(std::vector<std::string> list, bool isTrigger);
+    void SetSpecialAdLastTime(int32_t idx, std::string time, bool isTrigger);
+
+    // Toast "AD_WILL_BE_REMOVED_FOREVER", then ads removed with the event.
+    void RemoveAd();
+    // Booster on with its event, then the buff re-evaluation.
+    void BoosterOn();
+    // Shows the on or off icon of the booster.
+    void UpdateBoosterIcon();
+
+private:
+    bool IsSection(int32_t section, std::string_view operation) const;
+    bool IsCategory(int32_t category, std::string_view operation) const;
+};
+
+}  // namespace Kelvaran::Core

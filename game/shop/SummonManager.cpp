@@ -1,0 +1,95 @@
+#include "game/shop/SummonManager.h"
+
+#include <utility>
+
+#include "game/frame/CORE_CONFIG.h"
+#include "game/tools/DataEvent.h"
+
+namespace Kelvaran::Core {
+
+namespace {
+constexpr auto kKinds = static_cast<size_t>(CORE_CONFIG::ACTUAL_SUMMON_TYPES);
+}
+
+void SummonManager::OnCreate() { WFSingleton<SummonManager>::OnCreate(); }
+
+std::vector<int32_t> SummonManager::GetNewSummonCountList() { return std::vector<int32_t>(kKinds, 0); }
+
+std::vector<int32_t> SummonManager::GetNewFreeSummonRemainedList() {
+    return std::vector<int32_t>(kKinds, CORE_CONFIG::FREE_SUMMON_CNT);
+}
+
+bool SummonManager::IsCountedKind(SummonType summonType) {
+    const auto raw = static_cast<int32_t>(summonType);
+    return raw >= 0 && raw < CORE_CONFIG::ACTUAL_SUMMON_TYPES;
+}
+
+void SummonManager::SetSummonCountList(std::vector<int32_t> list, bool isTrigger) {
+    if (list.size() < kKinds) list.resize(kKinds, 0);
+    summonCountList = std::move(list);
+    if (isTrigger) DataEvent::Trigger(DataEventType::ModifySummonCount);
+}
+
+void SummonManager::SetFreeSummonRemainedList(const std::vector<int32_t>& list, bool isTrigger) {
+    std::vector<int32_t> fresh = GetNewFreeSummonRemainedList();
+    for (size_t i = 0; i < list.size() && i < fresh.size(); ++i) fresh[i] = list[i];
+    freeSummonRemainedList = std::move(fresh);
+    if (isTrigger) DataEvent::Trigger(DataEventType::ModifyFreeSummonRemainedList);
+}
+
+void SummonManager::IncreaseSummonCount(SummonType summonType, int32_t amount) {
+    if (!IsCountedKind(summonType)) return;
+    summonCountList[static_cast<size_t>(summonType)] += amount;
+    DataEvent::Trigger(DataEventType::ModifySummonCount);
+}
+
+bool SummonManager::UseFreeSummon(SummonType summonType) {
+    if (!IsCountedKind(summonType)) return false;
+    int32_t& left = freeSummonRemainedList[static_cast<size_t>(summonType)];
+    if (left <= 0) return false;
+    --left;
+    DataEvent::Trigger(DataEventType::ModifyFreeSummonRemainedList);
+    return true;
+}
+
+void SummonManager::ResetFreeSummonRemainedList() { SetFreeSummonRemainedList({}, true); }
+
+int32_t SummonManager::GetSummonCount(SummonType summonType) const {
+    return IsCountedKind(summonType) ? summonCountList[static_cast<size_t>(summonType)] : 0;
+}
+
+int32_t SummonManager::GetSummonLevel(SummonType summonType, int32_t countTempAdd) const {
+    if (!IsCountedKind(summonType)) return 0;
+    const auto kind = static_cast<size_t>(summonType);
+    const int32_t maxLevel = CORE_CONFIG::MAX_SUMMON_LEVEL[kind];
+    const auto& thresholds = CORE_CONFIG::CNT_FOR_NEXT_SUMMON_LEVEL[kind];
+    const int64_t count = int64_t{GetSummonCount(summonType)} + countTempAdd;
+    for (int32_t i = 1; i < maxLevel; ++i) {
+        if (count < thresholds[static_cast<size_t>(i)]) return i;
+    }
+    return maxLevel;
+}
+
+SummonType SummonManager::GetSummonType(PropertyType type) {
+    switch (type) {
+        case PropertyType::BasicSkill:
+        case PropertyType::ActiveSkill:
+            return SummonType::Skill;
+        case PropertyType::Weapon:
+        case PropertyType::Armor:
+            return SummonType::Equipment;
+        case PropertyType::Relic:
+            return SummonType::Relic;
+        case PropertyType::Wing:
+            return SummonType::Wing;
+        default:
+            return SummonType::Hero;
+    }
+}
+
+bool SummonManager::IsPopupOpen() const {
+    const Engine::GameObject* object = popup.Get();
+    return object != nullptr && object->activeInHierarchy();
+}
+
+}  // namespace Kelvaran::Core

@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/DataEventJournal.h"
+#include "engine/Runtime.h"
+#include "game/frame/CORE_CONFIG.h"
+#include "game/shop/AdManager.h"
+#include "game/shop/ConditionalProductManager.h"
+#include "game/shop/KelvaranGemManager.h"
+#include "game/shop/PurchaseManager.h"
+#include "game/shop/SummonManager.h"
+#include "game/tools/EventRegister.h"
+#include "game/tools/MonetaryDataEvent.h"
+
+using namespace Kelvaran::Core;
+using Kelvaran::CORE_CONFIG;
+
+namespace {
+
+struct ShopTest : ::testing::Test {
+    void SetUp() override {
+        CORE_CONFIG::PRODUCT_COUNTS = {5, 3, 2, 2, 2, 2, 2, 4, 10, 6};
+    }
+    void TearDown() override { CORE_CONFIG::ResetFilledCounts(); }
+    Engine::Runtime runtime;
+    DataEventJournal journal;
+};
+
+TEST_F(ShopTest, PurchaseCountListsArePaddedAndRaise52PlusSection) {
+    PurchaseManager& purchases = PurchaseManager::Instance();
+    for (int32_t section = 0; section < 10; ++section) {
+        purchases.SetShopPurchasedCountList(section, {1}, true);
+        EXPECT_EQ(purchases.shopPurchasedCountList[static_cast<size_t>(section)].size(),
+                  static_cast<size_t>(CORE_CONFIG::PRODUCT_COUNTS[static_cast<size_t>(section)]));
+        EXPECT_EQ(static_cast<int32_t>(journal.events.back().dataEventType), 52 + section);
+    }
+    EXPECT_EQ(PurchaseManager::GetShopPurchasedCountEventType(0), DataEventType::ModifyShopProductPurchasedCountList);
+    EXPECT_EQ(PurchaseManager::GetShopPurchasedCountEventType(9), DataEventType::ModifyShopGemPurchasedCountList);
+    EXPECT_EQ(PurchaseManager::GetShopPurchasedCountEventType(12), DataEventType::ModifyShopProductPurchasedCountList);
+    purchases.SetShopPurchasedCountList(8, std::vector<int32_t>(12, 0), false);  // longer lists stay
+    EXPECT_EQ(purchases.shopPurchasedCountList[8].size(), 12u);
+
+    journal.events.clear();
+    purchases.IncreaseShopPurchasedCount(7, 3);
+    purchases.IncreaseShopPurchasedCount(7, 3);
+    EXPECT_EQ(purchases.GetShopPurchasedCount(7, 3), 2);
+    EXPECT_EQ(journal.Count(DataEventType::ModifyShopMonetaryPurchasedCountList), 2u);
+    purchases.IncreaseShopPurchasedCount(7, 4);   // beyond the list
+    purchases.IncreaseShopPurchasedCount(10, 0);  // no such section
+    EXPECT_EQ(purchases.GetShopPurchasedCount(10, 0), 0);
+    EXPECT_EQ(journal.events.size(), 2u);
+}
+
+TEST_F(ShopTest, PurchaseFlagsAndTheirEvents) {
+    PurchaseManager& purchases = PurchaseManager::Instance();
+    float multiplier = 0;
+    purchases.setFarmingChestLootMultiplier = [&](float m) { multiplier = m; };
+    std::vector<std::string> toasts;
+    purchases.showInfoToast = [&](std::string_view key) { toasts.emplace_back(key); };
+
+    purchases.SetBoosterOnStatus(0, false);
+    EXPECT_EQ(multiplier, 1.0f);
+    purchases.BoosterOn();
+    EXPECT_EQ(multiplier, 1.5f);
+    purchases.RemoveAd();
+    EXPECT_EQ(purchases.isAdRemoved, 1);
+    EXPECT_EQ(toasts, std::vector<std::string>{"AD_WILL_BE_REMOVED_FOREVER"});
+    purchases.AddInAppPurchaseScore(0);
+    purchases.AddInAppPurchaseScore(5'000'000'000);
+    EXPECT_EQ(purchases.inAppPurchaseScore, 5'000'000'000);
+    EXPECT_EQ(journal.Count(DataEventType::BoosterOnStatus), 1u);
+    EXPECT_EQ(journal.Count(DataEventType::AdRemoved), 1u);
+    EXPECT_EQ(journal.Count(DataEventType::ModifyInAppPurchaseScore), 1u);
+
+    purchases.SetSpecialAdLastTimes({}, true);
+    EXPECT_EQ(purchases.specialAdLastTimes, std::vector<std::string>(3, "InvalidTime"));
+    purchases.SetProvider();
+    EXPECT_EQ(purchases.providerString, "googleplay");
+}
+
+TEST_F(ShopTest, InAppPurchaseDaysCountDistinctKstDates) {
+    PurchaseManager& purchases = PurchaseManager::Instance();
+    purchases.RecordInAppPurchaseTime("2024-03-01T10:00:00.000Z");  // KST 19:00, March 1
+    purchases.RecordInAppPurchaseTime("2024-03-01T14:59:00.000Z");  // KST 23:59, same date
+    EXPECT_EQ(purchases.purchasedDays, 1);
+    purchases.RecordInAppPurchaseTime("2024-03-01T15:00:00.000Z");  // KST 00:00, March 2
+    EXPECT_EQ(purchases.purchasedDays, 2);
+    EXPECT_EQ(purchases.lastPurchasedTime, "2024-03-01T15:00:00.000Z");
+    purchases.RecordInAppPurchaseTime("InvalidTime");
+    EXPECT_EQ(purchases.purchasedDays, 2);
+}
+
+TEST_F(ShopTest, ProgressPassPurchasesPerCategory) {
+    PurchaseManager& purchases = PurchaseManager::Instance();
+    purchases.SetProgressPassPurchased(1, 4, 1, true);
+    EXPECT_TRUE(purchases.IsProgressPassPurchased(1, 4));
+    EXPECT_FALSE(purchases.IsProgressPassPurchased(1, 3));
+    EXPECT_FALSE(purchases.IsProgressPassPurchased(3, 0));
+    purchases.SetProgressPassPurchasedList(2, {0, 1}, true);
+    purchases.SetProgressPassPurchasedList(3, {1}, true);
+    EXPECT_EQ(journal.Count(DataEventType::ModifyProgressPassStagePurchasedList), 1u);
+    EXPECT_EQ(journal.Count(DataEventType::ModifyProgressPassHeroesTotalLevelPurchasedList), 1u);
+    EXPECT_EQ(journal.events.size(), 2u);
+}
+
+struct GemEvents : Wrenfold::Tools::WFEventListener<MonetaryDataEvent> {
+    GemEvents() { Wrenfold::Tools::EventRegister::WFEventStartListening<MonetaryDataEvent>(this); }
+    ~GemEvents() override { Wrenfold::Tools::EventRegister::WFEventStopListening<MonetaryDataEvent>(this); }
+    void OnWFEvent(const MonetaryDataEvent& e) override { count += e.monetaryDataEventType == MonetaryDataEventType::ModifyGem; }
+    int count = 0;
+};
+
+TEST_F(ShopTest, GemBooksBalance) {
+    KelvaranGemManager& gems = KelvaranGemManager::Instance();
+    GemEvents events;
+    std::vector<int64_t> changes;
+    gems.onGemChanged = [&](std::string_view, int32_t, int64_t changed, int32_t) { changes.push_back(changed); };
+    gems.EarnGem(0, "Test");
+    gems.UseGem(-5, "Test");
+    EXPECT_EQ(events.count, 0);
+    EXPECT_TRUE(changes.empty());
+    gems.EarnGem(100, "Test");
+    gems.ReCalculateGemAbusingScore();
+    EXPECT_EQ(gems.gem, 100);
+    EXPECT_EQ(gems.gemAbusingScore, 0);
+    gems.UseGem(30, "Test");
+    gems.ReCalculateGemAbusingScore();
+    EXPECT_EQ(gems.gem, 70);
+    EXPECT_EQ(gems.usedGem, 30);
+    EXPECT_EQ(gems.gemAbusingScore, 0);
+    EXPECT_EQ(changes, (std::vector<int64_t>{100, -30}));
+    EXPECT_EQ(events.count, 2);
+    gems.SetGem(2'147'483'000, false);
+    gems.EarnGem(1000, "Test");  // would pass the 32-bit range
+    EXPECT_EQ(gems.gem, 2'147'483'647);
+}
+
+TEST_F(ShopTest, AdLevelFollowsTheWatchedCount) {
+    AdManager& ads = AdManager::Instance();
+    struct Case {
+        int32_t watched, level;
+    };
+    for (const Case& c : {Case{0, 1}, Case{4, 1}, Case{5, 2}, Case{4999, 30}, Case{5000, 31}, Case{90000, 31}}) {
+        EXPECT_EQ(AdManager::GetAdLevel(c.watched), c.level) << c.watched;
+    }
+    std::vector<int32_t> raised;
+    ads.onAdLevelRaised = [&](int32_t level) { raised.push_back(level); };
+    ads.SetAdWatched(3, false);
+    ads.IncreaseAdWatched(1);
+    ads.IncreaseAdWatched(1);
+    EXPECT_EQ(raised, std::vector<int32_t>{2});
+    EXPECT_EQ(journal.Count(DataEventType::ModifyAdWatched), 2u);
+}
+
+TEST_F(ShopTest, SummonCountsFreeSummonsAndKinds) {
+    SummonManager& summons = SummonManager::Instance();
+    EXPECT_EQ(summons.freeSummonRemainedList, std::vector<int32_t>(7, 3));
+    summons.SetSummonCountList({5, 6}, true);
+    EXPECT_EQ(summons.summonCountList, (std::vector<int32_t>{5, 6, 0, 0, 0, 0, 0}));
+    summons.SetFreeSummonRemainedList({0, 1}, false);
+    EXPECT_EQ(summons.freeSummonRemainedList, (std::vector<int32_t>{0, 1, 3, 3, 3, 3, 3}));
+    EXPECT_FALSE(summons.UseFreeSummon(SummonType::Skill));
+    EXPECT_TRUE(summons.UseFreeSummon(SummonType::Equipment));
+    EXPECT_FALSE(summons.UseFreeSummon(SummonType::Chest));
+    summons.ResetFreeSummonRemainedList();
+    EXPECT_EQ(summons.freeSummonRemainedList, std::vector<int32_t>(7, 3));
+    EXPECT_EQ(journal.Count(DataEventType::ModifySummonCount), 1u);
+    EXPECT_EQ(journal.Count(DataEventType::ModifyFreeSummonRemainedList), 2u);
+
+    summons.SetSummonCountList({99, 150000, 0, 0, 4600, 0, 0}, false);
+    EXPECT_EQ(summons.GetSummonLevel(SummonType::Skill), 1);
+    EXPECT_EQ(summons.GetSummonLevel(SummonType::Skill, 1), 2);
+    EXPECT_EQ(summons.GetSummonLevel(SummonType::Equipment), 20);
+    EXPECT_EQ(summons.GetSummonLevel(SummonType::Hero), 10);
+    EXPECT_EQ(summons.GetSummonLevel(SummonType::DarkCube), 0);
+
+    EXPECT_EQ(SummonManager::GetSummonType(PropertyType::ActiveSkill), SummonType::Skill);
+    EXPECT_EQ(SummonManager::GetSummonType(PropertyType::Armor), SummonType::Equipment);
+    EXPECT_EQ(SummonManager::GetSummonType(PropertyType::Relic), SummonType::Relic);
+    EXPECT_EQ(SummonManager::GetSummonType(PropertyType::Wing), SummonType::Wing);
+    EXPECT_EQ(SummonManager::GetSummonType(PropertyType::Hero), SummonType::Hero);
+}
+
+TEST_F(ShopTest, ConditionalOffersRotateAndKeepTheirTextForm) {
+    ConditionalProductManager& offers = ConditionalProductManager::Instance();
+    offers.scenarioCount = 3;
+    std::vector<std::string> enrolled;
+    offers.afterEnrolment = [&](const std::string& time) { enrolled.push_back(time); };
+    offers.SetRotationalScenarioIndex(3, false);
+    offers.SetConditionalProductParameter(2, false);
+    offers.EnrollOneConditionalProduct(1, 25, "2024-05-01T00:00:00.000Z");
+    offers.EnrollOneConditionalProduct(2, 1, "2024-05-02T00:00:00.000Z");
+    EXPECT_EQ(offers.conditionalProductInfoList[0].sceneNumber, 3);
+    EXPECT_EQ(offers.conditionalProductInfoList[1].sceneNumber, 1);
+    EXPECT_EQ(offers.rotationalScenarioIndex, 2);
+    EXPECT_EQ(enrolled.size(), 2u);
+    EXPECT_EQ(journal.Count(DataEventType::ModifyConditionalProductInfoList), 2u);
+
+    const std::string text = offers.GetAllConditionalProductStatusFlattenedString();
+    EXPECT_EQ(text, "2024-05-01T00:00:00.000Z/-1/1/25/3/2|2024-05-02T00:00:00.000Z/-1/2/1/1/2");
+    const auto list = offers.conditionalProductInfoList;
+    EXPECT_TRUE(offers.SetConditionalProductInfoListByFlattenedString(text));
+    EXPECT_EQ(offers.conditionalProductInfoList, list);
+    // A broken offer is dropped; the others stay.
+    EXPECT_FALSE(offers.SetConditionalProductInfoListByFlattenedString(
+        "t/-1/1/25/3/2|t/9/1/1/1/0|t/0/1/1/0/0|t/0/11/1/1/0|t/x/1/1/1/0|t/1/2/3/4/5"));
+    ASSERT_EQ(offers.conditionalProductInfoList.size(), 2u);
+    EXPECT_EQ(offers.conditionalProductInfoList[1].status, 1);
+    EXPECT_TRUE(offers.SetConditionalProductInfoListByFlattenedString(""));
+    EXPECT_TRUE(offers.conditionalProductInfoList.empty());
+}
+
+TEST_F(ShopTest, ADealtWithOfferDoesNotPlayItsScenarioAgain) {
+    ConditionalProductManager& offers = ConditionalProductManager::Instance();
+    offers.scenarioCount = 2;
+    offers.SetConditionalProductInfoList({{"t", 2, 1, 1, 1, 0}, {"t", 0, 1, 1, 2, 0}}, false);
+    int started = 0, quit = 0;
+    offers.onScenarioStarted = [&](int32_t) { ++started; };
+    offers.onScenarioQuit = [&] { ++quit; };
+    offers.currentIndexPosition = 0;
+    EXPECT_FALSE(offers.StartConditionProductScenario(1));
+    offers.currentIndexPosition = 1;
+    EXPECT_TRUE(offers.StartConditionProductScenario(2));
+    EXPECT_TRUE(offers.isScenarioPlaying);
+    offers.QuitConditionProductScenario();
+    offers.QuitConditionProductScenario();
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(quit, 1);
+    offers.IncreaseConditionalProductParameter(9);
+    EXPECT_EQ(offers.conditionalProductParameter, 5);
+    offers.DecreaseConditionalProductParameter(9);
+    EXPECT_EQ(offers.conditionalProductParameter, 0);
+}
+
+}  // namespace
