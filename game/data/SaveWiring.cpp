@@ -1,0 +1,397 @@
+#include "game/data/SaveWiring.h"
+
+#include <type_traits>
+
+#include "engine/Runtime.h"
+#include "game/combat/KelvaranPlayerManager.h"
+#include "game/data/SaveKeyTable.h"
+#include "game/gear/KelvaranRuneManager.h"
+#include "game/gear/SoulWeaponManager.h"
+#include "game/gear/SoulWeaponSelectionPopup.h"
+#include "game/heroes/KelvaranSynergyManager.h"
+#include "game/quests/DailyQuestManager.h"
+#include "game/quests/GuideQuestManager.h"
+#include "game/quests/GuideTutorialManager.h"
+#include "game/quests/RepeatableQuestManager.h"
+#include "game/quests/WeeklyQuestManager.h"
+#include "game/shop/AdManager.h"
+#include "game/shop/ConditionalProductManager.h"
+#include "game/shop/KelvaranGemManager.h"
+#include "game/shop/PurchaseManager.h"
+#include "game/shop/SummonManager.h"
+#include "game/stage/BattleManager.h"
+#include "game/stage/DungeonManager.h"
+#include "game/stage/OfflineRewardPopup.h"
+
+namespace Kelvaran::Core {
+
+namespace {
+
+// The owner in the running scene: a manager through its singleton, a popup by search (it may be
+// hidden); none when the scene has no such popup.
+template <class Owner>
+Owner* OwnerOf() {
+    if constexpr (std::is_base_of_v<Wrenfold::Tools::WFSingleton<Owner>, Owner>) {
+        return &Owner::Instance();
+    } else {
+        if (!Engine::Runtime::HasCurrent()) return nullptr;
+        return Engine::Runtime::Current().FindObjectOfType<Owner>(true);
+    }
+}
+
+// A key written from an owner's value and loaded through one setter call.
+template <class V, class Owner, class Get, class Set>
+void Bind(SaveBindings& bindings, std::string_view field, Get get, Set set) {
+    bindings.BindRead(field, [get]() -> SaveValue {
+        Owner* owner = OwnerOf<Owner>();
+        return owner ? SaveValue(V(get(*owner))) : SaveValue(V{});
+    });
+    bindings.BindLoad(field, [set](std::span<const SaveValue> values, bool isTrigger) {
+        Owner* owner = OwnerOf<Owner>();
+        if (!owner) return false;
+        set(*owner, std::get<V>(values.front()), isTrigger);
+        return true;
+    });
+}
+
+// A column in its owner's own text form.
+template <class Owner, class Get, class Set>
+void BindText(SaveBindings& bindings, std::string_view column, Get get, Set set) {
+    bindings.BindColumnUpload(column, [get]() -> Platform::BackendCell {
+        Owner* owner = OwnerOf<Owner>();
+        return owner ? Platform::BackendCell(std::string(get(*owner))) : Platform::BackendCell(std::string());
+    });
+    bindings.BindColumnDownload(column, [set](const SaveValue& value) {
+        Owner* owner = OwnerOf<Owner>();
+        return owner && set(*owner, std::get<std::string>(value));
+    });
+}
+
+// Records kept whole in the save file, field by field.
+nlohmann::json OptionsJson(const std::vector<ItemOption>& options) {
+    auto array = nlohmann::json::array();
+    for (const auto& [type, value] : options) array.push_back({static_cast<int32_t>(type), value});
+    return array;
+}
+
+std::vector<ItemOption> OptionsFrom(const nlohmann::json& json) {
+    std::vector<ItemOption> options;
+    for (const auto& pair : json) options.emplace_back(static_cast<ItemOptionType>(pair.at(0).get<int32_t>()),
+                                                       pair.at(1).get<int32_t>());
+    return options;
+}
+
+nlohmann::json ToJson(const SoulWeapon& w) {
+    return {{"rarity", w.rarity},       {"idx", w.idx},           {"tier", w.tier},
+            {"level", w.level},         {"powerGrade", w.powerGrade}, {"elemGrade", w.elemGrade},
+            {"classGrade", w.classGrade}, {"itemOptions", OptionsJson(w.itemOptions)}, {"isNew", w.isNew}};
+}
+
+SoulWeapon SoulWeaponFrom(const nlohmann::json& j) {
+    SoulWeapon w;
+    w.rarity = j.at("rarity");
+    w.idx = j.at("idx");
+    w.tier = j.at("tier");
+    w.level = j.at("level");
+    w.powerGrade = j.at("powerGrade");
+    w.elemGrade = j.at("elemGrade");
+    w.classGrade = j.at("classGrade");
+    w.itemOptions = OptionsFrom(j.at("itemOptions"));
+    w.isNew = j.at("isNew");
+    return w;
+}
+
+nlohmann::json ToJson(const EquippedRuneInfo& r) {
+    return {{"runeIdx", r.runeIdx}, {"runeLevel", r.runeLevel}, {"runeOptions", OptionsJson(r.runeOptions)}};
+}
+
+EquippedRuneInfo RuneFrom(const nlohmann::json& j) {
+    return EquippedRuneInfo(j.at("runeIdx"), j.at("runeLevel"), OptionsFrom(j.at("runeOptions")));
+}
+
+nlohmann::json ToJson(const ConditionalProductInfo& c) {
+    return {{"startTime", c.startTime},   {"status", c.status},           {"sourceType", c.sourceType},
+            {"sourceStep", c.sourceStep}, {"sceneNumber", c.sceneNumber}, {"purchaseParameter", c.purchaseParameter}};
+}
+
+ConditionalProductInfo OfferFrom(const nlohmann::json& j) {
+    ConditionalProductInfo c;
+    c.startTime = j.at("startTime");
+    c.status = j.at("status");
+    c.sourceType = j.at("sourceType");
+    c.sourceStep = j.at("sourceStep");
+    c.sceneNumber = j.at("sceneNumber");
+    c.purchaseParameter = j.at("purchaseParameter");
+    return c;
+}
+
+template <class Record>
+SaveValue RecordList(const std::vector<Record>& records) {
+    auto array = nlohmann::json::array();
+    for (const auto& record : records) array.push_back(ToJson(record));
+    return SaveRecordJson{std::move(array)};
+}
+
+// All or nothing: a list with one unreadable record is refused (the caller logs it).
+template <class Record, class From>
+std::vector<Record> RecordsFrom(const SaveValue& value, From from) {
+    std::vector<Record> records;
+    for (const auto& json : std::get<SaveRecordJson>(value).json) records.push_back(from(json));
+    return records;
+}
+
+// A record-list key: the owner's vector in and out.
+template <class Owner, class Record, class Get, class Set, class From>
+void BindRecords(SaveBindings& bindings, std::string_view field, Get get, Set set, From from) {
+    bindings.BindRead(field, [get]() -> SaveValue {
+        Owner* owner = OwnerOf<Owner>();
+        return owner ? RecordList(get(*owner)) : SaveValue(SaveRecordJson{nlohmann::json::array()});
+    });
+    bindings.BindLoad(field, [set, from](std::span<const SaveValue> values, bool isTrigger) {
+        Owner* owner = OwnerOf<Owner>();
+        if (!owner) return false;
+        set(*owner, RecordsFrom<Record>(values.front(), from), isTrigger);
+        return true;
+    });
+}
+
+void BindShop(SaveBindings& b) {
+    using P = PurchaseManager;
+    Bind<int64_t, P>(b, "_InAppPurchaseScore", [](P& o) { return o.inAppPurchaseScore; },
+                     [](P& o, int64_t v, bool t) { o.SetInAppPurchaseScore(v, t); });
+    Bind<int32_t, P>(b, "_IsAdRemoved", [](P& o) { return o.isAdRemoved; },
+                     [](P& o, int32_t v, bool t) { o.SetAdRemovedStatus(v, t); });
+    Bind<int32_t, P>(b, "_IsBoosterOn", [](P& o) { return o.isBoosterOn; },
+                     [](P& o, int32_t v, bool t) { o.SetBoosterOnStatus(v, t); });
+    const std::array<std::string_view, 3> passFields = {"_ProgressPassLoginPurchasedList",
+                                                        "_ProgressPassStagePurchasedList",
+                                                        "_ProgressPassHLevelPurchasedList"};
+    for (int32_t c = 0; c < 3; ++c)
+        Bind<std::vector<int32_t>, P>(b, passFields[c], [c](P& o) { return o.progressPassPurchasedList.at(c); },
+                                      [c](P& o, std::vector<int32_t> v, bool t) {
+                                          o.SetProgressPassPurchasedList(c, std::move(v), t);
+                                      });
+    Bind<std::string, P>(b, "_LastPurchasedTime", [](P& o) { return o.lastPurchasedTime; },
+                         [](P& o, std::string v, bool t) { o.SetLastPurchasedTime(std::move(v), t); });
+    Bind<int32_t, P>(b, "_PurchasedDays", [](P& o) { return o.purchasedDays; },
+                     [](P& o, int32_t v, bool t) { o.SetPurchasedDays(v, t); });
+    Bind<int32_t, P>(b, "_PurchaseEventReceivedIndex", [](P& o) { return o.purchaseEventReceivedIndex; },
+                     [](P& o, int32_t v, bool t) { o.SetPurchaseEventReceivedIndex(v, t); });
+    for (int32_t s = 0; s < P::kSectionCount; ++s)
+        Bind<std::vector<int32_t>, P>(
+            b, "_Purchased" + std::string(SaveKeyTable::kPurchaseSectionNames[s]),
+            [s](P& o) { return o.shopPurchasedCountList.at(s); },
+            [s](P& o, std::vector<int32_t> v, bool t) { o.SetShopPurchasedCountList(s, std::move(v), t); });
+    Bind<std::vector<std::string>, P>(b, "_SpecialAdLastTimes", [](P& o) { return o.specialAdLastTimes; },
+                                      [](P& o, std::vector<std::string> v, bool t) {
+                                          o.SetSpecialAdLastTimes(std::move(v), t);
+                                      });
+
+    using G = KelvaranGemManager;
+    Bind<int32_t, G>(b, "_Gem", [](G& o) { return o.gem; }, [](G& o, int32_t v, bool t) { o.SetGem(v, t); });
+    b.BindRead("_GemAbusingScore", [] { return SaveValue(G::Instance().gemAbusingScore); });
+    b.BindRead("_UsedGem", [] { return SaveValue(G::Instance().usedGem); });
+    b.BindRead("_TotalEarnedGem", [] { return SaveValue(G::Instance().totalEarnedGem); });
+    b.reCalculateGemAbusingScore = [] { G::Instance().ReCalculateGemAbusingScore(); };
+
+    using C = ConditionalProductManager;
+    Bind<int32_t, C>(b, "_ConditionalProductParameter", [](C& o) { return o.conditionalProductParameter; },
+                     [](C& o, int32_t v, bool t) { o.SetConditionalProductParameter(v, t); });
+    Bind<int32_t, C>(b, "_RotationalScenarioIndex", [](C& o) { return o.rotationalScenarioIndex; },
+                     [](C& o, int32_t v, bool t) { o.SetRotationalScenarioIndex(v, t); });
+    BindRecords<C, ConditionalProductInfo>(
+        b, "_ConditionalProductInfoList", [](C& o) { return o.conditionalProductInfoList; },
+        [](C& o, std::vector<ConditionalProductInfo> v, bool t) { o.SetConditionalProductInfoList(std::move(v), t); },
+        OfferFrom);
+    BindText<C>(b, "ConditionalProductInfoList", [](C& o) { return o.GetAllConditionalProductStatusFlattenedString(); },
+                [](C& o, const std::string& text) { return o.SetConditionalProductInfoListByFlattenedString(text); });
+
+    using S = SummonManager;
+    Bind<std::vector<int32_t>, S>(b, "_SummonCountList", [](S& o) { return o.summonCountList; },
+                                  [](S& o, std::vector<int32_t> v, bool t) { o.SetSummonCountList(std::move(v), t); });
+    b.BindDefault("_SummonCountList", [] { return SaveValue(S::GetNewSummonCountList()); });
+    Bind<std::vector<int32_t>, S>(b, "_FreeSummonRemainedList", [](S& o) { return o.freeSummonRemainedList; },
+                                  [](S& o, std::vector<int32_t> v, bool t) { o.SetFreeSummonRemainedList(v, t); });
+    b.BindDefault("_FreeSummonRemainedList", [] { return SaveValue(S::GetNewFreeSummonRemainedList()); });
+
+    using A = AdManager;
+    Bind<int32_t, A>(b, "_AdWatched", [](A& o) { return o.adWatched; },
+                     [](A& o, int32_t v, bool t) { o.SetAdWatched(v, t); });
+}
+
+template <class Q>
+void BindQuestList(SaveBindings& b, std::string_view field) {
+    Bind<std::vector<mpz_class>, Q>(b, field, [](Q& o) { return o.questProgressList; },
+                                    [](Q& o, std::vector<mpz_class> v, bool t) { o.SetQuestList(v, t); });
+}
+
+void BindQuests(SaveBindings& b) {
+    BindQuestList<DailyQuestManager>(b, "_DailyQuestList");
+    BindQuestList<WeeklyQuestManager>(b, "_WeeklyQuestList");
+    BindQuestList<RepeatableQuestManager>(b, "_RepeatableQuestList");
+    using D = DailyQuestManager;
+    using W = WeeklyQuestManager;
+    Bind<std::string, D>(b, "_DailyQuestStartTime", [](D& o) { return o.questStartTime; },
+                         [](D& o, std::string v, bool t) { o.SetQuestStartTime(std::move(v), t); });
+    Bind<int32_t, D>(b, "_DailyQuestBonusRewarded", [](D& o) { return o.bonusRewarded; },
+                     [](D& o, int32_t v, bool t) { o.SetBonusRewarded(v, t); });
+    Bind<std::string, W>(b, "_WeeklyQuestResetTime", [](W& o) { return o.weeklyResetTime; },
+                         [](W& o, std::string v, bool t) { o.SetQuestResetTime(std::move(v), t); });
+    Bind<int32_t, W>(b, "_WeeklyQuestBonusRewarded", [](W& o) { return o.bonusRewarded; },
+                     [](W& o, int32_t v, bool t) { o.SetBonusRewarded(v, t); });
+    using GQ = GuideQuestManager;
+    Bind<int32_t, GQ>(b, "_GuideQuestProgress", [](GQ& o) { return o.guideQuestProgress; },
+                      [](GQ& o, int32_t v, bool t) { o.SetGuideQuestProgress(v, t); });
+    using GT = GuideTutorialManager;
+    Bind<int32_t, GT>(b, "_BasicTutorialIdx", [](GT& o) { return o.currentBasicTutorialIdx; },
+                      [](GT& o, int32_t v, bool t) { o.SetBasicTutorialIdx(v, t); });
+}
+
+void BindStage(SaveBindings& b) {
+    using D = DungeonManager;
+    Bind<std::vector<int32_t>, D>(b, "_DungeonLevels", [](D& o) { return o.dungeonLevels; },
+                                  [](D& o, std::vector<int32_t> v, bool t) { o.SetDungeonLevels(std::move(v), t); });
+    Bind<std::vector<int32_t>, D>(b, "_DungeonRemainingCounts", [](D& o) { return o.dungeonRemainingCounts; },
+                                  [](D& o, std::vector<int32_t> v, bool t) {
+                                      o.SetDungeonRemainingCounts(std::move(v), t);
+                                  });
+    Bind<std::vector<int32_t>, D>(b, "_DungeonAdRemainingCounts", [](D& o) { return o.dungeonAdRemainingCounts; },
+                                  [](D& o, std::vector<int32_t> v, bool t) {
+                                      o.SetDungeonAdRemainingCounts(std::move(v), t);
+                                  });
+    using B = BattleManager;
+    Bind<int32_t, B>(b, "_TargetBossRetryPercentage", [](B& o) { return o.targetBossRetryPercentage; },
+                     [](B& o, int32_t v, bool t) { o.SetTargetBossRetryPercentage(v, t); });
+    Bind<int32_t, B>(b, "_IsRepeatRetryBoss", [](B& o) { return o.isRepeatRetryBoss ? 1 : 0; },
+                     [](B& o, int32_t v, bool t) { o.SetIsRepeatRetryBoss(v == 1, t); });
+
+    using O = OfflineRewardPopup;
+    Bind<int32_t, O>(b, "_OfflineRewardedCnt", [](O& o) { return o.offlineRewardedCnt; },
+                     [](O& o, int32_t v, bool t) { o.SetOfflineRewardedCnt(v, t); });
+    b.BindRead("_CannotReceivedMin", [] {
+        O* owner = OwnerOf<O>();
+        return SaveValue(owner ? owner->cannotReceivedMin : 0);
+    });
+    b.BindRead("_CannotReceivedStage", [] {
+        O* owner = OwnerOf<O>();
+        return SaveValue(owner ? owner->cannotReceivedStage : 0);
+    });
+    b.BindLoad("_CannotReceivedMin", [](std::span<const SaveValue> v, bool) {
+        O* owner = OwnerOf<O>();
+        if (!owner) return false;
+        owner->SetCannotReceivedMin(std::get<int32_t>(v[0]), std::get<int32_t>(v[1]));
+        return true;
+    });
+}
+
+void BindPlayer(SaveBindings& b) {
+    using P = KelvaranPlayerManager;
+    Bind<int32_t, P>(b, "_BestStage", [](P& o) { return o.bestStage; },
+                     [](P& o, int32_t v, bool t) { o.SetBestStage(v, t); });
+    b.BindColumnDownload("BestStage", [](const SaveValue& v) {
+        P::Instance().SetBestStageInForce(std::get<int32_t>(v));
+        return true;
+    });
+    Bind<int32_t, P>(b, "_BestBossOpened", [](P& o) { return o.bestBossOpened; },
+                     [](P& o, int32_t v, bool t) { o.SetBestBossOpened(v, t); });
+    Bind<int32_t, P>(b, "_LatestStage", [](P& o) { return o.latestStage; },
+                     [](P& o, int32_t v, bool t) { o.SetLatestStage(v, t); });
+    Bind<int32_t, P>(b, "_LastFeverStage", [](P& o) { return o.lastFeverStage; },
+                     [](P& o, int32_t v, bool t) { o.SetLastFeverStage(v, t); });
+    Bind<int64_t, P>(b, "_TotalPlayedSeconds", [](P& o) { return o.totalPlayedSeconds; },
+                     [](P& o, int64_t v, bool) { o.SetTotalPlayedSeconds(v); });
+    b.increaseTotalPlayedSeconds = [](int64_t seconds) {
+        auto& player = P::Instance();
+        player.IncreaseTotalPlayedSeconds(seconds);
+        return player.totalPlayedSeconds;
+    };
+    Bind<std::vector<int32_t>, P>(b, "_JoinedCharacters",
+                                  [](P& o) { return o.joinedCharacterNameTypes.value_or(P::GetNewJoinedCharacters()); },
+                                  [](P& o, std::vector<int32_t> v, bool t) { o.SetCharacterNameType(v, t); });
+    b.BindDefault("_JoinedCharacters", [] { return SaveValue(P::GetNewJoinedCharacters()); });
+    Bind<int32_t, P>(b, "_TotalLogin", [](P& o) { return o.totalLogin; },
+                     [](P& o, int32_t v, bool t) { o.SetTotalLogin(v, t); });
+    Bind<std::string, P>(b, "_BestStageUpdatedStamp", [](P& o) { return o.bestStageUpdatedStamp; },
+                         [](P& o, std::string v, bool t) { o.SetBestStageUpdatedStampInForce(v, t); });
+    Bind<int32_t, P>(b, "_IsAbuser", [](P& o) { return o.isAbuser; },
+                     [](P& o, int32_t v, bool t) { o.SetIsAbuser(v, t); });
+}
+
+void BindGear(SaveBindings& b) {
+    using R = KelvaranRuneManager;
+    Bind<std::vector<int32_t>, R>(b, "_RuneCounts", [](R& o) { return o.runeCounts; },
+                                  [](R& o, std::vector<int32_t> v, bool t) { o.SetRuneCounts(std::move(v), t); });
+    b.BindDefault("_RuneCounts", [] { return SaveValue(R::GetNewRuneCounts()); });
+    BindRecords<R, EquippedRuneInfo>(
+        b, "_EquippedRunes", [](R& o) { return o.equippedRuneInfos; },
+        [](R& o, std::vector<EquippedRuneInfo> v, bool t) { o.SetEquippedRunes(std::move(v), t); }, RuneFrom);
+    b.BindDefault("_EquippedRunes", [] { return RecordList(R::GetNewEquippedRunes()); });
+    BindText<R>(b, "EquippedRunes", [](R& o) { return o.GetConvertedAllEquippedRuneString(); },
+                [](R& o, const std::string& text) { return o.SetAllEquippedRuneInfoByString(text, true); });
+
+    using W = SoulWeaponManager;
+    Bind<int32_t, W>(b, "_SoulWeaponSummonCount", [](W& o) { return o.soulWeaponSummonCount; },
+                     [](W& o, int32_t v, bool t) { o.SetSoulWeaponSummonCount(v, t); });
+    Bind<int32_t, W>(b, "_SoulWeaponRerollCount", [](W& o) { return o.soulWeaponRerollCount; },
+                     [](W& o, int32_t v, bool t) { o.SetSoulWeaponRerollCount(v, t); });
+    Bind<int32_t, W>(b, "_SoulWeaponAdRerollCount", [](W& o) { return o.soulWeaponAdRerollCount; },
+                     [](W& o, int32_t v, bool t) { o.SetSoulWeaponAdRerollCount(v, t); });
+    BindRecords<W, SoulWeapon>(
+        b, "_EquippedSoulWeapons", [](W& o) { return o.equippedSoulWeapons; },
+        [](W& o, std::vector<SoulWeapon> v, bool t) { o.SetEquippedSoulWeapons(std::move(v), t); }, SoulWeaponFrom);
+    b.BindDefault("_EquippedSoulWeapons",
+                  [] { return RecordList(W::GetNewEmptySoulWeapons(Kelvaran::CORE_CONFIG::MAX_SOUL_WEAPON_EQUIPPED)); });
+    BindRecords<W, SoulWeapon>(
+        b, "_InventorySoulWeapons", [](W& o) { return o.inventorySoulWeapons; },
+        [](W& o, std::vector<SoulWeapon> v, bool t) { o.SetInventorySoulWeapons(std::move(v), t); }, SoulWeaponFrom);
+    BindText<W>(b, "SoulWeaponsInventory", [](W& o) { return o.GetInventoryString(); },
+                [](W& o, const std::string& text) {
+                    o.SetInventorySoulWeapons(std::string_view(text), true);
+                    return true;
+                });
+    BindText<W>(b, "SoulWeaponsEquipped", [](W& o) { return o.GetEquippedString(); },
+                [](W& o, const std::string& text) {
+                    o.SetEquippedSoulWeapons(std::string_view(text), true);
+                    return true;
+                });
+
+    using S = SoulWeaponSelectionPopup;
+    BindRecords<S, SoulWeapon>(
+        b, "_CurrentSelectionsSoulWeapons", [](S& o) { return o.currentSoulWeaponSelections; },
+        [](S& o, std::vector<SoulWeapon> v, bool t) { o.SetCurrentSelections(std::move(v), t); }, SoulWeaponFrom);
+    b.BindDefault("_CurrentSelectionsSoulWeapons", [] {
+        return RecordList(SoulWeaponManager::GetNewEmptySoulWeapons(Kelvaran::CORE_CONFIG::BASE_SOUL_WEAPON_SELECTION_COUNT));
+    });
+    BindText<S>(b, "SoulWeaponSelections", [](S& o) { return o.GetCurrentSelectionsString(); },
+                [](S& o, const std::string& text) {
+                    o.SetCurrentSelections(std::string_view(text), true);
+                    return true;
+                });
+}
+
+void BindAccount(SaveBindings& b) {
+    using M = ServerManager;
+    Bind<int32_t, M>(b, "_PrivacyPolicy", [](M& o) { return o.privacyPolicyNum; },
+                     [](M& o, int32_t v, bool t) { o.SetPrivacyPolicy(v, t); });
+}
+
+}  // namespace
+
+void SaveWiring::BindOwners(SaveBindings& bindings) {
+    BindShop(bindings);
+    BindQuests(bindings);
+    BindStage(bindings);
+    BindPlayer(bindings);
+    BindGear(bindings);
+    BindAccount(bindings);
+}
+
+void SaveWiring::BindServerHooks(ServerManager::Hooks& hooks) {
+    hooks.setStoreProvider = [] { PurchaseManager::Instance().SetProvider(); };
+    hooks.resetSynergyCounts = [] { KelvaranSynergyManager::Instance().ResetSynergyCnt(); };
+    hooks.initCannotReceivedMin = [] {
+        if (auto* popup = OwnerOf<OfflineRewardPopup>()) popup->InitCannotReceivedMin();
+    };
+}
+
+}  // namespace Kelvaran::Core
