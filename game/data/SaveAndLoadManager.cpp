@@ -183,9 +183,11 @@ void SaveAndLoadManager::AddSessionTime() {
     // Whole seconds, halves to the even neighbour; the remainder is carried to the next count.
     const double seconds = std::nearbyint(now - lastSessionTime);
     lastSessionTime += seconds;
-    if (seconds <= 0 || !_bindings.increaseTotalPlayedSeconds) return;
-    const int64_t total = _bindings.increaseTotalPlayedSeconds(static_cast<int64_t>(seconds));
-    if (!AccountKey().empty()) _storeFile->Set(Key("_TotalPlayedSeconds"), total);
+    if (seconds > 0 && _bindings.increaseTotalPlayedSeconds)
+        _bindings.increaseTotalPlayedSeconds(static_cast<int64_t>(seconds));
+    const auto* total = _bindings.ReaderOf("_TotalPlayedSeconds");
+    if (total && !AccountKey().empty())
+        WriteSaveValue(*_storeFile, Key("_TotalPlayedSeconds"), SaveKind::Long, (*total)());
 }
 
 void SaveAndLoadManager::ResetLastSessionTime() { lastSessionTime = Engine::Time::realtimeSinceStartup(); }

@@ -179,7 +179,10 @@ std::string ServerManager::GetErrorMessage(const Platform::BackendAnswer& answer
     return Fill(BACKEND_ERROR_STR, {answer.GetStatusCode(), answer.GetErrorCode(), answer.GetMessage()});
 }
 
-Platform::BackendWhere ServerManager::GetMyWhere() const { return Platform::BackendWhere::OwnerInDate(myInDate); }
+// Before the account row is read (a new account's table check) the session's own rows are meant.
+Platform::BackendWhere ServerManager::GetMyWhere() const {
+    return myInDate.empty() ? Platform::BackendWhere() : Platform::BackendWhere::OwnerInDate(myInDate);
+}
 
 void ServerManager::SendAnalytics(std::string_view name) const {
     if (_hooks.sendAnalyticsEvent) _hooks.sendAnalyticsEvent(name);
