@@ -83,10 +83,9 @@ SaveKeyTable::SaveKeyTable() {
     auto row = [this](std::string field, SaveKind kind, std::function<SaveValue()> def, std::optional<T> marks) {
         return Add(SaveItem{std::move(field), kind, std::move(def), marks});
     };
-    auto group = [this](size_t first, size_t size) {
-        _items[first].loadGroupSize = size;
-        for (size_t i = first + 1; i < first + size; ++i) _items[i].inLoadGroup = true;
-    };
+    // Groups are marked once all rows exist.
+    std::vector<std::pair<size_t, size_t>> groups;
+    auto group = [&groups](size_t first, size_t size) { groups.emplace_back(first, size); };
     const auto Int = SaveKind::Int;
     const auto Long = SaveKind::Long;
     const auto Text = SaveKind::Text;
@@ -227,6 +226,11 @@ SaveKeyTable::SaveKeyTable() {
     for (auto field : {"_GemAbusingScore", "_UsedGem", "_TotalEarnedGem"}) {
         size_t at = row(field, Long, Fixed(int64_t{0}), T::Shop);
         _items[at].loaded = false;  // written for the service's operators; the gem manager starts at 0
+    }
+
+    for (const auto& [first, size] : groups) {
+        _items[first].loadGroupSize = size;
+        for (size_t i = first + 1; i < first + size; ++i) _items[i].inLoadGroup = true;
     }
 
     On(E::CharacterChanged, {"_JoinedCharacters"});

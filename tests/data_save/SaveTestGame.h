@@ -124,13 +124,13 @@ public:
 
     // The sign-in roads stand-in: a federated account (the same external id on every device is the
     // same account), its rows created when new, the account row read.
-    std::string SignIn(const std::string& externalId) {
+    std::string SignIn(const std::string& externalId, bool createRows = true) {
         std::optional<Platform::BackendAnswer> signIn;
         client_.FederationLogin(Platform::FederationKind::Google, externalId,
                                 [&](const Platform::BackendAnswer& a) { signIn = a; });
         EXPECT_TRUE(FramesUntil([&] { return signIn.has_value(); }));
         EXPECT_TRUE(signIn && signIn->IsSuccess()) << (signIn ? signIn->Describe() : "no answer");
-        if (signIn && signIn->GetStatusCode() == "201") {
+        if (createRows && signIn && signIn->GetStatusCode() == "201") {
             bool created = false;
             Server().SignUpInitialize([&] { created = true; });
             EXPECT_TRUE(FramesUntil([&] { return created; }));
@@ -164,6 +164,15 @@ public:
     }
 
     const std::filesystem::path& Folder() const { return folder_; }
+
+    // The save file as a fresh process would read it.
+    std::unique_ptr<Platform::EncryptedFileStore> ReadFileAgain() const {
+        Platform::EncryptedFileStoreOptions options;
+        options.folder = folder_;
+        options.kdfIterations = 1000;
+        options.log = [](std::string) {};
+        return std::make_unique<Platform::EncryptedFileStore>(options);
+    }
 
 private:
     std::filesystem::path folder_;
@@ -214,6 +223,10 @@ protected:
     Device& NewDevice(const std::string& name) {
         devices.push_back(std::make_unique<Device>(folder / name, *service, name));
         return *devices.back();
+    }
+
+    Platform::InjectedFailure ServiceDown() {
+        return Platform::InjectedFailure::WithStatus("503", "ServiceUnavailableException", "service down");
     }
 
     nlohmann::json ServerRow(Device& device, const std::string& table) {
