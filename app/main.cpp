@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "app/AdminCommand.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
@@ -23,6 +25,7 @@ void PrintHelp() {
         "kelvaran - an idle role-playing game\n"
         "\n"
         "usage: kelvaran [--headless] [--seconds N] [--seed S] [--data DIR]\n"
+        "       kelvaran admin [--data DIR] ACTION ...   (operator actions on the local backend; admin --help)\n"
         "\n"
         "  --headless     run without a window on a simulated clock (the default)\n"
         "  --seconds N    play N simulated seconds, then exit (default 60)\n"
@@ -80,6 +83,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::string_view(argv[1]) == "admin") return RunAdminCommand(std::vector<std::string>(argv + 2, argv + argc));
     Options options;
     if (auto exitCode = ParseOptions(argc, argv, options)) return *exitCode;
 

@@ -9,7 +9,7 @@
 
 namespace Kelvaran::Core {
 
-// An enemy's movement style.
+// How a character keeps its distance.
 enum class ActionMoveType : int32_t {
     Neutral = 0,
     Offensive = 1,

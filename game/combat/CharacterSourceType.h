@@ -9,7 +9,7 @@
 
 namespace Kelvaran::Core {
 
-// How a hero is obtained.
+// Where a hero comes from; the character table's "SOURCE_TYPE" (read in any letter case).
 enum class CharacterSourceType : int32_t {
     NoneType = 0,
     Starting = 1,

@@ -9,7 +9,7 @@
 
 namespace Kelvaran::Core {
 
-// Damage sources of the damage meter.
+// Damage-meter class of a fire.
 enum class DealingType : int32_t {
     BasicSkill = 0,
     ActiveSkill = 1,

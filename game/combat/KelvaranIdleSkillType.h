@@ -9,7 +9,7 @@
 
 namespace Kelvaran::Core {
 
-// Who fires a skill.
+// The kind of a fire: a skill's family for the power multipliers.
 enum class KelvaranIdleSkillType : int32_t {
     None = 0,
     Special = 1,

@@ -9,7 +9,7 @@
 
 namespace Kelvaran::Core {
 
-// Which way a skill is cast; the skill table's "CASTING_TYPE" cells hold these names.
+// How a skill chooses its target; the skill table's "CASTING_TYPE".
 enum class SkillCastingType : int32_t {
     Caster = 0,
     Front = 1,

@@ -9,7 +9,7 @@
 
 namespace Kelvaran::Core {
 
-// How several projectiles are spread; the skill table's "MULTIPLE_TYPE" names.
+// How several projectiles of one shot are spread; the skill table's "MULTIPLE_TYPE".
 enum class SkillMultipleType : int32_t {
     Single = 0,
     Angle = 1,

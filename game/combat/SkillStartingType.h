@@ -9,7 +9,7 @@
 
 namespace Kelvaran::Core {
 
-// Where a skill's emitter is placed; the skill table's "STARTING_TYPE" names.
+// Where a skill's emitter is placed; the skill table's "STARTING_TYPE".
 enum class SkillStartingType : int32_t {
     Self = 0,
     Target = 1,
@@ -21,7 +21,8 @@ enum class SkillStartingType : int32_t {
 };
 
 inline constexpr std::array<std::string_view, 7> kSkillStartingTypeNames = {
-    "Self", "Target", "CasterTransform", "CasterTransformEmitter", "Pivot", "RandomInRange", "RandomOnRangeCircle",
+    "Self", "Target", "CasterTransform", "CasterTransformEmitter", "Pivot", "RandomInRange",
+    "RandomOnRangeCircle",
 };
 
 constexpr std::span<const std::string_view> EnumNameTable(SkillStartingType) { return kSkillStartingTypeNames; }

@@ -9,7 +9,7 @@
 
 namespace Kelvaran::Core {
 
-// The two skill docks.
+// The two skill kinds of the skill dock.
 enum class SkillType : int32_t {
     BasicSkill = 0,
     ActiveSkill = 1,

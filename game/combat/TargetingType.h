@@ -9,7 +9,7 @@
 
 namespace Kelvaran::Core {
 
-// One target or several; the skill table's "TARGETING_TYPE" names.
+// One target or several; the skill table's "TARGETING_TYPE".
 enum class TargetingType : int32_t {
     OneTarget = 0,
     MultiTarget = 1,

@@ -9,14 +9,7 @@ namespace PopupText {
 constexpr int EnemyDamage = 0, EnemyCriticalDamage = 1, PlayerDamage = 2, PlayerCriticalDamage = 3, Heal = 4,
               SuperArmor = 5, Buff = 6, Debuff = 7, Evasion = 8, Special = 9, Info = 10, SoulInfo = 11, Clear = 12;
 }
-namespace Attribute {
-constexpr int Earth = 1, Iron = 2, Fire = 3, Water = 4, Ice = 5, Poison = 6, Wind = 7, Electric = 8, Light = 9,
-              Darkness = 10, Warrior = 12;
-}
-namespace Reward {
-constexpr int Package = 3, Gold = 16, Diamond = 17;
-}
-constexpr int kTrainingBattle = 1;
+using Attribute = SynergyAttribute;
 
 constexpr Engine::Color kPureWhite(1.0f, 1.0f, 1.0f, 1.0f);
 
@@ -41,7 +34,7 @@ Engine::Color COLOR_PRESET::GetColorByPopupTextType(int popupTextType) {
     }
 }
 
-Engine::Color COLOR_PRESET::GetSpecialSkillColor(int elemAttribute, int classAttribute) {
+Engine::Color COLOR_PRESET::GetSpecialSkillColor(SynergyAttribute elemAttribute, SynergyAttribute classAttribute) {
     bool warrior = classAttribute == Attribute::Warrior;
     switch (elemAttribute) {
         case Attribute::Earth: return KELVARAN_COLOR_BLACK[3];
@@ -58,17 +51,17 @@ Engine::Color COLOR_PRESET::GetSpecialSkillColor(int elemAttribute, int classAtt
     }
 }
 
-Engine::Color COLOR_PRESET::GetColorByRewardType(int rewardType) {
+Engine::Color COLOR_PRESET::GetColorByRewardType(RewardType rewardType) {
     switch (rewardType) {
-        case Reward::Package: return KELVARAN_COLOR_PINK[3];
-        case Reward::Gold: return GOLD;
-        case Reward::Diamond: return DIAMOND;
+        case RewardType::Package: return KELVARAN_COLOR_PINK[3];
+        case RewardType::Gold: return GOLD;
+        case RewardType::Diamond: return DIAMOND;
         default: return KELVARAN_WHITE;
     }
 }
 
-Engine::Color COLOR_PRESET::GetSpotlightColorByBattleType(int battleType) {
-    return battleType == kTrainingBattle ? ColorPresetSpotlightWhite : ColorPresetSpotlightBlack;
+Engine::Color COLOR_PRESET::GetSpotlightColorByBattleType(BattleType battleType) {
+    return battleType == BattleType::Training ? ColorPresetSpotlightWhite : ColorPresetSpotlightBlack;
 }
 
 Engine::Color COLOR_PRESET::GetColorWithAlpha(Color color, float alpha) {

@@ -6,6 +6,9 @@
 #include <string_view>
 
 #include "engine/Color.h"
+#include "game/frame/BattleType.h"
+#include "game/frame/RewardType.h"
+#include "game/frame/SynergyAttribute.h"
 
 namespace Kelvaran::Core {
 
@@ -126,11 +129,11 @@ public:
     static Color GetColorByPopupTextType(int popupTextType);
     // The tint of a hero special by element and class; pure white (not KELVARAN_WHITE) where no
     // element colour applies, and for Fire and Electric Warriors.
-    static Color GetSpecialSkillColor(int elemAttribute, int classAttribute);
+    static Color GetSpecialSkillColor(SynergyAttribute elemAttribute, SynergyAttribute classAttribute);
     // Package, Gold and Diamond have their own colours; every other reward KELVARAN_WHITE.
-    static Color GetColorByRewardType(int rewardType);
+    static Color GetColorByRewardType(RewardType rewardType);
     // Light for the training battle, dark for every other kind.
-    static Color GetSpotlightColorByBattleType(int battleType);
+    static Color GetSpotlightColorByBattleType(BattleType battleType);
 
     static Color GetColorWithAlpha(Color color, float alpha);
 

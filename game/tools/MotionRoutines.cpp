@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Time.h"
+#include "game/tools/KelvaranToolsMath.h"
 
 namespace Kelvaran::Core::KelvaranTools {
 

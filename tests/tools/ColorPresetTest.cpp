@@ -51,28 +51,30 @@ TEST(ColorPreset, ByPopupTextType) {
 }
 
 TEST(ColorPreset, SpecialSkillByElementAndClass) {
-    constexpr int kAssassin = 11, kWarrior = 12, kKnight = 18;
+    constexpr auto kAssassin = SynergyAttribute::Assassin, kWarrior = SynergyAttribute::Warrior,
+                   kKnight = SynergyAttribute::Knight;
+    auto element = [](int n) { return static_cast<SynergyAttribute>(n); };
     const std::vector<const char*> byElement = {"965050", "C7DCD0", "E83B3B", "4D65B4", "BEF6F5",
                                                 "91DB69", "FBFF86", "E8C170", "FED64D", "905EA9"};
-    for (int element = 1; element <= 10; ++element) {
-        EXPECT_EQ(COLOR_PRESET::GetSpecialSkillColor(element, kAssassin).ToHexRGB(), byElement[element - 1]) << element;
+    for (int n = 1; n <= 10; ++n) {
+        EXPECT_EQ(COLOR_PRESET::GetSpecialSkillColor(element(n), kAssassin).ToHexRGB(), byElement[n - 1]) << n;
     }
-    EXPECT_EQ(COLOR_PRESET::GetSpecialSkillColor(3, kWarrior), kPureWhite);
-    EXPECT_EQ(COLOR_PRESET::GetSpecialSkillColor(8, kWarrior), kPureWhite);
-    EXPECT_EQ(COLOR_PRESET::GetSpecialSkillColor(4, kWarrior).ToHexRGB(), "4D65B4");
-    EXPECT_EQ(COLOR_PRESET::GetSpecialSkillColor(0, kKnight), kPureWhite);
+    EXPECT_EQ(COLOR_PRESET::GetSpecialSkillColor(element(3), kWarrior), kPureWhite);
+    EXPECT_EQ(COLOR_PRESET::GetSpecialSkillColor(element(8), kWarrior), kPureWhite);
+    EXPECT_EQ(COLOR_PRESET::GetSpecialSkillColor(element(4), kWarrior).ToHexRGB(), "4D65B4");
+    EXPECT_EQ(COLOR_PRESET::GetSpecialSkillColor(SynergyAttribute::All, kKnight), kPureWhite);
     EXPECT_EQ(COLOR_PRESET::GetSpecialSkillColor(kKnight, kKnight), kPureWhite);
 }
 
 TEST(ColorPreset, ByRewardAndBattleType) {
-    EXPECT_EQ(COLOR_PRESET::GetColorByRewardType(3).ToHexRGB(), "F68181");
-    EXPECT_EQ(COLOR_PRESET::GetColorByRewardType(16), COLOR_PRESET::GOLD);
-    EXPECT_EQ(COLOR_PRESET::GetColorByRewardType(17), COLOR_PRESET::DIAMOND);
-    EXPECT_EQ(COLOR_PRESET::GetColorByRewardType(18), COLOR_PRESET::KELVARAN_WHITE);
-    EXPECT_EQ(COLOR_PRESET::GetColorByRewardType(0), COLOR_PRESET::KELVARAN_WHITE);
-    EXPECT_EQ(COLOR_PRESET::GetSpotlightColorByBattleType(1), COLOR_PRESET::ColorPresetSpotlightWhite);
+    EXPECT_EQ(COLOR_PRESET::GetColorByRewardType(static_cast<RewardType>(3)).ToHexRGB(), "F68181");
+    EXPECT_EQ(COLOR_PRESET::GetColorByRewardType(static_cast<RewardType>(16)), COLOR_PRESET::GOLD);
+    EXPECT_EQ(COLOR_PRESET::GetColorByRewardType(static_cast<RewardType>(17)), COLOR_PRESET::DIAMOND);
+    EXPECT_EQ(COLOR_PRESET::GetColorByRewardType(static_cast<RewardType>(18)), COLOR_PRESET::KELVARAN_WHITE);
+    EXPECT_EQ(COLOR_PRESET::GetColorByRewardType(static_cast<RewardType>(0)), COLOR_PRESET::KELVARAN_WHITE);
+    EXPECT_EQ(COLOR_PRESET::GetSpotlightColorByBattleType(BattleType::Training), COLOR_PRESET::ColorPresetSpotlightWhite);
     for (int battleType : {0, 2, 3, 9}) {
-        EXPECT_EQ(COLOR_PRESET::GetSpotlightColorByBattleType(battleType), COLOR_PRESET::ColorPresetSpotlightBlack);
+        EXPECT_EQ(COLOR_PRESET::GetSpotlightColorByBattleType(static_cast<BattleType>(battleType)), COLOR_PRESET::ColorPresetSpotlightBlack);
     }
 }
 

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "game/combat/BuffSpec.h"
+#include "game/combat/DealingType.h"
+#include "game/combat/KelvaranEmitterProfileType.h"
+#include "game/combat/KelvaranIdleSkillType.h"
+#include "game/combat/SkillCastingType.h"
+#include "game/combat/SkillMultipleType.h"
+#include "game/combat/SkillStartingType.h"
+#include "game/combat/TargetingType.h"
+#include "game/frame/SynergyAttribute.h"
+
+namespace Kelvaran::Core {
+
+// One skill definition: a row of the skill table plus what its user fills in (kind, skill set,
+// reference index, hero position). A value: every holder has its own lists.
+struct KelvaranSkill {
+    int32_t skillID = 0;
+    DealingType dealingType = DealingType::BasicSkill;  // set by the user of a copy
+    int32_t referenceIdx = 0;                           // set by the user of a copy
+    int32_t projectileID = 0;
+    int32_t explosionID = 0;
+    KelvaranEmitterProfileType emitterProfileType = KelvaranEmitterProfileType::SKILL_BOOMERANG;
+    SkillCastingType skillCastingType = SkillCastingType::Caster;
+    SkillStartingType skillStartingType = SkillStartingType::Self;
+    TargetingType targetingType = TargetingType::OneTarget;
+    bool isFacingTarget = false;
+    float startingDist = 0.0f;
+    float diagonalAngle = 0.0f;
+    bool doVerticalFlip = false;
+    bool doHorizontalFlip = false;
+    float skillCooldown = 0.0f;
+    float skillCooldownMultiplier = 1.0f;
+    float targetResetDelay = 0.0f;
+    int32_t projectileCnt = 0;
+    SkillMultipleType skillMultipleType = SkillMultipleType::Single;
+    float angleBetween = 0.0f;
+    int32_t repeatCount = 0;
+    float repeatTerm = 0.0f;
+    float repeatTermMultiplier = 1.0f;
+    float projectileSpeed = 0.0f;
+    float skillRange = 0.0f;
+    float skillDuration = 0.0f;
+    float skillDurationMultiplier = 1.0f;
+    bool fixedCooldown = false;
+    bool fixedRange = false;
+    bool fixedProjectileCnt = false;
+    bool fixedRepeatCnt = false;
+    float knockBackPower = 0.0f;
+    bool isNoExplodesOnZeroSpeed = false;
+    bool isNoExplodesOnMaxRange = false;
+    bool isTimerProjectile = false;
+    bool isRobust = false;
+    bool justColliding = false;
+    int32_t penetrate = 0;
+    double power = 0.0;
+    double criticalMultiplier = 0.0;
+    float criticalChance = 0.0f;
+    bool isBlocker = false;
+    std::vector<BuffSpec> targetBuffSpecs;
+    std::vector<SynergyAttribute> attributes;  // the first is the fire's element
+    KelvaranIdleSkillType kelvaranIdleSkillType = KelvaranIdleSkillType::None;
+    int32_t kelvaranSkillSetNum = 0;
+    int32_t heroPos = 0;
+
+    // A copy for a new user: every field copied, the user's dealing type and reference index back
+    // at 0.
+    KelvaranSkill DeepCopy() const {
+        KelvaranSkill copy = *this;
+        copy.dealingType = DealingType::BasicSkill;
+        copy.referenceIdx = 0;
+        return copy;
+    }
+
+    // Lengthens and strengthens the first target buff of that family; nothing when there is none.
+    void ModifyBuffSpec(BuffType buffType, double value, float duration) {
+        for (BuffSpec& spec : targetBuffSpecs) {
+            if (spec.buffType != buffType) continue;
+            spec.buffDuration += duration;
+            spec.buffValue += value;
+            return;
+        }
+    }
+
+    friend bool operator==(const KelvaranSkill&, const KelvaranSkill&) = default;
+};
+
+}  // namespace Kelvaran::Core

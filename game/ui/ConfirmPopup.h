@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Text.h"
+#include "game/ui/KelvaranPopup.h"
+
+namespace Kelvaran::Core {
+
+// A question with a confirm button and, unless the confirmation is forced, a close button; an
+// optional reward icon (its RewardIcon widget is placed in rewardIconWrapper by the reward screens).
+class ConfirmPopup : public KelvaranPopup {
+public:
+    using Action = std::function<void()>;
+    using KelvaranPopup::ClosePopup;
+
+    Engine::Handle<Engine::Text> infoText;
+    Engine::Handle<Engine::GameObject> rewardIconWrapper;
+    Engine::Handle<Engine::GameObject> closeButtonObject;
+
+    virtual void ShowConfirmPopup(const std::string& text, Action onClickConfirm, Action onClickClose,
+                                  bool showRewardIcon, bool forceConfirm, Engine::TextAlignment align);
+    virtual void OnClickConfirmButton();
+    void OnClickCloseDimming();
+    // With the sound, then the close action; the silent close (CloseAllPopup) runs no action.
+    void ClosePopup() override;
+    void OnPopUIStack() override;
+
+    static ConfirmPopup& Build(Engine::Transform& parent);
+
+private:
+    bool CloseButtonShown() const;
+    Action onClickConfirm_;
+    Action onClickClose_;
+};
+
+}  // namespace Kelvaran::Core

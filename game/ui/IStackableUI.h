@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace Kelvaran::Core {
+
+// A screen the back key closes: it puts itself on the UI stack when it becomes visible and
+// takes itself off when it hides. The back key only calls OnPopUIStack of the top element.
+class IStackableUI {
+public:
+    virtual ~IStackableUI() = default;
+    virtual void PushToUIStack() = 0;
+    virtual void OnPopUIStack() = 0;
+};
+
+// The class name of a stack element, for the stack's log lines.
+std::string StackableTypeName(const IStackableUI& element);
+
+}  // namespace Kelvaran::Core

@@ -1,0 +1,1 @@
+"""Source data and helpers for the Kelvaran content generator (standard library only)."""

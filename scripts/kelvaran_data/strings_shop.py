@@ -1,0 +1,153 @@
+"""Product names, the offer scenarios' lines and the mail texts."""
+
+from .names import LANGS
+from .design import OFFER_SCENARIOS
+
+NAMED_PRODUCTS = {
+    "kelvaran.pack.adfree": ("Ad-free pack", "광고 제거 패키지", "広告除去パック", "免广告礼包", "免廣告禮包", "Pack sans pub", "Werbefrei-Paket", "แพ็กไร้โฆษณา"),
+    "kelvaran.pack.booster": ("Booster pack", "부스터 패키지", "ブースターパック", "加速器礼包", "加速器禮包", "Pack booster", "Booster-Paket", "แพ็กบูสเตอร์"),
+    "FTD_000": ("Daily free diamonds", "일일 무료 다이아", "デイリー無料ダイヤ", "每日免费钻石", "每日免費鑽石", "Diamants gratuits du jour", "Tägliche Gratis-Diamanten", "เพชรฟรีรายวัน"),
+    "FTD_007": ("Booster daily bonus", "부스터 일일 보너스", "ブースターデイリーボーナス", "加速器每日奖励", "加速器每日獎勵", "Bonus quotidien du booster", "Täglicher Booster-Bonus", "โบนัสรายวันบูสเตอร์"),
+    "FTW_000": ("Weekly free diamonds", "주간 무료 다이아", "ウィークリー無料ダイヤ", "每周免费钻石", "每週免費鑽石", "Diamants gratuits de la semaine", "Wöchentliche Gratis-Diamanten", "เพชรฟรีรายสัปดาห์"),
+    "FTW_001": ("Weekly supply crate", "주간 보급 상자", "ウィークリー補給箱", "每周补给箱", "每週補給箱", "Caisse de la semaine", "Wöchentliche Vorratskiste", "กล่องเสบียงรายสัปดาห์"),
+    "FTM_000": ("Monthly free diamonds", "월간 무료 다이아", "マンスリー無料ダイヤ", "每月免费钻石", "每月免費鑽石", "Diamants gratuits du mois", "Monatliche Gratis-Diamanten", "เพชรฟรีรายเดือน"),
+    "FTM_001": ("Monthly supply crate", "월간 보급 상자", "マンスリー補給箱", "每月补给箱", "每月補給箱", "Caisse du mois", "Monatliche Vorratskiste", "กล่องเสบียงรายเดือน"),
+    "SPA_000": ("Power buff video", "공격력 버프 광고", "攻撃力バフ動画", "攻击力增益视频", "攻擊力增益影片", "Vidéo bonus de puissance", "Kraft-Bonus-Video", "วิดีโอบัฟพลังโจมตี"),
+    "SPA_001": ("Health buff video", "체력 버프 광고", "体力バフ動画", "生命值增益视频", "生命值增益影片", "Vidéo bonus de santé", "Lebens-Bonus-Video", "วิดีโอบัฟพลังชีวิต"),
+    "SPA_002": ("Gold buff video", "골드 버프 광고", "ゴールドバフ動画", "金币增益视频", "金幣增益影片", "Vidéo bonus d'or", "Gold-Bonus-Video", "วิดีโอบัฟทอง"),
+    "SPA_003": ("Diamond video", "다이아 광고", "ダイヤ動画", "钻石视频", "鑽石影片", "Vidéo diamants", "Diamanten-Video", "วิดีโอเพชร"),
+    "SPA_004": ("Gold video", "골드 광고", "ゴールド動画", "金币视频", "金幣影片", "Vidéo or", "Gold-Video", "วิดีโอทอง"),
+    "SPA_005": ("Video package", "광고 패키지", "動画パッケージ", "视频礼包", "影片禮包", "Pack vidéo", "Video-Paket", "แพ็กวิดีโอ"),
+    "SPH_000": ("Honour box", "명예 상자", "名誉の箱", "荣誉宝箱", "榮譽寶箱", "Coffre d'honneur", "Ehrentruhe", "กล่องเกียรติยศ"),
+    "PRD_000": ("Premium pass", "프리미엄 패스", "プレミアムパス", "高级通行证", "高級通行證", "Passe premium", "Premium-Pass", "พาสพรีเมียม"),
+    "PRD_001": ("Premium pass plus", "프리미엄 패스 플러스", "プレミアムパスプラス", "高级通行证增强版", "高級通行證增強版", "Passe premium plus", "Premium-Pass Plus", "พาสพรีเมียมพลัส"),
+    "PRD_002": ("Guide pass", "가이드 패스", "ガイドパス", "指南通行证", "指南通行證", "Passe guide", "Führer-Pass", "พาสคู่มือ"),
+    "PPL_INFO": ("Log in to collect diamonds for every step of the pass.", "출석할 때마다 패스 단계별 다이아를 받습니다.", "ログインするたびにパスの段階ごとのダイヤを受け取れます。", "每次登录即可领取通行证各阶段的钻石。", "每次登入即可領取通行證各階段的鑽石。", "Connectez-vous pour gagner des diamants à chaque étape.", "Logge dich ein und erhalte Diamanten für jede Pass-Stufe.", "ล็อกอินเพื่อรับเพชรทุกขั้นของพาส"),
+    "PPS_INFO": ("Climb stages to collect diamonds for every step of the pass.", "스테이지를 올라갈 때마다 패스 단계별 다이아를 받습니다.", "ステージを進めるたびにパスの段階ごとのダイヤを受け取れます。", "通关关卡即可领取通行证各阶段的钻石。", "通關關卡即可領取通行證各階段的鑽石。", "Montez en niveau pour gagner des diamants à chaque étape.", "Steige in den Stufen auf und erhalte Diamanten für jede Pass-Stufe.", "ไต่ด่านเพื่อรับเพชรทุกขั้นของพาส"),
+    "PPH_INFO": ("Level up heroes to collect diamonds for every step of the pass.", "영웅 레벨을 올릴 때마다 패스 단계별 다이아를 받습니다.", "英雄のレベルを上げるたびにパスの段階ごとのダイヤを受け取れます。", "提升英雄等级即可领取通行证各阶段的钻石。", "提升英雄等級即可領取通行證各階段的鑽石。", "Faites monter vos héros pour gagner des diamants à chaque étape.", "Verbessere Helden und erhalte Diamanten für jede Pass-Stufe.", "อัปเลเวลฮีโร่เพื่อรับเพชรทุกขั้นของพาส"),
+    "PRD_INFO": ("Unlocks the premium rewards of its pass.", "패스의 프리미엄 보상을 엽니다.", "パスのプレミアム報酬を解放します。", "解锁通行证的高级奖励。", "解鎖通行證的高級獎勵。", "Débloque les récompenses premium de son passe.", "Schaltet die Premium-Belohnungen des Passes frei.", "ปลดล็อกรางวัลพรีเมียมของพาส"),
+    "ITEM_NAME_RemoveAd": ("Ad removal", "광고 제거", "広告除去", "免广告", "免廣告", "Suppression des pubs", "Werbefreiheit", "ลบโฆษณา"),
+    "ITEM_NAME_Booster": ("Booster", "부스터", "ブースター", "加速器", "加速器", "Booster", "Booster", "บูสเตอร์"),
+    "ITEM_NAME_PremiumPass": ("Premium pass", "프리미엄 패스", "プレミアムパス", "高级通行证", "高級通行證", "Passe premium", "Premium-Pass", "พาสพรีเมียม"),
+    "ITEM_NAME_PremiumPassPlus": ("Premium pass plus", "프리미엄 패스 플러스", "プレミアムパスプラス", "高级通行证增强版", "高級通行證增強版", "Passe premium plus", "Premium-Pass Plus", "พาสพรีเมียมพลัส"),
+    "ITEM_NAME_GuidePass": ("Guide pass", "가이드 패스", "ガイドパス", "指南通行证", "指南通行證", "Passe guide", "Führer-Pass", "พาสคู่มือ"),
+}
+
+# Patterns of generated product names; {n} is a number.
+PATTERNS = {
+    "gems": ("{n} gems", "젬 {n}개", "ジェム{n}個", "{n}颗宝石", "{n}顆寶石", "{n} gemmes", "{n} Juwelen", "เจม {n}"),
+    "goldpack": ("{n}-hour gold pack", "{n}시간 골드 꾸러미", "{n}時間ゴールドパック", "{n}小时金币包", "{n}小時金幣包", "Sac d'or de {n} h", "{n}-Stunden-Goldbeutel", "ถุงทอง {n} ชั่วโมง"),
+    "skillpack": ("Daily skill pack", "일일 스킬 꾸러미", "デイリースキルパック", "每日技能包", "每日技能包", "Pack de compétences du jour", "Tägliches Fähigkeitenpaket", "แพ็กสกิลรายวัน"),
+    "chests": ("Pile of farming chests", "파밍 상자 묶음", "ファーミング宝箱セット", "收获宝箱组合", "收穫寶箱組合", "Lot de coffres de butin", "Stapel Beutetruhen", "กองกล่องสมบัติ"),
+    "runestones": ("Rune stone bundle", "룬 소환석 묶음", "ルーン召喚石セット", "符文召唤石组合", "符文召喚石組合", "Lot de pierres de rune", "Runenstein-Bündel", "ชุดหินอัญเชิญรูน"),
+    "grade": ("Grade package {n}", "등급 패키지 {n}", "グレードパッケージ{n}", "等级礼包{n}", "等級禮包{n}", "Pack de rang {n}", "Rangpaket {n}", "แพ็กเกจระดับ {n}"),
+    "event": ("Dark cube package {n}", "어둠의 큐브 패키지 {n}", "闇のキューブパッケージ{n}", "黑暗魔方礼包{n}", "黑暗魔方禮包{n}", "Pack du cube obscur {n}", "Dunkelwürfel-Paket {n}", "แพ็กคิวบ์มืด {n}"),
+    "PPL": ("Login pass {n}", "출석 패스 {n}", "ログインパス{n}", "登录通行证{n}", "登入通行證{n}", "Passe de connexion {n}", "Login-Pass {n}", "พาสล็อกอิน {n}"),
+    "PPS": ("Stage pass {n}", "스테이지 패스 {n}", "ステージパス{n}", "关卡通行证{n}", "關卡通行證{n}", "Passe de niveaux {n}", "Stufen-Pass {n}", "พาสด่าน {n}"),
+    "PPH": ("Hero level pass {n}", "영웅 레벨 패스 {n}", "英雄レベルパス{n}", "英雄等级通行证{n}", "英雄等級通行證{n}", "Passe de niveau des héros {n}", "Heldenstufen-Pass {n}", "พาสเลเวลฮีโร่ {n}"),
+    "CP": ("Special offer {n}", "특별 제안 {n}", "特別オファー{n}", "特惠{n}", "特惠{n}", "Offre spéciale {n}", "Sonderangebot {n}", "ข้อเสนอพิเศษ {n}"),
+    "currency": ("{x} ×{n}", "{x} {n}", "{x}{n}", "{x}{n}", "{x}{n}", "{x} ×{n}", "{x} ×{n}", "{x} {n}"),
+}
+
+CURRENCY_KEYS = {"DarkStone": "DARK_STONE", "HeroCrystal": "HERO_CRYSTAL", "RelicFragment": "RELIC_FRAGMENT",
+                 "Feather": "FEATHER", "RunePowder": "RUNE_POWDER"}
+
+
+def grouped(n, lang):
+    """A whole number with the language's digit grouping."""
+    text = "{:,}".format(n)
+    return text.replace(",", {"fr": " ", "de": "."}.get(lang, ","))
+
+
+def _fmt(pattern, **kw):
+    out = {}
+    for k, lang in enumerate(LANGS):
+        args = {name: grouped(v, lang) if isinstance(v, int) and v >= 1000 else v for name, v in kw.items()}
+        out[lang] = PATTERNS[pattern][k].format(**args)
+    return out
+
+
+def product_names(products, general):
+    """Shop names of every product row; `general` holds the reward-name texts."""
+    out = {k: dict(zip(LANGS, v)) for k, v in NAMED_PRODUCTS.items()}
+    for row in products:
+        pid, reward = row["PRODUCT_ID"], row["REWARD"]
+        if pid in out:
+            continue
+        kind, count = reward.split("/")[0], reward.split("/")[1]
+        extra = reward.split("/")[2] if reward.count("/") >= 2 else ""
+        if pid.startswith("kelvaran.cash"):
+            out[pid] = _fmt("gems", n=int(count))
+        elif kind == "GoldPack":
+            out[pid] = _fmt("goldpack", n=extra)
+        elif kind == "SkillPack":
+            out[pid] = _fmt("skillpack")
+        elif kind == "FarmingChest":
+            out[pid] = _fmt("chests")
+        elif kind == "RuneSummonStone":
+            out[pid] = _fmt("runestones")
+        elif kind in CURRENCY_KEYS:
+            names = general[CURRENCY_KEYS[kind]]
+            out[pid] = {lang: PATTERNS["currency"][k].format(n=grouped(int(count), lang), x=names[lang])
+                        for k, lang in enumerate(LANGS)}
+        elif pid.startswith("PKG_"):
+            n = int(pid[4:])
+            out[pid] = _fmt("grade", n=n) if n <= 6 else _fmt("event", n=n - 7)
+        elif pid[:3] in ("PPL", "PPS", "PPH"):
+            out[pid] = _fmt(pid[:3], n=int(pid[4:]))
+        elif pid.startswith("CP_"):
+            out[pid] = _fmt("CP", n=int(pid.split("_")[2]))
+        else:
+            raise ValueError("product without a name: " + pid)
+    return out
+
+
+SCENARIO_LINES = {
+    1: {
+        "START_01": ("Psst, over here. A traveller with coin, I see.", "쉿, 이쪽이야. 돈 좀 있는 여행자로군.", "おい、こっちだ。懐の温かい旅人だな。", "嘘，这边。看来是个有钱的旅人。", "噓，這邊。看來是個有錢的旅人。", "Psst, par ici. Un voyageur fortuné, à ce que je vois.", "Pst, hier drüben. Ein Reisender mit Geld, wie ich sehe.", "ชู่ว ทางนี้ นักเดินทางกระเป๋าหนักสินะ"),
+        "START_02": ("I found a crate on the battlefield. Interested?", "전장에서 상자를 하나 주웠지. 관심 있나?", "戦場で箱を拾ったんだ。興味はあるか？", "我在战场上捡到一个箱子，有兴趣吗？", "我在戰場上撿到一個箱子，有興趣嗎？", "J'ai trouvé une caisse sur le champ de bataille. Intéressé ?", "Ich habe auf dem Schlachtfeld eine Kiste gefunden. Interesse?", "ข้าเจอกล่องในสนามรบ สนใจไหม?"),
+        "START_03": ("Pick one. Choose well.", "하나 골라. 잘 선택해.", "一つ選べ。よく考えてな。", "选一个吧，好好挑。", "選一個吧，好好挑。", "Choisis-en une. Choisis bien.", "Wähl eine. Wähl gut.", "เลือกหนึ่งอย่าง เลือกให้ดี"),
+        "CHOICE_01": ("Just a look, thanks.", "구경만 할게.", "見るだけにしておく。", "我只是看看。", "我只是看看。", "Je regarde seulement, merci.", "Nur schauen, danke.", "ขอดูเฉย ๆ"),
+        "CHOICE_02": ("I'll take the small one.", "작은 걸로 할게.", "小さいのをもらおう。", "我要小的那个。", "我要小的那個。", "Je prends la petite.", "Ich nehme die kleine.", "ขออันเล็ก"),
+        "CHOICE_03": ("Give me the big one!", "큰 걸로 줘!", "大きいのをくれ！", "给我大的那个！", "給我大的那個！", "Donne-moi la grande !", "Gib mir die große!", "ขออันใหญ่!"),
+        "EXPECT_01": ("A free sample is still something.", "공짜 샘플도 나쁘지 않지.", "無料のお試しでも悪くない。", "免费的样品也不错。", "免費的樣品也不錯。", "Un échantillon gratuit, c'est déjà ça.", "Eine Gratisprobe ist auch etwas.", "ของฟรีก็ยังดี"),
+        "EXPECT_02": ("Sensible. It will serve you well.", "현명하군. 쓸모가 있을 거야.", "堅実だな。役に立つはずだ。", "明智，它会派上用场的。", "明智，它會派上用場的。", "Raisonnable. Elle te sera utile.", "Vernünftig. Sie wird dir nützen.", "ฉลาดดี มันจะมีประโยชน์"),
+        "EXPECT_03": ("Bold! Fortune favours you.", "대담하군! 행운이 함께하길.", "大胆だな！幸運を。", "真大胆！好运与你同在。", "真大膽！好運與你同在。", "Audacieux ! La chance te sourit.", "Mutig! Das Glück ist mit dir.", "กล้าหาญ! โชคเข้าข้างเจ้าแล้ว"),
+        "END_01": ("Come back when you change your mind.", "마음이 바뀌면 다시 와.", "気が変わったらまた来な。", "改变主意了再来吧。", "改變主意了再來吧。", "Reviens si tu changes d'avis.", "Komm wieder, wenn du es dir anders überlegst.", "เปลี่ยนใจเมื่อไรก็กลับมา"),
+        "END_02": ("Pleasure doing business.", "거래 즐거웠어.", "いい取引だった。", "合作愉快。", "合作愉快。", "Ravi de faire affaire.", "Angenehmes Geschäft.", "ยินดีที่ได้ค้าขาย"),
+        "END_03": ("You will not regret it!", "후회하지 않을 거야!", "後悔はさせないぜ！", "你不会后悔的！", "你不會後悔的！", "Tu ne le regretteras pas !", "Du wirst es nicht bereuen!", "เจ้าจะไม่เสียใจแน่!"),
+    },
+    2: {
+        "START_01": ("The stars told me we would meet today.", "별들이 오늘 우리가 만날 거라고 했지.", "星が今日会うと告げていた。", "星辰告诉我今天会与你相遇。", "星辰告訴我今天會與你相遇。", "Les étoiles m'ont dit que nous nous verrions aujourd'hui.", "Die Sterne sagten mir, dass wir uns heute treffen.", "ดวงดาวบอกข้าว่าเราจะพบกันวันนี้"),
+        "START_02": ("I keep treasures for heroes on the rise.", "떠오르는 영웅을 위한 보물을 간직하고 있어.", "成長する英雄のための宝を預かっている。", "我为崛起的英雄保管着宝物。", "我為崛起的英雄保管著寶物。", "Je garde des trésors pour les héros qui montent.", "Ich hüte Schätze für aufstrebende Helden.", "ข้าเก็บสมบัติไว้ให้ฮีโร่ที่กำลังรุ่ง"),
+        "START_03": ("Which one calls to you?", "어느 것이 마음에 드나?", "どれが君を呼んでいる？", "哪一个在呼唤你？", "哪一個在呼喚你？", "Lequel t'appelle ?", "Welcher ruft dich?", "อันไหนเรียกหาเจ้า?"),
+        "CHOICE_01": ("Maybe another time.", "다음에 할게.", "また今度にする。", "下次吧。", "下次吧。", "Une autre fois, peut-être.", "Vielleicht ein andermal.", "ไว้คราวหน้า"),
+        "CHOICE_02": ("The modest one.", "소박한 걸로.", "控えめなものを。", "朴素的那个。", "樸素的那個。", "Le plus modeste.", "Den bescheidenen.", "อันเรียบ ๆ"),
+        "CHOICE_03": ("The brightest one!", "가장 빛나는 걸로!", "一番輝いているものを！", "最闪亮的那个！", "最閃亮的那個！", "Le plus brillant !", "Den hellsten!", "อันที่สว่างที่สุด!"),
+        "EXPECT_01": ("The stars are patient.", "별들은 참을성이 많지.", "星は気長に待つ。", "星辰很有耐心。", "星辰很有耐心。", "Les étoiles sont patientes.", "Die Sterne sind geduldig.", "ดวงดาวอดทนเสมอ"),
+        "EXPECT_02": ("A humble start hides great roads.", "소박한 시작 뒤에 큰 길이 있다.", "控えめな始まりに大きな道が隠れている。", "平凡的开始藏着伟大的道路。", "平凡的開始藏著偉大的道路。", "Un humble départ cache de grands chemins.", "Ein bescheidener Anfang birgt große Wege.", "จุดเริ่มเล็ก ๆ ซ่อนเส้นทางยิ่งใหญ่"),
+        "EXPECT_03": ("Then shine as bright as it does.", "그럼 그만큼 빛나 보거라.", "ならばそれと同じほど輝け。", "那就像它一样闪耀吧。", "那就像它一樣閃耀吧。", "Alors brille autant que lui.", "Dann strahle so hell wie er.", "ถ้าเช่นนั้นจงส่องสว่างให้เท่ามัน"),
+        "END_01": ("Until the stars align again.", "별들이 다시 모일 때까지.", "星が再び揃う時まで。", "直到星辰再次相会。", "直到星辰再次相會。", "Jusqu'à ce que les étoiles s'alignent à nouveau.", "Bis sich die Sterne wieder fügen.", "จนกว่าดวงดาวจะเรียงตัวอีกครั้ง"),
+        "END_02": ("May it guide your steps.", "네 발걸음을 이끌어 주길.", "君の歩みを導かんことを。", "愿它指引你的脚步。", "願它指引你的腳步。", "Qu'il guide tes pas.", "Möge er deine Schritte leiten.", "ขอให้มันนำทางเจ้า"),
+        "END_03": ("The stars smile on you tonight.", "오늘 밤 별들이 너에게 미소 짓는다.", "今宵、星は君に微笑む。", "今夜星辰为你微笑。", "今夜星辰為你微笑。", "Les étoiles te sourient ce soir.", "Die Sterne lächeln dir heute Nacht zu.", "คืนนี้ดวงดาวยิ้มให้เจ้า"),
+    },
+}
+
+
+def scenario_texts():
+    out = {}
+    for s in range(1, OFFER_SCENARIOS + 1):
+        for part, texts in SCENARIO_LINES[s].items():
+            kind, n = part.split("_")
+            out["CP_%03d_%s_%s" % (s, kind, n)] = dict(zip(LANGS, texts))
+    return out
+
+
+MAIL = {
+    "title_1": ("Welcome to Kelvaran", "켈바란에 오신 것을 환영합니다", "ケルヴァランへようこそ", "欢迎来到凯尔瓦兰", "歡迎來到凱爾瓦蘭", "Bienvenue à Kelvaran", "Willkommen in Kelvaran", "ยินดีต้อนรับสู่เคลวารัน"),
+    "content_1": ("A small gift to start your journey. Good luck, hero!", "여정을 시작하는 당신을 위한 작은 선물입니다. 행운을 빌어요, 영웅!", "旅立つあなたへのささやかな贈り物です。幸運を、英雄！", "为你的旅程准备的小礼物。祝你好运，英雄！", "為你的旅程準備的小禮物。祝你好運，英雄！", "Un petit cadeau pour bien commencer. Bonne chance, héros !", "Ein kleines Geschenk für den Start deiner Reise. Viel Glück, Held!", "ของขวัญเล็ก ๆ สำหรับการเริ่มต้นเดินทาง โชคดีนะฮีโร่!"),
+    "title_3": ("Launch celebration gift", "출시 기념 선물", "リリース記念ギフト", "上线纪念礼物", "上線紀念禮物", "Cadeau de lancement", "Geschenk zum Start", "ของขวัญฉลองเปิดตัว"),
+    "content_3": ("Thank you for playing in our first days. Please accept this gift.", "출시 초기에 함께해 주셔서 감사합니다. 선물을 받아 주세요.", "リリース直後から遊んでいただきありがとうございます。贈り物をお受け取りください。", "感谢你在上线初期的陪伴，请收下这份礼物。", "感謝你在上線初期的陪伴，請收下這份禮物。", "Merci de jouer dès nos premiers jours. Acceptez ce cadeau.", "Danke, dass du von Anfang an dabei bist. Nimm dieses Geschenk an.", "ขอบคุณที่ร่วมเล่นตั้งแต่วันแรก ๆ โปรดรับของขวัญนี้"),
+    "URGENT_MAINTENANCE": ("Emergency maintenance will begin shortly. Please finish your battle and save.", "곧 긴급 점검이 시작됩니다. 전투를 마치고 저장해 주세요.", "まもなく緊急メンテナンスを開始します。戦闘を終えて保存してください。", "紧急维护即将开始，请结束战斗并保存。", "緊急維護即將開始，請結束戰鬥並儲存。", "Une maintenance d'urgence va commencer. Terminez votre combat et sauvegardez.", "Gleich beginnt eine Notfallwartung. Bitte beende deinen Kampf und speichere.", "กำลังจะเริ่มปิดปรับปรุงฉุกเฉิน โปรดจบการต่อสู้และบันทึก"),
+    "URGENT_SERVER_ISSUE": ("We are looking into a server problem. Thank you for your patience.", "서버 문제를 확인하고 있습니다. 양해 부탁드립니다.", "サーバーの問題を確認しています。ご不便をおかけします。", "我们正在排查服务器问题，感谢您的耐心。", "我們正在排查伺服器問題，感謝您的耐心。", "Nous examinons un problème de serveur. Merci de votre patience.", "Wir untersuchen ein Serverproblem. Danke für deine Geduld.", "เรากำลังตรวจสอบปัญหาเซิร์ฟเวอร์ ขอบคุณที่อดทนรอ"),
+}

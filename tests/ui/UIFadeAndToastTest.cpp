@@ -1,0 +1,179 @@
+#include "UITestScene.h"
+
+#include "engine/Time.h"
+#include "game/tools/COLOR_PRESET.h"
+
+namespace UITest {
+namespace {
+
+class UIFadeTest : public UIScene {
+protected:
+    float DimAlpha() const { return ui->dimmingGroup->alpha; }
+};
+
+TEST_F(UIFadeTest, FadeOutCountsFixedStepsOfGameTime) {
+    int64_t doneAt = -1;
+    ui->FadeOut([&] { doneAt = Engine::Time::frameCount(); }, false, 1.0f);
+    EXPECT_TRUE(ui->isFading());
+    EXPECT_FLOAT_EQ(DimAlpha(), 0.0f);
+
+    runtime.SetTimeScale(0.0f);  // paused: the fixed steps and the fade stand still
+    runtime.RunFrames(60);
+    EXPECT_FLOAT_EQ(DimAlpha(), 0.0f);
+    runtime.SetTimeScale(1.0f);
+
+    const int64_t startSteps = runtime.time().fixedStepCount;
+    runtime.RunFrames(15);
+    const int64_t steps = runtime.time().fixedStepCount - startSteps;
+    EXPECT_NEAR(DimAlpha(), static_cast<float>(steps) / 25.0f, 1e-5f);
+    EXPECT_EQ(doneAt, -1);
+    while (runtime.time().fixedStepCount - startSteps < 25) runtime.RunFrame();
+    EXPECT_EQ(doneAt, Engine::Time::frameCount());  // in the frame of the 25th step
+    EXPECT_FLOAT_EQ(DimAlpha(), 1.0f);
+    EXPECT_TRUE(ui->isFading());
+    runtime.SetTimeScale(0.0f);  // the post-delay is real time
+    runtime.RunFrames(60);
+    EXPECT_FALSE(ui->isFading());
+}
+
+TEST_F(UIFadeTest, FadeInClearsInRealTimeEvenWhilePaused) {
+    ui->FadeOutInstantly();
+    bool done = false;
+    runtime.SetTimeScale(0.0f);
+    ui->FadeIn([&] { done = true; });
+    runtime.RunFrames(9);  // 0.15 s: 15 of the 30 steps of 0.01 s
+    EXPECT_NEAR(DimAlpha(), 15.0f / 30.0f, 1e-5f);
+    EXPECT_FALSE(done);
+    runtime.RunFrames(9);  // cleared in 0.3 s
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(ui->isFading());
+}
+
+TEST_F(UIFadeTest, AFadeInStartedByTheFadeOutReplacesIt) {
+    std::vector<std::string> steps;
+    ui->FadeOut(
+        [&] {
+            steps.push_back("dark");
+            ui->FadeIn([&] { steps.push_back("clear"); });
+        },
+        false, 5.0f);
+    runtime.RunFrames(30 + 18);
+    EXPECT_EQ(steps, (std::vector<std::string>{"dark", "clear"}));
+    EXPECT_FALSE(ui->isFading());
+    runtime.RunSeconds(6.0);  // the replaced fade-out never switches anything again
+    EXPECT_FALSE(ui->isFading());
+}
+
+TEST_F(UIFadeTest, CharacterLoadingShowsTheLeaderOrTheDefaultHero) {
+    ui->services.joinedCharacterNameTypes = [] { return std::vector<int>{12, 0, 0}; };
+    ui->services.equippedWings = [] { return std::vector<int>{5, 0, 0}; };
+    bool dark = false;
+    ui->FadeOut([&] { dark = true; }, true, 0.0f);
+    EXPECT_TRUE(ui->characterLoadingObj->activeSelf());
+    EXPECT_EQ(ui->uiCharacter->characterIdx, 12);
+    EXPECT_EQ(ui->uiCharacter->wingIdx, 5);
+    EXPECT_TRUE(ui->uiCharacter->runState);
+    EXPECT_EQ(ui->uiCharacter->heroSpriteLibrary, "CHAMP_012");
+    runtime.RunFrames(60);  // the figure appears over 1 s: 50 fixed steps
+    EXPECT_TRUE(dark);
+    EXPECT_FLOAT_EQ(ui->characterLoadingGroup->alpha, 0.0f);
+    runtime.RunFrames(30);
+    EXPECT_TRUE(ui->isFading());  // the dimming and the figure stay until the fade-in
+    EXPECT_TRUE(ui->characterLoadingObj->activeSelf());
+
+    bool clear = false;
+    ui->FadeIn([&] { clear = true; }, true, false);
+    runtime.RunFrames(60);
+    EXPECT_FALSE(ui->characterLoadingObj->activeSelf());
+    EXPECT_FALSE(clear);
+    runtime.RunFrames(18);
+    EXPECT_TRUE(clear);
+
+    ui->services.joinedCharacterNameTypes = [] { return std::vector<int>{}; };
+    ui->FadeOut({}, true, 0.0f);
+    EXPECT_EQ(ui->uiCharacter->characterIdx, 78);
+    EXPECT_EQ(ui->uiCharacter->wingIdx, 0);
+}
+
+TEST_F(UIFadeTest, FirstFadeInBuildsPopupsBehindTheDimming) {
+    std::vector<std::string> steps;
+    ui->services.firstFadeInPopups = [&] { return std::vector<KelvaranPopup*>{info}; };
+    ui->services.displayGuideQuest = [&] { steps.push_back(info->isOpen() ? "banner, popup open" : "banner"); };
+    ui->FadeIn([&] { steps.push_back("clear"); }, false, true);
+    EXPECT_TRUE(info->isOpen());
+    runtime.RunFrames(5);
+    EXPECT_FALSE(info->isOpen());
+    EXPECT_TRUE(TakeUiSounds().empty());
+    runtime.RunFrames(20);
+    EXPECT_EQ(steps, (std::vector<std::string>{"banner", "clear"}));
+}
+
+TEST_F(UIFadeTest, InGameFadesRunOnFixedStepsAndKeepTheirFlag) {
+    bool dark = false, clear = false;
+    ui->InGameFadeOut([&] { dark = true; }, 0.5f);
+    EXPECT_TRUE(ui->isInGameFading());
+    EXPECT_FALSE(ui->isFading());
+    runtime.RunFrames(30);
+    EXPECT_TRUE(dark);
+    runtime.RunFrames(60);
+    EXPECT_TRUE(ui->isInGameFading());  // the in-game dimming stays until the fade-in
+    ui->InGameFadeIn([&] { clear = true; });
+    runtime.SetTimeScale(0.0f);
+    runtime.RunFrames(60);
+    EXPECT_TRUE(ui->isInGameFading());
+    runtime.SetTimeScale(1.0f);
+    runtime.RunFrames(18);  // 0.3 s: 15 fixed steps
+    EXPECT_TRUE(clear);
+    EXPECT_FALSE(ui->isInGameFading());
+}
+
+class UIToastTest : public UIScene {};
+
+TEST_F(UIToastTest, ANewToastReplacesTheOneOnScreen) {
+    ui->ShowToast("first", ToastType::INFO);
+    EXPECT_EQ(TakeUiSounds(), (std::vector<int>{13}));
+    EXPECT_EQ(ui->toastFrameImage->color, COLOR_PRESET::KELVARAN_COLOR_BLACK[1]);
+    runtime.RunFrames(60);
+    EXPECT_TRUE(ui->toastObj->activeSelf());
+
+    ui->ShowToast("second", ToastType::ERROR);
+    EXPECT_EQ(TakeUiSounds(), (std::vector<int>{15}));
+    EXPECT_EQ(ui->toastText->text, "second");
+    EXPECT_EQ(ui->toastFrameImage->color, COLOR_PRESET::KELVARAN_COLOR_FIRE[0]);
+    // The second toast gets its full time: two short flickers, 1.5 s, then 50 fading steps.
+    runtime.SetTimeScale(0.0f);
+    runtime.RunFrames(4 + 90);
+    EXPECT_TRUE(ui->toastObj->activeSelf());
+    EXPECT_FLOAT_EQ(ui->toastGroup->alpha, 1.0f);
+    runtime.RunFrames(15);
+    EXPECT_NEAR(ui->toastGroup->alpha, 0.5f, 1e-4f);
+    runtime.RunFrames(14);
+    EXPECT_TRUE(ui->toastObj->activeSelf());
+    runtime.RunFrame();  // faded out 0.5 s after its 1.5 s on screen
+    EXPECT_FALSE(ui->toastObj->activeSelf());
+}
+
+TEST_F(UIToastTest, TappingTheToastClosesItEarly) {
+    ui->ShowToast("hello", ToastType::INFO);
+    runtime.RunFrames(10);
+    ASSERT_TRUE(Engine::UIDriver::Tap(*ui->toastObj));
+    runtime.RunFrame();
+    runtime.RunFrames(50);
+    EXPECT_FALSE(ui->toastObj->activeSelf());
+}
+
+TEST_F(UIToastTest, LoadingOverlayKeepsItsColourAndTakesTheAlpha) {
+    ui->IsLoading(true, 0.0f);
+    EXPECT_TRUE(ui->isLoadingShown());
+    EXPECT_FLOAT_EQ(ui->loadingBackgroundImage->color.a, 0.0f);
+    EXPECT_FLOAT_EQ(ui->loadingBackgroundImage->color.r, 0.0f);
+    // The overlay blocks every tap beneath it.
+    info->ShowInfoPopup("", "under the overlay", Engine::TextAlignment::Center);
+    EXPECT_FALSE(Engine::UIDriver::IsTappable(Engine::UIDriver::Require(*popupCanvas, "InfoPopup/PopupObj/Panel/CloseButton")));
+    ui->IsLoading(false, 0.75f);
+    EXPECT_FALSE(ui->isLoadingShown());
+    EXPECT_TRUE(Engine::UIDriver::IsTappable(Engine::UIDriver::Require(*popupCanvas, "InfoPopup/PopupObj/Panel/CloseButton")));
+}
+
+}  // namespace
+}  // namespace UITest
