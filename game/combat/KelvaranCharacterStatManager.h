@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "game/combat/CharacterStatType.h"
-#include "game/combat/PlayerOnlyBuff.h"
-#include "game/combat/SkillStatType.h"
+#include "game/holdings/CharacterStatType.h"
+#include "game/holdings/PlayerOnlyBuff.h"
+#include "game/holdings/SkillStatType.h"
 #include "game/tools/BigDecimal.h"
 
 namespace Kelvaran::Core {

@@ -151,6 +151,11 @@ void KelvaranPlayerManager::SetCharacterNameType(const std::vector<int32_t>& lst
     }
 }
 
+void KelvaranPlayerManager::JoinCharacter(int32_t nameType, int32_t pos) {
+    SetCharacterNameType(nameType, pos, true);
+    if (services_.syncData) services_.syncData();
+}
+
 void KelvaranPlayerManager::UpdateSpecialSkillTierPowerList() {
     const auto& powers = CORE_CONFIG::SPECIAL_POWER_BY_TIER;
     for (int32_t slot = 0; slot < kPartySize; ++slot) {
@@ -186,13 +191,39 @@ void KelvaranPlayerManager::UpdateRightRankingTableInner(std::string_view server
         SetBestStageUpdatedStamp(serverTimeStr, true);
         if (services_.syncData) services_.syncData();
     }
-    WriteBestStageRanking(serverTimeStr);
+    WriteBestStageRanking(serverTimeStr, true);
 }
 
-void KelvaranPlayerManager::WriteBestStageRanking(std::string_view serverTimeStr) {
+void KelvaranPlayerManager::UpdateRightRankingTable() {
+    if (services_.initStageRankingFetchTimes) services_.initStageRankingFetchTimes();
+    auto stampWithLastKnownTime = [this] {
+        KelvaranTools::LogWarning("Failed To Update Right Ranking");
+        SetBestStageUpdatedStamp(services_.getLastServerTime ? services_.getLastServerTime() : std::string(), true);
+        if (services_.syncData) services_.syncData();
+    };
+    if (!services_.fetchServerTime) {
+        stampWithLastKnownTime();
+        return;
+    }
+    services_.fetchServerTime([this, stampWithLastKnownTime, life = std::weak_ptr<const int>(life_)](
+                                  std::optional<std::string> serverTime) {
+        if (life.expired()) return;
+        if (serverTime) {
+            UpdateRightRankingTableInner(*serverTime, true);
+        } else {
+            stampWithLastKnownTime();
+        }
+    });
+}
+
+void KelvaranPlayerManager::ForceUpdateRightRankingTable(std::string_view strictServerTimeStr) {
+    WriteBestStageRanking(strictServerTimeStr, false);
+}
+
+void KelvaranPlayerManager::WriteBestStageRanking(std::string_view serverTimeStr, bool log) {
     const std::string accountKey = services_.getAccountKey ? services_.getAccountKey() : std::string();
     const int64_t noviceDay = KstCalendar::GetNoviceDate(serverTimeStr, accountKey);
-    KelvaranTools::Log(fmt::format("UpdateRightRankingTable() NoviceDate : {}", noviceDay));
+    if (log) KelvaranTools::Log(fmt::format("UpdateRightRankingTable() NoviceDate : {}", noviceDay));
     const auto ranking = ChooseBestStageRanking(noviceDay);
     if (!ranking || !services_.updateBackendBestStage) return;
     const auto& isValid = ranking->isNovice ? services_.isValidNoviceRankingUser : services_.isValidGeneralRankingUser;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,10 @@ public:
         std::function<bool()> isValidGeneralRankingUser;
         std::function<void(const BestStageRanking&)> updateBackendBestStage;  // the ranking write
         std::function<void()> syncData;                                       // writes the save file
+        // Fetches the server time; the answer (nothing on failure) comes later.
+        std::function<void(std::function<void(std::optional<std::string>)> done)> fetchServerTime;
+        std::function<std::string()> getLastServerTime;  // the last known server time text
+        std::function<void()> initStageRankingFetchTimes;  // the ranking screen fetches both stage rankings anew
     };
 
     void OnCreate() override;
@@ -94,6 +99,9 @@ public:
     // The whole party, built slot by slot; with isTrigger one CharacterChanged for all of it.
     void SetCharacterNameType(const std::vector<int32_t>& lst, bool isTrigger);
 
+    // The party screens' entry: the hero into slot pos with its event, then the save file written.
+    void JoinCharacter(int32_t nameType, int32_t pos);
+
     // Per party slot: the hero-special power of the slot's hero tier, 0 for an empty slot.
     void UpdateSpecialSkillTierPowerList();
 
@@ -106,11 +114,18 @@ public:
     // Chooses the ranking for the server time and writes the best stage to it when the player is a
     // valid user of that kind; with isUpdateBestStageStamp it first stamps the best stage and saves.
     void UpdateRightRankingTableInner(std::string_view serverTimeStr, bool isUpdateBestStageStamp);
+    // After a stage clear: stamps and uploads with a fresh server time; when none comes, stamps with
+    // the last known one, saves and uploads nothing.
+    void UpdateRightRankingTable();
+    // The same choice and upload for the given time, without log or stamp.
+    void ForceUpdateRightRankingTable(std::string_view strictServerTimeStr);
 
 private:
-    void WriteBestStageRanking(std::string_view serverTimeStr);
+    void WriteBestStageRanking(std::string_view serverTimeStr, bool log);
 
     Services services_;
+    // Answers that arrive after the manager is gone are dropped.
+    std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
 };
 
 }  // namespace Kelvaran::Core

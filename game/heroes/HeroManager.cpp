@@ -1,9 +1,15 @@
 #include "game/heroes/HeroManager.h"
 
 #include <algorithm>
+#include <fmt/format.h>
+#include <stdexcept>
 
 #include "game/combat/KelvaranPlayerManager.h"
+#include "game/data/KelvaranAssetManager.h"
 #include "game/frame/CORE_CONFIG.h"
+#include "game/holdings/KelvaranPropertyManager.h"
+#include "game/holdings/KelvaranSpecManager.h"
+#include "game/tools/KelvaranToolsLog.h"
 #include "game/heroes/KelvaranSynergyManager.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 
@@ -91,9 +97,40 @@ void HeroManager::ReCalculateHeroesPerSummonPoolCount() {
     }
 }
 
+std::vector<SpecBuff> HeroManager::GetLeaderEffectSpecBuffs(int32_t heroIdx) const {
+    std::vector<SpecBuff> buffs;
+    for (SynergyAttribute attribute : Attributes(heroIdx)) {
+        buffs.push_back(SpecBuff{.buffType = BuffType::SynergyAttributeCount,
+                                 .enumIdx = Wrenfold::Tools::ToInt(attribute),
+                                 .targetIdx = -1,
+                                 .buffValue = BigDecimal(1),
+                                 .calcType = SpecBuffCalcType::Add});
+    }
+    return buffs;
+}
+
+std::vector<SpecBuff> HeroManager::GetCurrentHeroPassiveSpecBuffs(int32_t heroIdx, int32_t level) const {
+    const int32_t tier = KelvaranPropertyManager::GetPropertyTier(PropertyType::Hero, heroIdx, level);
+    return {KelvaranAssetManager::GetHeroPassiveSpecBuff(tier)};
+}
+
+std::vector<SpecBuff> HeroManager::GetCurrentHeroAttributePassiveSpecBuffs(int32_t heroIdx, int32_t heroLevel) const {
+    std::vector<SpecBuff> specs;
+    try {
+        specs = KelvaranAssetManager::Instance().GetPropertySpecs(PropertyType::Hero, heroIdx);
+    } catch (const std::out_of_range& missing) {
+        KelvaranTools::LogError(fmt::format("Hero {} has no attribute specs: {}", heroIdx, missing.what()));
+        return {};
+    }
+    const BigDecimal power(static_cast<double>(GetAttributePower(heroLevel)));
+    for (SpecBuff& spec : specs) spec.buffValue = power;
+    return specs;
+}
+
 void HeroManager::ApplyLeaderEffect() {
     const int32_t leader = KelvaranPlayerManager::Instance().GetLeader();
-    if (services_.addLeaderEffect) services_.addLeaderEffect(kLeaderEffectKey, leader > 0 ? Attributes(leader) : std::vector<SynergyAttribute>{});
+    KelvaranSpecManager::Instance().AddBuff(std::string(kLeaderEffectKey),
+                                            leader > 0 ? GetLeaderEffectSpecBuffs(leader) : std::vector<SpecBuff>{});
     ReApplyLeaderMaxSynergy();
 }
 

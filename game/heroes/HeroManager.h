@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/frame/SynergyAttribute.h"
+#include "game/holdings/SpecBuff.h"
 #include "game/tools/WFSingleton.h"
 
 namespace Kelvaran::Core {
@@ -27,8 +28,6 @@ public:
         // Element first, then class, as the hero's stat record lists them.
         std::function<std::vector<SynergyAttribute>(int32_t heroIdx)> getHeroAttributes;
         std::function<int32_t(int32_t heroIdx)> getHeroPoolNumber;  // 0: in no summon pool
-        // Registers the leader's effect under the key: +1 synergy count of each attribute given.
-        std::function<void(std::string_view key, const std::vector<SynergyAttribute>& attributes)> addLeaderEffect;
         std::function<std::string()> getNickName;
         std::function<void(const std::string& text)> setHeroesTotalLevelText;
     };
@@ -55,6 +54,14 @@ public:
     void RecalculateTotalLevelsPerAttribute();
     void RecalculateCountsPerAttribute();
     void ReCalculateHeroesPerSummonPoolCount();
+
+    // One SynergyAttributeCount +1 per attribute of the hero, element first.
+    std::vector<SpecBuff> GetLeaderEffectSpecBuffs(int32_t heroIdx) const;
+    // The tier passive of the hero at that level (one modifier).
+    std::vector<SpecBuff> GetCurrentHeroPassiveSpecBuffs(int32_t heroIdx, int32_t level) const;
+    // The hero's attribute specs with each value the attribute power of that level; empty (logged)
+    // for a hero the table has no specs for.
+    std::vector<SpecBuff> GetCurrentHeroAttributePassiveSpecBuffs(int32_t heroIdx, int32_t heroLevel) const;
 
     // The party leader's effect in the stat hub under "LEADER_EFFECT", then its best synergy again.
     void ApplyLeaderEffect();

@@ -7,6 +7,8 @@
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/frame/CORE_CONFIG.h"
 #include "game/frame/GameConfiguration.h"
+#include "game/frame/ItemType.h"
+#include "game/holdings/KelvaranPropertyManager.h"
 #include "game/tools/DataEvent.h"
 #include "game/tools/EventRegister.h"
 #include "game/tools/KelvaranToolsLog.h"
@@ -188,11 +190,11 @@ void BattleManager::OnStageCleared() {
         kBossTimerSeconds - services_.getBattleTimerRemaining() <= kFeverClearSeconds) {
         player.SetLastFeverStage(player.bestStage, true);
     }
-    CallIfSet(services_.earnTraitPoints, GetClearTraitPoints(player.bestStage));
+    KelvaranPropertyManager::Instance().EarnItem(ItemType::TraitPoint, GetClearTraitPoints(player.bestStage));
     if (player.bestStage < CORE_CONFIG::MAX_STAGE) {
         player.SetBestStage(player.bestStage + 1, true);
         CallIfSet(services_.onBestStageRaised, player.bestStage);
-        CallIfSet(services_.updateRightRankingTable);
+        player.UpdateRightRankingTable();
         if (player.bestStage == 2) {
             CallIfSet(services_.uploadToServerAllData);
         } else {

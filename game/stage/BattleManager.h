@@ -36,14 +36,12 @@ public:
         // Dims the field, runs the step while it is dark and lifts the dimming; absent: the step runs at once.
         std::function<void(std::function<void()> whenDark)> inGameFade;
         std::function<void(std::string_view key)> showErrorToast;
-        std::function<void(int32_t amount)> earnTraitPoints;
         std::function<float()> getBattleTimerRemaining;  // seconds left of the boss timer
         std::function<void()> openNewConditionalOffer;   // shows a newly enrolled offer, if any
         std::function<void(BattleType type, int32_t difficulty)> setEnemyLevelInfo;
         std::function<void(BattleType type, int32_t difficulty)> startLevel;
         std::function<void()> clearBattleObjs;
         std::function<void(int32_t newBestStage)> onBestStageRaised;  // milestone offers and prompts
-        std::function<void()> updateRightRankingTable;
         std::function<void()> syncData;
         std::function<void()> uploadToServer;
         std::function<void()> uploadToServerAllData;
@@ -84,6 +82,8 @@ public:
     // cannot be switched on in a training battle ("CANNOT_USE_WHILE_TRAINING").
     void EnableAutoMove(bool value);
     void EnableAutoSkill(bool value);
+    // Auto move on or off for the moment, without storing the choice (a finger on the field).
+    void EnableAutoMoveSimple(bool value) { isAutoMoveOn = value; }
 
     // Trait points of a stage clear at that best stage: max(1, best stage / 10).
     static int32_t GetClearTraitPoints(int32_t bestStage);

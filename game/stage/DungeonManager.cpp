@@ -95,15 +95,15 @@ bool DungeonManager::CheckDungeonAdCount(DungeonType dungeonType) {
     return false;
 }
 
-bool DungeonManager::CheckAndUseDungeonCount(DungeonType dungeonType, std::string_view changeSourceName) {
+bool DungeonManager::CheckAndUseDungeonCount(DungeonType dungeonType, ChangeSourceType changeSourceType) {
     if (!CheckDungeonCount(dungeonType)) return false;
-    UseDungeonKey(dungeonType, 1, changeSourceName, true);
+    UseDungeonKey(dungeonType, 1, changeSourceType, true);
     return true;
 }
 
-bool DungeonManager::CheckAndUseDungeonAdCount(DungeonType dungeonType, std::string_view changeSourceName) {
+bool DungeonManager::CheckAndUseDungeonAdCount(DungeonType dungeonType, ChangeSourceType changeSourceType) {
     if (!CheckDungeonAdCount(dungeonType)) return false;
-    UseDungeonAdRemainingCount(dungeonType, 1, changeSourceName, true);
+    UseDungeonAdRemainingCount(dungeonType, 1, changeSourceType, true);
     return true;
 }
 
@@ -179,18 +179,18 @@ void DungeonManager::SetDungeonAdRemainingCounts(std::vector<int32_t> list, bool
     RaiseIf(isTrigger, DataEventType::ModifyDungeonAdRemainingCounts);
 }
 
-void DungeonManager::EarnDungeonKey(DungeonType dungeonType, int32_t amount, std::string_view changeSourceName,
+void DungeonManager::EarnDungeonKey(DungeonType dungeonType, int32_t amount, ChangeSourceType changeSourceType,
                                     bool isTrigger) {
     int32_t* keys = Entry(dungeonRemainingCounts, dungeonType);
     if (!keys) return;
     const int32_t before = *keys;
     *keys += amount;
     RaiseIf(isTrigger, DataEventType::ModifyDungeonRemainingCounts, std::to_string(Wrenfold::Tools::ToInt(dungeonType)));
-    SendKeyChange(dungeonType, changeSourceName, before, *keys, false);
+    SendKeyChange(dungeonType, changeSourceType, before, *keys, false);
 }
 
 // A count never goes below 0, whatever a caller or a downloaded list asks.
-void DungeonManager::UseDungeonKey(DungeonType dungeonType, int32_t amount, std::string_view changeSourceName,
+void DungeonManager::UseDungeonKey(DungeonType dungeonType, int32_t amount, ChangeSourceType changeSourceType,
                                    bool isTrigger) {
     int32_t* keys = Entry(dungeonRemainingCounts, dungeonType);
     if (!keys) return;
@@ -198,11 +198,11 @@ void DungeonManager::UseDungeonKey(DungeonType dungeonType, int32_t amount, std:
     if (amount > before) KelvaranTools::LogWarning(fmt::format("UseDungeonKey: {} keys asked, {} held", amount, before));
     *keys = std::max(0, before - amount);
     RaiseIf(isTrigger, DataEventType::ModifyDungeonRemainingCounts);
-    SendKeyChange(dungeonType, changeSourceName, before, *keys, false);
+    SendKeyChange(dungeonType, changeSourceType, before, *keys, false);
 }
 
 void DungeonManager::UseDungeonAdRemainingCount(DungeonType dungeonType, int32_t amount,
-                                                std::string_view changeSourceName, bool isTrigger) {
+                                                ChangeSourceType changeSourceType, bool isTrigger) {
     int32_t* ads = Entry(dungeonAdRemainingCounts, dungeonType);
     if (!ads) return;
     const int32_t before = *ads;
@@ -211,14 +211,14 @@ void DungeonManager::UseDungeonAdRemainingCount(DungeonType dungeonType, int32_t
     }
     *ads = std::max(0, before - amount);
     RaiseIf(isTrigger, DataEventType::ModifyDungeonAdRemainingCounts);
-    SendKeyChange(dungeonType, changeSourceName, before, *ads, true);
+    SendKeyChange(dungeonType, changeSourceType, before, *ads, true);
 }
 
-void DungeonManager::SendKeyChange(DungeonType dungeonType, std::string_view sourceName, int32_t before,
+void DungeonManager::SendKeyChange(DungeonType dungeonType, ChangeSourceType source, int32_t before,
                                    int32_t after, bool isAd) {
     if (!services_.sendDungeonKeyChangedLog) return;
     services_.sendDungeonKeyChangedLog(DungeonKeyChange{.dungeonName = Wrenfold::Tools::EnumName(dungeonType),
-                                                        .sourceName = sourceName,
+                                                        .sourceName = Wrenfold::Tools::EnumName(source),
                                                         .before = before,
                                                         .change = after - before,
                                                         .after = after,

@@ -10,6 +10,7 @@
 #include "game/frame/BattleType.h"
 #include "game/frame/DungeonType.h"
 #include "game/frame/RewardType.h"
+#include "game/holdings/ChangeSourceType.h"
 #include "game/tools/WFSingleton.h"
 
 namespace Kelvaran::Core {
@@ -64,8 +65,8 @@ public:
 
     bool CheckDungeonCount(DungeonType dungeonType);
     bool CheckDungeonAdCount(DungeonType dungeonType);
-    bool CheckAndUseDungeonCount(DungeonType dungeonType, std::string_view changeSourceName);
-    bool CheckAndUseDungeonAdCount(DungeonType dungeonType, std::string_view changeSourceName);
+    bool CheckAndUseDungeonCount(DungeonType dungeonType, ChangeSourceType changeSourceType);
+    bool CheckAndUseDungeonAdCount(DungeonType dungeonType, ChangeSourceType changeSourceType);
 
     // The daily refill: keys below 3 become 3, ad entries below 2 become 2; one event when any changed.
     void ResetAllDungeonKeys(bool isTrigger);
@@ -84,17 +85,17 @@ public:
     void SetDungeonAdRemainingCounts(std::vector<int32_t> list, bool isTrigger);
 
     // Adds keys; with isTrigger the event carries the dungeon number so its row refreshes.
-    void EarnDungeonKey(DungeonType dungeonType, int32_t amount, std::string_view changeSourceName, bool isTrigger);
+    void EarnDungeonKey(DungeonType dungeonType, int32_t amount, ChangeSourceType changeSourceType, bool isTrigger);
     // Spends keys or ad entries; never below 0.
-    void UseDungeonKey(DungeonType dungeonType, int32_t amount, std::string_view changeSourceName, bool isTrigger);
-    void UseDungeonAdRemainingCount(DungeonType dungeonType, int32_t amount, std::string_view changeSourceName,
+    void UseDungeonKey(DungeonType dungeonType, int32_t amount, ChangeSourceType changeSourceType, bool isTrigger);
+    void UseDungeonAdRemainingCount(DungeonType dungeonType, int32_t amount, ChangeSourceType changeSourceType,
                                     bool isTrigger);
 
     // Levels above 9 enrol a conditional offer of step level / 10; true when one was enrolled.
     bool ShowConditionalProduct(DungeonType dungeonType, int32_t difficulty);
 
 private:
-    void SendKeyChange(DungeonType dungeonType, std::string_view sourceName, int32_t before, int32_t after, bool isAd);
+    void SendKeyChange(DungeonType dungeonType, ChangeSourceType source, int32_t before, int32_t after, bool isAd);
 
     Services services_;
 };

@@ -9,7 +9,6 @@
 #include "game/frame/KstCalendar.h"
 #include "game/stage/KelvaranLevelManager.h"
 #include "game/tools/DataEvent.h"
-#include "game/tools/EventRegister.h"
 #include "game/tools/KelvaranToolsLog.h"
 
 namespace Kelvaran::Core {
@@ -33,9 +32,10 @@ std::optional<int64_t> MinutesBetween(std::string_view now, std::string_view sin
 
 }  // namespace
 
-void OfflineRewardPopup::OnEnable() { Wrenfold::Tools::EventRegister::WFEventStartListening<GeneralEvent>(this); }
-
-void OfflineRewardPopup::OnDisable() { Wrenfold::Tools::EventRegister::WFEventStopListening<GeneralEvent>(this); }
+void OfflineRewardPopup::OnCreate() {
+    KelvaranPopup::OnCreate();
+    BuildFrame({260.0f, 320.0f});
+}
 
 int32_t OfflineRewardPopup::GetEnemyCount(int32_t stage) { return KelvaranLevelManager::GetStageEnemyCount(stage); }
 
@@ -91,7 +91,7 @@ void OfflineRewardPopup::CheckAndShowOfflinePopup(bool isFirst) {
 }
 
 void OfflineRewardPopup::PopupCheckAndShowOfflinePopup() {
-    if (!isOpen) CheckAndShowOfflinePopup(false);
+    if (!isOpen()) CheckAndShowOfflinePopup(false);
 }
 
 void OfflineRewardPopup::DoOfflineRewards(std::string_view serverTimeStr, std::string_view lastUpdatedTimeStr) {
@@ -112,7 +112,7 @@ void OfflineRewardPopup::DoOfflineRewards(std::string_view serverTimeStr, std::s
         _rewardStage = cannotReceivedStage;
         ShowReward(cannotReceivedStage, lastUpdatedTimeStr);
     }
-    isOpen = true;
+    OpenPopup();
 }
 
 void OfflineRewardPopup::ShowReward(int32_t chestStage, std::string_view eventTime) {
@@ -125,7 +125,7 @@ void OfflineRewardPopup::ShowReward(int32_t chestStage, std::string_view eventTi
 
 void OfflineRewardPopup::OnClickCollectButton() {
     GetRewards(1);
-    isOpen = false;
+    ClosePopup();
 }
 
 void OfflineRewardPopup::OnClickBonusCollectButton() {
@@ -137,7 +137,7 @@ void OfflineRewardPopup::OnClickBonusCollectButton() {
             return;
         }
         GetRewards(2);
-        isOpen = false;
+        ClosePopup();
     });
 }
 
@@ -155,6 +155,7 @@ void OfflineRewardPopup::GetRewards(int32_t factor) {
 }
 
 void OfflineRewardPopup::OnWFEvent(const GeneralEvent& generalEvent) {
+    KelvaranPopup::OnWFEvent(generalEvent);
     if (generalEvent.generalEventType == GeneralEventType::ApplicationPaused && services_.getServerTimeEstimate) {
         _leaveServerTime = services_.getServerTimeEstimate();
     }

@@ -8,16 +8,15 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Component.h"
 #include "game/tools/GeneralEvent.h"
-#include "game/tools/WFEventListener.h"
+#include "game/ui/KelvaranPopup.h"
 
 namespace Kelvaran::Core {
 
 // The reward for time away (10 to 720 minutes): gold, farming chests and, in the dark-cube event,
 // dark cubes. A reward shown and not collected stays pending, also across restarts, and is shown
 // again instead of a new one.
-class OfflineRewardPopup : public Engine::Component, public Wrenfold::Tools::WFEventListener<GeneralEvent> {
+class OfflineRewardPopup : public KelvaranPopup {
 public:
     static constexpr int32_t kMinRewardMinutes = 10;
     static constexpr float kFarmingChestChancePerEnemy = 0.004f;
@@ -52,15 +51,15 @@ public:
     };
 
     void SetServices(Services services) { services_ = std::move(services); }
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
+    // The back key leaves the reward on screen.
+    void OnPopUIStack() override {}
 
     int32_t offlineRewardedCnt = 0;
     int32_t cannotReceivedMin = 0;
     int32_t cannotReceivedStage = 0;
 
     // The reward on screen.
-    bool isOpen = false;
     bool isCollectButtonShown = true;
     int32_t rewardMin() const { return _rewardMin; }
     int32_t rewardStage() const { return _rewardStage; }
