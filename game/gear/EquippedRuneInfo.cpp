@@ -3,7 +3,10 @@
 #include <utility>
 
 #include "game/frame/CORE_CONFIG.h"
-#include "game/gear/FlatText.h"
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "game/data/TextSplit.h"
 #include "game/tools/KelvaranToolsParse.h"
 
 namespace Kelvaran::Core {
@@ -22,11 +25,11 @@ std::string EquippedRuneInfo::GetFlattenedString() const {
         fields.push_back(std::to_string(static_cast<int32_t>(option.first)));
         fields.push_back(std::to_string(option.second));
     }
-    return FlatText::Join(fields, ',');
+    return fmt::format("{}", fmt::join(fields, ","));
 }
 
 std::optional<EquippedRuneInfo> EquippedRuneInfo::ParseFlattenedString(std::string_view text) {
-    const auto fields = FlatText::Split(text, ',');
+    const auto fields = SplitText(text, ',');
     if (fields.size() < 2 || fields.size() % 2 != 0 ||
         fields.size() > 2 + 2 * static_cast<size_t>(CORE_CONFIG::MAX_RUNE_OPTIONS)) {
         return std::nullopt;

@@ -1,12 +1,17 @@
 #include "game/gear/KelvaranRuneManager.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "game/frame/CORE_CONFIG.h"
-#include "game/gear/FlatText.h"
+#include "game/gear/StatHubLink.h"
+#include "game/holdings/PlayerOnlyBuff.h"
+#include "game/data/TextSplit.h"
 #include "game/tools/DataEvent.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/tools/KelvaranToolsParse.h"
@@ -158,10 +163,12 @@ void KelvaranRuneManager::ChangeRuneOption(int32_t pos, int32_t optionPos, ItemO
     RaiseSlots(isTrigger);
 }
 
-void KelvaranRuneManager::UpgradeEquippedRune(int32_t pos) {
+void KelvaranRuneManager::UpgradeEquippedRune(int32_t pos, bool applySpec) {
     if (!IsSlot(pos, "UpgradeEquippedRune")) return;
     auto& info = equippedRuneInfos[static_cast<size_t>(pos)];
-    if (!info.IsEmpty()) ++info.runeLevel;
+    if (info.IsEmpty()) return;
+    ++info.runeLevel;
+    if (applySpec) ApplyRuneSpec(pos);
 }
 
 void KelvaranRuneManager::SetEquippedRunes(std::vector<EquippedRuneInfo> infos, bool isTrigger) {
@@ -177,11 +184,11 @@ void KelvaranRuneManager::SetEquippedRunes(std::vector<EquippedRuneInfo> infos, 
 std::string KelvaranRuneManager::GetConvertedAllEquippedRuneString() const {
     std::vector<std::string> parts;
     for (const auto& info : equippedRuneInfos) parts.push_back(info.GetFlattenedString());
-    return FlatText::Join(parts, '/');
+    return fmt::format("{}", fmt::join(parts, "/"));
 }
 
 bool KelvaranRuneManager::SetAllEquippedRuneInfoByString(std::string_view text, bool isTrigger) {
-    auto parts = FlatText::Split(text, '/');
+    auto parts = SplitText(text, '/');
     const auto slots = static_cast<size_t>(CORE_CONFIG::MAX_RUNE_SLOT);
     if (parts.size() > slots) {
         KelvaranTools::LogWarning(
@@ -206,17 +213,112 @@ bool KelvaranRuneManager::SetAllEquippedRuneInfoByString(std::string_view text, 
 std::string KelvaranRuneManager::GetRuneCountsString() const {
     std::vector<std::string> parts;
     for (int32_t count : runeCounts) parts.push_back(std::to_string(count));
-    return FlatText::Join(parts, '/');
+    return fmt::format("{}", fmt::join(parts, "/"));
 }
 
 std::optional<std::vector<int32_t>> KelvaranRuneManager::ParseRuneCountsString(std::string_view text) {
     std::vector<int32_t> counts;
-    for (std::string_view part : FlatText::Split(text, '/')) {
+    for (std::string_view part : SplitText(text, '/')) {
         auto count = KelvaranTools::ParseInt(part);
         if (!count) return std::nullopt;
         counts.push_back(*count);
     }
     return counts;
+}
+
+std::vector<Reward> KelvaranRuneManager::GetRuneDecompositionRewards(int32_t runeIdx, int32_t level) {
+    std::vector<Reward> rewards{Reward(RewardType::Rune, 1, GetRuneID(runeIdx))};
+    mpz_class powder = GetUpgradePriceUntilLevel(level);
+    if (powder > 0) rewards.emplace_back(RewardType::RunePowder, std::move(powder));
+    return rewards;
+}
+
+namespace {
+struct RuneTypeStat {
+    PlayerOnlyBuff stat;
+    double c1, c2, c3;
+};
+constexpr std::array<RuneTypeStat, 6> kRuneTypeStats = {{
+    {PlayerOnlyBuff::PowerMultiplier, 0.01, 0.1, 0.2},
+    {PlayerOnlyBuff::HealthMultiplier, 0.01, 0.1, 0.2},
+    {PlayerOnlyBuff::SpecialPowerMultiplier, 0.01, 0.1, 0.2},
+    {PlayerOnlyBuff::BasicSkillPowerMultiplier, 0.01, 0.1, 0.2},
+    {PlayerOnlyBuff::ActiveSkillPowerMultiplier, 0.01, 0.1, 0.2},
+    {PlayerOnlyBuff::GoldEarningMultiplier, 0.005, 0.05, 0.1},
+}};
+
+// 1.1 for every 20 steps, and 1.2 more at 100.
+double StepFactor(int32_t value) {
+    return std::pow(1.1, value / 20) * (value == 100 ? 1.2 : 1.0);
+}
+
+SpecBuff MultiplyBuff(BuffType type, int32_t enumIdx, BigDecimal value) {
+    return SpecBuff{type, enumIdx, 0, std::move(value), SpecBuffCalcType::Multiply};
+}
+}  // namespace
+
+SpecBuff KelvaranRuneManager::GetRuneBaseSpecByLevel(int32_t runeIdx, int32_t level) {
+    const int32_t type = std::clamp(GetRuneTypeInt(runeIdx), 1, kPerTier);
+    const RuneTypeStat& stat = kRuneTypeStats[static_cast<size_t>(type - 1)];
+    const double tier = GetRuneTier(runeIdx);
+    const double v = stat.c1 * level * tier + (stat.c2 * tier + stat.c3);
+    return MultiplyBuff(BuffType::PlayerOnlyBuff, static_cast<int32_t>(stat.stat),
+                        BigDecimal(v) * BigDecimal(StepFactor(level)));
+}
+
+SpecBuff KelvaranRuneManager::GetRuneOptionSpecBuff(ItemOptionType optionType, int32_t optionTier) {
+    const auto o = static_cast<int32_t>(optionType);
+    if (o <= 0 || o > static_cast<int32_t>(ItemOptionType::ActiveSkillPowerMultiplier)) return SpecBuff{};
+    BuffType family = BuffType::PlayerOnlyBuff;
+    int32_t enumIdx = 0;
+    double a = 0.01;
+    switch (optionType) {
+        case ItemOptionType::PowerMultiplier:
+            enumIdx = static_cast<int32_t>(PlayerOnlyBuff::PowerMultiplier);
+            break;
+        case ItemOptionType::HealthMultiplier:
+            enumIdx = static_cast<int32_t>(PlayerOnlyBuff::HealthMultiplier);
+            break;
+        case ItemOptionType::SpecialPowerMultiplier:
+            enumIdx = static_cast<int32_t>(PlayerOnlyBuff::SpecialPowerMultiplier);
+            a = 0.015;
+            break;
+        case ItemOptionType::BasicSkillPowerMultiplier:
+            enumIdx = static_cast<int32_t>(PlayerOnlyBuff::BasicSkillPowerMultiplier);
+            a = 0.015;
+            break;
+        case ItemOptionType::ActiveSkillPowerMultiplier:
+            enumIdx = static_cast<int32_t>(PlayerOnlyBuff::ActiveSkillPowerMultiplier);
+            a = 0.015;
+            break;
+        default:  // elements and classes raise the synergy stat of the same number
+            family = BuffType::SynergyAttribute;
+            enumIdx = o;
+            break;
+    }
+    return MultiplyBuff(family, enumIdx, BigDecimal(a * optionTier) * BigDecimal(StepFactor(optionTier)));
+}
+
+std::vector<SpecBuff> KelvaranRuneManager::GetEquippedRuneSpecBuffs(int32_t pos) const {
+    if (pos < 0 || pos >= std::ssize(equippedRuneInfos)) return {};
+    const EquippedRuneInfo& info = equippedRuneInfos[static_cast<size_t>(pos)];
+    if (info.IsEmpty()) return {};
+    std::vector<SpecBuff> buffs{GetRuneBaseSpecByLevel(info.runeIdx, info.runeLevel)};
+    for (const auto& [type, tier] : info.runeOptions) {
+        if (type != ItemOptionType::None && tier != 0) buffs.push_back(GetRuneOptionSpecBuff(type, tier));
+    }
+    return buffs;
+}
+
+void KelvaranRuneManager::ApplyRuneSpec(int32_t pos) { StatHubLink::Apply(GetRuneSpecKey(pos), GetEquippedRuneSpecBuffs(pos)); }
+
+void KelvaranRuneManager::ApplyAllRuneSpec() {
+    for (int32_t pos = 0; pos < CORE_CONFIG::MAX_RUNE_SLOT; ++pos) ApplyRuneSpec(pos);
+}
+
+bool KelvaranRuneManager::IsRuneSlotUnlocked(int32_t pos, int32_t bestStage) {
+    const auto& stages = CORE_CONFIG::RUNE_SLOT_UNLOCK_STAGE;
+    return pos >= 0 && pos < std::ssize(stages) && bestStage >= stages[static_cast<size_t>(pos)];
 }
 
 mpz_class KelvaranRuneManager::GetUpgradePrice(int32_t level) {

@@ -9,6 +9,8 @@
 #include <gmpxx.h>
 
 #include "game/gear/EquippedRuneInfo.h"
+#include "game/holdings/Reward.h"
+#include "game/holdings/SpecBuff.h"
 #include "game/tools/WFSingleton.h"
 
 namespace Kelvaran::Core {
@@ -66,8 +68,9 @@ public:
     void EquipRune(int32_t pos, EquippedRuneInfo info, bool isTrigger);
     void RemoveRune(int32_t pos, bool isTrigger);
     void ChangeRuneOption(int32_t pos, int32_t optionPos, ItemOption option, bool isTrigger);
-    // Level + 1 of a filled slot; no event, no bound (the screen stops at the maximum).
-    void UpgradeEquippedRune(int32_t pos);
+    // Level + 1 of a filled slot, with applySpec also ApplyRuneSpec; no event, no bound (the screen
+    // stops at the maximum).
+    void UpgradeEquippedRune(int32_t pos, bool applySpec);
 
     // Stores the slots, made six long (padded with empty slots or cut, with a log line).
     void SetEquippedRunes(std::vector<EquippedRuneInfo> infos, bool isTrigger);
@@ -81,6 +84,25 @@ public:
     std::string GetRuneCountsString() const;
     // Reads that text; nothing when a part is not an integer.
     static std::optional<std::vector<int32_t>> ParseRuneCountsString(std::string_view text);
+
+    // What removing a rune returns: the rune itself, then the powder spent on its levels when there
+    // is any. The caller grants them (change source DisassembleRune) and empties the slot.
+    static std::vector<Reward> GetRuneDecompositionRewards(int32_t runeIdx, int32_t level);
+
+    // The rune's own modifier at a level: PlayerOnlyBuff of its type's stat, Multiply, value
+    // (c1 L T + c2 T + c3) x 1.1^(L / 20), x 1.2 at level 100.
+    static SpecBuff GetRuneBaseSpecByLevel(int32_t runeIdx, int32_t level);
+    // One option's modifier; an empty modifier (no value) for None.
+    static SpecBuff GetRuneOptionSpecBuff(ItemOptionType optionType, int32_t optionTier);
+    // A slot's modifiers: none when empty; else the base at the slot's level, then one per option
+    // whose type is not None and whose tier is not 0.
+    std::vector<SpecBuff> GetEquippedRuneSpecBuffs(int32_t pos) const;
+    // Registers a slot's modifiers in the stat hub under GetRuneSpecKey(pos), or removes the key
+    // when the slot is empty; ApplyAllRuneSpec does every slot.
+    void ApplyRuneSpec(int32_t pos);
+    void ApplyAllRuneSpec();
+    // Whether rune slot pos (0 to 5) is open at that best stage (RUNE_SLOT_UNLOCK_STAGE).
+    static bool IsRuneSlotUnlocked(int32_t pos, int32_t bestStage);
 
     // Rune powder from this level to the next: 1000 + 100 L up to level 10, else 2000 x 1.02^L cut.
     static mpz_class GetUpgradePrice(int32_t level);

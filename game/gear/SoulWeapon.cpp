@@ -9,7 +9,8 @@
 
 #include "engine/Random.h"
 #include "game/frame/CORE_CONFIG.h"
-#include "game/gear/FlatText.h"
+#include "game/data/TextSplit.h"
+#include "game/holdings/PlayerOnlyBuff.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/tools/KelvaranToolsParse.h"
 
@@ -37,7 +38,7 @@ std::optional<std::vector<ItemOption>> ReadCheckedOptions(const std::vector<std:
     }
     std::vector<ItemOption> options;
     for (size_t i = 6; i < fields.size(); ++i) {
-        const auto pieces = FlatText::Split(fields[i], '|');
+        const auto pieces = SplitText(fields[i], '|');
         if (pieces.size() % 2 != 0) {
             KelvaranTools::LogWarning("ITEM OPTION BUG (2): ODD OPTION COUNT");
             return std::nullopt;
@@ -101,6 +102,72 @@ SoulWeapon::SoulWeapon(int32_t idx, int32_t tier, int32_t level, int32_t powerGr
     rarity = GetRarity(tier, powerGrade, elemGrade, classGrade, this->itemOptions);
 }
 
+namespace {
+double LevelFactor(int32_t level) { return 1.0 + 0.01 * std::max(0, level - 1); }
+
+SpecBuff Multiply(BuffType type, int32_t enumIdx, double value) {
+    return SpecBuff{type, enumIdx, 0, BigDecimal(value), SpecBuffCalcType::Multiply};
+}
+
+double SynergyValue(int32_t tier, int32_t grade, int32_t level) {
+    return (0.1 + 0.05 * (tier - 1) + 0.0005 * grade) * LevelFactor(level);
+}
+}  // namespace
+
+SpecBuff SoulWeapon::GetPowerSpecBuff() const {
+    return Multiply(BuffType::PlayerOnlyBuff, static_cast<int32_t>(PlayerOnlyBuff::PowerMultiplier),
+                    (0.4 + 0.2 * (tier - 1) + 0.002 * powerGrade) * LevelFactor(level));
+}
+
+SpecBuff SoulWeapon::GetElemSpecBuff() const {
+    return Multiply(BuffType::SynergyAttribute, GetElemAttributeInt(), SynergyValue(tier, elemGrade, level));
+}
+
+SpecBuff SoulWeapon::GetClassSpecBuff() const {
+    return Multiply(BuffType::SynergyAttribute, GetClassAttributeInt(), SynergyValue(tier, classGrade, level));
+}
+
+std::optional<SpecBuff> SoulWeapon::GetOptionSpecBuff(int32_t currentTier, int32_t currentLevel,
+                                                      ItemOptionType optionType, int32_t optionGrade) {
+    const auto o = static_cast<int32_t>(optionType);
+    const double a = SynergyValue(currentTier, optionGrade, currentLevel);
+    const double b = (0.2 + 0.1 * (currentTier - 1) + 0.001 * optionGrade) * LevelFactor(currentLevel);
+    const auto player = [](PlayerOnlyBuff stat, double value) {
+        return Multiply(BuffType::PlayerOnlyBuff, static_cast<int32_t>(stat), value);
+    };
+    switch (optionType) {
+        case ItemOptionType::PowerMultiplier:
+            return player(PlayerOnlyBuff::PowerMultiplier, a);
+        case ItemOptionType::HealthMultiplier:
+            return player(PlayerOnlyBuff::HealthMultiplier, a);
+        case ItemOptionType::SpecialPowerMultiplier:
+            return player(PlayerOnlyBuff::SpecialPowerMultiplier, b);
+        case ItemOptionType::BasicSkillPowerMultiplier:
+            return player(PlayerOnlyBuff::BasicSkillPowerMultiplier, b);
+        case ItemOptionType::ActiveSkillPowerMultiplier:
+            return player(PlayerOnlyBuff::ActiveSkillPowerMultiplier, b);
+        default:
+            if (o >= 1 && o <= static_cast<int32_t>(ItemOptionType::Knight)) {
+                return Multiply(BuffType::SynergyAttribute, o, a);
+            }
+            return std::nullopt;
+    }
+}
+
+std::vector<SpecBuff> SoulWeapon::GetRealSpecBuffs() const {
+    if (IsEmpty()) return {};
+    std::vector<SpecBuff> buffs{GetPowerSpecBuff(), GetElemSpecBuff(), GetClassSpecBuff()};
+    for (const auto& [type, value] : itemOptions) {
+        if (auto buff = GetOptionSpecBuff(tier, level, type, value)) buffs.push_back(std::move(*buff));
+    }
+    return buffs;
+}
+
+SpecBuff SoulWeapon::GetPassiveSpecBuff() const {
+    return Multiply(BuffType::PlayerOnlyBuff, static_cast<int32_t>(PlayerOnlyBuff::PowerMultiplier),
+                    rarity * 0.01 * LevelFactor(level));
+}
+
 std::string SoulWeapon::GetSoulWeaponID() const { return fmt::format("SW_{:03d}", idx); }
 
 int32_t SoulWeapon::GetClassAttributeInt() const { return (idx - 1) / 10 + 11; }
@@ -143,7 +210,7 @@ std::string SoulWeapon::GetFlattenedString() const {
 }
 
 SoulWeapon SoulWeapon::ParseFlattenedString(std::string_view text) {
-    const auto fields = FlatText::Split(text, '/');
+    const auto fields = SplitText(text, '/');
     if (fields.size() < 6) return SoulWeapon{};
     std::array<int32_t, 6> numbers{};
     for (size_t i = 0; i < numbers.size(); ++i) {
@@ -167,7 +234,7 @@ SoulWeapon SoulWeapon::ParseFlattenedString(std::string_view text) {
         if (checked) {
             options = std::move(*checked);
         } else {
-            options = RepairedOptions(tier, KelvaranTools::ParseInt(FlatText::Split(fields[6], '|')[0]));
+            options = RepairedOptions(tier, KelvaranTools::ParseInt(SplitText(fields[6], '|')[0]));
         }
     }
     return SoulWeapon(idx, tier, level, powerGrade, elemGrade, classGrade, std::move(options), false);

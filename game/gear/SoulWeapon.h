@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "game/gear/ItemOptionType.h"
+#include "game/holdings/SpecBuff.h"
 
 namespace Kelvaran::Core {
 
@@ -36,6 +38,20 @@ struct SoulWeapon {
     int32_t GetElemAttributeInt() const;
     // Fits a hero of that class; tier 6 also needs the hero's element.
     bool CanEquip(int32_t characterElem, int32_t characterClass) const;
+
+    // The equip modifiers (Multiply, value in double precision) with T = tier and the level factor
+    // m = 1 + 0.01 x (level - 1): power (PlayerOnlyBuff PowerMultiplier), element and class
+    // (SynergyAttribute of the kind's element and class).
+    SpecBuff GetPowerSpecBuff() const;
+    SpecBuff GetElemSpecBuff() const;
+    SpecBuff GetClassSpecBuff() const;
+    // One option's modifier; nothing for a type outside 1 to 23.
+    static std::optional<SpecBuff> GetOptionSpecBuff(int32_t currentTier, int32_t currentLevel,
+                                                     ItemOptionType optionType, int32_t optionGrade);
+    // Power, element, class, then one per option in order; empty for no weapon.
+    std::vector<SpecBuff> GetRealSpecBuffs() const;
+    // The weapon's share of the passive total: PowerMultiplier of rarity x 0.01 x m.
+    SpecBuff GetPassiveSpecBuff() const;
 
     // Soul powder from `level` to `level` + 1 at that tier; 0 at level 0. Held in 64 bits, so the
     // far levels do not overflow.

@@ -3,9 +3,12 @@
 #include <utility>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "game/frame/CORE_CONFIG.h"
-#include "game/gear/FlatText.h"
+#include "game/data/TextSplit.h"
+#include "game/gear/StatHubLink.h"
+#include "game/holdings/PlayerOnlyBuff.h"
 #include "game/tools/DataEvent.h"
 #include "game/tools/KelvaranToolsLog.h"
 
@@ -22,12 +25,12 @@ void SoulWeaponManager::OnCreate() { WFSingleton<SoulWeaponManager>::OnCreate();
 std::string SoulWeaponManager::JoinSoulWeaponList(const std::vector<SoulWeapon>& weapons) {
     std::vector<std::string> parts;
     for (const auto& weapon : weapons) parts.push_back(weapon.GetFlattenedString());
-    return FlatText::Join(parts, ',');
+    return fmt::format("{}", fmt::join(parts, ","));
 }
 
 std::vector<SoulWeapon> SoulWeaponManager::ParseSoulWeaponList(std::string_view text) {
     std::vector<SoulWeapon> weapons;
-    for (std::string_view part : FlatText::Split(text, ',')) {
+    for (std::string_view part : SplitText(text, ',')) {
         weapons.push_back(part == "_" ? SoulWeapon{} : SoulWeapon::ParseFlattenedString(part));
     }
     return weapons;
@@ -124,6 +127,35 @@ bool SoulWeaponManager::UseSoulWeaponAdRerollCount() {
     if (soulWeaponAdRerollCount <= 0) return false;
     SetSoulWeaponAdRerollCount(soulWeaponAdRerollCount - 1, true);
     return true;
+}
+
+SpecBuff SoulWeaponManager::UpdatePassiveSpecs(bool isRealApplySpec) {
+    BigDecimal sum = BigDecimal::Zero();
+    for (size_t hero = 1; hero < equippedSoulWeapons.size(); ++hero) {
+        const SoulWeapon& weapon = equippedSoulWeapons[hero];
+        if (!weapon.IsEmpty()) sum += weapon.GetPassiveSpecBuff().buffValue;
+    }
+    SpecBuff passive{BuffType::PlayerOnlyBuff, static_cast<int32_t>(PlayerOnlyBuff::PowerMultiplier), 0, sum,
+                     SpecBuffCalcType::Multiply};
+    if (isRealApplySpec && StatHubLink::AddBuff) StatHubLink::AddBuff(std::string(kPassiveKey), {passive});
+    return passive;
+}
+
+void SoulWeaponManager::ApplyJoinedHeroEquippedSoulWeaponSpec(int32_t equippedPos) {
+    if (!getJoinedPos || equippedPos < 0 || equippedPos >= std::ssize(equippedSoulWeapons)) return;
+    const int32_t partyPos = getJoinedPos(equippedPos);
+    if (partyPos < 0) return;
+    StatHubLink::Apply(std::string(kJoinedEffectKey) + std::to_string(partyPos),
+                       equippedSoulWeapons[static_cast<size_t>(equippedPos)].GetRealSpecBuffs());
+}
+
+void SoulWeaponManager::ApplyEquippedSoulWeaponSpec(int32_t equippedPos) {
+    ApplyJoinedHeroEquippedSoulWeaponSpec(equippedPos);
+    UpdatePassiveSpecs(true);
+}
+
+void SoulWeaponManager::ApplyAllEquippedSpecBuffs() {
+    for (int32_t pos = 0; pos < std::ssize(equippedSoulWeapons); ++pos) ApplyEquippedSoulWeaponSpec(pos);
 }
 
 std::optional<std::string> SoulWeaponManager::GetSoulFireText(int32_t soulFireCount) {

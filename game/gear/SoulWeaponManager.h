@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,7 +24,24 @@ public:
     std::vector<SoulWeapon> equippedSoulWeapons = GetNewEmptySoulWeapons(CORE_CONFIG::MAX_SOUL_WEAPON_EQUIPPED);
     std::vector<SoulWeapon> inventorySoulWeapons;
 
+    // The party position (0 to 2) of a hero, -1 when it is not in the party; for hero 0 the first
+    // empty party position (its empty slot clears that position's key). Set by the player
+    // manager's owner.
+    std::function<int32_t(int32_t heroIdx)> getJoinedPos;
+
+    static constexpr std::string_view kPassiveKey = "SOUL_WEAPON_PASSIVE";
+    static constexpr std::string_view kJoinedEffectKey = "EQUIPPED_SOUL_WEAPON_JOINED_EFFECT_";
+
     void OnCreate() override;
+
+    // The passive total of every equipped weapon (party or not) as one PowerMultiplier modifier;
+    // with isRealApplySpec registered under "SOUL_WEAPON_PASSIVE" (also when 0).
+    SpecBuff UpdatePassiveSpecs(bool isRealApplySpec);
+    // The equip modifiers of hero equippedPos's weapon under "EQUIPPED_SOUL_WEAPON_JOINED_EFFECT_"
+    // and its party position; nothing for a hero outside the party, the key removed for no weapon.
+    void ApplyJoinedHeroEquippedSoulWeaponSpec(int32_t equippedPos);
+    void ApplyEquippedSoulWeaponSpec(int32_t equippedPos);
+    void ApplyAllEquippedSpecBuffs();
 
     static std::vector<SoulWeapon> GetNewEmptySoulWeapons(int32_t count);
     // A list's text: the weapons' texts joined by ","; and its reader ("_" or a text that does not

@@ -27,13 +27,11 @@ void DailyQuestManager::SetBonusRewarded(int32_t value, bool isTrigger) {
 }
 
 bool DailyQuestManager::IsResetDue(const std::string& serverTimeStr) const {
-    auto now = StoredTime::ReadKst(serverTimeStr);
-    if (!now) {
+    if (!StoredTime::ReadKst(serverTimeStr)) {
         KelvaranTools::LogError(fmt::format("Daily quests: server time \"{}\" does not read", serverTimeStr));
         return false;
     }
-    auto start = StoredTime::ReadKst(questStartTime);
-    return !start || StoredTime::IsEarlierKstDate(*start, *now);
+    return StoredTime::IsLaterKstDate(questStartTime, serverTimeStr);
 }
 
 bool DailyQuestManager::CheckAndInitQuestsInner(const std::string& serverTimeStr) {

@@ -5,6 +5,7 @@
 #include "game/frame/CORE_CONFIG.h"
 #include "game/tools/DataEvent.h"
 #include "game/tools/KelvaranToolsLocalization.h"
+#include "game/ui/UIManager.h"
 
 namespace Kelvaran::Core {
 
@@ -22,8 +23,7 @@ std::string GuideQuestManager::GetCurrentGuideQuestId() const { return fmt::form
 bool GuideQuestManager::IsChainFinished() const { return guideQuestProgress >= CORE_CONFIG::GUIDE_QUEST_NUM; }
 
 void GuideQuestManager::ShowLockedStageToast(int32_t stage) {
-    if (!showErrorToast) return;
-    showErrorToast(KelvaranTools::GetLocalizedString("General", "NEED_STAGE", stage));
+    UIManager::Instance().ShowToast(KelvaranTools::GetLocalizedString("General", "NEED_STAGE", stage), ToastType::ERROR);
 }
 
 }  // namespace Kelvaran::Core

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,9 +17,6 @@ public:
     // The identifier of the guide quest shown; "BEFORE" until the saved step is loaded (listeners
     // ignore events meanwhile).
     std::string currentGuideQuestId = std::string(kBeforeLoadQuestId);
-
-    // An error toast with a text; set by the UI owner.
-    std::function<void(const std::string& text)> showErrorToast;
 
     void OnCreate() override;
 

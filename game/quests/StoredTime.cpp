@@ -13,8 +13,15 @@ std::optional<DateTime> StoredTime::ReadKst(std::string_view text) {
     return KstCalendar::DateTimeUtcToKst(*instant);
 }
 
-bool StoredTime::IsEarlierKstDate(DateTime earlier, DateTime later) {
+bool StoredTime::IsEarlierCalendarDate(DateTime earlier, DateTime later) {
     return std::chrono::floor<std::chrono::days>(earlier) < std::chrono::floor<std::chrono::days>(later);
+}
+
+bool StoredTime::IsLaterKstDate(std::string_view lastTime, std::string_view now) {
+    auto nowKst = ReadKst(now);
+    if (!nowKst) return false;
+    auto last = ReadKst(lastTime);
+    return !last || IsEarlierCalendarDate(*last, *nowKst);
 }
 
 bool StoredTime::IsEarlierKstMonth(DateTime earlier, DateTime later) {

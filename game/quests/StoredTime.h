@@ -13,8 +13,11 @@ namespace Kelvaran::Core {
 struct StoredTime {
     // The KST value of a stored time; nothing for "InvalidTime", the empty text or a broken text.
     static std::optional<DateTime> ReadKst(std::string_view text);
-    // Whether `earlier` lies on an earlier KST calendar date than `later`.
-    static bool IsEarlierKstDate(DateTime earlier, DateTime later);
+    // Whether `earlier` lies on an earlier calendar date than `later` (both KST, or both local).
+    static bool IsEarlierCalendarDate(DateTime earlier, DateTime later);
+    // Day-by-day claims and resets: true when `lastTime` is unset ("InvalidTime") or lies on an
+    // earlier KST date than `now`; false when `now` does not read.
+    static bool IsLaterKstDate(std::string_view lastTime, std::string_view now);
     // Whether `earlier` lies in an earlier KST (year, month) than `later`.
     static bool IsEarlierKstMonth(DateTime earlier, DateTime later);
 };

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "game/gear/FlatText.h"
+#include "game/data/TextSplit.h"
 #include "game/tools/KelvaranToolsParse.h"
 
 namespace Kelvaran::Core {
@@ -14,7 +14,7 @@ std::string ConditionalProductInfo::GetFlattenedString() const {
 }
 
 std::optional<ConditionalProductInfo> ConditionalProductInfo::ParseFlattenedString(std::string_view text) {
-    const auto fields = FlatText::Split(text, '/');
+    const auto fields = SplitText(text, '/');
     if (fields.size() != 6 || fields[0].empty()) return std::nullopt;
     std::array<int32_t, 5> numbers{};
     for (size_t i = 0; i < numbers.size(); ++i) {

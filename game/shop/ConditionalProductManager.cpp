@@ -4,9 +4,10 @@
 #include <utility>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "game/frame/CORE_CONFIG.h"
-#include "game/gear/FlatText.h"
+#include "game/data/TextSplit.h"
 #include "game/tools/DataEvent.h"
 #include "game/tools/KelvaranToolsLog.h"
 
@@ -43,14 +44,14 @@ void ConditionalProductManager::SetConditionalProductInfoList(std::vector<Condit
 std::string ConditionalProductManager::GetAllConditionalProductStatusFlattenedString() const {
     std::vector<std::string> parts;
     for (const auto& info : conditionalProductInfoList) parts.push_back(info.GetFlattenedString());
-    return FlatText::Join(parts, '|');
+    return fmt::format("{}", fmt::join(parts, "|"));
 }
 
 bool ConditionalProductManager::SetConditionalProductInfoListByFlattenedString(std::string_view text) {
     std::vector<ConditionalProductInfo> list;
     bool allRead = true;
     if (!text.empty()) {
-        for (std::string_view part : FlatText::Split(text, '|')) {
+        for (std::string_view part : SplitText(text, '|')) {
             auto info = ConditionalProductInfo::ParseFlattenedString(part);
             if (!info) {
                 KelvaranTools::LogError(fmt::format("Conditional offer \"{}\" does not read; dropped", part));

@@ -7,7 +7,9 @@
 #include "game/frame/CORE_CONFIG.h"
 #include "game/frame/KstCalendar.h"
 #include "game/tools/DataEvent.h"
+#include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/KelvaranToolsLog.h"
+#include "game/ui/UIManager.h"
 
 namespace Kelvaran::Core {
 
@@ -16,10 +18,12 @@ void Raise(bool isTrigger, DataEventType type) {
     if (isTrigger) DataEvent::Trigger(type);
 }
 
-int32_t ProductCount(int32_t section) {
+int32_t ProductCount(PurchaseSectionType section) {
     const auto& counts = CORE_CONFIG::PRODUCT_COUNTS;
-    return section >= 0 && section < std::ssize(counts) ? counts[static_cast<size_t>(section)] : 0;
+    const auto raw = static_cast<int32_t>(section);
+    return raw >= 0 && raw < std::ssize(counts) ? counts[static_cast<size_t>(raw)] : 0;
 }
+std::string_view EnumNameOf(PurchaseSectionType section) { return Wrenfold::Tools::EnumName(section); }
 }  // namespace
 
 void PurchaseManager::OnCreate() { WFSingleton<PurchaseManager>::OnCreate(); }
@@ -116,53 +120,75 @@ bool PurchaseManager::IsProgressPassPurchased(int32_t category, int32_t section)
     return section >= 0 && section < std::ssize(list) && list[static_cast<size_t>(section)] > 0;
 }
 
-bool PurchaseManager::IsSection(int32_t section, std::string_view operation) const {
-    if (section >= 0 && section < kSectionCount) return true;
-    KelvaranTools::LogError(fmt::format("{}: no purchase section {}", operation, section));
+bool PurchaseManager::IsSection(PurchaseSectionType section, std::string_view operation) const {
+    if (Wrenfold::Tools::IsDefined(section)) return true;
+    KelvaranTools::LogError(fmt::format("{}: no purchase section {}", operation, static_cast<int32_t>(section)));
     return false;
 }
 
-DataEventType PurchaseManager::GetShopPurchasedCountEventType(int32_t section) {
+DataEventType PurchaseManager::GetShopPurchasedCountEventType(PurchaseSectionType section) {
     const int32_t base = static_cast<int32_t>(DataEventType::ModifyShopProductPurchasedCountList);
-    return static_cast<DataEventType>(section >= 1 && section < kSectionCount ? base + section : base);
+    const auto raw = static_cast<int32_t>(section);
+    return static_cast<DataEventType>(raw >= 1 && raw < kSectionCount ? base + raw : base);
 }
 
-void PurchaseManager::SetShopPurchasedCountList(int32_t section, std::vector<int32_t> list, bool isTrigger) {
+void PurchaseManager::SetShopPurchasedCountList(PurchaseSectionType section, std::vector<int32_t> list, bool isTrigger) {
     if (!IsSection(section, "SetShopPurchasedCountList")) return;
     const int32_t count = ProductCount(section);
     if (std::ssize(list) < count) list.resize(static_cast<size_t>(count), 0);
-    shopPurchasedCountList[static_cast<size_t>(section)] = std::move(list);
+    shopPurchasedCountList[static_cast<size_t>(static_cast<int32_t>(section))] = std::move(list);
     Raise(isTrigger, GetShopPurchasedCountEventType(section));
 }
 
-void PurchaseManager::SetShopPurchasedCount(int32_t section, int32_t idx, int32_t value, bool isTrigger) {
+void PurchaseManager::SetShopPurchasedCount(PurchaseSectionType section, int32_t idx, int32_t value, bool isTrigger) {
     if (!IsSection(section, "SetShopPurchasedCount")) return;
-    auto& list = shopPurchasedCountList[static_cast<size_t>(section)];
+    auto& list = shopPurchasedCountList[static_cast<size_t>(static_cast<int32_t>(section))];
     if (idx < 0 || idx >= std::ssize(list)) {
-        KelvaranTools::LogError(fmt::format("SetShopPurchasedCount: section {} has no product {}", section, idx));
+        KelvaranTools::LogError(fmt::format("SetShopPurchasedCount: section {} has no product {}", EnumNameOf(section), idx));
         return;
     }
     list[static_cast<size_t>(idx)] = value;
     Raise(isTrigger, GetShopPurchasedCountEventType(section));
 }
 
-void PurchaseManager::IncreaseShopPurchasedCount(int32_t section, int32_t idx) {
+void PurchaseManager::IncreaseShopPurchasedCount(PurchaseSectionType section, int32_t idx) {
     SetShopPurchasedCount(section, idx, GetShopPurchasedCount(section, idx) + 1, true);
 }
 
-int32_t PurchaseManager::GetShopPurchasedCount(int32_t section, int32_t productIdx) const {
+int32_t PurchaseManager::GetShopPurchasedCount(PurchaseSectionType section, int32_t productIdx) const {
     if (!IsSection(section, "GetShopPurchasedCount")) return 0;
-    const auto& list = shopPurchasedCountList[static_cast<size_t>(section)];
+    const auto& list = shopPurchasedCountList[static_cast<size_t>(static_cast<int32_t>(section))];
     if (productIdx < 0 || productIdx >= std::ssize(list)) {
         KelvaranTools::LogError(
-            fmt::format("GetShopPurchasedCount: section {} has no product {}", section, productIdx));
+            fmt::format("GetShopPurchasedCount: section {} has no product {}", EnumNameOf(section), productIdx));
         return 0;
     }
     return list[static_cast<size_t>(productIdx)];
 }
 
+int32_t PurchaseManager::ResetPurchasedCountsOfPeriod(PurchasePeriodType periodType,
+                                                      const std::map<std::string, Product>& products, bool isTrigger) {
+    std::vector<bool> touched(static_cast<size_t>(kSectionCount), false);
+    int32_t reset = 0;
+    for (const auto& [id, product] : products) {
+        if (product.purchasePeriodType != periodType || !Wrenfold::Tools::IsDefined(product.purchaseSectionType)) continue;
+        const auto section = static_cast<size_t>(product.purchaseSectionType);
+        auto& list = shopPurchasedCountList[section];
+        if (product.productIdx < 0 || product.productIdx >= std::ssize(list)) continue;
+        list[static_cast<size_t>(product.productIdx)] = 0;
+        touched[section] = true;
+        ++reset;
+    }
+    for (int32_t section = 0; section < kSectionCount; ++section) {
+        if (touched[static_cast<size_t>(section)]) {
+            Raise(isTrigger, GetShopPurchasedCountEventType(static_cast<PurchaseSectionType>(section)));
+        }
+    }
+    return reset;
+}
+
 void PurchaseManager::SetSpecialAdLastTimes(std::vector<std::string> list, bool isTrigger) {
-    const int32_t count = ProductCount(kSpecialAdSection);
+    const int32_t count = ProductCount(PurchaseSectionType::SpecialAd);
     if (std::ssize(list) < count) list.resize(static_cast<size_t>(count), std::string(CORE_CONFIG::INVALID_TIME));
     specialAdLastTimes = std::move(list);
     Raise(isTrigger, DataEventType::ModifySpecialAdLastTimes);
@@ -179,7 +205,8 @@ void PurchaseManager::SetSpecialAdLastTime(int32_t idx, std::string time, bool i
 }
 
 void PurchaseManager::RemoveAd() {
-    if (showInfoToast) showInfoToast("AD_WILL_BE_REMOVED_FOREVER");
+    UIManager::Instance().ShowToast(KelvaranTools::GetLocalizedString("General", "AD_WILL_BE_REMOVED_FOREVER"),
+                                    ToastType::INFO);
     SetAdRemovedStatus(1, true);
 }
 

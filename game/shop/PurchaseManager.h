@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,19 +10,20 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "game/frame/ProgressPassCategory.h"
+#include "game/shop/Product.h"
+#include "game/shop/PurchasePeriodType.h"
+#include "game/shop/PurchaseSectionType.h"
 #include "game/tools/DataEventType.h"
 #include "game/tools/WFSingleton.h"
 
 namespace Kelvaran::Core {
 
-// The purchase bookkeeping of the account: purchase counts per shop section (0 to 9, the
-// PurchaseSectionType numbers) and product index, ad removal, the booster, progress-pass sections
+// The purchase bookkeeping of the account: purchase counts per PurchaseSectionType and product index, ad removal, the booster, progress-pass sections
 // bought, days with an in-app purchase, the in-app score and the special-ad watch times.
 // Setters store, and raise their data event when isTrigger is true.
 class PurchaseManager : public Wrenfold::Tools::WFSingleton<PurchaseManager> {
 public:
     static constexpr int32_t kSectionCount = 10;
-    static constexpr int32_t kSpecialAdSection = 1;
 
     int64_t inAppPurchaseScore = 0;
     int32_t isAdRemoved = 0;
@@ -40,11 +42,10 @@ public:
     Engine::Handle<Engine::GameObject> boosterOffObj;
 
     // Owners outside the shop: the level manager's farming-chest drop multiplier (1.5 with the
-    // booster, else 1), the purchased-days event button, an information toast by text key, and the
-    // stat hub's buff re-evaluation after the booster is switched on.
+    // booster, else 1), the purchased-days event button, and the stat hub's buff re-evaluation
+    // (with the battle-power and health gaps) after the booster is switched on.
     std::function<void(float multiplier)> setFarmingChestLootMultiplier;
     std::function<void()> refreshPurchaseEventButton;
-    std::function<void(std::string_view key)> showInfoToast;
     std::function<void()> onBoosterOn;
 
     void OnCreate() override;
@@ -75,15 +76,21 @@ public:
     static DataEventType GetProgressPassPurchasedEventType(int32_t category);
 
     // Purchase counts of one section, padded with 0 to CORE_CONFIG::PRODUCT_COUNTS[section] (a
-    // longer list stays); event 52 + section. A section outside 0 to 9 is logged and ignored.
-    void SetShopPurchasedCountList(int32_t section, std::vector<int32_t> list, bool isTrigger);
+    // longer list stays); event 52 + section. A value outside the enumeration is logged and ignored.
+    void SetShopPurchasedCountList(PurchaseSectionType section, std::vector<int32_t> list, bool isTrigger);
     // One count; an index outside the list is logged and ignored.
-    void SetShopPurchasedCount(int32_t section, int32_t idx, int32_t value, bool isTrigger);
-    void IncreaseShopPurchasedCount(int32_t section, int32_t idx);
+    void SetShopPurchasedCount(PurchaseSectionType section, int32_t idx, int32_t value, bool isTrigger);
+    void IncreaseShopPurchasedCount(PurchaseSectionType section, int32_t idx);
     // How often that product was bought in its period; 0 (with a log line) outside the lists.
-    int32_t GetShopPurchasedCount(int32_t section, int32_t productIdx) const;
+    int32_t GetShopPurchasedCount(PurchaseSectionType sectionType, int32_t productIdx) const;
     // The event of a section's count list: 52 + section for sections 1 to 9, else 52.
-    static DataEventType GetShopPurchasedCountEventType(int32_t section);
+    static DataEventType GetShopPurchasedCountEventType(PurchaseSectionType section);
+
+    // The period reset: the count of every product of that period in the product table goes back
+    // to 0 (products sold outside the shop window included); with isTrigger one list event per
+    // section touched. Answers how many counts were reset.
+    int32_t ResetPurchasedCountsOfPeriod(PurchasePeriodType periodType, const std::map<std::string, Product>& products,
+                                         bool isTrigger);
 
     // Padded with "InvalidTime" to PRODUCT_COUNTS[SpecialAd]; ModifySpecialAdLastTimes.
     void SetSpecialAdLastTimes(std::vector<std::string> list, bool isTrigger);
@@ -97,7 +104,7 @@ public:
     void UpdateBoosterIcon();
 
 private:
-    bool IsSection(int32_t section, std::string_view operation) const;
+    bool IsSection(PurchaseSectionType section, std::string_view operation) const;
     bool IsCategory(int32_t category, std::string_view operation) const;
 };
 

@@ -125,17 +125,22 @@ TEST_F(RuneManagerTest, CountsTextAndUpgradePrices) {
     EXPECT_EQ(KelvaranRuneManager::GetUpgradePriceUntilLevel(1), 0);
     EXPECT_EQ(KelvaranRuneManager::GetUpgradePriceUntilLevel(11), 15500);
     EXPECT_EQ(KelvaranRuneManager::GetUpgradePriceUntilLevel(100), 615581);
+
+    EXPECT_EQ(KelvaranRuneManager::GetRuneDecompositionRewards(4, 1),
+              std::vector<Reward>{Reward(RewardType::Rune, 1, "RN_004")});
+    EXPECT_EQ(KelvaranRuneManager::GetRuneDecompositionRewards(4, 11),
+              (std::vector<Reward>{Reward(RewardType::Rune, 1, "RN_004"), Reward(RewardType::RunePowder, 15500)}));
 }
 
 TEST_F(RuneManagerTest, SlotOperationsOutsideTheSlotsAreIgnored) {
     runes.EquipRune(6, EquippedRuneInfo(1, 1, {}), true);
     runes.ChangeRuneOption(0, 3, {ItemOptionType::Fire, 1}, true);
-    runes.UpgradeEquippedRune(-1);
-    runes.UpgradeEquippedRune(0);  // empty: nothing
+    runes.UpgradeEquippedRune(-1, false);
+    runes.UpgradeEquippedRune(0, false);  // empty: nothing
     EXPECT_TRUE(journal.events.empty());
     EXPECT_EQ(runes.equippedRuneInfos[0], EquippedRuneInfo{});
     runes.EquipRune(0, EquippedRuneInfo(1, 1, std::vector<ItemOption>(3)), false);
-    runes.UpgradeEquippedRune(0);
+    runes.UpgradeEquippedRune(0, false);
     runes.ChangeRuneOption(0, 1, {ItemOptionType::Knight, 77}, true);
     EXPECT_EQ(runes.equippedRuneInfos[0].runeLevel, 2);
     EXPECT_EQ(runes.equippedRuneInfos[0].runeOptions[1], (ItemOption{ItemOptionType::Knight, 77}));

@@ -9,6 +9,7 @@
 #include "game/shop/AdManager.h"
 #include "game/shop/ConditionalProductManager.h"
 #include "game/shop/KelvaranGemManager.h"
+#include "game/shop/Product.h"
 #include "game/shop/PurchaseManager.h"
 #include "game/shop/SummonManager.h"
 #include "game/tools/EventRegister.h"
@@ -31,25 +32,53 @@ struct ShopTest : ::testing::Test {
 TEST_F(ShopTest, PurchaseCountListsArePaddedAndRaise52PlusSection) {
     PurchaseManager& purchases = PurchaseManager::Instance();
     for (int32_t section = 0; section < 10; ++section) {
-        purchases.SetShopPurchasedCountList(section, {1}, true);
+        purchases.SetShopPurchasedCountList(static_cast<PurchaseSectionType>(section), {1}, true);
         EXPECT_EQ(purchases.shopPurchasedCountList[static_cast<size_t>(section)].size(),
                   static_cast<size_t>(CORE_CONFIG::PRODUCT_COUNTS[static_cast<size_t>(section)]));
         EXPECT_EQ(static_cast<int32_t>(journal.events.back().dataEventType), 52 + section);
     }
-    EXPECT_EQ(PurchaseManager::GetShopPurchasedCountEventType(0), DataEventType::ModifyShopProductPurchasedCountList);
-    EXPECT_EQ(PurchaseManager::GetShopPurchasedCountEventType(9), DataEventType::ModifyShopGemPurchasedCountList);
-    EXPECT_EQ(PurchaseManager::GetShopPurchasedCountEventType(12), DataEventType::ModifyShopProductPurchasedCountList);
-    purchases.SetShopPurchasedCountList(8, std::vector<int32_t>(12, 0), false);  // longer lists stay
+    EXPECT_EQ(PurchaseManager::GetShopPurchasedCountEventType(PurchaseSectionType::Product), DataEventType::ModifyShopProductPurchasedCountList);
+    EXPECT_EQ(PurchaseManager::GetShopPurchasedCountEventType(PurchaseSectionType::Gem), DataEventType::ModifyShopGemPurchasedCountList);
+    EXPECT_EQ(PurchaseManager::GetShopPurchasedCountEventType(static_cast<PurchaseSectionType>(12)), DataEventType::ModifyShopProductPurchasedCountList);
+    purchases.SetShopPurchasedCountList(PurchaseSectionType::Package, std::vector<int32_t>(12, 0), false);  // longer lists stay
     EXPECT_EQ(purchases.shopPurchasedCountList[8].size(), 12u);
 
     journal.events.clear();
-    purchases.IncreaseShopPurchasedCount(7, 3);
-    purchases.IncreaseShopPurchasedCount(7, 3);
-    EXPECT_EQ(purchases.GetShopPurchasedCount(7, 3), 2);
+    purchases.IncreaseShopPurchasedCount(PurchaseSectionType::Monetary, 3);
+    purchases.IncreaseShopPurchasedCount(PurchaseSectionType::Monetary, 3);
+    EXPECT_EQ(purchases.GetShopPurchasedCount(PurchaseSectionType::Monetary, 3), 2);
     EXPECT_EQ(journal.Count(DataEventType::ModifyShopMonetaryPurchasedCountList), 2u);
-    purchases.IncreaseShopPurchasedCount(7, 4);   // beyond the list
-    purchases.IncreaseShopPurchasedCount(10, 0);  // no such section
-    EXPECT_EQ(purchases.GetShopPurchasedCount(10, 0), 0);
+    purchases.IncreaseShopPurchasedCount(PurchaseSectionType::Monetary, 4);   // beyond the list
+    purchases.IncreaseShopPurchasedCount(static_cast<PurchaseSectionType>(10), 0);  // no such section
+    EXPECT_EQ(purchases.GetShopPurchasedCount(static_cast<PurchaseSectionType>(10), 0), 0);
+    EXPECT_EQ(journal.events.size(), 2u);
+}
+
+TEST_F(ShopTest, PeriodResetsFollowTheProductTable) {
+    PurchaseManager& purchases = PurchaseManager::Instance();
+    for (int32_t section = 0; section < 10; ++section) {
+        purchases.SetShopPurchasedCountList(static_cast<PurchaseSectionType>(section), std::vector<int32_t>(10, 4), false);
+    }
+    auto product = [](const char* id, PurchasePeriodType period) {
+        Product p;
+        p.productID = id;
+        auto slot = Product::ParseProductId(id);
+        p.purchaseSectionType = slot->section;
+        p.productIdx = slot->index;
+        p.purchasePeriodType = period;
+        return p;
+    };
+    std::map<std::string, Product> table;
+    for (Product p : {product("FTD_001", PurchasePeriodType::Daily), product("PKG_003", PurchasePeriodType::Daily),
+                      product("FTW_001", PurchasePeriodType::Weekly), product("PRD_002", PurchasePeriodType::Normal)}) {
+        table[p.productID] = p;
+    }
+    EXPECT_EQ(purchases.ResetPurchasedCountsOfPeriod(PurchasePeriodType::Daily, table, true), 2);
+    EXPECT_EQ(purchases.GetShopPurchasedCount(PurchaseSectionType::PeriodicDaily, 1), 0);
+    EXPECT_EQ(purchases.GetShopPurchasedCount(PurchaseSectionType::Package, 3), 0);  // sold outside the shop rows
+    EXPECT_EQ(purchases.GetShopPurchasedCount(PurchaseSectionType::PeriodicWeekly, 1), 4);
+    EXPECT_EQ(journal.Count(DataEventType::ModifyShopPeriodicDailyPurchasedCountList), 1u);
+    EXPECT_EQ(journal.Count(DataEventType::ModifyShopPackagePurchasedCountList), 1u);
     EXPECT_EQ(journal.events.size(), 2u);
 }
 
@@ -57,8 +86,6 @@ TEST_F(ShopTest, PurchaseFlagsAndTheirEvents) {
     PurchaseManager& purchases = PurchaseManager::Instance();
     float multiplier = 0;
     purchases.setFarmingChestLootMultiplier = [&](float m) { multiplier = m; };
-    std::vector<std::string> toasts;
-    purchases.showInfoToast = [&](std::string_view key) { toasts.emplace_back(key); };
 
     purchases.SetBoosterOnStatus(0, false);
     EXPECT_EQ(multiplier, 1.0f);
@@ -66,7 +93,6 @@ TEST_F(ShopTest, PurchaseFlagsAndTheirEvents) {
     EXPECT_EQ(multiplier, 1.5f);
     purchases.RemoveAd();
     EXPECT_EQ(purchases.isAdRemoved, 1);
-    EXPECT_EQ(toasts, std::vector<std::string>{"AD_WILL_BE_REMOVED_FOREVER"});
     purchases.AddInAppPurchaseScore(0);
     purchases.AddInAppPurchaseScore(5'000'000'000);
     EXPECT_EQ(purchases.inAppPurchaseScore, 5'000'000'000);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "game/frame/EventType.h"
+#include "game/quests/StoredTime.h"
+#include "game/tools/DataEventType.h"
+#include "game/ui/KelvaranPopup.h"
+
+namespace Kelvaran::Core {
+
+// Base of the day-by-day event popups: a board of `dayCount` rewards, one claim per KST calendar
+// date in order, optionally within a window. Keeps the last claimed day (-1 none) and its time.
+class EventDetailPopup : public KelvaranPopup {
+public:
+    int32_t rewardedIndex = -1;
+    std::string rewardedLastTime = "InvalidTime";
+    // The event hub's badge of this event, as last computed.
+    bool isNotificationOn = false;
+
+    // Stores both; raises the event's data event when isTrigger is true.
+    void SetRewardedStatus(int32_t idx, std::string lastTime, bool isTrigger);
+    // Claimable at t: days left, t a time inside the window, and the last claim unset or on an
+    // earlier KST date.
+    bool CheckRewardable(const std::string& serverTimeStr) const;
+    // The hub badge for that server time (the registry passes the last known server time).
+    void RefreshAndUpdateNoti(const std::string& lastServerTimeStr);
+    // The claim at a freshly fetched server time: re-tested, then the day stored with the event.
+    // Gives the day claimed (0-based), which the caller pays; nothing when not claimable.
+    std::optional<int32_t> ClaimReward(const std::string& serverTimeStr);
+
+    virtual EventType eventType() const = 0;
+    virtual int32_t dayCount() const = 0;
+    // The end of the window (KST, exclusive); nothing for an event without end.
+    virtual std::optional<DateTime> GetEventWindowEnd() const { return std::nullopt; }
+
+protected:
+    virtual DataEventType RewardedEventType() const = 0;
+};
+
+}  // namespace Kelvaran::Core

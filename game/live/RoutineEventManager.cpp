@@ -1,0 +1,90 @@
+#include "game/live/RoutineEventManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "game/frame/CORE_CONFIG.h"
+#include "game/frame/EventType.h"
+#include "game/quests/StoredTime.h"
+#include "game/tools/DataEvent.h"
+
+namespace Kelvaran::Core {
+
+namespace {
+constexpr auto kRoutine = static_cast<size_t>(EventType::RoutineEvent);
+
+mpz_class Factored(double factor, int64_t value) {
+    return mpz_class(std::trunc(factor * static_cast<double>(value)));
+}
+}  // namespace
+
+void RoutineEventManager::OnCreate() { WFSingleton<RoutineEventManager>::OnCreate(); }
+
+void RoutineEventManager::SetDailyRewardedStatus(int32_t idx, std::string lastTime, bool isTrigger) {
+    dailyRewardReceivedIdx = idx;
+    dailyRewardReceivedLastTime = std::move(lastTime);
+    if (isTrigger) DataEvent::Trigger(DataEventType::ModifyRoutineEventRewarded);
+}
+
+void RoutineEventManager::SetUserRoutineEventIdx(int32_t idx, bool isTrigger) {
+    userRoutineEventIdx = idx;
+    if (isTrigger) DataEvent::Trigger(DataEventType::ModifyUserRoutineEventIdx);
+}
+
+bool RoutineEventManager::IsEventInTime(const std::string& serverTimeStr) {
+    auto now = StoredTime::ReadKst(serverTimeStr);
+    auto start = StoredTime::ReadKst(CORE_CONFIG::EVENT_START_TIME[kRoutine]);
+    auto end = StoredTime::ReadKst(CORE_CONFIG::EVENT_END_TIME[kRoutine]);
+    return now && start && end && *start <= *now && *now < *end;
+}
+
+void RoutineEventManager::UpdateIsInEvent(const std::string& newServerTime) {
+    isInEvent = IsJoinedCurrentEvent() && IsEventInTime(newServerTime);
+}
+
+void RoutineEventManager::RecalculateCurrentBonus() {
+    const BonusInputs inputs = readBonusInputs ? readBonusInputs() : BonusInputs{};
+    const double h = inputs.honorLevel >= 7 ? 2.0 : 1.0;
+    const double e = 0.1 * inputs.elemAttributeCount + (inputs.elemIsMaxSynergy ? 0.3 : 0.0);
+    const double c = 0.1 * inputs.classAttributeCount + (inputs.classIsMaxSynergy ? 0.3 : 0.0);
+    currentStageBonus = e + (c + h);
+    currentAnywhereBonus = h;
+}
+
+mpz_class RoutineEventManager::GetBonusFactoredAmountStageAndDungeon(int64_t value) const {
+    return Factored(currentStageBonus, value);
+}
+
+mpz_class RoutineEventManager::GetBonusFactoredAmountAnywhere(int64_t value) const {
+    return Factored(currentAnywhereBonus, value);
+}
+
+std::vector<Reward> RoutineEventManager::GetRoutineEventRankingReward(int32_t rankingIdx) {
+    struct Tier {
+        long darkMemory, diamond, relicFragment, goldPacks;
+        const char* goldPackHours;
+    };
+    static constexpr std::array<Tier, 8> kTiers = {{
+        {10, 100000, 50000, 10, "24"},
+        {9, 100000, 30000, 5, "24"},
+        {7, 70000, 30000, 3, "24"},
+        {5, 50000, 30000, 1, "24"},
+        {4, 50000, 10000, 1, "12"},
+        {3, 30000, 10000, 1, "3"},
+        {2, 30000, 0, 0, ""},
+        {1, 10000, 0, 0, ""},
+    }};
+    if (rankingIdx < 1 || rankingIdx > static_cast<int32_t>(kTiers.size())) return {};
+    const Tier& tier = kTiers[static_cast<size_t>(rankingIdx - 1)];
+    std::vector<Reward> rewards{Reward(RewardType::DarkMemory, tier.darkMemory), Reward(RewardType::Diamond, tier.diamond)};
+    if (tier.relicFragment > 0) rewards.emplace_back(RewardType::RelicFragment, tier.relicFragment);
+    if (tier.goldPacks > 0) rewards.emplace_back(RewardType::GoldPack, tier.goldPacks, tier.goldPackHours);
+    return rewards;
+}
+
+bool RoutineEventManager::IsShadowHero(int32_t heroIdx) {
+    return std::find(SHADOW_HEROES.begin(), SHADOW_HEROES.end(), heroIdx) != SHADOW_HEROES.end();
+}
+
+}  // namespace Kelvaran::Core

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gmpxx.h>
+
+#include "game/holdings/Reward.h"
+#include "game/tools/WFSingleton.h"
+
+namespace Kelvaran::Core {
+
+// The routine (dark-cube) event: the fixed window, whether the player joined, the daily reward
+// state and the dark-cube bonus factors.
+class RoutineEventManager : public Wrenfold::Tools::WFSingleton<RoutineEventManager> {
+public:
+    static constexpr int32_t CURRENT_ROUTINE_EVENT_IDX = 1;
+    static constexpr int32_t EVENT_HERO_IDX = 78;
+    static constexpr int32_t SUMMON_BONUS_CYCLE = 200;
+    static constexpr int32_t REWARD_FROM_DUNGEON = 3500;
+    static constexpr std::array<int32_t, 14> SHADOW_HEROES = {2, 23, 57, 58, 62, 64, 73, 74, 75, 76, 77, 78, 79, 80};
+
+    int32_t dailyRewardReceivedIdx = -1;
+    int32_t userRoutineEventIdx = 0;
+    std::string dailyRewardReceivedLastTime = "InvalidTime";
+    bool isInEvent = false;
+    double currentStageBonus = 0.0;
+    double currentAnywhereBonus = 0.0;
+
+    // What the bonus reads from the holdings and the synergies: the honour level, and for the event
+    // hero's element and class their synergy counts and whether each stands at its top step.
+    struct BonusInputs {
+        int32_t honorLevel = 0;
+        int32_t elemAttributeCount = 0;
+        bool elemIsMaxSynergy = false;
+        int32_t classAttributeCount = 0;
+        bool classIsMaxSynergy = false;
+    };
+    std::function<BonusInputs()> readBonusInputs;
+
+    void OnCreate() override;
+
+    void SetDailyRewardedStatus(int32_t idx, std::string lastTime, bool isTrigger);
+    void SetUserRoutineEventIdx(int32_t idx, bool isTrigger);
+
+    // The KST time lies from the configured start (inclusive) to the end (exclusive).
+    static bool IsEventInTime(const std::string& serverTimeStr);
+    bool IsJoinedCurrentEvent() const { return userRoutineEventIdx == CURRENT_ROUTINE_EVENT_IDX; }
+    // isInEvent = joined and in time; false when not joined.
+    void UpdateIsInEvent(const std::string& newServerTime);
+    // Honour factor h (2 from honour level 7, else 1); stage factor adds 0.1 per synergy count of
+    // the event hero's element and class and 0.3 for each at its top step.
+    void RecalculateCurrentBonus();
+    mpz_class GetBonusFactoredAmountStageAndDungeon(int64_t value) const;
+    mpz_class GetBonusFactoredAmountAnywhere(int64_t value) const;
+    static bool IsShadowHero(int32_t heroIdx);
+    // The rewards of ranking tier 1 to 8 of the event ranking; empty for any other tier.
+    static std::vector<Reward> GetRoutineEventRankingReward(int32_t rankingIdx);
+};
+
+}  // namespace Kelvaran::Core
