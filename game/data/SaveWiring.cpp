@@ -5,7 +5,22 @@
 #include "engine/Runtime.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/SaveKeyTable.h"
+#include "game/data/BackendListText.h"
 #include "game/gear/KelvaranRuneManager.h"
+#include "game/heroes/CollectionPopup.h"
+#include "game/heroes/KelvaranSkillDockManager.h"
+#include "game/heroes/PresetPopup.h"
+#include "game/holdings/KelvaranPropertyManager.h"
+#include "game/live/CouponPopup.h"
+#include "game/live/DailyRewardPopup.h"
+#include "game/live/LaunchEventPopup.h"
+#include "game/live/MailPopupManager.h"
+#include "game/live/MonthlyPassManager.h"
+#include "game/live/ProgressPassManager.h"
+#include "game/live/RatePopup.h"
+#include "game/live/RoutineEventManager.h"
+#include "game/live/SpireLifeGuidePopup.h"
+#include "game/live/SupportEventPopup.h"
 #include "game/gear/SoulWeaponManager.h"
 #include "game/gear/SoulWeaponSelectionPopup.h"
 #include "game/heroes/KelvaranSynergyManager.h"
@@ -125,6 +140,52 @@ ConditionalProductInfo OfferFrom(const nlohmann::json& j) {
     return c;
 }
 
+
+nlohmann::json ToJson(const KelvaranPreset& p) { return {{"presetName", p.presetName}, {"presetValues", p.presetValues}}; }
+
+KelvaranPreset PresetFrom(const nlohmann::json& j) {
+    return KelvaranPreset(j.at("presetName").get<std::string>(),
+                          j.at("presetValues").get<std::vector<std::vector<int32_t>>>());
+}
+
+nlohmann::json ToJson(const MailHistoryInfo& h) {
+    const auto& m = h.mailInfo;
+    return {{"mailInfo",
+             {{"isAd", m.isAd},
+              {"titleCode", m.titleCode},
+              {"messageCode", m.messageCode},
+              {"reward",
+               {{"rewardType", static_cast<int32_t>(m.reward.rewardType)},
+                {"rewardCount", m.reward.rewardCount.get_str()},
+                {"extraInfo", m.reward.extraInfo}}},
+              {"postType", m.postType}}},
+            {"rewardedTime", h.rewardedTime}};
+}
+
+MailHistoryInfo MailHistoryFrom(const nlohmann::json& j) {
+    MailHistoryInfo h;
+    const auto& m = j.at("mailInfo");
+    h.mailInfo.isAd = m.at("isAd");
+    h.mailInfo.titleCode = m.at("titleCode");
+    h.mailInfo.messageCode = m.at("messageCode");
+    const auto& r = m.at("reward");
+    h.mailInfo.reward.rewardType = static_cast<RewardType>(r.at("rewardType").get<int32_t>());
+    h.mailInfo.reward.rewardCount = mpz_class(r.at("rewardCount").get<std::string>());
+    h.mailInfo.reward.extraInfo = r.at("extraInfo");
+    h.mailInfo.postType = m.at("postType");
+    h.rewardedTime = j.at("rewardedTime");
+    return h;
+}
+
+nlohmann::json ToJson(const CouponPopup::CouponHistory& c) { return {{"code", c.first}, {"rewards", c.second}}; }
+
+CouponPopup::CouponHistory CouponFrom(const nlohmann::json& j) {
+    return {j.at("code").get<std::string>(), j.at("rewards").get<std::vector<CouponPopup::CouponReward>>()};
+}
+
+template <class Record>
+SaveValue RecordList(const std::vector<Record>& records);
+
 template <class Record>
 SaveValue RecordList(const std::vector<Record>& records) {
     auto array = nlohmann::json::array();
@@ -181,7 +242,9 @@ void BindShop(SaveBindings& b) {
         Bind<std::vector<int32_t>, P>(
             b, "_Purchased" + std::string(SaveKeyTable::kPurchaseSectionNames[s]),
             [s](P& o) { return o.shopPurchasedCountList.at(s); },
-            [s](P& o, std::vector<int32_t> v, bool t) { o.SetShopPurchasedCountList(s, std::move(v), t); });
+            [s](P& o, std::vector<int32_t> v, bool t) {
+                o.SetShopPurchasedCountList(static_cast<PurchaseSectionType>(s), std::move(v), t);
+            });
     Bind<std::vector<std::string>, P>(b, "_SpecialAdLastTimes", [](P& o) { return o.specialAdLastTimes; },
                                       [](P& o, std::vector<std::string> v, bool t) {
                                           o.SetSpecialAdLastTimes(std::move(v), t);
@@ -369,6 +432,226 @@ void BindGear(SaveBindings& b) {
                 });
 }
 
+
+// A list column in the owner's whole-list form.
+template <class Owner, class Get, class Set>
+void BindListColumn(SaveBindings& bindings, std::string_view column, Get get, Set set) {
+    bindings.BindColumnUpload(column, [get]() -> Platform::BackendCell {
+        Owner* owner = OwnerOf<Owner>();
+        return Platform::BackendCell(owner ? BackendListText::ListToBackendListString(get(*owner)) : std::string());
+    });
+    bindings.BindColumnDownload(column, [set](const SaveValue& value) {
+        Owner* owner = OwnerOf<Owner>();
+        if (!owner) return false;
+        set(*owner, std::get<std::vector<int32_t>>(value));
+        return true;
+    });
+}
+
+// A key pair (index, then time) loaded by one setter call.
+template <class Owner, class GetIndex, class GetTime, class Set>
+void BindPair(SaveBindings& b, std::string_view indexField, std::string_view timeField, GetIndex getIndex,
+              GetTime getTime, Set set) {
+    b.BindRead(indexField, [getIndex]() -> SaveValue {
+        Owner* owner = OwnerOf<Owner>();
+        return SaveValue(owner ? int32_t(getIndex(*owner)) : int32_t{-1});
+    });
+    b.BindRead(timeField, [getTime]() -> SaveValue {
+        Owner* owner = OwnerOf<Owner>();
+        return SaveValue(owner ? std::string(getTime(*owner)) : std::string("InvalidTime"));
+    });
+    b.BindLoad(indexField, [set](std::span<const SaveValue> v, bool isTrigger) {
+        Owner* owner = OwnerOf<Owner>();
+        if (!owner) return false;
+        set(*owner, std::get<int32_t>(v[0]), std::get<std::string>(v[1]), isTrigger);
+        return true;
+    });
+}
+
+void BindHoldings(SaveBindings& b) {
+    using P = KelvaranPropertyManager;
+    for (int32_t m = 0; m < Wrenfold::Tools::EnumCount<MonetaryType>(); ++m) {
+        const auto type = static_cast<MonetaryType>(m);
+        Bind<mpz_class, P>(b, SaveKeyTable::MonetaryField(type), [type](P& o) { return o.GetMonetary(type); },
+                           [type](P& o, mpz_class v, bool t) { o.SetMonetary(type, std::move(v), t); });
+    }
+    Bind<int64_t, P>(b, "_TotalEarnedDarkCube", [](P& o) { return o.totalEarnedDarkCube; },
+                     [](P& o, int64_t v, bool) { o.SetTotalEarnedDarkCube(v); });
+    Bind<int64_t, P>(b, "_TotalEarnedDiamond", [](P& o) { return o.totalEarnedDiamond; },
+                     [](P& o, int64_t v, bool) { o.SetTotalEarnedDiamond(v); });
+    Bind<int64_t, P>(b, "_UsedDiamond", [](P& o) { return o.usedDiamond; },
+                     [](P& o, int64_t v, bool) { o.SetUsedDiamond(v); });
+    Bind<int64_t, P>(b, "_DiamondAbusingScore", [](P& o) { return o.diamondAbusingScore; },
+                     [](P& o, int64_t v, bool) { o.SetDiamondAbusingScore(v); });
+    b.reCalculateDiamondAbusingScore = [] { P::Instance().ReCalculateDiamondAbusingScore(); };
+    Bind<std::vector<int32_t>, P>(b, "_ItemList", [](P& o) { return o.itemList; },
+                                  [](P& o, std::vector<int32_t> v, bool t) { o.SetItem(std::move(v), t); });
+    for (size_t k = 0; k < SaveKeyTable::kCollectibleCounts.size(); ++k) {
+        const auto kind = static_cast<PropertyType>(k);
+        for (int32_t idx = 1; idx <= SaveKeyTable::kCollectibleCounts[k]; ++idx) {
+            Bind<int32_t, P>(b, SaveKeyTable::AmountField(kind, idx),
+                             [kind, idx](P& o) { return o.GetPropertyAmount(kind, idx); },
+                             [kind, idx](P& o, int32_t v, bool t) { o.SetPropertyAmount(kind, idx, v, t); });
+            Bind<int32_t, P>(b, SaveKeyTable::LevelField(kind, idx),
+                             [kind, idx](P& o) { return o.GetPropertyLevel(kind, idx); },
+                             [kind, idx](P& o, int32_t v, bool t) { o.SetPropertyLevel(kind, idx, v, true, t); });
+        }
+    }
+    Bind<int32_t, P>(b, "_EquippedWeapon", [](P& o) { return o.equippedWeapon; },
+                     [](P& o, int32_t v, bool t) { o.SetEquippedProperty(PropertyType::Weapon, v, 0, false, t); });
+    Bind<int32_t, P>(b, "_EquippedArmor", [](P& o) { return o.equippedArmor; },
+                     [](P& o, int32_t v, bool t) { o.SetEquippedProperty(PropertyType::Armor, v, 0, false, t); });
+    Bind<std::vector<int32_t>, P>(b, "_EquippedRelics", [](P& o) { return o.equippedRelics; },
+                                  [](P& o, std::vector<int32_t> v, bool t) { o.SetEquippedRelics(v, t); });
+    b.BindDefault("_EquippedRelics", [] { return SaveValue(P::GetNewEquippedRelics()); });
+    Bind<std::vector<int32_t>, P>(b, "_EquippedWings", [](P& o) { return o.equippedWings; },
+                                  [](P& o, std::vector<int32_t> v, bool t) { o.SetEquippedWings(v, t); });
+    b.BindDefault("_EquippedWings", [] { return SaveValue(P::GetNewEquippedWings()); });
+
+    const std::array<std::string_view, 7> levelColumns = {"SkillBasicLevel", "SkillActiveLevel", "ItemWeaponLevel",
+                                                          "ItemArmorLevel",  "RelicLevel",       "WingLevel",
+                                                          "HeroLevel"};
+    const std::array<std::string_view, 6> amountColumns = {"SkillBasic", "SkillActive", "ItemWeapon",
+                                                           "ItemArmor",  "Relic",       "Wing"};
+    for (size_t k = 0; k < levelColumns.size(); ++k) {
+        const auto kind = static_cast<PropertyType>(k);
+        BindListColumn<P>(b, levelColumns[k], [kind](P& o) { return o.GetPropertyLevelList(kind); },
+                          [kind](P& o, const std::vector<int32_t>& v) { o.SetPropertyLevel(kind, v, true); });
+        if (k < amountColumns.size())
+            BindListColumn<P>(b, amountColumns[k], [k](P& o) { return o.propertyList.at(k); },
+                              [kind](P& o, const std::vector<int32_t>& v) { o.SetPropertyAmount(kind, v, true); });
+    }
+}
+
+void BindLive(SaveBindings& b) {
+    using M = MonthlyPassManager;
+    Bind<std::vector<mpz_class>, M>(b, "_MonthlyPassQuestList", [](M& o) { return o.passQuestStatusList; },
+                                    [](M& o, std::vector<mpz_class> v, bool t) { o.SetPassQuestStatus(std::move(v), t); });
+    Bind<int32_t, M>(b, "_MonthlyPassPremiumRewarded", [](M& o) { return o.premiumRewarded; },
+                     [](M& o, int32_t v, bool t) { o.SetPremiumRewarded(v, t); });
+    Bind<int32_t, M>(b, "_MonthlyPassNormalRewarded", [](M& o) { return o.normalRewarded; },
+                     [](M& o, int32_t v, bool t) { o.SetNormalRewarded(v, t); });
+    Bind<int32_t, M>(b, "_MonthlyPassBonusRewarded", [](M& o) { return o.bonusRewarded; },
+                     [](M& o, int32_t v, bool t) { o.SetBonusRewarded(v, t); });
+    Bind<int32_t, M>(b, "_MonthlyPassIsPurchased", [](M& o) { return o.premiumPassIsPurchased; },
+                     [](M& o, int32_t v, bool t) { o.SetMonthlyPassIsPurchased(v, t); });
+    Bind<int32_t, M>(b, "_MonthlyPassCurrentIdx", [](M& o) { return o.currentMonthlyPassIdx; },
+                     [](M& o, int32_t v, bool t) { o.SetCurrentMonthlyPassIndex(v, t); });
+    Bind<int32_t, M>(b, "_MonthlyPassTickets", [](M& o) { return o.passTickets; },
+                     [](M& o, int32_t v, bool t) { o.SetPassTickets(v, t); });
+    Bind<std::string, M>(b, "_MonthlyPassStartTime", [](M& o) { return o.passStartTime; },
+                         [](M& o, std::string v, bool t) { o.SetPassStartTime(std::move(v), t); });
+
+    using PP = ProgressPassManager;
+    const std::array<std::string_view, 3> parts = {"Login", "Stage", "HLevel"};
+    for (int32_t c = 0; c < 3; ++c) {
+        Bind<std::vector<int32_t>, PP>(b, "_ProgressFree" + std::string(parts[c]) + "Rewarded",
+                                       [c](PP& o) { return o.progressFreeRewardedList.at(c); },
+                                       [c](PP& o, std::vector<int32_t> v, bool t) { o.SetFreeRewarded(c, std::move(v), t); });
+        Bind<std::vector<int32_t>, PP>(b, "_ProgressPass" + std::string(parts[c]) + "Rewarded",
+                                       [c](PP& o) { return o.progressPassRewardedList.at(c); },
+                                       [c](PP& o, std::vector<int32_t> v, bool t) { o.SetPassRewarded(c, std::move(v), t); });
+    }
+
+    using DR = DailyRewardPopup;
+    BindPair<DR>(b, "_DailyRewardIndex", "_DailyRewardLastTime", [](DR& o) { return o.dailyRewardIndex; },
+                 [](DR& o) { return o.dailyRewardLastTime; },
+                 [](DR& o, int32_t i, std::string time, bool t) { o.SetDailyRewardIndex(i, std::move(time), t); });
+    using SE = SupportEventPopup;
+    BindPair<SE>(b, "_SupportEventRewarded", "_SupportEventLastTime", [](SE& o) { return o.rewardedIndex; },
+                 [](SE& o) { return o.rewardedLastTime; },
+                 [](SE& o, int32_t i, std::string time, bool t) { o.SetRewardedStatus(i, std::move(time), t); });
+    using LE = LaunchEventPopup;
+    BindPair<LE>(b, "_LaunchEventRewarded", "_LaunchEventLastTime", [](LE& o) { return o.rewardedIndex; },
+                 [](LE& o) { return o.rewardedLastTime; },
+                 [](LE& o, int32_t i, std::string time, bool t) { o.SetRewardedStatus(i, std::move(time), t); });
+    using RE = RoutineEventManager;
+    BindPair<RE>(b, "_RoutineEventRewarded", "_RoutineEventLastTime", [](RE& o) { return o.dailyRewardReceivedIdx; },
+                 [](RE& o) { return o.dailyRewardReceivedLastTime; },
+                 [](RE& o, int32_t i, std::string time, bool t) { o.SetDailyRewardedStatus(i, std::move(time), t); });
+    Bind<int32_t, RE>(b, "_UserRoutineEventIdx", [](RE& o) { return o.userRoutineEventIdx; },
+                      [](RE& o, int32_t v, bool t) { o.SetUserRoutineEventIdx(v, t); });
+
+    using MP = MailPopupManager;
+    Bind<std::string, MP>(b, "_MailAdRewardLastTime", [](MP& o) { return o.adRewardLastTime; },
+                          [](MP& o, std::string v, bool t) { o.SetAdRewardLastTime(std::move(v), t); });
+    Bind<std::vector<int32_t>, MP>(b, "_ReleaseGiftStatus", [](MP& o) { return o.releaseGiftStatus; },
+                                   [](MP& o, std::vector<int32_t> v, bool t) { o.SetReleaseGiftStatus(std::move(v), t); });
+    BindRecords<MP, MailHistoryInfo>(
+        b, "_MailHistory", [](MP& o) { return o.mailHistoryList; },
+        [](MP& o, std::vector<MailHistoryInfo> v, bool t) { o.SetMailHistoryListByList(std::move(v), t); },
+        MailHistoryFrom);
+    BindText<MP>(b, "MailHistory", [](MP& o) { return o.GetMergedMailHistoryListString(); },
+                 [](MP& o, const std::string& text) { return o.SetMailHistoryList(text); });
+
+    using CP = CouponPopup;
+    BindRecords<CP, CouponPopup::CouponHistory>(
+        b, "_CouponHistory", [](CP& o) { return o.couponHistoryList; },
+        [](CP& o, std::vector<CouponPopup::CouponHistory> v, bool t) { o.SetCouponHistoryListByList(std::move(v), t); },
+        CouponFrom);
+    BindText<CP>(b, "CouponHistory", [](CP& o) { return o.GetFlattenedCouponHistoryString(); },
+                 [](CP& o, const std::string& text) { return o.SetCouponHistoryList(text); });
+
+    using RP = RatePopup;
+    Bind<int32_t, RP>(b, "_IsRatedUser", [](RP& o) { return o.isRatedUser; },
+                      [](RP& o, int32_t v, bool t) { o.SetIsRatedUser(v, t); });
+    Bind<std::vector<int32_t>, RP>(b, "_RatedStatusBySource", [](RP& o) { return o.ratedStatusBySource; },
+                                   [](RP& o, std::vector<int32_t> v, bool t) { o.SetRatedStatusBySource(std::move(v), t); });
+
+    using SG = SpireLifeGuidePopup;
+    Bind<int32_t, SG>(b, "_GuidePassPurchased", [](SG& o) { return o.guidePassPurchased; },
+                      [](SG& o, int32_t v, bool t) { o.SetGuidePassPurchased(v, t); });
+    Bind<int32_t, SG>(b, "_GuidePassNormalRewarded", [](SG& o) { return o.guidePassNormalRewarded; },
+                      [](SG& o, int32_t v, bool t) { o.SetGuidePassNormalRewarded(v, t); });
+    Bind<int32_t, SG>(b, "_GuidePassPremiumRewarded", [](SG& o) { return o.guidePassPremiumRewarded; },
+                      [](SG& o, int32_t v, bool t) { o.SetGuidePassPremiumRewarded(v, t); });
+}
+
+void BindHeroes(SaveBindings& b) {
+    using PR = PresetPopup;
+    for (int32_t p = 0; p < SaveKeyTable::kPresetCount; ++p) {
+        b.BindRead(SaveKeyTable::PresetField(p), [p]() -> SaveValue {
+            PR* owner = OwnerOf<PR>();
+            if (!owner || p >= static_cast<int32_t>(owner->presets.size())) return SaveRecordJson{ToJson(KelvaranPreset())};
+            return SaveRecordJson{ToJson(owner->presets[p])};
+        });
+        b.BindDefault(SaveKeyTable::PresetField(p), [] { return SaveValue(SaveRecordJson{ToJson(KelvaranPreset())}); });
+    }
+    b.BindLoad(SaveKeyTable::PresetField(0), [](std::span<const SaveValue> values, bool isTrigger) {
+        PR* owner = OwnerOf<PR>();
+        if (!owner) return false;
+        std::vector<KelvaranPreset> presets;
+        for (const auto& value : values) presets.push_back(PresetFrom(std::get<SaveRecordJson>(value).json));
+        owner->SetPreset(std::move(presets), isTrigger);
+        return true;
+    });
+    BindText<PR>(b, "Preset", [](PR& o) { return o.GetCombinedPresetString(); },
+                 [](PR& o, const std::string& text) { return o.SetPresetWithCombinedString(text); });
+
+    using CO = CollectionPopup;
+    Bind<std::vector<std::vector<int32_t>>, CO>(b, "_CollectionLevels", [](CO& o) { return o.collectionLevelList; },
+                                                [](CO& o, std::vector<std::vector<int32_t>> v, bool t) {
+                                                    o.SetCollectionLevel(std::move(v), true, t);
+                                                });
+    b.BindDefault("_CollectionLevels", [] { return SaveValue(CO::GetNewCollectionLevelList()); });
+    for (int32_t c = 0; c < Wrenfold::Tools::EnumCount<CollectionType>(); ++c) {
+        const auto type = static_cast<CollectionType>(c);
+        BindListColumn<CO>(b, "CollectionLevel" + std::string(Wrenfold::Tools::EnumName(type)),
+                           [c](CO& o) { return c < static_cast<int32_t>(o.collectionLevelList.size()) ? o.collectionLevelList[c] : std::vector<int32_t>{}; },
+                           [type](CO& o, const std::vector<int32_t>& v) { o.SetCollectionLevel(type, v, true, false); });
+    }
+
+    using SD = KelvaranSkillDockManager;
+    Bind<std::vector<std::vector<int32_t>>, SD>(
+        b, "_SkillDockPresetBasic", [](SD& o) { return o.GetSkillDockPresetList(SkillType::BasicSkill); },
+        [](SD& o, std::vector<std::vector<int32_t>> v, bool t) { o.InitWithSavedData(SkillType::BasicSkill, v, t); });
+    b.BindDefault("_SkillDockPresetBasic", [] { return SaveValue(SD::GetFirstInitBasicSkillDockPreset()); });
+    Bind<std::vector<std::vector<int32_t>>, SD>(
+        b, "_SkillDockPresetActive", [](SD& o) { return o.GetSkillDockPresetList(SkillType::ActiveSkill); },
+        [](SD& o, std::vector<std::vector<int32_t>> v, bool t) { o.InitWithSavedData(SkillType::ActiveSkill, v, t); });
+    b.BindDefault("_SkillDockPresetActive", [] { return SaveValue(SD::GetEmptySkillDockPreset()); });
+}
+
 void BindAccount(SaveBindings& b) {
     using M = ServerManager;
     Bind<int32_t, M>(b, "_PrivacyPolicy", [](M& o) { return o.privacyPolicyNum; },
@@ -384,11 +667,18 @@ void SaveWiring::BindOwners(SaveBindings& bindings) {
     BindPlayer(bindings);
     BindGear(bindings);
     BindAccount(bindings);
+    BindHoldings(bindings);
+    BindLive(bindings);
+    BindHeroes(bindings);
 }
 
 void SaveWiring::BindServerHooks(ServerManager::Hooks& hooks) {
     hooks.setStoreProvider = [] { PurchaseManager::Instance().SetProvider(); };
     hooks.resetSynergyCounts = [] { KelvaranSynergyManager::Instance().ResetSynergyCnt(); };
+    hooks.updateIsInEvent = [](const std::string& serverTime) { RoutineEventManager::Instance().UpdateIsInEvent(serverTime); };
+    hooks.showDailyRewardPopup = [](const std::string& serverTime) {
+        if (auto* popup = OwnerOf<DailyRewardPopup>()) popup->DisplayPopup(serverTime);
+    };
     hooks.initCannotReceivedMin = [] {
         if (auto* popup = OwnerOf<OfflineRewardPopup>()) popup->InitCannotReceivedMin();
     };

@@ -29,7 +29,7 @@ void ChangeEverything() {
     shop.SetLastPurchasedTime("2026-12-25T01:02:03.0000000Z", true);
     shop.SetPurchasedDays(4, true);
     shop.SetPurchaseEventReceivedIndex(2, true);
-    for (int32_t s = 0; s < PurchaseManager::kSectionCount; ++s) shop.SetShopPurchasedCountList(s, {s, 1, 2}, true);
+    for (int32_t s = 0; s < PurchaseManager::kSectionCount; ++s) shop.SetShopPurchasedCountList(static_cast<PurchaseSectionType>(s), {s, 1, 2}, true);
     shop.SetSpecialAdLastTimes({"2026-12-24T00:00:00.0000000Z", "InvalidTime"}, true);
     KelvaranGemManager::Instance().SetGem(321, true);
     auto& offers = ConditionalProductManager::Instance();
