@@ -76,6 +76,48 @@ void ChangeEverything() {
     SoulWeapon weapon(3, 2, 5, 1, 2, 3, {{static_cast<ItemOptionType>(2), 4}}, true);
     soul.SetInventorySoulWeapons(std::vector<SoulWeapon>{weapon}, true);
     ServerManager::Instance().SetPrivacyPolicy(20250101, true);
+
+    auto& holdings = KelvaranPropertyManager::Instance();
+    holdings.SetMonetary(MonetaryType::Gold, mpz_class("123456789012345678901234567890"), true);
+    holdings.SetTotalEarnedDiamond(900);
+    holdings.SetUsedDiamond(300);
+    holdings.SetMonetary(MonetaryType::Diamond, mpz_class(600), true);
+    holdings.SetTotalEarnedDarkCube(44);
+    holdings.SetMonetary(MonetaryType::DarkCube, mpz_class(40), true);
+    holdings.SetMonetary(MonetaryType::RunePowder, mpz_class(5), true);
+    holdings.SetItem(ItemType::TraitPoint, 6, true);
+    holdings.SetPropertyAmount(PropertyType::Weapon, 3, 11, true);
+    holdings.SetPropertyLevel(PropertyType::Weapon, 3, 4, true, true);
+    holdings.SetPropertyAmount(PropertyType::Hero, 80, 2, true);
+    holdings.SetPropertyLevel(PropertyType::Hero, 80, 2, true, true);
+    holdings.SetEquippedProperty(PropertyType::Weapon, 3, 0, false, true);
+
+    auto& monthly = MonthlyPassManager::Instance();
+    monthly.SetPassTickets(33, true);
+    monthly.SetPassStartTime("2026-12-01T00:00:00.0000000Z", true);
+    monthly.SetCurrentMonthlyPassIndex(2, true);
+    monthly.SetPremiumRewarded(3, true);
+    ProgressPassManager::Instance().SetFreeRewarded(1, std::vector<int32_t>(10, 1), true);
+    RoutineEventManager::Instance().SetUserRoutineEventIdx(2, true);
+    RoutineEventManager::Instance().SetDailyRewardedStatus(4, "2026-12-25T00:00:00.0000000Z", true);
+    auto& scene = Engine::Runtime::Current();
+    scene.FindObjectOfType<DailyRewardPopup>(true)->SetDailyRewardIndex(5, "2026-12-26T00:00:00.0000000Z", true);
+    scene.FindObjectOfType<SupportEventPopup>(true)->SetRewardedStatus(2, "2026-12-24T00:00:00.0000000Z", true);
+    scene.FindObjectOfType<MailPopupManager>(true)->SetAdRewardLastTime("2026-12-23T00:00:00.0000000Z", true);
+    scene.FindObjectOfType<MailPopupManager>(true)->SetReleaseGiftStatus(std::vector<int32_t>{1, 1, 0, 0, 0, 0, 0}, true);
+    MailHistoryInfo mail;
+    mail.mailInfo.titleCode = "MAIL_T";
+    mail.mailInfo.messageCode = "MAIL_M";
+    mail.mailInfo.reward = Reward(RewardType::Gem, mpz_class(30));
+    mail.rewardedTime = "2026-12-22T00:00:00.0000000Z";
+    scene.FindObjectOfType<MailPopupManager>(true)->SetMailHistoryListByList({mail}, true);
+    scene.FindObjectOfType<CouponPopup>(true)->SetCouponHistoryListByList({{"WELCOME", {{"Gem", "100"}}}}, true);
+    scene.FindObjectOfType<RatePopup>(true)->SetIsRatedUser(1, true);
+    scene.FindObjectOfType<SpireLifeGuidePopup>(true)->SetGuidePassNormalRewarded(4, true);
+    auto* presets = scene.FindObjectOfType<PresetPopup>(true);
+    auto preset = presets->presets.at(2);
+    preset.presetName = "Boss";
+    presets->SetPreset(2, preset, true);
 }
 
 std::map<std::string, std::string> Snapshot(SaveAndLoadManager& save) {
@@ -100,7 +142,7 @@ TEST_F(SaveFileTest, EveryWiredKeyIsReadBackAfterARestart) {
     ASSERT_TRUE(phone.Save().SyncData().Ok());
     size_t changed = 0;
     for (const auto& [field, value] : played) changed += before.at(field) != value ? 1 : 0;
-    EXPECT_GE(changed, 60u) << "the play above changes most wired keys";
+    EXPECT_GE(changed, 90u) << "the play above changes most wired keys";
 
     phone.Stop();
     phone.Start();
@@ -113,6 +155,12 @@ TEST_F(SaveFileTest, EveryWiredKeyIsReadBackAfterARestart) {
     EXPECT_EQ(PurchaseManager::Instance().inAppPurchaseScore, 3'000'000'000);
     EXPECT_EQ(DailyQuestManager::Instance().questProgressList.at(0), mpz_class("123456789012345678901234567890"));
     EXPECT_EQ(ServerManager::Instance().privacyPolicyNum, 20250101);
+    EXPECT_EQ(KelvaranPropertyManager::Instance().GetMonetary(MonetaryType::Gold),
+              mpz_class("123456789012345678901234567890"));
+    EXPECT_EQ(KelvaranPropertyManager::Instance().GetPropertyLevel(PropertyType::Weapon, 3), 4);
+    EXPECT_EQ(KelvaranPropertyManager::Instance().GetPropertyLevel(PropertyType::Hero, 24), 1) << "the leader's default";
+    EXPECT_EQ(Engine::Runtime::Current().FindObjectOfType<PresetPopup>(true)->presets.at(2).presetName, "Boss");
+    EXPECT_EQ(MonthlyPassManager::Instance().passTickets, 33);
 }
 
 TEST_F(SaveFileTest, LatestStageDefaultsToTheBestStageAndTwoAccountsKeepTheirOwnKeys) {

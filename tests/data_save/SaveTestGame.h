@@ -18,6 +18,20 @@
 #include "game/data/SaveAndLoadManager.h"
 #include "game/data/ServerManager.h"
 #include "game/gear/KelvaranRuneManager.h"
+#include "game/heroes/CollectionPopup.h"
+#include "game/heroes/KelvaranSkillDockManager.h"
+#include "game/heroes/PresetPopup.h"
+#include "game/holdings/KelvaranPropertyManager.h"
+#include "game/live/CouponPopup.h"
+#include "game/live/DailyRewardPopup.h"
+#include "game/live/LaunchEventPopup.h"
+#include "game/live/MailPopupManager.h"
+#include "game/live/MonthlyPassManager.h"
+#include "game/live/ProgressPassManager.h"
+#include "game/live/RatePopup.h"
+#include "game/live/RoutineEventManager.h"
+#include "game/live/SpireLifeGuidePopup.h"
+#include "game/live/SupportEventPopup.h"
 #include "game/gear/SoulWeaponManager.h"
 #include "game/gear/SoulWeaponSelectionPopup.h"
 #include "game/heroes/KelvaranSynergyManager.h"
@@ -94,6 +108,20 @@ public:
         object.AddComponent<KelvaranSynergyManager>();
         object.AddComponent<SoulWeaponSelectionPopup>();
         object.AddComponent<OfflineRewardPopup>();
+        object.AddComponent<KelvaranPropertyManager>();
+        object.AddComponent<MonthlyPassManager>();
+        object.AddComponent<ProgressPassManager>();
+        object.AddComponent<RoutineEventManager>();
+        object.AddComponent<KelvaranSkillDockManager>();
+        object.AddComponent<DailyRewardPopup>();
+        object.AddComponent<SupportEventPopup>();
+        object.AddComponent<LaunchEventPopup>();
+        object.AddComponent<MailPopupManager>();
+        object.AddComponent<CouponPopup>();
+        object.AddComponent<RatePopup>();
+        object.AddComponent<SpireLifeGuidePopup>();
+        object.AddComponent<PresetPopup>();
+        object.AddComponent<CollectionPopup>();
         // The terms popup accepts at once.
         Server().GetHooks().showAgreePopup = [] {
             ServerManager::Instance().SetPrivacyPolicy(ServerManager::kPrivacyPolicyVersion, true);
