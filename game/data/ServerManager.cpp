@@ -2,6 +2,10 @@
 
 #include <chrono>
 
+#include "engine/Application.h"
+#include "game/data/BackEndChartRules.h"
+#include "game/data/BackEndChartType.h"
+#include "game/data/KelvaranAssetManager.h"
 #include "game/data/SaveAndLoadManager.h"
 #include "game/data/SaveWiring.h"
 #include "game/frame/GameConfiguration.h"
@@ -375,6 +379,144 @@ Engine::Routine ServerManager::DataLoadingRoutine() {
     Log::Log("Privacy Policy Check DONE");
     SendAnalytics("app_player_data_init_end");
     dataLoadingDone = true;
+}
+
+}  // namespace Kelvaran::Core
+
+namespace Kelvaran::Core {
+
+void ServerManager::ChartLoadingStart(std::function<void()> afterAction, bool onlyLocalization, bool onlyMail) {
+    chartLoadingDone = false;
+    StartOwnRoutine(_chartLoadingRoutine, ChartLoadingRoutine(std::move(afterAction), onlyLocalization, onlyMail));
+}
+
+Engine::Routine ServerManager::ChartLoadingRoutine(std::function<void()> afterAction, bool onlyLocalization,
+                                                   bool onlyMail) {
+    if (!_client) {
+        Log::LogError("ChartLoadingStart without a backend client");
+        co_return;
+    }
+    Engine::Handle<ServerManager> self(this);
+    // Every failure ends in the network check, whose confirm starts the loading again, so the
+    // title-to-battle sequence never waits for a loading that cannot finish.
+    auto offerRetry = [this, self, afterAction, onlyLocalization] {
+        if (!_hooks.showNetworkCheck) {
+            Log::LogError("chart loading failed and no network check can offer a retry");
+            return;
+        }
+        _hooks.showNetworkCheck([self, afterAction, onlyLocalization] {
+            if (auto* manager = self.Get()) manager->ChartLoadingStart(afterAction, onlyLocalization, false);
+        });
+    };
+    using Answer = std::shared_ptr<std::optional<Platform::BackendAnswer>>;
+    auto await = [](Answer answer) { return Engine::WaitUntil([answer] { return answer->has_value(); }); };
+
+    Answer list = std::make_shared<std::optional<Platform::BackendAnswer>>();
+    _client->GetChartList(kChartFolder, [list](const Platform::BackendAnswer& a) { *list = a; });
+    co_await await(list);
+    if (!(*list)->IsSuccess()) {
+        Log::LogError("chart list failed: " + (*list)->Describe());
+        offerRetry();
+        co_return;
+    }
+    const std::string localeChart = "Localization_" + BackEndChartRules::LanguageColumn();
+    const std::string appVersion(Engine::Application::Version());
+    std::vector<std::pair<std::string, std::string>> chosen;
+    for (const auto& row : (*list)->FlattenRows()) {
+        const std::string name = row.value("chartName", "");
+        const std::string explain = row.value("chartExplain", "");
+        const std::string fileId = row.value("selectedChartFileId", "");
+        const bool localization = name.starts_with("Localization");
+        if (onlyMail && name != "Mail") continue;
+        if (onlyLocalization && !localization) continue;
+        if (localization && name != localeChart) continue;
+        Log::Log("chartName : " + name);
+        Log::Log("chartExplain : " + explain);
+        if (BackEndChartRules::IsChartChosen(name, explain, appVersion)) chosen.emplace_back(name, fileId);
+    }
+
+    std::vector<std::pair<std::string, nlohmann::json>> loaded;
+    std::vector<std::string> deleteIds;
+    int32_t faults = 0;
+    for (const auto& [name, fileId] : chosen) {
+        Log::Log(name);
+        auto kind = Wrenfold::Tools::ParseEnum<BackEndChartType>(name);
+        if (!kind) {
+            Log::LogError("chart " + name + " is not one this game reads: skipped");
+            continue;
+        }
+        const std::string local = _client->GetLocalChartData(fileId);
+        if (!local.empty()) {
+            auto parsed = nlohmann::json::parse(local, nullptr, false);
+            if (!parsed.is_discarded() && parsed.contains("rows") && parsed["rows"].is_array()) {
+                Log::Log("=> Load from local!");
+                loaded.emplace_back(name, parsed["rows"]);
+                continue;
+            }
+            Log::LogError("the device's copy of chart " + name + " is damaged: downloaded again");
+            _client->DeleteLocalChartData(fileId);
+        }
+        Log::Log(name + ": Download from server!");
+        std::string remembered;
+        if (SaveAndLoadManager::HasInstance()) remembered = SaveAndLoadManager::Instance().GetLocalBackEndChartId(*kind);
+        Answer download = std::make_shared<std::optional<Platform::BackendAnswer>>();
+        _client->GetChartContents(fileId, [download](const Platform::BackendAnswer& a) { *download = a; });
+        co_await await(download);
+        if (!(*download)->IsSuccess()) {
+            Log::LogError("chart " + name + " download failed: " + (*download)->Describe());
+            ++faults;
+            continue;
+        }
+        loaded.emplace_back(name, (*download)->Rows());
+        if (SaveAndLoadManager::HasInstance()) SaveAndLoadManager::Instance().SaveLocalBackEndChartId(*kind, fileId);
+        if (!remembered.empty() && remembered != fileId) deleteIds.push_back(remembered);
+    }
+
+    Log::Log("Delete Chart Start : " + std::to_string(deleteIds.size()));
+    for (const auto& id : deleteIds) {
+        _client->DeleteLocalChartData(id);
+        Log::Log("Chart Deleted : " + id);
+    }
+    Log::Log("Delete Chart End");
+    if (faults > 0) {
+        offerRetry();
+        co_return;
+    }
+
+    for (const auto& [name, rows] : loaded) {
+        if (name.starts_with("Localization"))
+            BackEndChartRules::UpdateLocalizationTable(rows);
+        else if (name == "Mail")
+            BackEndChartRules::UpdateMailTable(rows);
+        else if (name == "Product")
+            BackEndChartRules::UpdateProductTable(rows);
+        else if (name == "SummonProb")
+            BackEndChartRules::UpdateSummonProbTable(rows);
+        else
+            co_await EnemyListRoutine(name, rows);
+        Log::Log(name + ": Processed!");
+    }
+    chartLoadingDone = true;
+    if (afterAction) afterAction();
+    co_await Engine::WaitForSecondsRealtime(0.1);
+    if (_hooks.onSetLanguageComplete) _hooks.onSetLanguageComplete();
+}
+
+// The registry's enemy lists are indexed by level, so level n takes row n - 1; the loading screen
+// keeps drawing through a long curve.
+Engine::Routine ServerManager::EnemyListRoutine(std::string chartName, nlohmann::json rows) {
+    std::vector<std::string> list{"0"};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        list.push_back(BackEndChartRules::Cell(rows[i], "VALUE").value_or(""));
+        if (i % 200 == 0) co_await Engine::NextFrame();
+    }
+    auto& registry = KelvaranAssetManager::Instance();
+    if (chartName == "EnemyHealth")
+        registry.SetEnemyHealthList(std::move(list));
+    else if (chartName == "EnemyPower")
+        registry.SetEnemyPowerList(std::move(list));
+    else
+        registry.SetEnemyGoldList(std::move(list));
 }
 
 }  // namespace Kelvaran::Core

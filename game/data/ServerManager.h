@@ -51,6 +51,8 @@ public:
         // The sign-in layer's logout (federated sign-out, fade to the title ...); without it the
         // local part of every logout runs (LocalLogout).
         std::function<void()> logoutInnerRoutine;
+        // The game manager's refresh of the texts code builds, after the charts are applied.
+        std::function<void()> onSetLanguageComplete;
     };
 
     static constexpr std::string_view BACKEND_ERROR_STR = "statusCode : {0}\nErrorCode : {1}\nMessage : {2}";
@@ -94,6 +96,12 @@ public:
     void SignUpInitialize(std::function<void()> afterAction);
     void DataLoadingStart();
 
+    // Backend charts: lists the chart folder, loads the charts this app version needs (from the
+    // device's copy or downloaded), forgets replaced downloads and applies them; chartLoadingDone
+    // is true once every chosen chart is applied.
+    static constexpr int32_t kChartFolder = 1741;
+    void ChartLoadingStart(std::function<void()> afterAction, bool onlyLocalization, bool onlyMail);
+
     LoginType loginType = LoginType::None;
     static inline std::string connectedID;
     std::string myInDate;
@@ -119,6 +127,8 @@ private:
     Engine::Routine ErrorHandlerRoutine();
     Engine::Routine SignUpRoutine(std::function<void()> afterAction);
     Engine::Routine DataLoadingRoutine();
+    Engine::Routine ChartLoadingRoutine(std::function<void()> afterAction, bool onlyLocalization, bool onlyMail);
+    Engine::Routine EnemyListRoutine(std::string chartName, nlohmann::json rows);
     void StartOwnRoutine(uint64_t& handle, Engine::Routine routine);
 
     static Services _configured;
@@ -130,6 +140,7 @@ private:
     uint64_t _errorHandlerRoutine = 0;
     uint64_t _dataLoadingRoutine = 0;
     uint64_t _signUpRoutine = 0;
+    uint64_t _chartLoadingRoutine = 0;
     bool _serverStatusArrived = false;
     std::array<std::optional<Platform::BackendAnswer>, kTableCount> _tableAnswers;
 };
