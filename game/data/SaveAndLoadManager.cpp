@@ -64,6 +64,7 @@ void SaveAndLoadManager::OnCreate() {
         Log::LogError("save file: " + opened.message);
     _tableRefreshedList.fill(false);
     SaveWiring::BindOwners(_bindings);
+    SaveWiring::BindSaveHooks(_hooks);
 }
 
 void SaveAndLoadManager::OnDestroy() {

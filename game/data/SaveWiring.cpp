@@ -37,6 +37,11 @@
 #include "game/stage/BattleManager.h"
 #include "game/stage/DungeonManager.h"
 #include "game/stage/OfflineRewardPopup.h"
+#include "game/tools/KelvaranToolsLocalization.h"
+#include "game/ui/InfoPopup.h"
+#include "game/ui/KelvaranAudioManager.h"
+#include "game/ui/NetworkCheckPopup.h"
+#include "game/ui/UIManager.h"
 
 namespace Kelvaran::Core {
 
@@ -672,7 +677,27 @@ void SaveWiring::BindOwners(SaveBindings& bindings) {
     BindHeroes(bindings);
 }
 
+void SaveWiring::BindSaveHooks(SaveAndLoadManager::Hooks& hooks) {
+    hooks.showNetworkCheck = [] {
+        if (auto* popup = OwnerOf<NetworkCheckPopup>()) popup->ShowNetworkCheck({});
+    };
+}
+
 void SaveWiring::BindServerHooks(ServerManager::Hooks& hooks) {
+    hooks.setLoading = [](bool visible, float alpha) {
+        if (UIManager::HasInstance()) UIManager::Instance().IsLoading(visible, alpha);
+    };
+    hooks.showNetworkCheck = [](std::function<void()> onConfirm) {
+        if (auto* popup = OwnerOf<NetworkCheckPopup>()) popup->ShowNetworkCheck(std::move(onConfirm));
+    };
+    hooks.showInfo = [](const std::string& titleKey, const std::string& textKey) {
+        if (auto* popup = OwnerOf<InfoPopup>())
+            popup->ShowInfoPopup(KelvaranTools::GetLocalizedString("General", titleKey),
+                                 KelvaranTools::GetLocalizedString("General", textKey), Engine::TextAlignment::Center);
+    };
+    hooks.leaveShopSound = [] {
+        if (KelvaranAudioManager::HasInstance()) KelvaranAudioManager::Instance().StartCloseShopRoutine();
+    };
     hooks.setStoreProvider = [] { PurchaseManager::Instance().SetProvider(); };
     hooks.resetSynergyCounts = [] { KelvaranSynergyManager::Instance().ResetSynergyCnt(); };
     hooks.updateIsInEvent = [](const std::string& serverTime) { RoutineEventManager::Instance().UpdateIsInEvent(serverTime); };

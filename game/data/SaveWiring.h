@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/SaveAndLoadManager.h"
 #include "game/data/SaveBindings.h"
 #include "game/data/ServerManager.h"
 
@@ -11,6 +12,7 @@ namespace Kelvaran::Core {
 struct SaveWiring {
     static void BindOwners(SaveBindings& bindings);
     static void BindServerHooks(ServerManager::Hooks& hooks);
+    static void BindSaveHooks(SaveAndLoadManager::Hooks& hooks);
 };
 
 }  // namespace Kelvaran::Core
