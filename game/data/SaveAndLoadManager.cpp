@@ -258,6 +258,7 @@ void SaveAndLoadManager::UploadToServer(std::function<void(bool)> afterAction) {
     for (size_t t = 0; t < kTableCount; ++t) {
         const auto table = static_cast<TableType>(t);
         if (table == TableType::PlayerInfoIdle) {
+            _tableRefreshedList[t] = false;  // sent with every upload
             mpz_class stack = IncreaseServerStack();
             updates.push_back({"PlayerInfoIdle", where, BuildTableColumns(table, stack)});
             continue;

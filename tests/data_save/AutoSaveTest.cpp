@@ -40,11 +40,22 @@ TEST_F(AutoSaveTest, EveryTenMinutesTheFileIsWrittenAndTheTablesUploaded) {
     EXPECT_EQ(ServerRow(phone, "Shop")["Gem"]["N"], "12");
     EXPECT_EQ(phone.ReadFileAgain()->Get<int32_t>(phone.Server().myInDate + "_Gem", 0), 12);
 
+    // An upload of the player's own 30 seconds before the next tick: the tick writes the file only.
+    phone.Seconds(569);
+    KelvaranGemManager::Instance().SetGem(14, true);
+    EXPECT_TRUE(phone.Upload());
+    EXPECT_EQ(ServerRow(phone, "PlayerInfoIdle")["ServerStack"]["S"], "2");
+    KelvaranGemManager::Instance().SetGem(15, true);
+    phone.Seconds(40);
+    EXPECT_EQ(phone.Save().SessionTime(), 1200);
+    EXPECT_EQ(ServerRow(phone, "PlayerInfoIdle")["ServerStack"]["S"], "2") << "uploads are 60 s apart at least";
+    EXPECT_EQ(phone.ReadFileAgain()->Get<int32_t>(phone.Server().myInDate + "_Gem", 0), 15);
+
     phone.Save().StopAutoSave();
     EXPECT_FALSE(phone.Save().isAutoSaving);
     KelvaranGemManager::Instance().SetGem(13, true);
     phone.Seconds(601);
-    EXPECT_EQ(ServerRow(phone, "Shop")["Gem"]["N"], "12") << "no tick after the auto-save stopped";
+    EXPECT_EQ(ServerRow(phone, "Shop")["Gem"]["N"], "14") << "no tick after the auto-save stopped";
 }
 
 TEST_F(AutoSaveTest, ThirdFailedTickInARowForcesALogoutAndASuccessResetsTheCount) {

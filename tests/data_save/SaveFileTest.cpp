@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "game/data/SaveFilePassword.h"
 #include "game/data/SaveKeyTable.h"
 
 namespace SaveTest {
@@ -130,6 +131,13 @@ std::map<std::string, std::string> Snapshot(SaveAndLoadManager& save) {
 }  // namespace
 
 using SaveFileTest = SaveFixture;
+
+TEST_F(SaveFileTest, ThePasswordIsADeviceSettingWithTheBuildsDefault) {
+    Engine::SettingsStore settings(folder / "settings");
+    EXPECT_EQ(SaveFilePassword::FromSettings(settings), Platform::DEFAULT_SAVE_FILE_PASSWORD);
+    settings.SetString(SaveFilePassword::KEY, "install-own-secret");
+    EXPECT_EQ(SaveFilePassword::FromSettings(settings), "install-own-secret");
+}
 
 TEST_F(SaveFileTest, EveryWiredKeyIsReadBackAfterARestart) {
     Device& phone = NewDevice("phone");
