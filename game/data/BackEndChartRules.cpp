@@ -63,7 +63,8 @@ std::optional<std::string> BackEndChartRules::Cell(const nlohmann::json& row, st
     return std::nullopt;
 }
 
-bool BackEndChartRules::IsChartChosen(std::string_view chartName, std::string_view marker, std::string_view appVersion) {
+bool BackEndChartRules::IsChartChosen(std::string_view chartName, std::string_view marker,
+                                      std::string_view appVersion) {
     const std::string_view trimmed = Trim(marker);
     if (trimmed.find("Force") != std::string_view::npos) return true;
     const auto markerParts = BackendListText::Split(trimmed, '.');
@@ -114,9 +115,9 @@ void BackEndChartRules::UpdateProductTable(const nlohmann::json& rows) {
             if (!listed) listed = RewardTextForms::TryGetRewardsByStr(Cell(row, "REWARDS").value_or(""));
             if (listed) contents = std::move(listed.value());
         }
-        registry.SetProduct(*id, Product(*id, old->unlockProgress, old->purchaseMethodType, *price,
-                                         old->purchasePeriodType, *maxCount, reward.value(), *efficiency,
-                                         std::move(contents), *honor));
+        registry.SetProduct(
+            *id, Product(*id, old->unlockProgress, old->purchaseMethodType, *price, old->purchasePeriodType, *maxCount,
+                         reward.value(), *efficiency, std::move(contents), *honor));
     }
 }
 

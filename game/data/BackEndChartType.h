@@ -28,9 +28,20 @@ enum class BackEndChartType : int32_t {
 };
 
 inline constexpr std::array<std::string_view, 14> kBackEndChartTypeNames = {
-    "Localization_en", "Localization_ko", "Localization_ja", "Localization_zhs", "Localization_zht",
-    "Localization_fr", "Localization_de", "Localization_th", "EnemyPower",       "EnemyHealth",
-    "EnemyGold",       "SummonProb",      "Mail",            "Product",
+    "Localization_en",
+    "Localization_ko",
+    "Localization_ja",
+    "Localization_zhs",
+    "Localization_zht",
+    "Localization_fr",
+    "Localization_de",
+    "Localization_th",
+    "EnemyPower",
+    "EnemyHealth",
+    "EnemyGold",
+    "SummonProb",
+    "Mail",
+    "Product",
 };
 
 constexpr std::span<const std::string_view> EnumNameTable(BackEndChartType) { return kBackEndChartTypeNames; }

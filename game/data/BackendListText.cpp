@@ -22,10 +22,6 @@ std::string BackendListText::ListToBackendListString(const std::vector<int32_t>&
     return Join(list, [](int32_t v) { return std::to_string(v); });
 }
 
-std::string BackendListText::ListToBackendListString(const std::vector<int64_t>& list) {
-    return Join(list, [](int64_t v) { return std::to_string(v); });
-}
-
 std::string BackendListText::ListToBackendListString(const std::vector<mpz_class>& list) {
     return Join(list, [](const mpz_class& v) { return v.get_str(); });
 }

@@ -17,7 +17,6 @@ namespace Kelvaran::Core {
 class BackendListText {
 public:
     static std::string ListToBackendListString(const std::vector<int32_t>& list);
-    static std::string ListToBackendListString(const std::vector<int64_t>& list);
     static std::string ListToBackendListString(const std::vector<mpz_class>& list);
     static std::string ListToBackendListString(const std::vector<std::string>& list);
     // Every set contributes as many entries as the first set holds ("1/0/0,0/0/0").

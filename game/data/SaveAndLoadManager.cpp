@@ -121,7 +121,8 @@ void SaveAndLoadManager::OnWFEvent(const MonetaryDataEvent& event) {
     auto number = KelvaranTools::ParseInt(event.extraInfo);
     auto type = number ? Wrenfold::Tools::EnumFromInt<MonetaryType>(*number) : std::nullopt;
     if (!type) {
-        Log::LogError("currency event with extra text \"" + event.extraInfo + "\" names no currency: nothing was written");
+        Log::LogError("currency event with extra text \"" + event.extraInfo +
+                      "\" names no currency: nothing was written");
         return;
     }
     if (*type == MonetaryType::Diamond && _bindings.reCalculateDiamondAbusingScore)

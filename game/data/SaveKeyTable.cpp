@@ -28,10 +28,14 @@ std::function<SaveValue()> BigsOf(std::function<int32_t()> count, int32_t value)
 // An owner's own starting value takes the place of these (see SaveBindings::BindDefault).
 std::function<SaveValue()> Empty(SaveKind kind) {
     switch (kind) {
-        case SaveKind::IntList: return Fixed(std::vector<int32_t>{});
-        case SaveKind::IntListList: return Fixed(std::vector<std::vector<int32_t>>{});
-        case SaveKind::Record: return Fixed(SaveRecordJson{nlohmann::json::object()});
-        default: return Fixed(SaveRecordJson{nlohmann::json::array()});
+        case SaveKind::IntList:
+            return Fixed(std::vector<int32_t>{});
+        case SaveKind::IntListList:
+            return Fixed(std::vector<std::vector<int32_t>>{});
+        case SaveKind::Record:
+            return Fixed(SaveRecordJson{nlohmann::json::object()});
+        default:
+            return Fixed(SaveRecordJson{nlohmann::json::array()});
     }
 }
 
@@ -108,7 +112,8 @@ SaveKeyTable::SaveKeyTable() {
     for (size_t s = 0; s < kPurchaseSectionNames.size(); ++s)
         row("_Purchased" + std::string(kPurchaseSectionNames[s]), IntList, IntsOf([s] { return ProductCount(s); }, 0),
             T::Shop);
-    row("_SpecialAdLastTimes", SaveKind::TextList,
+    row(
+        "_SpecialAdLastTimes", SaveKind::TextList,
         [] { return SaveValue(std::vector<std::string>(std::max(0, ProductCount(1)), kInvalid)); }, T::Shop);
     row("_GuidePassPurchased", Int, Fixed(0), T::Shop);
     row("_ConditionalProductParameter", Int, Fixed(0), T::Shop);
@@ -136,11 +141,11 @@ SaveKeyTable::SaveKeyTable() {
     row("_MonthlyPassStartTime", Text, Fixed(kInvalid), P);
     const std::array<std::string_view, 3> passParts = {"Login", "Stage", "HLevel"};
     for (size_t c = 0; c < 3; ++c)
-        row("_ProgressFree" + std::string(passParts[c]) + "Rewarded", IntList, IntsOf([c] { return PassSection(c); }, -1),
-            P);
+        row("_ProgressFree" + std::string(passParts[c]) + "Rewarded", IntList,
+            IntsOf([c] { return PassSection(c); }, -1), P);
     for (size_t c = 0; c < 3; ++c)
-        row("_ProgressPass" + std::string(passParts[c]) + "Rewarded", IntList, IntsOf([c] { return PassSection(c); }, -1),
-            P);
+        row("_ProgressPass" + std::string(passParts[c]) + "Rewarded", IntList,
+            IntsOf([c] { return PassSection(c); }, -1), P);
     row("_GuideQuestProgress", Int, Fixed(1), P);
     group(row("_DailyRewardIndex", Int, Fixed(0), P), 2);
     row("_DailyRewardLastTime", Text, Fixed(kInvalid), P);

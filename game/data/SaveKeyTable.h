@@ -28,8 +28,8 @@ public:
     static constexpr int32_t kGrowthCount = 11;
     static constexpr int32_t kPresetCount = 12;
     static constexpr std::array<std::string_view, 10> kPurchaseSectionNames = {
-        "Product",        "SpecialAd",      "SpecialDiamond", "SpecialHonorMedal", "PeriodicMonthly",
-        "PeriodicDaily",  "PeriodicWeekly", "Monetary",       "Package",           "Gem"};
+        "Product",       "SpecialAd",      "SpecialDiamond", "SpecialHonorMedal", "PeriodicMonthly",
+        "PeriodicDaily", "PeriodicWeekly", "Monetary",       "Package",           "Gem"};
     static constexpr std::string_view kBestStageStampDefault = "24|0|InvalidTime";
 
     // "SB_001": the collectible id of a kind and index.

@@ -10,7 +10,7 @@ namespace Kelvaran::Core {
 namespace {
 
 constexpr std::array<std::string_view, 10> kKindNames = {
-    "int", "long", "text", "big integer", "int list", "int list list", "text list", "big integer list",
+    "int",    "long",        "text", "big integer", "int list", "int list list", "text list", "big integer list",
     "record", "record list",
 };
 
@@ -91,15 +91,33 @@ void WriteSaveValue(Platform::SaveStore& store, std::string_view key, SaveKind k
         return;
     }
     switch (kind) {
-        case SaveKind::Int: store.Set(key, std::get<int32_t>(value)); break;
-        case SaveKind::Long: store.Set(key, std::get<int64_t>(value)); break;
-        case SaveKind::Text: store.Set(key, std::get<std::string>(value)); break;
-        case SaveKind::BigInteger: store.Set(key, std::get<mpz_class>(value).get_str()); break;
-        case SaveKind::IntList: store.Set(key, std::get<std::vector<int32_t>>(value)); break;
-        case SaveKind::IntListList: store.Set(key, std::get<std::vector<std::vector<int32_t>>>(value)); break;
-        case SaveKind::TextList: store.Set(key, std::get<std::vector<std::string>>(value)); break;
-        case SaveKind::BigIntegerList: store.Set(key, std::get<std::vector<mpz_class>>(value)); break;
-        case SaveKind::Record: store.SetRecord(key, std::get<SaveRecordJson>(value).json); break;
+        case SaveKind::Int:
+            store.Set(key, std::get<int32_t>(value));
+            break;
+        case SaveKind::Long:
+            store.Set(key, std::get<int64_t>(value));
+            break;
+        case SaveKind::Text:
+            store.Set(key, std::get<std::string>(value));
+            break;
+        case SaveKind::BigInteger:
+            store.Set(key, std::get<mpz_class>(value).get_str());
+            break;
+        case SaveKind::IntList:
+            store.Set(key, std::get<std::vector<int32_t>>(value));
+            break;
+        case SaveKind::IntListList:
+            store.Set(key, std::get<std::vector<std::vector<int32_t>>>(value));
+            break;
+        case SaveKind::TextList:
+            store.Set(key, std::get<std::vector<std::string>>(value));
+            break;
+        case SaveKind::BigIntegerList:
+            store.Set(key, std::get<std::vector<mpz_class>>(value));
+            break;
+        case SaveKind::Record:
+            store.SetRecord(key, std::get<SaveRecordJson>(value).json);
+            break;
         case SaveKind::RecordList: {
             const auto& json = std::get<SaveRecordJson>(value).json;
             if (!json.is_array()) {

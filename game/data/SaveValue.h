@@ -37,9 +37,9 @@ struct SaveRecordJson {
 };
 
 // A value of any save kind; the alternative matches the kind (Record and RecordList share the last).
-using SaveValue = std::variant<int32_t, int64_t, std::string, mpz_class, std::vector<int32_t>,
-                               std::vector<std::vector<int32_t>>, std::vector<std::string>, std::vector<mpz_class>,
-                               SaveRecordJson>;
+using SaveValue =
+    std::variant<int32_t, int64_t, std::string, mpz_class, std::vector<int32_t>, std::vector<std::vector<int32_t>>,
+                 std::vector<std::string>, std::vector<mpz_class>, SaveRecordJson>;
 
 // Whether the value's alternative is the one of the kind.
 bool HoldsKind(const SaveValue& value, SaveKind kind);

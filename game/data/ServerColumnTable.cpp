@@ -101,7 +101,8 @@ ServerColumnTable::ServerColumnTable() {
         _download[static_cast<size_t>(table)].push_back(std::move(s));
     };
     // Shop, progress, levels and metadata read in the order they are sent; the reward pairs go together.
-    for (auto table : {TableType::Shop, TableType::PlayerInfoProgress, TableType::PlayerInfoLevels, TableType::Metadata}) {
+    for (auto table :
+         {TableType::Shop, TableType::PlayerInfoProgress, TableType::PlayerInfoLevels, TableType::Metadata}) {
         const auto& columns = Columns(table);
         for (size_t i = 0; i < columns.size(); ++i) {
             const auto& name = columns[i].name;
@@ -117,20 +118,59 @@ ServerColumnTable::ServerColumnTable() {
     // The diamond totals come before the diamond amount, so its event recalculates the abuse score
     // from the downloaded totals.
     const auto I = TableType::PlayerInfoIdle;
-    for (auto name : {"MonetaryGold", "MonetaryDarkStone", "MonetaryHeroCrystal", "MonetaryRelicFragment",
-                      "MonetaryFeather", "MonetaryRuneSummonStone", "MonetaryRunePowder", "DarkCubeTotalEarned",
-                      "MonetaryDarkCube", "DiamondTotalEarned", "DiamondTotalUsed", "DiamondAbusingScore",
-                      "MonetaryDiamond", "SkillBasic", "SkillActive", "ItemWeapon", "ItemArmor", "Relic", "Wing",
-                      "SummonCountList", "SoulWeaponSummonCount", "ItemList", "BestStage", "BestStageUpdatedStamp",
-                      "BestBossOpened", "LatestStage", "LastFeverStage", "TotalPlayedSeconds"})
+    for (auto name : {"MonetaryGold",
+                      "MonetaryDarkStone",
+                      "MonetaryHeroCrystal",
+                      "MonetaryRelicFragment",
+                      "MonetaryFeather",
+                      "MonetaryRuneSummonStone",
+                      "MonetaryRunePowder",
+                      "DarkCubeTotalEarned",
+                      "MonetaryDarkCube",
+                      "DiamondTotalEarned",
+                      "DiamondTotalUsed",
+                      "DiamondAbusingScore",
+                      "MonetaryDiamond",
+                      "SkillBasic",
+                      "SkillActive",
+                      "ItemWeapon",
+                      "ItemArmor",
+                      "Relic",
+                      "Wing",
+                      "SummonCountList",
+                      "SoulWeaponSummonCount",
+                      "ItemList",
+                      "BestStage",
+                      "BestStageUpdatedStamp",
+                      "BestBossOpened",
+                      "LatestStage",
+                      "LastFeverStage",
+                      "TotalPlayedSeconds"})
         step(I, {name});
     const auto X = TableType::PlayerInfoEtc;
-    for (auto name : {"JoinedCharacters", "SkillDockPresetBasic", "SkillDockPresetActive", "AdWatched",
-                      "FreeSummonRemainedList", "EquippedWeapon", "EquippedArmor", "EquippedRelics", "EquippedWings",
-                      "TargetBossRetryPercentage", "IsRepeatRetryBoss", "OfflineRewardedCnt", "TotalLogin",
-                      "EquippedRunes", "RuneCounts", "SoulWeaponsInventory", "SoulWeaponSelections",
-                      "SoulWeaponsEquipped", "SoulWeaponRerollCount", "SoulWeaponAdRerollCount", "Preset",
-                      "CouponHistory", "MailHistory"})
+    for (auto name : {"JoinedCharacters",
+                      "SkillDockPresetBasic",
+                      "SkillDockPresetActive",
+                      "AdWatched",
+                      "FreeSummonRemainedList",
+                      "EquippedWeapon",
+                      "EquippedArmor",
+                      "EquippedRelics",
+                      "EquippedWings",
+                      "TargetBossRetryPercentage",
+                      "IsRepeatRetryBoss",
+                      "OfflineRewardedCnt",
+                      "TotalLogin",
+                      "EquippedRunes",
+                      "RuneCounts",
+                      "SoulWeaponsInventory",
+                      "SoulWeaponSelections",
+                      "SoulWeaponsEquipped",
+                      "SoulWeaponRerollCount",
+                      "SoulWeaponAdRerollCount",
+                      "Preset",
+                      "CouponHistory",
+                      "MailHistory"})
         step(X, {name});
 }
 
@@ -169,19 +209,23 @@ std::optional<Platform::BackendCell> ServerColumnTable::Encode(const SaveValue& 
             }
             return Platform::BackendCell(static_cast<int64_t>(std::stoll(big.get_str())));
         }
-        case SaveKind::Text: return Platform::BackendCell(std::get<std::string>(value));
+        case SaveKind::Text:
+            return Platform::BackendCell(std::get<std::string>(value));
         case SaveKind::IntList:
-            return Platform::BackendCell(BackendListText::ListToBackendListString(std::get<std::vector<int32_t>>(value)));
+            return Platform::BackendCell(
+                BackendListText::ListToBackendListString(std::get<std::vector<int32_t>>(value)));
         case SaveKind::BigIntegerList:
-            return Platform::BackendCell(BackendListText::ListToBackendListString(std::get<std::vector<mpz_class>>(value)));
+            return Platform::BackendCell(
+                BackendListText::ListToBackendListString(std::get<std::vector<mpz_class>>(value)));
         case SaveKind::TextList:
             return Platform::BackendCell(
                 BackendListText::ListToBackendListString(std::get<std::vector<std::string>>(value)));
         case SaveKind::IntListList:
-            return Platform::BackendCell(
-                BackendListText::SkillDockPresetToBackendListString(std::get<std::vector<std::vector<int32_t>>>(value)));
+            return Platform::BackendCell(BackendListText::SkillDockPresetToBackendListString(
+                std::get<std::vector<std::vector<int32_t>>>(value)));
         case SaveKind::Record:
-        case SaveKind::RecordList: break;
+        case SaveKind::RecordList:
+            break;
     }
     KelvaranTools::LogError("backend column " + std::string(column) + ": records are sent in their owner's text form");
     return std::nullopt;
@@ -203,19 +247,22 @@ std::optional<SaveValue> ServerColumnTable::Decode(const nlohmann::json& row, co
         case SaveKind::BigInteger:
             if (auto v = KelvaranTools::ParseBigInteger(text)) return SaveValue(*v);
             return std::nullopt;
-        case SaveKind::Text: return SaveValue(text);
+        case SaveKind::Text:
+            return SaveValue(text);
         case SaveKind::IntList:
             if (auto v = BackendListText::BackendListStringToList(text)) return SaveValue(std::move(*v));
             return std::nullopt;
         case SaveKind::BigIntegerList:
             if (auto v = BackendListText::BackendListStringToListBigInteger(text)) return SaveValue(std::move(*v));
             return std::nullopt;
-        case SaveKind::TextList: return SaveValue(BackendListText::BackendListStringToListString(text));
+        case SaveKind::TextList:
+            return SaveValue(BackendListText::BackendListStringToListString(text));
         case SaveKind::IntListList:
             if (auto v = BackendListText::BackendListStringToSkillDockPreset(text)) return SaveValue(std::move(*v));
             return std::nullopt;
         case SaveKind::Record:
-        case SaveKind::RecordList: break;
+        case SaveKind::RecordList:
+            break;
     }
     return std::nullopt;
 }

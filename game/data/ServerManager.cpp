@@ -234,8 +234,10 @@ void ServerManager::GetServerTimeStrAsync(std::function<void(bool, const std::st
             const bool dayChanged = before.dayOfYear != after.dayOfYear || before.date.year() < after.date.year();
             if (dayChanged) {
                 GeneralEvent::Trigger(GeneralEventType::DailyInit, newServerTime);
-                const bool autoSaving = SaveAndLoadManager::HasInstance() && SaveAndLoadManager::Instance().isAutoSaving;
-                const bool tutorial = manager->_hooks.isTutorialOverlayActive && manager->_hooks.isTutorialOverlayActive();
+                const bool autoSaving =
+                    SaveAndLoadManager::HasInstance() && SaveAndLoadManager::Instance().isAutoSaving;
+                const bool tutorial =
+                    manager->_hooks.isTutorialOverlayActive && manager->_hooks.isTutorialOverlayActive();
                 if (autoSaving && !tutorial && manager->_hooks.showDailyRewardPopup)
                     manager->_hooks.showDailyRewardPopup(newServerTime);
                 if (before.weekday == std::chrono::Sunday && after.weekday == std::chrono::Monday)
@@ -458,7 +460,8 @@ Engine::Routine ServerManager::ChartLoadingRoutine(std::function<void()> afterAc
         }
         Log::Log(name + ": Download from server!");
         std::string remembered;
-        if (SaveAndLoadManager::HasInstance()) remembered = SaveAndLoadManager::Instance().GetLocalBackEndChartId(*kind);
+        if (SaveAndLoadManager::HasInstance())
+            remembered = SaveAndLoadManager::Instance().GetLocalBackEndChartId(*kind);
         Answer download = std::make_shared<std::optional<Platform::BackendAnswer>>();
         _client->GetChartContents(fileId, [download](const Platform::BackendAnswer& a) { *download = a; });
         co_await await(download);

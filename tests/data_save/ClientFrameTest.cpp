@@ -15,7 +15,9 @@ struct Journal : Wrenfold::Tools::WFEventListener<GeneralEvent> {
         Wrenfold::Tools::EventRegister::WFEventStartListening<GeneralEvent>(this);
     }
     ~Journal() override { Wrenfold::Tools::EventRegister::WFEventStopListening<GeneralEvent>(this); }
-    void OnWFEvent(const GeneralEvent& e) override { lines.emplace_back(Wrenfold::Tools::EnumName(e.generalEventType)); }
+    void OnWFEvent(const GeneralEvent& e) override {
+        lines.emplace_back(Wrenfold::Tools::EnumName(e.generalEventType));
+    }
     std::vector<std::string>& lines;
 };
 
@@ -75,7 +77,8 @@ TEST_F(ClientFrameTest, StartingTwiceOnlySaysSoAndErrorsAreDescribedForTheLog) {
     EXPECT_EQ(overlay, (std::vector<std::pair<bool, float>>{{false, 0.75f}}));
 
     auto answer = Platform::BackendAnswer::Failure("404", "NotFoundException", "no row");
-    EXPECT_EQ(phone.Server().GetErrorMessage(answer), "statusCode : 404\nErrorCode : NotFoundException\nMessage : no row");
+    EXPECT_EQ(phone.Server().GetErrorMessage(answer),
+              "statusCode : 404\nErrorCode : NotFoundException\nMessage : no row");
     EXPECT_TRUE(log.Contains("CONNECTED ID == NULL"));
 }
 

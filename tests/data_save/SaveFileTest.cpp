@@ -30,7 +30,8 @@ void ChangeEverything() {
     shop.SetLastPurchasedTime("2026-12-25T01:02:03.0000000Z", true);
     shop.SetPurchasedDays(4, true);
     shop.SetPurchaseEventReceivedIndex(2, true);
-    for (int32_t s = 0; s < PurchaseManager::kSectionCount; ++s) shop.SetShopPurchasedCountList(static_cast<PurchaseSectionType>(s), {s, 1, 2}, true);
+    for (int32_t s = 0; s < PurchaseManager::kSectionCount; ++s)
+        shop.SetShopPurchasedCountList(static_cast<PurchaseSectionType>(s), {s, 1, 2}, true);
     shop.SetSpecialAdLastTimes({"2026-12-24T00:00:00.0000000Z", "InvalidTime"}, true);
     KelvaranGemManager::Instance().SetGem(321, true);
     auto& offers = ConditionalProductManager::Instance();
@@ -105,7 +106,8 @@ void ChangeEverything() {
     scene.FindObjectOfType<DailyRewardPopup>(true)->SetDailyRewardIndex(5, "2026-12-26T00:00:00.0000000Z", true);
     scene.FindObjectOfType<SupportEventPopup>(true)->SetRewardedStatus(2, "2026-12-24T00:00:00.0000000Z", true);
     scene.FindObjectOfType<MailPopupManager>(true)->SetAdRewardLastTime("2026-12-23T00:00:00.0000000Z", true);
-    scene.FindObjectOfType<MailPopupManager>(true)->SetReleaseGiftStatus(std::vector<int32_t>{1, 1, 0, 0, 0, 0, 0}, true);
+    scene.FindObjectOfType<MailPopupManager>(true)->SetReleaseGiftStatus(std::vector<int32_t>{1, 1, 0, 0, 0, 0, 0},
+                                                                         true);
     MailHistoryInfo mail;
     mail.mailInfo.titleCode = "MAIL_T";
     mail.mailInfo.messageCode = "MAIL_M";
@@ -124,7 +126,8 @@ void ChangeEverything() {
 std::map<std::string, std::string> Snapshot(SaveAndLoadManager& save) {
     std::map<std::string, std::string> values;
     for (const auto& item : SaveKeyTable::Get().Items())
-        if (const auto* reader = item.loaded ? save.Bindings().ReaderOf(item.field) : nullptr) values[item.field] = DescribeSaveValue((*reader)());
+        if (const auto* reader = item.loaded ? save.Bindings().ReaderOf(item.field) : nullptr)
+            values[item.field] = DescribeSaveValue((*reader)());
     return values;
 }
 
@@ -166,7 +169,8 @@ TEST_F(SaveFileTest, EveryWiredKeyIsReadBackAfterARestart) {
     EXPECT_EQ(KelvaranPropertyManager::Instance().GetMonetary(MonetaryType::Gold),
               mpz_class("123456789012345678901234567890"));
     EXPECT_EQ(KelvaranPropertyManager::Instance().GetPropertyLevel(PropertyType::Weapon, 3), 4);
-    EXPECT_EQ(KelvaranPropertyManager::Instance().GetPropertyLevel(PropertyType::Hero, 24), 1) << "the leader's default";
+    EXPECT_EQ(KelvaranPropertyManager::Instance().GetPropertyLevel(PropertyType::Hero, 24), 1)
+        << "the leader's default";
     EXPECT_EQ(Engine::Runtime::Current().FindObjectOfType<PresetPopup>(true)->presets.at(2).presetName, "Boss");
     EXPECT_EQ(MonthlyPassManager::Instance().passTickets, 33);
 }

@@ -13,8 +13,8 @@ TEST(SaveKeyTableTest, EveryDataEventNamesItsKeysAndTable) {
         const auto type = static_cast<DataEventType>(n);
         SCOPED_TRACE(std::string(Wrenfold::Tools::EnumName(type)));
         EXPECT_FALSE(keys.ItemsOf(type, "1").empty());
-        const bool marksNone = type == DataEventType::OfflineCannotReceivedMin ||
-                               type == DataEventType::AutoGrowthStatusChanged;
+        const bool marksNone =
+            type == DataEventType::OfflineCannotReceivedMin || type == DataEventType::AutoGrowthStatusChanged;
         EXPECT_EQ(keys.MarksOf(type).has_value(), !marksNone);
     }
     auto fields = [&](std::vector<size_t> items) {
@@ -25,7 +25,8 @@ TEST(SaveKeyTableTest, EveryDataEventNamesItsKeysAndTable) {
     EXPECT_EQ(fields(keys.ItemsOf(DataEventType::ModifyShopProductPurchasedCountList, "")),
               std::vector<std::string>{"_PurchasedProduct"});
     EXPECT_EQ(keys.MarksOf(DataEventType::ModifyShopProductPurchasedCountList), TableType::Shop);
-    EXPECT_EQ(fields(keys.ItemsOf(DataEventType::ModifyGrowthLevel, "11")), std::vector<std::string>{"_GrowthLevel_11"});
+    EXPECT_EQ(fields(keys.ItemsOf(DataEventType::ModifyGrowthLevel, "11")),
+              std::vector<std::string>{"_GrowthLevel_11"});
     EXPECT_TRUE(keys.ItemsOf(DataEventType::ModifyGrowthLevel, "12").empty());
     EXPECT_TRUE(keys.ItemsOf(DataEventType::ModifyPreset, "x").empty());
     EXPECT_EQ(fields(keys.ItemsOf(DataEventType::ModifyRoutineEventRewarded, "")),

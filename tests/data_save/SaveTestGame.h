@@ -64,8 +64,11 @@ using namespace std::chrono_literals;
 class Device {
 public:
     Device(std::filesystem::path folder, Platform::BackendService& service, std::string name)
-        : folder_(std::move(folder)), name_(std::move(name)), settings_(folder_),
-          tokens_(folder_ / "tokens.json", nullptr), client_(service, tokens_, ClientOptions()) {}
+        : folder_(std::move(folder)),
+          name_(std::move(name)),
+          settings_(folder_),
+          tokens_(folder_ / "tokens.json", nullptr),
+          client_(service, tokens_, ClientOptions()) {}
     ~Device() { Stop(); }
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
@@ -132,9 +135,7 @@ public:
         Server().Init();
     }
 
-    void Stop() {
-        runtime_.reset();
-    }
+    void Stop() { runtime_.reset(); }
 
     bool Running() const { return runtime_ != nullptr; }
     Engine::Runtime& Runtime() { return *runtime_; }

@@ -81,7 +81,8 @@ TEST_F(ServerTablesTest, ReconcileTakesTheNewerCopy) {
     KelvaranPlayerManager::Instance().SetBestStage(5, true);
     KelvaranGemManager::Instance().SetGem(10, true);
     phone.Save().UploadToServerAllData();
-    ASSERT_TRUE(phone.FramesUntil([&] { return !ServerRow(phone, "Shop").empty() && ServerRow(phone, "Shop").contains("Gem"); }));
+    ASSERT_TRUE(phone.FramesUntil(
+        [&] { return !ServerRow(phone, "Shop").empty() && ServerRow(phone, "Shop").contains("Gem"); }));
     phone.Stop();
 
     // A new device: its counter 0 is below the server's 1, so it downloads.
@@ -149,7 +150,8 @@ TEST_F(ServerTablesTest, ColumnMissingOrUnreadableKeepsTheDeviceValue) {
     EXPECT_TRUE(log.Contains("Shop Downloaded!"));
     nlohmann::json progress = {{"DungeonLevels", {{"S", ""}}}, {"GuideQuestProgress", {{"N", "7"}}}};
     phone.Save().InitPlayerInfoProgressWithServerData(progress);
-    EXPECT_EQ(DungeonManager::Instance().dungeonLevels, std::vector<int32_t>(7, 4)) << "an empty list text keeps the value";
+    EXPECT_EQ(DungeonManager::Instance().dungeonLevels, std::vector<int32_t>(7, 4))
+        << "an empty list text keeps the value";
     EXPECT_EQ(GuideQuestManager::Instance().guideQuestProgress, 7);
     EXPECT_TRUE(log.Contains("Error : DungeonLevels"));
     EXPECT_TRUE(log.Contains("Error : DailyRewardIndex & DailyRewardLastTime"));

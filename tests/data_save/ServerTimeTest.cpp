@@ -48,12 +48,18 @@ TEST_F(ServerTimeTest, DayWeekAndMonthRolloversOnASteppedServerClock) {
         std::vector<std::string> events;
     };
     const std::vector<Case> cases = {
-        {"Sunday 23:59:50 to Monday 00:00:05 KST", "2026-12-27T14:59:50Z", "2026-12-27T15:00:05Z",
+        {"Sunday 23:59:50 to Monday 00:00:05 KST",
+         "2026-12-27T14:59:50Z",
+         "2026-12-27T15:00:05Z",
          {"DailyInit", "WeeklyInit"}},
-        {"Saturday 23:59 to Monday 00:01 KST, no fetch on Sunday", "2026-12-26T14:59:00Z", "2026-12-27T15:01:00Z",
+        {"Saturday 23:59 to Monday 00:01 KST, no fetch on Sunday",
+         "2026-12-26T14:59:00Z",
+         "2026-12-27T15:01:00Z",
          {"DailyInit"}},
         {"31 January to 1 February", "2026-01-31T03:00:00Z", "2026-02-01T03:00:00Z", {"DailyInit", "MonthlyInit"}},
-        {"15 March to 15 March a year later", "2025-03-15T03:00:00Z", "2026-03-15T03:00:00Z",
+        {"15 March to 15 March a year later",
+         "2025-03-15T03:00:00Z",
+         "2026-03-15T03:00:00Z",
          {"DailyInit", "MonthlyInit"}},
         {"the same KST day", "2026-12-26T01:00:00Z", "2026-12-26T14:59:59Z", {}},
         {"UTC midnight inside one KST day", "2026-12-26T23:00:00Z", "2026-12-27T01:00:00Z", {}},
