@@ -17,7 +17,9 @@ enum class ActionMoveType : int32_t {
 };
 
 inline constexpr std::array<std::string_view, 3> kActionMoveTypeNames = {
-    "Neutral", "Offensive", "Defensive",
+    "Neutral",
+    "Offensive",
+    "Defensive",
 };
 
 constexpr std::span<const std::string_view> EnumNameTable(ActionMoveType) { return kActionMoveTypeNames; }

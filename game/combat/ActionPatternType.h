@@ -25,8 +25,8 @@ enum class ActionPatternType : int32_t {
 };
 
 inline constexpr std::array<std::string_view, 11> kActionPatternTypeNames = {
-    "Default", "MoveRandom", "MoveForward", "MoveBackward", "MoveSide", "DashRandom", "DashForward",
-    "DashBackward", "DashSide", "Casting", "Melee",
+    "Default",     "MoveRandom",   "MoveForward", "MoveBackward", "MoveSide", "DashRandom",
+    "DashForward", "DashBackward", "DashSide",    "Casting",      "Melee",
 };
 
 constexpr std::span<const std::string_view> EnumNameTable(ActionPatternType) { return kActionPatternTypeNames; }

@@ -18,7 +18,10 @@ enum class DealingType : int32_t {
 };
 
 inline constexpr std::array<std::string_view, 4> kDealingTypeNames = {
-    "BasicSkill", "ActiveSkill", "HeroSpecial", "MaxElemSkill",
+    "BasicSkill",
+    "ActiveSkill",
+    "HeroSpecial",
+    "MaxElemSkill",
 };
 
 constexpr std::span<const std::string_view> EnumNameTable(DealingType) { return kDealingTypeNames; }

@@ -5,6 +5,9 @@
 
 #include "game/frame/CORE_CONFIG.h"
 #include "game/frame/KstCalendar.h"
+#include "game/heroes/HeroManager.h"
+#include "game/holdings/KelvaranPropertyManager.h"
+#include "game/holdings/KelvaranSpecManager.h"
 #include "game/tools/DataEvent.h"
 #include "game/tools/KelvaranToolsLog.h"
 
@@ -94,7 +97,8 @@ std::string KelvaranPlayerManager::MakeBestStageStamp(int32_t leaderHero, int32_
 }
 
 void KelvaranPlayerManager::SetBestStageUpdatedStamp(std::string_view serverTimeStr, bool isTrigger) {
-    const int32_t wing = services_.getEquippedWingOfSlot0 ? services_.getEquippedWingOfSlot0() : 0;
+    const auto& wings = KelvaranPropertyManager::Instance().equippedWings;
+    const int32_t wing = wings.empty() ? 0 : wings.front();
     bestStageUpdatedStamp = MakeBestStageStamp(GetLeader(), wing, serverTimeStr);
     RaiseIf(isTrigger, DataEventType::ModifyBestStageUpdatedStamp);
 }
@@ -117,14 +121,12 @@ void KelvaranPlayerManager::SetCharacterNameType(int32_t nameType, int32_t pos, 
     if (static_cast<int32_t>(joinedCharacterNameTypes->size()) <= pos) joinedCharacterNameTypes->resize(pos + 1, 0);
     (*joinedCharacterNameTypes)[pos] = nameType;
 
-    if (pos == 0 && services_.applyLeaderEffect) services_.applyLeaderEffect();
+    if (pos == 0) HeroManager::Instance().ApplyLeaderEffect();
+    auto& holdings = KelvaranPropertyManager::Instance();
     if (nameType != 0) {
-        if (services_.updateJoinedHeroAttributePower) {
-            const int32_t level = services_.getHeroLevel ? services_.getHeroLevel(nameType) : 0;
-            services_.updateJoinedHeroAttributePower(pos, nameType, level);
-        }
-    } else if (services_.removeJoinedHeroAttributePower) {
-        services_.removeJoinedHeroAttributePower(pos);
+        holdings.UpdateJoinedHeroAttributePower(pos, nameType, holdings.GetPropertyLevel(PropertyType::Hero, nameType));
+    } else {
+        holdings.RemoveJoinedHeroAttributePower(pos);
     }
     if (isTrigger) {
         DataEvent::Trigger(DataEventType::CharacterChanged, "");
@@ -166,15 +168,14 @@ void KelvaranPlayerManager::UpdateSpecialSkillTierPowerList() {
             specialSkillTierPowers[slot] = 0.0;
             continue;
         }
-        const int32_t tier = services_.getHeroTier ? services_.getHeroTier(hero) : 0;
+        const int32_t level = KelvaranPropertyManager::Instance().GetPropertyLevel(PropertyType::Hero, hero);
+        const int32_t tier = KelvaranPropertyManager::GetPropertyTier(PropertyType::Hero, hero, level);
         const int32_t clamped = std::clamp(tier, 0, static_cast<int32_t>(powers.size()) - 1);
         specialSkillTierPowers[slot] = powers[static_cast<size_t>(clamped)];
     }
 }
 
-void KelvaranPlayerManager::SpawnPlayerCharacter() {
-    if (services_.resetAllTimingBuffs) services_.resetAllTimingBuffs();
-}
+void KelvaranPlayerManager::SpawnPlayerCharacter() { KelvaranSpecManager::Instance().ResetAllTimingBuffs(); }
 
 std::optional<KelvaranPlayerManager::BestStageRanking> KelvaranPlayerManager::ChooseBestStageRanking(
     int64_t noviceDay) {

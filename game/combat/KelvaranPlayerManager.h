@@ -30,15 +30,10 @@ public:
         friend bool operator==(const BestStageRanking&, const BestStageRanking&) = default;
     };
 
-    // What the profile needs from its neighbours; the owner connects them. An absent one is skipped.
+    // What the profile needs from the backend side; the owner connects them. An absent one is
+    // skipped. Levels, wings and stat modifiers come from the holdings, the leader effect from the
+    // hero manager.
     struct Services {
-        std::function<int32_t(int32_t heroIdx)> getHeroLevel;  // the hero's level in the holdings
-        std::function<int32_t(int32_t heroIdx)> getHeroTier;   // the holdings' tier of the hero at its level
-        std::function<int32_t()> getEquippedWingOfSlot0;
-        std::function<void(int32_t pos, int32_t heroIdx, int32_t level)> updateJoinedHeroAttributePower;
-        std::function<void(int32_t pos)> removeJoinedHeroAttributePower;
-        std::function<void()> applyLeaderEffect;     // the hero manager's leader effect
-        std::function<void()> resetAllTimingBuffs;   // the stat hub's timed buffs
         std::function<std::string()> getAccountKey;  // the account's creation stamp
         std::function<bool()> isValidNoviceRankingUser;
         std::function<bool()> isValidGeneralRankingUser;

@@ -21,8 +21,7 @@ enum class SkillStartingType : int32_t {
 };
 
 inline constexpr std::array<std::string_view, 7> kSkillStartingTypeNames = {
-    "Self", "Target", "CasterTransform", "CasterTransformEmitter", "Pivot", "RandomInRange",
-    "RandomOnRangeCircle",
+    "Self", "Target", "CasterTransform", "CasterTransformEmitter", "Pivot", "RandomInRange", "RandomOnRangeCircle",
 };
 
 constexpr std::span<const std::string_view> EnumNameTable(SkillStartingType) { return kSkillStartingTypeNames; }

@@ -16,7 +16,8 @@ enum class SkillType : int32_t {
 };
 
 inline constexpr std::array<std::string_view, 2> kSkillTypeNames = {
-    "BasicSkill", "ActiveSkill",
+    "BasicSkill",
+    "ActiveSkill",
 };
 
 constexpr std::span<const std::string_view> EnumNameTable(SkillType) { return kSkillTypeNames; }

@@ -16,7 +16,8 @@ enum class TargetingType : int32_t {
 };
 
 inline constexpr std::array<std::string_view, 2> kTargetingTypeNames = {
-    "OneTarget", "MultiTarget",
+    "OneTarget",
+    "MultiTarget",
 };
 
 constexpr std::span<const std::string_view> EnumNameTable(TargetingType) { return kTargetingTypeNames; }

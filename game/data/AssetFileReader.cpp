@@ -137,7 +137,8 @@ Result<AnimatorControllerAsset> AssetFileReader::ReadAnimatorController(std::str
             parameter.type = Text(item, "type");
             if (item.contains("default")) {
                 const json& value = item.at("default");
-                parameter.defaultValue = value.is_boolean() ? (value.get<bool>() ? 1.0 : 0.0) : Number(value, "default");
+                parameter.defaultValue =
+                    value.is_boolean() ? (value.get<bool>() ? 1.0 : 0.0) : Number(value, "default");
             }
             controller.parameters.push_back(std::move(parameter));
         }
@@ -170,7 +171,8 @@ Result<AnimatorControllerAsset> AssetFileReader::ReadAnimatorController(std::str
             transition.to = Text(item, "to");
             for (const json& condition : Array(item, "when")) transition.conditions.push_back(ReadCondition(condition));
             for (const std::string* end : {&transition.from, &transition.to}) {
-                if (*end != "Any" && !controller.FindState(*end)) Throw(fmt::format("transition names no state \"{}\"", *end));
+                if (*end != "Any" && !controller.FindState(*end))
+                    Throw(fmt::format("transition names no state \"{}\"", *end));
             }
             controller.transitions.push_back(std::move(transition));
         }
@@ -185,6 +187,14 @@ Result<EmitterProfileAsset> AssetFileReader::ReadEmitterProfile(std::string_view
         const auto type = Wrenfold::Tools::ParseEnum<KelvaranEmitterProfileType>(profile.name);
         if (!type) Throw(fmt::format("\"{}\" is no KelvaranEmitterProfileType member", profile.name));
         profile.type = *type;
+        if (document.contains("index") && Number(document.at("index"), "index") != static_cast<double>(*type)) {
+            Throw(fmt::format("profile \"{}\" says it is number {}, not {}", profile.name, document.at("index").dump(),
+                              static_cast<int32_t>(*type)));
+        }
+        if (document.contains("index") && Number(document.at("index"), "index") != static_cast<double>(*type)) {
+            Throw(fmt::format("profile \"{}\" says it is number {}, not {}", profile.name, document.at("index").dump(),
+                              static_cast<int32_t>(*type)));
+        }
         profile.pattern = Text(document, "pattern");
         profile.aim = Text(document, "aim");
         profile.spread = Text(document, "spread");

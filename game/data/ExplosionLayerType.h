@@ -17,7 +17,9 @@ enum class ExplosionLayerType : int32_t {
 };
 
 inline constexpr std::array<std::string_view, 3> kExplosionLayerTypeNames = {
-    "Normal", "BackExplosion", "FrontExplosion",
+    "Normal",
+    "BackExplosion",
+    "FrontExplosion",
 };
 
 constexpr std::span<const std::string_view> EnumNameTable(ExplosionLayerType) { return kExplosionLayerTypeNames; }

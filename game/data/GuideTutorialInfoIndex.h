@@ -12,7 +12,7 @@ namespace Kelvaran::Core {
 struct GuideTutorialInfoIndex {
     std::string id;  // the step's full id ("TUT_003_02")
     GuideTutorialInfoIndexType type = GuideTutorialInfoIndexType::Dialogue;
-    std::string extraInfo;       // as written in the table
+    std::string extraInfo;        // as written in the table
     std::vector<Reward> rewards;  // granted by the step
 
     friend bool operator==(const GuideTutorialInfoIndex&, const GuideTutorialInfoIndex&) = default;

@@ -22,6 +22,8 @@ inline constexpr std::array<std::string_view, 5> kGuideTutorialInfoIndexTypeName
     "Dialogue", "Button", "ButtonNoDimming", "Spotlight", "ScriptedAction",
 };
 
-constexpr std::span<const std::string_view> EnumNameTable(GuideTutorialInfoIndexType) { return kGuideTutorialInfoIndexTypeNames; }
+constexpr std::span<const std::string_view> EnumNameTable(GuideTutorialInfoIndexType) {
+    return kGuideTutorialInfoIndexTypeNames;
+}
 
 }  // namespace Kelvaran::Core

@@ -26,7 +26,8 @@ using Wrenfold::Tools::WFString;
 // The element, as the list's own const reference type (a plain bool for the flag lists).
 template <class List>
 typename List::const_reference At(const List& list, int64_t index, std::string_view what) {
-    if (index < 0 || static_cast<size_t>(index) >= list.size()) Missing(fmt::format("{} {} (of {})", what, index, list.size()));
+    if (index < 0 || static_cast<size_t>(index) >= list.size())
+        Missing(fmt::format("{} {} (of {})", what, index, list.size()));
     return list[static_cast<size_t>(index)];
 }
 
@@ -92,16 +93,25 @@ std::optional<TableError> KelvaranAssetManager::Initialization() {
 std::optional<TableError> KelvaranAssetManager::InitializeOnMainScene() {
     using Step = std::optional<TableError> (KelvaranAssetManager::*)();
     static constexpr Step kSteps[] = {
-        &KelvaranAssetManager::SetForbiddenWords,     &KelvaranAssetManager::SetCharacterBasicStats,
+        &KelvaranAssetManager::SetForbiddenWords,
+        &KelvaranAssetManager::SetCharacterBasicStats,
         &KelvaranAssetManager::SetCharacterAnimatorControllers,
-        &KelvaranAssetManager::SetSpriteLibraryAssets, &KelvaranAssetManager::SetProjectileInfos,
-        &KelvaranAssetManager::SetExplosionInfos,     &KelvaranAssetManager::SetIconDic,
-        &KelvaranAssetManager::SetSynergyInfoList,    &KelvaranAssetManager::SetStageSpawnInfoDic,
-        &KelvaranAssetManager::SetSummonProbLists,    &KelvaranAssetManager::SetProductDB,
-        &KelvaranAssetManager::SetPropertySpecList,   &KelvaranAssetManager::SetGrowthSpecs,
-        &KelvaranAssetManager::SetQuestDic,           &KelvaranAssetManager::SetEmitterProfileDic,
-        &KelvaranAssetManager::SetGuideTutorialInfos, &KelvaranAssetManager::SetCollectionInfos,
-        &KelvaranAssetManager::SetTraitEntryInfos,    &KelvaranAssetManager::SetKelvaranSkills,
+        &KelvaranAssetManager::SetSpriteLibraryAssets,
+        &KelvaranAssetManager::SetProjectileInfos,
+        &KelvaranAssetManager::SetExplosionInfos,
+        &KelvaranAssetManager::SetIconDic,
+        &KelvaranAssetManager::SetSynergyInfoList,
+        &KelvaranAssetManager::SetStageSpawnInfoDic,
+        &KelvaranAssetManager::SetSummonProbLists,
+        &KelvaranAssetManager::SetProductDB,
+        &KelvaranAssetManager::SetPropertySpecList,
+        &KelvaranAssetManager::SetGrowthSpecs,
+        &KelvaranAssetManager::SetQuestDic,
+        &KelvaranAssetManager::SetEmitterProfileDic,
+        &KelvaranAssetManager::SetGuideTutorialInfos,
+        &KelvaranAssetManager::SetCollectionInfos,
+        &KelvaranAssetManager::SetTraitEntryInfos,
+        &KelvaranAssetManager::SetKelvaranSkills,
         &KelvaranAssetManager::SetKelvaranIdleSkills,
     };
     _mainSceneLoaded = false;
@@ -135,8 +145,9 @@ std::optional<TableError> KelvaranAssetManager::SetCharacterBasicStats() {
             const auto parts = SplitText(row.id, '_');
             const auto heroIdx = parts.size() > 1 ? KelvaranTools::ParseInt(parts[1]) : std::nullopt;
             if (!heroIdx || *heroIdx != static_cast<int32_t>(champs.size())) {
-                return TableError{"KelvaranCharacterStat_DB", static_cast<int32_t>(i), "ID",
-                                  fmt::format("\"{}\" is not hero {} (hero rows run from CHAMP_0 in order)", row.id, champs.size())};
+                return TableError{
+                    "KelvaranCharacterStat_DB", static_cast<int32_t>(i), "ID",
+                    fmt::format("\"{}\" is not hero {} (hero rows run from CHAMP_0 in order)", row.id, champs.size())};
             }
             if (row.group < 0 || static_cast<size_t>(row.group) >= pools) {
                 return TableError{"KelvaranCharacterStat_DB", static_cast<int32_t>(i), "GROUP",
@@ -168,10 +179,12 @@ std::optional<TableError> KelvaranAssetManager::SetCharacterAnimatorControllers(
     std::vector<AnimatorControllerAsset> norms, bosses, projectiles, explosions;
     const std::string folder = fmt::format("{}/Animators", KelvaranFileManager::kAssetFolder);
     // Position n of a numbered list must be the controller of entity n: ENORM_007 goes to 7.
-    auto place = [&](std::vector<AnimatorControllerAsset>& list, AnimatorControllerAsset controller) -> std::optional<TableError> {
+    auto place = [&](std::vector<AnimatorControllerAsset>& list,
+                     AnimatorControllerAsset controller) -> std::optional<TableError> {
         const auto number = KelvaranTools::ParseInt(SplitText(controller.name, '_').back());
         if (!number || *number != static_cast<int32_t>(list.size())) {
-            return RegistryError(folder, fmt::format("\"{}\" should be number {} of its kind", controller.name, list.size()));
+            return RegistryError(folder,
+                                 fmt::format("\"{}\" should be number {} of its kind", controller.name, list.size()));
         }
         list.push_back(std::move(controller));
         return std::nullopt;
@@ -208,7 +221,8 @@ std::optional<TableError> KelvaranAssetManager::SetProjectileInfos() {
     auto infos = KelvaranFileManager::GetProjectileInfos();
     if (!infos) return infos.error();
     _projectileInfos.clear();
-    for (const ProjectileInfo& info : infos.value()) _projectileInfos.push_back(std::make_shared<const ProjectileInfo>(info));
+    for (const ProjectileInfo& info : infos.value())
+        _projectileInfos.push_back(std::make_shared<const ProjectileInfo>(info));
     return std::nullopt;
 }
 
@@ -216,11 +230,14 @@ std::optional<TableError> KelvaranAssetManager::SetExplosionInfos() {
     auto infos = KelvaranFileManager::GetExplosionInfos();
     if (!infos) return infos.error();
     _explosionInfos.clear();
-    for (const ExplosionInfo& info : infos.value()) _explosionInfos.push_back(std::make_shared<const ExplosionInfo>(info));
+    for (const ExplosionInfo& info : infos.value())
+        _explosionInfos.push_back(std::make_shared<const ExplosionInfo>(info));
     return std::nullopt;
 }
 
-std::optional<TableError> KelvaranAssetManager::SetIconDic() { return Store(KelvaranFileManager::GetSpriteDic("Icons"), _iconDic); }
+std::optional<TableError> KelvaranAssetManager::SetIconDic() {
+    return Store(KelvaranFileManager::GetSpriteDic("Icons"), _iconDic);
+}
 
 std::optional<TableError> KelvaranAssetManager::SetSynergyInfoList() {
     return Store(KelvaranFileManager::GetSynergyInfoList(), _synergyInfoList);
@@ -238,7 +255,9 @@ std::optional<TableError> KelvaranAssetManager::SetSummonProbLists() {
     return Store(KelvaranFileManager::GetSummonProbLists(), _summonProbLists);
 }
 
-std::optional<TableError> KelvaranAssetManager::SetProductDB() { return Store(KelvaranFileManager::GetProductDic(), _productDic); }
+std::optional<TableError> KelvaranAssetManager::SetProductDB() {
+    return Store(KelvaranFileManager::GetProductDic(), _productDic);
+}
 
 std::optional<TableError> KelvaranAssetManager::SetPropertySpecList() {
     auto lists = KelvaranFileManager::GetPropertySpecList();
@@ -246,10 +265,12 @@ std::optional<TableError> KelvaranAssetManager::SetPropertySpecList() {
     auto& heroes = lists.value()[KindList(PropertyType::Hero)];
     // Hero i is found at position i only while the table itself holds no hero rows.
     if (heroes.size() != 1) {
-        return RegistryError("KelvaranPropertySpec_DB", fmt::format("{} hero rows would move every hero's specs", heroes.size() - 1));
+        return RegistryError("KelvaranPropertySpec_DB",
+                             fmt::format("{} hero rows would move every hero's specs", heroes.size() - 1));
     }
     if (_champBasicStats.size() < static_cast<size_t>(kHeroRows)) {
-        return RegistryError("KelvaranCharacterStat_DB", fmt::format("{} hero rows, not {}", _champBasicStats.size(), kHeroRows));
+        return RegistryError("KelvaranCharacterStat_DB",
+                             fmt::format("{} hero rows, not {}", _champBasicStats.size(), kHeroRows));
     }
     for (int32_t hero = 1; hero < kHeroRows; ++hero) {
         const auto& attributes = _champBasicStats[static_cast<size_t>(hero)].attributes;
@@ -258,8 +279,8 @@ std::optional<TableError> KelvaranAssetManager::SetPropertySpecList() {
         }
         std::vector<SpecBuff> specs;
         for (size_t i = 0; i < 2; ++i) {
-            specs.push_back(SpecBuff{BuffType::SynergyAttribute, static_cast<int32_t>(attributes[i]), 0, BigDecimal(0.2),
-                                     SpecBuffCalcType::Multiply});
+            specs.push_back(SpecBuff{BuffType::SynergyAttribute, static_cast<int32_t>(attributes[i]), 0,
+                                     BigDecimal(0.2), SpecBuffCalcType::Multiply});
         }
         heroes.push_back(std::move(specs));
     }
@@ -267,7 +288,9 @@ std::optional<TableError> KelvaranAssetManager::SetPropertySpecList() {
     return std::nullopt;
 }
 
-std::optional<TableError> KelvaranAssetManager::SetGrowthSpecs() { return Store(KelvaranFileManager::GetGrowthSpecs(), _growthSpecs); }
+std::optional<TableError> KelvaranAssetManager::SetGrowthSpecs() {
+    return Store(KelvaranFileManager::GetGrowthSpecs(), _growthSpecs);
+}
 
 std::optional<TableError> KelvaranAssetManager::SetQuestDic() {
     auto table = KelvaranFileManager::GetQuestDic();
@@ -294,7 +317,9 @@ std::optional<TableError> KelvaranAssetManager::SetTraitEntryInfos() {
     return Store(KelvaranFileManager::GetTraitEntryInfos(), _traitEntryInfos);
 }
 
-std::optional<TableError> KelvaranAssetManager::SetKelvaranSkills() { return Store(KelvaranFileManager::GetSkills(), _skills); }
+std::optional<TableError> KelvaranAssetManager::SetKelvaranSkills() {
+    return Store(KelvaranFileManager::GetSkills(), _skills);
+}
 
 std::optional<TableError> KelvaranAssetManager::SetKelvaranIdleSkills() {
     auto lists = KelvaranFileManager::GetIdleSkills(_skills.size());
@@ -330,7 +355,8 @@ std::optional<TableError> KelvaranAssetManager::SetEnemyGoldList() {
 bool KelvaranAssetManager::ReplaceEnemyList(std::vector<std::string>& field, std::vector<std::string> list,
                                             std::string_view name) {
     if (!AllLetterUnits(list)) {
-        KelvaranTools::LogWarning(fmt::format("Enemy {} chart refused: an entry is not a letter-unit number; the old list stays", name));
+        KelvaranTools::LogWarning(
+            fmt::format("Enemy {} chart refused: an entry is not a letter-unit number; the old list stays", name));
         return false;
     }
     field = std::move(list);
@@ -352,8 +378,9 @@ bool KelvaranAssetManager::SetSummonProb(SummonProbType type, int32_t summonLeve
     if (typeIdx >= _summonProbLists.size() || summonLevel < 1 ||
         static_cast<size_t>(summonLevel) >= _summonProbLists[typeIdx].size() || entry < 1 ||
         static_cast<size_t>(entry) >= _summonProbLists[typeIdx][static_cast<size_t>(summonLevel)].size()) {
-        KelvaranTools::LogWarning(fmt::format("Summon odds {} level {} entry {} are not in the table; chart value ignored",
-                                              EnumName(type), summonLevel, entry));
+        KelvaranTools::LogWarning(
+            fmt::format("Summon odds {} level {} entry {} are not in the table; chart value ignored", EnumName(type),
+                        summonLevel, entry));
         return false;
     }
     _summonProbLists[typeIdx][static_cast<size_t>(summonLevel)][static_cast<size_t>(entry)] = value;
@@ -373,9 +400,13 @@ const Quest* KelvaranAssetManager::FindQuest(std::string_view questID) const {
     return found == _questDic.end() ? nullptr : &found->second;
 }
 
-Quest KelvaranAssetManager::GetGuideQuest(int32_t guideQuestIdx) const { return GetQuest(fmt::format("GQS_{:03}", guideQuestIdx)); }
+Quest KelvaranAssetManager::GetGuideQuest(int32_t guideQuestIdx) const {
+    return GetQuest(fmt::format("GQS_{:03}", guideQuestIdx));
+}
 
-Product KelvaranAssetManager::GetProduct(std::string_view productID) const { return AtKey(_productDic, productID, "product"); }
+Product KelvaranAssetManager::GetProduct(std::string_view productID) const {
+    return AtKey(_productDic, productID, "product");
+}
 
 const Product* KelvaranAssetManager::FindProduct(std::string_view productID) const {
     const auto found = _productDic.find(std::string(productID));
@@ -383,7 +414,9 @@ const Product* KelvaranAssetManager::FindProduct(std::string_view productID) con
 }
 
 std::optional<std::string> KelvaranAssetManager::FindProductIdOfEtcReward(std::string_view extra) const {
-    auto grants = [&](const Reward& reward) { return reward.rewardType == RewardType::Etc && reward.extraInfo == extra; };
+    auto grants = [&](const Reward& reward) {
+        return reward.rewardType == RewardType::Etc && reward.extraInfo == extra;
+    };
     for (const auto& [id, product] : _productDic) {
         if (grants(product.reward)) return id;
     }
@@ -423,7 +456,9 @@ const SpecBuff& KelvaranAssetManager::FirstSpecOf(PropertyType type, int32_t idx
     return At(SpecsOf(type, idx), 0, fmt::format("first spec of {} {}", EnumName(type), idx));
 }
 
-std::vector<SpecBuff> KelvaranAssetManager::GetPropertySpecs(PropertyType type, int32_t idx) const { return SpecsOf(type, idx); }
+std::vector<SpecBuff> KelvaranAssetManager::GetPropertySpecs(PropertyType type, int32_t idx) const {
+    return SpecsOf(type, idx);
+}
 
 float KelvaranAssetManager::GetSummonProb(SummonProbType type, int32_t summonLevel, int32_t entry) const {
     const auto& levels = At(_summonProbLists, static_cast<int32_t>(type), "summon-odds type");
@@ -493,7 +528,8 @@ void KelvaranAssetManager::ModifyOriginalSkill(int32_t skillID, KelvaranSkill sk
 }
 
 KelvaranIdleSkill KelvaranAssetManager::GetIdleSkillInfo(SkillType type, int32_t idx) const {
-    return type == SkillType::BasicSkill ? At(_basicSkillInfos, idx, "basic skill") : At(_activeSkillInfos, idx, "active skill");
+    return type == SkillType::BasicSkill ? At(_basicSkillInfos, idx, "basic skill")
+                                         : At(_activeSkillInfos, idx, "active skill");
 }
 
 int32_t KelvaranAssetManager::GetIdleSkillCount(SkillType type) const {
@@ -509,7 +545,9 @@ SynergyInfo KelvaranAssetManager::GetSynergyInfo(SynergyAttribute attribute) con
     return At(_synergyInfoList, static_cast<int32_t>(attribute), "synergy");
 }
 
-const SpriteAsset& KelvaranAssetManager::GetIconDic(std::string_view iconId) const { return AtKey(_iconDic, iconId, "icon"); }
+const SpriteAsset& KelvaranAssetManager::GetIconDic(std::string_view iconId) const {
+    return AtKey(_iconDic, iconId, "icon");
+}
 
 bool KelvaranAssetManager::HasIcon(std::string_view iconId) const { return _iconDic.contains(std::string(iconId)); }
 
@@ -521,7 +559,9 @@ bool KelvaranAssetManager::HasLevelSpawnInfo(std::string_view stageId) const {
     return _stageSpawnInfoDic.contains(std::string(stageId));
 }
 
-int32_t KelvaranAssetManager::GetHeroPoolNumber(int32_t heroIdx) const { return At(_heroGroupNumbers, heroIdx, "hero"); }
+int32_t KelvaranAssetManager::GetHeroPoolNumber(int32_t heroIdx) const {
+    return At(_heroGroupNumbers, heroIdx, "hero");
+}
 
 const std::vector<int32_t>& KelvaranAssetManager::GetHeroIndicesByGroup(int32_t poolNumber) const {
     return At(_heroIndicesByGroupNum, poolNumber, "hero summon pool");
@@ -542,7 +582,8 @@ BigDecimal KelvaranAssetManager::GetEnemyPower(int32_t level, bool isBoss) const
     return BigDecimal(power.integerValue() * (isBoss ? 13 : 1) * power.sign());
 }
 
-std::vector<SpecBuff> KelvaranAssetManager::GetPropertyEquipSpecsWithLevel(PropertyType type, int32_t idx, int32_t level) const {
+std::vector<SpecBuff> KelvaranAssetManager::GetPropertyEquipSpecsWithLevel(PropertyType type, int32_t idx,
+                                                                           int32_t level) const {
     switch (type) {
         case PropertyType::Weapon:
         case PropertyType::Armor: return Scaled(SpecsOf(type, idx), BigDecimal(level - 1 + 100));
@@ -560,40 +601,49 @@ std::vector<SpecBuff> KelvaranAssetManager::GetHeroAttributePassiveSpecBuffs(int
     return specs;
 }
 
-std::vector<SpecBuff> KelvaranAssetManager::GetPropertyPassiveSpecsWithLevel(PropertyType type, int32_t idx, int32_t level,
-                                                                            bool isJustView) const {
+std::vector<SpecBuff> KelvaranAssetManager::GetPropertyPassiveSpecsWithLevel(PropertyType type, int32_t idx,
+                                                                             int32_t level, bool isJustView) const {
     if (level == 0 && !isJustView) return {};
     const int32_t steps = std::max(1, level) - 1;
     switch (type) {
         case PropertyType::Weapon:
         case PropertyType::Armor: return Scaled(SpecsOf(type, idx), HoldingFactor(10.0, 0.1, steps));
         case PropertyType::BasicSkill:
-        case PropertyType::ActiveSkill: return Scaled(SpecsOf(PropertyType::Weapon, idx), HoldingFactor(10.0, 0.1, steps));
+        case PropertyType::ActiveSkill:
+            return Scaled(SpecsOf(PropertyType::Weapon, idx), HoldingFactor(10.0, 0.1, steps));
         case PropertyType::Relic:
-            return {FirstSpecOf(PropertyType::Relic, idx), Scaled(FirstSpecOf(PropertyType::Weapon, idx), HoldingFactor(50.0, 0.5, steps))};
+            return {FirstSpecOf(PropertyType::Relic, idx),
+                    Scaled(FirstSpecOf(PropertyType::Weapon, idx), HoldingFactor(50.0, 0.5, steps))};
         case PropertyType::Wing:
-            return {FirstSpecOf(PropertyType::Wing, idx), Scaled(FirstSpecOf(PropertyType::Armor, idx), HoldingFactor(50.0, 0.5, steps))};
+            return {FirstSpecOf(PropertyType::Wing, idx),
+                    Scaled(FirstSpecOf(PropertyType::Armor, idx), HoldingFactor(50.0, 0.5, steps))};
         default: return {};
     }
 }
 
-BigDecimal KelvaranAssetManager::GetPropertyPassiveSpecValue(PropertyType type, int32_t idx, int32_t level, int32_t heroTier) const {
+BigDecimal KelvaranAssetManager::GetPropertyPassiveSpecValue(PropertyType type, int32_t idx, int32_t level,
+                                                             int32_t heroTier) const {
     if (level == 0) return type == PropertyType::Hero ? BigDecimal::One() : BigDecimal::Zero();
     const int32_t steps = level - 1;
     switch (type) {
         case PropertyType::BasicSkill:
         case PropertyType::ActiveSkill:
-        case PropertyType::Weapon: return FirstSpecOf(PropertyType::Weapon, idx).buffValue * HoldingFactor(10.0, 0.1, steps);
-        case PropertyType::Armor: return FirstSpecOf(PropertyType::Armor, idx).buffValue * HoldingFactor(10.0, 0.1, steps);
-        case PropertyType::Relic: return FirstSpecOf(PropertyType::Weapon, idx).buffValue * HoldingFactor(50.0, 0.5, steps);
-        case PropertyType::Wing: return FirstSpecOf(PropertyType::Armor, idx).buffValue * HoldingFactor(50.0, 0.5, steps);
+        case PropertyType::Weapon:
+            return FirstSpecOf(PropertyType::Weapon, idx).buffValue * HoldingFactor(10.0, 0.1, steps);
+        case PropertyType::Armor:
+            return FirstSpecOf(PropertyType::Armor, idx).buffValue * HoldingFactor(10.0, 0.1, steps);
+        case PropertyType::Relic:
+            return FirstSpecOf(PropertyType::Weapon, idx).buffValue * HoldingFactor(50.0, 0.5, steps);
+        case PropertyType::Wing:
+            return FirstSpecOf(PropertyType::Armor, idx).buffValue * HoldingFactor(50.0, 0.5, steps);
         case PropertyType::Hero: return BigDecimal(1.1 + 0.01 * steps) * BigDecimal(std::pow(1.1, heroTier));
     }
     return BigDecimal::Zero();
 }
 
-BigDecimal KelvaranAssetManager::GetTotalPropertyPassiveSpecValue(PropertyType type, std::span<const int32_t> levels,
-                                                                 const std::function<int32_t(int32_t, int32_t)>& heroTier) const {
+BigDecimal KelvaranAssetManager::GetTotalPropertyPassiveSpecValue(
+    PropertyType type, std::span<const int32_t> levels,
+    const std::function<int32_t(int32_t, int32_t)>& heroTier) const {
     const bool isHero = type == PropertyType::Hero;
     BigDecimal total = isHero ? BigDecimal::One() : BigDecimal::Zero();
     for (size_t idx = 1; idx < levels.size(); ++idx) {
@@ -605,8 +655,9 @@ BigDecimal KelvaranAssetManager::GetTotalPropertyPassiveSpecValue(PropertyType t
     return isHero ? total - BigDecimal::One() : total;
 }
 
-std::vector<SpecBuff> KelvaranAssetManager::GetTotalPropertyPassiveSpecList(PropertyType type, std::span<const int32_t> levels,
-                                                                           const std::function<int32_t(int32_t, int32_t)>& heroTier) const {
+std::vector<SpecBuff> KelvaranAssetManager::GetTotalPropertyPassiveSpecList(
+    PropertyType type, std::span<const int32_t> levels,
+    const std::function<int32_t(int32_t, int32_t)>& heroTier) const {
     const BigDecimal value = GetTotalPropertyPassiveSpecValue(type, levels, heroTier);
     if (type == PropertyType::Hero) {
         return {SpecBuff{BuffType::PlayerOnlyBuff, static_cast<int32_t>(PlayerOnlyBuff::PowerMultiplier), -1, value,
@@ -646,12 +697,15 @@ int32_t KelvaranAssetManager::GetHeroSpecialIdx(SynergyAttribute element, Synerg
 
 int32_t KelvaranAssetManager::GetMaxElemSkillIdx(SynergyAttribute element) {
     const auto number = static_cast<int32_t>(element);
-    return number >= static_cast<int32_t>(SynergyAttribute::Earth) && number <= static_cast<int32_t>(SynergyAttribute::Darkness)
+    return number >= static_cast<int32_t>(SynergyAttribute::Earth) &&
+                   number <= static_cast<int32_t>(SynergyAttribute::Darkness)
                ? 92 + number
                : 0;
 }
 
-std::string KelvaranAssetManager::GetRuneIconName(int32_t tier, int32_t type) { return fmt::format("Runes_{}", tier * 6 + type - 1); }
+std::string KelvaranAssetManager::GetRuneIconName(int32_t tier, int32_t type) {
+    return fmt::format("Runes_{}", tier * 6 + type - 1);
+}
 
 std::string KelvaranAssetManager::GetRuneIconName(int32_t runeIdx) {
     return GetRuneIconName((runeIdx - 1) / 6 + 1, (runeIdx - 1) % 6 + 1);

@@ -149,10 +149,18 @@ public:
     const AnimatorControllerAsset& GetAnimatorController(CharacterType type, int32_t idx) const;
     const AnimatorControllerAsset& GetAnimatorController(std::string_view name) const;
     bool HasAnimatorController(std::string_view name) const;
-    const std::vector<AnimatorControllerAsset>& projectileAnimatorControllers() const { return _projectileAnimatorControllers; }
-    const std::vector<AnimatorControllerAsset>& explosionAnimatorControllers() const { return _explosionAnimatorControllers; }
-    const std::vector<AnimatorControllerAsset>& enemyNormAnimatorControllers() const { return _enemyNormAnimatorControllers; }
-    const std::vector<AnimatorControllerAsset>& enemyBossAnimatorControllers() const { return _enemyBossAnimatorControllers; }
+    const std::vector<AnimatorControllerAsset>& projectileAnimatorControllers() const {
+        return _projectileAnimatorControllers;
+    }
+    const std::vector<AnimatorControllerAsset>& explosionAnimatorControllers() const {
+        return _explosionAnimatorControllers;
+    }
+    const std::vector<AnimatorControllerAsset>& enemyNormAnimatorControllers() const {
+        return _enemyNormAnimatorControllers;
+    }
+    const std::vector<AnimatorControllerAsset>& enemyBossAnimatorControllers() const {
+        return _enemyBossAnimatorControllers;
+    }
     std::shared_ptr<const ProjectileInfo> GetProjectileInfo(int32_t projectileID) const;
     // None for a negative id.
     std::shared_ptr<const ExplosionInfo> GetExplosionInfo(int32_t explosionID) const;
@@ -210,8 +218,9 @@ public:
     // 1, for the other kinds the sum. `heroTier(idx, level)` gives a hero's tier at a level.
     BigDecimal GetTotalPropertyPassiveSpecValue(PropertyType type, std::span<const int32_t> levels,
                                                 const std::function<int32_t(int32_t, int32_t)>& heroTier = {}) const;
-    std::vector<SpecBuff> GetTotalPropertyPassiveSpecList(PropertyType type, std::span<const int32_t> levels,
-                                                          const std::function<int32_t(int32_t, int32_t)>& heroTier = {}) const;
+    std::vector<SpecBuff> GetTotalPropertyPassiveSpecList(
+        PropertyType type, std::span<const int32_t> levels,
+        const std::function<int32_t(int32_t, int32_t)>& heroTier = {}) const;
     // PlayerOnlyBuff Power, Multiply, 0.03 + 0.02 x tier, and 0.03 more at tier 7.
     static SpecBuff GetHeroPassiveSpecBuff(int32_t tier);
     // The skill id of a hero's special by class (and element for warriors); 0 for no class.

@@ -87,8 +87,10 @@ std::vector<std::string_view> NeedFields(std::string_view entry, char separator,
                                          std::string_view what) {
     auto fields = SplitText(entry, separator);
     if (fields.size() < atLeast || fields.size() > atMost) {
-        const std::string range = atLeast == atMost ? std::to_string(atLeast) : fmt::format("{} to {}", atLeast, atMost);
-        throw std::string(fmt::format("{} \"{}\" has {} \"{}\"-fields, not {}", what, entry, fields.size(), separator, range));
+        const std::string range =
+            atLeast == atMost ? std::to_string(atLeast) : fmt::format("{} to {}", atLeast, atMost);
+        throw std::string(
+            fmt::format("{} \"{}\" has {} \"{}\"-fields, not {}", what, entry, fields.size(), separator, range));
     }
     return fields;
 }
@@ -125,7 +127,8 @@ std::vector<SpecBuff> NeedPropertySpecs(std::string_view text) {
 
 std::vector<SynergyAttribute> NeedAttributes(std::string_view text) {
     std::vector<SynergyAttribute> attributes;
-    for (std::string_view name : SplitText(text, '/')) attributes.push_back(NeedEnum<SynergyAttribute>(name, "SynergyAttribute"));
+    for (std::string_view name : SplitText(text, '/'))
+        attributes.push_back(NeedEnum<SynergyAttribute>(name, "SynergyAttribute"));
     return attributes;
 }
 
@@ -137,7 +140,8 @@ std::vector<Reward> NeedTutorialRewards(std::string_view text) {
         if (fields.size() < 2) throw std::string(fmt::format("reward \"{}\" needs a type and a count", item));
         const auto type = NeedEnum<RewardType>(fields[0], "RewardType");
         const int64_t count = NeedLong(fields[1]);
-        rewards.emplace_back(type, mpz_class(static_cast<long>(count)), fields.size() > 2 ? std::string(fields[2]) : std::string());
+        rewards.emplace_back(type, mpz_class(static_cast<long>(count)),
+                             fields.size() > 2 ? std::string(fields[2]) : std::string());
     }
     return rewards;
 }
@@ -232,7 +236,8 @@ TableResult<json> LoadRows(std::string_view table) {
     }
     if (!rows.is_array()) return Fail(WholeTableError(table, "the text is not a JSON array of rows"));
     for (size_t i = 0; i < rows.size(); ++i) {
-        if (!rows[i].is_object()) return Fail(TableError{std::string(table), static_cast<int32_t>(i), {}, "the row is not an object"});
+        if (!rows[i].is_object())
+            return Fail(TableError{std::string(table), static_cast<int32_t>(i), {}, "the row is not an object"});
     }
     return rows;
 }
@@ -290,7 +295,8 @@ TableResult<std::vector<std::string>> GetEnemyList(std::string_view table) {
         table,
         [&](const Row& row, int32_t) {
             std::string value = row.Text("VALUE");
-            if (!Tools::ParseCompressedString(value)) Throw("VALUE", fmt::format("\"{}\" is not a letter-unit number", value));
+            if (!Tools::ParseCompressedString(value))
+                Throw("VALUE", fmt::format("\"{}\" is not a letter-unit number", value));
             values.push_back(std::move(value));
         },
         [&] { return std::move(values); });
@@ -371,7 +377,8 @@ std::optional<SpriteAsset> KelvaranFileManager::LoadSprite(std::string_view fold
     return std::nullopt;
 }
 
-TableResult<std::unordered_map<std::string, SpriteAsset>> KelvaranFileManager::GetSpriteDic(std::string_view folderName) {
+TableResult<std::unordered_map<std::string, SpriteAsset>> KelvaranFileManager::GetSpriteDic(
+    std::string_view folderName) {
     const std::string folder = fmt::format("{}/Sprites", kAssetFolder);
     const std::string path = fmt::format("{}/{}", folder, folderName);
     const auto text = LoadFile(folder, folderName);
@@ -387,7 +394,8 @@ TableResult<std::unordered_map<std::string, SpriteAsset>> KelvaranFileManager::G
 }
 
 TableResult<std::unordered_map<std::string, SpriteLibraryAsset>> KelvaranFileManager::GetSpriteLibraryAssetsDic() {
-    auto libraries = ReadAssetFolder(fmt::format("{}/SpriteLibraries", kAssetFolder), AssetFileReader::ReadSpriteLibrary);
+    auto libraries =
+        ReadAssetFolder(fmt::format("{}/SpriteLibraries", kAssetFolder), AssetFileReader::ReadSpriteLibrary);
     if (!libraries) return Fail(libraries.error());
     std::unordered_map<std::string, SpriteLibraryAsset> dic;
     for (SpriteLibraryAsset& library : libraries.value()) {
@@ -401,7 +409,8 @@ TableResult<std::vector<EmitterProfileAsset>> KelvaranFileManager::GetEmitterPro
     const std::string folder = fmt::format("{}/EmitterProfiles", kAssetFolder);
     auto loaded = ReadAssetFolder(folder, AssetFileReader::ReadEmitterProfile);
     if (!loaded) return Fail(loaded.error());
-    std::vector<std::optional<EmitterProfileAsset>> byType(static_cast<size_t>(EnumCount<KelvaranEmitterProfileType>()));
+    std::vector<std::optional<EmitterProfileAsset>> byType(
+        static_cast<size_t>(EnumCount<KelvaranEmitterProfileType>()));
     for (EmitterProfileAsset& profile : loaded.value()) byType[static_cast<size_t>(profile.type)] = std::move(profile);
     std::vector<EmitterProfileAsset> profiles;
     for (size_t type = 0; type < byType.size(); ++type) {
@@ -463,7 +472,8 @@ Result<std::vector<ActionPattern>> KelvaranFileManager::ParseActionPatterns(std:
             pattern.range = NeedFloat(fields[4]);
             if (fields.size() > 5) pattern.enemySfxIdx = NeedInt(fields[5]);
             if (fields.size() > 6) {
-                for (std::string_view param : SplitText(fields[6], '|')) pattern.extraParams.push_back(NeedFloat(param));
+                for (std::string_view param : SplitText(fields[6], '|'))
+                    pattern.extraParams.push_back(NeedFloat(param));
             }
             patterns.push_back(std::move(pattern));
         }
@@ -526,7 +536,7 @@ Result<std::vector<SpecBuff>> KelvaranFileManager::ParsePropertySpecs(std::strin
 }
 
 Result<std::vector<std::vector<TickSpawnInfo>>> KelvaranFileManager::ParseWaveSpawnInfo(std::string_view text,
-                                                                                         int32_t* enemyCount) {
+                                                                                        int32_t* enemyCount) {
     return Catching([&] {
         std::vector<std::vector<TickSpawnInfo>> ticks;
         int64_t enemies = 0;
@@ -554,7 +564,8 @@ Result<std::vector<std::vector<TickSpawnInfo>>> KelvaranFileManager::ParseWaveSp
                 }
             }
         }
-        if (enemies > std::numeric_limits<int32_t>::max()) throw std::string("the wave's enemy count is beyond 32 bits");
+        if (enemies > std::numeric_limits<int32_t>::max())
+            throw std::string("the wave's enemy count is beyond 32 bits");
         if (enemyCount) *enemyCount = static_cast<int32_t>(enemies);
         return ticks;
     });
@@ -662,7 +673,8 @@ TableResult<std::vector<ExplosionInfo>> KelvaranFileManager::GetExplosionInfos()
             info.diagonalAngle = row.Float("DIAGONAL_ANGLE");
             info.explosionLayerType = row.Int("EXPLOSION_LAYER_TYPE");
             if (info.explosionLayerType < 0 || info.explosionLayerType >= EnumCount<ExplosionLayerType>()) {
-                Throw("EXPLOSION_LAYER_TYPE", fmt::format("{} is no ExplosionLayerType number", info.explosionLayerType));
+                Throw("EXPLOSION_LAYER_TYPE",
+                      fmt::format("{} is no ExplosionLayerType number", info.explosionLayerType));
             }
             info.explosionSfxId = row.Int("EXPLOSION_SFX_ID");
             infos.push_back(info);
@@ -679,7 +691,8 @@ TableResult<std::vector<KelvaranSkill>> KelvaranFileManager::GetSkills() {
             skill.skillID = row.Int("ID");
             skill.projectileID = row.Int("PROJECTILE_ID");
             skill.explosionID = row.Int("EXPLOSION_ID");
-            skill.emitterProfileType = row.Enum<KelvaranEmitterProfileType>("EMITTER_PROFILE", "KelvaranEmitterProfileType");
+            skill.emitterProfileType =
+                row.Enum<KelvaranEmitterProfileType>("EMITTER_PROFILE", "KelvaranEmitterProfileType");
             skill.skillCastingType = row.Enum<SkillCastingType>("CASTING_TYPE", "SkillCastingType");
             skill.skillStartingType = row.Enum<SkillStartingType>("STARTING_TYPE", "SkillStartingType");
             skill.targetingType = row.Enum<TargetingType>("TARGETING_TYPE", "TargetingType");
@@ -743,7 +756,8 @@ TableResult<IdleSkillLists> KelvaranFileManager::GetIdleSkills(size_t skillCount
             skill.tier = row.Int("SKILL_TIER");
             skill.mappedSkillIndex = row.Int("SKILL_INDEX");
             if (skill.mappedSkillIndex < 0 || static_cast<size_t>(skill.mappedSkillIndex) >= skillCount) {
-                Throw("SKILL_INDEX", fmt::format("{} is no row of the skill table ({} rows)", skill.mappedSkillIndex, skillCount));
+                Throw("SKILL_INDEX",
+                      fmt::format("{} is no row of the skill table ({} rows)", skill.mappedSkillIndex, skillCount));
             }
             skill.attributes = Take("ATTRIBUTES", ParseSynergyAttributes(row.Text("ATTRIBUTES")));
             list.push_back(std::move(skill));
@@ -778,7 +792,8 @@ TableResult<std::vector<GrowthSpec>> KelvaranFileManager::GetGrowthSpecs() {
             spec.specMultiplier = row.Double("SPEC_MULTIPLIER");
             spec.priceMultiplier = row.Double("PRICE_MULTIPLIER");
             // Prices above level 20 use the multiplier cut to an integer: below 1 they would be free.
-            if (spec.priceMultiplier < 1.0) Throw("PRICE_MULTIPLIER", fmt::format("{} is below 1", spec.priceMultiplier));
+            if (spec.priceMultiplier < 1.0)
+                Throw("PRICE_MULTIPLIER", fmt::format("{} is below 1", spec.priceMultiplier));
             specs.push_back(std::move(spec));
         },
         [&] { return std::move(specs); });
@@ -860,7 +875,8 @@ TableResult<std::map<std::string, Product>> KelvaranFileManager::GetProductDic()
         "KelvaranProducts_DB",
         [&](const Row& row, int32_t) {
             std::string id = row.Text("PRODUCT_ID");
-            if (!Product::ParseProductId(id)) Throw("PRODUCT_ID", fmt::format("\"{}\" names no shop section and index", id));
+            if (!Product::ParseProductId(id))
+                Throw("PRODUCT_ID", fmt::format("\"{}\" names no shop section and index", id));
             Product product(id, row.WholeNumber("UNLOCK_PROGRESS"),
                             row.Enum<PurchaseMethodType>("PURCHASE_METHOD_TYPE", "PurchaseMethodType"),
                             row.WholeNumber("PRICE"),
@@ -914,15 +930,16 @@ TableResult<QuestTable> KelvaranFileManager::GetQuestDic() {
             } else if (prefix == "QSR") {
                 ++repeatable;
             }
-            Quest quest(id, type, mpz_class(static_cast<long>(target)), mpz_class(static_cast<long>(max)), std::move(reward),
-                        std::move(extra));
+            Quest quest(id, type, mpz_class(static_cast<long>(target)), mpz_class(static_cast<long>(max)),
+                        std::move(reward), std::move(extra));
             table.quests.insert_or_assign(std::move(id), std::move(quest));
         },
         [&] {
             for (const auto& [row, number] : weeklyMonthly) {
                 if (number < 0 || static_cast<size_t>(number) >= table.monthlyPassIsWeeklyQuest.size()) {
-                    throw CellError{"QUEST_ID", fmt::format("row {}: monthly-pass quest {} is beyond the {} monthly-pass quests",
-                                                            row, number, table.monthlyPassIsWeeklyQuest.size())};
+                    throw CellError{"QUEST_ID",
+                                    fmt::format("row {}: monthly-pass quest {} is beyond the {} monthly-pass quests",
+                                                row, number, table.monthlyPassIsWeeklyQuest.size())};
                 }
                 table.monthlyPassIsWeeklyQuest[static_cast<size_t>(number)] = true;
             }
@@ -965,7 +982,8 @@ TableResult<GuideTutorialInfoDic> KelvaranFileManager::GetGuideTutorialInfoDic()
         },
         [&] {
             GuideTutorialInfoDic shared;
-            for (auto& [id, info] : infos) shared.emplace(id, std::make_shared<const GuideTutorialInfo>(std::move(info)));
+            for (auto& [id, info] : infos)
+                shared.emplace(id, std::make_shared<const GuideTutorialInfo>(std::move(info)));
             return shared;
         });
     if (loaded) CORE_CONFIG::GUIDE_TUTORIAL_BASIC_NUM = basic;
@@ -984,7 +1002,9 @@ TableResult<std::vector<std::vector<CollectionInfo>>> KelvaranFileManager::GetCo
             const auto type = parts.size() > 1 ? ParseEnum<CollectionType>(parts[1]) : std::nullopt;
             if (!type) Throw("ID", fmt::format("\"{}\" names no CollectionType as its second \"_\"-part", info.id));
             info.needProgress = row.Int("NEED_PROGRESS");
-            for (std::string_view requirement : SplitText(row.Text("REQUIREMENT_IDX"), ',')) info.requirementIds.emplace_back(requirement);
+            const std::string requirements = row.Text("REQUIREMENT_IDX");
+            for (std::string_view requirement : SplitText(requirements, ','))
+                info.requirementIds.emplace_back(requirement);
             row.Parse("REQUIREMENT_CONDITION", [&](std::string_view text) {
                 const auto fields = NeedFields(text, '/', 3, 3, "requirement condition");
                 info.requirementStart = NeedInt(fields[0]);
@@ -1042,8 +1062,14 @@ TableResult<std::vector<TraitEntryInfo>> KelvaranFileManager::GetTraitEntryInfos
         [&] { return std::move(infos); });
 }
 
-TableResult<std::vector<std::string>> KelvaranFileManager::GetEnemyHealthList() { return GetEnemyList("KelvaranEnemyHealth_DB"); }
-TableResult<std::vector<std::string>> KelvaranFileManager::GetEnemyPowerList() { return GetEnemyList("KelvaranEnemyPower_DB"); }
-TableResult<std::vector<std::string>> KelvaranFileManager::GetEnemyGoldList() { return GetEnemyList("KelvaranEnemyGold_DB"); }
+TableResult<std::vector<std::string>> KelvaranFileManager::GetEnemyHealthList() {
+    return GetEnemyList("KelvaranEnemyHealth_DB");
+}
+TableResult<std::vector<std::string>> KelvaranFileManager::GetEnemyPowerList() {
+    return GetEnemyList("KelvaranEnemyPower_DB");
+}
+TableResult<std::vector<std::string>> KelvaranFileManager::GetEnemyGoldList() {
+    return GetEnemyList("KelvaranEnemyGold_DB");
+}
 
 }  // namespace Kelvaran::Core

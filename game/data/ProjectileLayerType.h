@@ -18,7 +18,10 @@ enum class ProjectileLayerType : int32_t {
 };
 
 inline constexpr std::array<std::string_view, 4> kProjectileLayerTypeNames = {
-    "Normal", "Ground", "BackProjectile", "FrontProjectile",
+    "Normal",
+    "Ground",
+    "BackProjectile",
+    "FrontProjectile",
 };
 
 constexpr std::span<const std::string_view> EnumNameTable(ProjectileLayerType) { return kProjectileLayerTypeNames; }

@@ -27,8 +27,8 @@ public:
 
     Result(T value) : data_(std::in_place_index<0>, std::move(value)) {}
     template <class F>
-        requires std::is_convertible_v<F, E>
-    Result(Failure<F> failure) : data_(std::in_place_index<1>, std::move(failure.error)) {}
+    requires std::is_convertible_v<F, E> Result(Failure<F> failure)
+        : data_(std::in_place_index<1>, std::move(failure.error)) {}
 
     bool ok() const { return data_.index() == 0; }
     explicit operator bool() const { return ok(); }

@@ -26,8 +26,8 @@ enum class SpawnPositionType : int32_t {
 };
 
 inline constexpr std::array<std::string_view, 12> kSpawnPositionTypeNames = {
-    "Center", "RandomCluster", "Random", "Justify", "Up", "UpRight", "Right", "DownRight", "Down", "DownLeft",
-    "Left", "UpLeft",
+    "Center", "RandomCluster", "Random", "Justify",  "Up",   "UpRight",
+    "Right",  "DownRight",     "Down",   "DownLeft", "Left", "UpLeft",
 };
 
 constexpr std::span<const std::string_view> EnumNameTable(SpawnPositionType) { return kSpawnPositionTypeNames; }

@@ -17,7 +17,9 @@ enum class UnlockType : int32_t {
 };
 
 inline constexpr std::array<std::string_view, 3> kUnlockTypeNames = {
-    "Hero", "Property", "Rune",
+    "Hero",
+    "Property",
+    "Rune",
 };
 
 constexpr std::span<const std::string_view> EnumNameTable(UnlockType) { return kUnlockTypeNames; }

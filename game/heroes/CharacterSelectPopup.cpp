@@ -4,6 +4,9 @@
 #include <fmt/format.h>
 
 #include "engine/SettingsStore.h"
+#include "game/combat/KelvaranPlayerManager.h"
+#include "game/frame/CORE_CONFIG.h"
+#include "game/holdings/KelvaranPropertyManager.h"
 #include "game/frame/GameConfiguration.h"
 #include "game/tools/KelvaranToolsLog.h"
 
@@ -74,7 +77,27 @@ void CharacterSelectPopup::SetClassFilter(std::string_view filterStr) {
     if (services_.settingsStore) services_.settingsStore->SetString(Key(GameConfiguration::SUFFIX_HERO_FILTER_CLASS), classFilter);
 }
 
+void CharacterSelectPopup::DisplayHeroDetail(int32_t heroIdx, bool isFull) {
+    if (heroIdx <= 0 || heroIdx > CORE_CONFIG::HERO_CNT) return;
+    displayedHeroIdx = heroIdx;
+    isHeroDetailShown = true;
+    isHeroDetailFull = isFull;
+}
+
+void CharacterSelectPopup::UpdateUpgradeAllButtonStatus() {
+    isUpgradeAllButtonShown = KelvaranPropertyManager::Instance().IsPropertyUpgradable(PropertyType::Hero);
+}
+
+void CharacterSelectPopup::UpdatePartyHeroIndices() {
+    const int32_t bestStage = KelvaranPlayerManager::Instance().bestStage;
+    for (size_t slot = 0; slot < isPartySlotLocked.size(); ++slot) {
+        isPartySlotLocked[slot] = bestStage < CORE_CONFIG::PARTY_OPEN_STAGE[slot];
+    }
+}
+
 void CharacterSelectPopup::Init() {
+    displayedHeroIdx = 0;
+    isHeroDetailShown = false;
     isOwnedOnly = false;
     elemFilter = GetElemFilterInitStr();
     classFilter = GetClassFilterInitStr();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -51,7 +52,19 @@ public:
     bool IsElemFilterSelected(int32_t position) const { return IsSelected(elemFilter, position); }
     bool IsClassFilterSelected(int32_t position) const { return IsSelected(classFilter, position); }
 
-    // Back to the state of a new visit: all selected, owned-only off.
+    // The detail of a hero; in full mode with its level-up and memory-of-hero buttons.
+    void DisplayHeroDetail(int32_t heroIdx, bool isFull);
+    int32_t displayedHeroIdx = 0;
+    bool isHeroDetailShown = false;
+    bool isHeroDetailFull = false;
+    // The upgrade-all button and the roster badge: shown when any hero can level up.
+    void UpdateUpgradeAllButtonStatus();
+    bool isUpgradeAllButtonShown = false;
+    // The party slots, locked below their opening stage.
+    void UpdatePartyHeroIndices();
+    std::array<bool, 3> isPartySlotLocked{};
+
+    // Back to the state of a new visit: no focus, all selected, owned-only off.
     void Init();
 
 private:

@@ -17,7 +17,9 @@ enum class AdBuffType : int32_t {
 };
 
 inline constexpr std::array<std::string_view, 3> kAdBuffTypeNames = {
-    "Power", "Health", "Gold",
+    "Power",
+    "Health",
+    "Gold",
 };
 
 constexpr std::span<const std::string_view> EnumNameTable(AdBuffType) { return kAdBuffTypeNames; }

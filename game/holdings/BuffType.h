@@ -20,8 +20,7 @@ enum class BuffType : int32_t {
 };
 
 inline constexpr std::array<std::string_view, 6> kBuffTypeNames = {
-    "CharacterStat", "PlayerOnlyBuff", "SynergyAttribute", "SynergyAttributeCount", "BasicSkillStat",
-    "ActiveSkillStat",
+    "CharacterStat", "PlayerOnlyBuff", "SynergyAttribute", "SynergyAttributeCount", "BasicSkillStat", "ActiveSkillStat",
 };
 
 constexpr std::span<const std::string_view> EnumNameTable(BuffType) { return kBuffTypeNames; }

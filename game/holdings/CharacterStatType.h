@@ -29,9 +29,21 @@ enum class CharacterStatType : int32_t {
 };
 
 inline constexpr std::array<std::string_view, 15> kCharacterStatTypeNames = {
-    "NoneType", "CriticalChance", "CriticalMultiplierStep1", "CriticalMultiplierStep2",
-    "CriticalMultiplierStep3", "CriticalMultiplierStep4", "Tenacity", "Evasion", "DefendMultiplier",
-    "MoveSpeed", "MoveSpeedMultiplier", "SuperArmor", "Stun", "Slow", "Freeze",
+    "NoneType",
+    "CriticalChance",
+    "CriticalMultiplierStep1",
+    "CriticalMultiplierStep2",
+    "CriticalMultiplierStep3",
+    "CriticalMultiplierStep4",
+    "Tenacity",
+    "Evasion",
+    "DefendMultiplier",
+    "MoveSpeed",
+    "MoveSpeedMultiplier",
+    "SuperArmor",
+    "Stun",
+    "Slow",
+    "Freeze",
 };
 
 constexpr std::span<const std::string_view> EnumNameTable(CharacterStatType) { return kCharacterStatTypeNames; }

@@ -2,7 +2,12 @@
 
 #include "game/combat/SkillType.h"
 #include "game/data/KelvaranAssetManager.h"
+#include "game/combat/KelvaranPlayerManager.h"
+#include "game/heroes/HeroManager.h"
+#include "game/heroes/KelvaranSynergyManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
+#include "game/stage/DungeonManager.h"
+#include "game/stage/KelvaranLevelManager.h"
 #include "game/ui/GapInfoType.h"
 #include "game/ui/KelvaranAudioManager.h"
 #include "game/ui/ToastType.h"
@@ -46,6 +51,36 @@ void HoldingsLinks::LinkAssetRegistry(HoldingsLinks& links) {
         return specs[static_cast<size_t>(growthIdx)];
     };
     links.traitEntryInfos = [] { return KelvaranAssetManager::Instance().traitEntryInfos(); };
+    links.hasIcon = [](std::string_view iconId) { return KelvaranAssetManager::Instance().HasIcon(iconId); };
+}
+
+void HoldingsLinks::LinkHeroesAndStages(HoldingsLinks& links) {
+    links.heroLevelCost = &HeroManager::GetAmountToLevelUp;
+    links.heroPassiveSpecs = [](int32_t heroIdx, int32_t level) {
+        return HeroManager::Instance().GetCurrentHeroPassiveSpecBuffs(heroIdx, level);
+    };
+    links.heroAttributeSpecs = [](int32_t heroIdx, int32_t level) {
+        return HeroManager::Instance().GetCurrentHeroAttributePassiveSpecBuffs(heroIdx, level);
+    };
+    links.heroTotalExp = [](int32_t heroIdx) -> int64_t { return HeroManager::Instance().GetHeroCurrentTotalExp(heroIdx); };
+    links.heroMaxExp = []() -> int64_t { return HeroManager::Instance().heroMaxExp; };
+    links.partyPosition = [](int32_t heroIdx) {
+        return heroIdx > 0 ? KelvaranPlayerManager::Instance().GetJoinedPos(heroIdx) : -1;
+    };
+    links.partyHeroLevelChanged = [](int32_t position, int32_t, int32_t) {
+        if (position == 0) HeroManager::Instance().ApplyLeaderEffect();
+    };
+    links.reApplySynergy = [] { KelvaranSynergyManager::Instance().ReApplySynergy(); };
+    links.goldByLevel = &KelvaranLevelManager::CalculateGoldByLevelForCsv;
+    links.earnDungeonKey = [](DungeonType type, int32_t amount, ChangeSourceType source) {
+        DungeonManager::Instance().EarnDungeonKey(type, amount, source, true);
+    };
+    links.dungeonRemaining = [](DungeonType type) -> int64_t {
+        const auto& counts = DungeonManager::Instance().dungeonRemainingCounts;
+        const auto idx = static_cast<size_t>(type);
+        return idx < counts.size() ? counts[idx] : 0;
+    };
+    links.bestStage = [] { return KelvaranPlayerManager::Instance().bestStage; };
 }
 
 void HoldingsLinks::LinkUI(HoldingsLinks& links) {

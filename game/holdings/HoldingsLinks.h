@@ -47,6 +47,7 @@ struct HoldingsLinks {
     std::function<std::optional<GrowthSpec>(int32_t growthIdx)> growthSpec;
     std::function<std::vector<TraitEntryInfo>()> traitEntryInfos;
     std::function<mpz_class(int32_t level)> goldByLevel;
+    std::function<bool(std::string_view iconId)> hasIcon;
     // Combat's text of an Add amount of a character, player-only or skill stat.
     std::function<std::string(BuffType, int32_t enumIdx, double amount)> statValueText;
 
@@ -82,6 +83,10 @@ struct HoldingsLinks {
     // Opens the unlock presentation; `done` is called when the player has closed it.
     std::function<void(const UnlockInfo&, std::function<void()> done)> showUnlock;
     std::function<void(const std::string& title, const std::string& text)> showInfoPopup;
+    // The information popup of a reward kind and its extra.
+    std::function<void(RewardType, const std::string& extra)> openItemInfo;
+    // The guide quests' toast naming the stage that unlocks a feature.
+    std::function<void(int32_t stage)> showLockedStageToast;
     std::function<void(IStackableUI&)> pushToUIStack;
     std::function<void(IStackableUI&)> removeFromUIStack;
 
@@ -139,6 +144,8 @@ struct HoldingsLinks {
     static HoldingsLinks& Current();
     // Links the game-data hooks to the asset registry (KelvaranAssetManager) and the holdings' levels.
     static void LinkAssetRegistry(HoldingsLinks& links);
+    // Links the heroes, the party, the synergies, the dungeons and the gold curve of the stages.
+    static void LinkHeroesAndStages(HoldingsLinks& links);
     // Links gap notices, toasts, UI sounds and the UI stack to the UI manager and the audio manager.
     static void LinkUI(HoldingsLinks& links);
 };

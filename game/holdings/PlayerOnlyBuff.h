@@ -27,10 +27,19 @@ enum class PlayerOnlyBuff : int32_t {
 };
 
 inline constexpr std::array<std::string_view, 13> kPlayerOnlyBuffNames = {
-    "Power", "Health", "PowerMultiplier", "HealthMultiplier", "HealthChargingSpeed",
-    "BasicSkillCooldownMultiplier", "BasicSkillPowerMultiplier", "ActiveSkillCooldownMultiplier",
-    "ActiveSkillPowerMultiplier", "SpecialCooldownMultiplier", "SpecialPowerMultiplier",
-    "DamagedInvincibleDuration", "GoldEarningMultiplier",
+    "Power",
+    "Health",
+    "PowerMultiplier",
+    "HealthMultiplier",
+    "HealthChargingSpeed",
+    "BasicSkillCooldownMultiplier",
+    "BasicSkillPowerMultiplier",
+    "ActiveSkillCooldownMultiplier",
+    "ActiveSkillPowerMultiplier",
+    "SpecialCooldownMultiplier",
+    "SpecialPowerMultiplier",
+    "DamagedInvincibleDuration",
+    "GoldEarningMultiplier",
 };
 
 constexpr std::span<const std::string_view> EnumNameTable(PlayerOnlyBuff) { return kPlayerOnlyBuffNames; }

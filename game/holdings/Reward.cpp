@@ -25,7 +25,8 @@ Result<Reward> Reward::FromFlattenedString(std::string_view flat) {
 }
 
 int Reward::CompareTo(const Reward& other) const {
-    if (rewardType != other.rewardType) return static_cast<int>(rewardType) < static_cast<int>(other.rewardType) ? -1 : 1;
+    if (rewardType != other.rewardType)
+        return static_cast<int>(rewardType) < static_cast<int>(other.rewardType) ? -1 : 1;
     const int byExtra = extraInfo.compare(other.extraInfo);
     return byExtra < 0 ? -1 : (byExtra > 0 ? 1 : 0);
 }

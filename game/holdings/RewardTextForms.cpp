@@ -16,20 +16,49 @@ namespace Kelvaran::Core {
 
 namespace {
 
+using KelvaranTools::GetLocalizedString;
 using Wrenfold::Tools::EnumFromInt;
 using Wrenfold::Tools::EnumName;
 using Wrenfold::Tools::ParseEnum;
-using KelvaranTools::GetLocalizedString;
 
 constexpr std::array<std::string_view, 37> kTypeKeys = {
-    "GEM",         "QUESTION_MARK", "RANDOM_PROPERTY", "PACKAGE",        "MONTHLY_PASS_TICKET",
-    "GOLD_PACK",   "HONOR_BOX",     "BUFF",            "DUNGEON_KEY",    "HONOR_MEDAL",
-    "TRAIT_POINT", "MEMORY_OF_HERO", "FARMING_CHEST",  "SOUL_FIRE",      "SOUL_POWDER",
-    "DARK_MEMORY", "GOLD",          "DIAMOND",         "DARK_STONE",     "HERO_CRYSTAL",
-    "RELIC_FRAGMENT", "FEATHER",    "RUNE_SUMMON_STONE", "RUNE_POWDER",  "DARK_CUBE",
-    "SKILL_BASIC", "SKILL_ACTIVE",  "WEAPON",          "ARMOR",          "RELIC",
-    "WING",        "AD_WATCH_COUNT", "RUNE",           "",               "HERO",
-    "ROUTINE_EVENT_REWARD", "ETC",
+    "GEM",
+    "QUESTION_MARK",
+    "RANDOM_PROPERTY",
+    "PACKAGE",
+    "MONTHLY_PASS_TICKET",
+    "GOLD_PACK",
+    "HONOR_BOX",
+    "BUFF",
+    "DUNGEON_KEY",
+    "HONOR_MEDAL",
+    "TRAIT_POINT",
+    "MEMORY_OF_HERO",
+    "FARMING_CHEST",
+    "SOUL_FIRE",
+    "SOUL_POWDER",
+    "DARK_MEMORY",
+    "GOLD",
+    "DIAMOND",
+    "DARK_STONE",
+    "HERO_CRYSTAL",
+    "RELIC_FRAGMENT",
+    "FEATHER",
+    "RUNE_SUMMON_STONE",
+    "RUNE_POWDER",
+    "DARK_CUBE",
+    "SKILL_BASIC",
+    "SKILL_ACTIVE",
+    "WEAPON",
+    "ARMOR",
+    "RELIC",
+    "WING",
+    "AD_WATCH_COUNT",
+    "RUNE",
+    "",
+    "HERO",
+    "ROUTINE_EVENT_REWARD",
+    "ETC",
 };
 
 // The type field of an item: a member name, or the member's number.
@@ -91,8 +120,8 @@ Result<Reward> RewardTextForms::ParseBackEndChartReward(std::string_view typeCel
     std::string extra;
     if (const size_t first = rest.find('_'); first != std::string_view::npos) {
         typeName = rest.substr(0, first);
-        std::string_view after = rest.substr(first + 1);
-        extra = std::string(after.substr(0, after.find('_')));
+        // The whole rest: collectible and rune ids ("SB_005", "RN_004") hold a "_" themselves.
+        extra = std::string(rest.substr(first + 1));
     }
     const auto type = ParseEnum<RewardType>(typeName);
     if (!type) return Fail(fmt::format("chart reward \"{}\": \"{}\" is no reward type", typeCell, typeName));

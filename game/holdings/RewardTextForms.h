@@ -27,8 +27,8 @@ public:
 
     // A chart or mail reward: the type cell ("Gold", "Ad_Gold", "DungeonKey_Tomb", "Rune_RN_004")
     // and the count cell. A leading "Ad_" is dropped; the text before the first "_" is the type
-    // and the text up to the next "_" the extra; a dungeon key's extra names the DungeonType and
-    // becomes its number.
+    // and all after it the extra; a dungeon key's extra names the DungeonType and becomes its
+    // number.
     static Result<Reward> ParseBackEndChartReward(std::string_view typeCell, std::string_view countCell);
 
     // Currency m is reward kind m + 16.

@@ -23,8 +23,9 @@ enum class SkillStatType : int32_t {
 };
 
 inline constexpr std::array<std::string_view, 9> kSkillStatTypeNames = {
-    "SkillCooldown", "SkillCooldownMultiplier", "SkillProjectileCnt", "SkillRepeatCnt", "SkillRepeatTerm",
-    "SkillRepeatTermMultiplier", "SkillRangeMultiplier", "SkillPenetrate", "SkillDurationMultiplier",
+    "SkillCooldown",        "SkillCooldownMultiplier", "SkillProjectileCnt",
+    "SkillRepeatCnt",       "SkillRepeatTerm",         "SkillRepeatTermMultiplier",
+    "SkillRangeMultiplier", "SkillPenetrate",          "SkillDurationMultiplier",
 };
 
 constexpr std::span<const std::string_view> EnumNameTable(SkillStatType) { return kSkillStatTypeNames; }

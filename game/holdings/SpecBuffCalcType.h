@@ -16,7 +16,8 @@ enum class SpecBuffCalcType : int32_t {
 };
 
 inline constexpr std::array<std::string_view, 2> kSpecBuffCalcTypeNames = {
-    "Add", "Multiply",
+    "Add",
+    "Multiply",
 };
 
 constexpr std::span<const std::string_view> EnumNameTable(SpecBuffCalcType) { return kSpecBuffCalcTypeNames; }

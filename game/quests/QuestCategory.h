@@ -17,7 +17,9 @@ enum class QuestCategory : int32_t {
 };
 
 inline constexpr std::array<std::string_view, 3> kQuestCategoryNames = {
-    "Daily", "Weekly", "Repeat",
+    "Daily",
+    "Weekly",
+    "Repeat",
 };
 
 constexpr std::span<const std::string_view> EnumNameTable(QuestCategory) { return kQuestCategoryNames; }

@@ -36,10 +36,28 @@ enum class QuestType : int32_t {
 };
 
 inline constexpr std::array<std::string_view, 22> kQuestTypeNames = {
-    "ReachStage", "StageClear", "ReachPartyLevel", "SummonSkill", "SummonEquipment", "SummonRelic",
-    "SummonWing", "SummonHero", "LevelUpSkill", "LevelUpEquipment", "LevelUpRelic", "LevelUpWing",
-    "LevelUpHero", "ReachPropertyLevel", "ReachGrowthLevel", "ReachTraitLevel", "DungeonCleared",
-    "ReachDungeonLevel", "ReachSoulWeaponSummonLevel", "ReachSummonLevel", "AdWatched", "OfflineRewarded",
+    "ReachStage",
+    "StageClear",
+    "ReachPartyLevel",
+    "SummonSkill",
+    "SummonEquipment",
+    "SummonRelic",
+    "SummonWing",
+    "SummonHero",
+    "LevelUpSkill",
+    "LevelUpEquipment",
+    "LevelUpRelic",
+    "LevelUpWing",
+    "LevelUpHero",
+    "ReachPropertyLevel",
+    "ReachGrowthLevel",
+    "ReachTraitLevel",
+    "DungeonCleared",
+    "ReachDungeonLevel",
+    "ReachSoulWeaponSummonLevel",
+    "ReachSummonLevel",
+    "AdWatched",
+    "OfflineRewarded",
 };
 
 constexpr std::span<const std::string_view> EnumNameTable(QuestType) { return kQuestTypeNames; }

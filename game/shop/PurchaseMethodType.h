@@ -25,8 +25,8 @@ enum class PurchaseMethodType : int32_t {
 };
 
 inline constexpr std::array<std::string_view, 11> kPurchaseMethodTypeNames = {
-    "Free", "Ad", "IAP", "Diamond", "DarkStone", "HeroCrystal", "RelicFragment", "Feather", "HonorMedal", "Gem",
-    "Hybrid",
+    "Free",          "Ad",      "IAP",        "Diamond", "DarkStone", "HeroCrystal",
+    "RelicFragment", "Feather", "HonorMedal", "Gem",     "Hybrid",
 };
 
 constexpr std::span<const std::string_view> EnumNameTable(PurchaseMethodType) { return kPurchaseMethodTypeNames; }

@@ -24,8 +24,8 @@ enum class PurchaseSectionType : int32_t {
 };
 
 inline constexpr std::array<std::string_view, 10> kPurchaseSectionTypeNames = {
-    "Product", "SpecialAd", "SpecialDiamond", "SpecialHonorMedal", "PeriodicMonthly", "PeriodicDaily",
-    "PeriodicWeekly", "Monetary", "Package", "Gem",
+    "Product",       "SpecialAd",      "SpecialDiamond", "SpecialHonorMedal", "PeriodicMonthly",
+    "PeriodicDaily", "PeriodicWeekly", "Monetary",       "Package",           "Gem",
 };
 
 constexpr std::span<const std::string_view> EnumNameTable(PurchaseSectionType) { return kPurchaseSectionTypeNames; }

@@ -6,6 +6,8 @@
 
 #include "engine/Runtime.h"
 #include "game/combat/KelvaranPlayerManager.h"
+#include "game/holdings/KelvaranPropertyManager.h"
+#include "game/holdings/KelvaranSpecManager.h"
 #include "support/DataEventRecorder.h"
 
 namespace Kelvaran::Core {
@@ -88,7 +90,6 @@ TEST_F(PlayerManagerTest, PlayedSecondsKeepSixtyFourBitsWithoutEvents) {
 
 TEST_F(PlayerManagerTest, StampJoinsLeaderWingAndTimeInThreeDigits) {
     EXPECT_EQ(KelvaranPlayerManager::MakeBestStageStamp(24, 12, "T"), "024|012|T");
-    player.SetServices({.getEquippedWingOfSlot0 = [] { return 0; }});
     player.SetCharacterNameType({7, 0, 0}, false);
     player.SetBestStageUpdatedStamp("2024-05-01T00:00:00Z", true);
     EXPECT_EQ(player.bestStageUpdatedStamp, "007|000|2024-05-01T00:00:00Z");
@@ -112,22 +113,18 @@ TEST_F(PlayerManagerTest, PartyQueriesAndANewParty) {
 }
 
 TEST_F(PlayerManagerTest, WholePartyRaisesOnceAndAppliesTheLeaderAndAttributePowers) {
-    int leaderEffects = 0;
-    std::vector<std::string> powers;
-    player.SetServices({.getHeroLevel = [](int32_t hero) { return hero == 9 ? 60 : 10; },
-                        .getHeroTier = [](int32_t hero) { return hero == 9 ? 7 : 2; },
-                        .updateJoinedHeroAttributePower =
-                            [&](int32_t pos, int32_t hero, int32_t level) {
-                                powers.push_back(std::to_string(pos) + ":" + std::to_string(hero) + "@" +
-                                                 std::to_string(level));
-                            },
-                        .removeJoinedHeroAttributePower = [&](int32_t pos) { powers.push_back(std::to_string(pos) + ":-"); },
-                        .applyLeaderEffect = [&] { ++leaderEffects; }});
+    auto& holdings = KelvaranPropertyManager::Instance();
+    auto& hub = KelvaranSpecManager::Instance();
+    holdings.SetPropertyLevel(PropertyType::Hero, 9, 60, false, false);
+    holdings.SetPropertyLevel(PropertyType::Hero, 31, 10, false, false);
+    hub.AddBuff("PROPERTY_HERO_EQUIP_JOINED_1", {});
     player.SetCharacterNameType({9, 0, 31}, true);
     EXPECT_EQ(*player.joinedCharacterNameTypes, (std::vector<int32_t>{9, 0, 31}));
     EXPECT_EQ(recorder.Count(DataEventType::CharacterChanged), 1u);
-    EXPECT_EQ(leaderEffects, 1);
-    EXPECT_EQ(powers, (std::vector<std::string>{"0:9@60", "1:-", "2:31@10"}));
+    EXPECT_TRUE(hub.HasBuff("LEADER_EFFECT"));
+    EXPECT_TRUE(hub.HasBuff("PROPERTY_HERO_EQUIP_JOINED_0"));
+    EXPECT_FALSE(hub.HasBuff("PROPERTY_HERO_EQUIP_JOINED_1"));  // an empty slot carries none
+    EXPECT_TRUE(hub.HasBuff("PROPERTY_HERO_EQUIP_JOINED_2"));
     EXPECT_EQ(player.specialSkillTierPowers, (std::array<double, 3>{2.5, 0.0, 1.2}));
 }
 
@@ -158,8 +155,8 @@ TEST_F(PlayerManagerTest, RankingWriteStampsSavesAndSkipsInvalidUsers) {
     std::vector<Ranking> written;
     bool validNovice = true;
     int syncs = 0;
-    player.SetServices({.getEquippedWingOfSlot0 = [] { return 3; },
-                        .getAccountKey = [] { return std::string("2024-01-14T20:00:00Z"); },
+    KelvaranPropertyManager::Instance().equippedWings = {3, 0, 0};
+    player.SetServices({.getAccountKey = [] { return std::string("2024-01-14T20:00:00Z"); },
                         .isValidNoviceRankingUser = [&] { return validNovice; },
                         .isValidGeneralRankingUser = [] { return false; },
                         .updateBackendBestStage = [&](const Ranking& r) { written.push_back(r); },
@@ -184,8 +181,7 @@ TEST_F(PlayerManagerTest, AFailedServerTimeStampsWithTheLastKnownTimeAndUploadsN
     std::optional<std::string> answer;
     int written = 0;
     int syncs = 0;
-    player.SetServices({.getEquippedWingOfSlot0 = [] { return 0; },
-                        .getAccountKey = [] { return std::string("2024-01-14T20:00:00Z"); },
+    player.SetServices({.getAccountKey = [] { return std::string("2024-01-14T20:00:00Z"); },
                         .isValidNoviceRankingUser = [] { return true; },
                         .updateBackendBestStage = [&](const Ranking&) { ++written; },
                         .syncData = [&] { ++syncs; },
@@ -206,10 +202,11 @@ TEST_F(PlayerManagerTest, AFailedServerTimeStampsWithTheLastKnownTimeAndUploadsN
 }
 
 TEST_F(PlayerManagerTest, SpawningClearsTheTimedBuffs) {
-    int resets = 0;
-    player.SetServices({.resetAllTimingBuffs = [&] { ++resets; }});
+    auto& hub = KelvaranSpecManager::Instance();
+    hub.AddTimingBuff(SpecTimingBuffType::BUFF_ITEM_PowerUp, {}, 5.0f);
+    ASSERT_FALSE(hub.timingBuffDewTimes().empty());
     player.SpawnPlayerCharacter();
-    EXPECT_EQ(resets, 1);
+    EXPECT_TRUE(hub.timingBuffDewTimes().empty());
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ class AssetManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         resources.Table("KelvaranEnemyHealth_DB", json::array({{{"VALUE", "100"}}, {{"VALUE", "1.5a"}}}));
-        resources.Table("KelvaranEnemyPower_DB", json::array({{{"VALUE", "7"}}, {{"VALUE", "1.5a"}}, {{"VALUE", "-2"}}}));
+        resources.Table("KelvaranEnemyPower_DB",
+                        json::array({{{"VALUE", "7"}}, {{"VALUE", "1.5a"}}, {{"VALUE", "-2"}}}));
         resources.Table("KelvaranEnemyGold_DB", json::array({{{"VALUE", "3"}}}));
 
         json characters = HeroRows();
@@ -37,27 +38,37 @@ protected:
 
         json specs = json::array();
         for (int i = 1; i <= 3; ++i) {
-            specs.push_back({{"PROPERTY_ID", fmt::format("EW_{:03}", i)},
-                             {"SPECS", fmt::format("PlayerOnlyBuff/Power/0/{}/Add,CharacterStat/CriticalChance/0/0.01/Add", i * 2)}});
-            specs.push_back({{"PROPERTY_ID", fmt::format("EA_{:03}", i)}, {"SPECS", fmt::format("PlayerOnlyBuff/Health/0/{}/Add", i * 10)}});
-            specs.push_back({{"PROPERTY_ID", fmt::format("RL_{:03}", i)}, {"SPECS", "PlayerOnlyBuff/PowerMultiplier/0/0.05/Multiply"}});
-            specs.push_back({{"PROPERTY_ID", fmt::format("WG_{:03}", i)}, {"SPECS", "PlayerOnlyBuff/HealthMultiplier/0/0.04/Multiply"}});
+            specs.push_back(
+                {{"PROPERTY_ID", fmt::format("EW_{:03}", i)},
+                 {"SPECS",
+                  fmt::format("PlayerOnlyBuff/Power/0/{}/Add,CharacterStat/CriticalChance/0/0.01/Add", i * 2)}});
+            specs.push_back({{"PROPERTY_ID", fmt::format("EA_{:03}", i)},
+                             {"SPECS", fmt::format("PlayerOnlyBuff/Health/0/{}/Add", i * 10)}});
+            specs.push_back({{"PROPERTY_ID", fmt::format("RL_{:03}", i)},
+                             {"SPECS", "PlayerOnlyBuff/PowerMultiplier/0/0.05/Multiply"}});
+            specs.push_back({{"PROPERTY_ID", fmt::format("WG_{:03}", i)},
+                             {"SPECS", "PlayerOnlyBuff/HealthMultiplier/0/0.04/Multiply"}});
         }
         resources.Table("KelvaranPropertySpec_DB", specs);
 
         resources.Table("KelvaranSkill_DB", json::array({SkillRow(0), SkillRow(1), SkillRow(2)}));
-        resources.Table("KelvaranIdleSkill_DB",
-                        json::array({{{"SKILL_ID", "SB_001"}, {"SKILL_TIER", "2"}, {"SKILL_INDEX", "2"}, {"ATTRIBUTES", "Water/Sage"}},
-                                     {{"SKILL_ID", "SA_001"}, {"SKILL_TIER", "1"}, {"SKILL_INDEX", "1"}, {"ATTRIBUTES", "Wind/Hunter"}}}));
-        for (const char* name : {"CHAMP_Main", "ENORM_001", "ENORM_000", "EBOSS_000", "PROJE_000", "EXPLO_000", "WING_Main"}) {
+        resources.Table(
+            "KelvaranIdleSkill_DB",
+            json::array(
+                {{{"SKILL_ID", "SB_001"}, {"SKILL_TIER", "2"}, {"SKILL_INDEX", "2"}, {"ATTRIBUTES", "Water/Sage"}},
+                 {{"SKILL_ID", "SA_001"}, {"SKILL_TIER", "1"}, {"SKILL_INDEX", "1"}, {"ATTRIBUTES", "Wind/Hunter"}}}));
+        for (const char* name :
+             {"CHAMP_Main", "ENORM_001", "ENORM_000", "EBOSS_000", "PROJE_000", "EXPLO_000", "WING_Main"}) {
             resources.Asset("Animators", name, AnimatorDocument(name));
         }
         resources.Asset("Sprites", "Icons", {{"folder", "Icons"}, {"sprites", {"Runes_6", "Runes_12", "GEM"}}});
         resources.Table("KelvaranProjectile_DB", json::array({ProjectileRow()}));
-        resources.Write("Kelvaran/Databases/KelvaranExplosion_DB.json",
-                        R"([{"ID": "0", "IS_FREEZE_ROTATION_Z": "1", "DIAGONAL_ANGLE": "45", "EXPLOSION_LAYER_TYPE": "2", "EXPLOSION_SFX_ID": "4"}])");
-        json products = json::array({ProductRow("kelvaran.pack.adfree", "Etc/1/RemoveAd"), ProductRow("PRD_001", "Package/1/PKG_009"),
-                                     ProductRow("PKG_009", "Package/1/PKG_009")});
+        resources.Write(
+            "Kelvaran/Databases/KelvaranExplosion_DB.json",
+            R"([{"ID": "0", "IS_FREEZE_ROTATION_Z": "1", "DIAGONAL_ANGLE": "45", "EXPLOSION_LAYER_TYPE": "2", "EXPLOSION_SFX_ID": "4"}])");
+        json products =
+            json::array({ProductRow("kelvaran.pack.adfree", "Etc/1/RemoveAd"),
+                         ProductRow("PRD_001", "Package/1/PKG_009"), ProductRow("PKG_009", "Package/1/PKG_009")});
         products[2]["PACKAGE_CONTENTS"] = "Etc/1/PremiumPassPlus,Diamond/500";
         resources.Table("KelvaranProducts_DB", products);
 
@@ -132,7 +143,8 @@ TEST_F(AssetManagerTest, CharacterRowsSplitIntoHeroesEnemiesBossesAndPools) {
 
 TEST_F(AssetManagerTest, AnimatorsGoByPrefixAndNumber) {
     Load(&KelvaranAssetManager::SetCharacterAnimatorControllers);
-    for (int32_t idx : {0, 5, -1}) EXPECT_EQ(assets->GetAnimatorController(CharacterType::Player, idx).name, "CHAMP_Main");
+    for (int32_t idx : {0, 5, -1})
+        EXPECT_EQ(assets->GetAnimatorController(CharacterType::Player, idx).name, "CHAMP_Main");
     EXPECT_EQ(assets->GetAnimatorController(CharacterType::Enemy, 1).name, "ENORM_001");
     EXPECT_EQ(assets->GetAnimatorController(CharacterType::EnemyBoss, 0).name, "EBOSS_000");
     EXPECT_EQ(assets->GetAnimatorController(CharacterType::Default, 0).name, "EBOSS_000");
@@ -155,7 +167,8 @@ TEST_F(AssetManagerTest, HeroesGetTheirAttributeSpecsAfterTheTableKinds) {
     Load(&KelvaranAssetManager::SetPropertySpecList);
     const auto hero = assets->GetPropertySpecs(PropertyType::Hero, 5);
     ASSERT_EQ(hero.size(), 2u);
-    EXPECT_EQ(hero[0], (SpecBuff{BuffType::SynergyAttribute, static_cast<int32_t>(SynergyAttribute::Ice), 0, D("0.2"), SpecBuffCalcType::Multiply}));
+    EXPECT_EQ(hero[0], (SpecBuff{BuffType::SynergyAttribute, static_cast<int32_t>(SynergyAttribute::Ice), 0, D("0.2"),
+                                 SpecBuffCalcType::Multiply}));
     EXPECT_EQ(hero[1].enumIdx, static_cast<int32_t>(SynergyAttribute::Knight));
     EXPECT_NO_THROW(assets->GetPropertySpecs(PropertyType::Hero, 80));
     EXPECT_THROW(assets->GetPropertySpecs(PropertyType::Hero, 81), std::out_of_range);
@@ -170,7 +183,8 @@ TEST_F(AssetManagerTest, HeroesGetTheirAttributeSpecsAfterTheTableKinds) {
     EXPECT_TRUE(Same(assets->GetPropertyEquipSpecsWithLevel(PropertyType::Hero, 5, 10)[0].buffValue, D("0.29")));
     EXPECT_TRUE(assets->GetPropertyEquipSpecsWithLevel(PropertyType::BasicSkill, 1, 10).empty());
 
-    resources.Table("KelvaranPropertySpec_DB", json::array({{{"PROPERTY_ID", "HR_001"}, {"SPECS", "PlayerOnlyBuff/Power/0/1/Add"}}}));
+    resources.Table("KelvaranPropertySpec_DB",
+                    json::array({{{"PROPERTY_ID", "HR_001"}, {"SPECS", "PlayerOnlyBuff/Power/0/1/Add"}}}));
     EXPECT_TRUE(assets->SetPropertySpecList());  // hero rows in the table would move every hero
 }
 
@@ -179,8 +193,8 @@ TEST_F(AssetManagerTest, HoldingEffectsAtTheirLevels) {
     Load(&KelvaranAssetManager::SetPropertySpecList);
     // Values: weapon i first spec 2i, armour i 10i.
     EXPECT_TRUE(Same(assets->GetPropertyPassiveSpecValue(PropertyType::Armor, 1, 1), D("100")));
-    EXPECT_TRUE(Same(assets->GetPropertyPassiveSpecValue(PropertyType::Wing, 2, 3), D("1020")));  // 20 x 51
-    EXPECT_TRUE(Same(assets->GetPropertyPassiveSpecValue(PropertyType::Relic, 1, 1), D("100")));  // 2 x 50
+    EXPECT_TRUE(Same(assets->GetPropertyPassiveSpecValue(PropertyType::Wing, 2, 3), D("1020")));       // 20 x 51
+    EXPECT_TRUE(Same(assets->GetPropertyPassiveSpecValue(PropertyType::Relic, 1, 1), D("100")));       // 2 x 50
     EXPECT_TRUE(Same(assets->GetPropertyPassiveSpecValue(PropertyType::BasicSkill, 3, 11), D("66")));  // 6 x 11
     EXPECT_TRUE(Same(assets->GetPropertyPassiveSpecValue(PropertyType::Weapon, 1, 0), D("0")));
     EXPECT_TRUE(Same(assets->GetPropertyPassiveSpecValue(PropertyType::Hero, 1, 0), D("1")));
@@ -199,11 +213,13 @@ TEST_F(AssetManagerTest, HoldingEffectsAtTheirLevels) {
     EXPECT_EQ(relic[1].enumIdx, static_cast<int32_t>(PlayerOnlyBuff::Power));
     const auto wing = assets->GetPropertyPassiveSpecsWithLevel(PropertyType::Wing, 1, 1, false);
     EXPECT_TRUE(Same(wing.at(1).buffValue, D("500")));
-    EXPECT_TRUE(Same(assets->GetPropertyPassiveSpecsWithLevel(PropertyType::ActiveSkill, 2, 2, false)[0].buffValue, D("40.4")));
+    EXPECT_TRUE(
+        Same(assets->GetPropertyPassiveSpecsWithLevel(PropertyType::ActiveSkill, 2, 2, false)[0].buffValue, D("40.4")));
     EXPECT_TRUE(assets->GetPropertyPassiveSpecsWithLevel(PropertyType::Hero, 1, 5, false).empty());
 
     const std::vector<int32_t> weaponLevels = {0, 1, 0, 2};
-    EXPECT_TRUE(Same(assets->GetTotalPropertyPassiveSpecValue(PropertyType::Weapon, weaponLevels), D("80.6")));  // 20 + 6 x 10.1
+    EXPECT_TRUE(Same(assets->GetTotalPropertyPassiveSpecValue(PropertyType::Weapon, weaponLevels),
+                     D("80.6")));  // 20 + 6 x 10.1
     const auto weaponTotal = assets->GetTotalPropertyPassiveSpecList(PropertyType::Weapon, weaponLevels);
     EXPECT_EQ(weaponTotal.at(0).enumIdx, static_cast<int32_t>(PlayerOnlyBuff::Power));
     EXPECT_TRUE(Same(weaponTotal.at(0).buffValue, D("80.6")));
@@ -213,10 +229,12 @@ TEST_F(AssetManagerTest, HoldingEffectsAtTheirLevels) {
 
     const std::vector<int32_t> heroLevels = {0, 1, 0, 11};
     const auto tiers = [](int32_t hero, int32_t level) { return hero == 3 && level == 10 ? 2 : 0; };
-    EXPECT_TRUE(Same(assets->GetTotalPropertyPassiveSpecValue(PropertyType::Hero, heroLevels, tiers), D("0.5972")));  // 1.1 x 1.452 - 1
+    EXPECT_TRUE(Same(assets->GetTotalPropertyPassiveSpecValue(PropertyType::Hero, heroLevels, tiers),
+                     D("0.5972")));  // 1.1 x 1.452 - 1
     const auto heroTotal = assets->GetTotalPropertyPassiveSpecList(PropertyType::Hero, heroLevels, tiers);
-    EXPECT_EQ(heroTotal.at(0), (SpecBuff{BuffType::PlayerOnlyBuff, static_cast<int32_t>(PlayerOnlyBuff::PowerMultiplier), -1,
-                                         D("0.5972"), SpecBuffCalcType::Multiply}));
+    EXPECT_EQ(heroTotal.at(0),
+              (SpecBuff{BuffType::PlayerOnlyBuff, static_cast<int32_t>(PlayerOnlyBuff::PowerMultiplier), -1,
+                        D("0.5972"), SpecBuffCalcType::Multiply}));
     EXPECT_TRUE(Same(assets->GetTotalPropertyPassiveSpecValue(PropertyType::Hero, std::vector<int32_t>{0}), D("0")));
 }
 
@@ -227,8 +245,10 @@ TEST_F(AssetManagerTest, SkillsTakeTheirIdleSkillsAttributesAndHandOutCopies) {
     EXPECT_EQ(assets->GetMappedSkillIndex(SkillType::BasicSkill, 1), 2);
     EXPECT_EQ(assets->GetMappedSkillIndex(SkillType::ActiveSkill, 0), 0);
     EXPECT_EQ(assets->GetBasicSkillInfo(1).tier, 2);
-    EXPECT_EQ(assets->GetCastingSkillInfo(1).attributes, (std::vector<SynergyAttribute>{SynergyAttribute::Wind, SynergyAttribute::Hunter}));
-    EXPECT_EQ(assets->GetSkill(2).attributes, (std::vector<SynergyAttribute>{SynergyAttribute::Water, SynergyAttribute::Sage}));
+    EXPECT_EQ(assets->GetCastingSkillInfo(1).attributes,
+              (std::vector<SynergyAttribute>{SynergyAttribute::Wind, SynergyAttribute::Hunter}));
+    EXPECT_EQ(assets->GetSkill(2).attributes,
+              (std::vector<SynergyAttribute>{SynergyAttribute::Water, SynergyAttribute::Sage}));
     EXPECT_TRUE(assets->GetSkill(0).attributes.empty());
 
     KelvaranSkill copy = assets->GetSkill(1);
@@ -274,7 +294,8 @@ TEST(AssetFormulas, UpgradeCounts) {
     EXPECT_EQ(KelvaranAssetManager::GetUpgradeCount(28, 1000), 14);
     EXPECT_EQ(KelvaranAssetManager::GetUpgradeCount(29, 1000), 15);
     const int32_t expected[] = {1, 1, 2, 2, 3, 3};
-    for (int32_t level = 1; level <= 6; ++level) EXPECT_EQ(KelvaranAssetManager::GetUpgradeCount(level, 1000), expected[level - 1]);
+    for (int32_t level = 1; level <= 6; ++level)
+        EXPECT_EQ(KelvaranAssetManager::GetUpgradeCount(level, 1000), expected[level - 1]);
     EXPECT_EQ(KelvaranAssetManager::GetUpgradeCount(0, 1), 1);  // level 0 first: one copy unlocks it
 }
 
@@ -290,9 +311,10 @@ TEST(AssetFormulas, HeroPassivesSpecialsAndMaxElementSkills) {
         A element, heroClass;
         int32_t skill;
     };
-    const Case specials[] = {{A::Ice, A::Assassin, 80}, {A::Fire, A::Warrior, 82}, {A::Electric, A::Warrior, 83}, {A::Ice, A::Warrior, 81},
-                             {A::Ice, A::Knight, 84},   {A::Ice, A::Sorcerer, 85}, {A::Ice, A::Warlock, 86},      {A::Ice, A::Witch, 87},
-                             {A::Ice, A::Hunter, 88},   {A::Ice, A::Sage, 89},     {A::Ice, A::Fire, 0},           {A::Ice, A::All, 0}};
+    const Case specials[] = {{A::Ice, A::Assassin, 80}, {A::Fire, A::Warrior, 82}, {A::Electric, A::Warrior, 83},
+                             {A::Ice, A::Warrior, 81},  {A::Ice, A::Knight, 84},   {A::Ice, A::Sorcerer, 85},
+                             {A::Ice, A::Warlock, 86},  {A::Ice, A::Witch, 87},    {A::Ice, A::Hunter, 88},
+                             {A::Ice, A::Sage, 89},     {A::Ice, A::Fire, 0},      {A::Ice, A::All, 0}};
     for (const Case& c : specials) EXPECT_EQ(KelvaranAssetManager::GetHeroSpecialIdx(c.element, c.heroClass), c.skill);
     EXPECT_EQ(KelvaranAssetManager::GetMaxElemSkillIdx(A::All), 0);
     EXPECT_EQ(KelvaranAssetManager::GetMaxElemSkillIdx(A::Earth), 93);

@@ -33,7 +33,8 @@ TEST(CellText, AttributesAreNamesJoinedBySlash) {
 }
 
 TEST(CellText, BuffSpecsStoreTheCharacterStatNumberWhateverTheFamily) {
-    const auto specs = KelvaranFileManager::ParseBuffSpecs("CharacterStat/Slow/0/3/0.5/1,PlayerOnlyBuff/Stun/2/1.5/1/0");
+    const auto specs =
+        KelvaranFileManager::ParseBuffSpecs("CharacterStat/Slow/0/3/0.5/1,PlayerOnlyBuff/Stun/2/1.5/1/0");
     ASSERT_TRUE(specs) << specs.error();
     ASSERT_EQ(specs->size(), 2u);
     EXPECT_EQ(specs->at(0), (BuffSpec{BuffType::CharacterStat, 13, 0, 3.0f, 0.5, true}));
@@ -44,14 +45,17 @@ TEST(CellText, BuffSpecsStoreTheCharacterStatNumberWhateverTheFamily) {
 
 TEST(CellText, SynergyStepsPutTheTargetBeforeTheStat) {
     const auto steps = KelvaranFileManager::ParseSynergySteps(
-        "2:SynergyAttribute_0_Fire_0.1_Multiply,PlayerOnlyBuff_0_Power_5_Add/4:CharacterStat_0_CriticalChance_0.05_Add");
+        "2:SynergyAttribute_0_Fire_0.1_Multiply,PlayerOnlyBuff_0_Power_5_Add/"
+        "4:CharacterStat_0_CriticalChance_0.05_Add");
     ASSERT_TRUE(steps) << steps.error();
     ASSERT_EQ(steps->size(), 2u);
     EXPECT_EQ(steps->at(0).activateCnt, 2);
     ASSERT_EQ(steps->at(0).specBuffs.size(), 2u);
-    EXPECT_EQ(steps->at(0).specBuffs[0], (SpecBuff{BuffType::SynergyAttribute, 3, 0, D("0.1"), SpecBuffCalcType::Multiply}));
+    EXPECT_EQ(steps->at(0).specBuffs[0],
+              (SpecBuff{BuffType::SynergyAttribute, 3, 0, D("0.1"), SpecBuffCalcType::Multiply}));
     EXPECT_EQ(steps->at(1).specBuffs[0], (SpecBuff{BuffType::CharacterStat, 1, 0, D("0.05"), SpecBuffCalcType::Add}));
-    EXPECT_FALSE(KelvaranFileManager::ParseSynergySteps("2:SynergyAttribute_Fire_0_0.1_Multiply"));  // stat and target swapped
+    EXPECT_FALSE(
+        KelvaranFileManager::ParseSynergySteps("2:SynergyAttribute_Fire_0_0.1_Multiply"));  // stat and target swapped
     EXPECT_FALSE(KelvaranFileManager::ParseSynergySteps("2"));
 }
 
@@ -62,10 +66,14 @@ TEST(CellText, PropertySpecsKeepTheirDecimalDigits) {
     EXPECT_EQ(spec->enumIdx, 0);
     EXPECT_EQ(spec->buffValue.scale(), 100);
     EXPECT_EQ(BigDecimal::Compare(spec->buffValue, D("1.5")), 0);
-    EXPECT_EQ(KelvaranFileManager::ParsePropertySpecs("BasicSkillStat/SkillCooldown/3/-0.1/Add,SynergyAttributeCount/Knight/0/1/Add")->size(), 2u);
+    EXPECT_EQ(KelvaranFileManager::ParsePropertySpecs(
+                  "BasicSkillStat/SkillCooldown/3/-0.1/Add,SynergyAttributeCount/Knight/0/1/Add")
+                  ->size(),
+              2u);
     EXPECT_TRUE(KelvaranFileManager::ParsePropertySpec("PlayerOnlyBuff/Power/0/-0.5/Multiply"));
-    for (const char* bad : {"PlayerOnlyBuff/Power/0/-1/Multiply", "PlayerOnlyBuff/Power/0/-2/Multiply", "PlayerOnlyBuff/Power/0/1e3/Add",
-                            "PlayerOnlyBuff/Power/0/1", "PlayerOnlyBuff/Power/x/1/Add", "PlayerOnlyBuff/Power/0/1/Sum"}) {
+    for (const char* bad :
+         {"PlayerOnlyBuff/Power/0/-1/Multiply", "PlayerOnlyBuff/Power/0/-2/Multiply", "PlayerOnlyBuff/Power/0/1e3/Add",
+          "PlayerOnlyBuff/Power/0/1", "PlayerOnlyBuff/Power/x/1/Add", "PlayerOnlyBuff/Power/0/1/Sum"}) {
         EXPECT_FALSE(KelvaranFileManager::ParsePropertySpec(bad)) << bad;
     }
 }
@@ -88,13 +96,14 @@ TEST(CellText, WavesPlaceCopiesStepTicksApartUntilTheWaveEnds) {
         const auto ticks = KelvaranFileManager::ParseWaveSpawnInfo(c.text, &enemies);
         ASSERT_TRUE(ticks) << c.text << ": " << ticks.error();
         ASSERT_EQ(ticks->size(), 11u);
-        for (size_t tick = 0; tick < 11; ++tick) EXPECT_EQ(ticks->at(tick).size(), c.perTick[tick]) << c.text << " tick " << tick;
+        for (size_t tick = 0; tick < 11; ++tick)
+            EXPECT_EQ(ticks->at(tick).size(), c.perTick[tick]) << c.text << " tick " << tick;
         EXPECT_EQ(enemies, c.enemies) << c.text;
     }
     const auto ticks = KelvaranFileManager::ParseWaveSpawnInfo("0/5/3/Enemy/1/2/4/5.5/UpLeft");
     EXPECT_EQ(ticks->at(5).at(0), (TickSpawnInfo{CharacterType::Enemy, 1, 2, 4, 5.5f, SpawnPositionType::UpLeft}));
-    for (const char* bad : {"-1/1/1/Enemy/0/0/1/5/Up", "0/-1/3/Enemy/0/0/1/5/Up", "0/1/1/Enemy/0/0/1/5", "0/1/1/Monster/0/0/1/5/Up",
-                            "0/1/1/Enemy/0/0/1/5/up", ""}) {
+    for (const char* bad : {"-1/1/1/Enemy/0/0/1/5/Up", "0/-1/3/Enemy/0/0/1/5/Up", "0/1/1/Enemy/0/0/1/5",
+                            "0/1/1/Monster/0/0/1/5/Up", "0/1/1/Enemy/0/0/1/5/up", ""}) {
         EXPECT_FALSE(KelvaranFileManager::ParseWaveSpawnInfo(bad)) << bad;
     }
 }
@@ -117,25 +126,36 @@ TEST(ProductIds, GiveTheSectionAndIndexTheyCountIn) {
         int32_t index;
     };
     const Case cases[] = {
-        {"kelvaran.cash.3", PurchaseSectionType::Gem, 2},          {"kelvaran.cash.1", PurchaseSectionType::Gem, 0},
-        {"kelvaran.pack.booster", PurchaseSectionType::Package, 7}, {"kelvaran.pack.soul", PurchaseSectionType::Package, 8},
-        {"kelvaran.pack.adfree", PurchaseSectionType::Package, 0},  {"kelvaran.pack.other", PurchaseSectionType::Package, 0},
-        {"FTD_000", PurchaseSectionType::PeriodicDaily, 0},         {"CP_012_03", PurchaseSectionType::Product, 12},
-        {"PRD_002", PurchaseSectionType::Product, 2},               {"PPL_001", PurchaseSectionType::Product, 1},
-        {"MON_011", PurchaseSectionType::Monetary, 11},             {"SPA_005", PurchaseSectionType::SpecialAd, 5},
-        {"SPD_001", PurchaseSectionType::SpecialDiamond, 1},        {"SPH_000", PurchaseSectionType::SpecialHonorMedal, 0},
-        {"FTM_002", PurchaseSectionType::PeriodicMonthly, 2},       {"FTW_003", PurchaseSectionType::PeriodicWeekly, 3},
-        {"PKG_008", PurchaseSectionType::Package, 8},               {"spa_001", PurchaseSectionType::Product, 1},
+        {"kelvaran.cash.3", PurchaseSectionType::Gem, 2},
+        {"kelvaran.cash.1", PurchaseSectionType::Gem, 0},
+        {"kelvaran.pack.booster", PurchaseSectionType::Package, 7},
+        {"kelvaran.pack.soul", PurchaseSectionType::Package, 8},
+        {"kelvaran.pack.adfree", PurchaseSectionType::Package, 0},
+        {"kelvaran.pack.other", PurchaseSectionType::Package, 0},
+        {"FTD_000", PurchaseSectionType::PeriodicDaily, 0},
+        {"CP_012_03", PurchaseSectionType::Product, 12},
+        {"PRD_002", PurchaseSectionType::Product, 2},
+        {"PPL_001", PurchaseSectionType::Product, 1},
+        {"MON_011", PurchaseSectionType::Monetary, 11},
+        {"SPA_005", PurchaseSectionType::SpecialAd, 5},
+        {"SPD_001", PurchaseSectionType::SpecialDiamond, 1},
+        {"SPH_000", PurchaseSectionType::SpecialHonorMedal, 0},
+        {"FTM_002", PurchaseSectionType::PeriodicMonthly, 2},
+        {"FTW_003", PurchaseSectionType::PeriodicWeekly, 3},
+        {"PKG_008", PurchaseSectionType::Package, 8},
+        {"spa_001", PurchaseSectionType::Product, 1},
     };
     for (const Case& c : cases) {
         const auto slot = Product::ParseProductId(c.id);
         ASSERT_TRUE(slot) << c.id;
         EXPECT_EQ(*slot, (ProductSlot{c.section, c.index})) << c.id;
-        const Product product(c.id, 0, PurchaseMethodType::Free, 0, PurchasePeriodType::Normal, 1, Reward(), 1.0f, {}, 0);
+        const Product product(c.id, 0, PurchaseMethodType::Free, 0, PurchasePeriodType::Normal, 1, Reward(), 1.0f, {},
+                              0);
         EXPECT_EQ(product.purchaseSectionType, c.section) << c.id;
         EXPECT_EQ(product.productIdx, c.index) << c.id;
     }
-    for (const char* bad : {"kelvaran.cash.0", "kelvaran.cash", "kelvaran.cash.x", "kelvaran.pack", "PRD", "PRD_x", "PRD_-1", ""}) {
+    for (const char* bad :
+         {"kelvaran.cash.0", "kelvaran.cash", "kelvaran.cash.x", "kelvaran.pack", "PRD", "PRD_x", "PRD_-1", ""}) {
         EXPECT_FALSE(Product::ParseProductId(bad)) << bad;
     }
 }

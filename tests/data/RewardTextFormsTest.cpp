@@ -14,7 +14,9 @@ using Wrenfold::Tools::EnumName;
 
 namespace {
 
-Reward R(RewardType type, long count, std::string extra = {}) { return Reward(type, mpz_class(count), std::move(extra)); }
+Reward R(RewardType type, long count, std::string extra = {}) {
+    return Reward(type, mpz_class(count), std::move(extra));
+}
 
 }  // namespace
 
@@ -69,8 +71,8 @@ TEST(RewardList, ReadsItemsInOrder) {
 }
 
 TEST(RewardList, AnyBadItemSpoilsTheWholeListWithAMessage) {
-    for (const char* text : {"Diamond/100,Nothing/5", "Gold", "Gold/", ",Gold/1", "Gold/1,", "Gold/1.5", "Gold/99999999999999999999",
-                             "Gold/ten"}) {
+    for (const char* text : {"Diamond/100,Nothing/5", "Gold", "Gold/", ",Gold/1", "Gold/1,", "Gold/1.5",
+                             "Gold/99999999999999999999", "Gold/ten"}) {
         const auto rewards = RewardTextForms::TryGetRewardsByStr(text);
         ASSERT_FALSE(rewards) << text;
         EXPECT_NE(rewards.error().find(std::string("\"") + text + "\""), std::string::npos) << rewards.error();
@@ -100,23 +102,28 @@ TEST(RewardChartCells, DropTheAdPrefixAndNameDungeonsByNumber) {
         {"DungeonKey_Mine", "1", R(RewardType::DungeonKey, 1, "0")},
         {"DungeonKey_Tomb", "3", R(RewardType::DungeonKey, 3, "5")},
         {"Ad_DungeonKey_Sanctuary", "1", R(RewardType::DungeonKey, 1, "6")},
-        {"Buff_Power_30", "1", R(RewardType::Buff, 1, "Power")},
+        {"Buff_Power", "1", R(RewardType::Buff, 1, "Power")},
+        {"Rune_RN_004", "2", R(RewardType::Rune, 2, "RN_004")},
+        {"SkillBasic_SB_005", "1", R(RewardType::SkillBasic, 1, "SB_005")},
     };
     for (const Case& c : cases) {
         const auto reward = RewardTextForms::ParseBackEndChartReward(c.type, c.count);
         ASSERT_TRUE(reward) << c.type << ": " << reward.error();
         EXPECT_EQ(*reward, c.expected) << c.type;
     }
-    for (auto [type, count] : {std::pair{"Nothing", "1"}, {"DungeonKey_Nowhere", "1"}, {"Gold", "lots"}, {"Ad_", "1"}}) {
+    for (auto [type, count] :
+         {std::pair{"Nothing", "1"}, {"DungeonKey_Nowhere", "1"}, {"Gold", "lots"}, {"Ad_", "1"}}) {
         const auto reward = RewardTextForms::ParseBackEndChartReward(type, count);
         EXPECT_FALSE(reward) << type;
     }
 }
 
 TEST(RewardOrder, ByKindThenExtraIgnoringCounts) {
-    std::vector<Reward> rewards = {R(RewardType::Relic, 1, "RL_012"), R(RewardType::Gold, 9), R(RewardType::Relic, 5, "RL_003")};
+    std::vector<Reward> rewards = {R(RewardType::Relic, 1, "RL_012"), R(RewardType::Gold, 9),
+                                   R(RewardType::Relic, 5, "RL_003")};
     std::sort(rewards.begin(), rewards.end());
-    EXPECT_EQ(rewards, (std::vector<Reward>{R(RewardType::Gold, 9), R(RewardType::Relic, 5, "RL_003"), R(RewardType::Relic, 1, "RL_012")}));
+    EXPECT_EQ(rewards, (std::vector<Reward>{R(RewardType::Gold, 9), R(RewardType::Relic, 5, "RL_003"),
+                                            R(RewardType::Relic, 1, "RL_012")}));
     EXPECT_EQ(R(RewardType::Gold, 1).CompareTo(R(RewardType::Gold, 2)), 0);
     EXPECT_LT(R(RewardType::Gem, 1).CompareTo(R(RewardType::Etc, 1)), 0);
 }
@@ -131,16 +138,25 @@ TEST(RewardCounts, AmountAndTelemetryTextsByKind) {
         bool empty;
     };
     const Case cases[] = {
-        {RewardType::Gem, false, false},        {RewardType::Diamond, false, false},      {RewardType::DarkCube, true, false},
-        {RewardType::Gold, true, false},        {RewardType::RuneSummonStone, false, false}, {RewardType::HonorMedal, false, false},
-        {RewardType::SkillBasic, false, false}, {RewardType::Routine, false, false},      {RewardType::QuestionMark, false, true},
-        {RewardType::Package, false, true},     {RewardType::SkillPack, false, true},     {RewardType::Etc, false, true},
+        {RewardType::Gem, false, false},
+        {RewardType::Diamond, false, false},
+        {RewardType::DarkCube, true, false},
+        {RewardType::Gold, true, false},
+        {RewardType::RuneSummonStone, false, false},
+        {RewardType::HonorMedal, false, false},
+        {RewardType::SkillBasic, false, false},
+        {RewardType::Routine, false, false},
+        {RewardType::QuestionMark, false, true},
+        {RewardType::Package, false, true},
+        {RewardType::SkillPack, false, true},
+        {RewardType::Etc, false, true},
     };
     const Reward big(RewardType::Gem, mpz_class(1234567), "");
     for (const Case& c : cases) {
         Reward reward = big;
         reward.rewardType = c.type;
-        const std::string expected = c.empty ? "" : (c.letterUnits ? KelvaranTools::GetCompressedStr(1234567) : "1234567");
+        const std::string expected =
+            c.empty ? "" : (c.letterUnits ? KelvaranTools::GetCompressedStr(1234567) : "1234567");
         EXPECT_EQ(RewardTextForms::GetRewardCountToStringForLog(reward), expected) << EnumName(c.type);
     }
     EXPECT_EQ(RewardTextForms::GetRewardType(MonetaryType::Gold), RewardType::Gold);
@@ -153,10 +169,17 @@ protected:
         Engine::Localization::Clear();
         Engine::Localization::SetLocales({"en"});
         Engine::Localization::SelectLocale("en");
-        for (auto [key, text] : {std::pair{"GOLD", "Gold"}, {"GOLD_PACK", "Gold Pack"}, {"DUNGEON_KEY_Tomb", "Tomb Key"},
-                                 {"SKILL_PACK", "{0} Skill Pack"}, {"SYNERGY_NAME_003", "Fire"}, {"BUFF_Power", "Power Buff"},
-                                 {"SB_005", "Flame Dart"}, {"HR_024", "Aren"}, {"PKG_008", "Hunter's Crate"},
-                                 {"RemoveAd", "No Ads"}, {"SKILL_BASIC", "Basic Skill"}}) {
+        for (auto [key, text] : {std::pair{"GOLD", "Gold"},
+                                 {"GOLD_PACK", "Gold Pack"},
+                                 {"DUNGEON_KEY_Tomb", "Tomb Key"},
+                                 {"SKILL_PACK", "{0} Skill Pack"},
+                                 {"SYNERGY_NAME_003", "Fire"},
+                                 {"BUFF_Power", "Power Buff"},
+                                 {"SB_005", "Flame Dart"},
+                                 {"HR_024", "Aren"},
+                                 {"PKG_008", "Hunter's Crate"},
+                                 {"RemoveAd", "No Ads"},
+                                 {"SKILL_BASIC", "Basic Skill"}}) {
             Engine::Localization::SetEntry("Localization", key, "en", text);
         }
     }
@@ -180,7 +203,8 @@ TEST_F(RewardNames, NameTheRewardByKindAndExtra) {
         {R(RewardType::Package, 1, "PKG_008"), "Hunter's Crate"},
         {R(RewardType::Etc, 1, "RemoveAd"), "No Ads"},  // no registry: the extra's own text
     };
-    for (const Case& c : cases) EXPECT_EQ(RewardTextForms::GetRewardText(c.reward), c.name) << c.reward.GetFlattenedRewardString();
+    for (const Case& c : cases)
+        EXPECT_EQ(RewardTextForms::GetRewardText(c.reward), c.name) << c.reward.GetFlattenedRewardString();
     EXPECT_EQ(RewardTextForms::GetRewardAmountText(R(RewardType::Hero, 1, "HR_024")), "Aren");
     EXPECT_EQ(RewardTextForms::GetRewardText(RewardType::SkillBasic), "Basic Skill");
     EXPECT_EQ(RewardTextForms::GetRewardText(RewardType::SkillPack), "");

@@ -72,11 +72,13 @@ std::optional<int32_t> NumberAfter(std::string_view id, std::string_view prefix)
 }
 
 // What a reward names must exist: collectibles, heroes, runes, products, dungeons, buffs.
-void CheckReward(const KelvaranAssetManager& assets, const Reward& reward, const std::string& where, Problems& problems) {
+void CheckReward(const KelvaranAssetManager& assets, const Reward& reward, const std::string& where,
+                 Problems& problems) {
     const std::string& extra = reward.extraInfo;
     auto item = [&](std::string_view prefix, int32_t count) {
         const auto number = NumberAfter(extra, prefix);
-        if (!number || *number < 1 || *number > count) problems.Add("{}: {} reward names \"{}\"", where, EnumName(reward.rewardType), extra);
+        if (!number || *number < 1 || *number > count)
+            problems.Add("{}: {} reward names \"{}\"", where, EnumName(reward.rewardType), extra);
     };
     switch (reward.rewardType) {
         case RewardType::SkillBasic: item("SB_", CORE_CONFIG::SKILL_MAX_KINDS); break;
@@ -91,26 +93,29 @@ void CheckReward(const KelvaranAssetManager& assets, const Reward& reward, const
             if (!assets.FindProduct(extra)) problems.Add("{}: Package reward names no product \"{}\"", where, extra);
             break;
         case RewardType::QuestionMark:
-            if (!RewardTextForms::TryGetRewardsByStr(extra)) problems.Add("{}: question mark hides no reward list \"{}\"", where, extra);
+            if (!RewardTextForms::TryGetRewardsByStr(extra))
+                problems.Add("{}: question mark hides no reward list \"{}\"", where, extra);
             break;
         case RewardType::DungeonKey: {
             const auto number = KelvaranTools::ParseInt(extra);
-            if (!number || *number < 0 || *number >= EnumCount<DungeonType>()) problems.Add("{}: dungeon key \"{}\"", where, extra);
+            if (!number || *number < 0 || *number >= EnumCount<DungeonType>())
+                problems.Add("{}: dungeon key \"{}\"", where, extra);
             break;
         }
         case RewardType::Buff:
             if (!Wrenfold::Tools::ParseEnum<AdBuffType>(extra)) problems.Add("{}: buff \"{}\"", where, extra);
             break;
         case RewardType::Etc: {
-            const bool known = extra == "RemoveAd" || extra == "Booster" || extra == "PremiumPass" || extra == "PremiumPassPlus" ||
-                               extra == "GuidePass" || NumberAfter(extra, "PPL_") || NumberAfter(extra, "PPS_") ||
-                               NumberAfter(extra, "PPH_");
+            const bool known = extra == "RemoveAd" || extra == "Booster" || extra == "PremiumPass" ||
+                               extra == "PremiumPassPlus" || extra == "GuidePass" || NumberAfter(extra, "PPL_") ||
+                               NumberAfter(extra, "PPS_") || NumberAfter(extra, "PPH_");
             if (!known) problems.Add("{}: Etc reward \"{}\" grants nothing", where, extra);
             break;
         }
         default: break;
     }
-    if (reward.rewardCount <= 0 && reward.rewardType != RewardType::Package) problems.Add("{}: reward count {}", where, reward.rewardCount.get_str());
+    if (reward.rewardCount <= 0 && reward.rewardType != RewardType::Package)
+        problems.Add("{}: reward count {}", where, reward.rewardCount.get_str());
 }
 
 }  // namespace
@@ -158,20 +163,28 @@ TEST_F(ShippedData, SkillsNameTheirProjectileExplosionAndAnimators) {
     for (int32_t id = 0; id < A().GetKelvaranSkillsTotalCnt(); ++id) {
         const KelvaranSkill skill = A().GetSkill(id);
         if (skill.skillID != id) problems.Add("skill row {} has ID {}", id, skill.skillID);
-        if (skill.projectileID < 0 || skill.projectileID >= A().GetProjectileInfoCount()) problems.Add("skill {}: projectile {}", id, skill.projectileID);
-        if (skill.projectileID >= static_cast<int32_t>(A().projectileAnimatorControllers().size())) problems.Add("skill {}: no animator for projectile {}", id, skill.projectileID);
-        if (skill.explosionID >= A().GetExplosionInfoCount()) problems.Add("skill {}: explosion {}", id, skill.explosionID);
-        if (skill.explosionID >= static_cast<int32_t>(A().explosionAnimatorControllers().size())) problems.Add("skill {}: no animator for explosion {}", id, skill.explosionID);
-        if (&A().GetEmitterProfile(skill.emitterProfileType) == nullptr) problems.Add("skill {}: emitter profile", id);
+        if (skill.projectileID < 0 || skill.projectileID >= A().GetProjectileInfoCount())
+            problems.Add("skill {}: projectile {}", id, skill.projectileID);
+        if (skill.projectileID >= static_cast<int32_t>(A().projectileAnimatorControllers().size()))
+            problems.Add("skill {}: no animator for projectile {}", id, skill.projectileID);
+        if (skill.explosionID >= A().GetExplosionInfoCount())
+            problems.Add("skill {}: explosion {}", id, skill.explosionID);
+        if (skill.explosionID >= static_cast<int32_t>(A().explosionAnimatorControllers().size()))
+            problems.Add("skill {}: no animator for explosion {}", id, skill.explosionID);
+        if (A().GetEmitterProfile(skill.emitterProfileType).name != EnumName(skill.emitterProfileType)) {
+            problems.Add("skill {}: emitter profile {}", id, EnumName(skill.emitterProfileType));
+        }
     }
     for (int32_t id = 0; id < A().GetExplosionInfoCount(); ++id) {
         const auto info = A().GetExplosionInfo(id);
-        if (info->id < 0 || info->id >= static_cast<int32_t>(A().explosionAnimatorControllers().size())) problems.Add("explosion row {}: animator {}", id, info->id);
+        if (info->id < 0 || info->id >= static_cast<int32_t>(A().explosionAnimatorControllers().size()))
+            problems.Add("explosion row {}: animator {}", id, info->id);
     }
     // Specials and max-element skills fire from the hero-special profiles and element skills.
     for (SynergyAttribute element = SynergyAttribute::Earth; element <= SynergyAttribute::Darkness;
          element = static_cast<SynergyAttribute>(static_cast<int32_t>(element) + 1)) {
-        if (KelvaranAssetManager::GetMaxElemSkillIdx(element) >= A().GetKelvaranSkillsTotalCnt()) problems.Add("no max-element skill for {}", EnumName(element));
+        if (KelvaranAssetManager::GetMaxElemSkillIdx(element) >= A().GetKelvaranSkillsTotalCnt())
+            problems.Add("no max-element skill for {}", EnumName(element));
         for (SynergyAttribute heroClass = SynergyAttribute::Assassin; heroClass <= SynergyAttribute::Knight;
              heroClass = static_cast<SynergyAttribute>(static_cast<int32_t>(heroClass) + 1)) {
             const int32_t special = KelvaranAssetManager::GetHeroSpecialIdx(element, heroClass);
@@ -182,9 +195,12 @@ TEST_F(ShippedData, SkillsNameTheirProjectileExplosionAndAnimators) {
         for (int32_t idx = 1; idx < A().GetIdleSkillCount(type); ++idx) {
             const KelvaranIdleSkill idle = A().GetIdleSkillInfo(type, idx);
             const KelvaranSkill fired = A().GetSkill(idle.mappedSkillIndex);
-            if (idle.attributes.size() != 2) problems.Add("{} {}: {} attributes", EnumName(type), idx, idle.attributes.size());
-            if (fired.attributes != idle.attributes) problems.Add("{} {}: skill {} lacks its attributes", EnumName(type), idx, idle.mappedSkillIndex);
-            if (!A().HasIcon(fmt::format("skill_icons{}", idle.mappedSkillIndex))) problems.Add("no icon skill_icons{}", idle.mappedSkillIndex);
+            if (idle.attributes.size() != 2)
+                problems.Add("{} {}: {} attributes", EnumName(type), idx, idle.attributes.size());
+            if (fired.attributes != idle.attributes)
+                problems.Add("{} {}: skill {} lacks its attributes", EnumName(type), idx, idle.mappedSkillIndex);
+            if (!A().HasIcon(fmt::format("skill_icons{}", idle.mappedSkillIndex)))
+                problems.Add("no icon skill_icons{}", idle.mappedSkillIndex);
         }
     }
     EXPECT_TRUE(problems.lines.empty()) << problems.Text();
@@ -195,40 +211,58 @@ TEST_F(ShippedData, CharactersHaveTheirAttributesPoolsAnimatorsAndSkills) {
     for (int32_t hero = 1; hero < A().GetChampCount(); ++hero) {
         const auto& attributes = A().GetChampBasicStat(hero).attributes;
         const bool elementAndClass = attributes.size() == 2 && attributes[0] >= SynergyAttribute::Earth &&
-                                     attributes[0] <= SynergyAttribute::Darkness && attributes[1] >= SynergyAttribute::Assassin;
+                                     attributes[0] <= SynergyAttribute::Darkness &&
+                                     attributes[1] >= SynergyAttribute::Assassin;
         if (!elementAndClass) problems.Add("hero {} has no element and class", hero);
-        if (!A().HasSpriteLibraryAsset(fmt::format("CHAMP_{:03}", hero))) problems.Add("no sprite library CHAMP_{:03}", hero);
+        if (!A().HasSpriteLibraryAsset(fmt::format("CHAMP_{:03}", hero)))
+            problems.Add("no sprite library CHAMP_{:03}", hero);
         if (!A().HasIcon(fmt::format("HR_{:03}", hero))) problems.Add("no icon HR_{:03}", hero);
     }
     for (int32_t pool = 1; pool <= CORE_CONFIG::HERO_SUMMON_POOL_COUNT; ++pool) {
         if (A().GetHeroIndicesByGroup(pool).empty()) problems.Add("hero summon pool {} is empty", pool);
     }
     if (!A().HasAnimatorController("CHAMP_Main")) problems.Add("no animator CHAMP_Main");
-    if (static_cast<int32_t>(A().enemyNormAnimatorControllers().size()) < A().GetEnemyNormCount()) problems.Add("normal enemies lack animators");
-    if (static_cast<int32_t>(A().enemyBossAnimatorControllers().size()) < A().GetEnemyBossCount()) problems.Add("bosses lack animators");
+    if (static_cast<int32_t>(A().enemyNormAnimatorControllers().size()) < A().GetEnemyNormCount())
+        problems.Add("normal enemies lack animators");
+    if (static_cast<int32_t>(A().enemyBossAnimatorControllers().size()) < A().GetEnemyBossCount())
+        problems.Add("bosses lack animators");
     auto checkEnemy = [&](const CharacterBasicStat& stat, const std::string& who) {
         if (stat.maxHP <= 0) problems.Add("{} has no health", who);
-        if (stat.damagedExplosionID >= A().GetExplosionInfoCount()) problems.Add("{}: damaged explosion {}", who, stat.damagedExplosionID);
+        if (stat.damagedExplosionID >= A().GetExplosionInfoCount())
+            problems.Add("{}: damaged explosion {}", who, stat.damagedExplosionID);
         for (const ActionPattern& pattern : stat.actionPatterns) {
-            if (pattern.skillID < 0 || pattern.skillID >= A().GetKelvaranSkillsTotalCnt()) problems.Add("{}: pattern skill {}", who, pattern.skillID);
+            if (pattern.skillID < 0 || pattern.skillID >= A().GetKelvaranSkillsTotalCnt())
+                problems.Add("{}: pattern skill {}", who, pattern.skillID);
         }
     };
-    for (int32_t i = 0; i < A().GetEnemyNormCount(); ++i) checkEnemy(A().GetEnemyNormBasicStat(i), fmt::format("normal enemy {}", i));
-    for (int32_t i = 0; i < A().GetEnemyBossCount(); ++i) checkEnemy(A().GetEnemyBossBasicStat(i), fmt::format("boss {}", i));
+    for (int32_t i = 0; i < A().GetEnemyNormCount(); ++i)
+        checkEnemy(A().GetEnemyNormBasicStat(i), fmt::format("normal enemy {}", i));
+    for (int32_t i = 0; i < A().GetEnemyBossCount(); ++i)
+        checkEnemy(A().GetEnemyBossBasicStat(i), fmt::format("boss {}", i));
     for (int32_t wing = 1; wing <= CORE_CONFIG::WING_MAX_KINDS; ++wing) {
-        if (wing != 3 && wing != 23 && !A().HasSpriteLibraryAsset(fmt::format("WING_{:03}", wing))) problems.Add("no sprite library WING_{:03}", wing);
+        if (wing != 3 && wing != 23 && !A().HasSpriteLibraryAsset(fmt::format("WING_{:03}", wing)))
+            problems.Add("no sprite library WING_{:03}", wing);
     }
     EXPECT_TRUE(problems.lines.empty()) << problems.Text();
 }
 
 TEST_F(ShippedData, StagesSpawnOnlyEnemiesThatExist) {
     Problems problems;
+    for (std::string ground : {"GroundDefault", "GroundTraining"}) {
+        if (!KelvaranFileManager::LoadSprite("Kelvaran/Assets/Sprites/Grounds", ground))
+            problems.Add("no ground {}", ground);
+    }
     for (int32_t grade = 0; grade <= 10; ++grade) {
         if (!A().HasLevelSpawnInfo(fmt::format("STAGE_{:03}", grade))) problems.Add("no template STAGE_{:03}", grade);
     }
     for (DungeonType dungeon = DungeonType::Mine; dungeon <= DungeonType::Sanctuary;
          dungeon = static_cast<DungeonType>(static_cast<int32_t>(dungeon) + 1)) {
-        if (!A().HasLevelSpawnInfo(fmt::format("DUNGEON_{}", EnumName(dungeon)))) problems.Add("no template DUNGEON_{}", EnumName(dungeon));
+        if (!KelvaranFileManager::LoadSprite("Kelvaran/Assets/Sprites/Grounds",
+                                             fmt::format("Ground{}", EnumName(dungeon)))) {
+            problems.Add("no ground for {}", EnumName(dungeon));
+        }
+        if (!A().HasLevelSpawnInfo(fmt::format("DUNGEON_{}", EnumName(dungeon))))
+            problems.Add("no template DUNGEON_{}", EnumName(dungeon));
     }
     for (int32_t index : CORE_CONFIG::STAGE_SPAWN_INFO_ENEMY) {
         if (index >= A().GetEnemyNormCount()) problems.Add("grade table names normal enemy {}", index);
@@ -241,8 +275,10 @@ TEST_F(ShippedData, StagesSpawnOnlyEnemiesThatExist) {
             for (const auto& tick : *wave) {
                 for (const TickSpawnInfo& spawn : tick) {
                     // Stage templates hold negative placeholders that the grade tables resolve.
-                    const int32_t count = spawn.characterType == CharacterType::EnemyBoss ? A().GetEnemyBossCount() : A().GetEnemyNormCount();
-                    if (spawn.spawnIndex >= count) problems.Add("{} spawns {} {}", id, EnumName(spawn.characterType), spawn.spawnIndex);
+                    const int32_t count = spawn.characterType == CharacterType::EnemyBoss ? A().GetEnemyBossCount()
+                                                                                          : A().GetEnemyNormCount();
+                    if (spawn.spawnIndex >= count)
+                        problems.Add("{} spawns {} {}", id, EnumName(spawn.characterType), spawn.spawnIndex);
                     if (spawn.spawnSize <= 0) problems.Add("{} spawns groups of {}", id, spawn.spawnSize);
                 }
             }
@@ -256,24 +292,28 @@ TEST_F(ShippedData, ProductsQuestsAndTutorialsPayWhatExists) {
     for (const auto& [id, product] : A().productDic()) {
         CheckReward(A(), product.reward, "product " + id, problems);
         for (const Reward& content : product.packageContents) CheckReward(A(), content, "package " + id, problems);
-        if (product.productIdx >= CORE_CONFIG::PRODUCT_COUNTS[static_cast<size_t>(product.purchaseSectionType)]) problems.Add("product {} beyond its section", id);
+        if (product.productIdx >= CORE_CONFIG::PRODUCT_COUNTS[static_cast<size_t>(product.purchaseSectionType)])
+            problems.Add("product {} beyond its section", id);
     }
-    for (std::string_view id : {"FTD_000", "FTD_007", "SPA_002", "SPA_003", "SPA_004", "SPA_005", "SPH_000", "PRD_000", "PRD_001",
-                                "PRD_002", "kelvaran.pack.adfree", "kelvaran.pack.booster"}) {
+    for (std::string_view id : {"FTD_000", "FTD_007", "SPA_002", "SPA_003", "SPA_004", "SPA_005", "SPH_000", "PRD_000",
+                                "PRD_001", "PRD_002", "kelvaran.pack.adfree", "kelvaran.pack.booster"}) {
         if (!A().FindProduct(id)) problems.Add("named product {} is missing", id);
     }
     for (int32_t section = 1; section <= 10; ++section) {
         for (std::string_view prefix : {"PPL", "PPS", "PPH"}) {
-            if (!A().FindProduct(fmt::format("{}_{:03}", prefix, section))) problems.Add("no progress-pass product {}_{:03}", prefix, section);
+            if (!A().FindProduct(fmt::format("{}_{:03}", prefix, section)))
+                problems.Add("no progress-pass product {}_{:03}", prefix, section);
         }
     }
     for (int32_t pack = 1; pack <= 6; ++pack) {
         if (!A().FindProduct(fmt::format("PKG_{:03}", pack))) problems.Add("no grade package PKG_{:03}", pack);
     }
-    for (auto [prefix, count] : {std::pair{"QSD", CORE_CONFIG::QUEST_DAILY_CNT}, {"QSW", CORE_CONFIG::QUEST_WEEKLY_CNT},
+    for (auto [prefix, count] : {std::pair{"QSD", CORE_CONFIG::QUEST_DAILY_CNT},
+                                 {"QSW", CORE_CONFIG::QUEST_WEEKLY_CNT},
                                  {"QSR", CORE_CONFIG::QUEST_REPEATABLE_CNT}}) {
         for (int32_t idx = 0; idx < count; ++idx) {
-            if (!A().FindQuest(fmt::format("{}_{:03}", prefix, idx))) problems.Add("quest {}_{:03} is missing", prefix, idx);
+            if (!A().FindQuest(fmt::format("{}_{:03}", prefix, idx)))
+                problems.Add("quest {}_{:03} is missing", prefix, idx);
         }
     }
     for (int32_t step = 1; step < CORE_CONFIG::GUIDE_QUEST_NUM; ++step) {
@@ -281,10 +321,12 @@ TEST_F(ShippedData, ProductsQuestsAndTutorialsPayWhatExists) {
     }
     for (const auto& [id, quest] : A().questDic()) CheckReward(A(), quest.reward, "quest " + id, problems);
     for (int32_t idx = 0; idx < CORE_CONFIG::GUIDE_TUTORIAL_BASIC_NUM; ++idx) {
-        if (!A().HasGuideTutorialInfo(fmt::format("TUT_{:03}", idx))) problems.Add("tutorial TUT_{:03} is missing", idx);
+        if (!A().HasGuideTutorialInfo(fmt::format("TUT_{:03}", idx)))
+            problems.Add("tutorial TUT_{:03} is missing", idx);
     }
     for (const auto& [id, tutorial] : A().guideTutorialInfoDic()) {
-        if (tutorial->progressCondition >= CORE_CONFIG::GUIDE_QUEST_NUM) problems.Add("tutorial {} waits for guide step {}", id, tutorial->progressCondition);
+        if (tutorial->progressCondition >= CORE_CONFIG::GUIDE_QUEST_NUM)
+            problems.Add("tutorial {} waits for guide step {}", id, tutorial->progressCondition);
         for (const GuideTutorialInfoIndex& step : tutorial->guideTutorialInfoIndices) {
             for (const Reward& reward : step.rewards) CheckReward(A(), reward, "tutorial step " + step.id, problems);
         }
@@ -298,29 +340,36 @@ TEST_F(ShippedData, SynergiesCollectionsAndTraitsHoldTogether) {
         const SynergyInfo info = A().GetSynergyInfo(static_cast<SynergyAttribute>(attribute));
         if (info.synergySteps.empty()) problems.Add("synergy {} has no steps", attribute);
         for (size_t i = 1; i < info.synergySteps.size(); ++i) {
-            if (info.synergySteps[i].activateCnt <= info.synergySteps[i - 1].activateCnt) problems.Add("synergy {} steps not ascending", attribute);
+            if (info.synergySteps[i].activateCnt <= info.synergySteps[i - 1].activateCnt)
+                problems.Add("synergy {} steps not ascending", attribute);
         }
     }
     for (int32_t type = 0; type < CORE_CONFIG::COLLECTION_TYPES; ++type) {
         const auto& list = A().GetCollectionInfoList(static_cast<CollectionType>(type));
-        if (static_cast<int32_t>(list.size()) != CORE_CONFIG::COLLECTION_COUNT[static_cast<size_t>(type)] + 1) problems.Add("collection count of type {}", type);
+        if (static_cast<int32_t>(list.size()) != CORE_CONFIG::COLLECTION_COUNT[static_cast<size_t>(type)] + 1)
+            problems.Add("collection count of type {}", type);
     }
     const auto& traits = A().traitEntryInfos();
     int32_t highestTier = 0;
     for (const TraitEntryInfo& trait : traits) highestTier = std::max(highestTier, trait.traitTier);
-    if (traits.back().traitTier != highestTier || highestTier <= 1) problems.Add("the last trait is not in the highest tier (above 1)");
+    if (traits.back().traitTier != highestTier || highestTier <= 1)
+        problems.Add("the last trait is not in the highest tier (above 1)");
     for (size_t idx = 0; idx < traits.size(); ++idx) {
-        if (traits[idx].traitIdx != static_cast<int32_t>(idx)) problems.Add("trait row {} has IDX {}", idx, traits[idx].traitIdx);
-        const std::string_view stat = SpecBuff::GetEnumStr(traits[idx].specBuffPerLevel.buffType, traits[idx].specBuffPerLevel.enumIdx);
+        if (traits[idx].traitIdx != static_cast<int32_t>(idx))
+            problems.Add("trait row {} has IDX {}", idx, traits[idx].traitIdx);
+        const std::string_view stat =
+            SpecBuff::GetEnumStr(traits[idx].specBuffPerLevel.buffType, traits[idx].specBuffPerLevel.enumIdx);
         if (!A().HasIcon(fmt::format("TR_{}", stat))) problems.Add("no icon TR_{}", stat);
     }
     for (int32_t growth = 1; growth <= CORE_CONFIG::GROWTH_MAX_KINDS; ++growth) {
         const GrowthSpec spec = A().GetGrowthSpec(growth);
-        if (spec.preReqIdx < 0 || spec.preReqIdx > CORE_CONFIG::GROWTH_MAX_KINDS || spec.preReqIdx == growth) problems.Add("growth {} prerequisite {}", growth, spec.preReqIdx);
+        if (spec.preReqIdx < 0 || spec.preReqIdx > CORE_CONFIG::GROWTH_MAX_KINDS || spec.preReqIdx == growth)
+            problems.Add("growth {} prerequisite {}", growth, spec.preReqIdx);
         if (!A().HasIcon(fmt::format("GR_{:03}", growth))) problems.Add("no icon GR_{:03}", growth);
     }
     for (int32_t rune = 1; rune <= CORE_CONFIG::MAX_RUNE_KINDS; ++rune) {
-        if (!A().HasIcon(KelvaranAssetManager::GetRuneIconName(rune))) problems.Add("no icon {}", KelvaranAssetManager::GetRuneIconName(rune));
+        if (!A().HasIcon(KelvaranAssetManager::GetRuneIconName(rune)))
+            problems.Add("no icon {}", KelvaranAssetManager::GetRuneIconName(rune));
     }
     EXPECT_TRUE(problems.lines.empty()) << problems.Text();
 }
@@ -340,8 +389,10 @@ TEST_F(ShippedData, EveryTextARecordNamesExistsInEveryLanguage) {
     property("HR", CORE_CONFIG::HERO_CNT);
     property("RN", CORE_CONFIG::MAX_RUNE_KINDS);
     property("GR", CORE_CONFIG::GROWTH_MAX_KINDS);
-    for (int32_t attribute = 0; attribute < EnumCount<SynergyAttribute>(); ++attribute) keys.insert(fmt::format("SYNERGY_NAME_{:03}", attribute));
-    for (int32_t trait = 0; trait < static_cast<int32_t>(A().traitEntryInfos().size()); ++trait) keys.insert(fmt::format("TR_{:03}", trait));
+    for (int32_t attribute = 0; attribute < EnumCount<SynergyAttribute>(); ++attribute)
+        keys.insert(fmt::format("SYNERGY_NAME_{:03}", attribute));
+    for (int32_t trait = 0; trait < static_cast<int32_t>(A().traitEntryInfos().size()); ++trait)
+        keys.insert(fmt::format("TR_{:03}", trait));
     for (int32_t type = 0; type < EnumCount<RewardType>(); ++type) {
         const std::string_view key = RewardTextForms::GetRewardTypeKey(static_cast<RewardType>(type));
         if (!key.empty()) keys.insert(std::string(key));
@@ -356,7 +407,8 @@ TEST_F(ShippedData, EveryTextARecordNamesExistsInEveryLanguage) {
             keys.insert(A().FindProductIdOfEtcReward(reward.extraInfo).value_or(reward.extraInfo));
         }
         if (reward.rewardType == RewardType::DungeonKey) {
-            keys.insert(fmt::format("DUNGEON_KEY_{}", EnumName(static_cast<DungeonType>(*KelvaranTools::ParseInt(reward.extraInfo)))));
+            keys.insert(fmt::format("DUNGEON_KEY_{}",
+                                    EnumName(static_cast<DungeonType>(*KelvaranTools::ParseInt(reward.extraInfo)))));
         }
     };
     for (const auto& [id, product] : A().productDic()) {

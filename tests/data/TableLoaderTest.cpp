@@ -44,52 +44,143 @@ json Without(json row, const char* column) {
 }
 
 const BrokenCase kBrokenCases[] = {
-    {"BadFloatCell", [](auto& r) { r.Table("KelvaranSkill_DB", json::array({SkillRow(0), With(SkillRow(1), "COOLDOWN", "fast")})); },
-     [] { return ErrorOf(KelvaranFileManager::GetSkills()); }, "KelvaranSkill_DB", 1, "COOLDOWN", "\"fast\" is not a float"},
-    {"MissingColumn", [](auto& r) { r.Table("KelvaranProjectile_DB", json::array({Without(ProjectileRow(), "HIT_SFX_ID")})); },
-     [] { return ErrorOf(KelvaranFileManager::GetProjectileInfos()); }, "KelvaranProjectile_DB", 0, "HIT_SFX_ID", "the column is missing"},
+    {"BadFloatCell",
+     [](auto& r) {
+         r.Table("KelvaranSkill_DB", json::array({SkillRow(0), With(SkillRow(1), "COOLDOWN", "fast")}));
+     },
+     [] { return ErrorOf(KelvaranFileManager::GetSkills()); }, "KelvaranSkill_DB", 1, "COOLDOWN",
+     "\"fast\" is not a float"},
+    {"MissingColumn",
+     [](auto& r) { r.Table("KelvaranProjectile_DB", json::array({Without(ProjectileRow(), "HIT_SFX_ID")})); },
+     [] { return ErrorOf(KelvaranFileManager::GetProjectileInfos()); }, "KelvaranProjectile_DB", 0, "HIT_SFX_ID",
+     "the column is missing"},
     {"MalformedJson", [](auto& r) { r.Write("Kelvaran/Databases/KelvaranSkill_DB.json", "[{\"ID\": \"0\",]"); },
      [] { return ErrorOf(KelvaranFileManager::GetSkills()); }, "KelvaranSkill_DB", -1, "", "not JSON"},
     {"NotAnArray", [](auto& r) { r.Write("Kelvaran/Databases/KelvaranExplosion_DB.json", "{\"ID\": \"0\"}"); },
-     [] { return ErrorOf(KelvaranFileManager::GetExplosionInfos()); }, "KelvaranExplosion_DB", -1, "", "not a JSON array"},
+     [] { return ErrorOf(KelvaranFileManager::GetExplosionInfos()); }, "KelvaranExplosion_DB", -1, "",
+     "not a JSON array"},
     {"RowNotAnObject", [](auto& r) { r.Write("Kelvaran/Databases/KelvaranExplosion_DB.json", "[7]"); },
      [] { return ErrorOf(KelvaranFileManager::GetExplosionInfos()); }, "KelvaranExplosion_DB", 0, "", "not an object"},
-    {"MissingTable", [](auto&) {}, [] { return ErrorOf(KelvaranFileManager::GetQuestDic()); }, "KelvaranQuests_DB", -1, "", "missing"},
-    {"EnumCaseMatters", [](auto& r) { r.Table("KelvaranCharacterStat_DB", json::array({With(CharacterRow("ENORM_0"), "MOVE_TYPE", "neutral")})); },
-     [] { return ErrorOf(KelvaranFileManager::GetCharacterBasicStats()); }, "KelvaranCharacterStat_DB", 0, "MOVE_TYPE", "no ActionMoveType member"},
-    {"ActionPatternTooShort", [](auto& r) { r.Table("KelvaranCharacterStat_DB", json::array({With(CharacterRow("ENORM_0"), "ACTION_PATTERNS", "Melee/3/0/1")})); },
-     [] { return ErrorOf(KelvaranFileManager::GetCharacterBasicStats()); }, "KelvaranCharacterStat_DB", 0, "ACTION_PATTERNS", "4 \"/\"-fields"},
-    {"NegativeFirstTick", [](auto& r) { r.Table("KelvaranStageInfo_DB", json::array({StageRow("STAGE_000", "-1/1/1/Enemy/0/0/1/5/Random")})); },
-     [] { return ErrorOf(KelvaranFileManager::GetStageSpawnInfoDic()); }, "KelvaranStageInfo_DB", 0, "NORMAL_INFO", "negative tick"},
+    {"MissingTable", [](auto&) {}, [] { return ErrorOf(KelvaranFileManager::GetQuestDic()); }, "KelvaranQuests_DB", -1,
+     "", "missing"},
+    {"EnumCaseMatters",
+     [](auto& r) {
+         r.Table("KelvaranCharacterStat_DB", json::array({With(CharacterRow("ENORM_0"), "MOVE_TYPE", "neutral")}));
+     },
+     [] { return ErrorOf(KelvaranFileManager::GetCharacterBasicStats()); }, "KelvaranCharacterStat_DB", 0, "MOVE_TYPE",
+     "no ActionMoveType member"},
+    {"ActionPatternTooShort",
+     [](auto& r) {
+         r.Table("KelvaranCharacterStat_DB",
+                 json::array({With(CharacterRow("ENORM_0"), "ACTION_PATTERNS", "Melee/3/0/1")}));
+     },
+     [] { return ErrorOf(KelvaranFileManager::GetCharacterBasicStats()); }, "KelvaranCharacterStat_DB", 0,
+     "ACTION_PATTERNS", "4 \"/\"-fields"},
+    {"NegativeFirstTick",
+     [](auto& r) {
+         r.Table("KelvaranStageInfo_DB", json::array({StageRow("STAGE_000", "-1/1/1/Enemy/0/0/1/5/Random")}));
+     },
+     [] { return ErrorOf(KelvaranFileManager::GetStageSpawnInfoDic()); }, "KelvaranStageInfo_DB", 0, "NORMAL_INFO",
+     "negative tick"},
     {"StageWithoutNumber", [](auto& r) { r.Table("KelvaranStageInfo_DB", json::array({StageRow("STAGE_x", "null")})); },
-     [] { return ErrorOf(KelvaranFileManager::GetStageSpawnInfoDic()); }, "KelvaranStageInfo_DB", 0, "STAGE_ID", "no stage number"},
-    {"FreeGrowthLevels", [](auto& r) { r.Table("KelvaranGrowthSpec_DB", json::array({GrowthRow(), GrowthRow("0.5")})); },
-     [] { return ErrorOf(KelvaranFileManager::GetGrowthSpecs()); }, "KelvaranGrowthSpec_DB", 1, "PRICE_MULTIPLIER", "below 1"},
-    {"MultiplyByZero", [](auto& r) { r.Table("KelvaranGrowthSpec_DB", json::array({With(GrowthRow(), "SPEC", "PlayerOnlyBuff/Power/0/-1/Multiply")})); },
+     [] { return ErrorOf(KelvaranFileManager::GetStageSpawnInfoDic()); }, "KelvaranStageInfo_DB", 0, "STAGE_ID",
+     "no stage number"},
+    {"FreeGrowthLevels",
+     [](auto& r) {
+         r.Table("KelvaranGrowthSpec_DB", json::array({GrowthRow(), GrowthRow("0.5")}));
+     },
+     [] { return ErrorOf(KelvaranFileManager::GetGrowthSpecs()); }, "KelvaranGrowthSpec_DB", 1, "PRICE_MULTIPLIER",
+     "below 1"},
+    {"MultiplyByZero",
+     [](auto& r) {
+         r.Table("KelvaranGrowthSpec_DB",
+                 json::array({With(GrowthRow(), "SPEC", "PlayerOnlyBuff/Power/0/-1/Multiply")}));
+     },
      [] { return ErrorOf(KelvaranFileManager::GetGrowthSpecs()); }, "KelvaranGrowthSpec_DB", 0, "SPEC", "-1 or less"},
-    {"StatOfAnotherFamily", [](auto& r) { r.Table("KelvaranTraitEntryInfos_DB", json::array({With(TraitRow(0, ""), "SPEC", "CharacterStat/Power/0/1/Add")})); },
-     [] { return ErrorOf(KelvaranFileManager::GetTraitEntryInfos()); }, "KelvaranTraitEntryInfos_DB", 0, "SPEC", "no stat of CharacterStat"},
-    {"LaterPrerequisite", [](auto& r) { r.Table("KelvaranTraitEntryInfos_DB", json::array({TraitRow(0, ""), TraitRow(1, "0"), TraitRow(2, "0,3")})); },
-     [] { return ErrorOf(KelvaranFileManager::GetTraitEntryInfos()); }, "KelvaranTraitEntryInfos_DB", 2, "REQUIREMENT_IDX", "prerequisite 3"},
-    {"ProductIdWithoutIndex", [](auto& r) { r.Table("KelvaranProducts_DB", json::array({ProductRow("PRD_000"), ProductRow("PRD_x")})); },
-     [] { return ErrorOf(KelvaranFileManager::GetProductDic()); }, "KelvaranProducts_DB", 1, "PRODUCT_ID", "no shop section"},
-    {"ProductRewardBroken", [](auto& r) { r.Table("KelvaranProducts_DB", json::array({ProductRow("PRD_000", "Nothing/5")})); },
-     [] { return ErrorOf(KelvaranFileManager::GetProductDic()); }, "KelvaranProducts_DB", 0, "REWARD", "\"Nothing\" is no reward type"},
-    {"ProductPriceNotANumber", [](auto& r) { r.Table("KelvaranProducts_DB", json::array({With(ProductRow("PRD_000"), "PRICE", "cheap")})); },
+    {"StatOfAnotherFamily",
+     [](auto& r) {
+         r.Table("KelvaranTraitEntryInfos_DB",
+                 json::array({With(TraitRow(0, ""), "SPEC", "CharacterStat/Power/0/1/Add")}));
+     },
+     [] { return ErrorOf(KelvaranFileManager::GetTraitEntryInfos()); }, "KelvaranTraitEntryInfos_DB", 0, "SPEC",
+     "no stat of CharacterStat"},
+    {"LaterPrerequisite",
+     [](auto& r) {
+         r.Table("KelvaranTraitEntryInfos_DB", json::array({TraitRow(0, ""), TraitRow(1, "0"), TraitRow(2, "0,3")}));
+     },
+     [] { return ErrorOf(KelvaranFileManager::GetTraitEntryInfos()); }, "KelvaranTraitEntryInfos_DB", 2,
+     "REQUIREMENT_IDX", "prerequisite 3"},
+    {"ProductIdWithoutIndex",
+     [](auto& r) {
+         r.Table("KelvaranProducts_DB", json::array({ProductRow("PRD_000"), ProductRow("PRD_x")}));
+     },
+     [] { return ErrorOf(KelvaranFileManager::GetProductDic()); }, "KelvaranProducts_DB", 1, "PRODUCT_ID",
+     "no shop section"},
+    {"ProductRewardBroken",
+     [](auto& r) { r.Table("KelvaranProducts_DB", json::array({ProductRow("PRD_000", "Nothing/5")})); },
+     [] { return ErrorOf(KelvaranFileManager::GetProductDic()); }, "KelvaranProducts_DB", 0, "REWARD",
+     "\"Nothing\" is no reward type"},
+    {"ProductPriceNotANumber",
+     [](auto& r) { r.Table("KelvaranProducts_DB", json::array({With(ProductRow("PRD_000"), "PRICE", "cheap")})); },
      [] { return ErrorOf(KelvaranFileManager::GetProductDic()); }, "KelvaranProducts_DB", 0, "PRICE", "not a number"},
-    {"QuestTargetBeyond64Bits", [](auto& r) { r.Table("KelvaranQuests_DB", json::array({With(QuestRow("QSD_000"), "TARGET_NUM", "99999999999999999999")})); },
+    {"QuestTargetBeyond64Bits",
+     [](auto& r) {
+         r.Table("KelvaranQuests_DB", json::array({With(QuestRow("QSD_000"), "TARGET_NUM", "99999999999999999999")}));
+     },
      [] { return ErrorOf(KelvaranFileManager::GetQuestDic()); }, "KelvaranQuests_DB", 0, "TARGET_NUM", "64-bit"},
-    {"TutorialStepKindUnknown", [](auto& r) { r.Table("KelvaranGuideTutorials_DB", json::array({With(TutorialRow("TUT_000_01"), "TYPE", "Dance")})); },
-     [] { return ErrorOf(KelvaranFileManager::GetGuideTutorialInfoDic()); }, "KelvaranGuideTutorials_DB", 0, "TYPE", "\"Dance\""},
-    {"CollectionKindUnknown", [](auto& r) { r.Table("KelvaranCollections_DB", json::array({CollectionRow("COL_Rune_001")})); },
-     [] { return ErrorOf(KelvaranFileManager::GetCollectionInfos()); }, "KelvaranCollections_DB", 0, "ID", "no CollectionType"},
-    {"IdleSkillOutOfOrder", [](auto& r) { r.Table("KelvaranIdleSkill_DB", json::array({{{"SKILL_ID", "SB_002"}, {"SKILL_TIER", "1"}, {"SKILL_INDEX", "0"}, {"ATTRIBUTES", "Fire/Warrior"}}})); },
-     [] { return ErrorOf(KelvaranFileManager::GetIdleSkills(1)); }, "KelvaranIdleSkill_DB", 0, "SKILL_ID", "position 1"},
-    {"IdleSkillFiresNoSkill", [](auto& r) { r.Table("KelvaranIdleSkill_DB", json::array({{{"SKILL_ID", "SB_001"}, {"SKILL_TIER", "1"}, {"SKILL_INDEX", "5"}, {"ATTRIBUTES", "Fire/Warrior"}}})); },
-     [] { return ErrorOf(KelvaranFileManager::GetIdleSkills(3)); }, "KelvaranIdleSkill_DB", 0, "SKILL_INDEX", "5 is no row"},
-    {"EnemyValueNotLetterUnits", [](auto& r) { r.Table("KelvaranEnemyPower_DB", json::array({{{"VALUE", "12a"}}, {{"VALUE", "twelve"}}})); },
-     [] { return ErrorOf(KelvaranFileManager::GetEnemyPowerList()); }, "KelvaranEnemyPower_DB", 1, "VALUE", "\"twelve\""},
-    {"MissingWordList", [](auto&) {}, [] { return ErrorOf(KelvaranFileManager::GetForbiddenWords()); }, "ForbiddenWords", -1, "", "missing"},
+    {"TutorialStepKindUnknown",
+     [](auto& r) {
+         r.Table("KelvaranGuideTutorials_DB", json::array({With(TutorialRow("TUT_000_01"), "TYPE", "Dance")}));
+     },
+     [] { return ErrorOf(KelvaranFileManager::GetGuideTutorialInfoDic()); }, "KelvaranGuideTutorials_DB", 0, "TYPE",
+     "\"Dance\""},
+    {"CollectionKindUnknown",
+     [](auto& r) { r.Table("KelvaranCollections_DB", json::array({CollectionRow("COL_Rune_001")})); },
+     [] { return ErrorOf(KelvaranFileManager::GetCollectionInfos()); }, "KelvaranCollections_DB", 0, "ID",
+     "no CollectionType"},
+    {"IdleSkillOutOfOrder",
+     [](auto& r) {
+         r.Table("KelvaranIdleSkill_DB", json::array({{{"SKILL_ID", "SB_002"},
+                                                       {"SKILL_TIER", "1"},
+                                                       {"SKILL_INDEX", "0"},
+                                                       {"ATTRIBUTES", "Fire/Warrior"}}}));
+     },
+     [] { return ErrorOf(KelvaranFileManager::GetIdleSkills(1)); }, "KelvaranIdleSkill_DB", 0, "SKILL_ID",
+     "position 1"},
+    {"IdleSkillFiresNoSkill",
+     [](auto& r) {
+         r.Table("KelvaranIdleSkill_DB", json::array({{{"SKILL_ID", "SB_001"},
+                                                       {"SKILL_TIER", "1"},
+                                                       {"SKILL_INDEX", "5"},
+                                                       {"ATTRIBUTES", "Fire/Warrior"}}}));
+     },
+     [] { return ErrorOf(KelvaranFileManager::GetIdleSkills(3)); }, "KelvaranIdleSkill_DB", 0, "SKILL_INDEX",
+     "5 is no row"},
+    {"EnemyValueNotLetterUnits",
+     [](auto& r) {
+         r.Table("KelvaranEnemyPower_DB", json::array({{{"VALUE", "12a"}}, {{"VALUE", "twelve"}}}));
+     },
+     [] { return ErrorOf(KelvaranFileManager::GetEnemyPowerList()); }, "KelvaranEnemyPower_DB", 1, "VALUE",
+     "\"twelve\""},
+    {"AnimatorEventPastItsClip",
+     [](auto& r) {
+         json animator = AnimatorDocument("ENORM_000");
+         animator["states"][0]["events"][0]["time"] = 2.0;
+         r.Asset("Animators", "ENORM_000", animator);
+     },
+     [] { return ErrorOf(KelvaranFileManager::GetAnimatorControllers()); }, "Kelvaran/Assets/Animators/ENORM_000.json",
+     -1, "", "outside its 0.8 s clip"},
+    {"EmitterProfileMissing",
+     [](auto& r) {
+         r.Asset("EmitterProfiles", "SKILL_BOOMERANG",
+                 {{"name", "SKILL_BOOMERANG"}, {"pattern", "Boomerang"}, {"aim", "Target"}, {"spread", "Skill"}});
+     },
+     [] { return ErrorOf(KelvaranFileManager::GetEmitterProfiles()); }, "Kelvaran/Assets/EmitterProfiles", -1, "",
+     "\"SKILL_BUSTER\" is missing"},
+    {"SpriteFolderMissing", [](auto&) {}, [] { return ErrorOf(KelvaranFileManager::GetSpriteDic("Icons")); },
+     "Kelvaran/Assets/Sprites/Icons", -1, "", "missing"},
+    {"MissingWordList", [](auto&) {}, [] { return ErrorOf(KelvaranFileManager::GetForbiddenWords()); },
+     "ForbiddenWords", -1, "", "missing"},
 };
 
 class BrokenTable : public ::testing::TestWithParam<BrokenCase> {};
@@ -108,8 +199,12 @@ TEST_P(BrokenTable, GivesOneMessageNamingTableRowAndColumn) {
     const std::string message = error->Message();
     EXPECT_NE(message.find(c.problem), std::string::npos) << message;
     EXPECT_NE(message.find(c.table), std::string::npos) << message;
-    if (c.row >= 0) EXPECT_NE(message.find("row " + std::to_string(c.row)), std::string::npos) << message;
-    if (*c.column) EXPECT_NE(message.find(std::string("column \"") + c.column + "\""), std::string::npos) << message;
+    if (c.row >= 0) {
+        EXPECT_NE(message.find("row " + std::to_string(c.row)), std::string::npos) << message;
+    }
+    if (*c.column) {
+        EXPECT_NE(message.find(std::string("column \"") + c.column + "\""), std::string::npos) << message;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, BrokenTable, ::testing::ValuesIn(kBrokenCases),
@@ -118,13 +213,15 @@ INSTANTIATE_TEST_SUITE_P(Tables, BrokenTable, ::testing::ValuesIn(kBrokenCases),
 TEST(TableErrorMessage, ReadsAsOneLine) {
     EXPECT_EQ((TableError{"KelvaranSkill_DB", 12, "COOLDOWN", "\"fast\" is not a float"}.Message()),
               "KelvaranSkill_DB row 12, column \"COOLDOWN\": \"fast\" is not a float");
-    EXPECT_EQ((TableError{"KelvaranQuests_DB", -1, "", "the table is missing"}.Message()), "KelvaranQuests_DB: the table is missing");
+    EXPECT_EQ((TableError{"KelvaranQuests_DB", -1, "", "the table is missing"}.Message()),
+              "KelvaranQuests_DB: the table is missing");
 }
 
 TEST(TableLoader, ABrokenProductTableLeavesTheShopCountsAlone) {
     TempResources resources;
     CORE_CONFIG::ResetFilledCounts();
-    resources.Table("KelvaranProducts_DB", json::array({ProductRow("MON_004"), With(ProductRow("MON_005"), "PURCHASE_METHOD_TYPE", "Cash")}));
+    resources.Table("KelvaranProducts_DB",
+                    json::array({ProductRow("MON_004"), With(ProductRow("MON_005"), "PURCHASE_METHOD_TYPE", "Cash")}));
     EXPECT_FALSE(KelvaranFileManager::GetProductDic());
     EXPECT_EQ(CORE_CONFIG::PURCHASE_SECTION_COUNT, 0);
     EXPECT_TRUE(CORE_CONFIG::PRODUCT_COUNTS.empty());
@@ -132,8 +229,9 @@ TEST(TableLoader, ABrokenProductTableLeavesTheShopCountsAlone) {
 
 TEST(TableLoader, ShopSectionsCountToTheirHighestIndexPlusOne) {
     TempResources resources;
-    resources.Table("KelvaranProducts_DB", json::array({ProductRow("MON_004"), ProductRow("MON_001"), ProductRow("kelvaran.cash.3"),
-                                                        ProductRow("CP_012_03"), ProductRow("PRD_002"), ProductRow("kelvaran.pack.soul")}));
+    resources.Table("KelvaranProducts_DB",
+                    json::array({ProductRow("MON_004"), ProductRow("MON_001"), ProductRow("kelvaran.cash.3"),
+                                 ProductRow("CP_012_03"), ProductRow("PRD_002"), ProductRow("kelvaran.pack.soul")}));
     const auto products = KelvaranFileManager::GetProductDic();
     ASSERT_TRUE(products) << products.error().Message();
     EXPECT_EQ(CORE_CONFIG::PURCHASE_SECTION_COUNT, 10);
@@ -228,12 +326,14 @@ TEST(TableLoader, CharacterRowsReadTheirCellsAndFixedStats) {
     EXPECT_TRUE(enemyStat.attributes.empty());
     ASSERT_EQ(enemyStat.actionPatterns.size(), 2u);
     EXPECT_EQ(enemyStat.actionPatterns[0], (ActionPattern{ActionPatternType::Casting, 12, 1.5f, 2.0f, 6.0f, 0, {}}));
-    EXPECT_EQ(enemyStat.actionPatterns[1], (ActionPattern{ActionPatternType::Melee, 3, 0.0f, 1.0f, 2.0f, 7, {0.5f, 1.0f, 2.0f}}));
+    EXPECT_EQ(enemyStat.actionPatterns[1],
+              (ActionPattern{ActionPatternType::Melee, 3, 0.0f, 1.0f, 2.0f, 7, {0.5f, 1.0f, 2.0f}}));
 }
 
 TEST(TableLoader, ProjectilesTakeOneOrTwoFlyingSounds) {
     TempResources resources;
-    resources.Table("KelvaranProjectile_DB", json::array({ProjectileRow(), With(ProjectileRow(), "FLYING_SFX_ID", "7,9")}));
+    resources.Table("KelvaranProjectile_DB",
+                    json::array({ProjectileRow(), With(ProjectileRow(), "FLYING_SFX_ID", "7,9")}));
     const auto infos = KelvaranFileManager::GetProjectileInfos();
     ASSERT_TRUE(infos) << infos.error().Message();
     EXPECT_EQ(infos->at(0).flyingSfxID, 7);
@@ -244,7 +344,8 @@ TEST(TableLoader, ProjectilesTakeOneOrTwoFlyingSounds) {
 TEST(TableLoader, SummonOddsStartWithAnEmptyLevelAndAZeroEntry) {
     TempResources resources;
     json row = json::object();
-    for (auto [prefix, count] : {std::pair{"Default", 24}, {"Hero", 6}, {"Relic", 24}, {"Wing", 24}, {"Rune", 6}, {"Soul", 6}}) {
+    for (auto [prefix, count] :
+         {std::pair{"Default", 24}, {"Hero", 6}, {"Relic", 24}, {"Wing", 24}, {"Rune", 6}, {"Soul", 6}}) {
         for (int entry = 1; entry <= count; ++entry) row[fmt::format("{}{:03}", prefix, entry)] = "0.25";
     }
     resources.Table("KelvaranSummonProbs_DB", json::array({row, row}));
@@ -268,7 +369,8 @@ TEST(TableLoader, SummonOddsStartWithAnEmptyLevelAndAZeroEntry) {
 TEST(TableLoader, StagesCountWrittenEnemiesOfStageRowsOnly) {
     TempResources resources;
     resources.Table("KelvaranStageInfo_DB",
-                    json::array({StageRow("STAGE_000", "8/2/3/Enemy/0/0/2/5/Random"), StageRow("DUNGEON_Mine", "0/1/4/Enemy/0/0/1/5/Left"),
+                    json::array({StageRow("STAGE_000", "8/2/3/Enemy/0/0/2/5/Random"),
+                                 StageRow("DUNGEON_Mine", "0/1/4/Enemy/0/0/1/5/Left"),
                                  StageRow("STAGE_001", "null", "0/0/1/EnemyBoss/0/0/1/8/Right")}));
     const auto table = KelvaranFileManager::GetStageSpawnInfoDic();
     ASSERT_TRUE(table) << table.error().Message();
@@ -291,7 +393,8 @@ TEST(TableLoader, TraitsIgnoreTheFirstRowsRequirementsAndCollectionsCountPerKind
 
     json multiplied = CollectionRow("COL_Hero_002");
     multiplied["SPEC_MULTIPLIER"] = "10/1.5,20/2";
-    resources.Table("KelvaranCollections_DB", json::array({CollectionRow("COL_Hero_001"), multiplied, CollectionRow("COL_Wing_001")}));
+    resources.Table("KelvaranCollections_DB",
+                    json::array({CollectionRow("COL_Hero_001"), multiplied, CollectionRow("COL_Wing_001")}));
     for (int load = 0; load < 2; ++load) {  // a second load sets the counts again instead of adding
         const auto lists = KelvaranFileManager::GetCollectionInfos();
         ASSERT_TRUE(lists) << lists.error().Message();
@@ -315,7 +418,8 @@ TEST(TableLoader, WordListSkipsBlankLinesSoNoNameIsForbiddenByAnEmptyWord) {
 
 TEST(TableLoader, FontsFollowTheLanguageAndAMissingOneKeepsTheCurrent) {
     TempResources resources;
-    resources.Asset("Fonts", "PF_StarDust_S_Bold SDF", {{"name", "PF_StarDust_S_Bold SDF"}, {"languages", {"en", "ko"}}});
+    resources.Asset("Fonts", "PF_StarDust_S_Bold SDF",
+                    {{"name", "PF_StarDust_S_Bold SDF"}, {"languages", {"en", "ko"}}});
     Engine::LogCapture log;
     KelvaranFileManager::LoadFontAsset(LanguageType::en);
     ASSERT_TRUE(KelvaranFileManager::CurrentFontAsset());

@@ -97,7 +97,13 @@ TEST(CharacterSelectFilters, StoredPerAccountAndDamagedTextsReset) {
         roster.SetClassFilter(damaged);
         EXPECT_EQ(roster.classFilter, "100000000") << damaged;
     }
+    roster.DisplayHeroDetail(81, true);  // no such hero
+    EXPECT_FALSE(roster.isHeroDetailShown);
+    roster.DisplayHeroDetail(24, true);
+    EXPECT_TRUE(roster.isHeroDetailShown);
+    EXPECT_TRUE(roster.isHeroDetailFull);
     roster.Init();
+    EXPECT_FALSE(roster.isHeroDetailShown);
     EXPECT_FALSE(roster.isOwnedOnly);
     EXPECT_EQ(roster.elemFilter, "10000000000");
 }

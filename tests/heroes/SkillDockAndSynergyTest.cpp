@@ -6,6 +6,7 @@
 #include "engine/Runtime.h"
 #include "game/heroes/KelvaranSkillDockManager.h"
 #include "game/heroes/KelvaranSynergyManager.h"
+#include "game/heroes/SynergyIcon.h"
 #include "support/DataEventRecorder.h"
 
 namespace Kelvaran::Core {
@@ -104,6 +105,7 @@ TEST(SynergyRules, KeysStepsAndTheSortedSummary) {
     EXPECT_EQ(KelvaranSynergyManager::GetSynergyStepKey(A::Knight), "SYN_18");
     EXPECT_EQ(KelvaranSynergyManager::GetMaxSynergyBuffKey(true), "MAX_SYNERGY_BUFF_ELEM");
     EXPECT_EQ(KelvaranSynergyManager::GetMaxSynergyBuffKey(false), "MAX_SYNERGY_BUFF_CLASS");
+    EXPECT_EQ(SynergyIcon::GetSynergyIconName(A::Knight), "SynergyIcons_18");
     EXPECT_EQ(KelvaranSynergyManager::GetReachedStep({2, 4, 6}, 1), -1);
     EXPECT_EQ(KelvaranSynergyManager::GetReachedStep({2, 4, 6}, 5), 1);
     EXPECT_EQ(KelvaranSynergyManager::GetReachedStep({2, 4, 6}, 9), 2);

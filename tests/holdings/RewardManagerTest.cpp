@@ -246,3 +246,73 @@ TEST_F(RewardFixture, ABuffRewardStartsItsAdBuffWithAGap) {
 
 }  // namespace
 }  // namespace HoldingsTest
+
+#include "game/holdings/RewardIcon.h"
+#include "game/holdings/RewardableRewardIcon.h"
+
+namespace HoldingsTest {
+namespace {
+
+TEST_F(RewardFixture, RewardIconsByKind) {
+    links.hasIcon = [](std::string_view id) { return id == "Booster"; };
+    struct Case {
+        Reward reward;
+        const char* icon;
+    };
+    for (const Case& c : {Case{Reward(RewardType::Gem, 1), "GEM"}, Case{Reward(RewardType::DungeonKey, 1, "5"), "DungeonKey_5"},
+                          Case{Reward(RewardType::Etc, 1, "Booster"), "Booster"}, Case{Reward(RewardType::Etc, 1, "RemoveAd"), "PRD"},
+                          Case{Reward(RewardType::HonorMedal, 1), "Item_HonorMedal"},
+                          Case{Reward(RewardType::SoulFire, 1), "Item_SoulFire"}, Case{Reward(RewardType::DarkCube, 1), "MON_008"},
+                          Case{Reward(RewardType::Rune, 1, "RN_007"), "Runes_12"}, Case{Reward(RewardType::Hero, 1, "HR_009"), "HR_009"},
+                          Case{Reward(RewardType::SkillPack, 1, "3"), "PRD"}}) {
+        EXPECT_EQ(RewardIcon::GetRewardIconName(c.reward), c.icon) << c.reward.GetFlattenedRewardString();
+    }
+    RewardIcon& icon = runtime.activeScene().CreateGameObject("Icon").AddComponent<RewardIcon>();
+    std::vector<std::string> opened;
+    links.openItemInfo = [&](RewardType, const std::string& extra) { opened.push_back(extra); };
+    icon.SetRewardIcon(Reward(RewardType::Relic, 3, "RL_000"));
+    EXPECT_TRUE(icon.isEmpty);
+    EXPECT_TRUE(icon.propertyIconShown);
+    EXPECT_FALSE(icon.rewardIconWrapperObj);
+    icon.OnClickRewardIcon();
+    icon.SetRewardIcon(Reward(RewardType::Relic, 3, "RL_012"));
+    EXPECT_EQ(icon.propertyIdx, 12);
+    icon.OnClickRewardIcon();
+    EXPECT_EQ(opened, (std::vector<std::string>{"RL_012"}));
+
+    RewardableRewardIcon& claim = runtime.activeScene().CreateGameObject("Claim").AddComponent<RewardableRewardIcon>();
+    int claims = 0;
+    claim.OnClickGetReward();
+    claim.SetGetRewardAction([&] { ++claims; });
+    claim.SetRewardableStatus(RewardButtonStatus::GetReward);
+    EXPECT_TRUE(claim.getRewardObj);
+    claim.OnClickGetReward();
+    claim.SetRewardableStatus(RewardButtonStatus::AlreadyRewarded);
+    EXPECT_FALSE(claim.getRewardObj);
+    EXPECT_TRUE(claim.alreadyRewardedObj);
+    EXPECT_EQ(claims, 1);
+}
+
+}  // namespace
+}  // namespace HoldingsTest
+
+namespace HoldingsTest {
+namespace {
+
+TEST_F(RewardFixture, ThePopupWidgetsFollowTheReveal) {
+    RewardManager& built = RewardManager::Build(runtime.activeScene().CreateGameObject("Canvas").transform());
+    built.ShowRewardsPopup({Reward(RewardType::Gold, 10), Reward(RewardType::Diamond, 1), Reward(RewardType::Gold, 5)}, false);
+    ASSERT_TRUE(built.rewardInfoPopupObject.Get()->activeSelf());
+    EXPECT_TRUE(built.skipObject.Get()->activeSelf());
+    runtime.RunFrames(5);
+    ASSERT_EQ(built.rowIcons.size(), 2u);
+    EXPECT_TRUE(built.rowIcons[0].Get()->gameObject().activeSelf());
+    EXPECT_EQ(built.rowIcons[0].Get()->rewardAmountText, "15");
+    EXPECT_EQ(built.rowIcons[1].Get()->rewardIconImage, "MON_001");
+    EXPECT_FALSE(built.skipObject.Get()->activeSelf());
+    built.OnPopUIStack();  // the back key
+    EXPECT_FALSE(built.rewardInfoPopupObject.Get()->activeSelf());
+}
+
+}  // namespace
+}  // namespace HoldingsTest
