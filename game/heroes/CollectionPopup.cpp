@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "game/frame/CORE_CONFIG.h"
+#include "game/holdings/KelvaranSpecManager.h"
 #include "game/tools/DataEvent.h"
 #include "game/tools/EnumNames.h"
 #include "game/tools/KelvaranToolsLog.h"
@@ -79,8 +80,9 @@ void CollectionPopup::FitList(CollectionType type, std::vector<int32_t>& list) c
     if (list.empty()) list.push_back(0);
     list[0] = 0;
     for (size_t idx = 1; idx < list.size(); ++idx) {
-        const auto maxLevel = services_.getMaxLevel ? services_.getMaxLevel(type, static_cast<int32_t>(idx)) : std::nullopt;
-        const int32_t clamped = std::clamp(list[idx], 0, maxLevel.value_or(std::max(0, list[idx])));
+        const auto info = services_.getCollectionInfo ? services_.getCollectionInfo(type, static_cast<int32_t>(idx))
+                                                      : std::nullopt;
+        const int32_t clamped = std::clamp(list[idx], 0, info ? std::max(0, info->maxLevel) : std::max(0, list[idx]));
         if (clamped != list[idx]) {
             KelvaranTools::LogWarning(fmt::format("Collection {} entry {}: level {} held at {}",
                                                   Wrenfold::Tools::EnumName(type), idx, list[idx], clamped));
@@ -133,8 +135,28 @@ int32_t CollectionPopup::GetCollectionLevel(CollectionType type, int32_t idx) co
     return static_cast<size_t>(idx) < list.size() ? list[static_cast<size_t>(idx)] : 0;
 }
 
+SpecBuff CollectionPopup::GetCollectionSpec(const CollectionInfo& info, int32_t level) {
+    SpecBuff spec = info.specBuffPerLevel;
+    if (level <= 0) {
+        spec.buffValue = BigDecimal::Zero();
+        return spec;
+    }
+    float multiplier = 1.0f;
+    for (const auto& [fromLevel, pairMultiplier] : info.specMultiplierList) {
+        if (level >= fromLevel) multiplier = pairMultiplier;
+    }
+    const float factor = multiplier * static_cast<float>(level);
+    spec.buffValue = info.specBuffPerLevel.buffValue * BigDecimal(static_cast<double>(factor));
+    return spec;
+}
+
 void CollectionPopup::ApplyCollectionSpec(CollectionType type, int32_t idx) {
-    if (services_.applySpec) services_.applySpec(GetCollectionSpecKey(type, idx), type, idx, GetCollectionLevel(type, idx));
+    const auto info = services_.getCollectionInfo ? services_.getCollectionInfo(type, idx) : std::nullopt;
+    if (!info) {
+        KelvaranTools::LogError(fmt::format("Collection entry {} of {} is not in the table", idx, Wrenfold::Tools::EnumName(type)));
+        return;
+    }
+    KelvaranSpecManager::Instance().AddBuff(GetCollectionSpecKey(type, idx), {GetCollectionSpec(*info, GetCollectionLevel(type, idx))});
 }
 
 void CollectionPopup::UpdateTabNotification(CollectionType type) {

@@ -9,6 +9,7 @@
 
 #include "game/frame/CollectionType.h"
 #include "game/frame/PropertyType.h"
+#include "game/heroes/CollectionInfo.h"
 #include "game/ui/KelvaranPopup.h"
 
 namespace Kelvaran::Core {
@@ -20,10 +21,8 @@ public:
     static constexpr int32_t kTabCount = 5;
 
     struct Services {
-        // The entry's largest level (the collections table); nothing for an entry it does not have.
-        std::function<std::optional<int32_t>(CollectionType type, int32_t idx)> getMaxLevel;
-        // Registers the entry's modifier at that level in the stat hub under the key.
-        std::function<void(const std::string& key, CollectionType type, int32_t idx, int32_t level)> applySpec;
+        // The entry of the collections table; nothing for an entry it does not have.
+        std::function<std::optional<CollectionInfo>(CollectionType type, int32_t idx)> getCollectionInfo;
         std::function<bool(CollectionType type)> isCollectionUpgradable;
     };
 
@@ -43,6 +42,9 @@ public:
     static CollectionType GetPropertyTypeByCollectionType(PropertyType propertyType);
     // "COL_" + type name + "_" + index in three digits.
     static std::string GetCollectionSpecKey(CollectionType type, int32_t idx);
+    // The entry's modifier at a level: its value per level x (multiplier x level), the multiplier
+    // of the last pair in list order whose level is reached (1 when none); 0 at level 0.
+    static SpecBuff GetCollectionSpec(const CollectionInfo& info, int32_t level);
 
     // Every type's list, fitted to the table (missing lists and entries 0, entries past the table
     // dropped, levels held within 0..the entry's largest level).
@@ -50,6 +52,7 @@ public:
     void SetCollectionLevel(CollectionType type, std::vector<int32_t> lst, bool applySpec, bool isTrigger);
     void SetCollectionLevel(CollectionType type, int32_t idx, int32_t level, bool applySpec, bool isTrigger);
     int32_t GetCollectionLevel(CollectionType type, int32_t idx) const;
+    // Registers the entry's modifier at its level in the stat hub under its key.
     void ApplyCollectionSpec(CollectionType type, int32_t idx);
 
     void UpdateTabNotification(CollectionType type);

@@ -51,10 +51,14 @@ float HeroManager::GetAttributePower(int32_t level) {
 
 int32_t HeroManager::GetHeroCurrentTotalExp(int32_t heroIdx) const {
     const int32_t level = std::clamp(Level(heroIdx), 0, CORE_CONFIG::MAX_HERO_LEVEL);
-    const int32_t held = services_.getHeroAmount ? services_.getHeroAmount(heroIdx) : 0;
+    const int32_t held = KelvaranPropertyManager::Instance().GetPropertyAmount(PropertyType::Hero, heroIdx);
     const auto spentIndex = static_cast<size_t>(std::max(0, level - 1));
     const int32_t spent = spentIndex < heroesExpPartialSumList.size() ? heroesExpPartialSumList[spentIndex] : 0;
     return spent + held;
+}
+
+int32_t HeroManager::Level(int32_t heroIdx) {
+    return KelvaranPropertyManager::Instance().GetPropertyLevel(PropertyType::Hero, heroIdx);
 }
 
 std::vector<SynergyAttribute> HeroManager::Attributes(int32_t heroIdx) const {

@@ -22,9 +22,8 @@ public:
     static constexpr int32_t kAttributeEntries = 20;  // one per SynergyAttribute value, plus one
     static constexpr int32_t kSummonPoolEntries = 7;  // pools 1..6, entry 0 unused
 
+    // The character table and the roster header; levels and copies come from the holdings.
     struct Services {
-        std::function<int32_t(int32_t heroIdx)> getHeroLevel;
-        std::function<int32_t(int32_t heroIdx)> getHeroAmount;  // unspent copies
         // Element first, then class, as the hero's stat record lists them.
         std::function<std::vector<SynergyAttribute>(int32_t heroIdx)> getHeroAttributes;
         std::function<int32_t(int32_t heroIdx)> getHeroPoolNumber;  // 0: in no summon pool
@@ -68,7 +67,7 @@ public:
     void ReApplyLeaderMaxSynergy();
 
 private:
-    int32_t Level(int32_t heroIdx) const { return services_.getHeroLevel ? services_.getHeroLevel(heroIdx) : 0; }
+    static int32_t Level(int32_t heroIdx);
     std::vector<SynergyAttribute> Attributes(int32_t heroIdx) const;
 
     Services services_;

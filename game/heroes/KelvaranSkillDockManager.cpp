@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <stdexcept>
 
+#include "game/data/KelvaranAssetManager.h"
 #include "game/frame/CORE_CONFIG.h"
 #include "game/heroes/KelvaranSynergyManager.h"
 #include "game/tools/DataEvent.h"
@@ -110,6 +112,24 @@ void KelvaranSkillDockManager::Reset() {
     FoldSkillDockEntries(SkillType::ActiveSkill);
     RemoveAllSkills(SkillType::BasicSkill);
     RemoveAllSkills(SkillType::ActiveSkill);
+    RebuildIdleKelvaranSkills();
+}
+
+void KelvaranSkillDockManager::RebuildIdleKelvaranSkills() {
+    const auto& assets = KelvaranAssetManager::Instance();
+    for (SkillType type : {SkillType::BasicSkill, SkillType::ActiveSkill}) {
+        auto& skills = idleKelvaranSkills[Kind(type)];
+        skills.assign(1, KelvaranSkill{});
+        try {
+            for (int32_t idx = 1; idx <= CORE_CONFIG::SKILL_MAX_KINDS; ++idx) {
+                KelvaranSkill skill = assets.GetSkill(assets.GetIdleSkillInfo(type, idx).mappedSkillIndex);
+                skill.referenceIdx = idx;
+                skills.push_back(std::move(skill));
+            }
+        } catch (const std::out_of_range& missing) {
+            KelvaranTools::LogError(fmt::format("Skill dock {}: {}", static_cast<int>(type), missing.what()));
+        }
+    }
 }
 
 void KelvaranSkillDockManager::EnterEquipMode(SkillType skillType) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/combat/KelvaranSkill.h"
 #include "game/combat/SkillType.h"
 #include "game/frame/SynergyAttribute.h"
 #include "game/tools/WFSingleton.h"
@@ -29,6 +30,13 @@ public:
 
     void OnCreate() override;
     void SetServices(Services services) { services_ = std::move(services); }
+
+    // Per SkillType the dock's own skill definitions by idle-skill index (entry 0 empty), copies of
+    // the skill table's rows with referenceIdx set to the idle-skill index.
+    std::array<std::vector<KelvaranSkill>, 2> idleKelvaranSkills;
+    // Copies every dock skill's definition from the tables; a table without the row leaves the
+    // dock's list as far as it got, logged.
+    void RebuildIdleKelvaranSkills();
 
     // -1 while both docks are folded, else the SkillType of the unfolded dock.
     int32_t unfoldedState = -1;
@@ -56,7 +64,7 @@ public:
     // Out of every slot of every set of that kind, then the synergies again.
     void RemoveSkill(SkillType skillType, int32_t skillIdx, bool isTrigger);
     void RemoveAllSkills(SkillType skillType);
-    // Folds and empties every set of both docks.
+    // Folds and empties every set of both docks and rebuilds the dock skills' definitions.
     void Reset();
 
     void EnterEquipMode(SkillType skillType);

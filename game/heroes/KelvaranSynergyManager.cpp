@@ -5,6 +5,7 @@
 
 #include "game/frame/CORE_CONFIG.h"
 #include "game/heroes/HeroManager.h"
+#include "game/holdings/KelvaranSpecManager.h"
 #include "game/tools/EnumNames.h"
 
 namespace Kelvaran::Core {
@@ -51,7 +52,7 @@ void KelvaranSynergyManager::ResetMaxSynergyAttributes() {
 
 int32_t KelvaranSynergyManager::GetAttributeCount(SynergyAttribute attribute) const {
     if (!Wrenfold::Tools::IsDefined(attribute)) return 0;
-    const int32_t fromHub = services_.getSynergyAttributeCountStat ? services_.getSynergyAttributeCountStat(attribute) : 0;
+    const int32_t fromHub = KelvaranSpecManager::Instance().GetSynergyAttributeCountStat(attribute);
     return fromHub + _synergyCntList[static_cast<size_t>(Wrenfold::Tools::ToInt(attribute))];
 }
 
@@ -65,23 +66,28 @@ std::vector<std::pair<int32_t, int32_t>> KelvaranSynergyManager::GetSortedSynerg
     return list;
 }
 
-int32_t KelvaranSynergyManager::GetReachedStep(const std::vector<int32_t>& thresholds, int32_t count) {
-    auto i = static_cast<int32_t>(thresholds.size()) - 1;
-    while (i >= 0 && count < thresholds[static_cast<size_t>(i)]) --i;
+int32_t KelvaranSynergyManager::GetReachedStep(const std::vector<SynergyStep>& steps, int32_t count) {
+    auto i = static_cast<int32_t>(steps.size()) - 1;
+    while (i >= 0 && count < steps[static_cast<size_t>(i)].activateCnt) --i;
     return i;
+}
+
+std::vector<SynergyStep> KelvaranSynergyManager::Steps(SynergyAttribute attribute) const {
+    if (!services_.getSynergyInfo) return {};
+    auto info = services_.getSynergyInfo(attribute);
+    return info ? std::move(info->synergySteps) : std::vector<SynergyStep>{};
 }
 
 void KelvaranSynergyManager::ReApplySynergy() {
     for (int32_t a = 1; a < kAttributeCount; ++a) {
         const auto attribute = static_cast<SynergyAttribute>(a);
-        const std::vector<int32_t> thresholds =
-            services_.getSynergyStepThresholds ? services_.getSynergyStepThresholds(attribute) : std::vector<int32_t>{};
-        const int32_t step = GetReachedStep(thresholds, GetAttributeCount(attribute));
+        const std::vector<SynergyStep> steps = Steps(attribute);
+        const int32_t step = GetReachedStep(steps, GetAttributeCount(attribute));
         const std::string key = GetSynergyStepKey(attribute);
         if (step < 0) {
-            if (services_.removeBuff) services_.removeBuff(key);
-        } else if (services_.addStepBuff) {
-            services_.addStepBuff(key, attribute, step);
+            KelvaranSpecManager::Instance().RemoveBuff(key);
+        } else {
+            KelvaranSpecManager::Instance().AddBuff(key, steps[static_cast<size_t>(step)].specBuffs);
         }
     }
     HeroManager::Instance().ReApplyLeaderMaxSynergy();
@@ -90,15 +96,14 @@ void KelvaranSynergyManager::ReApplySynergy() {
 
 bool KelvaranSynergyManager::HoldsMax(SynergyAttribute attribute) const {
     if (attribute == SynergyAttribute::All || !Wrenfold::Tools::IsDefined(attribute)) return false;
-    if (!services_.getSynergyStepThresholds) return false;
-    const std::vector<int32_t> thresholds = services_.getSynergyStepThresholds(attribute);
-    return !thresholds.empty() && GetAttributeCount(attribute) == thresholds.back();
+    const std::vector<SynergyStep> steps = Steps(attribute);
+    return !steps.empty() && GetAttributeCount(attribute) == steps.back().activateCnt;
 }
 
 void KelvaranSynergyManager::ReApplyMaxSynergyAttributes(SynergyAttribute elemAttr, SynergyAttribute classAttr) {
     const auto apply = [this](bool isElem, SynergyAttribute attribute, SynergyAttribute& held) {
         held = HoldsMax(attribute) ? attribute : SynergyAttribute::All;
-        if (held == SynergyAttribute::All && services_.removeBuff) services_.removeBuff(GetMaxSynergyBuffKey(isElem));
+        if (held == SynergyAttribute::All) KelvaranSpecManager::Instance().RemoveBuff(GetMaxSynergyBuffKey(isElem));
         if (services_.onMaxSynergyChanged) services_.onMaxSynergyChanged(isElem, held);
     };
     apply(true, Wrenfold::Tools::ToInt(elemAttr) <= kLastElement ? elemAttr : SynergyAttribute::All, maxSynergyElem);

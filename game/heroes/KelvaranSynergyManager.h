@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "game/frame/SynergyAttribute.h"
+#include "game/heroes/SynergyInfo.h"
 #include "game/tools/WFSingleton.h"
 
 namespace Kelvaran::Core {
@@ -19,14 +21,10 @@ class KelvaranSynergyManager : public Wrenfold::Tools::WFSingleton<KelvaranSyner
 public:
     static constexpr int32_t kAttributeCount = 19;  // SynergyAttribute values, All included
 
+    // The synergy table and the presentation around the counts; the stat hub is used directly.
     struct Services {
-        // The count thresholds of an attribute's synergy steps, ascending (the synergy table).
-        std::function<std::vector<int32_t>(SynergyAttribute attribute)> getSynergyStepThresholds;
-        // The stat hub's SynergyAttributeCount additions of an attribute.
-        std::function<int32_t(SynergyAttribute attribute)> getSynergyAttributeCountStat;
-        // Registers the modifiers of that step of the attribute's synergy under the key.
-        std::function<void(const std::string& key, SynergyAttribute attribute, int32_t stepIndex)> addStepBuff;
-        std::function<void(const std::string& key)> removeBuff;
+        // An attribute's synergy, steps in ascending order of their counts.
+        std::function<std::optional<SynergyInfo>(SynergyAttribute attribute)> getSynergyInfo;
         // Run at the end of every re-application: the strip, the routine-event bonus.
         std::function<void()> onSynergyReApplied;
         // Run when a max synergy is taken or given up: the effect routines, badges and auras.
@@ -60,7 +58,7 @@ public:
     // The max synergy of an element or class is held when its count is exactly its last threshold.
     void ReApplyMaxSynergyAttributes(SynergyAttribute elemAttr, SynergyAttribute classAttr);
     // Step index reached by the count; -1 when none.
-    static int32_t GetReachedStep(const std::vector<int32_t>& thresholds, int32_t count);
+    static int32_t GetReachedStep(const std::vector<SynergyStep>& steps, int32_t count);
 
     void RefreshScrollRectPosition() { synergyScrollPosition = 0.0f; }
     void InvokeRefreshScrollRectPosition();
@@ -68,6 +66,7 @@ public:
 private:
     int32_t* Entry(SynergyAttribute attribute);
     bool HoldsMax(SynergyAttribute attribute) const;
+    std::vector<SynergyStep> Steps(SynergyAttribute attribute) const;
 
     Services services_;
     std::vector<int32_t> _synergyCntList = std::vector<int32_t>(kAttributeCount, 0);

@@ -1,9 +1,15 @@
 #include "game/stage/KelvaranLevelManager.h"
 
 #include <array>
+#include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
+#include <optional>
 
+#include "game/data/KelvaranAssetManager.h"
 #include "game/frame/CORE_CONFIG.h"
+#include "game/tools/CompressedNumber.h"
+#include "game/tools/KelvaranToolsLog.h"
 #include "game/tools/EnumNames.h"
 
 namespace Kelvaran::Core {
@@ -72,8 +78,20 @@ BigDecimal KelvaranLevelManager::GetBaseStepFactorByLevel(int32_t k) {
 }
 
 mpz_class KelvaranLevelManager::CalculateGoldByLevelInForce(int32_t level, bool isBoss) const {
-    if (!enemyGoldSource_) return 0;
-    const mpz_class gold = enemyGoldSource_(level);
+    const auto& table = KelvaranAssetManager::Instance().enemyGoldList();
+    mpz_class gold;
+    std::optional<BigDecimal> entry;
+    if (level >= 0 && static_cast<size_t>(level) < table.size()) {
+        entry = KelvaranTools::ParseCompressedString(table[static_cast<size_t>(level)]);
+    }
+    if (entry) {
+        gold = entry->integerValue();
+        if (BigDecimal::Compare(*entry, BigDecimal::Zero()) < 0) gold = -gold;
+    } else {
+        KelvaranTools::LogWarning(fmt::format("Enemy gold of level {} is not in the table ({} levels); the gold curve is used",
+                                              level, table.size()));
+        gold = CalculateGoldByLevelForCsv(std::max(0, level));
+    }
     return isBoss ? mpz_class(gold * kBossGoldMultiplier) : gold;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <gmpxx.h>
 #include <vector>
 
@@ -33,15 +32,12 @@ public:
     // 4, times the factors of each threshold the step level reaches, times 1.02^k.
     static BigDecimal GetBaseStepFactorByLevel(int32_t k);
 
-    // The enemy-gold table's whole value at a level; the table is the asset registry's.
-    void SetEnemyGoldSource(std::function<mpz_class(int32_t level)> source) { enemyGoldSource_ = std::move(source); }
-    // Gold of one kill at any level: the table value, x 100 for a boss; 0 while no table is set.
+    // Gold of one kill at any level: the whole part of the enemy-gold table's entry, x 100 for a
+    // boss. A level past the table's end (dungeon levels have no cap) takes the gold curve, so
+    // no lookup runs off the table.
     mpz_class CalculateGoldByLevelInForce(int32_t level, bool isBoss) const;
 
     void OnCreate() override;
-
-private:
-    std::function<mpz_class(int32_t level)> enemyGoldSource_;
 };
 
 }  // namespace Kelvaran::Core

@@ -8,7 +8,9 @@
 #include "game/frame/CORE_CONFIG.h"
 #include "game/frame/KstCalendar.h"
 #include "game/stage/KelvaranLevelManager.h"
+#include "game/tools/CompressedNumber.h"
 #include "game/tools/DataEvent.h"
+#include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/KelvaranToolsLog.h"
 
 namespace Kelvaran::Core {
@@ -116,6 +118,8 @@ void OfflineRewardPopup::DoOfflineRewards(std::string_view serverTimeStr, std::s
 }
 
 void OfflineRewardPopup::ShowReward(int32_t chestStage, std::string_view eventTime) {
+    timeText = KelvaranTools::GetLocalizedString("General", "OFFLINE_TIME", _rewardMin);
+    goldAmountText = KelvaranTools::GetCompressedStr(CalculateGoldAmount(_rewardMin));
     _rewardFarmingChestCount = CalculateFarmingChestAmount(_rewardMin, chestStage);
     _rewardEventDarkCubes.reset();
     if (services_.getEventDarkCubes) {

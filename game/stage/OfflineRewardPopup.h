@@ -61,6 +61,8 @@ public:
 
     // The reward on screen.
     bool isCollectButtonShown = true;
+    std::string timeText;        // "OFFLINE_TIME" with the minutes
+    std::string goldAmountText;  // the gold in letter units
     int32_t rewardMin() const { return _rewardMin; }
     int32_t rewardStage() const { return _rewardStage; }
     int32_t rewardFarmingChestCount() const { return _rewardFarmingChestCount; }

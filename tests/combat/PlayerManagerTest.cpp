@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,28 +50,32 @@ TEST_F(PlayerManagerTest, BestStageIsCappedAndRaisesOnlyForARise) {
 }
 
 TEST_F(PlayerManagerTest, IntSettersStoreAndRaiseTheirEventOnlyWithTheFlag) {
-    using Setter = void (KelvaranPlayerManager::*)(int32_t, bool);
+    using Setter = std::function<void(int32_t, bool)>;
+    using Field = std::function<int32_t()>;
     struct Case {
-        Setter setter;
-        int32_t KelvaranPlayerManager::*field;
+        Setter set;
+        Field get;
         DataEventType event;
     };
+    auto& p = player;
     const std::vector<Case> cases = {
-        {&KelvaranPlayerManager::SetLatestStage, &KelvaranPlayerManager::latestStage, DataEventType::ModifyLatestStage},
-        {&KelvaranPlayerManager::SetLastFeverStage, &KelvaranPlayerManager::lastFeverStage,
+        {[&p](int32_t v, bool t) { p.SetLatestStage(v, t); }, [&p] { return p.latestStage; },
+         DataEventType::ModifyLatestStage},
+        {[&p](int32_t v, bool t) { p.SetLastFeverStage(v, t); }, [&p] { return p.lastFeverStage; },
          DataEventType::ModifyLastFeverStage},
-        {&KelvaranPlayerManager::SetBestBossOpened, &KelvaranPlayerManager::bestBossOpened,
+        {[&p](int32_t v, bool t) { p.SetBestBossOpened(v, t); }, [&p] { return p.bestBossOpened; },
          DataEventType::ModifyBestBossOpened},
-        {&KelvaranPlayerManager::SetTotalLogin, &KelvaranPlayerManager::totalLogin, DataEventType::ModifyTotalLogin},
-        {&KelvaranPlayerManager::SetIsAbuser, &KelvaranPlayerManager::isAbuser, DataEventType::ModifyIsAbuser},
+        {[&p](int32_t v, bool t) { p.SetTotalLogin(v, t); }, [&p] { return p.totalLogin; },
+         DataEventType::ModifyTotalLogin},
+        {[&p](int32_t v, bool t) { p.SetIsAbuser(v, t); }, [&p] { return p.isAbuser; }, DataEventType::ModifyIsAbuser},
     };
     for (const Case& c : cases) {
         recorder.Clear();
-        (player.*c.setter)(17, false);
-        EXPECT_EQ(player.*c.field, 17);
+        c.set(17, false);
+        EXPECT_EQ(c.get(), 17);
         EXPECT_TRUE(recorder.events.empty());
-        (player.*c.setter)(18, true);
-        EXPECT_EQ(player.*c.field, 18);
+        c.set(18, true);
+        EXPECT_EQ(c.get(), 18);
         ASSERT_EQ(recorder.events.size(), 1u);
         EXPECT_EQ(recorder.events[0].first, c.event);
         EXPECT_EQ(recorder.events[0].second, "");

@@ -8,6 +8,7 @@
 #include "game/frame/CORE_CONFIG.h"
 #include "game/heroes/CharacterSelectPopup.h"
 #include "game/heroes/CollectionPopup.h"
+#include "game/holdings/KelvaranSpecManager.h"
 #include "support/DataEventRecorder.h"
 #include "support/TestFolder.h"
 
@@ -16,20 +17,30 @@ namespace {
 
 using C = CollectionType;
 
+// Power x 0.01 per level, x 1.5 from level 5 and x 2 from level 8.
+CollectionInfo Entry() {
+    CollectionInfo info;
+    info.maxLevel = 10;
+    info.specBuffPerLevel = SpecBuff{BuffType::PlayerOnlyBuff, 2, 0, BigDecimal(0.01), SpecBuffCalcType::Add};
+    info.specMultiplierList = {{5, 1.5f}, {8, 2.0f}};
+    return info;
+}
+
+double RegisteredValue(const std::string& key) {
+    const std::vector<SpecBuff>* buffs = KelvaranSpecManager::Instance().GetBuffs(key);
+    return buffs && !buffs->empty() ? buffs->front().buffValue.ToDouble() : -1.0;
+}
+
 struct CollectionTest : ::testing::Test {
     Engine::Runtime runtime;
     CollectionPopup& book = runtime.activeScene().CreateGameObject("CollectionPopup").AddComponent<CollectionPopup>();
     TestSupport::DataEventRecorder recorder;
-    std::vector<std::string> applied;
     bool upgradable = true;
 
     void SetUp() override {
         CORE_CONFIG::COLLECTION_TYPES = 5;
         CORE_CONFIG::COLLECTION_COUNT = {3, 2, 2, 1, 1};
-        book.SetServices({.getMaxLevel = [](C, int32_t) { return std::optional<int32_t>(10); },
-                          .applySpec = [this](const std::string& key, C, int32_t, int32_t level) {
-                              applied.push_back(key + "=" + std::to_string(level));
-                          },
+        book.SetServices({.getCollectionInfo = [](C, int32_t) { return std::optional<CollectionInfo>(Entry()); },
                           .isCollectionUpgradable = [this](C) { return upgradable; }});
     }
     void TearDown() override { CORE_CONFIG::ResetFilledCounts(); }
@@ -49,18 +60,27 @@ TEST_F(CollectionTest, SavedLevelsAreFittedToTheBookAndTheirModifiersApplied) {
     book.SetCollectionLevel({{0, 3, 12, 1, 9, 9}, {0, 2}}, true, true);
     EXPECT_EQ(book.collectionLevelList,
               (std::vector<std::vector<int32_t>>{{0, 3, 10, 1}, {0, 2, 0}, {0, 0, 0}, {0, 0}, {0, 0}}));
-    EXPECT_EQ(applied.size(), 3u + 2 + 2 + 1 + 1);
-    EXPECT_EQ(applied[1], "COL_Hero_002=10");
+    EXPECT_NEAR(RegisteredValue("COL_Hero_001"), 0.03, 1e-9);
+    EXPECT_NEAR(RegisteredValue("COL_Hero_002"), 0.2, 1e-9);  // level 10 at x 2
+    EXPECT_NEAR(RegisteredValue("COL_Skill_002"), 0.0, 1e-9);
+    EXPECT_NEAR(RegisteredValue("COL_Wing_001"), 0.0, 1e-9);
+    EXPECT_EQ(RegisteredValue("COL_Hero_004"), -1.0);  // past the table: nothing registered
     EXPECT_EQ(recorder.Count(DataEventType::ModifyCollectionLevels), 1u);
 
-    applied.clear();
     book.SetCollectionLevel(C::Wing, {0}, true, false);
     EXPECT_EQ(book.collectionLevelList[4], (std::vector<int32_t>{0, 0}));
-    EXPECT_EQ(applied, (std::vector<std::string>{"COL_Wing_001=0"}));
     book.SetCollectionLevel(C::Skill, 2, 4, true, true);
     EXPECT_EQ(book.GetCollectionLevel(C::Skill, 2), 4);
     book.SetCollectionLevel(C::Skill, 3, 4, true, true);  // no such entry
     EXPECT_EQ(recorder.Count(DataEventType::ModifyCollectionLevels), 2u);
+}
+
+TEST(CollectionSpec, TheLastReachedMultiplierWins) {
+    const CollectionInfo info = Entry();
+    const std::vector<std::pair<int32_t, double>> cases = {{0, 0.0}, {1, 0.01}, {4, 0.04}, {5, 0.075}, {8, 0.16}};
+    for (const auto& [level, value] : cases) {
+        EXPECT_NEAR(CollectionPopup::GetCollectionSpec(info, level).buffValue.ToDouble(), value, 1e-7) << level;
+    }
 }
 
 TEST_F(CollectionTest, TabBadgesAreCheckedForTheMarkedKindsOnly) {

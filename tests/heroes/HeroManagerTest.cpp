@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -8,7 +7,9 @@
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/heroes/HeroManager.h"
 #include "game/heroes/KelvaranSynergyManager.h"
+#include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/KelvaranSpecManager.h"
+#include "support/SynergyTable.h"
 
 namespace Kelvaran::Core {
 namespace {
@@ -18,13 +19,14 @@ using A = SynergyAttribute;
 struct HeroManagerTest : ::testing::Test {
     Engine::Runtime runtime;
     HeroManager& heroes = HeroManager::Instance();
-    std::map<int32_t, int32_t> levels;
-    std::map<int32_t, int32_t> amounts;
+    KelvaranPropertyManager& holdings = KelvaranPropertyManager::Instance();
+
+    void SetLevel(int32_t hero, int32_t level) { holdings.SetPropertyLevel(PropertyType::Hero, hero, level, false, false); }
+    void SetAmount(int32_t hero, int32_t copies) { holdings.SetPropertyAmount(PropertyType::Hero, hero, copies, false); }
 
     void SetUp() override {
-        heroes.SetServices({.getHeroLevel = [this](int32_t h) { return levels.count(h) ? levels[h] : 0; },
-                            .getHeroAmount = [this](int32_t h) { return amounts.count(h) ? amounts[h] : 0; },
-                            .getHeroAttributes = [](int32_t h) { return std::vector<A>{A::Fire, h % 2 ? A::Sage : A::Knight}; },
+        SetLevel(24, 0);  // a new account's leader starts at level 1
+        heroes.SetServices({.getHeroAttributes = [](int32_t h) { return std::vector<A>{A::Fire, h % 2 ? A::Sage : A::Knight}; },
                             .getHeroPoolNumber = [](int32_t h) { return h % 7; }});
     }
 };
@@ -45,8 +47,8 @@ TEST_F(HeroManagerTest, TotalExperienceAndAttributePower) {
         int32_t total;
     };
     for (const Case& c : std::vector<Case>{{0, 4, 4}, {1, 5, 5}, {10, 0, 30}, {60, 0, 920}}) {
-        levels[3] = c.level;
-        amounts[3] = c.held;
+        SetLevel(3, c.level);
+        SetAmount(3, c.held);
         EXPECT_EQ(heroes.GetHeroCurrentTotalExp(3), c.total) << c.level;
     }
     EXPECT_FLOAT_EQ(HeroManager::GetAttributePower(0), 0.2f);
@@ -55,8 +57,10 @@ TEST_F(HeroManagerTest, TotalExperienceAndAttributePower) {
 }
 
 TEST_F(HeroManagerTest, TotalsCountOnlyOwnedHeroes) {
-    levels = {{1, 5}, {2, 10}, {7, 3}};
-    amounts = {{4, 50}};  // copies without a level count nowhere
+    SetLevel(1, 5);
+    SetLevel(2, 10);
+    SetLevel(7, 3);
+    SetAmount(4, 50);  // copies without a level count nowhere
     heroes.UpdateHeroesTotalLevel();
     heroes.RecalculateTotalLevelsPerAttribute();
     heroes.RecalculateCountsPerAttribute();
@@ -72,8 +76,7 @@ TEST_F(HeroManagerTest, TotalsCountOnlyOwnedHeroes) {
 TEST_F(HeroManagerTest, LeaderEffectRegistersTheLeadersTwoAttributesAndTakesItsMaxSynergy) {
     heroes.SetServices({.getHeroAttributes = [](int32_t) { return std::vector<A>{A::Water, A::Knight}; }});
     auto& synergy = KelvaranSynergyManager::Instance();
-    synergy.SetServices({.getSynergyStepThresholds = [](A) { return std::vector<int32_t>{1, 3}; },
-                         .getSynergyAttributeCountStat = [](A) { return 1; }});
+    synergy.SetServices({.getSynergyInfo = [](A a) { return TestSupport::SynergyWithSteps(a, {1, 3}); }});
     synergy.AddSynergy(A::Knight, 2);
     KelvaranPlayerManager::Instance().SetCharacterNameType({12, 0, 0}, false);
     heroes.ApplyLeaderEffect();

@@ -7,7 +7,9 @@
 #include "game/heroes/KelvaranSkillDockManager.h"
 #include "game/heroes/KelvaranSynergyManager.h"
 #include "game/heroes/SynergyIcon.h"
+#include "game/holdings/KelvaranSpecManager.h"
 #include "support/DataEventRecorder.h"
+#include "support/SynergyTable.h"
 
 namespace Kelvaran::Core {
 namespace {
@@ -20,18 +22,13 @@ struct SkillDockTest : ::testing::Test {
     KelvaranSkillDockManager& dock = KelvaranSkillDockManager::Instance();
     KelvaranSynergyManager& synergy = KelvaranSynergyManager::Instance();
     TestSupport::DataEventRecorder recorder;
-    std::vector<std::string> registered;
 
     void SetUp() override {
         // Skill n carries Fire, and Sage when n is even.
         dock.SetServices({.getIdleSkillAttributes = [](SkillType, int32_t idx) {
             return idx % 2 ? std::vector<A>{A::Fire} : std::vector<A>{A::Fire, A::Sage};
         }});
-        synergy.SetServices({.getSynergyStepThresholds = [](A) { return std::vector<int32_t>{2, 4}; },
-                             .addStepBuff = [this](const std::string& key, A, int32_t step) {
-                                 registered.push_back(key + "@" + std::to_string(step));
-                             },
-                             .removeBuff = [](const std::string&) {}});
+        synergy.SetServices({.getSynergyInfo = [](A a) { return TestSupport::SynergyWithSteps(a, {2, 4}); }});
     }
 };
 
@@ -68,18 +65,32 @@ TEST_F(SkillDockTest, DamagedSavedSetsLeaveTheDockEmpty) {
 
 TEST_F(SkillDockTest, RemovingASkillEmptiesEverySlotAndReappliesTheSynergies) {
     dock.InitWithSavedData(SkillType::BasicSkill, {{4, 0, 0}, {4, 1, 0}, {0, 0, 0}, {0, 0, 4}}, false);
-    registered.clear();
+    auto& hub = KelvaranSpecManager::Instance();
+    synergy.ReApplySynergy();
+    EXPECT_TRUE(hub.HasBuff("SYN_13"));  // Sage from the three copies of skill 4
     dock.RemoveSkill(SkillType::BasicSkill, 4, true);
     EXPECT_FALSE(dock.IsSkillEquipped(SkillType::BasicSkill, 4));
     EXPECT_TRUE(dock.IsSkillEquipped(SkillType::BasicSkill, 1));
     EXPECT_EQ(recorder.Count(DataEventType::ModifySkillDockPresetBasic), 3u);
     EXPECT_EQ(synergy.GetAttributeCount(A::Sage), 0);
-    EXPECT_TRUE(registered.empty());  // Fire at 1 is below its first step
+    EXPECT_FALSE(hub.HasBuff("SYN_13"));
+    EXPECT_FALSE(hub.HasBuff("SYN_03"));  // Fire at 1 is below its first step
     dock.EquipSkill(SkillType::BasicSkill, 0, 0, 3, false);
     synergy.ReApplySynergy();
-    EXPECT_EQ(registered, (std::vector<std::string>{"SYN_03@0"}));
+    ASSERT_TRUE(hub.HasBuff("SYN_03"));
+    EXPECT_EQ(hub.GetBuffs("SYN_03")->front().buffValue.ToDouble(), 1.0);  // the first step
     EXPECT_FALSE(dock.EquipSkill(SkillType::BasicSkill, 4, 0, 1, true));
     EXPECT_FALSE(dock.EquipSkill(SkillType::BasicSkill, 0, 3, 1, true));
+}
+
+TEST_F(SkillDockTest, ResetEmptiesBothDocksAndSurvivesMissingSkillTables) {
+    dock.InitWithSavedData(SkillType::ActiveSkill, {{1, 2, 3}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, false);
+    dock.UnfoldSkillDockEntries(SkillType::ActiveSkill);
+    dock.Reset();
+    EXPECT_EQ(dock.GetSkillDockPresetList(SkillType::ActiveSkill), KelvaranSkillDockManager::GetEmptySkillDockPreset());
+    EXPECT_EQ(dock.unfoldedState, -1);
+    EXPECT_EQ(synergy.GetAttributeCount(A::Fire), 0);
+    ASSERT_EQ(dock.idleKelvaranSkills[0].size(), 1u);  // no skill table loaded: only the empty entry
 }
 
 TEST_F(SkillDockTest, FoldAndEquipModeState) {
@@ -106,9 +117,10 @@ TEST(SynergyRules, KeysStepsAndTheSortedSummary) {
     EXPECT_EQ(KelvaranSynergyManager::GetMaxSynergyBuffKey(true), "MAX_SYNERGY_BUFF_ELEM");
     EXPECT_EQ(KelvaranSynergyManager::GetMaxSynergyBuffKey(false), "MAX_SYNERGY_BUFF_CLASS");
     EXPECT_EQ(SynergyIcon::GetSynergyIconName(A::Knight), "SynergyIcons_18");
-    EXPECT_EQ(KelvaranSynergyManager::GetReachedStep({2, 4, 6}, 1), -1);
-    EXPECT_EQ(KelvaranSynergyManager::GetReachedStep({2, 4, 6}, 5), 1);
-    EXPECT_EQ(KelvaranSynergyManager::GetReachedStep({2, 4, 6}, 9), 2);
+    const auto steps = TestSupport::SynergyWithSteps(A::Iron, {2, 4, 6})->synergySteps;
+    EXPECT_EQ(KelvaranSynergyManager::GetReachedStep(steps, 1), -1);
+    EXPECT_EQ(KelvaranSynergyManager::GetReachedStep(steps, 5), 1);
+    EXPECT_EQ(KelvaranSynergyManager::GetReachedStep(steps, 9), 2);
     synergy.AddSynergy(A::Water, 2);
     synergy.AddSynergy(A::Earth, 2);
     synergy.AddSynergy(A::Witch, 3);

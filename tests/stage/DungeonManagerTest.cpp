@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Runtime.h"
+#include "game/data/KelvaranAssetManager.h"
 #include "game/stage/DungeonManager.h"
 #include "game/stage/KelvaranLevelManager.h"
 #include "support/DataEventRecorder.h"
@@ -66,8 +67,13 @@ TEST_F(DungeonManagerTest, RewardsOffersAndLevels) {
     EXPECT_EQ(dungeons.GetCurrentDungeonReward(DungeonType::Vault, 0), 1000);
     EXPECT_EQ(dungeons.GetCurrentDungeonReward(DungeonType::Vault, 9), 1180);
     EXPECT_EQ(dungeons.GetCurrentDungeonReward(DungeonType::Tomb, 3), 1060);
-    KelvaranLevelManager::Instance().SetEnemyGoldSource([](int32_t level) { return mpz_class(level); });
+    std::vector<std::string> gold;
+    for (int level = 0; level < 40; ++level) gold.push_back(std::to_string(level));
+    ASSERT_TRUE(KelvaranAssetManager::Instance().SetEnemyGoldList(gold));
     EXPECT_EQ(dungeons.GetCurrentDungeonReward(DungeonType::Mine, 2), mpz_class(1000 * 100 * 35));
+    // A level past the table's end takes the gold curve instead of running off the table.
+    EXPECT_EQ(dungeons.GetCurrentDungeonReward(DungeonType::Mine, 10),
+              1000 * 100 * KelvaranLevelManager::CalculateGoldByLevelForCsv(115));
 
     EXPECT_FALSE(dungeons.ShowConditionalProduct(DungeonType::Vault, 9));
     EXPECT_TRUE(dungeons.ShowConditionalProduct(DungeonType::Vault, 10));

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/Runtime.h"
+#include "game/data/KelvaranAssetManager.h"
 #include "game/stage/KelvaranLevelManager.h"
 
 namespace Kelvaran::Core {
@@ -32,6 +34,16 @@ TEST(LevelCurves, StageGradesAndEnemyLevels) {
     EXPECT_EQ(KelvaranLevelManager::GetStageEnemyCount(3), 20);
     EXPECT_EQ(KelvaranLevelManager::GetStageEnemyCount(500), 0);  // a grade the table does not have
     KelvaranLevelManager::SetStageEnemyCounts({});
+}
+
+TEST(LevelCurves, KillGoldReadsTheLetterUnitTable) {
+    Engine::Runtime runtime;
+    ASSERT_TRUE(KelvaranAssetManager::Instance().SetEnemyGoldList({"100", "1.5a", "2.25b"}));
+    const auto& levels = KelvaranLevelManager::Instance();
+    EXPECT_EQ(levels.CalculateGoldByLevelInForce(1, false), 1500);
+    EXPECT_EQ(levels.CalculateGoldByLevelInForce(1, true), 150000);
+    EXPECT_EQ(levels.CalculateGoldByLevelInForce(2, false), 2250000);
+    EXPECT_EQ(levels.CalculateGoldByLevelInForce(-1, false), 100);  // the curve at level 0
 }
 
 }  // namespace

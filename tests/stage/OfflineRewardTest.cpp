@@ -7,6 +7,7 @@
 
 #include "engine/Runtime.h"
 #include "game/combat/KelvaranPlayerManager.h"
+#include "game/data/KelvaranAssetManager.h"
 #include "game/stage/KelvaranLevelManager.h"
 #include "game/stage/OfflineRewardPopup.h"
 #include "support/DataEventRecorder.h"
@@ -33,7 +34,7 @@ struct OfflineRewardTest : ::testing::Test {
 
     void SetUp() override {
         KelvaranLevelManager::SetStageEnemyCounts({20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20});
-        KelvaranLevelManager::Instance().SetEnemyGoldSource([](int32_t) { return mpz_class(7); });
+        ASSERT_TRUE(KelvaranAssetManager::Instance().SetEnemyGoldList(std::vector<std::string>(100, "7")));
         KelvaranPlayerManager::Instance().SetBestStage(57, false);
         popup.SetServices({.isAutoSaving = [] { return true; },
                            .areBasicTutorialsFinished = [] { return true; },
@@ -76,6 +77,7 @@ TEST_F(OfflineRewardTest, APendingRewardIsShownAgainUntilCollectedAndTheBonusGiv
     ASSERT_EQ(popup.cannotReceivedMin, 720);
     EXPECT_EQ(popup.cannotReceivedStage, 57);
     EXPECT_EQ(popup.rewardFarmingChestCount(), 86);
+    EXPECT_EQ(popup.goldAmountText, "50.4a");  // 720 x 20 x 7 / 2
     popup.ClosePopupWithNoSound();  // the app was closed with the popup open
 
     loginTime = "2024-05-01T17:00:00Z";  // a much longer absence adds nothing
