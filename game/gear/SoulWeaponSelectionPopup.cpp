@@ -2,10 +2,18 @@
 
 #include <utility>
 
+#include "engine/UIFactory.h"
 #include "game/gear/SoulWeaponManager.h"
 #include "game/tools/DataEvent.h"
 
 namespace Kelvaran::Core {
+
+SoulWeaponSelectionPopup& SoulWeaponSelectionPopup::Build(Engine::Transform& parent) {
+    Engine::GameObject& host = Engine::UIFactory::Stretched(parent, "SoulWeaponSelectionPopup");
+    SoulWeaponSelectionPopup& popup = host.AddComponent<SoulWeaponSelectionPopup>();
+    popup.BuildFrame({1000, 1400});
+    return popup;
+}
 
 void SoulWeaponSelectionPopup::SetCurrentSelections(std::vector<SoulWeapon> list, bool isTrigger) {
     currentSoulWeaponSelections = std::move(list);

@@ -4,15 +4,18 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/Transform.h"
 #include "game/gear/SoulWeapon.h"
+#include "game/ui/KelvaranPopup.h"
 
 namespace Kelvaran::Core {
 
-// The pending choices of a soul-fire summon, kept across sessions. (State of the selection popup;
-// its widgets come with the popup base.)
-class SoulWeaponSelectionPopup : public Engine::Component {
+// The pending choices of a soul-fire summon, kept across sessions. (The choice widgets come with
+// the summon screens.)
+class SoulWeaponSelectionPopup : public KelvaranPopup {
 public:
+    static SoulWeaponSelectionPopup& Build(Engine::Transform& parent);
+
     std::vector<SoulWeapon> currentSoulWeaponSelections = std::vector<SoulWeapon>(3);
 
     // Stores the choices; raises ModifyCurrentSelectionsSoulWeapons.

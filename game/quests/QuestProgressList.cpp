@@ -33,6 +33,22 @@ void QuestProgressList::UpdateQuestProgress(int32_t questIdx, mpz_class value, b
     if (isTrigger) DataEvent::Trigger(_listEvent);
 }
 
+bool QuestProgressList::CanClear(int32_t questIdx, const mpz_class& measure) const {
+    if (questIdx < 0 || questIdx >= std::ssize(questProgressList)) return false;
+    const mpz_class& target = questProgressList[static_cast<size_t>(questIdx)];
+    return target > 0 && target <= measure;
+}
+
+bool QuestProgressList::IsCleared(int32_t questIdx) const {
+    return questIdx >= 0 && questIdx < std::ssize(questProgressList) && questProgressList[static_cast<size_t>(questIdx)] < 0;
+}
+
+bool QuestProgressList::ClaimQuest(int32_t questIdx, const mpz_class& measure) {
+    if (!CanClear(questIdx, measure)) return false;
+    UpdateQuestProgress(questIdx, -1, true);
+    return true;
+}
+
 void QuestProgressList::InitRewardedQuests() {
     for (size_t i = 0; i < questProgressList.size(); ++i) {
         if (questProgressList[i] >= 0) continue;

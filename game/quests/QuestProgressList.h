@@ -27,6 +27,15 @@ public:
     // One quest's value; an index outside the list is logged and ignored.
     void UpdateQuestProgress(int32_t questIdx, mpz_class value, bool isTrigger);
 protected:
+    // The target rule of per-period quests: claimable when the value (the target) is above 0 and
+    // at most the measure; claimed when below 0.
+    bool CanClear(int32_t questIdx, const mpz_class& measure) const;
+    bool IsCleared(int32_t questIdx) const;
+    // Marks a claimable quest claimed (-1) with the list event; false, and nothing changed, when
+    // it is not claimable now (already claimed, not reached, or no such quest), so a stale button
+    // cannot pay twice.
+    bool ClaimQuest(int32_t questIdx, const mpz_class& measure);
+
     // Every claimed quest (value below 0) takes a new target, then one list event. The families
     // that reset make it public.
     void InitRewardedQuests();

@@ -21,7 +21,10 @@ public:
 
     WeeklyQuestManager();
     void OnCreate() override;
+    using QuestProgressList::CanClear;
+    using QuestProgressList::ClaimQuest;
     using QuestProgressList::InitRewardedQuests;
+    using QuestProgressList::IsCleared;
 
     void SetQuestResetTime(std::string text, bool isTrigger);
     void SetBonusRewarded(int32_t value, bool isTrigger);

@@ -1,12 +1,18 @@
 #include "game/shop/PurchaseManager.h"
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 #include <fmt/format.h>
 
+#include "game/data/KelvaranAssetManager.h"
 #include "game/frame/CORE_CONFIG.h"
 #include "game/frame/KstCalendar.h"
+#include "game/live/RoutineEventManager.h"
+#include "game/shop/ConditionalProductManager.h"
 #include "game/tools/DataEvent.h"
+#include "game/tools/KelvaranToolsParse.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/ui/UIManager.h"
@@ -167,7 +173,7 @@ int32_t PurchaseManager::GetShopPurchasedCount(PurchaseSectionType section, int3
 }
 
 int32_t PurchaseManager::ResetPurchasedCountsOfPeriod(PurchasePeriodType periodType,
-                                                      const std::map<std::string, Product>& products, bool isTrigger) {
+                                                      const std::map<std::string, Product>& products) {
     std::vector<bool> touched(static_cast<size_t>(kSectionCount), false);
     int32_t reset = 0;
     for (const auto& [id, product] : products) {
@@ -181,7 +187,7 @@ int32_t PurchaseManager::ResetPurchasedCountsOfPeriod(PurchasePeriodType periodT
     }
     for (int32_t section = 0; section < kSectionCount; ++section) {
         if (touched[static_cast<size_t>(section)]) {
-            Raise(isTrigger, GetShopPurchasedCountEventType(static_cast<PurchaseSectionType>(section)));
+            DataEvent::Trigger(GetShopPurchasedCountEventType(static_cast<PurchaseSectionType>(section)));
         }
     }
     return reset;
@@ -213,6 +219,127 @@ void PurchaseManager::RemoveAd() {
 void PurchaseManager::BoosterOn() {
     SetBoosterOnStatus(1, true);
     if (onBoosterOn) onBoosterOn();
+    UpdateBoosterIcon();
+    UIManager::Instance().ShowToast(KelvaranTools::GetLocalizedString("General", "BOOSTER_ON_TOAST"), ToastType::INFO);
+}
+
+namespace {
+mpz_class GoldOfMinutes(int32_t minutes) {
+    if (!PurchaseManager::calculateGoldAmount) {
+        KelvaranTools::LogError("No offline gold formula is set; the pack pays no gold");
+        return 0;
+    }
+    return PurchaseManager::calculateGoldAmount(minutes);
+}
+
+std::optional<int32_t> ExtraNumber(const Reward& reward) {
+    auto number = KelvaranTools::ParseInt(reward.extraInfo);
+    if (!number) {
+        KelvaranTools::LogError(fmt::format("Reward {} has no number in its extra text", reward.GetFlattenedRewardString()));
+    }
+    return number;
+}
+
+void AppendSkillPack(const Reward& pack, std::vector<Reward>& out) {
+    auto attribute = ExtraNumber(pack);
+    if (!attribute) return;
+    const KelvaranAssetManager& assets = KelvaranAssetManager::Instance();
+    const int32_t last = std::min(CORE_CONFIG::SKILL_MAX_KINDS,
+                                  std::min(assets.GetIdleSkillCount(SkillType::BasicSkill),
+                                           assets.GetIdleSkillCount(SkillType::ActiveSkill)) - 1);
+    const auto hasAttribute = [&](const KelvaranIdleSkill& skill) {
+        for (size_t i = 0; i < skill.attributes.size() && i < 2; ++i) {
+            if (static_cast<int32_t>(skill.attributes[i]) == *attribute) return true;
+        }
+        return false;
+    };
+    for (int32_t idx = 1; idx <= last; ++idx) {
+        // The collectible ids of skills, as the holdings name them.
+        if (hasAttribute(assets.GetIdleSkillInfo(SkillType::BasicSkill, idx))) {
+            out.emplace_back(RewardType::SkillBasic, pack.rewardCount, fmt::format("SB_{:03d}", idx));
+        }
+        if (hasAttribute(assets.GetIdleSkillInfo(SkillType::ActiveSkill, idx))) {
+            out.emplace_back(RewardType::SkillActive, pack.rewardCount, fmt::format("SA_{:03d}", idx));
+        }
+    }
+}
+}  // namespace
+
+std::vector<Reward> PurchaseManager::ConvertProductToRewards(const Reward& reward) {
+    if (reward.rewardType != RewardType::Package) return ConvertRewardsToUnpackedRewards({reward});
+    const Product* product = KelvaranAssetManager::Instance().FindProduct(reward.extraInfo);
+    if (!product) {
+        KelvaranTools::LogError(fmt::format("Package reward names no product \"{}\"", reward.extraInfo));
+        return {};
+    }
+    return ConvertRewardsToUnpackedRewards(product->packageContents);
+}
+
+std::vector<Reward> PurchaseManager::ConvertRewardsToUnpackedRewards(const std::vector<Reward>& rewards) {
+    std::vector<Reward> out;
+    for (const Reward& reward : rewards) {
+        switch (reward.rewardType) {
+            case RewardType::GoldPack:
+                out.push_back(GetGoldPackReward(reward));
+                break;
+            case RewardType::HonorBox:
+                if (auto kind = ExtraNumber(reward)) {
+                    const auto contents = GetHonorBoxRewards(*kind);
+                    for (mpz_class n = 0; n < reward.rewardCount; ++n) out.insert(out.end(), contents.begin(), contents.end());
+                }
+                break;
+            case RewardType::SkillPack:
+                AppendSkillPack(reward, out);
+                break;
+            case RewardType::Routine:
+                if (auto tier = ExtraNumber(reward)) {
+                    const auto tierRewards = RoutineEventManager::GetRoutineEventRankingReward(*tier);
+                    out.insert(out.end(), tierRewards.begin(), tierRewards.end());
+                }
+                break;
+            default:
+                out.push_back(reward);
+                break;
+        }
+    }
+    return out;
+}
+
+Reward PurchaseManager::GetGoldPackReward(const Reward& goldPack) {
+    const int32_t hours = ExtraNumber(goldPack).value_or(0);
+    return Reward(RewardType::Gold, goldPack.rewardCount * GoldOfMinutes(hours * 60));
+}
+
+std::vector<Reward> PurchaseManager::GetHonorBoxRewards(int32_t kind) {
+    switch (kind) {
+        case 1:
+            return {Reward(RewardType::Diamond, 100), Reward(RewardType::Gold, GoldOfMinutes(20)),
+                    Reward(RewardType::HeroCrystal, 50)};
+        case 2:
+            return {Reward(RewardType::Diamond, 400), Reward(RewardType::Gold, GoldOfMinutes(40)),
+                    Reward(RewardType::HeroCrystal, 200)};
+        case 3:
+            return {Reward(RewardType::Diamond, 500), Reward(RewardType::Gold, GoldOfMinutes(80)),
+                    Reward(RewardType::HeroCrystal, 300), Reward(RewardType::MemoryOfHero, 1)};
+        default:
+            return {};
+    }
+}
+
+int32_t PurchaseManager::GetPurchaseParameterBracket(int64_t price) {
+    if (price <= 0) return 0;
+    if (price <= 1000) return 1;
+    if (price <= 2000) return 2;
+    if (price <= 5000) return 3;
+    return 4;
+}
+
+void PurchaseManager::CheckAndModifyPurchaseParameter(int64_t price) {
+    const int32_t bracket = GetPurchaseParameterBracket(price);
+    ConditionalProductManager& offers = ConditionalProductManager::Instance();
+    KelvaranTools::Log(fmt::format("currentProductPurchaseParameter : {}", bracket));
+    KelvaranTools::Log(fmt::format("userPurchaseParameter : {}", offers.conditionalProductParameter));
+    if (offers.conditionalProductParameter < bracket) offers.SetConditionalProductParameter(bracket, true);
 }
 
 void PurchaseManager::UpdateBoosterIcon() {

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "game/frame/ProgressPassCategory.h"
+#include "game/holdings/Reward.h"
 #include "game/shop/Product.h"
 #include "game/shop/PurchasePeriodType.h"
 #include "game/shop/PurchaseSectionType.h"
@@ -87,18 +88,39 @@ public:
     static DataEventType GetShopPurchasedCountEventType(PurchaseSectionType section);
 
     // The period reset: the count of every product of that period in the product table goes back
-    // to 0 (products sold outside the shop window included); with isTrigger one list event per
-    // section touched. Answers how many counts were reset.
-    int32_t ResetPurchasedCountsOfPeriod(PurchasePeriodType periodType, const std::map<std::string, Product>& products,
-                                         bool isTrigger);
+    // to 0 (products sold outside the shop window included), with one list event per section
+    // touched, so the save follows even when the routine itself asks for no event. Answers how many
+    // counts were reset.
+    int32_t ResetPurchasedCountsOfPeriod(PurchasePeriodType periodType, const std::map<std::string, Product>& products);
 
     // Padded with "InvalidTime" to PRODUCT_COUNTS[SpecialAd]; ModifySpecialAdLastTimes.
     void SetSpecialAdLastTimes(std::vector<std::string> list, bool isTrigger);
     void SetSpecialAdLastTime(int32_t idx, std::string time, bool isTrigger);
 
+    // The offline gold of a number of minutes (OfflineRewardPopup.CalculateGoldAmount), which gold
+    // packs and honour boxes pay; set by the offline reward's owner. Without it they pay no gold.
+    static inline std::function<mpz_class(int32_t minutes)> calculateGoldAmount;
+
+    // A Package reward becomes the package contents of the product its extra text names; any
+    // other reward stays one reward. Then the list is unpacked.
+    static std::vector<Reward> ConvertProductToRewards(const Reward& reward);
+    // The pack kinds made plain rewards, in order: GoldPack (count x the gold of h hours, h the
+    // extra), HonorBox (its contents, count times), SkillPack (count copies of every basic and
+    // active skill of the synergy attribute in the extra), Routine (the event ranking tier's
+    // rewards); every other reward copied. Payers call it before granting.
+    static std::vector<Reward> ConvertRewardsToUnpackedRewards(const std::vector<Reward>& rewards);
+    static Reward GetGoldPackReward(const Reward& goldPack);
+    // Honour box 1 to 3: diamonds, gold of 20 / 40 / 80 minutes, hero crystals (and for 3 a memory
+    // of hero); empty for any other kind.
+    static std::vector<Reward> GetHonorBoxRewards(int32_t kind);
+    // The purchase bracket of a gem price: 0, then 1 up to 1000, 2 up to 2000, 3 up to 5000, else 4.
+    static int32_t GetPurchaseParameterBracket(int64_t price);
+    // Raises the offers' purchase parameter to the price's bracket; never lowers it.
+    static void CheckAndModifyPurchaseParameter(int64_t price);
+
     // Toast "AD_WILL_BE_REMOVED_FOREVER", then ads removed with the event.
     void RemoveAd();
-    // Booster on with its event, then the buff re-evaluation.
+    // Booster on with its event, the buff re-evaluation, the HUD icon and the toast "BOOSTER_ON_TOAST".
     void BoosterOn();
     // Shows the on or off icon of the booster.
     void UpdateBoosterIcon();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/DataEventJournal.h"
+#include "engine/Canvas.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "game/gear/SoulWeaponManager.h"
@@ -143,7 +144,8 @@ TEST_F(SoulWeaponManagerTest, RerollsResetAndNeverGoBelowZero) {
 }
 
 TEST_F(SoulWeaponManagerTest, SelectionsKeepTheirTextForm) {
-    auto& popup = runtime.activeScene().CreateGameObject("Selection").AddComponent<SoulWeaponSelectionPopup>();
+    Engine::GameObject& canvas = Engine::Canvas::CreateScreenCanvas(runtime.activeScene(), "PopupCanvas", {1080, 1920});
+    auto& popup = SoulWeaponSelectionPopup::Build(canvas.transform());
     EXPECT_EQ(popup.GetCurrentSelectionsString(), "_,_,_");
     popup.SetCurrentSelections(std::string_view("_,5/1/1/0/0/0,_"), true);
     EXPECT_EQ(popup.currentSoulWeaponSelections[1].idx, 5);

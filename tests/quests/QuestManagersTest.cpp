@@ -84,6 +84,19 @@ TEST_F(QuestTest, DailyResetOnANewKstDateGivesClaimedQuestsNewTargets) {
     EXPECT_EQ(journal.Count(DataEventType::ModifyDailyQuestBonusRewarded), 2u);
 }
 
+TEST_F(QuestTest, AClaimNeedsAReachedUnclaimedTarget) {
+    DailyQuestManager& daily = DailyQuestManager::Instance();
+    daily.SetQuestList(Values({50, -1, 0}), false);
+    EXPECT_FALSE(daily.ClaimQuest(0, 49));  // not reached
+    EXPECT_TRUE(daily.ClaimQuest(0, 50));
+    EXPECT_TRUE(daily.IsCleared(0));
+    EXPECT_FALSE(daily.ClaimQuest(0, 1000));  // already claimed: no second payment
+    EXPECT_FALSE(daily.ClaimQuest(1, 1000));
+    EXPECT_FALSE(daily.ClaimQuest(2, 1000));  // no target
+    EXPECT_FALSE(daily.ClaimQuest(9, 1000));
+    EXPECT_EQ(journal.Count(DataEventType::ModifyDailyQuestList), 1u);
+}
+
 TEST_F(QuestTest, MonthlyRoutinesCompareYearAndMonth) {
     DailyQuestManager& daily = DailyQuestManager::Instance();
     EXPECT_TRUE(daily.IsNewMonthSinceQuestStart("2024-06-10T00:00:00.000Z"));  // no start yet

@@ -73,13 +73,45 @@ TEST_F(ShopTest, PeriodResetsFollowTheProductTable) {
                       product("FTW_001", PurchasePeriodType::Weekly), product("PRD_002", PurchasePeriodType::Normal)}) {
         table[p.productID] = p;
     }
-    EXPECT_EQ(purchases.ResetPurchasedCountsOfPeriod(PurchasePeriodType::Daily, table, true), 2);
+    EXPECT_EQ(purchases.ResetPurchasedCountsOfPeriod(PurchasePeriodType::Daily, table), 2);
     EXPECT_EQ(purchases.GetShopPurchasedCount(PurchaseSectionType::PeriodicDaily, 1), 0);
     EXPECT_EQ(purchases.GetShopPurchasedCount(PurchaseSectionType::Package, 3), 0);  // sold outside the shop rows
     EXPECT_EQ(purchases.GetShopPurchasedCount(PurchaseSectionType::PeriodicWeekly, 1), 4);
     EXPECT_EQ(journal.Count(DataEventType::ModifyShopPeriodicDailyPurchasedCountList), 1u);
     EXPECT_EQ(journal.Count(DataEventType::ModifyShopPackagePurchasedCountList), 1u);
     EXPECT_EQ(journal.events.size(), 2u);
+}
+
+TEST_F(ShopTest, PackRewardsAreUnpackedBeforeGranting) {
+    PurchaseManager::calculateGoldAmount = [](int32_t minutes) -> mpz_class { return mpz_class(minutes) * 10; };
+    const std::vector<Reward> packs{Reward(RewardType::GoldPack, 2, "3"), Reward(RewardType::HonorBox, 2, "1"),
+                                    Reward(RewardType::Routine, 1, "7"), Reward(RewardType::Diamond, 5),
+                                    Reward(RewardType::HonorBox, 1, "9")};
+    const auto plain = PurchaseManager::ConvertRewardsToUnpackedRewards(packs);
+    const std::vector<Reward> expected{
+        Reward(RewardType::Gold, 3600),                                      // 2 x 180 minutes of gold
+        Reward(RewardType::Diamond, 100), Reward(RewardType::Gold, 200), Reward(RewardType::HeroCrystal, 50),
+        Reward(RewardType::Diamond, 100), Reward(RewardType::Gold, 200), Reward(RewardType::HeroCrystal, 50),
+        Reward(RewardType::DarkMemory, 2), Reward(RewardType::Diamond, 30000),  // event ranking tier 7
+        Reward(RewardType::Diamond, 5)};
+    EXPECT_EQ(plain, expected);
+    EXPECT_EQ(PurchaseManager::GetHonorBoxRewards(3).back(), Reward(RewardType::MemoryOfHero, 1));
+    // A broken extra text pays nothing rather than guessing.
+    EXPECT_TRUE(PurchaseManager::ConvertRewardsToUnpackedRewards({Reward(RewardType::HonorBox, 1, "x")}).empty());
+    PurchaseManager::calculateGoldAmount = {};
+
+    EXPECT_EQ(PurchaseManager::GetPurchaseParameterBracket(0), 0);
+    EXPECT_EQ(PurchaseManager::GetPurchaseParameterBracket(1000), 1);
+    EXPECT_EQ(PurchaseManager::GetPurchaseParameterBracket(1001), 2);
+    EXPECT_EQ(PurchaseManager::GetPurchaseParameterBracket(5000), 3);
+    EXPECT_EQ(PurchaseManager::GetPurchaseParameterBracket(5001), 4);
+    ConditionalProductManager& offers = ConditionalProductManager::Instance();
+    offers.SetConditionalProductParameter(5, false);
+    PurchaseManager::CheckAndModifyPurchaseParameter(9000);
+    EXPECT_EQ(offers.conditionalProductParameter, 5);  // never lowered
+    offers.SetConditionalProductParameter(1, false);
+    PurchaseManager::CheckAndModifyPurchaseParameter(1500);
+    EXPECT_EQ(offers.conditionalProductParameter, 2);
 }
 
 TEST_F(ShopTest, PurchaseFlagsAndTheirEvents) {
