@@ -10,7 +10,10 @@
 #include "game/heroes/CollectionPopup.h"
 #include "game/heroes/KelvaranSkillDockManager.h"
 #include "game/heroes/PresetPopup.h"
+#include "game/holdings/GrowthPopup.h"
+#include "game/holdings/KelvaranGrowthManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
+#include "game/data/KelvaranAssetManager.h"
 #include "game/live/CouponPopup.h"
 #include "game/live/DailyRewardPopup.h"
 #include "game/live/LaunchEventPopup.h"
@@ -577,6 +580,30 @@ void BindHoldings(SaveBindings& b) {
     }
 }
 
+void BindGrowth(SaveBindings& b) {
+    using G = KelvaranGrowthManager;
+    for (int32_t g = 1; g <= SaveKeyTable::kGrowthCount; ++g)
+        Bind<int32_t, G>(b, SaveKeyTable::GrowthField(g), [g](G& o) { return o.GetGrowthLevel(g); },
+                         [g](G& o, int32_t v, bool t) { o.SetGrowthLevel(g, v, true, t); });
+    BindListColumn<G>(b, "GrowthLevel", [](G& o) { return o.growthLevelList; },
+                      [](G& o, const std::vector<int32_t>& v) { o.SetGrowthLevel(v, true); });
+
+    using GP = GrowthPopup;
+    Bind<std::vector<int32_t>, GP>(b, "_TraitLevels", [](GP& o) { return o.traitLevels; },
+                                   [](GP& o, std::vector<int32_t> v, bool t) { o.SetTraitLevel(std::move(v), t); });
+    b.BindDefault("_TraitLevels", [] {
+        return SaveValue(std::vector<int32_t>(KelvaranAssetManager::Instance().traitEntryInfos().size(), 0));
+    });
+    Bind<std::vector<int32_t>, GP>(b, "_AutoGrowthStatusList", [](GP& o) { return o.autoUpgradeStatusList; },
+                                   [](GP& o, std::vector<int32_t> v, bool t) {
+                                       o.SetAutoUpgradeStatusList(std::move(v), t);
+                                   });
+    b.BindDefault("_AutoGrowthStatusList", [] {
+        GP* popup = OwnerOf<GP>();
+        return SaveValue(popup ? popup->GetNewAutoUpgradeStatusList() : std::vector<int32_t>{});
+    });
+}
+
 void BindLive(SaveBindings& b) {
     using M = MonthlyPassManager;
     Bind<std::vector<mpz_class>, M>(
@@ -754,6 +781,7 @@ void SaveWiring::BindOwners(SaveBindings& bindings) {
     BindHoldings(bindings);
     BindLive(bindings);
     BindHeroes(bindings);
+    BindGrowth(bindings);
 }
 
 void SaveWiring::BindSaveHooks(SaveAndLoadManager::Hooks& hooks) {

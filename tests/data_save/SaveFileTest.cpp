@@ -117,6 +117,7 @@ void ChangeEverything() {
     scene.FindObjectOfType<CouponPopup>(true)->SetCouponHistoryListByList({{"WELCOME", {{"Gem", "100"}}}}, true);
     scene.FindObjectOfType<RatePopup>(true)->SetIsRatedUser(1, true);
     scene.FindObjectOfType<SpireLifeGuidePopup>(true)->SetGuidePassNormalRewarded(4, true);
+    KelvaranGrowthManager::Instance().SetGrowthLevel(3, 17, true, true);
     auto* presets = scene.FindObjectOfType<PresetPopup>(true);
     auto preset = presets->presets.at(2);
     preset.presetName = "Boss";
@@ -173,6 +174,7 @@ TEST_F(SaveFileTest, EveryWiredKeyIsReadBackAfterARestart) {
         << "the leader's default";
     EXPECT_EQ(Engine::Runtime::Current().FindObjectOfType<PresetPopup>(true)->presets.at(2).presetName, "Boss");
     EXPECT_EQ(MonthlyPassManager::Instance().passTickets, 33);
+    EXPECT_EQ(KelvaranGrowthManager::Instance().GetGrowthLevel(3), 17);
 }
 
 TEST_F(SaveFileTest, LatestStageDefaultsToTheBestStageAndTwoAccountsKeepTheirOwnKeys) {

@@ -21,6 +21,8 @@
 #include "game/heroes/CollectionPopup.h"
 #include "game/heroes/KelvaranSkillDockManager.h"
 #include "game/heroes/PresetPopup.h"
+#include "game/holdings/GrowthPopup.h"
+#include "game/holdings/KelvaranGrowthManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/live/CouponPopup.h"
 #include "game/live/DailyRewardPopup.h"
@@ -125,6 +127,8 @@ public:
         object.AddComponent<SpireLifeGuidePopup>();
         object.AddComponent<PresetPopup>();
         object.AddComponent<CollectionPopup>();
+        object.AddComponent<KelvaranGrowthManager>();
+        object.AddComponent<GrowthPopup>();
         // The terms popup accepts at once.
         Server().GetHooks().showAgreePopup = [] {
             ServerManager::Instance().SetPrivacyPolicy(ServerManager::kPrivacyPolicyVersion, true);
