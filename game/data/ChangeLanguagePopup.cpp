@@ -93,10 +93,9 @@ void ChangeLanguagePopup::OnClickChangeLanguageConfirmButton() {
     auto done = [self] {
         UIManager::Instance().IsLoading(false, UIManager::DEFAULT_LOADING_ALPHA);
         if (ChangeLanguagePopup* popup = self.Get())
-            popup->Invoke("InvokeShowLanguageChangeCompleteToast", COMPLETE_TOAST_DELAY,
-                          [self] {
-                              if (ChangeLanguagePopup* p = self.Get()) p->InvokeShowLanguageChangeCompleteToast();
-                          });
+            popup->Invoke("InvokeShowLanguageChangeCompleteToast", COMPLETE_TOAST_DELAY, [self] {
+                if (ChangeLanguagePopup* p = self.Get()) p->InvokeShowLanguageChangeCompleteToast();
+            });
     };
     if (links.reloadLocalizationChart) {
         links.reloadLocalizationChart(done);

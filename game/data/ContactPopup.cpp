@@ -21,8 +21,8 @@ bool IsPlainMailAddress(std::string_view address) {
     const size_t at = address.find('@');
     if (at == std::string_view::npos || at == 0 || at + 1 == address.size()) return false;
     for (char c : address) {
-        const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                             c == '@' || c == '.' || c == '-' || c == '_' || c == '+';
+        const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '@' ||
+                             c == '.' || c == '-' || c == '_' || c == '+';
         if (!allowed) return false;
     }
     return true;
@@ -104,8 +104,8 @@ std::optional<std::string> ContactPopup::ComposeCSMailUrl(int32_t contactType) c
         return std::nullopt;
     }
     if (!IsPlainMailAddress(supportAddress)) {
-        KelvaranTools::LogError(fmt::format("Support mail: the configured address \"{}\" is not a plain mail address",
-                                            supportAddress));
+        KelvaranTools::LogError(
+            fmt::format("Support mail: the configured address \"{}\" is not a plain mail address", supportAddress));
         return std::nullopt;
     }
     return "mailto:" + supportAddress + "?subject=" + EscapeURLForMail(CSMailSubject(*type)) +

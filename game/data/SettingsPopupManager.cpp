@@ -1,8 +1,8 @@
 #include "game/data/SettingsPopupManager.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "engine/Application.h"
 #include "engine/Random.h"
@@ -130,7 +130,8 @@ SettingsPopupManager& SettingsPopupManager::Build(Engine::Transform& parent) {
     Engine::Transform& panel = panelObj.transform();
 
     UIFactory::AddText(UIFactory::Box(panel, "TitleText", {0.5f, 0.96f}, {800, 80}), Text("SETTINGS"), 46);
-    UIFactory::MakeButton(panel, "CloseButton", {0.94f, 0.96f}, {90, 90}, {}, "X", call(&SettingsPopupManager::CloseSettingsPopup));
+    UIFactory::MakeButton(panel, "CloseButton", {0.94f, 0.96f}, {90, 90}, {}, "X",
+                          call(&SettingsPopupManager::CloseSettingsPopup));
 
     // Account.
     page.nicknameText = &UIFactory::AddText(UIFactory::Box(panel, "NicknameText", {0.35f, 0.89f}, {520, 60}), "", 36,
@@ -218,7 +219,8 @@ SettingsPopupManager& SettingsPopupManager::Build(Engine::Transform& parent) {
     page.changeNicknameAnim = &AddPopIn(nickPanel);
     UIFactory::AddText(UIFactory::Box(nickPanel.transform(), "TitleText", {0.5f, 0.88f}, {760, 80}),
                        Text("CHANGE_NICKNAME"), 42);
-    Engine::GameObject& nickInput = UIFactory::Box(nickPanel.transform(), "NicknameInputField", {0.5f, 0.62f}, {700, 100});
+    Engine::GameObject& nickInput =
+        UIFactory::Box(nickPanel.transform(), "NicknameInputField", {0.5f, 0.62f}, {700, 100});
     UIFactory::AddImage(nickInput, "InputFrame");
     Engine::InputField& nickField = nickInput.AddComponent<Engine::InputField>();
     nickField.onValueChanged.AddListener([self](const std::string&) {
@@ -249,8 +251,8 @@ SettingsPopupManager& SettingsPopupManager::Build(Engine::Transform& parent) {
     page.withdrawalAnim = &AddPopIn(withdrawPanel);
     UIFactory::AddText(UIFactory::Box(withdrawPanel.transform(), "CommentText", {0.5f, 0.82f}, {760, 160}),
                        Text("WITHDRAWAL_COMMENT"), 34);
-    page.withdrawalFourDigitText =
-        &UIFactory::AddText(UIFactory::Box(withdrawPanel.transform(), "FourDigitText", {0.5f, 0.6f}, {400, 90}), "", 52);
+    page.withdrawalFourDigitText = &UIFactory::AddText(
+        UIFactory::Box(withdrawPanel.transform(), "FourDigitText", {0.5f, 0.6f}, {400, 90}), "", 52);
     Engine::GameObject& withdrawInput =
         UIFactory::Box(withdrawPanel.transform(), "WithdrawalInputField", {0.5f, 0.42f}, {500, 100});
     UIFactory::AddImage(withdrawInput, "InputFrame");
@@ -313,8 +315,8 @@ void SettingsPopupManager::OpenSettingsPopup() {
     const std::string couponVersion = KelvaranVornService::HasInstance()
                                           ? KelvaranVornService::Instance().couponVersion()
                                           : std::string(Engine::Application::Version());
-    KelvaranTools::Log(fmt::format("CurrentVersion : {}, CouponVersion : {}", Engine::Application::Version(),
-                                   couponVersion));
+    KelvaranTools::Log(
+        fmt::format("CurrentVersion : {}, CouponVersion : {}", Engine::Application::Version(), couponVersion));
     SetShown(couponButtonObj, true);
     _sliderEnabled = true;
     UpdateJoystickTouchFollowStateImage();
@@ -364,7 +366,7 @@ void SettingsPopupManager::UpdateLoungeButton() {
 
 void SettingsPopupManager::OnClickYouTubeButton() {
     Engine::Application::OpenURL(GameConfiguration::language == LanguageType::ko ? communityLinks.youTubeKorean
-                                                                                : communityLinks.youTubeGlobal);
+                                                                                 : communityLinks.youTubeGlobal);
     PlayUiSound(TAP_SOUND);
 }
 
@@ -604,7 +606,8 @@ void SettingsPopupManager::OnClickChangeNicknameConfirmButton() {
     }
     Engine::Handle<SettingsPopupManager> self(this);
     confirm->ShowConfirmPopup(
-        KelvaranTools::GetLocalizedString("General", "CONFIRM_CHANGE_NICKNAME_COMMENT", std::to_string(NICKNAME_CHANGE_PRICE)),
+        KelvaranTools::GetLocalizedString("General", "CONFIRM_CHANGE_NICKNAME_COMMENT",
+                                          std::to_string(NICKNAME_CHANGE_PRICE)),
         [self] {
             SettingsPopupManager* page = self.Get();
             Engine::InputField* input = page ? page->nicknameInputField.Get() : nullptr;
@@ -724,7 +727,8 @@ void SettingsPopupManager::OnClickWithdrawalButton() {
 void SettingsPopupManager::OnWithdrawalInputValueChanged() {
     Engine::InputField* input = withdrawalInputField.Get();
     Engine::Button* confirm = withdrawalConfirmButton.Get();
-    if (input && confirm) confirm->interactable = !_withdrawFourDigitString.empty() && input->text() == _withdrawFourDigitString;
+    if (input && confirm)
+        confirm->interactable = !_withdrawFourDigitString.empty() && input->text() == _withdrawFourDigitString;
 }
 
 void SettingsPopupManager::OnClickWithdrawalConfirmButton() {

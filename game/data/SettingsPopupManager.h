@@ -54,22 +54,22 @@ public:
     // the popup registry. A backend operation without its hook fails as the service would (with a
     // log line); other empty hooks are skipped.
     struct Links {
-        std::function<void()> syncData;                                       // SaveAndLoadManager.SyncData
-        std::function<void(std::function<void(bool)>)> uploadToServer;        // SaveAndLoadManager.UploadToServer
+        std::function<void()> syncData;                                 // SaveAndLoadManager.SyncData
+        std::function<void(std::function<void(bool)>)> uploadToServer;  // SaveAndLoadManager.UploadToServer
         std::function<void(std::function<void(bool, const std::string&)>)> getServerTimeStrAsync;  // ServerManager
         // ServerManager.UpdateBackendDarkCubeRanking(ranking id, server time text).
         std::function<void(const std::string&, const std::string&)> updateDarkCubeRanking;
-        std::function<std::string()> accountKey;                              // ServerManager.myInDate
+        std::function<std::string()> accountKey;                                           // ServerManager.myInDate
         std::function<void(const std::string& nickname, BackendCallback)> changeNickname;  // backend
-        std::function<void(const std::string& nickname)> updateNicknameBySettings;        // ServerManager
-        std::function<void()> logout;                                         // ServerManager.Logout
+        std::function<void(const std::string& nickname)> updateNicknameBySettings;         // ServerManager
+        std::function<void()> logout;                                                      // ServerManager.Logout
         std::function<void(std::chrono::hours delay, BackendCallback)> withdrawAccount;    // backend
-        std::function<void()> withdrawRoutines;                               // ServerManager.WithdrawRoutines
+        std::function<void()> withdrawRoutines;  // ServerManager.WithdrawRoutines
         // Registers (true) or removes (false) the device's push token with the backend; `done`
         // gets whether the service accepted it.
         std::function<void(bool enable, std::function<void(bool)> done)> registerPushToken;
-        std::function<void()> applyJoystickSettings;                          // the player brain
-        std::function<ConfirmPopup*()> confirmPopup;                          // the registry's popups
+        std::function<void()> applyJoystickSettings;  // the player brain
+        std::function<ConfirmPopup*()> confirmPopup;  // the registry's popups
         std::function<NetworkCheckPopup*()> networkCheckPopup;
         std::function<void()> openCouponPopup;
         std::function<void()> openLanguagePopup;

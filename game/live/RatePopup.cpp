@@ -1,8 +1,8 @@
 #include "game/live/RatePopup.h"
 
-#include <utility>
-
 #include <fmt/format.h>
+
+#include <utility>
 
 #include "engine/Application.h"
 #include "engine/Button.h"

@@ -27,7 +27,7 @@ public:
 
     Engine::Handle<Engine::Text> titleText;
     Engine::Handle<Engine::Text> commentText;
-    Engine::Handle<Engine::GameObject> firstButtonsObj;        // yes and dislike
+    Engine::Handle<Engine::GameObject> firstButtonsObj;         // yes and dislike
     Engine::Handle<Engine::GameObject> afterDislikeButtonsObj;  // contact and close
 
     // Writes the save file and uploads after a source is marked or the player agreed to rate.
