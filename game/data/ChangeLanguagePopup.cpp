@@ -18,7 +18,7 @@ ChangeLanguagePopup& ChangeLanguagePopup::Build(Engine::Transform& parent) {
     Engine::Transform& panel = popup.BuildFrame({900, 1300});
 
     Engine::GameObject& title = UIFactory::Box(panel, "TitleText", {0.5f, 0.93f}, {800, 90});
-    UIFactory::AddText(title, KelvaranTools::GetLocalizedString("General", "CHANGE_LANGUAGE"), 46);
+    popup.labels.Add(UIFactory::AddText(title, "", 46), "CHANGE_LANGUAGE");
     Engine::GameObject& wrapper = UIFactory::Box(panel, "ChangeLanguageButtonsWrapper", {0.5f, 0.52f}, {760, 960});
     popup.changeLanguageButtonsWrapper = &wrapper;
     // One entry per language, in LanguageType order; the label is the language's own name.
@@ -26,9 +26,9 @@ ChangeLanguagePopup& ChangeLanguagePopup::Build(Engine::Transform& parent) {
     for (int32_t i = 0; i < count; ++i) {
         const std::string name(Wrenfold::Tools::EnumName(static_cast<LanguageType>(i)));
         const float y = 1.0f - (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
-        Engine::Button& button =
-            UIFactory::MakeButton(wrapper.transform(), "LanguageButton_" + name, {0.5f, y}, {720, 100}, {},
-                                  KelvaranTools::GetLocalizedString("General", "LANGUAGE_" + name), {});
+        Engine::Button& button = popup.labels.AddButtonLabel(
+            UIFactory::MakeButton(wrapper.transform(), "LanguageButton_" + name, {0.5f, y}, {720, 100}, {}, "", {}),
+            "LANGUAGE_" + name);
         KelvaranLanguageButton& entry = button.gameObject().AddComponent<KelvaranLanguageButton>();
         Engine::GameObject& mark = UIFactory::Box(button.transform(), "FocusedObj", {0.08f, 0.5f}, {60, 60});
         UIFactory::AddImage(mark, "Icon_Check", Engine::Color{1, 1, 1, 1}, false);
@@ -39,9 +39,9 @@ ChangeLanguagePopup& ChangeLanguagePopup::Build(Engine::Transform& parent) {
             if (KelvaranLanguageButton* e = handle.Get()) e->OnClickButton();
         });
     }
-    UIFactory::MakeButton(panel, "ConfirmButton", {0.5f, 0.06f}, {400, 110}, {},
-                          KelvaranTools::GetLocalizedString("General", "CONFIRM"),
-                          [&popup] { popup.OnClickChangeLanguageConfirmButton(); });
+    popup.labels.AddButtonLabel(UIFactory::MakeButton(panel, "ConfirmButton", {0.5f, 0.06f}, {400, 110}, {}, "",
+                                                      [&popup] { popup.OnClickChangeLanguageConfirmButton(); }),
+                                "CONFIRM");
     UIFactory::MakeButton(panel, "CloseButton", {0.92f, 0.95f}, {90, 90}, {}, "X", [&popup] { popup.ClosePopup(); });
     popup.CollectLanguageButtons();
     return popup;
@@ -107,6 +107,11 @@ void ChangeLanguagePopup::OnClickChangeLanguageConfirmButton() {
 
 void ChangeLanguagePopup::InvokeShowLanguageChangeCompleteToast() {
     UIManager::Instance().ShowToast(KelvaranTools::GetLocalizedString("General", "CHANGE_COMPLETE"), ToastType::INFO);
+}
+
+void ChangeLanguagePopup::OnWFEvent(const GeneralEvent& generalEvent) {
+    KelvaranPopup::OnWFEvent(generalEvent);
+    if (generalEvent.generalEventType == GeneralEventType::LanguageChanged) RefreshTexts();
 }
 
 }  // namespace Kelvaran::Core

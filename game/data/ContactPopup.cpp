@@ -39,14 +39,14 @@ ContactPopup& ContactPopup::Build(Engine::Transform& parent) {
     popup.deviceOperatingSystem = facts.operatingSystem;
 
     Engine::GameObject& title = UIFactory::Box(panel, "TitleText", {0.5f, 0.92f}, {800, 90});
-    UIFactory::AddText(title, KelvaranTools::GetLocalizedString("General", "CONTACT_TITLE"), 46);
+    popup.labels.Add(UIFactory::AddText(title, "", 46), "CONTACT_TITLE");
     for (int32_t idx = 1; idx < Wrenfold::Tools::EnumCount<ContactType>(); ++idx) {
         const auto type = static_cast<ContactType>(idx);
         const std::string name(Wrenfold::Tools::EnumName(type));
         const float y = 0.8f - 0.12f * static_cast<float>(idx - 1);
-        UIFactory::MakeButton(panel, "ContactButton_" + name, {0.5f, y}, {700, 110}, {},
-                              KelvaranTools::GetLocalizedString("General", "CONTACT_" + name),
-                              [&popup, idx] { popup.OnClickContactInnerButton(idx); });
+        popup.labels.AddButtonLabel(UIFactory::MakeButton(panel, "ContactButton_" + name, {0.5f, y}, {700, 110}, {}, "",
+                                                          [&popup, idx] { popup.OnClickContactInnerButton(idx); }),
+                                    "CONTACT_" + name);
     }
     UIFactory::MakeButton(panel, "CloseButton", {0.92f, 0.95f}, {90, 90}, {}, "X", [&popup] { popup.ClosePopup(); });
     return popup;
@@ -117,6 +117,11 @@ bool ContactPopup::OpenCSMail(int32_t contactType) {
     if (!url) return false;
     Engine::Application::OpenURL(*url);
     return true;
+}
+
+void ContactPopup::OnWFEvent(const GeneralEvent& generalEvent) {
+    KelvaranPopup::OnWFEvent(generalEvent);
+    if (generalEvent.generalEventType == GeneralEventType::LanguageChanged) RefreshTexts();
 }
 
 }  // namespace Kelvaran::Core

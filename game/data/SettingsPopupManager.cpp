@@ -129,7 +129,8 @@ SettingsPopupManager& SettingsPopupManager::Build(Engine::Transform& parent) {
     page.popupAnim = &AddPopIn(panelObj);
     Engine::Transform& panel = panelObj.transform();
 
-    UIFactory::AddText(UIFactory::Box(panel, "TitleText", {0.5f, 0.96f}, {800, 80}), Text("SETTINGS"), 46);
+    page.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "TitleText", {0.5f, 0.96f}, {800, 80}), "", 46),
+                    "SETTINGS");
     UIFactory::MakeButton(panel, "CloseButton", {0.94f, 0.96f}, {90, 90}, {}, "X",
                           call(&SettingsPopupManager::CloseSettingsPopup));
 
@@ -138,17 +139,18 @@ SettingsPopupManager& SettingsPopupManager::Build(Engine::Transform& parent) {
                                             Engine::TextAlignment::Left);
     page.uuidText = &UIFactory::AddText(UIFactory::Box(panel, "UuidText", {0.35f, 0.85f}, {520, 50}), "", 28,
                                         Engine::TextAlignment::Left);
-    UIFactory::MakeButton(panel, "ChangeNicknameButton", {0.8f, 0.87f}, {240, 90}, {}, Text("CHANGE_NICKNAME"),
-                          call(&SettingsPopupManager::OnClickChangeNicknameButton));
+    page.labels.AddButtonLabel(UIFactory::MakeButton(panel, "ChangeNicknameButton", {0.8f, 0.87f}, {240, 90}, {}, "",
+                                                     call(&SettingsPopupManager::OnClickChangeNicknameButton)),
+                               "CHANGE_NICKNAME");
 
     // Volumes.
-    UIFactory::AddText(UIFactory::Box(panel, "BGMLabel", {0.14f, 0.78f}, {220, 60}), Text("BGM"), 32);
+    page.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "BGMLabel", {0.14f, 0.78f}, {220, 60}), "", 32), "BGM");
     Engine::Slider& bgm = MakeSlider(panel, "BGMVolumeSlider", 0.78f);
     bgm.onValueChanged.AddListener([self](float) {
         if (SettingsPopupManager* p = self.Get()) p->OnBGMVolumeSliderValueChanged();
     });
     page.bgmVolumeSlider = &bgm;
-    UIFactory::AddText(UIFactory::Box(panel, "SFXLabel", {0.14f, 0.72f}, {220, 60}), Text("SFX"), 32);
+    page.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "SFXLabel", {0.14f, 0.72f}, {220, 60}), "", 32), "SFX");
     Engine::Slider& sfx = MakeSlider(panel, "SFXVolumeSlider", 0.72f);
     sfx.onValueChanged.AddListener([self](float) {
         if (SettingsPopupManager* p = self.Get()) p->OnSFXVolumeSliderValueChange();
@@ -156,46 +158,60 @@ SettingsPopupManager& SettingsPopupManager::Build(Engine::Transform& parent) {
     page.sfxVolumeSlider = &sfx;
 
     // Joystick options and push messages.
-    UIFactory::AddText(UIFactory::Box(panel, "JoystickTouchFollowLabel", {0.3f, 0.65f}, {500, 60}),
-                       Text("JOYSTICK_TOUCH_FOLLOW"), 32, Engine::TextAlignment::Left);
+    page.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "JoystickTouchFollowLabel", {0.3f, 0.65f}, {500, 60}), "",
+                                       32, Engine::TextAlignment::Left),
+                    "JOYSTICK_TOUCH_FOLLOW");
     Engine::Button& follow = UIFactory::MakeButton(panel, "JoystickTouchFollowButton", {0.8f, 0.65f}, {200, 80}, {}, "",
                                                    call(&SettingsPopupManager::OnClickJoystickTouchFollowStateToggle));
     page.joystickTouchFollowOnOffImages = AddMarks(follow.transform(), "Off", "On");
     Engine::GameObject& fixedGroup = UIFactory::Box(panel, "JoystickCenterFixedGroup", {0.5f, 0.59f}, {900, 80});
     page.joystickCenterFixedGroup = &fixedGroup.AddComponent<Engine::CanvasGroup>();
-    UIFactory::AddText(UIFactory::Box(fixedGroup.transform(), "JoystickCenterFixedLabel", {0.28f, 0.5f}, {500, 60}),
-                       Text("JOYSTICK_CENTER_FIXED"), 32, Engine::TextAlignment::Left);
+    page.labels.Add(
+        UIFactory::AddText(UIFactory::Box(fixedGroup.transform(), "JoystickCenterFixedLabel", {0.28f, 0.5f}, {500, 60}),
+                           "", 32, Engine::TextAlignment::Left),
+        "JOYSTICK_CENTER_FIXED");
     Engine::Button& fixed =
         UIFactory::MakeButton(fixedGroup.transform(), "JoystickCenterFixedButton", {0.83f, 0.5f}, {200, 80}, {}, "",
                               call(&SettingsPopupManager::OnClickJoystickCenterFixedStateToggle));
     page.joystickCenterFixedOnOffImages = AddMarks(fixed.transform(), "Off", "On");
     page.joystickCenterFixedButton = &fixed;
-    UIFactory::AddText(UIFactory::Box(panel, "PushLabel", {0.3f, 0.53f}, {500, 60}), Text("PUSH_MESSAGES"), 32,
-                       Engine::TextAlignment::Left);
+    page.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "PushLabel", {0.3f, 0.53f}, {500, 60}), "", 32,
+                                       Engine::TextAlignment::Left),
+                    "PUSH_MESSAGES");
     Engine::Button& push = UIFactory::MakeButton(panel, "PushButton", {0.8f, 0.53f}, {200, 80}, {}, "",
                                                  call(&SettingsPopupManager::OnClickPushButton));
     page.pushOnOffObj = AddMarks(push.transform(), "On", "Off");
 
     // Save, language, contact, coupon, community.
-    Engine::Button& save = UIFactory::MakeButton(panel, "SaveButton", {0.25f, 0.44f}, {400, 100}, {}, Text("SAVE"),
-                                                 call(&SettingsPopupManager::OnClickUploadToServerButton));
+    Engine::Button& save =
+        page.labels.AddButtonLabel(UIFactory::MakeButton(panel, "SaveButton", {0.25f, 0.44f}, {400, 100}, {}, "",
+                                                         call(&SettingsPopupManager::OnClickUploadToServerButton)),
+                                   "SAVE");
     page.saveButton = &save;
     Engine::GameObject& cooldown = UIFactory::Stretched(save.transform(), "SaveCooldownImage");
     Engine::Image& cooldownImage = UIFactory::AddImage(cooldown, "Cooldown", Engine::Color{0, 0, 0, 0.6f}, false);
     cooldownImage.type = Engine::Image::Type::Filled;
     cooldown.SetActive(false);
     page.saveCooldownImage = &cooldownImage;
-    Engine::Button& coupon = UIFactory::MakeButton(panel, "CouponButton", {0.75f, 0.44f}, {400, 100}, {},
-                                                   Text("COUPON"), call(&SettingsPopupManager::OnClickCouponButton));
+    Engine::Button& coupon =
+        page.labels.AddButtonLabel(UIFactory::MakeButton(panel, "CouponButton", {0.75f, 0.44f}, {400, 100}, {}, "",
+                                                         call(&SettingsPopupManager::OnClickCouponButton)),
+                                   "COUPON");
     page.couponButtonObj = &coupon.gameObject();
-    UIFactory::MakeButton(panel, "LanguageButton", {0.25f, 0.37f}, {400, 100}, {}, Text("CHANGE_LANGUAGE"), [self] {
-        SettingsPopupManager* p = self.Get();
-        if (p && p->links.openLanguagePopup) p->links.openLanguagePopup();
-    });
-    UIFactory::MakeButton(panel, "ContactButton", {0.75f, 0.37f}, {400, 100}, {}, Text("CONTACT_TITLE"), [self] {
-        SettingsPopupManager* p = self.Get();
-        if (p && p->links.openContactPopup) p->links.openContactPopup();
-    });
+    page.labels.AddButtonLabel(UIFactory::MakeButton(panel, "LanguageButton", {0.25f, 0.37f}, {400, 100}, {}, "",
+                                                     [self] {
+                                                         SettingsPopupManager* p = self.Get();
+                                                         if (p && p->links.openLanguagePopup)
+                                                             p->links.openLanguagePopup();
+                                                     }),
+                               "CHANGE_LANGUAGE");
+    page.labels.AddButtonLabel(UIFactory::MakeButton(panel, "ContactButton", {0.75f, 0.37f}, {400, 100}, {}, "",
+                                                     [self] {
+                                                         SettingsPopupManager* p = self.Get();
+                                                         if (p && p->links.openContactPopup)
+                                                             p->links.openContactPopup();
+                                                     }),
+                               "CONTACT_TITLE");
     UIFactory::MakeButton(panel, "YouTubeButton", {0.2f, 0.29f}, {260, 100}, {}, "YouTube",
                           call(&SettingsPopupManager::OnClickYouTubeButton));
     page.discordButtonObj = &UIFactory::MakeButton(panel, "DiscordButton", {0.5f, 0.29f}, {260, 100}, {}, "Discord",
@@ -206,10 +222,12 @@ SettingsPopupManager& SettingsPopupManager::Build(Engine::Transform& parent) {
                                 .gameObject();
 
     // Sign-out and withdrawal.
-    UIFactory::MakeButton(panel, "SignOutButton", {0.25f, 0.08f}, {400, 100}, {}, Text("SIGN_OUT"),
-                          call(&SettingsPopupManager::OnClickSignOutButton));
-    UIFactory::MakeButton(panel, "WithdrawalButton", {0.75f, 0.08f}, {400, 100}, {}, Text("WITHDRAWAL"),
-                          call(&SettingsPopupManager::OnClickWithdrawalButton));
+    page.labels.AddButtonLabel(UIFactory::MakeButton(panel, "SignOutButton", {0.25f, 0.08f}, {400, 100}, {}, "",
+                                                     call(&SettingsPopupManager::OnClickSignOutButton)),
+                               "SIGN_OUT");
+    page.labels.AddButtonLabel(UIFactory::MakeButton(panel, "WithdrawalButton", {0.75f, 0.08f}, {400, 100}, {}, "",
+                                                     call(&SettingsPopupManager::OnClickWithdrawalButton)),
+                               "WITHDRAWAL");
 
     // The nickname sub-popup.
     Engine::GameObject& nickRoot = UIFactory::Stretched(root.transform(), "ChangeNicknamePopup");
@@ -217,8 +235,9 @@ SettingsPopupManager& SettingsPopupManager::Build(Engine::Transform& parent) {
     Engine::GameObject& nickPanel = UIFactory::Box(nickRoot.transform(), "Panel", {0.5f, 0.5f}, {860, 640});
     UIFactory::AddImage(nickPanel, "PopupFrame");
     page.changeNicknameAnim = &AddPopIn(nickPanel);
-    UIFactory::AddText(UIFactory::Box(nickPanel.transform(), "TitleText", {0.5f, 0.88f}, {760, 80}),
-                       Text("CHANGE_NICKNAME"), 42);
+    page.labels.Add(
+        UIFactory::AddText(UIFactory::Box(nickPanel.transform(), "TitleText", {0.5f, 0.88f}, {760, 80}), "", 42),
+        "CHANGE_NICKNAME");
     Engine::GameObject& nickInput =
         UIFactory::Box(nickPanel.transform(), "NicknameInputField", {0.5f, 0.62f}, {700, 100});
     UIFactory::AddImage(nickInput, "InputFrame");
@@ -234,11 +253,13 @@ SettingsPopupManager& SettingsPopupManager::Build(Engine::Transform& parent) {
     page.nicknamePriceText =
         &UIFactory::AddText(UIFactory::Box(nickPanel.transform(), "PriceText", {0.58f, 0.38f}, {200, 80}),
                             KelvaranTools::GetCompressedStr(NICKNAME_CHANGE_PRICE), 36, Engine::TextAlignment::Left);
-    page.changeNicknameConfirmButton =
-        &UIFactory::MakeButton(nickPanel.transform(), "ConfirmButton", {0.7f, 0.14f}, {320, 100}, {}, Text("CONFIRM"),
-                               call(&SettingsPopupManager::OnClickChangeNicknameConfirmButton));
-    UIFactory::MakeButton(nickPanel.transform(), "CloseButton", {0.3f, 0.14f}, {320, 100}, {}, Text("CLOSE"),
-                          call(&SettingsPopupManager::OnClickCloseChangeNickname));
+    page.changeNicknameConfirmButton = &page.labels.AddButtonLabel(
+        UIFactory::MakeButton(nickPanel.transform(), "ConfirmButton", {0.7f, 0.14f}, {320, 100}, {}, "",
+                              call(&SettingsPopupManager::OnClickChangeNicknameConfirmButton)),
+        "CONFIRM");
+    page.labels.AddButtonLabel(UIFactory::MakeButton(nickPanel.transform(), "CloseButton", {0.3f, 0.14f}, {320, 100},
+                                                     {}, "", call(&SettingsPopupManager::OnClickCloseChangeNickname)),
+                               "CLOSE");
     nickRoot.SetActive(false);
     page.changeNicknamePopupObj = &nickRoot;
 
@@ -249,8 +270,9 @@ SettingsPopupManager& SettingsPopupManager::Build(Engine::Transform& parent) {
     Engine::GameObject& withdrawPanel = UIFactory::Box(withdrawRoot.transform(), "Panel", {0.5f, 0.5f}, {860, 720});
     UIFactory::AddImage(withdrawPanel, "PopupFrame");
     page.withdrawalAnim = &AddPopIn(withdrawPanel);
-    UIFactory::AddText(UIFactory::Box(withdrawPanel.transform(), "CommentText", {0.5f, 0.82f}, {760, 160}),
-                       Text("WITHDRAWAL_COMMENT"), 34);
+    page.labels.Add(
+        UIFactory::AddText(UIFactory::Box(withdrawPanel.transform(), "CommentText", {0.5f, 0.82f}, {760, 160}), "", 34),
+        "WITHDRAWAL_COMMENT");
     page.withdrawalFourDigitText = &UIFactory::AddText(
         UIFactory::Box(withdrawPanel.transform(), "FourDigitText", {0.5f, 0.6f}, {400, 90}), "", 52);
     Engine::GameObject& withdrawInput =
@@ -262,11 +284,14 @@ SettingsPopupManager& SettingsPopupManager::Build(Engine::Transform& parent) {
         if (SettingsPopupManager* p = self.Get()) p->OnWithdrawalInputValueChanged();
     });
     page.withdrawalInputField = &withdrawField;
-    page.withdrawalConfirmButton =
-        &UIFactory::MakeButton(withdrawPanel.transform(), "ConfirmButton", {0.7f, 0.14f}, {320, 100}, {},
-                               Text("WITHDRAWAL"), call(&SettingsPopupManager::OnClickWithdrawalConfirmButton));
-    UIFactory::MakeButton(withdrawPanel.transform(), "CloseButton", {0.3f, 0.14f}, {320, 100}, {}, Text("CLOSE"),
-                          call(&SettingsPopupManager::CloseWithdrawalPopup));
+    page.withdrawalConfirmButton = &page.labels.AddButtonLabel(
+        UIFactory::MakeButton(withdrawPanel.transform(), "ConfirmButton", {0.7f, 0.14f}, {320, 100}, {}, "",
+                              call(&SettingsPopupManager::OnClickWithdrawalConfirmButton)),
+        "WITHDRAWAL");
+    page.labels.AddButtonLabel(
+        UIFactory::MakeButton(withdrawPanel.transform(), "CloseButton", {0.3f, 0.14f}, {320, 100}, {}, "",
+                              call(&SettingsPopupManager::CloseWithdrawalPopup)),
+        "CLOSE");
     withdrawRoot.SetActive(false);
     page.withdrawalPopupObj = &withdrawRoot;
 
@@ -293,6 +318,10 @@ void SettingsPopupManager::OnCreate() {
 void SettingsPopupManager::Initialization() { _sliderEnabled = false; }
 
 void SettingsPopupManager::OnWFEvent(const GeneralEvent& generalEvent) {
+    if (generalEvent.generalEventType == GeneralEventType::LanguageChanged) {
+        RefreshTexts();
+        return;
+    }
     if (generalEvent.generalEventType != GeneralEventType::CloseAllPopup) return;
     SetShown(withdrawalPopupObj, false);
     if (isSettingsPopupOpen()) HidePage(false);

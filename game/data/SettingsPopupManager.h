@@ -16,6 +16,7 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/TweenAnimation.h"
+#include "game/data/LocalizedLabelSet.h"
 #include "game/data/NicknamePolicy.h"
 #include "game/tools/GeneralEvent.h"
 #include "game/tools/WFEventListener.h"
@@ -122,6 +123,7 @@ public:
     Engine::Handle<Engine::Text> withdrawalFourDigitText;
     Engine::Handle<Engine::Button> withdrawalConfirmButton;
     Engine::Handle<Engine::TweenAnimation> withdrawalAnim;
+    LocalizedLabelSet labels;
 
     // Builds the page under `parent` (hidden) and hands its sliders to the audio manager.
     static SettingsPopupManager& Build(Engine::Transform& parent);
@@ -146,6 +148,8 @@ public:
     virtual void OnClickCouponButton();
     void SetNicknameText(const std::string& nickname);
     void SetUuidText(const std::string& gamerId);
+    // The fixed texts again in the current language (also on LanguageChanged).
+    void RefreshTexts() { labels.Refresh(); }
 
     // Joystick options; each setter applies, stores and shows the value at once.
     virtual void SetJoystickTouchFollowState(bool value);

@@ -39,20 +39,21 @@ RatePopup& RatePopup::Build(Engine::Transform& parent) {
 
     Engine::GameObject& first = UIFactory::Box(panel, "FirstButtons", {0.5f, 0.15f}, {820, 120});
     popup.firstButtonsObj = &first;
-    UIFactory::MakeButton(first.transform(), "DislikeButton", {0.25f, 0.5f}, {360, 110}, {},
-                          KelvaranTools::GetLocalizedString("General", "RATE_POPUP_DISLIKE"),
-                          [&popup] { popup.OnClickDislikeButton(); });
-    UIFactory::MakeButton(first.transform(), "YesButton", {0.75f, 0.5f}, {360, 110}, {},
-                          KelvaranTools::GetLocalizedString("General", "RATE_POPUP_YES"),
-                          [&popup] { popup.OnClickYesButton(); });
+    popup.labels.AddButtonLabel(UIFactory::MakeButton(first.transform(), "DislikeButton", {0.25f, 0.5f}, {360, 110}, {},
+                                                      "", [&popup] { popup.OnClickDislikeButton(); }),
+                                "RATE_POPUP_DISLIKE");
+    popup.labels.AddButtonLabel(UIFactory::MakeButton(first.transform(), "YesButton", {0.75f, 0.5f}, {360, 110}, {}, "",
+                                                      [&popup] { popup.OnClickYesButton(); }),
+                                "RATE_POPUP_YES");
 
     Engine::GameObject& second = UIFactory::Box(panel, "AfterDislikeButtons", {0.5f, 0.15f}, {820, 120});
     popup.afterDislikeButtonsObj = &second;
-    UIFactory::MakeButton(second.transform(), "CloseButton", {0.25f, 0.5f}, {360, 110}, {},
-                          KelvaranTools::GetLocalizedString("General", "CLOSE"), [&popup] { popup.ClosePopup(); });
-    UIFactory::MakeButton(second.transform(), "ContactButton", {0.75f, 0.5f}, {360, 110}, {},
-                          KelvaranTools::GetLocalizedString("General", "CONTACT_TITLE"),
-                          [&popup] { popup.OnClickContactButton(); });
+    popup.labels.AddButtonLabel(UIFactory::MakeButton(second.transform(), "CloseButton", {0.25f, 0.5f}, {360, 110}, {},
+                                                      "", [&popup] { popup.ClosePopup(); }),
+                                "CLOSE");
+    popup.labels.AddButtonLabel(UIFactory::MakeButton(second.transform(), "ContactButton", {0.75f, 0.5f}, {360, 110},
+                                                      {}, "", [&popup] { popup.OnClickContactButton(); }),
+                                "CONTACT_TITLE");
     second.SetActive(false);
     return popup;
 }
@@ -141,6 +142,11 @@ void RatePopup::OnClickDimmingClose() {
 
 void RatePopup::OnPopUIStack() {
     if (isSecondStage()) ClosePopup();
+}
+
+void RatePopup::OnWFEvent(const GeneralEvent& generalEvent) {
+    KelvaranPopup::OnWFEvent(generalEvent);
+    if (generalEvent.generalEventType == GeneralEventType::LanguageChanged) RefreshTexts();
 }
 
 }  // namespace Kelvaran::Core

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
+#include "game/data/LocalizedLabelSet.h"
 #include "game/ui/KelvaranPopup.h"
 
 namespace Kelvaran::Core {
@@ -37,6 +38,10 @@ public:
 
     static RatePopup& Build(Engine::Transform& parent);
 
+    // The fixed texts again in the current language (also on LanguageChanged).
+    void RefreshTexts() { labels.Refresh(); }
+    void OnWFEvent(const GeneralEvent& generalEvent) override;
+
     void SetIsRatedUser(int32_t value, bool isTrigger);
     // Marks one source as offered.
     void SetRatedStatusBySource(RateSource rateSource, bool isTrigger);
@@ -55,6 +60,8 @@ public:
     virtual void OnClickDimmingClose();
 
     bool isSecondStage() const;
+
+    LocalizedLabelSet labels;
 };
 
 }  // namespace Kelvaran::Core

@@ -4,6 +4,7 @@
 #include "game/data/ChangeLanguagePopup.h"
 #include "game/data/ContactPopup.h"
 #include "game/live/RatePopup.h"
+#include "game/tools/GeneralEvent.h"
 
 namespace AccountTest {
 
@@ -17,7 +18,10 @@ protected:
         popup = &ChangeLanguagePopup::Build(canvas->transform());
         popup->links.changeLanguage = [this](LanguageType language) {
             changes.push_back(language);
+            // What the game manager does: the language, its locale, the event.
             GameConfiguration::language = language;
+            KelvaranTools::SelectLanguage(language);
+            GeneralEvent::Trigger(GeneralEventType::LanguageChanged);
         };
         popup->links.reloadLocalizationChart = [this](std::function<void()> done) {
             ++reloads;
@@ -64,11 +68,21 @@ TEST_F(LanguagePage, ConfirmingTheSetLanguageOnlyCloses) {
 }
 
 TEST_F(LanguagePage, ChoosingFrenchReloadsTheChartThenToastsATenthLater) {
+    Engine::Localization::SetEntry("Localization", "CONFIRM", "fr", "Valider");
+    Engine::Localization::SetEntry("Localization", "CHANGE_COMPLETE", "fr", "Fait");
     popup->OpenPopup();
     Frame();
     Tap(popup->gameObject(), "LanguageButton_fr");
     Tap(popup->gameObject(), "ConfirmButton");
     EXPECT_EQ(changes, std::vector<LanguageType>{LanguageType::fr});
+    // The popup's own texts follow the language at once.
+    EXPECT_EQ(Engine::UIDriver::Require(popup->gameObject(), "ConfirmButton")
+                  .transform()
+                  .Find("Label")
+                  ->gameObject()
+                  .GetComponent<Engine::Text>()
+                  ->text,
+              "Valider");
     EXPECT_FALSE(popup->isOpen());
     EXPECT_TRUE(ui->isLoadingShown());
     EXPECT_EQ(reloads, 1);
@@ -78,9 +92,9 @@ TEST_F(LanguagePage, ChoosingFrenchReloadsTheChartThenToastsATenthLater) {
     chartDone();
     EXPECT_FALSE(ui->isLoadingShown());
     Frame();
-    EXPECT_NE(ToastText(), "Changed");
+    EXPECT_NE(ToastText(), "Fait");
     runtime.RunSeconds(0.1);
-    EXPECT_EQ(ToastText(), "Changed");
+    EXPECT_EQ(ToastText(), "Fait");
 }
 
 // ---- contact ----
