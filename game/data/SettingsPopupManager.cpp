@@ -323,7 +323,9 @@ void SettingsPopupManager::OnWFEvent(const GeneralEvent& generalEvent) {
         return;
     }
     if (generalEvent.generalEventType != GeneralEventType::CloseAllPopup) return;
+    // Both sub-popups go, so the page never reopens on a half-finished request.
     SetShown(withdrawalPopupObj, false);
+    SetShown(changeNicknamePopupObj, false);
     if (isSettingsPopupOpen()) HidePage(false);
 }
 

@@ -348,11 +348,13 @@ TEST_F(SettingsPage, WithdrawalNeedsTheFourDigitCodeAndBackClosesOnlyItsSubPopup
 TEST_F(SettingsPage, CloseAllPopupHidesThePageAndTakesItOffTheStack) {
     page->OpenSettingsPopup();
     Frame();
-    Tap(*root, "WithdrawalButton");
+    Tap(*root, "ChangeNicknameButton");
+    page->OnClickWithdrawalButton();
     ASSERT_EQ(ui->uiStack().size(), 1u);
     GeneralEvent::Trigger(GeneralEventType::CloseAllPopup);
     EXPECT_FALSE(page->isSettingsPopupOpen());
-    EXPECT_FALSE(Shown(page->withdrawalPopupObj.Get()));
+    EXPECT_FALSE(page->withdrawalPopupObj.Get()->activeSelf());
+    EXPECT_FALSE(page->changeNicknamePopupObj.Get()->activeSelf());
     EXPECT_TRUE(ui->uiStack().empty());
     EXPECT_FALSE(page->sliderEnabled());
 }
