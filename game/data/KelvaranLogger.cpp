@@ -1,6 +1,7 @@
 #include "game/data/KelvaranLogger.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -11,11 +12,13 @@
 #include "game/data/KelvaranVornService.h"
 #include "game/data/ServerManager.h"
 #include "game/frame/MonetaryType.h"
+#include "game/holdings/HoldingsLinks.h"
 #include "game/holdings/KelvaranGrowthManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/KelvaranSpecManager.h"
 #include "game/quests/GuideQuestManager.h"
 #include "game/shop/AdManager.h"
+#include "game/shop/KelvaranGemManager.h"
 #include "game/stage/DungeonManager.h"
 #include "game/tools/CompressedNumber.h"
 #include "game/tools/KelvaranToolsLog.h"
@@ -36,10 +39,17 @@ CurrencyData Currency(std::string_view key, std::string_view prev, std::string_v
 
 std::string_view EarnedOrUsed(bool used) { return used ? "MonetaryUsed" : "MonetaryEarned"; }
 
+// Diamond amounts are 64-bit in the record; a holding beyond that range is reported at its edge.
+int64_t Clamped64(const mpz_class& value) {
+    if (value.fits_slong_p()) return value.get_si();
+    return value < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+}
+
 }  // namespace
 
 void KelvaranLogger::OnCreate() {
     WFSingleton::OnCreate();
+    LinkCurrencyLogs();
     if (auto* vorn = Engine::Runtime::Current().FindObjectOfType<KelvaranVornService>(true)) {
         Engine::Handle<KelvaranLogger> self(this);
         vorn->SetLogServerAddressHandler([self](const std::string& address) {
@@ -60,6 +70,27 @@ void KelvaranLogger::OnCreate() {
                                                 Platform::AnalyticsDependencyStatusName(status)));
         }
     });
+}
+
+void KelvaranLogger::LinkCurrencyLogs() {
+    HoldingsLinks& links = HoldingsLinks::Current();
+    links.logCurrencyChanged = [](RewardType type, const std::string& source, const mpz_class& before,
+                                  const mpz_class& change, const mpz_class& after) {
+        Instance().SendMainCurrencyChangedLog(type, source, before, change, after);
+    };
+    links.logDiamond = [](const std::string& source, const mpz_class& before, const mpz_class& change,
+                          const mpz_class& after, int64_t totalEarned, int64_t used, int64_t abusingScore) {
+        Instance().SendDetailMainCurrencyChangedLog(RewardType::Diamond, source, Clamped64(before), Clamped64(change),
+                                                    Clamped64(after), totalEarned, used, abusingScore);
+    };
+    links.logAbuse = [](RewardType type, const std::string& held, const std::string& earned, const std::string& used,
+                        const std::string& score) { Instance().SendAbusingLog(type, held, earned, used, score); };
+    KelvaranGemManager::Instance().onGemChanged = [](std::string_view source, int32_t before, int64_t changed,
+                                                     int32_t after) {
+        const KelvaranGemManager& gems = KelvaranGemManager::Instance();
+        Instance().SendDetailMainCurrencyChangedLog(RewardType::Gem, source, before, changed, after, gems.totalEarnedGem,
+                                                    gems.usedGem, gems.gemAbusingScore);
+    };
 }
 
 void KelvaranLogger::Update() { Platform::AnalyticsSdks::App().Update(Engine::Time::unscaledDeltaTime()); }

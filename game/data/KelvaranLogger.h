@@ -37,8 +37,9 @@ public:
                                                                    400, 500, 600, 700, 800, 900, 1000};
     static constexpr std::array<int32_t, 9> GUIDE_EVENT_STEPS = {1, 2, 4, 5, 7, 13, 17, 21, 25};
 
-    // Takes the log server's address from the publisher service when it is in the scene, and
-    // starts the app-analytics SDK's dependency check.
+    // Takes the currency reports of the holdings and the gem manager, the log server's address
+    // from the publisher service when it is in the scene, and starts the app-analytics SDK's
+    // dependency check.
     void OnCreate() override;
     // Pumps the app-analytics SDK (its answers and push events arrive on the main thread).
     void Update() override;
@@ -109,6 +110,8 @@ public:
                         std::string_view totalUsed, std::string_view abusingValue);
 
 private:
+    void LinkCurrencyLogs();
+
     // What every record says of the moment.
     static int64_t PlayTime();
     static int32_t BestStage();

@@ -16,6 +16,8 @@
 #include "game/data/KelvaranLogger.h"
 #include "game/data/KelvaranVornService.h"
 #include "game/data/ServerManager.h"
+#include "game/holdings/KelvaranPropertyManager.h"
+#include "game/shop/KelvaranGemManager.h"
 #include "game/quests/GuideQuestManager.h"
 #include "platform/AnalyticsSdks.h"
 #include "platform/LocalAppAnalytics.h"
@@ -222,6 +224,27 @@ TEST_F(LoggerTest, LogTypesFollowTheSignOfTheChangeAndAChangeOfZeroSendsNothing)
     EXPECT_EQ(records["MonetaryEarned:SoulPowder"]["nowValue"], "1.5b");
     EXPECT_EQ(records["MonetaryUsed:Gem"]["changed"], -200);
     EXPECT_EQ(records["MonetaryUsed:Gem"]["totalUsed"], 400);
+}
+
+TEST_F(LoggerTest, TheHoldingsAndTheGemManagerReportTheirChanges) {
+    SetGateLogServer(server.Address() + "/logs/");
+    PassGate();
+    KelvaranPropertyManager& holdings = KelvaranPropertyManager::Instance();
+    holdings.EarnMonetary(MonetaryType::Diamond, 300, ChangeSourceType::OfflineReward);
+    WaitForLogs(1);
+    holdings.UseMonetary(MonetaryType::DarkStone, 5, ChangeSourceType::UpgradeGrowth);  // nothing held, nothing spent
+    holdings.EarnMonetary(MonetaryType::Gold, 5000, ChangeSourceType::StageEnemy);       // gold is not followed
+    KelvaranGemManager::Instance().EarnGem(40, "PurchaseReward");
+    WaitForLogs(2);
+    runtime.RunFrames(3);
+    const std::vector<ReceivedLog> logs = Received();
+    ASSERT_EQ(logs.size(), 2u);
+    EXPECT_EQ(logs[0].type + ":" + logs[0].value, "MonetaryEarned:Diamond");
+    EXPECT_EQ(logs[0].userData,
+              R"({"playTime":0,"changeSource":"OfflineReward","prevValue":0,"changed":300,"nowValue":300,)"
+              R"("totalEarned":300,"totalUsed":0,"abusingScore":0,"bestStage":0,"guideQuestProgress":1})");
+    EXPECT_EQ(logs[1].type + ":" + logs[1].value, "MonetaryEarned:Gem");
+    EXPECT_EQ(nlohmann::json::parse(logs[1].userData)["totalEarned"], 40);
 }
 
 TEST_F(LoggerTest, NothingIsSentWhileNoLogServerIsKnown) {
