@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/Runtime.h"
 #include "engine/Time.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/BackendListText.h"
@@ -39,6 +38,13 @@ CurrencyData Currency(std::string_view key, std::string_view prev, std::string_v
 
 std::string_view EarnedOrUsed(bool used) { return used ? "MonetaryUsed" : "MonetaryEarned"; }
 
+// The manager when the scene has one. The records read the managers only through this, so a log
+// sent early in the start-up never creates a manager before its configuration is set.
+template <class Manager>
+const Manager* Present() {
+    return Manager::HasInstance() ? &Manager::Instance() : nullptr;
+}
+
 // Diamond amounts are 64-bit in the record; a holding beyond that range is reported at its edge.
 int64_t Clamped64(const mpz_class& value) {
     if (value.fits_slong_p()) return value.get_si();
@@ -50,13 +56,18 @@ int64_t Clamped64(const mpz_class& value) {
 void KelvaranLogger::OnCreate() {
     WFSingleton::OnCreate();
     LinkCurrencyLogs();
-    if (auto* vorn = Engine::Runtime::Current().FindObjectOfType<KelvaranVornService>(true)) {
+    if (KelvaranVornService::HasInstance()) {
+        KelvaranVornService* vorn = &KelvaranVornService::Instance();
         Engine::Handle<KelvaranLogger> self(this);
         vorn->SetLogServerAddressHandler([self](const std::string& address) {
             if (KelvaranLogger* logger = self.Get()) logger->SetServerAddress(address);
         });
         // A gate reply that came before this manager still counts.
         if (!vorn->logServerAddress().empty()) SetServerAddress(vorn->logServerAddress());
+    }
+    // The data loading's start-up steps are analytics events too.
+    if (ServerManager::HasInstance()) {
+        ServerManager::Instance().GetHooks().sendAnalyticsEvent = [](std::string_view name) { SendThirdPartyLog(name); };
     }
     Engine::Handle<KelvaranLogger> self(this);
     Platform::AnalyticsSdks::App().CheckAndFixDependencies([self](Platform::AnalyticsDependencyStatus status) {
@@ -108,7 +119,7 @@ bool KelvaranLogger::SendLogToServer(std::string_view logType, std::string_view 
         return false;
     }
     Platform::ClientLogEntry entry;
-    entry.userId = ServerManager::Instance().myGamerId;
+    if (const ServerManager* server = Present<ServerManager>()) entry.userId = server->myGamerId;
     entry.type = std::string(logType);
     entry.value = std::string(logValue);
     entry.userDataJson = std::string(minifiedUserDataJsonString);
@@ -150,18 +161,39 @@ bool KelvaranLogger::SendGuideEvent(int32_t guideQuestStep) {
     return name.has_value();
 }
 
-int64_t KelvaranLogger::PlayTime() { return KelvaranPlayerManager::Instance().totalPlayedSeconds; }
+int64_t KelvaranLogger::PlayTime() {
+    const auto* player = Present<KelvaranPlayerManager>();
+    return player ? player->totalPlayedSeconds : 0;
+}
 
-int32_t KelvaranLogger::BestStage() { return KelvaranPlayerManager::Instance().bestStage; }
+int32_t KelvaranLogger::BestStage() {
+    const auto* player = Present<KelvaranPlayerManager>();
+    return player ? player->bestStage : 0;
+}
 
-int32_t KelvaranLogger::GuideQuestProgress() { return GuideQuestManager::Instance().guideQuestProgress; }
+int32_t KelvaranLogger::GuideQuestProgress() {
+    const auto* guide = Present<GuideQuestManager>();
+    return guide ? guide->guideQuestProgress : 1;
+}
 
-std::string KelvaranLogger::BattlePowerString() { return KelvaranSpecManager::Instance().battlePower.ToStringCompressed(); }
+std::string KelvaranLogger::BattlePowerString() {
+    const auto* specs = Present<KelvaranSpecManager>();
+    return specs ? specs->battlePower.ToStringCompressed() : "0";
+}
 
-std::string KelvaranLogger::MaxHealthString() { return KelvaranSpecManager::Instance().maxHealth().ToStringCompressed(); }
+std::string KelvaranLogger::MaxHealthString() {
+    const auto* specs = Present<KelvaranSpecManager>();
+    return specs ? specs->maxHealth().ToStringCompressed() : "0";
+}
 
-std::string KelvaranLogger::TotalUsedDiamondString() {
-    return std::to_string(KelvaranPropertyManager::Instance().usedDiamond);
+int64_t KelvaranLogger::TotalEarnedDiamond() {
+    const auto* holdings = Present<KelvaranPropertyManager>();
+    return holdings ? holdings->totalEarnedDiamond : 0;
+}
+
+int64_t KelvaranLogger::UsedDiamond() {
+    const auto* holdings = Present<KelvaranPropertyManager>();
+    return holdings ? holdings->usedDiamond : 0;
 }
 
 void KelvaranLogger::SendDungeonClearLog(DungeonType dungeonType, int32_t dungeonLevel, bool isAd,
@@ -252,8 +284,11 @@ void KelvaranLogger::SendSelectSoulWeaponLog(std::string_view selectType, std::s
 void KelvaranLogger::SendGrowthStatusLog() {
     GrowthStatusData record;
     record.playTime = PlayTime();
-    record.growthList = BackendListText::ListToBackendListString(KelvaranGrowthManager::Instance().growthLevelList);
-    record.currentGold = KelvaranTools::GetCompressedStr(KelvaranPropertyManager::Instance().GetMonetary(MonetaryType::Gold));
+    const auto* growth = Present<KelvaranGrowthManager>();
+    const auto* holdings = Present<KelvaranPropertyManager>();
+    record.growthList = BackendListText::ListToBackendListString(
+        growth ? growth->growthLevelList : std::vector<int32_t>(KelvaranGrowthManager::kGrowthCount + 1, 0));
+    record.currentGold = KelvaranTools::GetCompressedStr(holdings ? holdings->GetMonetary(MonetaryType::Gold) : mpz_class(0));
     Send("Growth", "GrowthStatus", record.ToJson());
 }
 
@@ -269,7 +304,7 @@ void KelvaranLogger::SendStageClearedLog(std::string_view reachedStage, std::str
     record.currentTraitPoint = std::string(currentTraitPoint);
     record.battlePowerString = BattlePowerString();
     record.maxHealthString = MaxHealthString();
-    record.totalUsedDiamondString = TotalUsedDiamondString();
+    record.totalUsedDiamondString = std::to_string(UsedDiamond());
     Send("StageCleared", reachedStage, record.ToJson());
 }
 
@@ -279,19 +314,19 @@ void KelvaranLogger::SendGuideQuestClearedLog(int32_t clearedQuest) {
     record.playTime = PlayTime();
     record.battlePowerString = BattlePowerString();
     record.maxHealthString = MaxHealthString();
-    record.totalUsedDiamondString = TotalUsedDiamondString();
+    record.totalUsedDiamondString = std::to_string(UsedDiamond());
     Send("GuideQuestCleared", std::to_string(clearedQuest), record.ToJson());
 }
 
 void KelvaranLogger::SendAdWatchedLog(std::string_view adType, std::string_view reward, std::string_view extraInfo) {
-    const KelvaranPropertyManager& holdings = KelvaranPropertyManager::Instance();
     AdWatchedData record;
     record.playTime = PlayTime();
-    record.totalEarned = holdings.totalEarnedDiamond;
-    record.totalUsed = holdings.usedDiamond;
+    record.totalEarned = TotalEarnedDiamond();
+    record.totalUsed = UsedDiamond();
     record.bestStage = BestStage();
     record.guideQuestProgress = GuideQuestProgress();
-    record.totalAdWatched = AdManager::Instance().adWatched;
+    const auto* ads = Present<AdManager>();
+    record.totalAdWatched = ads ? ads->adWatched : 0;
     record.reward = std::string(reward);
     record.extraInfo = std::string(extraInfo);
     Send("AdWatched", adType, record.ToJson());

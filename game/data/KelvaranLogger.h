@@ -37,9 +37,9 @@ public:
                                                                    400, 500, 600, 700, 800, 900, 1000};
     static constexpr std::array<int32_t, 9> GUIDE_EVENT_STEPS = {1, 2, 4, 5, 7, 13, 17, 21, 25};
 
-    // Takes the currency reports of the holdings and the gem manager, the log server's address
-    // from the publisher service when it is in the scene, and starts the app-analytics SDK's
-    // dependency check.
+    // Takes the currency reports of the holdings and the gem manager and, from the managers already
+    // in the scene, the log server's address of the publisher service and the analytics events of
+    // the server manager; then starts the app-analytics SDK's dependency check.
     void OnCreate() override;
     // Pumps the app-analytics SDK (its answers and push events arrive on the main thread).
     void Update() override;
@@ -118,7 +118,8 @@ private:
     static int32_t GuideQuestProgress();
     static std::string BattlePowerString();
     static std::string MaxHealthString();
-    static std::string TotalUsedDiamondString();
+    static int64_t TotalEarnedDiamond();
+    static int64_t UsedDiamond();
 
     void Send(std::string_view logType, std::string_view logValue, const TelemetryJson& record);
 

@@ -62,6 +62,7 @@ protected:
         KelvaranVornService::SetConfiguration(configuration);
         Platform::AnalyticsSdks::Install(app, attribution);
         vorn = &KelvaranVornService::Instance();
+        ServerManager::Instance();
         logger = &KelvaranLogger::Instance();
     }
     void TearDown() override {
@@ -143,7 +144,9 @@ TEST_F(LoggerTest, EventsReachBothAnalyticsSdksByNameAlone) {
     EXPECT_FALSE(KelvaranLogger::SendStageEvent(31));
     EXPECT_TRUE(KelvaranLogger::SendStageEvent(100));
     EXPECT_TRUE(KelvaranLogger::SendGuideEvent(13));
-    const std::vector<std::string> expected = {"start_app", "stage_100", "guide_13"};
+    // The server manager's start-up steps go the same way.
+    ServerManager::Instance().GetHooks().sendAnalyticsEvent("app_player_data_init_start");
+    const std::vector<std::string> expected = {"start_app", "stage_100", "guide_13", "app_player_data_init_start"};
     EXPECT_EQ(app->Events(), expected);
     EXPECT_EQ(attribution->Events(), expected);
 }
