@@ -96,6 +96,7 @@ void KelvaranLogger::LinkCurrencyLogs() {
     };
     links.logAbuse = [](RewardType type, const std::string& held, const std::string& earned, const std::string& used,
                         const std::string& score) { Instance().SendAbusingLog(type, held, earned, used, score); };
+    // The gem manager needs no configuration, so making it here is harmless.
     KelvaranGemManager::Instance().onGemChanged = [](std::string_view source, int32_t before, int64_t changed,
                                                      int32_t after) {
         const KelvaranGemManager& gems = KelvaranGemManager::Instance();
