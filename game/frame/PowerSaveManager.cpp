@@ -10,11 +10,14 @@
 #include "engine/SettingsStore.h"
 #include "engine/Time.h"
 #include "engine/UIFactory.h"
+#include "game/combat/KelvaranPlayerManager.h"
 #include "game/frame/CORE_CONFIG.h"
 #include "game/frame/GameConfiguration.h"
 #include "game/frame/KstCalendar.h"
+#include "game/holdings/KelvaranPropertyManager.h"
 #include "game/quests/GuideTutorialManager.h"
 #include "game/shop/SummonManager.h"
+#include "game/stage/BattleManager.h"
 #include "game/tools/KelvaranTools.h"
 #include "game/ui/KelvaranAudioManager.h"
 #include "game/ui/UIManager.h"
@@ -28,10 +31,6 @@ void SetText(const Engine::Handle<Engine::Text>& text, std::string value) {
 }
 void SetActive(const Engine::Handle<Engine::GameObject>& object, bool active) {
     if (Engine::GameObject* o = object.Get()) o->SetActive(active);
-}
-template <class F>
-auto Ask(const F& service, decltype(service()) otherwise) {
-    return service ? service() : otherwise;
 }
 void SetLayerOfTree(Engine::GameObject& object, int32_t layer) {
     object.setLayer(layer);
@@ -103,7 +102,9 @@ void PowerSaveManager::AddStageCleared() {
     ShowBestStage();
 }
 
-void PowerSaveManager::ShowBestStage() { SetText(currentStageText, std::to_string(Ask(services.bestStage, 0))); }
+void PowerSaveManager::ShowBestStage() {
+    SetText(currentStageText, std::to_string(KelvaranPlayerManager::Instance().bestStage));
+}
 
 void PowerSaveManager::ShowEarnings() {
     SetText(goldRewardText, KelvaranTools::GetCompressedStr(earnedGold));
@@ -112,8 +113,10 @@ void PowerSaveManager::ShowEarnings() {
 
 // ---- the mode ----
 
+bool PowerSaveManager::IsStageBattle() { return BattleManager::Instance().currentBattleType == BattleType::Stage; }
+
 void PowerSaveManager::PowerSaveOn() {
-    if (!Ask(services.isStageBattle, false)) return;
+    if (!IsStageBattle()) return;
     if (GuideTutorialManager::Instance().currentBasicTutorialIdx < Kelvaran::CORE_CONFIG::POWER_SAVE_OPEN_TUTORIAL)
         return;
     if (SummonManager::Instance().IsPopupOpen()) return;
@@ -134,6 +137,7 @@ void PowerSaveManager::PowerSaveOn() {
     uiCameraCullingMask = _powerSaveLayerMask;
 
     startedTime = Engine::Time::time();
+    _startedTicks = Engine::Time::gameTicks();
     StartPowerSaveTimeRoutine();
 
     isPowerSaving = true;
@@ -143,8 +147,10 @@ void PowerSaveManager::PowerSaveOn() {
 
     KelvaranAudioManager::Instance().MuteAllSounds(SoundMuteReason::PowerSave);
 
-    if (UICharacter* figure = uiCharacter.Get())
-        figure->SetCharacterGeneral(Ask(services.partyLeader, 0), Ask(services.firstSlotWing, 0), true);
+    if (UICharacter* figure = uiCharacter.Get()) {
+        const std::vector<int32_t>& wings = KelvaranPropertyManager::Instance().equippedWings;
+        figure->SetCharacterGeneral(KelvaranPlayerManager::Instance().GetLeader(), wings.empty() ? 0 : wings[0], true);
+    }
 }
 
 void PowerSaveManager::PowerSaveOff() {
@@ -224,7 +230,8 @@ void PowerSaveManager::StopPowerSaveTimeRoutine() {
 Engine::Routine PowerSaveManager::PowerSaveTimeRoutine() {
     _prevBatteryLevelInt = -1;  // the first pass redraws the battery
     while (true) {
-        const auto elapsed = static_cast<int64_t>(Engine::Time::time() - startedTime);
+        // Whole ticks, so that a second boundary is never missed by rounding.
+        const int64_t elapsed = (Engine::Time::gameTicks() - _startedTicks) / Engine::kTicksPerSecond;
         SetText(powerSaveTimeText, FormatElapsed(elapsed));
         const DateTime now = KstCalendar::NowDeviceLocal();
         SetText(currentLocalTimeYMD, DateTimeText::FormatDate(now));

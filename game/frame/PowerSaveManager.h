@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "engine/GameObject.h"
@@ -43,16 +42,6 @@ public:
     static constexpr int32_t CULL_EVERYTHING = ~0;
     // The scene layer of the power-save screen ("PowerSave"), until layers are looked up by name.
     static constexpr int32_t DEFAULT_POWER_SAVE_LAYER = 8;
-
-    // What the mode reads of the battle and the party; the owners connect them. An absent one
-    // answers false or 0.
-    struct Services {
-        std::function<bool()> isStageBattle;        // BattleManager.currentBattleType is Stage
-        std::function<int32_t()> bestStage;         // KelvaranPlayerManager.bestStage
-        std::function<int32_t()> partyLeader;       // KelvaranPlayerManager.joinedCharacterNameTypes[0]
-        std::function<int32_t()> firstSlotWing;     // the wing of the first wing slot (holdings)
-    };
-    Services services;
 
     // Where "AutoPowerSave" is kept (the device's settings store).
     Engine::SettingsStore* settingsStore = nullptr;
@@ -121,6 +110,8 @@ public:
     int32_t uiCameraOriginalCullingMask() const { return _uiCameraOriginalCullingMask; }
     int32_t powerSaveLayerMask() const { return _powerSaveLayerMask; }
 
+    // The running battle is a stage battle (the only kind power save starts in).
+    static bool IsStageBattle();
     // Whole seconds as "HH:MM:SS".
     static std::string FormatElapsed(int64_t seconds);
 
@@ -136,6 +127,7 @@ private:
     int32_t _uiCameraOriginalCullingMask = CULL_EVERYTHING;
     int32_t _powerSaveLayerMask = 0;
     int32_t _prevBatteryLevelInt = -1;
+    int64_t _startedTicks = 0;
     Engine::RoutineId _dimmingRoutine = 0;
     Engine::RoutineId _timeRoutine = 0;
 };

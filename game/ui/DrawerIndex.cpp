@@ -26,15 +26,13 @@ void DrawerIndex::OnClickDrawerIndex() {
         case DrawerButtonType::DailyReward:
             if (services.openDailyRewardPopup) services.openDailyRewardPopup();
             break;
-        case DrawerButtonType::PowerSave: {
-            PowerSaveManager& powerSave = PowerSaveManager::Instance();
-            if (powerSave.services.isStageBattle && powerSave.services.isStageBattle())
-                powerSave.PowerSaveOn();
+        case DrawerButtonType::PowerSave:
+            if (PowerSaveManager::IsStageBattle())
+                PowerSaveManager::Instance().PowerSaveOn();
             else
                 UIManager::Instance().ShowToast(KelvaranTools::GetLocalizedString("General", "POWER_SAVER_WARNING"),
                                                 ToastType::ERROR);
             break;
-        }
     }
 }
 

@@ -140,7 +140,8 @@ Engine::Routine IconsDrawerManager::HeightRoutine(float targetHeight) {
     _heightRoutine = 0;
 }
 
-IconsDrawerManager& IconsDrawerManager::Build(Engine::Transform& parent) {
+IconsDrawerManager& IconsDrawerManager::Build(Engine::Transform& parent,
+                                              const std::function<void(Engine::Transform& iconWrapper)>& addIcons) {
     using Engine::UIFactory;
     Engine::GameObject& root = UIFactory::Box(parent, "IconsDrawer", {1, 0.75f}, {140, CLOSED_HEIGHT}, {-80, 0});
     root.SetActive(false);
@@ -158,6 +159,7 @@ IconsDrawerManager& IconsDrawerManager::Build(Engine::Transform& parent) {
     Engine::ContentSizeFitter& fitter = icons.AddComponent<Engine::ContentSizeFitter>();
     fitter.verticalFit = Engine::ContentSizeFitter::FitMode::PreferredSize;
     drawer.layoutFitters.emplace_back(&fitter);
+    if (addIcons) addIcons(icons.transform());
 
     auto toggle = [&drawer] { drawer.OnClickDrawerToggleButton(); };
     Engine::GameObject& openButton =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "engine/ContentSizeFitter.h"
@@ -42,9 +43,10 @@ public:
     std::vector<Engine::Handle<SideIconButton>> sideIconButtons;
     std::vector<Engine::Handle<KelvaranNotification>> innerNotifications;
 
-    // Builds the drawer with no icons yet under `parent` (a HUD wrapper); the owners of the icons
-    // add theirs below drawerIndicesWrapper before the first frame.
-    static IconsDrawerManager& Build(Engine::Transform& parent);
+    // Builds the drawer under `parent` (a HUD wrapper). addIcons puts the side icons (with their
+    // badges) into the icon wrapper before the drawer collects them.
+    static IconsDrawerManager& Build(Engine::Transform& parent,
+                                     const std::function<void(Engine::Transform& iconWrapper)>& addIcons = {});
 
     void OnCreate() override;
     virtual void OnClickDrawerToggleButton();

@@ -6,7 +6,9 @@
 #include "engine/UIFactory.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/frame/CORE_CONFIG.h"
+#include "game/heroes/KelvaranSkillDockManager.h"
 #include "game/quests/GuideTutorialManager.h"
+#include "game/stage/CameraManager.h"
 #include "game/tools/EventRegister.h"
 #include "game/tools/KelvaranTools.h"
 #include "game/ui/KelvaranPopup.h"
@@ -16,9 +18,6 @@
 namespace Kelvaran::Core {
 
 namespace {
-void Call(const std::function<void()>& hook) {
-    if (hook) hook();
-}
 void SetIconScale(const Engine::Handle<Engine::Image>& icon, float scale) {
     if (Engine::Image* image = icon.Get()) image->transform().localScale = Engine::Vector2{scale, scale};
 }
@@ -81,12 +80,12 @@ void XPopupButton::OpenPopup() {
         case XPopupType::Growth:
         case XPopupType::Property:
             open(!withoutAnimation);
-            Call(services.invokeDisableMainCamera);
+            CameraManager::Instance().InvokeDisableMainCamera();
             break;
         case XPopupType::Character:
             open(!withoutAnimation);
             SetIconScale(targetImage, CHARACTER_OPEN_SCALE);
-            Call(services.invokeDisableMainCamera);
+            CameraManager::Instance().InvokeDisableMainCamera();
             break;
         case XPopupType::Mission:
             // The mission popup animates unless both hold.
@@ -123,12 +122,15 @@ void XPopupButton::ClosePopup(bool isOpenClose, bool isNoSound) {
         else
             popup->ClosePopup();
     }
-    if (xPopupType == XPopupType::Property) Call(services.foldSkillDock);
+    if (xPopupType == XPopupType::Property) {
+        KelvaranSkillDockManager& dock = KelvaranSkillDockManager::Instance();
+        if (dock.unfoldedState != -1) dock.ExitUnfoldedView();
+    }
     if (xPopupType == XPopupType::Character) SetIconScale(targetImage, 1.0f);
     if (Engine::Image* icon = targetImage.Get()) icon->spriteName = originalSprite;
     isOpened = false;
     xPopupOpened = false;
-    if (!isOpenClose) Call(services.enableMainCamera);
+    if (!isOpenClose) CameraManager::Instance().EnableMainCamera();
 }
 
 XPopupButton& XPopupButton::Build(Engine::Transform& parent, XPopupType type, const std::string& iconSprite) {

@@ -25,8 +25,8 @@ public:
     static constexpr const char* CLOSE_ICON = "x-close-red";
     static constexpr float CHARACTER_OPEN_SCALE = 0.7f;
 
-    // The main popups and the battle camera, shared by the five buttons. The popup registry and the
-    // camera connect them; an absent one is skipped.
+    // The main popups, shared by the five buttons; the popup registry connects them. An absent one
+    // is skipped.
     struct Services {
         // Opens the main popup of the type, with its open animation when playAnim is set (the growth,
         // property, character and shop popups' OpenPopup(!playAnim); the mission popup's
@@ -34,10 +34,6 @@ public:
         std::function<void(XPopupType type, bool playAnim)> openPopup;
         // The main popup of the type, which closes through the popup base.
         std::function<KelvaranPopup*(XPopupType type)> popup;
-        std::function<void()> invokeDisableMainCamera;  // CameraManager.InvokeDisableMainCamera
-        std::function<void()> enableMainCamera;         // CameraManager.EnableMainCamera
-        // KelvaranSkillDockManager: when unfoldedState is not -1, ExitUnfoldedView.
-        std::function<void()> foldSkillDock;
     };
     static inline Services services;
 
