@@ -17,13 +17,15 @@
 #include "game/tools/WFEventListener.h"
 #include "platform/DeviceBattery.h"
 #include "ui/UITestScene.h"
+#include "data/DataFixture.h"
 
 namespace HudTest {
 
 using namespace Kelvaran::Core;
 
 // The UI frame with the power-save screen and the managers the HUD reads: a stage battle with
-// 20 finished basic tutorials, the shipped icons, and the two toast keys in English.
+// 20 finished basic tutorials, the HUD's icons on small tables of their own, and the two toast
+// keys in English.
 class HudScene : public UITest::UIScene {
 protected:
     HudScene() {
@@ -35,6 +37,10 @@ protected:
 
         powerSave = &PowerSaveManager::Build(runtime.activeScene());
         powerSave->settingsStore = settings.get();
+        for (const char* table : {"KelvaranEnemyHealth_DB", "KelvaranEnemyPower_DB", "KelvaranEnemyGold_DB"})
+            resources.Table(table, DataTest::json::array({{{"VALUE", "1"}}}));
+        resources.Asset("Sprites", "Icons",
+                        {{"folder", "Icons"}, {"sprites", {"Notification_Normal", "Notification_Ad", "x-close-red"}}});
         KelvaranAssetManager::Instance().SetIconDic();
         SetBattle(BattleType::Stage);
         SetTutorial(20);
@@ -54,6 +60,7 @@ protected:
     bool ToastShows(const std::string& text) const { return ui->toastObj->activeSelf() && ui->toastText->text == text; }
     void HideToast() { ui->toastObj->SetActive(false); }
 
+    DataTest::TempResources resources;
     PowerSaveManager* powerSave = nullptr;
 };
 
