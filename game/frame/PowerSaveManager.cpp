@@ -1,8 +1,8 @@
 #include "game/frame/PowerSaveManager.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -16,6 +16,7 @@
 #include "game/frame/KstCalendar.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/quests/GuideTutorialManager.h"
+#include "game/shop/ConditionalProductManager.h"
 #include "game/shop/SummonManager.h"
 #include "game/stage/BattleManager.h"
 #include "game/tools/KelvaranTools.h"
@@ -58,6 +59,8 @@ void PowerSaveManager::ConnectUIManager(UIManager& ui) {
     Engine::Handle<PowerSaveManager> self(this);
     ui.services.isPowerSaving = [self] { return self && self->isPowerSaving; };
     ui.services.isAutoPowerSave = [self] { return self && self->isAutoPowerSave; };
+    ui.services.isStageBattle = [] { return IsStageBattle(); };
+    ui.services.isScenarioPlaying = [] { return ConditionalProductManager::Instance().isScenarioPlaying; };
     ui.services.powerSaveOn = [self] {
         if (PowerSaveManager* manager = self.Get()) manager->PowerSaveOn();
     };
@@ -301,12 +304,14 @@ PowerSaveManager& PowerSaveManager::Build(Engine::Scene& scene) {
     manager.goldRewardText = &text("GoldReward", {0.5f, 0.25f}, {600, 60}, 40);
     manager.lootsRewardText = &text("LootsReward", {0.5f, 0.2f}, {600, 60}, 40);
 
-    Engine::GameObject& autoOn = UIFactory::MakeButton(parent, "AutoPowerSaveOn", {0.5f, 0.12f}, {400, 90}, {}, "",
-                                                       [&manager] { manager.OnClickDisableAutoPowerSave(); })
-                                     .gameObject();
-    Engine::GameObject& autoOff = UIFactory::MakeButton(parent, "AutoPowerSaveOff", {0.5f, 0.12f}, {400, 90}, {}, "",
-                                                        [&manager] { manager.OnClickEnableAutoPowerSave(); })
-                                      .gameObject();
+    Engine::GameObject& autoOn =
+        UIFactory::MakeButton(parent, "AutoPowerSaveOn", {0.5f, 0.12f}, {400, 90}, {}, "", [&manager] {
+            manager.OnClickDisableAutoPowerSave();
+        }).gameObject();
+    Engine::GameObject& autoOff =
+        UIFactory::MakeButton(parent, "AutoPowerSaveOff", {0.5f, 0.12f}, {400, 90}, {}, "", [&manager] {
+            manager.OnClickEnableAutoPowerSave();
+        }).gameObject();
     manager.autoPowerSaveButtonObjs = {&autoOn, &autoOff};
     UIFactory::MakeButton(parent, "PowerSaveOffButton", {0.5f, 0.05f}, {400, 90}, {}, "",
                           [&manager] { manager.PowerSaveOff(); });

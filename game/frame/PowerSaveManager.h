@@ -34,9 +34,9 @@ enum class PowerSaveState { Off, On, Dimmed };
 // here (mainCameraCullingMask, uiCameraCullingMask), where the cameras will read them.
 class PowerSaveManager : public Wrenfold::Tools::WFSingleton<PowerSaveManager> {
 public:
-    static constexpr double DIMMING_DELAY = 5.0;     // real seconds without a touch
+    static constexpr double DIMMING_DELAY = 5.0;  // real seconds without a touch
     static constexpr float MAX_DIMMING_ALPHA = 0.9f;
-    static constexpr double CLOCK_STEP = 1.0;        // real seconds between clock passes
+    static constexpr double CLOCK_STEP = 1.0;  // real seconds between clock passes
     static constexpr int64_t BATTERY_CHECK_SECONDS = 5;
     static constexpr int32_t CULL_NOTHING = 0;
     static constexpr int32_t CULL_EVERYTHING = ~0;
@@ -81,7 +81,8 @@ public:
     static PowerSaveManager& Build(Engine::Scene& scene);
 
     void OnCreate() override;
-    // Answers the UI manager's power-save questions from now on.
+    // Answers the UI manager's power-save questions from now on (mode, automatic start, stage
+    // battle, offer scenario) and lets its idle timer start the mode.
     void Start() override;
 
     virtual void OnClickEnableAutoPowerSave();

@@ -91,8 +91,9 @@ CheatManager& CheatManager::Build(Engine::Transform& parent) {
     for (int i = 0; i < Wrenfold::Tools::EnumCount<MonetaryType>(); ++i) {
         const auto type = static_cast<MonetaryType>(i);
         const std::string name(Wrenfold::Tools::EnumName(type));
-        Engine::Button& button = cheatButton(buttons.transform(), name.c_str(), {0.1f * static_cast<float>(i + 1), 0.8f},
-                                             [&cheats, type] { cheats.OnClickMonetaryButton(type); });
+        Engine::Button& button =
+            cheatButton(buttons.transform(), name.c_str(), {0.1f * static_cast<float>(i + 1), 0.8f},
+                        [&cheats, type] { cheats.OnClickMonetaryButton(type); });
         cheats.monetaryButtons.emplace_back(&button);
     }
 

@@ -28,7 +28,21 @@ enum class CheatType : int32_t {
     ConditionalProduct = 14,
 };
 
-inline constexpr std::array<std::string_view, 15> kCheatTypeNames = {"Monetary", "Item", "BestStage", "Property", "PropertyLevel", "GuideTutorialIndex", "GuideQuestIndex", "DungeonReset", "AdCount", "RuneCount", "SoulWeaponSummonCount", "Gem", "DungeonLevel", "PropertySummonCount", "ConditionalProduct"};
+inline constexpr std::array<std::string_view, 15> kCheatTypeNames = {"Monetary",
+                                                                     "Item",
+                                                                     "BestStage",
+                                                                     "Property",
+                                                                     "PropertyLevel",
+                                                                     "GuideTutorialIndex",
+                                                                     "GuideQuestIndex",
+                                                                     "DungeonReset",
+                                                                     "AdCount",
+                                                                     "RuneCount",
+                                                                     "SoulWeaponSummonCount",
+                                                                     "Gem",
+                                                                     "DungeonLevel",
+                                                                     "PropertySummonCount",
+                                                                     "ConditionalProduct"};
 constexpr std::span<const std::string_view> EnumNameTable(CheatType) { return kCheatTypeNames; }
 
 }  // namespace Kelvaran::Core

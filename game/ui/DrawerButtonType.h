@@ -18,7 +18,8 @@ enum class DrawerButtonType : int32_t {
     PowerSave = 4,
 };
 
-inline constexpr std::array<std::string_view, 5> kDrawerButtonTypeNames = {"Settings", "Notice", "Mailbox", "DailyReward", "PowerSave"};
+inline constexpr std::array<std::string_view, 5> kDrawerButtonTypeNames = {"Settings", "Notice", "Mailbox",
+                                                                           "DailyReward", "PowerSave"};
 constexpr std::span<const std::string_view> EnumNameTable(DrawerButtonType) { return kDrawerButtonTypeNames; }
 
 }  // namespace Kelvaran::Core

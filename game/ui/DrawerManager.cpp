@@ -22,7 +22,8 @@ void DrawerManager::OnCreate() {
     WFSingleton<DrawerManager>::OnCreate();
     _drawerIndices.clear();
     if (Engine::GameObject* wrapper = drawerIndicesWrapper.Get())
-        for (DrawerIndex* entry : wrapper->GetComponentsInChildren<DrawerIndex>(true)) _drawerIndices.emplace_back(entry);
+        for (DrawerIndex* entry : wrapper->GetComponentsInChildren<DrawerIndex>(true))
+            _drawerIndices.emplace_back(entry);
 }
 
 void DrawerManager::PushToUIStack() { UIManager::Instance().PushToUIStack(*this); }
@@ -54,7 +55,8 @@ void DrawerManager::ShowToggle(bool opened) {
 }
 
 void DrawerManager::OpenDrawer(bool isInstant) {
-    PushToUIStack();
+    // Once on the stack: a second opening would leave the drawer there after it closed.
+    if (!isDrawerOpened) PushToUIStack();
     isDrawerOpened = true;
     ShowToggle(true);
     int active = 0;
@@ -121,9 +123,11 @@ DrawerManager& DrawerManager::Build(Engine::Transform& parent) {
 
     auto toggle = [&drawer] { drawer.OnClickDrawerToggleButton(); };
     Engine::GameObject& openButton =
-        UIFactory::MakeButton(root.transform(), "DrawerOpenButton", {0.5f, 0.5f}, {120, 40}, {}, "", toggle).gameObject();
+        UIFactory::MakeButton(root.transform(), "DrawerOpenButton", {0.5f, 0.5f}, {120, 40}, {}, "", toggle)
+            .gameObject();
     Engine::GameObject& closeButton =
-        UIFactory::MakeButton(root.transform(), "DrawerCloseButton", {0.5f, 0.5f}, {120, 40}, {}, "", toggle).gameObject();
+        UIFactory::MakeButton(root.transform(), "DrawerCloseButton", {0.5f, 0.5f}, {120, 40}, {}, "", toggle)
+            .gameObject();
     closeButton.SetActive(false);
     drawer.drawerToggleButtons = {&openButton, &closeButton};
     drawer.notiObj = &KelvaranNotification::Build(root.transform(), "Notification");
@@ -145,11 +149,13 @@ DrawerManager& DrawerManager::Build(Engine::Transform& parent) {
     drawer.drawerIndicesWrapper = &indices;
     for (int i = 0; i < Wrenfold::Tools::EnumCount<DrawerButtonType>(); ++i) {
         const auto type = static_cast<DrawerButtonType>(i);
-        Engine::Button& button = UIFactory::MakeButton(indices.transform(), std::string(Wrenfold::Tools::EnumName(type)),
-                                                       {0.5f, 1}, {120, ENTRY_HEIGHT}, {}, "", {});
+        Engine::Button& button =
+            UIFactory::MakeButton(indices.transform(), std::string(Wrenfold::Tools::EnumName(type)), {0.5f, 1},
+                                  {120, ENTRY_HEIGHT}, {}, "", {});
         DrawerIndex* entry = &button.gameObject().AddComponent<DrawerIndex>();
         entry->drawerButtonType = type;
-        entry->drawerIndexText = &UIFactory::AddText(UIFactory::Stretched(button.gameObject().transform(), "Label"), "", 18);
+        entry->drawerIndexText =
+            &UIFactory::AddText(UIFactory::Stretched(button.gameObject().transform(), "Label"), "", 18);
         button.onClick.AddListener([entry] { entry->OnClickDrawerIndex(); });
     }
 

@@ -25,7 +25,7 @@ class DrawerManager : public Wrenfold::Tools::WFSingleton<DrawerManager>, public
 public:
     static constexpr float ENTRY_HEIGHT = 24.0f;
     static constexpr float ENTRY_SPACING = 2.0f;
-    static constexpr double HEIGHT_STEP = 0.01;      // real seconds
+    static constexpr double HEIGHT_STEP = 0.01;  // real seconds
     static constexpr float HEIGHT_STEP_FRACTION = 0.3f;
     static constexpr float HEIGHT_SNAP = 1.0f;
     static constexpr double HEIGHT_MAX_SECONDS = 2.0;

@@ -21,7 +21,8 @@ void IconsDrawerManager::OnCreate() {
     sideIconButtons.clear();
     innerNotifications.clear();
     if (Engine::GameObject* wrapper = drawerIndicesWrapper.Get()) {
-        for (SideIconButton* icon : wrapper->GetComponentsInChildren<SideIconButton>(true)) sideIconButtons.emplace_back(icon);
+        for (SideIconButton* icon : wrapper->GetComponentsInChildren<SideIconButton>(true))
+            sideIconButtons.emplace_back(icon);
         for (KelvaranNotification* badge : wrapper->GetComponentsInChildren<KelvaranNotification>(true))
             innerNotifications.emplace_back(badge);
     }
@@ -37,9 +38,7 @@ void IconsDrawerManager::OnClickDrawerToggleButton() {
     }
 }
 
-int IconsDrawerManager::Rows(int visibleIcons) {
-    return std::clamp((visibleIcons + 1) / ICONS_PER_ROW, 0, MAX_ROWS);
-}
+int IconsDrawerManager::Rows(int visibleIcons) { return std::clamp((visibleIcons + 1) / ICONS_PER_ROW, 0, MAX_ROWS); }
 
 float IconsDrawerManager::OpenHeight(int visibleIcons) {
     const auto rows = static_cast<float>(Rows(visibleIcons));
@@ -163,9 +162,11 @@ IconsDrawerManager& IconsDrawerManager::Build(Engine::Transform& parent,
 
     auto toggle = [&drawer] { drawer.OnClickDrawerToggleButton(); };
     Engine::GameObject& openButton =
-        UIFactory::MakeButton(root.transform(), "DrawerOpenButton", {0.5f, 0}, {140, 30}, {0, -15}, "", toggle).gameObject();
+        UIFactory::MakeButton(root.transform(), "DrawerOpenButton", {0.5f, 0}, {140, 30}, {0, -15}, "", toggle)
+            .gameObject();
     Engine::GameObject& closeButton =
-        UIFactory::MakeButton(root.transform(), "DrawerCloseButton", {0.5f, 0}, {140, 30}, {0, -15}, "", toggle).gameObject();
+        UIFactory::MakeButton(root.transform(), "DrawerCloseButton", {0.5f, 0}, {140, 30}, {0, -15}, "", toggle)
+            .gameObject();
     closeButton.SetActive(false);
     drawer.drawerToggleButtons = {&openButton, &closeButton};
     drawer.notiObj = &KelvaranNotification::Build(openButton.transform(), "Notification");

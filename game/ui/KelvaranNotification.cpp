@@ -34,8 +34,8 @@ bool KelvaranNotification::isOn() const { return gameObject().activeSelf(); }
 KelvaranNotification& KelvaranNotification::Build(Engine::Transform& parent, const std::string& name, float size) {
     Engine::GameObject& object = Engine::UIFactory::Box(parent, name, {1, 1}, {size, size}, {-size / 2, -size / 2});
     auto& badge = object.AddComponent<KelvaranNotification>();
-    badge.notificationImage = &Engine::UIFactory::AddImage(object, IconName(NotificationType::Normal),
-                                                           Engine::Color{1, 1, 1, 1}, false);
+    badge.notificationImage =
+        &Engine::UIFactory::AddImage(object, IconName(NotificationType::Normal), Engine::Color{1, 1, 1, 1}, false);
     object.SetActive(false);
     return badge;
 }

@@ -1,5 +1,4 @@
 #include "HudScene.h"
-
 #include "game/ui/BulletCounter.h"
 #include "game/ui/CheatManager.h"
 #include "game/ui/DevStatViewer.h"

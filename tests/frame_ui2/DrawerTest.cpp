@@ -1,5 +1,4 @@
 #include "HudScene.h"
-
 #include "game/live/MailPopupManager.h"
 #include "game/ui/DrawerManager.h"
 #include "game/ui/IconsDrawerManager.h"
@@ -17,7 +16,8 @@ protected:
         mail->updateDrawerNoti = [] { DrawerManager::Instance().UpdateNoti(); };
         icons = &IconsDrawerManager::Build(hud, [this](Engine::Transform& wrapper) {
             for (int i = 0; i < 12; ++i) {
-                Engine::GameObject& icon = Engine::UIFactory::Box(wrapper, "SideIcon" + std::to_string(i), {0, 1}, {24, 24});
+                Engine::GameObject& icon =
+                    Engine::UIFactory::Box(wrapper, "SideIcon" + std::to_string(i), {0, 1}, {24, 24});
                 icon.AddComponent<SideIconButton>();
                 if (i < 3) badges.push_back(&KelvaranNotification::Build(icon.transform(), "Notification"));
             }
@@ -72,6 +72,7 @@ TEST_F(DrawerTest, MenuStandsOnTheStackWhileOpenAndTheBackKeyFoldsIt) {
     runtime.RunSeconds(1.0);
     EXPECT_FLOAT_EQ(menu->height(), 128.0f);
 
+    menu->OpenDrawer(false);  // opening an open drawer does not stack it twice
     Back();
     EXPECT_EQ(TakeUiSounds(), (std::vector<int>{18}));
     EXPECT_FALSE(menu->isDrawerOpened);
@@ -169,13 +170,22 @@ TEST_F(DrawerTest, SideDrawerBadgeIsNormalBeforeAdBeforeNothing) {
         std::optional<NotificationType> expected;
     };
     const Case cases[] = {
-        {"Ad, Normal, Ad", {{NotificationType::Ad, true}, {NotificationType::Normal, true}, {NotificationType::Ad, true}}, false,
+        {"Ad, Normal, Ad",
+         {{NotificationType::Ad, true}, {NotificationType::Normal, true}, {NotificationType::Ad, true}},
+         false,
          NotificationType::Normal},
-        {"Ad, inactive Normal", {{NotificationType::Ad, true}, {NotificationType::Normal, false}, {NotificationType::Ad, false}}, false,
+        {"Ad, inactive Normal",
+         {{NotificationType::Ad, true}, {NotificationType::Normal, false}, {NotificationType::Ad, false}},
+         false,
          NotificationType::Ad},
-        {"Normal under a hidden icon", {{NotificationType::Ad, true}, {NotificationType::Normal, true}, {NotificationType::Ad, false}}, true,
+        {"Normal under a hidden icon",
+         {{NotificationType::Ad, true}, {NotificationType::Normal, true}, {NotificationType::Ad, false}},
+         true,
          NotificationType::Ad},
-        {"none", {{NotificationType::Normal, false}, {NotificationType::Ad, false}, {NotificationType::Ad, false}}, false, std::nullopt},
+        {"none",
+         {{NotificationType::Normal, false}, {NotificationType::Ad, false}, {NotificationType::Ad, false}},
+         false,
+         std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

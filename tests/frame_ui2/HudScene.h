@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/DataFixture.h"
 #include "engine/Localization.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranAssetManager.h"
@@ -17,7 +18,6 @@
 #include "game/tools/WFEventListener.h"
 #include "platform/DeviceBattery.h"
 #include "ui/UITestScene.h"
-#include "data/DataFixture.h"
 
 namespace HudTest {
 

@@ -1,8 +1,8 @@
 #include "HudScene.h"
-
 #include "engine/UIDriver.h"
 #include "game/frame/GameConfiguration.h"
 #include "game/frame/KstCalendar.h"
+#include "game/shop/ConditionalProductManager.h"
 
 namespace HudTest {
 namespace {
@@ -184,6 +184,14 @@ TEST_F(PowerSaveTest, AutomaticStartIsStoredAndDecidesTheIdleTimer) {
     runtime.RunSeconds(0.2);
     EXPECT_TRUE(powerSave->isPowerSaving);
     EXPECT_TRUE(ui->services.isPowerSaving());
+    powerSave->PowerSaveOff();
+
+    ConditionalProductManager::Instance().isScenarioPlaying = true;  // an offer scenario holds it back
+    ui->InvokePowerSave();
+    runtime.RunSeconds(60.1);
+    EXPECT_FALSE(powerSave->isPowerSaving);
+    ConditionalProductManager::Instance().isScenarioPlaying = false;
+    powerSave->OnClickEnableAutoPowerSave();
     EXPECT_TRUE(powerSave->autoPowerSaveButtonObjs[0]->activeSelf());
 }
 

@@ -1,7 +1,6 @@
-#include "HudScene.h"
-
 #include <array>
 
+#include "HudScene.h"
 #include "game/heroes/KelvaranSkillDockManager.h"
 #include "game/ui/KelvaranPopup.h"
 #include "game/ui/XPopupButton.h"
@@ -36,8 +35,8 @@ protected:
         for (int i = 0; i < 5; ++i) {
             const auto type = static_cast<XPopupType>(i);
             popups[static_cast<size_t>(i)] = &MainPopup::Build(popupCanvas->transform(), type);
-            buttons[static_cast<size_t>(i)] =
-                &XPopupButton::Build(popupCanvas->transform(), type, "Footer_" + std::string(Wrenfold::Tools::EnumName(type)));
+            buttons[static_cast<size_t>(i)] = &XPopupButton::Build(
+                popupCanvas->transform(), type, "Footer_" + std::string(Wrenfold::Tools::EnumName(type)));
         }
         XPopupButton::services.openPopup = [this](XPopupType type, bool playAnim) { Popup(type).Open(playAnim); };
         XPopupButton::services.popup = [this](XPopupType type) -> KelvaranPopup* { return &Popup(type); };
