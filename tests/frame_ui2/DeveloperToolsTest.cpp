@@ -2,6 +2,7 @@
 #include "game/ui/BulletCounter.h"
 #include "game/ui/CheatManager.h"
 #include "game/ui/DevStatViewer.h"
+#include "game/ui/TestScenario.h"
 
 namespace HudTest {
 namespace {
@@ -70,6 +71,22 @@ TEST_F(DeveloperToolsTest, BulletCounterShowsTheLiveBullets) {
     counter.liveBulletCount = [&live] { return live; };
     runtime.RunFrame();
     EXPECT_EQ(counter.text->text, "37 bullets");
+}
+
+TEST_F(DeveloperToolsTest, ScenarioHarnessStartsAndEndsItsScenario) {
+    ConditionalProductManager& offers = ConditionalProductManager::Instance();
+    std::vector<int32_t> started;
+    offers.onScenarioStarted = [&started](int32_t scenario) { started.push_back(scenario); };
+    Engine::GameObject& object = runtime.activeScene().CreateGameObject("TestScenario");
+    TestScenario& harness = object.AddComponent<TestScenario>();
+    harness.OnClickStart();  // no offer manager connected: nothing
+    harness.manager = &offers;
+    harness.scenario = 1;
+    harness.OnClickStart();
+    EXPECT_EQ(started, (std::vector<int32_t>{1}));
+    EXPECT_TRUE(offers.isScenarioPlaying);
+    harness.OnClickEnd();
+    EXPECT_FALSE(offers.isScenarioPlaying);
 }
 
 }  // namespace
