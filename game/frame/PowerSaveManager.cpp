@@ -16,7 +16,6 @@
 #include "game/frame/KstCalendar.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/quests/GuideTutorialManager.h"
-#include "game/shop/ConditionalProductManager.h"
 #include "game/shop/SummonManager.h"
 #include "game/stage/BattleManager.h"
 #include "game/tools/KelvaranTools.h"
@@ -59,8 +58,6 @@ void PowerSaveManager::ConnectUIManager(UIManager& ui) {
     Engine::Handle<PowerSaveManager> self(this);
     ui.services.isPowerSaving = [self] { return self && self->isPowerSaving; };
     ui.services.isAutoPowerSave = [self] { return self && self->isAutoPowerSave; };
-    ui.services.isStageBattle = [] { return IsStageBattle(); };
-    ui.services.isScenarioPlaying = [] { return ConditionalProductManager::Instance().isScenarioPlaying; };
     ui.services.powerSaveOn = [self] {
         if (PowerSaveManager* manager = self.Get()) manager->PowerSaveOn();
     };

@@ -81,8 +81,7 @@ public:
     static PowerSaveManager& Build(Engine::Scene& scene);
 
     void OnCreate() override;
-    // Answers the UI manager's power-save questions from now on (mode, automatic start, stage
-    // battle, offer scenario) and lets its idle timer start the mode.
+    // Answers the UI manager's power-save questions from now on and lets its idle timer start the mode.
     void Start() override;
 
     virtual void OnClickEnableAutoPowerSave();

@@ -10,6 +10,7 @@
 #include "game/frame/PowerSaveManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/quests/GuideTutorialManager.h"
+#include "game/shop/ConditionalProductManager.h"
 #include "game/shop/SummonManager.h"
 #include "game/stage/BattleManager.h"
 #include "game/stage/CameraManager.h"
@@ -47,6 +48,9 @@ protected:
         KelvaranPlayerManager::Instance().bestStage = 57;
         KelvaranPlayerManager::Instance().joinedCharacterNameTypes = std::vector<int32_t>{24, 0, 0};
         CameraManager::Instance();
+        // As the main scene wires them.
+        ui->services.isStageBattle = [] { return PowerSaveManager::IsStageBattle(); };
+        ui->services.isScenarioPlaying = [] { return ConditionalProductManager::Instance().isScenarioPlaying; };
         runtime.RunFrame();
         TakeUiSounds();
     }
