@@ -382,18 +382,31 @@ void Runtime::RunDueInvokes() {
 // ---- the frame ----
 
 int Runtime::AddSystem(FramePhase phase, std::function<void()> step) {
-    systems_.push_back(System{nextSystemId_, phase, std::move(step)});
+    // A system added while systems run starts with the next pass; the list never moves under a running step.
+    auto& list = runningSystems_ ? addedSystems_ : systems_;
+    list.push_back(System{nextSystemId_, phase, std::move(step)});
     return nextSystemId_++;
 }
 
 void Runtime::RemoveSystem(int id) {
-    systems_.erase(std::remove_if(systems_.begin(), systems_.end(), [&](const System& s) { return s.id == id; }),
+    for (auto* list : {&systems_, &addedSystems_})
+        for (auto& system : *list)
+            if (system.id == id) system.removed = true;
+    if (!runningSystems_) ApplySystemChanges();
+}
+
+void Runtime::ApplySystemChanges() {
+    for (auto& system : addedSystems_) systems_.push_back(std::move(system));
+    addedSystems_.clear();
+    systems_.erase(std::remove_if(systems_.begin(), systems_.end(), [](const System& s) { return s.removed; }),
                    systems_.end());
 }
 
 void Runtime::RunSystems(FramePhase phase) {
-    for (size_t i = 0; i < systems_.size(); ++i)
-        if (systems_[i].phase == phase) systems_[i].step();
+    ++runningSystems_;
+    for (auto& system : systems_)
+        if (system.phase == phase && !system.removed) system.step();
+    if (--runningSystems_ == 0) ApplySystemChanges();
 }
 
 void Runtime::SetTimeScale(float scale) { time_.timeScale = std::max(0.0f, scale); }

@@ -118,6 +118,7 @@ private:
         int id;
         FramePhase phase;
         std::function<void()> step;
+        bool removed = false;
     };
     enum class Phase { Idle, Input, Fixed, Update, Late, Draw, EndOfFrame };
 
@@ -144,6 +145,7 @@ private:
     void RunDueInvokes();
 
     void RunSystems(FramePhase phase);
+    void ApplySystemChanges();
     void RunEndOfFrame();
     void ApplySceneLoads();
 
@@ -168,6 +170,8 @@ private:
 
     std::vector<std::function<void()>> inputQueue_;
     std::vector<System> systems_;
+    std::vector<System> addedSystems_;  // added while systems ran
+    int runningSystems_ = 0;
     int nextSystemId_ = 1;
     bool quitRequested_ = false;
     Runtime* previous_ = nullptr;

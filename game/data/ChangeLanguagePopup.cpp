@@ -109,9 +109,4 @@ void ChangeLanguagePopup::InvokeShowLanguageChangeCompleteToast() {
     UIManager::Instance().ShowToast(KelvaranTools::GetLocalizedString("General", "CHANGE_COMPLETE"), ToastType::INFO);
 }
 
-void ChangeLanguagePopup::OnWFEvent(const GeneralEvent& generalEvent) {
-    KelvaranPopup::OnWFEvent(generalEvent);
-    if (generalEvent.generalEventType == GeneralEventType::LanguageChanged) RefreshTexts();
-}
-
 }  // namespace Kelvaran::Core

@@ -6,7 +6,6 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "game/data/KelvaranLanguageButton.h"
-#include "game/data/LocalizedLabelSet.h"
 #include "game/frame/LanguageType.h"
 #include "game/ui/KelvaranPopup.h"
 
@@ -35,15 +34,12 @@ public:
 
     // The fixed texts again in the current language (also on LanguageChanged).
     void RefreshTexts() { labels.Refresh(); }
-    void OnWFEvent(const GeneralEvent& generalEvent) override;
 
     using KelvaranPopup::OpenPopup;
     void OpenPopup(bool playSound, bool playAnim) override;
     virtual void SelectLanguage(LanguageType idx);
     virtual void OnClickChangeLanguageConfirmButton();
     virtual void InvokeShowLanguageChangeCompleteToast();
-
-    LocalizedLabelSet labels;
 
 private:
     // The entries under the wrapper, inactive ones included, each given its position as language.

@@ -119,9 +119,4 @@ bool ContactPopup::OpenCSMail(int32_t contactType) {
     return true;
 }
 
-void ContactPopup::OnWFEvent(const GeneralEvent& generalEvent) {
-    KelvaranPopup::OnWFEvent(generalEvent);
-    if (generalEvent.generalEventType == GeneralEventType::LanguageChanged) RefreshTexts();
-}
-
 }  // namespace Kelvaran::Core

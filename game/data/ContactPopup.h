@@ -8,7 +8,6 @@
 
 #include "engine/Transform.h"
 #include "game/data/ContactType.h"
-#include "game/data/LocalizedLabelSet.h"
 #include "game/ui/KelvaranPopup.h"
 
 namespace Kelvaran::Core {
@@ -39,7 +38,6 @@ public:
 
     // The fixed texts again in the current language (also on LanguageChanged).
     void RefreshTexts() { labels.Refresh(); }
-    void OnWFEvent(const GeneralEvent& generalEvent) override;
 
     void OnClickContactInnerButton(int32_t idx);
     // Opens the mail with the platform's link opener; false (with a log line) for a number that is
@@ -53,8 +51,6 @@ public:
     static std::string EscapeURLForMail(std::string_view url);
     // "[<title of the kind> (<number in four digits>)]" before escaping.
     static std::string CSMailSubject(ContactType contactType);
-
-    LocalizedLabelSet labels;
 
 private:
     std::string CSMailBody() const;

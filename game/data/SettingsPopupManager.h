@@ -16,7 +16,7 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/TweenAnimation.h"
-#include "game/data/LocalizedLabelSet.h"
+#include "game/ui/LocalizedLabelSet.h"
 #include "game/data/NicknamePolicy.h"
 #include "game/tools/GeneralEvent.h"
 #include "game/tools/WFEventListener.h"

@@ -144,9 +144,4 @@ void RatePopup::OnPopUIStack() {
     if (isSecondStage()) ClosePopup();
 }
 
-void RatePopup::OnWFEvent(const GeneralEvent& generalEvent) {
-    KelvaranPopup::OnWFEvent(generalEvent);
-    if (generalEvent.generalEventType == GeneralEventType::LanguageChanged) RefreshTexts();
-}
-
 }  // namespace Kelvaran::Core

@@ -7,7 +7,6 @@
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
-#include "game/data/LocalizedLabelSet.h"
 #include "game/ui/KelvaranPopup.h"
 
 namespace Kelvaran::Core {
@@ -40,7 +39,6 @@ public:
 
     // The fixed texts again in the current language (also on LanguageChanged).
     void RefreshTexts() { labels.Refresh(); }
-    void OnWFEvent(const GeneralEvent& generalEvent) override;
 
     void SetIsRatedUser(int32_t value, bool isTrigger);
     // Marks one source as offered.
@@ -60,8 +58,6 @@ public:
     virtual void OnClickDimmingClose();
 
     bool isSecondStage() const;
-
-    LocalizedLabelSet labels;
 };
 
 }  // namespace Kelvaran::Core

@@ -59,8 +59,9 @@ ConfirmPopup& ConfirmPopup::Build(Engine::Transform& parent) {
     Engine::GameObject& icon = UIFactory::Box(panel, "RewardIconWrapper", {0.5f, 0.4f}, {140, 140});
     icon.SetActive(false);
     popup.rewardIconWrapper = &icon;
-    UIFactory::MakeButton(panel, "ConfirmButton", {0.5f, 0.12f}, {320, 100}, {}, "",
-                          [&popup] { popup.OnClickConfirmButton(); });
+    popup.labels.AddButtonLabel(UIFactory::MakeButton(panel, "ConfirmButton", {0.5f, 0.12f}, {320, 100}, {}, "",
+                                                      [&popup] { popup.OnClickConfirmButton(); }),
+                                "CONFIRM");
     Engine::Button& close = UIFactory::MakeButton(panel, "CloseButton", {1.0f, 1.0f}, {90, 90}, {-20, -20}, "",
                                                   [&popup] { popup.ClosePopup(); });
     popup.closeButtonObject = &close.gameObject();

@@ -47,6 +47,7 @@ InfoPopup& InfoPopup::Build(Engine::Transform& parent) {
     UIFactory::MakeButton(panel, "CloseButton", {1.0f, 1.0f}, {90, 90}, {-20, -20}, "", [&popup] { popup.ClosePopup(); });
     Engine::Button& contact = UIFactory::MakeButton(panel, "ContactButton", {0.5f, 0.1f}, {360, 100}, {}, "",
                                                     [&popup] { popup.OnClickBlockedUserContactButton(); });
+    popup.labels.AddButtonLabel(contact, "CONTACT_TITLE");
     contact.gameObject().SetActive(false);
     popup.contactButtonObj = &contact.gameObject();
     return popup;

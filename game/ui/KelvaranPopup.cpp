@@ -17,6 +17,7 @@ void KelvaranPopup::OnCreate() { Wrenfold::Tools::EventRegister::WFEventStartLis
 
 void KelvaranPopup::OnWFEvent(const GeneralEvent& generalEvent) {
     if (generalEvent.generalEventType == GeneralEventType::CloseAllPopup) ClosePopupWithNoSound();
+    if (generalEvent.generalEventType == GeneralEventType::LanguageChanged) labels.Refresh();
 }
 
 bool KelvaranPopup::isOpen() const {

@@ -9,6 +9,7 @@
 #include "game/tools/GeneralEvent.h"
 #include "game/tools/WFEventListener.h"
 #include "game/ui/IStackableUI.h"
+#include "game/ui/LocalizedLabelSet.h"
 
 namespace Kelvaran::Core {
 
@@ -41,6 +42,9 @@ public:
     void OnPopUIStack() override;
 
     bool isOpen() const;
+
+    // The popup's fixed texts, filled again when the language changes.
+    LocalizedLabelSet labels;
 
 protected:
     // The shared layout: popupObj (hidden) with a full-screen dimmed backdrop "Dimming" and a

@@ -28,8 +28,11 @@ NetworkCheckPopup& NetworkCheckPopup::Build(Engine::Transform& parent) {
     Engine::Transform& panel = popup.BuildFrame({860, 560});
     UIFactory::AddImage(UIFactory::Box(panel, "NetworkIcon", {0.5f, 0.6f}, {200, 200}), "NetworkCheckIcon",
                         Engine::Color{1, 1, 1, 1}, false);
-    UIFactory::MakeButton(panel, "ConfirmButton", {0.5f, 0.15f}, {320, 100}, {}, "",
-                          [&popup] { popup.OnClickConfirmButton(); });
+    Engine::GameObject& notice = UIFactory::Box(panel, "InfoText", {0.5f, 0.35f}, {760, 120});
+    popup.labels.Add(UIFactory::AddText(notice, "", 34), "NETWORK_CHECK_INFO");
+    popup.labels.AddButtonLabel(UIFactory::MakeButton(panel, "ConfirmButton", {0.5f, 0.15f}, {320, 100}, {}, "",
+                                                      [&popup] { popup.OnClickConfirmButton(); }),
+                                "RETRY");
     return popup;
 }
 

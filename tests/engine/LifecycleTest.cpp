@@ -195,3 +195,27 @@ TEST(Scenes, LoadReplacesTheSceneButKeepsPersistentObjects) {
 }
 
 }  // namespace
+
+namespace {
+TEST(Systems, AddedOrRemovedWhileRunningTakeEffectOnTheNextPass) {
+    Engine::Runtime runtime;
+    std::vector<std::string> log;
+    int late = 0;
+    int first = runtime.AddSystem(Engine::FramePhase::Late, [&] {
+        log.push_back("first");
+        if (late++ == 0) {
+            runtime.AddSystem(Engine::FramePhase::Late, [&] { log.push_back("added"); });
+            for (int i = 0; i < 64; ++i) runtime.AddSystem(Engine::FramePhase::Draw, [] {});  // forces growth
+        }
+    });
+    runtime.AddSystem(Engine::FramePhase::Late, [&] {
+        log.push_back("second");
+        runtime.RemoveSystem(first);
+    });
+    runtime.RunFrame();
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
+    log.clear();
+    runtime.RunFrame();
+    EXPECT_EQ(log, (std::vector<std::string>{"second", "added"}));
+}
+}  // namespace

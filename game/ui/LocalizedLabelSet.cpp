@@ -1,4 +1,4 @@
-#include "game/data/LocalizedLabelSet.h"
+#include "game/ui/LocalizedLabelSet.h"
 
 #include "engine/GameObject.h"
 #include "engine/UIFactory.h"
