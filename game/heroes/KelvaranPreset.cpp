@@ -1,0 +1,115 @@
+#include "game/heroes/KelvaranPreset.h"
+
+#include <fmt/format.h>
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+#include "game/frame/CORE_CONFIG.h"
+#include "game/tools/KelvaranToolsLog.h"
+#include "game/tools/KelvaranToolsParse.h"
+
+namespace Kelvaran::Core {
+
+namespace {
+
+std::vector<std::string_view> Split(std::string_view text, std::string_view separator) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    while (true) {
+        const size_t found = text.find(separator, start);
+        if (found == std::string_view::npos) {
+            parts.push_back(text.substr(start));
+            return parts;
+        }
+        parts.push_back(text.substr(start, found - start));
+        start = found + separator.size();
+    }
+}
+
+bool IsLetterMarkOrDigit(UChar32 c) {
+    if (c >= '0' && c <= '9') return true;
+    const auto mask = U_GET_GC_MASK(c);
+    return (mask & (U_GC_L_MASK | U_GC_M_MASK)) != 0;
+}
+
+}  // namespace
+
+KelvaranPreset::KelvaranPreset() {
+    for (int32_t size : kListSizes) presetValues.emplace_back(size, 0);
+}
+
+KelvaranPreset::KelvaranPreset(std::string presetName, std::vector<std::vector<int32_t>> presetValues)
+    : presetName(std::move(presetName)), presetValues(std::move(presetValues)) {}
+
+bool KelvaranPreset::IsEmpty() const {
+    return presetValues.empty() || presetValues.front().empty() || presetValues.front().front() == 0;
+}
+
+std::string KelvaranPreset::GetPresetString() const {
+    std::string text = presetName;
+    for (const auto& list : presetValues) {
+        text += kListSeparator;
+        text += fmt::format("{}", fmt::join(list, kValueSeparator));
+    }
+    return text;
+}
+
+int32_t KelvaranPreset::MaxValue(KelvaranPresetType type) {
+    switch (type) {
+        case KelvaranPresetType::Hero:
+            return CORE_CONFIG::HERO_CNT;
+        case KelvaranPresetType::Wing:
+            return CORE_CONFIG::WING_MAX_KINDS;
+        case KelvaranPresetType::Relic:
+            return CORE_CONFIG::RELIC_MAX_KINDS;
+        default:
+            return CORE_CONFIG::SKILL_MAX_KINDS;
+    }
+}
+
+bool KelvaranPreset::IsValidName(std::string_view name) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(name.data());
+    const auto length = static_cast<int32_t>(name.size());
+    int32_t i = 0;
+    while (i < length) {
+        UChar32 c = 0;
+        U8_NEXT(bytes, i, length, c);
+        if (c < 0 || !IsLetterMarkOrDigit(c)) return false;
+    }
+    return true;
+}
+
+std::optional<KelvaranPreset> KelvaranPreset::FromString(std::string_view text) {
+    const auto parts = Split(text, kListSeparator);
+    if (parts.size() != kListSizes.size() + 1) {
+        KelvaranTools::LogError(fmt::format("Preset text \"{}\": {} lists, not {}", text, parts.size() - 1, kListSizes.size()));
+        return std::nullopt;
+    }
+    if (!IsValidName(parts[0])) {
+        KelvaranTools::LogError(fmt::format("Preset text \"{}\": the name breaks the name rule", text));
+        return std::nullopt;
+    }
+    KelvaranPreset preset(std::string(parts[0]), {});
+    for (size_t type = 0; type < kListSizes.size(); ++type) {
+        const auto pieces = Split(parts[type + 1], kValueSeparator);
+        if (pieces.size() != static_cast<size_t>(kListSizes[type])) {
+            KelvaranTools::LogError(fmt::format("Preset text \"{}\": list {} holds {} values, not {}", text, type,
+                                                pieces.size(), kListSizes[type]));
+            return std::nullopt;
+        }
+        const int32_t maxValue = MaxValue(static_cast<KelvaranPresetType>(type));
+        std::vector<int32_t> values;
+        for (std::string_view piece : pieces) {
+            const auto value = KelvaranTools::ParseInt(piece);
+            if (!value || *value < 0 || *value > maxValue) {
+                KelvaranTools::LogError(fmt::format("Preset text \"{}\": \"{}\" is not a value of list {}", text, piece, type));
+                return std::nullopt;
+            }
+            values.push_back(*value);
+        }
+        preset.presetValues.push_back(std::move(values));
+    }
+    return preset;
+}
+
+}  // namespace Kelvaran::Core

@@ -1,0 +1,599 @@
+#include "game/holdings/GrowthPopup.h"
+
+#include <fmt/format.h>
+
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Runtime.h"
+#include "engine/UIFactory.h"
+#include "engine/Scene.h"
+#include "game/frame/CORE_CONFIG.h"
+#include "game/frame/GameConfiguration.h"
+#include "game/frame/ItemType.h"
+#include "game/holdings/HoldingsLinks.h"
+#include "game/holdings/KelvaranGrowthManager.h"
+#include "game/holdings/KelvaranPropertyManager.h"
+#include "game/holdings/KelvaranSpecManager.h"
+#include "game/tools/COLOR_PRESET.h"
+#include "game/tools/CompressedNumber.h"
+#include "game/tools/DataEvent.h"
+#include "game/tools/KelvaranToolsLocalization.h"
+#include "game/tools/KelvaranToolsLog.h"
+
+namespace Kelvaran::Core {
+
+namespace {
+
+constexpr int32_t kEntryPositions = KelvaranGrowthManager::kGrowthCount + 1;
+constexpr const char* kServerSyncInvoke = "ServerSync";
+
+KelvaranPropertyManager& Holdings() { return KelvaranPropertyManager::Instance(); }
+
+void InfoToast(std::string_view key) {
+    if (auto& toast = HoldingsLinks::Current().showInfoToast) toast(KelvaranTools::GetLocalizedString("General", key));
+}
+
+void ErrorToast(std::string_view key) {
+    if (auto& toast = HoldingsLinks::Current().showErrorToast) toast(KelvaranTools::GetLocalizedString("General", key));
+}
+
+int32_t BasicTutorialCount() {
+    const auto& count = HoldingsLinks::Current().basicTutorialCount;
+    return count ? count() : 0;
+}
+
+std::string TraitKey(int32_t idx) { return fmt::format("TR_{:03}", idx); }
+
+}  // namespace
+
+GrowthPopup& GrowthPopup::Build(Engine::Transform& parent) {
+    using Engine::UIFactory;
+    Engine::GameObject& host = UIFactory::Stretched(parent, "GrowthPopup");
+    GrowthPopup& popup = host.AddComponent<GrowthPopup>();
+    return popup;
+}
+
+void GrowthPopup::OnCreate() {
+    using Engine::UIFactory;
+    KelvaranPopup::OnCreate();
+    Engine::Transform& panel = BuildFrame({1000, 1800});
+    auto text = [](Engine::Transform& under, const char* name, Engine::Vector2 anchor, Engine::Vector2 size, float font) {
+        return Engine::Handle<Engine::Text>(&UIFactory::AddText(UIFactory::Box(under, name, anchor, size), "", font));
+    };
+    monetaryLabel = text(panel, "MonetaryText", {0.75f, 0.96f}, {300, 60}, 34);
+    battlePowerLabel = text(panel, "BattlePowerText", {0.3f, 0.91f}, {400, 50}, 30);
+    maxHealthLabel = text(panel, "MaxHealthText", {0.7f, 0.91f}, {400, 50}, 30);
+    UIFactory::MakeButton(panel, "GrowthTabButton", {0.25f, 0.86f}, {300, 80}, {},
+                          KelvaranTools::GetLocalizedString("General", "GROWTH"),
+                          [this] { OnClickTabButton(static_cast<int32_t>(GrowthCategory::Growth)); });
+    UIFactory::MakeButton(panel, "TraitTabButton", {0.75f, 0.86f}, {300, 80}, {},
+                          KelvaranTools::GetLocalizedString("General", "TRAIT"),
+                          [this] { OnClickTabButton(static_cast<int32_t>(GrowthCategory::Trait)); });
+    traitTabLockObject = &UIFactory::MakeButton(panel, "TraitLockedObj", {0.75f, 0.86f}, {300, 80}, {}, "",
+                                                [this] { OnClickTraitLockedObj(); })
+                              .gameObject();
+
+    Engine::GameObject& growthTab = UIFactory::Box(panel, "GrowthWrapper", {0.5f, 0.42f}, {960, 1500});
+    growthTabObject = &growthTab;
+    growthEntries.assign(kEntryPositions, nullptr);
+    for (int32_t n = 1; n < kEntryPositions; ++n) {
+        GrowthEntry& entry = GrowthEntry::Build(growthTab.transform(), n);
+        entry.popup = this;
+        growthEntries[static_cast<size_t>(n)] = &entry;
+    }
+    Engine::GameObject& autoButtons = UIFactory::Box(panel, "AutoUpgradeButtons", {0.5f, 0.03f}, {600, 90});
+    autoUpgradeButtonsObject = &autoButtons;
+    autoUpgradeOnObject = &UIFactory::MakeButton(autoButtons.transform(), "AutoGrowthOn", {0.4f, 0.5f}, {300, 90}, {},
+                                                 KelvaranTools::GetLocalizedString("General", "AUTO_GROWTH"),
+                                                 [this] { OnClickAutoUpgradeEnabled(); })
+                               .gameObject();
+    autoUpgradeOffObject = &UIFactory::MakeButton(autoButtons.transform(), "AutoGrowthOff", {0.4f, 0.5f}, {300, 90}, {},
+                                                  KelvaranTools::GetLocalizedString("General", "AUTO_GROWTH"),
+                                                  [this] { OnClickAutoUpgradeDisabled(); })
+                                .gameObject();
+    UIFactory::MakeButton(autoButtons.transform(), "AutoGrowthInfo", {0.85f, 0.5f}, {90, 90}, {}, "?",
+                          [this] { OnClickAutoUpgradeInfoButton(); });
+    autoUpgradeLockedObject = &UIFactory::MakeButton(autoButtons.transform(), "AutoGrowthLocked", {0.4f, 0.5f},
+                                                     {300, 90}, {}, "", [this] { OnClickAutoUpgradeLockedObj(); })
+                                   .gameObject();
+
+    Engine::GameObject& traitTab = UIFactory::Box(panel, "TraitWrapper", {0.5f, 0.42f}, {960, 1500});
+    traitTabObject = &traitTab;
+    traitTab.SetActive(false);
+    Engine::GameObject& detail = UIFactory::Box(panel, "TraitDetail", {0.5f, 0.1f}, {960, 300});
+    traitDetailObject = &detail;
+    traitDetailTitleLabel = text(detail.transform(), "Title", {0.5f, 0.85f}, {900, 50}, 34);
+    currentEffectLabel = text(detail.transform(), "CurrentEffect", {0.5f, 0.6f}, {900, 40}, 28);
+    nextEffectLabel = text(detail.transform(), "NextEffect", {0.5f, 0.4f}, {900, 40}, 28);
+    Engine::Button& upgrade = UIFactory::MakeButton(detail.transform(), "TraitUpgradeButton", {0.8f, 0.15f}, {260, 80},
+                                                    {}, "", [this] { OnClickTraitUpgradeButton(); });
+    traitUpgradeButtonWidget = &upgrade;
+    traitFeeLabel = Engine::Handle<Engine::Text>(&UIFactory::AddText(upgrade.gameObject(), "", 30));
+    detail.SetActive(false);
+
+    autoUpgradeStatusList = GetNewAutoUpgradeStatusList();
+    traitLevels.assign(TraitInfos().size(), 0);
+    Present();
+}
+
+void GrowthPopup::Present() {
+    auto write = [](const Engine::Handle<Engine::Text>& label, const std::string& value) {
+        if (Engine::Text* t = label.Get()) t->text = value;
+    };
+    auto show = [](const Engine::Handle<Engine::GameObject>& object, bool shown) {
+        if (Engine::GameObject* o = object.Get()) o->SetActive(shown);
+    };
+    write(monetaryLabel, monetaryText);
+    write(battlePowerLabel, battlePowerWrapper ? battlePowerText : std::string());
+    write(maxHealthLabel, battlePowerWrapper ? maxHealthText : std::string());
+    show(growthTabObject, currentFocusedTabType == GrowthCategory::Growth);
+    show(traitTabObject, currentFocusedTabType == GrowthCategory::Trait);
+    show(traitTabLockObject, traitLockedObj);
+    show(autoUpgradeButtonsObject, autoUpgradeButtonsShown);
+    show(autoUpgradeOnObject, autoUpgradeOnButton);
+    show(autoUpgradeOffObject, autoUpgradeOffButton);
+    show(autoUpgradeLockedObject, autoUpgradeLockedObj);
+    show(traitDetailObject, traitDetailShown);
+    write(traitDetailTitleLabel, traitDetailTitle);
+    write(currentEffectLabel, currentEffectText);
+    write(nextEffectLabel, nextEffectObj ? nextEffectText : std::string());
+    write(traitFeeLabel, traitFeeText);
+    if (Engine::Button* button = traitUpgradeButtonWidget.Get()) {
+        button->gameObject().SetActive(traitUpgradeButton);
+        button->interactable = traitUpgradeInteractable;
+    }
+    for (size_t i = 0; i < traitNodeLabels.size() && i < traitEntries.size(); ++i) {
+        if (Engine::Text* label = traitNodeLabels[i].Get()) label->text = traitEntries[i].progressText;
+        if (Engine::Button* node = traitNodeButtons[i].Get()) {
+            if (auto* image = node->gameObject().GetComponent<Engine::Image>()) {
+                image->color = traitEntries[i].frameColour == TraitEntry::Colour::Mastered ? COLOR_PRESET::KELVARAN_COLOR_POISON[2]
+                               : traitEntries[i].frameColour == TraitEntry::Colour::Open ? COLOR_PRESET::KELVARAN_COLOR_FIRE[4]
+                                                                                         : COLOR_PRESET::KELVARAN_COLOR_BLACK[2];
+            }
+        }
+    }
+    if (Engine::Text* fee = traitFeeLabel.Get()) {
+        fee->color = traitUpgradeInteractable ? COLOR_PRESET::KELVARAN_WHITE : COLOR_PRESET::KELVARAN_PASTEL_RED;
+    }
+}
+
+const std::vector<TraitEntryInfo>& GrowthPopup::TraitInfos() {
+    if (_traitInfos.empty()) {
+        if (auto& infos = HoldingsLinks::Current().traitEntryInfos) _traitInfos = infos();
+    }
+    return _traitInfos;
+}
+
+void GrowthPopup::Start() { BindEntries(); }
+
+void GrowthPopup::BindEntries() {
+    // The tables may load after the screen's first frame: whatever is not bound yet is bound now.
+    for (int32_t n = 1; n < static_cast<int32_t>(growthEntries.size()); ++n) {
+        GrowthEntry& entry = *growthEntries[static_cast<size_t>(n)];
+        if (entry.growthIdx != n) entry.SetGrowthEntry(n);
+    }
+    const auto& infos = TraitInfos();
+    if (traitEntries.size() == infos.size() && !infos.empty()) return;
+    if (traitLevels.size() < infos.size()) traitLevels.resize(infos.size(), 0);
+    traitEntries.assign(infos.size(), TraitEntry{});
+    for (int32_t i = 0; i < static_cast<int32_t>(infos.size()); ++i) traitEntries[static_cast<size_t>(i)].SetTraitEntry(i, infos, traitEntries);
+    BuildTraitNodes();
+    UpdateAllTraitEntries();
+}
+
+void GrowthPopup::BuildTraitNodes() {
+    using Engine::UIFactory;
+    Engine::GameObject* tab = traitTabObject.Get();
+    if (!tab) return;
+    for (auto& button : traitNodeButtons) {
+        if (Engine::Button* b = button.Get()) Engine::Runtime::Current().Destroy(b->gameObject());
+    }
+    traitNodeButtons.clear();
+    traitNodeLabels.clear();
+    std::vector<int32_t> placedInTier;
+    for (const TraitEntry& entry : traitEntries) {
+        const int32_t tier = std::max(1, entry.traitEntryInfo.traitTier);
+        if (static_cast<int32_t>(placedInTier.size()) < tier) placedInTier.resize(static_cast<size_t>(tier), 0);
+        const int32_t column = placedInTier[static_cast<size_t>(tier - 1)]++;
+        const int32_t idx = entry.traitIdx;
+        Engine::Button& node = UIFactory::MakeButton(tab->transform(), fmt::format("TraitEntry{}", idx), {0.0f, 1.0f},
+                                                     {150, 150},
+                                                     {100.0f + 180.0f * static_cast<float>(column),
+                                                      -100.0f - 200.0f * static_cast<float>(tier - 1)},
+                                                     "", [this, idx] { OnClickTraitEntry(idx); });
+        traitNodeButtons.emplace_back(&node);
+        Engine::GameObject& progress = UIFactory::Box(node.transform(), "ProgressText", {0.5f, 0.1f}, {150, 40});
+        traitNodeLabels.emplace_back(&UIFactory::AddText(progress, "", 24));
+    }
+}
+
+void GrowthPopup::OnPopUIStack() { ClosePopup(true); }
+
+void GrowthPopup::OpenPopup(bool noAnim) {
+    BindEntries();
+    KelvaranPopup::OpenPopup(true, !noAnim);
+    ActivateTab(static_cast<int32_t>(traitNotification ? GrowthCategory::Trait : GrowthCategory::Growth), 1.0f);
+    UpdateTraitLockedObj();
+    UpdateAutoUpgradeTogglePulse();
+}
+
+void GrowthPopup::OnClickTabButton(int32_t category) {
+    if (category == static_cast<int32_t>(currentFocusedTabType)) return;
+    ActivateTab(category, 1.0f);
+}
+
+void GrowthPopup::ActivateTab(int32_t category, float verticalScrollRectPosition) {
+    currentFocusedTabType = category == static_cast<int32_t>(GrowthCategory::Trait) ? GrowthCategory::Trait
+                                                                                     : GrowthCategory::Growth;
+    if (currentFocusedTabType == GrowthCategory::Growth) {
+        battlePowerWrapper = true;
+        UpdateVisibilityGrowthEntries();
+        CloseTraitDetail();
+        UpdateSpecTexts();
+    } else {
+        battlePowerWrapper = false;
+        GoToLatestTraitIndex();
+    }
+    UpdateMonetaryText();
+    UpdateAutoUpgradeButton();
+    verticalScrollPosition = verticalScrollRectPosition;
+    Present();
+}
+
+void GrowthPopup::UpdateMainNotification() { mainNotification = growthNotification || traitNotification; }
+
+void GrowthPopup::UpdateGrowthNotification() {
+    growthNotification = false;
+    if (!isAutoUpgrading) {
+        const mpz_class gold = Holdings().GetMonetary(MonetaryType::Gold);
+        for (size_t n = 1; n < growthEntries.size(); ++n) {
+            if (growthEntries[n]->IsUpgradable(gold)) {
+                growthNotification = true;
+                break;
+            }
+        }
+    }
+    UpdateMainNotification();
+}
+
+void GrowthPopup::UpdateMonetaryText() {
+    monetaryText = currentFocusedTabType == GrowthCategory::Growth
+                       ? KelvaranTools::GetCompressedStr(Holdings().GetMonetary(MonetaryType::Gold))
+                       : KelvaranTools::GetCompressedStr(mpz_class(Holdings().GetItem(ItemType::TraitPoint)));
+    Present();
+}
+
+void GrowthPopup::UpdateSpecTexts() {
+    const KelvaranSpecManager& hub = KelvaranSpecManager::Instance();
+    battlePowerText = hub.battlePower.ToStringCompressed();
+    maxHealthText = hub.maxHealth().ToStringCompressed();
+    Present();
+}
+
+void GrowthPopup::UpdateVisibilityGrowthEntries() {
+    for (size_t n = 1; n < growthEntries.size(); ++n) {
+        GrowthEntry& entry = *growthEntries[n];
+        const int32_t pre = entry.growthSpec.preReqIdx;
+        bool shown = true;
+        if (pre > 0 && pre < static_cast<int32_t>(growthEntries.size())) shown = growthEntries[static_cast<size_t>(pre)]->IsEnabled();
+        entry.gameObject().SetActive(shown);
+        if (shown) entry.SetGrowthEntryUI();
+    }
+}
+
+void GrowthPopup::UpdateAutoUpgradeButton() {
+    autoUpgradeButtonsShown = currentFocusedTabType == GrowthCategory::Growth;
+    const auto& bestStage = HoldingsLinks::Current().bestStage;
+    autoUpgradeLockedObj = (bestStage ? bestStage() : 0) < CORE_CONFIG::AUTO_UPGRADE_ENABLED_STAGE;
+    Present();
+}
+
+void GrowthPopup::UpdateAutoUpgradeTogglePulse() {
+    bool anyIncluded = false;
+    for (size_t n = 1; n < growthEntries.size(); ++n) {
+        if (!growthEntries[n]->lockedObj && growthEntries[n]->isAutoUpgrade) anyIncluded = true;
+    }
+    const bool pulse = isAutoUpgrading && !anyIncluded;
+    for (size_t n = 1; n < growthEntries.size(); ++n) growthEntries[n]->togglePulsing = pulse;
+}
+
+void GrowthPopup::OnClickAutoUpgradeInfoButton() {
+    if (auto& show = HoldingsLinks::Current().showInfoPopup) {
+        show(KelvaranTools::GetLocalizedString("General", "AUTO_GROWTH"),
+             KelvaranTools::GetLocalizedString("General", "AUTO_GROWTH_INFO"));
+    }
+}
+
+void GrowthPopup::OnClickAutoUpgradeLockedObj() {
+    if (auto& toast = HoldingsLinks::Current().showLockedStageToast) toast(CORE_CONFIG::AUTO_UPGRADE_ENABLED_STAGE);
+}
+
+void GrowthPopup::OnClickAutoUpgradeEnabled() {
+    SetAutoUpgradeEnabled(false);
+    InfoToast("AUTO_GROWTH_DISABLED_TOAST");
+    UpdateAutoUpgradeTogglePulse();
+}
+
+void GrowthPopup::OnClickAutoUpgradeDisabled() {
+    SetAutoUpgradeEnabled(true);
+    InfoToast("AUTO_GROWTH_ENABLED_TOAST");
+    UpdateAutoUpgradeTogglePulse();
+}
+
+std::vector<int32_t> GrowthPopup::GetNewAutoUpgradeStatusList() const { return std::vector<int32_t>(kEntryPositions, 0); }
+
+void GrowthPopup::SetAutoUpgradeStatusList(std::vector<int32_t> statuses, bool isTrigger) {
+    if (statuses.size() != static_cast<size_t>(kEntryPositions)) {
+        KelvaranTools::LogWarning(fmt::format("Auto growth list of {} places fitted to {}", statuses.size(), kEntryPositions));
+        statuses.resize(kEntryPositions, 0);
+    }
+    for (int32_t& status : statuses) status = status == 1 ? 1 : 0;
+    autoUpgradeStatusList = std::move(statuses);
+    if (isTrigger) DataEvent::Trigger(DataEventType::AutoGrowthStatusChanged);
+}
+
+void GrowthPopup::SetAutoUpgradeStatus(int32_t growthEntryIdx, int32_t value, bool isTrigger) {
+    if (growthEntryIdx < 1 || growthEntryIdx >= static_cast<int32_t>(autoUpgradeStatusList.size())) return;
+    autoUpgradeStatusList[static_cast<size_t>(growthEntryIdx)] = value == 1 ? 1 : 0;
+    if (isTrigger) DataEvent::Trigger(DataEventType::AutoGrowthStatusChanged);
+}
+
+void GrowthPopup::SetAutoUpgradeEnabled(bool value) {
+    autoUpgradeOnButton = value;
+    autoUpgradeOffButton = !value;
+    for (size_t n = 1; n < growthEntries.size(); ++n) {
+        growthEntries[n]->ShowAutoUpgradeWrapper(value);
+        if (value) growthEntries[n]->EnableAutoUpgrade(autoUpgradeStatusList[n] == 1, false);
+    }
+    GameConfiguration::account.autoGrowth = value;
+    const auto& accountKey = HoldingsLinks::Current().accountKey;
+    if (settingsStore && accountKey) {
+        settingsStore->SetInt(GameConfiguration::AccountKey(accountKey(), GameConfiguration::SUFFIX_AUTO_GROWTH), value ? 1 : 0);
+    }
+    isAutoUpgrading = value;
+    if (_autoUpgradeRoutine != 0) {
+        StopRoutine(_autoUpgradeRoutine);
+        _autoUpgradeRoutine = 0;
+    }
+    if (value) _autoUpgradeRoutine = StartRoutine(AutoUpgradeRoutine());
+    UpdateGrowthNotification();
+    Present();
+}
+
+void GrowthPopup::RestoreAutoGrowth() {
+    const auto& accountKey = HoldingsLinks::Current().accountKey;
+    const bool stored = settingsStore && accountKey &&
+                        settingsStore->GetInt(GameConfiguration::AccountKey(accountKey(), GameConfiguration::SUFFIX_AUTO_GROWTH), 0) == 1;
+    SetAutoUpgradeEnabled(stored);
+}
+
+void GrowthPopup::AutoUpgradeStep() {
+    const mpz_class gold = Holdings().GetMonetary(MonetaryType::Gold);
+    GrowthEntry* cheapest = nullptr;
+    mpz_class cheapestPrice;
+    for (size_t n = 1; n < growthEntries.size(); ++n) {
+        GrowthEntry& entry = *growthEntries[n];
+        if (entry.growthIdx <= 0 || autoUpgradeStatusList[static_cast<size_t>(entry.growthIdx)] != 1) continue;
+        if (!entry.IsUpgradable(gold)) continue;
+        const mpz_class price = *entry.GetCurrentPrice();
+        if (!cheapest || price < cheapestPrice) {
+            cheapest = &entry;
+            cheapestPrice = price;
+        }
+    }
+    if (cheapest) cheapest->OnClickTotalGrowthButton();
+}
+
+Engine::Routine GrowthPopup::AutoUpgradeRoutine() {
+    while (true) {
+        co_await Engine::WaitForSeconds(1.0);
+        AutoUpgradeStep();
+    }
+}
+
+// --- traits -------------------------------------------------------------------------------------
+
+int32_t GrowthPopup::GetUpgradeFee(int32_t tier, int32_t level) { return level + 5 * tier - 5; }
+
+void GrowthPopup::SetTraitLevel(std::vector<int32_t> levels, bool isTrigger) {
+    const auto& infos = TraitInfos();
+    if (levels.size() > infos.size()) {
+        KelvaranTools::LogError(fmt::format("{} trait levels given for {} traits: the rest is ignored", levels.size(), infos.size()));
+    }
+    levels.resize(infos.size(), 0);
+    traitLevels = levels;
+    for (int32_t i = 0; i < static_cast<int32_t>(levels.size()); ++i) SetTraitLevel(i, levels[static_cast<size_t>(i)], false);
+    if (isTrigger) DataEvent::Trigger(DataEventType::ModifyTraitLevels);
+}
+
+void GrowthPopup::SetTraitLevel(int32_t idx, int32_t level, bool isTrigger) {
+    const auto& infos = TraitInfos();
+    if (idx < 0 || idx >= static_cast<int32_t>(infos.size())) {
+        KelvaranTools::LogError(fmt::format("No trait {}", idx));
+        return;
+    }
+    const TraitEntryInfo& info = infos[static_cast<size_t>(idx)];
+    if (level < 0 || (info.maxLevel != -1 && level > info.maxLevel)) {
+        const int32_t clamped = info.maxLevel == -1 ? std::max(0, level) : std::clamp(level, 0, std::max(0, info.maxLevel));
+        KelvaranTools::LogError(fmt::format("Trait {} level {} is outside its levels: {}", idx, level, clamped));
+        level = clamped;
+    }
+    if (traitLevels.size() < infos.size()) traitLevels.resize(infos.size(), 0);
+    traitLevels[static_cast<size_t>(idx)] = level;
+    KelvaranSpecManager& hub = KelvaranSpecManager::Instance();
+    if (level == 0) {
+        hub.RemoveBuff(TraitKey(idx));
+    } else {
+        SpecBuff modifier = info.specBuffPerLevel;
+        modifier.buffValue = modifier.buffValue * BigDecimal(level);
+        hub.AddBuff(TraitKey(idx), {modifier});
+    }
+    if (isTrigger) DataEvent::Trigger(DataEventType::ModifyTraitLevels);
+}
+
+void GrowthPopup::UpdateAllTraitEntries() {
+    if (traitEntries.size() != TraitInfos().size()) BindEntries();
+    const auto& infos = TraitInfos();
+    for (TraitEntry& entry : traitEntries) entry.UpdateTraitEntry(traitLevels, infos);
+    UpdateTraitNotification();
+    Present();
+}
+
+void GrowthPopup::UpdateTraitNotification() {
+    if (BasicTutorialCount() < CORE_CONFIG::TRAIT_OPEN_TUTORIAL) {
+        traitNotification = false;
+        return;
+    }
+    const int32_t points = Holdings().GetItem(ItemType::TraitPoint);
+    traitNotification = false;
+    for (TraitEntry& entry : traitEntries) {
+        const int32_t level = traitLevels[static_cast<size_t>(entry.traitIdx)];
+        entry.badge = entry.traitEntryStatus == TraitEntryStatus::CanUpgrade &&
+                      points >= GetUpgradeFee(entry.traitEntryInfo.traitTier, level + 1);
+        traitNotification = traitNotification || entry.badge;
+    }
+    UpdateMainNotification();
+}
+
+int32_t GrowthPopup::FindLatestTraitIndex() const {
+    int32_t firstOpen = -1;
+    int32_t latestStarted = -1;
+    for (const TraitEntry& entry : traitEntries) {
+        if (entry.traitEntryStatus != TraitEntryStatus::CanUpgrade) continue;
+        if (firstOpen < 0) firstOpen = entry.traitIdx;
+        const int32_t level = traitLevels[static_cast<size_t>(entry.traitIdx)];
+        if (level > 0 && level < entry.traitEntryInfo.maxLevel) latestStarted = entry.traitIdx;
+    }
+    if (latestStarted >= 0) return latestStarted;
+    if (firstOpen >= 0) return firstOpen;
+    return traitEntries.empty() ? 0 : static_cast<int32_t>(traitEntries.size()) - 1;
+}
+
+void GrowthPopup::GoToLatestTraitIndex() {
+    if (traitEntries.empty()) return;
+    const int32_t latest = FindLatestTraitIndex();
+    MoveToTrait(latest);
+    ShowTraitDetail(latest);
+}
+
+void GrowthPopup::MoveToTrait(int32_t idx) {
+    if (traitEntries.empty() || idx < 0 || idx >= static_cast<int32_t>(traitEntries.size())) return;
+    const int32_t lastTier = traitEntries.back().traitEntryInfo.traitTier;
+    if (lastTier <= 1) {
+        verticalScrollPosition = 1.0f;
+        return;
+    }
+    const float step = 1.0f / static_cast<float>(lastTier - 1);
+    verticalScrollPosition = 1.0f - step * static_cast<float>(traitEntries[static_cast<size_t>(idx)].traitEntryInfo.traitTier - 1);
+}
+
+void GrowthPopup::ShowTraitDetail(int32_t idx) {
+    if (idx < 0 || idx >= static_cast<int32_t>(traitEntries.size())) return;
+    if (currentFocusedTraitIdx >= 0 && currentFocusedTraitIdx < static_cast<int32_t>(traitEntries.size())) {
+        traitEntries[static_cast<size_t>(currentFocusedTraitIdx)].focused = false;
+    }
+    currentFocusedTraitIdx = idx;
+    TraitEntry& entry = traitEntries[static_cast<size_t>(idx)];
+    entry.focused = true;
+    entry.UpdateTraitEntry(traitLevels, TraitInfos());
+    traitDetailShown = true;
+    traitDetailTitle = KelvaranTools::GetLocalizedString("GeneralTitle", TraitKey(idx));
+    const TraitEntryInfo& info = entry.traitEntryInfo;
+    const int32_t level = traitLevels[static_cast<size_t>(idx)];
+    SpecBuff shown = info.specBuffPerLevel;
+    shown.buffValue = info.specBuffPerLevel.buffValue * BigDecimal(level);
+    currentEffectText = KelvaranSpecManager::GetSpecString(shown);
+    if (level == info.maxLevel) {
+        nextEffectObj = false;
+        traitMaxLevelObj = true;
+        needPrerequisiteObj = false;
+        traitUpgradeButton = false;
+        Present();
+        return;
+    }
+    traitMaxLevelObj = false;
+    nextEffectObj = true;
+    shown.buffValue = info.specBuffPerLevel.buffValue * BigDecimal(level + 1);
+    nextEffectText = KelvaranSpecManager::GetSpecString(shown);
+    needPrerequisiteObj = entry.traitEntryStatus == TraitEntryStatus::CannotUpgrade ||
+                          entry.traitEntryStatus == TraitEntryStatus::UpgradeCandidate;
+    traitUpgradeButton = entry.traitEntryStatus == TraitEntryStatus::CanUpgrade;
+    if (traitUpgradeButton) {
+        const int32_t fee = GetUpgradeFee(info.traitTier, level + 1);
+        traitFeeText = KelvaranTools::GetCompressedStr(mpz_class(fee));
+        traitUpgradeInteractable = Holdings().GetItem(ItemType::TraitPoint) >= fee;
+    }
+    Present();
+}
+
+void GrowthPopup::CloseTraitDetail() {
+    traitDetailShown = false;
+    Present();
+}
+
+void GrowthPopup::OnClickTraitEntry(int32_t idx) {
+    if (idx == currentFocusedTraitIdx && traitDetailShown) return;
+    ShowTraitDetail(idx);
+}
+
+void GrowthPopup::OnClickTraitUpgradeButton() {
+    const int32_t idx = currentFocusedTraitIdx;
+    if (idx < 0 || idx >= static_cast<int32_t>(traitEntries.size())) return;
+    const auto& infos = TraitInfos();
+    TraitEntry& entry = traitEntries[static_cast<size_t>(idx)];
+    const TraitEntryInfo& info = infos[static_cast<size_t>(idx)];
+    const int32_t level = traitLevels[static_cast<size_t>(idx)];
+    if (!(level < info.maxLevel || info.maxLevel <= 0)) {
+        ErrorToast("MAX_LEVEL_COMMENT");
+        return;
+    }
+    // The screen offers the button only to open nodes; a call for any other is refused the same way.
+    if (TraitEntry::GetStatus(idx, traitLevels, infos) != TraitEntryStatus::CanUpgrade) {
+        KelvaranTools::LogWarning(fmt::format("Trait {} refused: its prerequisites are not mastered", idx));
+        return;
+    }
+    const int32_t fee = GetUpgradeFee(info.traitTier, level + 1);
+    if (Holdings().GetItem(ItemType::TraitPoint) < fee) {
+        ErrorToast("NOT_ENOUGH_TRAIT_POINTS");
+        return;
+    }
+    const HoldingsLinks& links = HoldingsLinks::Current();
+    const KelvaranSpecManager& hub = KelvaranSpecManager::Instance();
+    const BigDecimal beforeBP = hub.battlePower;
+    const BigDecimal beforeHP = hub.maxHealth();
+    Holdings().UseItem(ItemType::TraitPoint, fee);
+    SetTraitLevel(idx, level + 1, true);
+    const bool mastered = info.maxLevel > 0 && level + 1 == info.maxLevel;
+    if (mastered) {
+        for (int32_t next : entry.nextIndices) traitEntries[static_cast<size_t>(next)].UpdateTraitEntry(traitLevels, infos);
+    }
+    if (links.syncData) links.syncData();
+    CancelInvoke();
+    Invoke(kServerSyncInvoke, kServerSyncDelay, [this] { ServerSync(); });
+    ShowTraitDetail(idx);
+    UpdateMonetaryText();
+    entry.UpdateTraitEntry(traitLevels, infos);
+    InfoToast("UPGRADE_COMPLETE");
+    UpdateTraitNotification();
+    if (links.playUiSound) links.playUiSound(kUpgradeSound);
+    if (mastered) GoToLatestTraitIndex();
+    if (BigDecimal::Compare(beforeBP, hub.battlePower) != 0 && links.showBattlePowerGap) {
+        links.showBattlePowerGap(beforeBP, hub.battlePower);
+    }
+    const BigDecimal afterHP = hub.maxHealth();
+    if (BigDecimal::Compare(beforeHP, afterHP) != 0 && links.showMaxHealthGap) links.showMaxHealthGap(beforeHP, afterHP);
+}
+
+void GrowthPopup::ServerSync() {
+    if (auto& upload = HoldingsLinks::Current().uploadToServer) upload();
+}
+
+void GrowthPopup::UpdateTraitLockedObj() {
+    traitLockedObj = BasicTutorialCount() < CORE_CONFIG::TRAIT_OPEN_TUTORIAL;
+    Present();
+}
+
+void GrowthPopup::OnClickTraitLockedObj() { ErrorToast("CANNOT_USE_YET"); }
+
+}  // namespace Kelvaran::Core

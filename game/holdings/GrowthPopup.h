@@ -1,0 +1,134 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Button.h"
+#include "engine/SettingsStore.h"
+#include "engine/Text.h"
+#include "game/holdings/GrowthCategory.h"
+#include "game/holdings/GrowthEntry.h"
+#include "game/holdings/TraitEntry.h"
+#include "game/ui/KelvaranPopup.h"
+
+namespace Kelvaran::Core {
+
+// The growth screen: the Growth tab (gold growth of eleven stats, auto growth buying the cheapest chosen
+// stat every second of game time) and the Trait tab (a tree of stat nodes bought with trait points).
+class GrowthPopup : public KelvaranPopup {
+public:
+    static constexpr int32_t kUpgradeSound = 21;
+    static constexpr int32_t kIncludeSound = 2;
+    static constexpr int32_t kExcludeSound = 20;
+    static constexpr float kServerSyncDelay = 10.0f;
+
+    std::vector<GrowthEntry*> growthEntries;  // position n shows growth stat n; 0 unused
+    std::vector<int32_t> autoUpgradeStatusList;
+    bool isAutoUpgrading = false;
+    GrowthCategory currentFocusedTabType = GrowthCategory::Growth;
+    // Where "_AutoGrowth" is kept; set by the scene builder.
+    Engine::SettingsStore* settingsStore = nullptr;
+
+    // What the frame shows.
+    bool mainNotification = false;
+    bool growthNotification = false;
+    bool traitNotification = false;
+    std::string monetaryText;
+    std::string battlePowerText;
+    std::string maxHealthText;
+    bool battlePowerWrapper = true;
+    bool autoUpgradeButtonsShown = false;
+    bool autoUpgradeOnButton = false;
+    bool autoUpgradeOffButton = true;
+    bool autoUpgradeLockedObj = false;
+    float verticalScrollPosition = 1.0f;
+
+    // Trait side.
+    std::vector<int32_t> traitLevels;
+    int32_t currentFocusedTraitIdx = 0;
+    std::vector<TraitEntry> traitEntries;
+    bool traitLockedObj = false;
+    bool traitDetailShown = false;
+    std::string traitDetailTitle;
+    std::string currentEffectText;
+    std::string nextEffectText;
+    bool nextEffectObj = false;
+    bool traitUpgradeButton = false;
+    bool traitUpgradeInteractable = false;
+    std::string traitFeeText;
+    bool traitMaxLevelObj = false;
+    bool needPrerequisiteObj = false;
+
+    // The frame's widgets.
+    Engine::Handle<Engine::Text> monetaryLabel, battlePowerLabel, maxHealthLabel, traitDetailTitleLabel,
+        currentEffectLabel, nextEffectLabel, traitFeeLabel;
+    Engine::Handle<Engine::GameObject> growthTabObject, traitTabObject, traitTabLockObject, autoUpgradeButtonsObject,
+        autoUpgradeOnObject, autoUpgradeOffObject, autoUpgradeLockedObject, traitDetailObject;
+    Engine::Handle<Engine::Button> traitUpgradeButtonWidget;
+    // One tap target per trait node, with its progress text.
+    std::vector<Engine::Handle<Engine::Button>> traitNodeButtons;
+    std::vector<Engine::Handle<Engine::Text>> traitNodeLabels;
+
+    // Builds the popup with its frame and its eleven entries under a parent of the canvas.
+    static GrowthPopup& Build(Engine::Transform& parent);
+
+    void OnCreate() override;
+    void Start() override;
+    void OnPopUIStack() override;
+
+    virtual void OpenPopup(bool noAnim);
+    virtual void OnClickTabButton(int32_t category);
+    virtual void ActivateTab(int32_t category, float verticalScrollRectPosition);
+    virtual void UpdateMainNotification();
+    virtual void UpdateGrowthNotification();
+    virtual void UpdateMonetaryText();
+    virtual void UpdateSpecTexts();
+    virtual void UpdateVisibilityGrowthEntries();
+    virtual void UpdateAutoUpgradeButton();
+    virtual void UpdateAutoUpgradeTogglePulse();
+    virtual void OnClickAutoUpgradeInfoButton();
+    virtual void OnClickAutoUpgradeLockedObj();
+    virtual void OnClickAutoUpgradeEnabled();
+    virtual void OnClickAutoUpgradeDisabled();
+    virtual void SetAutoUpgradeStatusList(std::vector<int32_t> statuses, bool isTrigger);
+    virtual void SetAutoUpgradeStatus(int32_t growthEntryIdx, int32_t value, bool isTrigger);
+    virtual std::vector<int32_t> GetNewAutoUpgradeStatusList() const;
+    virtual void SetAutoUpgradeEnabled(bool value);
+    // After the saved data is loaded: on exactly when the account's "_AutoGrowth" is stored as 1
+    // (whatever the stage), else off, which stores 0.
+    virtual void RestoreAutoGrowth();
+    // One step of auto growth: buys the maximum of the cheapest included affordable stat.
+    virtual void AutoUpgradeStep();
+    // Writes the frame's state into its widgets.
+    virtual void Present();
+    bool isGrowthTabShown() const { return isOpen() && currentFocusedTabType == GrowthCategory::Growth; }
+
+    // Traits.
+    // The points that reaching `level` costs: level + 5 x tier - 5.
+    static int32_t GetUpgradeFee(int32_t tier, int32_t level);
+    virtual void SetTraitLevel(std::vector<int32_t> levels, bool isTrigger);
+    virtual void SetTraitLevel(int32_t idx, int32_t level, bool isTrigger);
+    virtual void UpdateAllTraitEntries();
+    virtual void UpdateTraitNotification();
+    virtual int32_t FindLatestTraitIndex() const;
+    virtual void GoToLatestTraitIndex();
+    virtual void MoveToTrait(int32_t idx);
+    virtual void ShowTraitDetail(int32_t idx);
+    virtual void CloseTraitDetail();
+    virtual void OnClickTraitEntry(int32_t idx);
+    virtual void OnClickTraitUpgradeButton();
+    virtual void ServerSync();
+    virtual void UpdateTraitLockedObj();
+    virtual void OnClickTraitLockedObj();
+
+private:
+    Engine::Routine AutoUpgradeRoutine();
+    void BindEntries();
+    void BuildTraitNodes();
+    const std::vector<TraitEntryInfo>& TraitInfos();
+    Engine::RoutineId _autoUpgradeRoutine = 0;
+    std::vector<TraitEntryInfo> _traitInfos;
+};
+
+}  // namespace Kelvaran::Core

@@ -1,0 +1,83 @@
+#include "game/holdings/RewardIcon.h"
+
+#include <fmt/format.h>
+
+#include "game/data/KelvaranAssetManager.h"
+#include "game/holdings/HoldingsLinks.h"
+#include "game/holdings/KelvaranPropertyManager.h"
+#include "game/holdings/RewardTextForms.h"
+
+namespace Kelvaran::Core {
+
+using Wrenfold::Tools::EnumName;
+
+std::string RewardIcon::GetRewardIconName(const Reward& reward) {
+    const auto typeValue = static_cast<int32_t>(reward.rewardType);
+    const std::string& extra = reward.extraInfo;
+    switch (reward.rewardType) {
+        case RewardType::Gem: return "GEM";
+        case RewardType::QuestionMark: return "Icon_QuestionMark";
+        case RewardType::RandomProperty:
+        case RewardType::Hero: return extra;
+        case RewardType::Package:
+        case RewardType::Etc: {
+            const auto& hasIcon = HoldingsLinks::Current().hasIcon;
+            return hasIcon && hasIcon(extra) ? extra : "PRD";
+        }
+        case RewardType::MonthlyPassTicket: return "MonthlyPassTicket";
+        case RewardType::GoldPack: return "GoldPack_" + extra;
+        case RewardType::HonorBox: return "HonorBox_" + extra;
+        case RewardType::Buff: return "Buff_" + extra;
+        case RewardType::DungeonKey: return "DungeonKey_" + extra;
+        case RewardType::HonorMedal:
+        case RewardType::TraitPoint:
+        case RewardType::MemoryOfHero:
+        case RewardType::FarmingChest:
+        case RewardType::SoulFire:
+        case RewardType::SoulPowder:
+        case RewardType::DarkMemory: return "Item_" + std::string(EnumName(reward.rewardType));
+        case RewardType::Gold:
+        case RewardType::Diamond:
+        case RewardType::DarkStone:
+        case RewardType::HeroCrystal:
+        case RewardType::RelicFragment:
+        case RewardType::Feather:
+        case RewardType::RuneSummonStone:
+        case RewardType::RunePowder:
+        case RewardType::DarkCube: return fmt::format("MON_{:03}", typeValue - 16);
+        case RewardType::AdCount: return "AdCount";
+        case RewardType::Rune: return KelvaranAssetManager::GetRuneIconName(std::string_view(extra)).value_or("PRD");
+        case RewardType::SkillPack:
+        case RewardType::Routine: return "PRD";
+        default: return {};
+    }
+}
+
+void RewardIcon::SetRewardIcon(const Reward& reward) {
+    currentReward = reward;
+    isEmpty = false;
+    const auto typeValue = static_cast<int32_t>(reward.rewardType);
+    const bool collectible = typeValue >= static_cast<int32_t>(RewardType::SkillBasic) &&
+                             typeValue <= static_cast<int32_t>(RewardType::Wing);
+    rewardIconWrapperObj = !collectible;
+    propertyIconShown = collectible;
+    if (collectible) {
+        const auto [kind, idx] = KelvaranPropertyManager::GetPropertyTypeAndIdx(reward.extraInfo);
+        propertyType = kind;
+        propertyIdx = idx;
+        rewardIconImage.clear();
+    } else {
+        rewardIconImage = GetRewardIconName(reward);
+    }
+    if (collectible || reward.rewardType == RewardType::Hero) {
+        isEmpty = KelvaranPropertyManager::GetPropertyIdx(reward.extraInfo) == 0;
+    }
+    rewardAmountText = RewardTextForms::GetRewardAmountText(reward);
+}
+
+void RewardIcon::OnClickRewardIcon() {
+    if (isEmpty) return;
+    if (auto& open = HoldingsLinks::Current().openItemInfo) open(currentReward.rewardType, currentReward.extraInfo);
+}
+
+}  // namespace Kelvaran::Core

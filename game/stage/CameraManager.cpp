@@ -1,0 +1,56 @@
+#include "game/stage/CameraManager.h"
+
+#include <algorithm>
+
+#include "engine/Time.h"
+
+namespace Kelvaran::Core {
+
+namespace {
+
+constexpr const char* kDisableMainCamera = "DisableMainCamera";
+// The zoom ends after this many physics steps, counted whole so the end never slips a step.
+constexpr int64_t kZoomSteps = static_cast<int64_t>(CameraManager::kZoomSeconds * Engine::kTicksPerSecond) /
+                               Engine::kFixedStepTicks;
+
+}  // namespace
+
+void CameraManager::OnCreate() {
+    WFSingleton<CameraManager>::OnCreate();
+    orthographicSize = kStartOrthographicSize;
+}
+
+void CameraManager::InvokeDisableMainCamera() {
+    CancelInvoke(kDisableMainCamera);
+    Invoke(kDisableMainCamera, kDisableDelaySeconds, [this] { DisableMainCamera(); });
+}
+
+void CameraManager::EnableMainCamera() {
+    CancelInvoke(kDisableMainCamera);
+    isMainCameraEnabled = true;
+}
+
+void CameraManager::PlayZoom(float from, float to, float zoomSpeed, float preDelay) {
+    StopZoom();
+    _zoomRoutine = StartRoutine(ZoomRoutine(from, to, zoomSpeed, preDelay));
+}
+
+void CameraManager::StopZoom() {
+    if (_zoomRoutine) StopRoutine(*_zoomRoutine);
+    _zoomRoutine.reset();
+}
+
+Engine::Routine CameraManager::ZoomRoutine(float from, float to, float zoomSpeed, float preDelay) {
+    if (from > 0.0f) contentHeight = from;
+    co_await Engine::WaitForSecondsRealtime(preDelay);
+    const float factor = std::clamp(Engine::Time::fixedDeltaTime() * zoomSpeed, 0.0f, 1.0f);
+    for (int64_t step = 0;; ++step) {
+        contentHeight += (to - contentHeight) * factor;
+        co_await Engine::WaitForFixedUpdate();
+        if (step + 1 >= kZoomSteps) break;
+    }
+    contentHeight = to;
+    _zoomRoutine.reset();
+}
+
+}  // namespace Kelvaran::Core
