@@ -4,7 +4,13 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/SplashManager.h"
 #include "game/frame/TitleManager.h"
+#include "game/combat/KelvaranPlayerManager.h"
+#include "game/heroes/KelvaranSynergyManager.h"
+#include "game/holdings/KelvaranPropertyManager.h"
 #include "game/live/DailyRewardPopup.h"
+#include "game/stage/BattleManager.h"
+#include "game/stage/CameraManager.h"
+#include "game/stage/DealingStatusManager.h"
 #include "game/quests/GuideQuestManager.h"
 #include "game/quests/GuideTutorialManager.h"
 #include "game/tools/KelvaranTools.h"
@@ -39,18 +45,18 @@ void FlowManager::AfterSplash() {
 }
 
 void FlowManager::Init() {
-    Run(services.characterSelectPopupInit);
+    if (CharacterSelectPopup* roster = KelvaranPopupManager::Instance().characterSelectPopup.Get()) roster->Init();
     Run(services.serverManagerInit);
     GuideQuestManager::Instance().Init();
-    Run(services.resetMaxSynergyAttributes);
+    KelvaranSynergyManager::Instance().ResetMaxSynergyAttributes();
     Run(services.saveAndLoadManagerInit);
-    Run(services.playerManagerInit);
-    Run(services.initProperties);
+    KelvaranPlayerManager::Instance().Init();
+    KelvaranPropertyManager::Instance().InitProperties();
     isBattleCanvasLoadingDone = false;
-    Run(services.collapseDamageMeter);
+    DealingStatusManager::Instance().CollapseView();
     Run(services.closeSideIconDrawer);
     Run(services.settingsPopupReset);
-    Run(services.resetSynergyCnt);
+    KelvaranSynergyManager::Instance().ResetSynergyCnt();
     UIManager::Instance().ResetUIStack();
 }
 
@@ -62,7 +68,7 @@ void FlowManager::GoToTitle() {
     title.HideLoginButtons();
     UIManager& ui = UIManager::Instance();
     ui.FadeOutInstantly();
-    if (services.playCameraZoom) services.playCameraZoom(50.0f, 15.0f, 3.0f, 0.0f);
+    CameraManager::Instance().PlayZoom(50.0f, 15.0f, 3.0f, 0.0f);
     CanvasManager::Instance().GoCanvas(CanvasType::Title);
     ui.FadeIn([] { BackgroundMusic::Instance().PlayBackgroundMusic(TITLE_MUSIC, 0.0f, 0.0f); }, false, false);
     Run(services.stopAutoSave);
@@ -76,10 +82,9 @@ void FlowManager::GoToBattle() {
     const int32_t tutorialIdx = GuideTutorialManager::Instance().currentBasicTutorialIdx;
     if (tutorialIdx >= GuideTutorialManager::kFirstTrainingTutorialIdx &&
         tutorialIdx <= GuideTutorialManager::kLastTrainingTutorialIdx) {
-        if (services.startBattle) services.startBattle(BattleType::Training, 0, TRAINING_PRE_DELAY);
+        BattleManager::Instance().StartBattle(BattleType::Training, 0, TRAINING_PRE_DELAY);
     } else {
-        const int stage = services.latestStage ? services.latestStage() : 1;
-        if (services.startBattle) services.startBattle(BattleType::Stage, stage, STAGE_PRE_DELAY);
+        BattleManager::Instance().StartBattle(BattleType::Stage, KelvaranPlayerManager::Instance().latestStage, STAGE_PRE_DELAY);
         FirstRoutines();
     }
     UIManager::Instance().FadeIn(
@@ -101,7 +106,8 @@ void FlowManager::FirstRoutines() {
 }
 
 void FlowManager::CallFirstOfflinePopup() {
-    if (services.checkAndShowOfflinePopup) services.checkAndShowOfflinePopup(true);
+    if (OfflineRewardPopup* offline = KelvaranPopupManager::Instance().offlineRewardPopup.Get())
+        offline->CheckAndShowOfflinePopup(true);
 }
 
 void FlowManager::PlayAllBattleSceneStartAnims() {

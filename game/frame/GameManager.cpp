@@ -13,7 +13,9 @@
 #include "game/frame/CORE_CONFIG.h"
 #include "game/frame/SceneLayers.h"
 #include "game/quests/GuideTutorialManager.h"
-#include "game/shop/PurchaseManager.h"
+#include "game/stage/BattleManager.h"
+#include "game/stage/OfflineRewardPopup.h"
+#include "game/ui/KelvaranPopupManager.h"
 #include "game/tools/EnumNames.h"
 #include "game/tools/GeneralEvent.h"
 #include "game/tools/WFEventManager.h"
@@ -189,12 +191,18 @@ void GameManager::LoadGameConfigurationsPerPlayer() {
     const std::string accountKey = services.accountKey ? services.accountKey() : std::string();
     if (settingsStore) GameConfiguration::LoadAccountSettings(*settingsStore, accountKey);
     const GameConfiguration::AccountSettings& account = GameConfiguration::account;
-    if (services.applyHeroFilters) services.applyHeroFilters(account);
-    if (services.enableAutoMove) services.enableAutoMove(true);
+    if (CharacterSelectPopup* roster = KelvaranPopupManager::Instance().characterSelectPopup.Get()) {
+        roster->SetSortLevel(account.heroFilterSortLevelAscending);
+        roster->SetOwnedOnly(account.heroFilterOwnedOnly);
+        roster->SetElemFilter(account.heroFilterElem);
+        roster->SetClassFilter(account.heroFilterClass);
+    }
+    BattleManager& battle = BattleManager::Instance();
+    battle.EnableAutoMove(true);
     // Automatic skills are taught by the tutorial: off until its sixth step is done.
     const bool tutorialDone =
         GuideTutorialManager::Instance().currentBasicTutorialIdx >= GuideTutorialManager::kAutoSkillTutorialIdx;
-    if (services.enableAutoSkill) services.enableAutoSkill(tutorialDone && account.autoSkillEnabled);
+    battle.EnableAutoSkill(tutorialDone && account.autoSkillEnabled);
 }
 
 // ---- notifications and quitting ----
@@ -207,10 +215,8 @@ void GameManager::RegisterLocalPush(PushType pushType) {
         KelvaranTools::LogWarning("No local notifications on this device");
         return;
     }
-    const mpz_class gold = PurchaseManager::calculateGoldAmount
-                               ? PurchaseManager::calculateGoldAmount(CORE_CONFIG::OFFLINE_MAX_MINUTES)
-                               : mpz_class(0);
-    const std::string goldText = KelvaranTools::GetCompressedStr(gold);
+    const std::string goldText =
+        KelvaranTools::GetCompressedStr(OfflineRewardPopup::CalculateGoldAmount(CORE_CONFIG::OFFLINE_MAX_MINUTES));
     std::string title = KelvaranTools::GetLocalizedStringWithArgs("General", "PUSH_OFFLINE_REWARD", std::span(&goldText, 1));
     std::string body = KelvaranTools::GetLocalizedString("General", "PUSH_OPT_OUT");
     // Delivered when the offline reward is full: the title announces the gold of that many minutes.

@@ -19,11 +19,6 @@ struct GameManagerServices {
     std::function<void(bool)> setAutoPowerSave;
     // ServerManager.myInDate: the signed-in account's key.
     std::function<std::string()> accountKey;
-    // The hero-select popup's filters (sort by level, owned only, element and class texts).
-    std::function<void(const GameConfiguration::AccountSettings&)> applyHeroFilters;
-    // BattleManager.EnableAutoMove and EnableAutoSkill.
-    std::function<void(bool)> enableAutoMove;
-    std::function<void(bool)> enableAutoSkill;
     // SettingsPopupManager.IsPushEnabled; without it the account setting "_PushEnabled" decides.
     std::function<bool()> isPushEnabled;
 };

@@ -17,7 +17,21 @@
 #include "game/frame/LoadingSceneController.h"
 #include "game/frame/SplashManager.h"
 #include "game/frame/TitleManager.h"
+#include "game/combat/KelvaranPlayerManager.h"
 #include "game/gear/KelvaranRuneManager.h"
+#include "game/heroes/HeroManager.h"
+#include "game/heroes/KelvaranSkillDockManager.h"
+#include "game/heroes/KelvaranSynergyManager.h"
+#include "game/holdings/KelvaranGrowthManager.h"
+#include "game/holdings/KelvaranPropertyManager.h"
+#include "game/holdings/KelvaranSpecManager.h"
+#include "game/holdings/RewardManager.h"
+#include "game/stage/BattleManager.h"
+#include "game/stage/CameraManager.h"
+#include "game/stage/DealingStatusManager.h"
+#include "game/stage/DungeonManager.h"
+#include "game/stage/KelvaranLevelManager.h"
+#include "game/stage/TouchRegionManager.h"
 #include "game/gear/SoulWeaponManager.h"
 #include "game/live/MonthlyPassManager.h"
 #include "game/live/ProgressPassManager.h"
@@ -32,6 +46,7 @@
 #include "game/shop/KelvaranGemManager.h"
 #include "game/shop/PurchaseManager.h"
 #include "game/shop/SummonManager.h"
+#include "game/tools/KelvaranTools.h"
 #include "game/ui/BackgroundMusic.h"
 #include "game/ui/KelvaranAudioManager.h"
 #include "game/ui/KelvaranPopupManager.h"
@@ -137,9 +152,21 @@ void BuildCanvases(Engine::Scene& scene, Engine::Transform& root, Engine::Transf
     inGame.SetActive(false);
 }
 
-void BuildPopups(Engine::Scene& scene, Engine::Transform& uiRoot) {
+template <class T>
+T& Popup(Engine::Scene& scene, Engine::Transform& parent, const char* name) {
+    return scene.CreateGameObject(name, &parent).AddComponent<T>();
+}
+
+void BuildPopups(Engine::Scene& scene, Engine::Transform& uiRoot, const MainSceneContext& context) {
     Engine::GameObject& registryObject = Canvas(scene, uiRoot, "KelvaranPopupManager", 50);
     Engine::Transform& parent = registryObject.transform();
+    auto& roster = Popup<CharacterSelectPopup>(scene, parent, "CharacterSelectPopup");
+    roster.SetServices({context.settingsStore, {}});
+    Popup<DungeonSelectPopup>(scene, parent, "DungeonSelectPopup");
+    GrowthPopup::Build(parent).settingsStore = context.settingsStore;
+    Popup<OfflineRewardPopup>(scene, parent, "OfflineRewardPopup");
+    Popup<CollectionPopup>(scene, parent, "CollectionPopup");
+    Popup<PresetPopup>(scene, parent, "PresetPopup");
     InfoPopup::Build(parent);
     NetworkCheckPopup::Build(parent);
     ConfirmPopup::Build(parent);
@@ -225,11 +252,33 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     Manager<RoutineEventManager>(scene, managers, "RoutineEventManager");
     Manager<KelvaranRuneManager>(scene, managers, "KelvaranRuneManager");
     Manager<SoulWeaponManager>(scene, managers, "SoulWeaponManager");
+    Manager<KelvaranPropertyManager>(scene, managers, "KelvaranPropertyManager");
+    Manager<KelvaranSpecManager>(scene, managers, "KelvaranSpecManager");
+    Manager<RewardManager>(scene, managers, "RewardManager");
+    Manager<KelvaranGrowthManager>(scene, managers, "KelvaranGrowthManager");
+    Manager<KelvaranPlayerManager>(scene, managers, "KelvaranPlayerManager");
+    Manager<HeroManager>(scene, managers, "HeroManager");
+    Manager<KelvaranSynergyManager>(scene, managers, "KelvaranSynergyManager");
+    Manager<KelvaranSkillDockManager>(scene, managers, "KelvaranSkillDockManager");
+    Manager<CameraManager>(scene, managers, "CameraManager");
+    Manager<KelvaranLevelManager>(scene, managers, "KelvaranLevelManager");
+    Manager<DungeonManager>(scene, managers, "DungeonManager");
+    Manager<TouchRegionManager>(scene, managers, "TouchRegionManager");
+    Manager<DealingStatusManager>(scene, managers, "DealingStatusManager");
+    BattleManager& battle = Manager<BattleManager>(scene, managers, "BattleManager");
+    BattleManager::Services battleServices;
+    battleServices.isFading = [] { return UIManager::Instance().isFading(); };
+    battleServices.isInGameFading = [] { return UIManager::Instance().isInGameFading(); };
+    battleServices.showErrorToast = [](std::string_view key) {
+        UIManager::Instance().ShowToast(KelvaranTools::GetLocalizedString("General", key), ToastType::ERROR);
+    };
+    battleServices.settingsStore = context.settingsStore;
+    battle.SetServices(std::move(battleServices));
 
     Engine::GameObject& uiRoot = scene.CreateGameObject("UIRoot", &root.transform());
     game.uiRootObj = &uiRoot;
     BuildCanvases(scene, root.transform(), uiRoot.transform(), game, canvases, flow, title);
-    BuildPopups(scene, uiRoot.transform());
+    BuildPopups(scene, uiRoot.transform(), context);
     UIManager& ui = UIManager::Build(scene);
     ui.gameObject().transform().SetParent(&uiRoot.transform());
     WireUIManager(ui);

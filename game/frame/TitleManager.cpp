@@ -1,6 +1,8 @@
 #include "game/frame/TitleManager.h"
 
 #include "game/frame/FlowManager.h"
+#include "game/heroes/KelvaranSkillDockManager.h"
+#include "game/holdings/KelvaranSpecManager.h"
 #include "game/tools/KelvaranTools.h"
 #include "game/ui/ConfirmPopup.h"
 #include "game/ui/KelvaranAudioManager.h"
@@ -52,13 +54,13 @@ void TitleManager::ReplayAllTitleAnims() {
 void TitleManager::Reset() {
     const FlowServices& services = FlowManager::Instance().services;
     Run(services.closeMenuDrawer);
-    Run(services.specManagerReset);
+    KelvaranSpecManager::Instance().Reset();
     Run(services.propertyPopupReset);
     Run(services.growthPopupReset);
     Run(services.missionPopupReset);
     Run(services.shopPopupReset);
-    Run(services.collectionPopupReset);
-    Run(services.skillDockReset);
+    if (CollectionPopup* collection = KelvaranPopupManager::Instance().collectionPopup.Get()) collection->Reset();
+    KelvaranSkillDockManager::Instance().Reset();
 }
 
 void TitleManager::StartGoToBattleFromTitleRoutine() {

@@ -5,9 +5,17 @@
 #include "game/data/KelvaranAssetManager.h"
 #include "game/frame/CORE_CONFIG.h"
 #include "game/frame/GameManager.h"
+#include "game/frame/ItemType.h"
 #include "game/frame/KstCalendar.h"
 #include "game/gear/KelvaranRuneManager.h"
 #include "game/gear/SoulWeaponManager.h"
+#include "game/combat/KelvaranPlayerManager.h"
+#include "game/heroes/HeroManager.h"
+#include "game/heroes/KelvaranSynergyManager.h"
+#include "game/holdings/KelvaranPropertyManager.h"
+#include "game/holdings/KelvaranSpecManager.h"
+#include "game/stage/DungeonManager.h"
+#include "game/stage/TouchRegionManager.h"
 #include "game/live/RoutineEventManager.h"
 #include "game/quests/DailyQuestManager.h"
 #include "game/quests/GuideTutorialManager.h"
@@ -35,6 +43,12 @@ void KelvaranPopupManager::OnCreate() {
     WFSingleton<KelvaranPopupManager>::OnCreate();
     Engine::GameObject& self = gameObject();
     infoPopup = self.GetComponentInChildren<InfoPopup>(true);
+    characterSelectPopup = self.GetComponentInChildren<CharacterSelectPopup>(true);
+    dungeonSelectPopup = self.GetComponentInChildren<DungeonSelectPopup>(true);
+    growthPopup = self.GetComponentInChildren<GrowthPopup>(true);
+    offlineRewardPopup = self.GetComponentInChildren<OfflineRewardPopup>(true);
+    collectionPopup = self.GetComponentInChildren<CollectionPopup>(true);
+    presetPopup = self.GetComponentInChildren<PresetPopup>(true);
     networkCheckPopup = self.GetComponentInChildren<NetworkCheckPopup>(true);
     confirmPopup = self.GetComponentInChildren<ConfirmPopup>(true);
     sliderPopup = self.GetComponentInChildren<SliderPopup>(true);
@@ -64,7 +78,8 @@ int KelvaranPopupManager::registeredPopupCount() const {
     note(infoPopup), note(networkCheckPopup), note(confirmPopup), note(sliderPopup), note(dailyRewardPopup);
     note(mailPopupManager), note(rankingPopup), note(soulWeaponSelectionPopup), note(soulWeaponInventoryPopup);
     note(spireLifeGuidePopup), note(supportEventPopup), note(launchEventPopup), note(runePopup), note(couponPopup);
-    note(ratePopup), note(urgentNoticePopup);
+    note(ratePopup), note(urgentNoticePopup), note(characterSelectPopup), note(dungeonSelectPopup), note(growthPopup);
+    note(offlineRewardPopup), note(collectionPopup), note(presetPopup);
     return count;
 }
 
@@ -91,10 +106,24 @@ void KelvaranPopupManager::ResetAfterDownload() {
 
     ConditionalProductManager::Instance().SetHasEnrolledNewConditionalProduct(false);
     if (RankingPopup* ranking = rankingPopup.Get()) ranking->InitAllLastRankingGetItem();
+    TouchRegionManager::Instance().InitTouchPressedCount();
     tutorial.startingTutorialIdx = tutorial.currentBasicTutorialIdx;
     UIManager& ui = UIManager::Instance();
     ui.ShowAllInterfaces(true);
     ui.HideInterface(InterfaceWrapperType::Settings, true);
+    if (DungeonSelectPopup* dungeons = dungeonSelectPopup.Get()) {
+        dungeons->Reset();
+        dungeons->UpdateAllDungeonSelectIndices();
+    }
+    HeroManager& heroes = HeroManager::Instance();
+    heroes.UpdateHeroesTotalLevel();
+    heroes.RecalculateTotalLevelsPerAttribute();
+    heroes.RecalculateCountsPerAttribute();
+    heroes.ReCalculateHeroesPerSummonPoolCount();
+    if (CollectionPopup* collection = collectionPopup.Get())
+        for (int32_t type = 0; type < CollectionPopup::kTabCount; ++type)
+            collection->UpdateTabNotification(static_cast<CollectionType>(type));
+    KelvaranSynergyManager::Instance().ReApplySynergy();
 
     // Decided before the daily quests take the new start time.
     const bool monthlyDue = IsMonthlyResetDue(DailyQuestManager::Instance().questStartTime, loginTime);
@@ -105,9 +134,17 @@ void KelvaranPopupManager::ResetAfterDownload() {
     if (monthlyDue) InitMonthlyRoutines();
 
     if (MailPopupManager* mail = mailPopupManager.Get()) mail->CheckNotiObj(loginTime);
+    if (GrowthPopup* growth = growthPopup.Get()) {
+        growth->UpdateGrowthNotification();
+        growth->UpdateAllTraitEntries();
+    }
+    if (CharacterSelectPopup* roster = characterSelectPopup.Get()) roster->UpdateUpgradeAllButtonStatus();
     GameManager::Instance().LoadGameConfigurationsPerPlayer();
+    KelvaranPlayerManager::Instance().UpdateSpecialSkillTierPowerList();
     RefreshEventPopup(supportEventPopup.Get(), lastServerTime);
     RefreshEventPopup(launchEventPopup.Get(), lastServerTime);
+    KelvaranSpecManager::Instance().CheckAndStartBuffRoutineAll(lastServerTime);
+    if (GrowthPopup* growth = growthPopup.Get()) growth->SetAutoUpgradeEnabled(Kelvaran::GameConfiguration::account.autoGrowth);
 
     if (KelvaranRunePopup* rune = runePopup.Get()) rune->RefreshRuneSelectIndicesEquippedStatus();
     KelvaranRuneManager::Instance().ApplyAllRuneSpec();
@@ -116,6 +153,7 @@ void KelvaranPopupManager::ResetAfterDownload() {
 
     PurchaseManager::Instance().UpdateBoosterIcon();
     if (UrgentNoticePopup* urgent = urgentNoticePopup.Get()) urgent->CheckAndEnableUrgentNoticeMode(true);
+    KelvaranPlayerManager::Instance().UpdateRightRankingTableInner(lastServerTime, false);
     RoutineEventManager::Instance().RecalculateCurrentBonus();
 }
 
@@ -137,6 +175,11 @@ void KelvaranPopupManager::InitDailyRoutines() {
     RefreshEventPopup(supportEventPopup.Get(), lastServerTime);
     RefreshEventPopup(launchEventPopup.Get(), lastServerTime);
     SummonManager::Instance().SetFreeSummonRemainedList(SummonManager::GetNewFreeSummonRemainedList(), true);
+    DungeonManager& dungeons = DungeonManager::Instance();
+    dungeons.ResetAllDungeonKeys(true);
+    dungeons.ResetAllDungeonAdRemainingCounts(true);
+    if (DungeonSelectPopup* dungeonSelect = dungeonSelectPopup.Get()) dungeonSelect->UpdateDailyReset();
+    KelvaranPropertyManager::Instance().RefillAllHonorBox();
     SoulWeaponManager& soulWeapons = SoulWeaponManager::Instance();
     soulWeapons.ResetSoulWeaponRerollCount();
     soulWeapons.ResetSoulWeaponAdRerollCount();
@@ -164,18 +207,47 @@ void KelvaranPopupManager::OnWFEvent(const DataEvent& dataEvent) {
     DataEventInnerLogic(dataEvent.dataEventType, dataEvent.extraInfo);
 }
 
-void KelvaranPopupManager::DataEventInnerLogic(DataEventType dataEventType, const std::string& /*extraInfo*/) {
-    if (dataEventType == DataEventType::ModifyBestStage) {
-        KelvaranRunePopup* rune = runePopup.Get();
-        if (rune && rune->isOpen()) {
-            Engine::GameObject* mount = rune->mountDimmingObj.Get();
-            if (!mount || !mount->activeInHierarchy()) rune->UpdateAllRuneSlots();
+void KelvaranPopupManager::DataEventInnerLogic(DataEventType dataEventType, const std::string& extraInfo) {
+    switch (dataEventType) {
+        case DataEventType::ModifyItem:
+            if (extraInfo == std::to_string(static_cast<int32_t>(ItemType::TraitPoint)))
+                if (GrowthPopup* growth = growthPopup.Get()) growth->UpdateTraitNotification();
+            break;
+        case DataEventType::ModifyBestStage: {
+            if (GrowthPopup* growth = growthPopup.Get()) growth->UpdateTraitLockedObj();
+            if (IsOpen(characterSelectPopup)) characterSelectPopup->UpdatePartyHeroIndices();
+            if (DungeonSelectPopup* dungeons = dungeonSelectPopup.Get(); dungeons && dungeons->isOpen() && dungeons->isDetailShown)
+                dungeons->SetDifficulty(dungeons->currentDungeonType, dungeons->currentDifficulty);
+            KelvaranRunePopup* rune = runePopup.Get();
+            if (rune && rune->isOpen()) {
+                Engine::GameObject* mount = rune->mountDimmingObj.Get();
+                if (!mount || !mount->activeInHierarchy()) rune->UpdateAllRuneSlots();
+            }
+            break;
         }
+        case DataEventType::ModifyDungeonRemainingCounts: {
+            if (extraInfo.empty()) break;
+            const std::optional<int32_t> kind = KelvaranTools::ParseInt(extraInfo);
+            DungeonSelectPopup* dungeons = dungeonSelectPopup.Get();
+            if (!kind || *kind < 0 || *kind >= DungeonManager::kDungeonCount) {
+                KelvaranTools::LogWarning("ModifyDungeonRemainingCounts names no dungeon kind: " + extraInfo);
+            } else if (dungeons) {
+                dungeons->UpdateDungeonSelectIndex(static_cast<DungeonType>(*kind));
+            }
+            break;
+        }
+        default:
+            break;
     }
 }
 
-void KelvaranPopupManager::OnWFEvent(const MonetaryDataEvent& /*monetaryDataEvent*/) {
-    // The growth screen and the routine-event popup refresh their currency texts here.
+void KelvaranPopupManager::OnWFEvent(const MonetaryDataEvent& monetaryDataEvent) {
+    if (!IsRefreshing() || monetaryDataEvent.monetaryDataEventType != MonetaryDataEventType::ModifyMonetary) return;
+    GrowthPopup* growth = growthPopup.Get();
+    if (!growth) return;
+    if (growth->isOpen()) growth->UpdateMonetaryText();
+    // More gold can switch the badge on; spending never switches it off here.
+    if (monetaryDataEvent.extraInfo == "0" && !growth->growthNotification) growth->UpdateGrowthNotification();
 }
 
 void KelvaranPopupManager::OnWFEvent(const PropertyDataEvent& propertyDataEvent) {
@@ -183,9 +255,11 @@ void KelvaranPopupManager::OnWFEvent(const PropertyDataEvent& propertyDataEvent)
     PropertyDataEventInnerLogic(propertyDataEvent.eventType, propertyDataEvent.propertyType, propertyDataEvent.propertyIdx);
 }
 
-void KelvaranPopupManager::PropertyDataEventInnerLogic(PropertyDataEventType /*propertyDataEventType*/,
-                                                       PropertyType /*propertyType*/, int32_t /*propertyIdx*/) {
-    // The property, collection and hero roster screens refresh their entries here.
+void KelvaranPopupManager::PropertyDataEventInnerLogic(PropertyDataEventType propertyDataEventType,
+                                                       PropertyType propertyType, int32_t /*propertyIdx*/) {
+    if (propertyDataEventType != PropertyDataEventType::ModifyPropertyLevel) return;
+    if (CollectionPopup* collection = collectionPopup.Get())
+        collection->EnqueueNotiInspection(CollectionPopup::GetPropertyTypeByCollectionType(propertyType));
 }
 
 void KelvaranPopupManager::OnWFEvent(const GeneralEvent& generalEvent) {
@@ -201,7 +275,8 @@ void KelvaranPopupManager::OnWFEvent(const GeneralEvent& generalEvent) {
             InitMonthlyRoutines();
             break;
         case GeneralEventType::ApplicationResumed:
-            if (services.checkAndShowOfflinePopup) services.checkAndShowOfflinePopup(false);
+            if (OfflineRewardPopup* offline = offlineRewardPopup.Get(); offline && !offline->isOpen())
+                offline->CheckAndShowOfflinePopup(false);
             break;
         default:
             break;

@@ -4,6 +4,10 @@
 
 #include "engine/Object.h"
 #include "game/gear/KelvaranRunePopup.h"
+#include "game/heroes/CharacterSelectPopup.h"
+#include "game/heroes/CollectionPopup.h"
+#include "game/heroes/PresetPopup.h"
+#include "game/holdings/GrowthPopup.h"
 #include "game/gear/SoulWeaponInventoryPopup.h"
 #include "game/gear/SoulWeaponSelectionPopup.h"
 #include "game/live/CouponPopup.h"
@@ -16,6 +20,8 @@
 #include "game/live/SupportEventPopup.h"
 #include "game/live/UrgentNoticePopup.h"
 #include "game/shop/PurchasePeriodType.h"
+#include "game/stage/DungeonSelectPopup.h"
+#include "game/stage/OfflineRewardPopup.h"
 #include "game/tools/DataEvent.h"
 #include "game/tools/GeneralEvent.h"
 #include "game/tools/MonetaryDataEvent.h"
@@ -32,16 +38,12 @@ namespace Kelvaran::Core {
 
 // Popups of subsystems still being built: their properties stay empty until their classes exist.
 class SynergyDetailPopup;
-class CharacterSelectPopup;
-class DungeonSelectPopup;
 class DungeonResultPopup;
 class LoginPopup;
 class PropertyPopup;
 class ShopPopup;
 class MissionPopup;
-class GrowthPopup;
 class UpgradeResultPopup;
-class OfflineRewardPopup;
 class MonthlyPassPurchasePopup;
 class ItemInfoPopup;
 class PurchaseConfirmPopup;
@@ -49,11 +51,9 @@ class SpecDetailPopup;
 class NoticePopupManager;
 class MailDetailPopup;
 class UnlockPopup;
-class CollectionPopup;
 class PurchaseEventPopup;
 class SummonProbPopup;
 class HeroSummonProbPopup;
-class PresetPopup;
 class ClearGuidePopup;
 class SoulWeaponDetailPopup;
 class SoulWeaponSummonResultPopup;

@@ -13,7 +13,6 @@ struct PopupRegistryServices {
     std::function<void()> uploadToServer;             // SaveAndLoadManager.UploadToServer, no callback
     std::function<std::string()> myLoginTime;         // ServerManager.myLoginTime
     std::function<std::string()> myLastServerTime;    // ServerManager.myLastServerTime
-    std::function<void(bool isFirst)> checkAndShowOfflinePopup;  // OfflineRewardPopup
 };
 
 }  // namespace Kelvaran::Core

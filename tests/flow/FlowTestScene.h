@@ -19,6 +19,9 @@
 #include "game/frame/LoadingSceneController.h"
 #include "game/frame/MainSceneBuilder.h"
 #include "game/frame/TitleManager.h"
+#include "game/combat/KelvaranPlayerManager.h"
+#include "game/stage/BattleManager.h"
+#include "game/stage/OfflineRewardPopup.h"
 #include "game/ui/KelvaranPopupManager.h"
 #include "game/ui/UIManager.h"
 #include "platform/LocalNotifications.h"
@@ -94,12 +97,14 @@ protected:
         };
         s.serverManagerInit = record("serverManagerInit");
         s.saveAndLoadManagerInit = record("saveAndLoadManagerInit");
-        s.specManagerReset = record("specManagerReset");
-        s.startBattle = [this](BattleType type, int stage, float preDelay) {
-            battles.push_back({type, stage, preDelay});
+        s.propertyPopupReset = record("propertyPopupReset");
+        KelvaranPlayerManager::Instance().latestStage = 7;
+        OfflineRewardPopup::Services offline;
+        offline.isAutoSaving = [this] {
+            steps.emplace_back("offlineCheck");
+            return false;
         };
-        s.latestStage = [] { return 7; };
-        s.checkAndShowOfflinePopup = [this](bool first) { steps.push_back(first ? "offline:first" : "offline:resume"); };
+        KelvaranPopupManager::Instance().offlineRewardPopup->SetServices(std::move(offline));
         GameManager::Instance().services.sendThirdPartyLog = s.sendThirdPartyLog;
         PopupRegistryServices& r = KelvaranPopupManager::Instance().services;
         r.isAutoSaving = [this] { return autoSaving; };
@@ -107,7 +112,6 @@ protected:
         r.myLastServerTime = [this] { return loginTime; };
         r.syncData = record("syncData");
         r.uploadToServer = record("uploadToServer");
-        r.checkAndShowOfflinePopup = s.checkAndShowOfflinePopup;
     }
 
     size_t IndexOf(const std::string& step) const {
@@ -116,19 +120,12 @@ protected:
         return steps.size();
     }
 
-    struct Battle {
-        BattleType type;
-        int stage;
-        float preDelay;
-    };
-
     fs::path folder;
     std::unique_ptr<Engine::SettingsStore> settings;
     Platform::LocalNotifications notifications;
     Engine::Runtime runtime;
     std::vector<std::string> loadingTexts;
     std::vector<std::string> steps;
-    std::vector<Battle> battles;
     bool backendReady = true;
     bool dataDone = false;
     bool chartDone = false;

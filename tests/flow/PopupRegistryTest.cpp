@@ -31,11 +31,11 @@ TEST(MonthlyReset, ComparesTheKstYearAndMonth) {
 TEST_F(FlowScene, RegistryHoldsEveryBuiltPopupAsItsChild) {
     LoadMainScene();
     KelvaranPopupManager& registry = KelvaranPopupManager::Instance();
-    EXPECT_EQ(registry.registeredPopupCount(), 16);
+    EXPECT_EQ(registry.registeredPopupCount(), 22);
     ASSERT_TRUE(registry.confirmPopup);
     EXPECT_EQ(registry.confirmPopup->gameObject().GetComponentInParent<KelvaranPopupManager>(), &registry);
     EXPECT_FALSE(registry.shopPopup);
-    EXPECT_FALSE(registry.offlineRewardPopup);
+    EXPECT_FALSE(registry.propertyPopup);
 }
 
 TEST_F(FlowScene, SignInAfterAMonthAwayRunsTheDailyWeeklyAndMonthlyResetsInOrder) {
@@ -63,7 +63,7 @@ TEST_F(FlowScene, PeriodEventsResetOnlyWhileAutoSaving) {
     EXPECT_EQ(summons.freeSummonRemainedList, std::vector<int32_t>(7, 3));
     EXPECT_LT(IndexOf("syncData"), steps.size());
     Wrenfold::Tools::WFEventManager::TriggerEvent(GeneralEvent(GeneralEventType::ApplicationResumed, ""));
-    EXPECT_EQ(steps.back(), "offline:resume");
+    EXPECT_EQ(steps.back(), "offlineCheck");
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ TEST_F(FlowScene, TitleHandsOverToTheBattleInRealTimeAndInOrder) {
     EXPECT_TRUE(title.isGoToBattleFromTitle);
     EXPECT_FALSE(registry.confirmPopup->isOpen());
     EXPECT_FALSE(Active(title.touchStartObj));
-    EXPECT_EQ(steps, (std::vector<std::string>{"specManagerReset"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"propertyPopupReset"}));
     runtime.RunSeconds(0.5);
     EXPECT_EQ(steps.back(), "loadLocalData");
     runtime.RunSeconds(0.5);
@@ -102,26 +102,26 @@ TEST_F(FlowScene, TitleHandsOverToTheBattleInRealTimeAndInOrder) {
     runtime.SetTimeScale(1.0f);  // the fade counts game time
     runtime.RunSeconds(3.0);
     EXPECT_EQ(steps.back(), "dataLoadingStart");
-    EXPECT_TRUE(battles.empty());
+    BattleManager& battle = BattleManager::Instance();
+    EXPECT_EQ(battle.currentBattleType, BattleType::Empty);
 
     // The data first, then the charts; neither alone is enough.
     chartDone = true;
     runtime.RunSeconds(1.0);
-    EXPECT_TRUE(battles.empty());
+    EXPECT_EQ(battle.currentBattleType, BattleType::Empty);
     dataDone = true;
     runtime.RunFrames(2);
     EXPECT_LT(IndexOf("startAutoSave"), steps.size());
-    ASSERT_EQ(battles.size(), 1u);
-    EXPECT_EQ(battles[0].type, BattleType::Stage);
-    EXPECT_EQ(battles[0].stage, 7);
-    EXPECT_FLOAT_EQ(battles[0].preDelay, FlowManager::STAGE_PRE_DELAY);
+    EXPECT_EQ(battle.currentBattleType, BattleType::Stage);
+    EXPECT_EQ(battle.currentBattleDifficulty, 7);
+    EXPECT_EQ(IndexOf("offlineCheck"), steps.size());  // one second of game time later
     EXPECT_TRUE(Active(CanvasManager::Instance().inGameUICanvasObj));
     EXPECT_FALSE(Active(FlowManager::Instance().battleSceneBlocker));
     EXPECT_FALSE(FlowManager::Instance().isBattleCanvasLoadingDone);
     runtime.RunSeconds(3.0);
     EXPECT_TRUE(FlowManager::Instance().isBattleCanvasLoadingDone);
     EXPECT_FALSE(title.isGoToBattleFromTitle);
-    EXPECT_LT(IndexOf("offline:first"), steps.size());
+    EXPECT_LT(IndexOf("offlineCheck"), steps.size());
 }
 
 TEST_F(FlowScene, FinishedTutorialsChooseTheFirstBattle) {
@@ -133,17 +133,14 @@ TEST_F(FlowScene, FinishedTutorialsChooseTheFirstBattle) {
     };
     for (const auto& [tutorials, expected] : cases) {
         GuideTutorialManager::Instance().currentBasicTutorialIdx = tutorials;
-        battles.clear();
         steps.clear();
         FlowManager::Instance().GoToBattle();
         runtime.RunSeconds(1.5);
-        ASSERT_EQ(battles.size(), 1u) << tutorials;
-        EXPECT_EQ(battles[0].type, expected) << tutorials;
-        const bool offlineChecked = IndexOf("offline:first") < steps.size();
+        const BattleManager& battle = BattleManager::Instance();
+        EXPECT_EQ(battle.currentBattleType, expected) << tutorials;
+        EXPECT_EQ(battle.currentBattleDifficulty, expected == BattleType::Stage ? 7 : 1) << tutorials;
+        const bool offlineChecked = IndexOf("offlineCheck") < steps.size();
         EXPECT_EQ(offlineChecked, expected == BattleType::Stage) << tutorials;
-        if (expected == BattleType::Training) {
-            EXPECT_FLOAT_EQ(battles[0].preDelay, FlowManager::TRAINING_PRE_DELAY);
-        }
         runtime.RunSeconds(2.0);
     }
 }
