@@ -1,9 +1,11 @@
 #include "game/frame/MainSceneBuilder.h"
 
+#include "engine/Application.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Image.h"
+#include "engine/Localization.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/TweenAnimation.h"
@@ -24,6 +26,7 @@
 #include "game/heroes/KelvaranSynergyManager.h"
 #include "game/holdings/KelvaranGrowthManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
+#include "game/holdings/HoldingsLinks.h"
 #include "game/holdings/KelvaranSpecManager.h"
 #include "game/holdings/RewardManager.h"
 #include "game/stage/BattleManager.h"
@@ -116,6 +119,9 @@ void BuildTitle(Engine::Scene& scene, Engine::Transform& uiRoot, CanvasManager& 
     Engine::GameObject& name = UIFactory::Box(titleText.transform(), "TitleText", {0.5f, 0.85f}, {900, 160});
     UIFactory::AddText(name, "KELVARAN", 96);
     title.titleTextCanvasGroupAnimation = &FadeInAnimation(name, 0.5f);
+    // Shown by the flow once the splash is over.
+    titleCanvas.SetActive(false);
+    titleText.SetActive(false);
 }
 
 void BuildCanvases(Engine::Scene& scene, Engine::Transform& root, Engine::Transform& uiRoot, GameManager& game,
@@ -186,6 +192,14 @@ void BuildPopups(Engine::Scene& scene, Engine::Transform& uiRoot, const MainScen
     registryObject.AddComponent<KelvaranPopupManager>();
 }
 
+// The string tables are read once, as the app starts, so every screen can look its texts up.
+void LoadStringTables() {
+    if (Engine::Localization::IsTableLoaded("Localization")) return;
+    Engine::Localization::LoadAllTables();
+    // The start-up locale is the device's language, until the stored language is read at the splash.
+    KelvaranTools::SelectLanguage(Kelvaran::GameConfiguration::LanguageFromSystemLanguage(Engine::Application::GetSystemLanguage()));
+}
+
 void WireUIManager(UIManager& ui) {
     ui.services.isSplashCanvasActive = [] { return CanvasManager::Instance().isSplashCanvasActive(); };
     ui.services.isGoToBattleFromTitle = [] { return TitleManager::Instance().isGoToBattleFromTitle; };
@@ -204,6 +218,7 @@ void MainSceneBuilder::Register(Engine::Runtime& runtime, MainSceneContext conte
 }
 
 void MainSceneBuilder::BuildLoadingScene(Engine::Scene& scene) {
+    LoadStringTables();
     Engine::GameObject& root = scene.CreateGameObject("LoadingSceneController");
     root.SetActive(false);
     auto& controller = root.AddComponent<LoadingSceneController>();
@@ -217,6 +232,17 @@ void MainSceneBuilder::BuildLoadingScene(Engine::Scene& scene) {
 }
 
 void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneContext& context) {
+    LoadStringTables();
+    HoldingsLinks& links = HoldingsLinks::Current();
+    HoldingsLinks::LinkAssetRegistry(links);
+    HoldingsLinks::LinkHeroesAndStages(links);
+    HoldingsLinks::LinkUI(links);
+    links.refreshPopups = [](DataEventType type, const std::string& extra) {
+        KelvaranPopupManager::Instance().DataEventInnerLogic(type, extra);
+    };
+    links.basicTutorialCount = [] { return GuideTutorialManager::Instance().currentBasicTutorialIdx; };
+    links.bestStage = [] { return KelvaranPlayerManager::Instance().bestStage; };
+
     // Built switched off, so every creation step sees its references; switched on at the end, which
     // runs the creation steps in the order of the objects below.
     Engine::GameObject& root = scene.CreateGameObject("Main");
