@@ -336,8 +336,11 @@ void KelvaranPropertyManager::SetMonetary(MonetaryType type, mpz_class amount, b
         amount = 0;
     }
     monetaryList[idx] = std::move(amount);
-    if (type == MonetaryType::Gold) mainMonetaryTexts[0] = KelvaranTools::GetCompressedStr(monetaryList[idx]);
-    if (type == MonetaryType::Diamond) mainMonetaryTexts[1] = KelvaranTools::GetCompressedStr(monetaryList[idx]);
+    if (type == MonetaryType::Gold || type == MonetaryType::Diamond) {
+        const size_t hud = type == MonetaryType::Gold ? 0 : 1;
+        mainMonetaryTexts[hud] = KelvaranTools::GetCompressedStr(monetaryList[idx]);
+        if (Engine::Text* text = mainMonetaryTextWidgets[hud].Get()) text->text = mainMonetaryTexts[hud];
+    }
     if (isTrigger) MonetaryDataEvent::Trigger(MonetaryDataEventType::ModifyMonetary, std::to_string(idx));
 }
 

@@ -9,6 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
+#include "engine/TweenAnimation.h"
 #include "game/frame/ItemType.h"
 #include "game/frame/MonetaryType.h"
 #include "game/frame/PropertyType.h"
@@ -38,6 +41,11 @@ public:
     static const std::array<std::string, 7> PROPERTY_PASSIVE_SPEC_PREFIX;
 
     std::array<std::string, 2> mainMonetaryTexts;  // HUD texts of gold and diamonds
+    // The HUD counters of gold (0) and diamonds (1): their texts, their pulse animations (restarted when a
+    // flying pick-up arrives) and their positions (the pick-ups' targets). Set by the HUD's builder.
+    std::array<Engine::Handle<Engine::Text>, 2> mainMonetaryTextWidgets;
+    std::array<Engine::Handle<Engine::TweenAnimation>, 2> mainMonetaryAnims;
+    std::array<Engine::Handle<Engine::RectTransform>, 2> mainMonetaryRectTransforms;
     std::vector<mpz_class> monetaryList;
     std::vector<std::vector<int32_t>> propertyList;       // copies held, by kind and index
     std::vector<std::vector<int32_t>> propertyLevelList;  // levels, 0 = not owned

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/Time.h"
+#include "game/combat/KelvaranBuffingSystem.h"
 #include "game/frame/KstCalendar.h"
 #include "game/tools/CompressedNumber.h"
 #include "game/tools/EventRegister.h"
@@ -111,8 +112,7 @@ void KelvaranSpecManager::ApplyOne(const SpecBuff& specBuff, bool apply) {
     const int32_t family = static_cast<int32_t>(specBuff.buffType);
     if (family < 0 || family > 5) return;
     const int32_t idx = specBuff.enumIdx;
-    const BigDecimal value =
-        GetSignFactor(specBuff.buffType, idx) < 0 ? -specBuff.buffValue : specBuff.buffValue;
+    const BigDecimal value = KelvaranBuffingSystem::GetSignCorrectedBuffValue(specBuff.buffType, idx, specBuff.buffValue);
     const double valueDouble = value.ToDouble();
     if (specBuff.calcType == SpecBuffCalcType::Multiply && (BigDecimal::One() + value).IsZero()) {
         // Removing it would divide by zero: the data must not hold one.
@@ -228,7 +228,10 @@ void KelvaranSpecManager::RecalculateBattlePower() {
     UpdateBattlePowerText();
 }
 
-void KelvaranSpecManager::UpdateBattlePowerText() { battlePowerText = battlePower.ToStringCompressed(); }
+void KelvaranSpecManager::UpdateBattlePowerText() {
+    battlePowerText = battlePower.ToStringCompressed();
+    if (Engine::Text* text = battlePowerTextWidget.Get()) text->text = battlePowerText;
+}
 
 void KelvaranSpecManager::OnClickBattlePowerText() {
     if (auto& show = HoldingsLinks::Current().showInfoPopup) {
@@ -407,7 +410,8 @@ Engine::Routine KelvaranSpecManager::AdBuffRoutine(AdBuffType type, std::optiona
 }
 
 std::string KelvaranSpecManager::GetAdBuffRemainingLabel(int64_t remainingSeconds) {
-    if (remainingSeconds >= 60) return NumberFormat::Grouped(static_cast<int64_t>(remainingSeconds / 60)) + "m";
+    // Minutes are rounded as "#,0" rounds: 100 seconds read "2m".
+    if (remainingSeconds >= 60) return FormatOrPlain(static_cast<double>(remainingSeconds) / 60.0, "#,0") + "m";
     return NumberFormat::Grouped(remainingSeconds) + "s";
 }
 
@@ -461,20 +465,6 @@ Engine::Routine KelvaranSpecManager::TimingBuffUpdateRoutine() {
 }
 
 // --- static texts and keys ---------------------------------------------------------------------
-
-int32_t KelvaranSpecManager::GetSignFactor(BuffType buffType, int32_t enumIdx) {
-    switch (buffType) {
-        case BuffType::CharacterStat:
-            return enumIdx == static_cast<int32_t>(CharacterStatType::DefendMultiplier) ? -1 : 1;
-        case BuffType::PlayerOnlyBuff:
-            return enumIdx == 5 || enumIdx == 7 || enumIdx == 9 ? -1 : 1;
-        case BuffType::BasicSkillStat:
-        case BuffType::ActiveSkillStat:
-            return enumIdx == 0 || enumIdx == 1 || enumIdx == 4 || enumIdx == 5 ? -1 : 1;
-        default:
-            return 1;
-    }
-}
 
 bool KelvaranSpecManager::IsMultiplierStat(BuffType buffType, int32_t enumIdx) {
     switch (buffType) {
@@ -534,7 +524,7 @@ std::string KelvaranSpecManager::GetOptionNameText(BuffType buffType, int32_t en
 
 std::string KelvaranSpecManager::GetOptionValueText(BuffType buffType, int32_t enumIdx, double amount, bool isNoPlus,
                                                     bool isSignCorrection, SpecBuffCalcType calcType) {
-    const int32_t factor = isSignCorrection ? GetSignFactor(buffType, enumIdx) : 1;
+    const int32_t factor = isSignCorrection && KelvaranBuffingSystem::IsLessBetter(buffType, enumIdx) ? -1 : 1;
     amount *= factor;
     std::string prefix;
     if (amount == 0.0 && factor < 0) {

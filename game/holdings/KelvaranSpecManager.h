@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Text.h"
 #include "game/frame/SynergyAttribute.h"
 #include "game/holdings/AdBuffType.h"
 #include "game/holdings/BuffType.h"
@@ -43,6 +44,7 @@ public:
     static constexpr int32_t kIdleSkillFamilyCount = 5;
 
     std::string battlePowerText;  // the HUD text
+    Engine::Handle<Engine::Text> battlePowerTextWidget;  // set by the HUD's builder
     BigDecimal battlePower;
     BigDecimal aggregatedPower;
     std::array<double, kCharacterStatCount> playerCharacterStats{};
@@ -108,8 +110,6 @@ public:
     virtual void ResetAllTimingBuffs();
     const std::map<SpecTimingBuffType, double>& timingBuffDewTimes() const { return timingBuffDewTimeDic; }
 
-    // Values where less is better are stored positive and turned negative when applied: -1, else 1.
-    static int32_t GetSignFactor(BuffType buffType, int32_t enumIdx);
     // Whether the stat's additive part starts at 1 (a multiplier) rather than 0.
     static bool IsMultiplierStat(BuffType buffType, int32_t enumIdx);
     static std::optional<int32_t> GetEnumIdx(BuffType buffType, std::string_view memberName);
@@ -127,7 +127,7 @@ public:
     static std::string GetBuffKey(AdBuffType type);
     static std::vector<SpecBuff> GetBuffSpecList(AdBuffType type, int32_t adLevel);
     static double GetAdBuffSpec(int32_t adLevel);
-    // The ad-buff label for r seconds left: "2m" from 60 seconds up, else "59s".
+    // The ad-buff label for r seconds left: minutes rounded from 60 seconds up (100 -> "2m"), else "59s".
     static std::string GetAdBuffRemainingLabel(int64_t remainingSeconds);
 
 private:

@@ -1,11 +1,15 @@
 #include "game/holdings/RewardManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <set>
 
 #include <fmt/format.h>
 
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/UIFactory.h"
 #include "game/frame/ItemType.h"
 #include "game/holdings/AdBuffType.h"
 #include "game/holdings/HoldingsLinks.h"
@@ -85,6 +89,45 @@ void ShowGaps(const BigDecimal& beforeBP, const BigDecimal& beforeHP) {
 }  // namespace
 
 void RewardManager::OnCreate() { WFSingleton::OnCreate(); }
+
+RewardManager& RewardManager::Build(Engine::Transform& parent) {
+    using Engine::UIFactory;
+    Engine::GameObject& host = UIFactory::Stretched(parent, "RewardManager");
+    RewardManager& manager = host.AddComponent<RewardManager>();
+    Engine::GameObject& root = UIFactory::Stretched(host.transform(), "RewardInfoPopup");
+    UIFactory::AddImage(root, "Dimming", Engine::Color{0, 0, 0, 0.75f});
+    UIFactory::MakeButton(root.transform(), "CloseButton", {0.5f, 0.1f}, {320, 100}, {},
+                          KelvaranTools::GetLocalizedString("General", "CONFIRM"), [&manager] { manager.HideRewardPopup(); });
+    manager.skipObject = &UIFactory::MakeButton(root.transform(), "SkipButton", {0.85f, 0.1f}, {200, 100}, {},
+                                                KelvaranTools::GetLocalizedString("General", "SKIP"),
+                                                [&manager] { manager.OnClickSkipObj(); })
+                              .gameObject();
+    manager.rewardIndicesWrapper = &UIFactory::Box(root.transform(), "RewardIndicesWrapper", {0.5f, 0.55f}, {900, 1100});
+    root.SetActive(false);
+    manager.rewardInfoPopupObject = &root;
+    return manager;
+}
+
+void RewardManager::Present() {
+    if (Engine::GameObject* root = rewardInfoPopupObject.Get()) root->SetActive(rewardInfoPopup);
+    if (Engine::GameObject* skip = skipObject.Get()) skip->SetActive(skipObj);
+    Engine::GameObject* wrapper = rewardIndicesWrapper.Get();
+    if (!wrapper) return;
+    while (rowIcons.size() < rewardInfoIndices.size()) {
+        const auto i = static_cast<float>(rowIcons.size());
+        Engine::GameObject& row = Engine::UIFactory::Box(wrapper->transform(), fmt::format("RewardInfoIndex{}", rowIcons.size()),
+                                                         {0.0f, 1.0f}, {160, 160},
+                                                         {100.0f + 180.0f * std::fmod(i, 5.0f), -100.0f - 180.0f * std::floor(i / 5.0f)});
+        rowIcons.emplace_back(&row.AddComponent<RewardIcon>());
+    }
+    for (size_t i = 0; i < rowIcons.size(); ++i) {
+        RewardIcon* icon = rowIcons[i].Get();
+        if (!icon) continue;
+        const bool shown = i < rewardInfoIndices.size() && rewardInfoIndices[i].shown;
+        icon->gameObject().SetActive(shown);
+        if (shown) icon->SetRewardIcon(rewardInfoIndices[i].reward);
+    }
+}
 
 void RewardManager::PushToUIStack() {
     isOnUIStack = true;
@@ -310,12 +353,14 @@ void RewardManager::ShowRewardsPopup(const std::vector<Reward>& rewards, bool pl
     if (playPopupSfx && links.playUiSound) links.playUiSound(kPopupSound);
     StopShowRewardsRoutine();
     rewardInfoPopup = true;
+    Present();
     _showRewardsRoutine = StartRoutine(ShowRewardsRoutine(std::move(prepared)));
 }
 
 void RewardManager::OnClickSkipObj() {
     _isSkip = true;
     skipObj = false;
+    Present();
     if (auto& sound = HoldingsLinks::Current().playUiSound) sound(kRevealSound);
 }
 
@@ -323,6 +368,7 @@ void RewardManager::HideRewardPopup() {
     StopShowRewardsRoutine();
     rewardInfoPopup = false;
     skipObj = false;
+    Present();
     const HoldingsLinks& links = HoldingsLinks::Current();
     if (links.playUiSound) links.playUiSound(kCloseSound);
     isOnUIStack = false;
@@ -339,6 +385,7 @@ Engine::Routine RewardManager::ShowRewardsRoutine(std::vector<Reward> rewards) {
     _isSkip = false;
     skipObj = true;
     for (RewardInfoIndex& row : rewardInfoIndices) row.shown = false;
+    Present();
     ++fadeAnimationPlays;
     scrollPosition = 1.0f;
     std::set<std::string> presented;
@@ -373,6 +420,7 @@ Engine::Routine RewardManager::ShowRewardsRoutine(std::vector<Reward> rewards) {
         }
         rewardInfoIndices[i].shown = true;
         rewardInfoIndices[i].SetRewardInfoIndex(reward);
+        Present();
         if (_isSkip) {
             scrollPosition = 0.0f;
             continue;
@@ -389,6 +437,7 @@ Engine::Routine RewardManager::ShowRewardsRoutine(std::vector<Reward> rewards) {
     }
     skipObj = false;
     _showRewardsRoutine = 0;
+    Present();
 }
 
 // --- telemetry texts ----------------------------------------------------------------------------

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "game/data/Result.h"
 #include "game/holdings/ChangeSourceType.h"
 #include "game/holdings/Reward.h"
+#include "game/holdings/RewardIcon.h"
 #include "game/holdings/RewardInfoIndex.h"
 #include "game/tools/WFSingleton.h"
 #include "game/ui/IStackableUI.h"
@@ -27,6 +29,15 @@ public:
     // 1 is the top of the list, 0 its end.
     float scrollPosition = 1.0f;
     std::vector<RewardInfoIndex> rewardInfoIndices;
+
+    // The popup's widgets: its root, the skip button and one reward icon per row.
+    Engine::Handle<Engine::GameObject> rewardInfoPopupObject;
+    Engine::Handle<Engine::GameObject> skipObject;
+    Engine::Handle<Engine::GameObject> rewardIndicesWrapper;
+    std::vector<Engine::Handle<RewardIcon>> rowIcons;
+
+    // The manager with its popup under a parent of the canvas.
+    static RewardManager& Build(Engine::Transform& parent);
 
     void OnCreate() override;
 
@@ -58,6 +69,8 @@ public:
 private:
     void GrantOne(const Reward& reward, ChangeSourceType source);
     void StopShowRewardsRoutine();
+    // Writes the popup's state into its widgets, adding row widgets as the list needs them.
+    void Present();
     Engine::Routine ShowRewardsRoutine(std::vector<Reward> rewards);
 
     bool _isSkip = false;

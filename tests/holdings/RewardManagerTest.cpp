@@ -295,3 +295,24 @@ TEST_F(RewardFixture, RewardIconsByKind) {
 
 }  // namespace
 }  // namespace HoldingsTest
+
+namespace HoldingsTest {
+namespace {
+
+TEST_F(RewardFixture, ThePopupWidgetsFollowTheReveal) {
+    RewardManager& built = RewardManager::Build(runtime.activeScene().CreateGameObject("Canvas").transform());
+    built.ShowRewardsPopup({Reward(RewardType::Gold, 10), Reward(RewardType::Diamond, 1), Reward(RewardType::Gold, 5)}, false);
+    ASSERT_TRUE(built.rewardInfoPopupObject.Get()->activeSelf());
+    EXPECT_TRUE(built.skipObject.Get()->activeSelf());
+    runtime.RunFrames(5);
+    ASSERT_EQ(built.rowIcons.size(), 2u);
+    EXPECT_TRUE(built.rowIcons[0].Get()->gameObject().activeSelf());
+    EXPECT_EQ(built.rowIcons[0].Get()->rewardAmountText, "15");
+    EXPECT_EQ(built.rowIcons[1].Get()->rewardIconImage, "MON_001");
+    EXPECT_FALSE(built.skipObject.Get()->activeSelf());
+    built.OnPopUIStack();  // the back key
+    EXPECT_FALSE(built.rewardInfoPopupObject.Get()->activeSelf());
+}
+
+}  // namespace
+}  // namespace HoldingsTest

@@ -90,8 +90,9 @@ TEST_F(StatHub, BadModifiersAreRefusedBothWays) {
 TEST_F(StatHub, AdBuffStrengthAndLabels) {
     EXPECT_DOUBLE_EQ(KelvaranSpecManager::GetAdBuffSpec(1), 0.5);
     EXPECT_DOUBLE_EQ(KelvaranSpecManager::GetAdBuffSpec(11), 0.7);
-    EXPECT_EQ(KelvaranSpecManager::GetAdBuffRemainingLabel(100), "1m");
-    EXPECT_EQ(KelvaranSpecManager::GetAdBuffRemainingLabel(120), "2m");
+    EXPECT_EQ(KelvaranSpecManager::GetAdBuffRemainingLabel(100), "2m");
+    EXPECT_EQ(KelvaranSpecManager::GetAdBuffRemainingLabel(60), "1m");
+    EXPECT_EQ(KelvaranSpecManager::GetAdBuffRemainingLabel(3599), "60m");
     EXPECT_EQ(KelvaranSpecManager::GetAdBuffRemainingLabel(59), "59s");
     EXPECT_EQ(KelvaranSpecManager::GetBuffKey(AdBuffType::Gold), "AD_BUFF_Gold");
 }
