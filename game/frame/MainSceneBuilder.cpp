@@ -209,6 +209,17 @@ void WireUIManager(UIManager& ui) {
     };
     ui.services.confirmPopup = [] { return KelvaranPopupManager::Instance().confirmPopup.Get(); };
     ui.services.exitGame = [] { GameManager::Instance().ExitGame(); };
+    ui.services.isStageBattle = [] { return BattleManager::Instance().currentBattleType == BattleType::Stage; };
+    ui.services.isScenarioPlaying = [] { return ConditionalProductManager::Instance().isScenarioPlaying; };
+    ui.services.joinedCharacterNameTypes = [] {
+        return KelvaranPlayerManager::Instance().joinedCharacterNameTypes.value_or(std::vector<int32_t>{});
+    };
+    ui.services.equippedWings = [] { return KelvaranPropertyManager::Instance().equippedWings; };
+    ui.services.firstFadeInPopups = [] {
+        std::vector<KelvaranPopup*> popups;
+        if (CollectionPopup* collection = KelvaranPopupManager::Instance().collectionPopup.Get()) popups.push_back(collection);
+        return popups;
+    };
 }
 }  // namespace
 
