@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/Time.h"
+#include "game/quests/GuideTutorialManager.h"
 #include "game/tools/EventRegister.h"
 #include "game/tools/GeneralEvent.h"
 #include "game/tools/WFEventListener.h"
@@ -100,6 +101,28 @@ TEST_F(FlowScene, QuittingSchedulesTheOfflineRewardWhenFullAndTheNextStartCancel
     game.InitializePushChannels();  // what the next start does
     EXPECT_TRUE(notifications.scheduled().empty());
     EXPECT_EQ(notifications.channels().size(), 2u);
+}
+
+}  // namespace
+}  // namespace FlowTest
+
+namespace FlowTest {
+namespace {
+
+TEST_F(FlowScene, AutomaticSkillsWaitForTheSixthTutorialStep) {
+    LoadMainScene();
+    GameManager& game = GameManager::Instance();
+    game.services.accountKey = [] { return std::string("acct"); };
+    const std::vector<std::pair<int, bool>> cases = {{0, false}, {5, false}, {6, true}, {20, true}};
+    for (const auto& [tutorials, autoSkill] : cases) {
+        settings->SetInt("acct_AutoSkillEnabled", 1);
+        settings->SetString("acct_HeroFilterElem", "01000000000");
+        GuideTutorialManager::Instance().currentBasicTutorialIdx = tutorials;
+        game.LoadGameConfigurationsPerPlayer();
+        EXPECT_EQ(BattleManager::Instance().isAutoSkillOn, autoSkill) << tutorials;
+        EXPECT_TRUE(BattleManager::Instance().isAutoMoveOn);
+        EXPECT_EQ(KelvaranPopupManager::Instance().characterSelectPopup->elemFilter, "01000000000");
+    }
 }
 
 }  // namespace

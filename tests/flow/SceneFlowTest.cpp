@@ -3,6 +3,7 @@
 #include "engine/Time.h"
 #include "game/frame/CORE_CONFIG.h"
 #include "game/quests/GuideTutorialManager.h"
+#include "engine/UIDriver.h"
 #include "game/ui/BackgroundMusic.h"
 
 namespace FlowTest {
@@ -143,6 +144,64 @@ TEST_F(FlowScene, FinishedTutorialsChooseTheFirstBattle) {
         EXPECT_EQ(offlineChecked, expected == BattleType::Stage) << tutorials;
         runtime.RunSeconds(2.0);
     }
+}
+
+}  // namespace
+}  // namespace FlowTest
+
+namespace FlowTest {
+namespace {
+
+TEST_F(FlowScene, BackKeyWaitsForTheSplashAndTheHandOver) {
+    backendReady = false;
+    LoadMainScene();
+    runtime.RunSeconds(0.5);
+    ConfirmPopup& confirm = *KelvaranPopupManager::Instance().confirmPopup;
+    Engine::UIDriver::PressKey();
+    runtime.RunFrame();
+    EXPECT_FALSE(confirm.isOpen());  // the splash is up
+
+    backendReady = true;
+    runtime.RunSeconds(1.0);
+    TitleManager::Instance().StartGoToBattleFromTitleRoutine();
+    Engine::UIDriver::PressKey();
+    runtime.RunFrame();
+    EXPECT_FALSE(confirm.isOpen());  // the title hands over
+
+    dataDone = chartDone = true;
+    runtime.RunSeconds(6.0);
+    ASSERT_FALSE(TitleManager::Instance().isGoToBattleFromTitle);
+    Engine::UIDriver::PressKey();
+    runtime.RunFrame();
+    EXPECT_TRUE(confirm.isOpen());  // in the battle, the quit prompt
+}
+
+TEST_F(FlowScene, ReturnToTheTitleResetsTheFlow) {
+    dataDone = chartDone = true;
+    LoadMainScene();
+    runtime.RunSeconds(1.0);
+    TitleManager& title = TitleManager::Instance();
+    title.StartGoToBattleFromTitleRoutine();
+    runtime.RunSeconds(6.0);
+    ASSERT_TRUE(autoSaving);
+    ASSERT_TRUE(FlowManager::Instance().isBattleCanvasLoadingDone);
+
+    steps.clear();
+    FlowManager::Instance().ResetAllBattleSceneStartAnims();
+    FlowManager::Instance().GoToTitle();
+    EXPECT_FALSE(FlowManager::Instance().isBattleCanvasLoadingDone);
+    EXPECT_FALSE(autoSaving);
+    EXPECT_LT(IndexOf("serverManagerInit"), IndexOf("saveAndLoadManagerInit"));
+    EXPECT_TRUE(UIManager::Instance().uiStack().empty());
+    CanvasManager& canvases = CanvasManager::Instance();
+    EXPECT_TRUE(Active(canvases.canvasObjs[0]));
+    EXPECT_FALSE(Active(canvases.inGameUICanvasObj));
+    EXPECT_TRUE(Active(title.touchStartObj));
+    EXPECT_FALSE(Active(title.loginButtonsWrapper));
+    EXPECT_TRUE(UIManager::Instance().isFading());
+    runtime.RunSeconds(1.0);
+    EXPECT_FALSE(UIManager::Instance().isFading());
+    EXPECT_TRUE(BackgroundMusic::Instance().bgmSource()->isPlaying());
 }
 
 }  // namespace
