@@ -12,6 +12,8 @@
 #include "engine/Tweens.h"
 #include "engine/UIFactory.h"
 #include "game/data/KelvaranAssetManager.h"
+#include "game/data/SaveAndLoadManager.h"
+#include "game/data/ServerManager.h"
 #include "game/frame/ATTManager.h"
 #include "game/frame/CanvasManager.h"
 #include "game/frame/FlowManager.h"
@@ -158,6 +160,8 @@ void BuildCanvases(Engine::Scene& scene, Engine::Transform& root, Engine::Transf
     inGame.SetActive(false);
 }
 
+void WireRegistry(KelvaranPopupManager& registry, bool hasBackend);
+
 template <class T>
 T& Popup(Engine::Scene& scene, Engine::Transform& parent, const char* name) {
     return scene.CreateGameObject(name, &parent).AddComponent<T>();
@@ -189,7 +193,7 @@ void BuildPopups(Engine::Scene& scene, Engine::Transform& uiRoot, const MainScen
     CouponPopup::Build(parent);
     RatePopup::Build(parent);
     UrgentNoticePopup::Build(parent);
-    registryObject.AddComponent<KelvaranPopupManager>();
+    WireRegistry(registryObject.AddComponent<KelvaranPopupManager>(), context.backendClient != nullptr);
 }
 
 // The string tables are read once, as the app starts, so every screen can look its texts up.
@@ -198,6 +202,35 @@ void LoadStringTables() {
     Engine::Localization::LoadAllTables();
     // The start-up locale is the device's language, until the stored language is read at the splash.
     KelvaranTools::SelectLanguage(Kelvaran::GameConfiguration::LanguageFromSystemLanguage(Engine::Application::GetSystemLanguage()));
+}
+
+// The flow's steps into the backend and the save file.
+void WireSaveAndServer(FlowManager& flow, GameManager& game, const MainSceneContext& context) {
+    FlowServices& s = flow.services;
+    Platform::BackendClient* client = context.backendClient;
+    s.initializeBackEnd = [] { ServerManager::Instance().InitializeBackEnd(); };
+    s.isBackendInitialized = [client] { return client->IsInitialized(); };
+    s.chartLoadingStart = [] { ServerManager::Instance().ChartLoadingStart({}, false, false); };
+    s.dataLoadingStart = [] { ServerManager::Instance().DataLoadingStart(); };
+    s.dataLoadingDone = [] { return ServerManager::Instance().dataLoadingDone; };
+    s.chartLoadingDone = [] { return ServerManager::Instance().chartLoadingDone; };
+    s.myLoginTime = [] { return ServerManager::Instance().myLoginTime; };
+    s.serverManagerInit = [] { ServerManager::Instance().Init(); };
+    s.loadLocalData = [] { SaveAndLoadManager::Instance().LoadLocalData(); };
+    s.startAutoSave = [] { SaveAndLoadManager::Instance().StartAutoSave(); };
+    s.stopAutoSave = [] { SaveAndLoadManager::Instance().StopAutoSave(); };
+    s.saveAndLoadManagerInit = [] { SaveAndLoadManager::Instance().Init(); };
+    game.services.accountKey = [] { return ServerManager::Instance().myInDate; };
+}
+
+void WireRegistry(KelvaranPopupManager& registry, bool hasBackend) {
+    if (!hasBackend) return;
+    PopupRegistryServices& r = registry.services;
+    r.isAutoSaving = [] { return SaveAndLoadManager::Instance().isAutoSaving; };
+    r.syncData = [] { SaveAndLoadManager::Instance().SyncData(); };
+    r.uploadToServer = [] { SaveAndLoadManager::Instance().UploadToServer(); };
+    r.myLoginTime = [] { return ServerManager::Instance().myLoginTime; };
+    r.myLastServerTime = [] { return ServerManager::Instance().myLastServerTime; };
 }
 
 void WireUIManager(UIManager& ui) {
@@ -289,6 +322,15 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     Manager<RoutineEventManager>(scene, managers, "RoutineEventManager");
     Manager<KelvaranRuneManager>(scene, managers, "KelvaranRuneManager");
     Manager<SoulWeaponManager>(scene, managers, "SoulWeaponManager");
+    if (context.backendClient) {
+        SaveFileSettings file;
+        file.folder = context.dataFolder;
+        SaveAndLoadManager::Configure(file);
+        ServerManager::Configure({context.backendClient, context.settingsStore});
+        Manager<ServerManager>(scene, managers, "ServerManager");
+        Manager<SaveAndLoadManager>(scene, managers, "SaveAndLoadManager");
+        WireSaveAndServer(flow, game, context);
+    }
     Manager<KelvaranPropertyManager>(scene, managers, "KelvaranPropertyManager");
     Manager<KelvaranSpecManager>(scene, managers, "KelvaranSpecManager");
     Manager<RewardManager>(scene, managers, "RewardManager");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 
@@ -7,16 +9,20 @@ namespace Engine {
 class SettingsStore;
 }
 namespace Platform {
+class BackendClient;
 class LocalNotifications;
 }
 
 namespace Kelvaran::Core {
 
-// What the scenes are built on: the device's settings store and local notifications. Both must
-// outlive every scene built from it.
+// What the scenes are built on: the device's settings store, local notifications and backend
+// client, and the folder of the save file. All must outlive every scene built from it. Without a
+// backend client the flow stops at the title.
 struct MainSceneContext {
     Engine::SettingsStore* settingsStore = nullptr;
     Platform::LocalNotifications* localNotifications = nullptr;
+    Platform::BackendClient* backendClient = nullptr;
+    std::filesystem::path dataFolder{"data"};
 };
 
 // Builds the two scenes in code: the loading scene, and the main scene with every manager,
