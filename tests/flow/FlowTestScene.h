@@ -45,7 +45,7 @@ protected:
                  (std::string(test->test_suite_name()) + "-" + test->name() + "-" + std::to_string(::getpid()));
         fs::remove_all(folder);
         settings = std::make_unique<Engine::SettingsStore>(folder);
-        MainSceneBuilder::Register(runtime, MainSceneContext{settings.get(), &notifications});
+        MainSceneBuilder::Register(runtime, MainSceneContext{settings.get(), &notifications, nullptr, folder});
     }
     ~FlowScene() override {
         fs::remove_all(folder);
@@ -64,7 +64,7 @@ protected:
                 loadingTexts.push_back(*text);
         }
         ASSERT_TRUE(FlowManager::HasInstance()) << "the main scene was not built";
-        WireRecorders();
+        if (recordFlow) WireRecorders();
     }
 
     const std::string* LoadingText() const {
@@ -126,6 +126,7 @@ protected:
     Engine::Runtime runtime;
     std::vector<std::string> loadingTexts;
     std::vector<std::string> steps;
+    bool recordFlow = true;
     bool backendReady = true;
     bool dataDone = false;
     bool chartDone = false;
