@@ -327,8 +327,16 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
         file.folder = context.dataFolder;
         SaveAndLoadManager::Configure(file);
         ServerManager::Configure({context.backendClient, context.settingsStore});
-        Manager<ServerManager>(scene, managers, "ServerManager");
-        Manager<SaveAndLoadManager>(scene, managers, "SaveAndLoadManager");
+        ServerManager::Hooks& serverHooks = Manager<ServerManager>(scene, managers, "ServerManager").GetHooks();
+        serverHooks.isTutorialOverlayActive = [] {
+            Engine::GameObject* tutorial = GuideTutorialManager::Instance().tutorialWrapperObj.Get();
+            return tutorial && tutorial->activeInHierarchy();
+        };
+        // The localisation chart changed texts: every text built by code is written again.
+        serverHooks.onSetLanguageComplete = [] { GameManager::Instance().ChangeLanguage(Kelvaran::GameConfiguration::language); };
+        Manager<SaveAndLoadManager>(scene, managers, "SaveAndLoadManager").GetHooks().registerOfflineRewardPush = [] {
+            GameManager::Instance().RegisterLocalPush(PushType::OfflineReward);
+        };
         WireSaveAndServer(flow, game, context);
     }
     Manager<KelvaranPropertyManager>(scene, managers, "KelvaranPropertyManager");
