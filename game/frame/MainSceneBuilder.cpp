@@ -12,6 +12,7 @@
 #include "engine/Tweens.h"
 #include "engine/UIFactory.h"
 #include "game/data/KelvaranAssetManager.h"
+#include "game/data/KelvaranLogger.h"
 #include "game/data/SaveAndLoadManager.h"
 #include "game/data/ServerManager.h"
 #include "game/frame/ATTManager.h"
@@ -19,6 +20,7 @@
 #include "game/frame/FlowManager.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/LoadingSceneController.h"
+#include "game/frame/PowerSaveManager.h"
 #include "game/frame/SplashManager.h"
 #include "game/frame/TitleManager.h"
 #include "game/combat/KelvaranPlayerManager.h"
@@ -53,6 +55,8 @@
 #include "game/shop/SummonManager.h"
 #include "game/tools/KelvaranTools.h"
 #include "game/ui/BackgroundMusic.h"
+#include "game/ui/DrawerManager.h"
+#include "game/ui/IconsDrawerManager.h"
 #include "game/ui/KelvaranAudioManager.h"
 #include "game/ui/KelvaranPopupManager.h"
 #include "game/ui/UIManager.h"
@@ -157,6 +161,8 @@ void BuildCanvases(Engine::Scene& scene, Engine::Transform& root, Engine::Transf
     Engine::GameObject& joystick = UIFactory::Box(inGame.transform(), "TouchController", {0.5f, 0.2f}, {400, 400});
     UIFactory::AddImage(joystick, "Joystick", Engine::Color{1, 1, 1, 0.5f});
     canvases.touchControllerObj = &joystick;
+    DrawerManager::Build(inGame.transform());
+    IconsDrawerManager::Build(inGame.transform());
     inGame.SetActive(false);
 }
 
@@ -231,6 +237,15 @@ void WireRegistry(KelvaranPopupManager& registry, bool hasBackend) {
     r.uploadToServer = [] { SaveAndLoadManager::Instance().UploadToServer(); };
     r.myLoginTime = [] { return ServerManager::Instance().myLoginTime; };
     r.myLastServerTime = [] { return ServerManager::Instance().myLastServerTime; };
+}
+
+// The flow's steps into the drawers, the power save and the analytics.
+void WireScreens(FlowManager& flow, GameManager& game) {
+    flow.services.sendThirdPartyLog = [](const std::string& name) { KelvaranLogger::SendThirdPartyLog(name); };
+    game.services.sendThirdPartyLog = flow.services.sendThirdPartyLog;
+    flow.services.closeSideIconDrawer = [] { IconsDrawerManager::Instance().CloseDrawer(IconsDrawerManager::CLOSED_HEIGHT, false); };
+    flow.services.closeMenuDrawer = [] { DrawerManager::Instance().CloseDrawer(false); };
+    game.services.setAutoPowerSave = [](bool value) { PowerSaveManager::Instance().SetAutoPowerSave(value); };
 }
 
 void WireUIManager(UIManager& ui) {
@@ -339,6 +354,7 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
         };
         WireSaveAndServer(flow, game, context);
     }
+    Manager<KelvaranLogger>(scene, managers, "KelvaranLogger");
     Manager<KelvaranPropertyManager>(scene, managers, "KelvaranPropertyManager");
     Manager<KelvaranSpecManager>(scene, managers, "KelvaranSpecManager");
     Manager<RewardManager>(scene, managers, "RewardManager");
@@ -369,6 +385,11 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     UIManager& ui = UIManager::Build(scene);
     ui.gameObject().transform().SetParent(&uiRoot.transform());
     WireUIManager(ui);
+    PowerSaveManager& powerSave = PowerSaveManager::Build(scene);
+    powerSave.gameObject().transform().SetParent(&uiRoot.transform());
+    powerSave.settingsStore = context.settingsStore;
+    powerSave.uiCamera = &uiRoot;
+    WireScreens(flow, game);
 
     root.SetActive(true);
 }

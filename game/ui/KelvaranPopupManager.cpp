@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "game/data/KelvaranAssetManager.h"
+#include "game/data/KelvaranLogger.h"
 #include "game/frame/CORE_CONFIG.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/ItemType.h"
@@ -25,6 +26,7 @@
 #include "game/shop/SummonManager.h"
 #include "game/tools/EventRegister.h"
 #include "game/tools/KelvaranTools.h"
+#include "game/ui/IconsDrawerManager.h"
 #include "game/ui/UIManager.h"
 
 namespace Kelvaran::Core {
@@ -150,9 +152,11 @@ void KelvaranPopupManager::ResetAfterDownload() {
     KelvaranRuneManager::Instance().ApplyAllRuneSpec();
     if (SoulWeaponInventoryPopup* inventory = soulWeaponInventoryPopup.Get()) inventory->TurnOffAllInventorySlotNotifications();
     SoulWeaponManager::Instance().ApplyAllEquippedSpecBuffs();
+    IconsDrawerManager::Instance().UpdateNoti();
 
     PurchaseManager::Instance().UpdateBoosterIcon();
     if (UrgentNoticePopup* urgent = urgentNoticePopup.Get()) urgent->CheckAndEnableUrgentNoticeMode(true);
+    KelvaranLogger::Instance().SendGrowthStatusLog();
     KelvaranPlayerManager::Instance().UpdateRightRankingTableInner(lastServerTime, false);
     RoutineEventManager::Instance().RecalculateCurrentBonus();
 }
