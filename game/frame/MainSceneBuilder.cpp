@@ -257,6 +257,7 @@ void WireUIManager(UIManager& ui) {
     };
     ui.services.confirmPopup = [] { return KelvaranPopupManager::Instance().confirmPopup.Get(); };
     ui.services.exitGame = [] { GameManager::Instance().ExitGame(); };
+    ui.services.isAutoSaving = [] { return SaveAndLoadManager::HasInstance() && SaveAndLoadManager::Instance().isAutoSaving; };
     ui.services.isStageBattle = [] { return BattleManager::Instance().currentBattleType == BattleType::Stage; };
     ui.services.isScenarioPlaying = [] { return ConditionalProductManager::Instance().isScenarioPlaying; };
     ui.services.joinedCharacterNameTypes = [] {
