@@ -11,7 +11,11 @@
 #include "engine/TweenAnimation.h"
 #include "engine/Tweens.h"
 #include "engine/UIFactory.h"
+#include "game/data/AccountPagesWiring.h"
+#include "game/data/ChangeLanguagePopup.h"
+#include "game/data/ContactPopup.h"
 #include "game/data/KelvaranAssetManager.h"
+#include "game/data/SettingsPopupManager.h"
 #include "game/data/KelvaranLogger.h"
 #include "game/data/SaveAndLoadManager.h"
 #include "game/data/ServerManager.h"
@@ -197,7 +201,15 @@ void BuildPopups(Engine::Scene& scene, Engine::Transform& uiRoot, const MainScen
     LaunchEventPopup::Build(parent);
     KelvaranRunePopup::Build(parent);
     CouponPopup::Build(parent);
-    RatePopup::Build(parent);
+    RatePopup& rate = RatePopup::Build(parent);
+    ChangeLanguagePopup& language = ChangeLanguagePopup::Build(parent);
+    ContactPopup& contact = ContactPopup::Build(parent);
+    SettingsPopupManager& settings = SettingsPopupManager::Build(parent);
+    settings.settingsStore = context.settingsStore;
+    AccountPagesWiring::Link(settings, language, contact, rate);
+    language.links.changeLanguage = [](LanguageType type) { GameManager::Instance().ChangeLanguage(type); };
+    settings.links.confirmPopup = [] { return KelvaranPopupManager::Instance().confirmPopup.Get(); };
+    settings.links.networkCheckPopup = [] { return KelvaranPopupManager::Instance().networkCheckPopup.Get(); };
     UrgentNoticePopup::Build(parent);
     WireRegistry(registryObject.AddComponent<KelvaranPopupManager>(), context.backendClient != nullptr);
 }
@@ -246,6 +258,10 @@ void WireScreens(FlowManager& flow, GameManager& game) {
     flow.services.closeSideIconDrawer = [] { IconsDrawerManager::Instance().CloseDrawer(IconsDrawerManager::CLOSED_HEIGHT, false); };
     flow.services.closeMenuDrawer = [] { DrawerManager::Instance().CloseDrawer(false); };
     game.services.setAutoPowerSave = [](bool value) { PowerSaveManager::Instance().SetAutoPowerSave(value); };
+    flow.services.settingsPopupReset = [] { SettingsPopupManager::Instance().Reset(); };
+    game.services.setJoystickTouchFollowState = [](bool value) { SettingsPopupManager::Instance().SetJoystickTouchFollowState(value); };
+    game.services.setJoystickCenterFixedState = [](bool value) { SettingsPopupManager::Instance().SetJoystickCenterFixedSate(value); };
+    game.services.isPushEnabled = [] { return SettingsPopupManager::Instance().IsPushEnabled(); };
 }
 
 void WireUIManager(UIManager& ui) {

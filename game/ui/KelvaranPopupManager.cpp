@@ -51,6 +51,8 @@ void KelvaranPopupManager::OnCreate() {
     offlineRewardPopup = self.GetComponentInChildren<OfflineRewardPopup>(true);
     collectionPopup = self.GetComponentInChildren<CollectionPopup>(true);
     presetPopup = self.GetComponentInChildren<PresetPopup>(true);
+    changeLanguagePopup = self.GetComponentInChildren<ChangeLanguagePopup>(true);
+    contactPopup = self.GetComponentInChildren<ContactPopup>(true);
     networkCheckPopup = self.GetComponentInChildren<NetworkCheckPopup>(true);
     confirmPopup = self.GetComponentInChildren<ConfirmPopup>(true);
     sliderPopup = self.GetComponentInChildren<SliderPopup>(true);
@@ -81,7 +83,7 @@ int KelvaranPopupManager::registeredPopupCount() const {
     note(mailPopupManager), note(rankingPopup), note(soulWeaponSelectionPopup), note(soulWeaponInventoryPopup);
     note(spireLifeGuidePopup), note(supportEventPopup), note(launchEventPopup), note(runePopup), note(couponPopup);
     note(ratePopup), note(urgentNoticePopup), note(characterSelectPopup), note(dungeonSelectPopup), note(growthPopup);
-    note(offlineRewardPopup), note(collectionPopup), note(presetPopup);
+    note(offlineRewardPopup), note(collectionPopup), note(presetPopup), note(changeLanguagePopup), note(contactPopup);
     return count;
 }
 
