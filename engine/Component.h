@@ -66,6 +66,7 @@ private:
     friend class Runtime;
     GameObject* gameObject_ = nullptr;
     uint64_t creationIndex_ = 0;
+    size_t registryIndex_ = SIZE_MAX;  // place in the runtime's update list
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

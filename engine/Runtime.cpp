@@ -77,7 +77,7 @@ void Runtime::DontDestroyOnLoad(GameObject& root) {
         auto owned = from.Release(*o);
         owned->scene_ = persistentScene_.get();
         if (o == &root) persistentScene_->roots_.push_back(&o->transform());
-        persistentScene_->objects_.push_back(std::move(owned));
+        persistentScene_->objects_.emplace(o, std::move(owned));
     }
 }
 
@@ -107,13 +107,15 @@ void Runtime::ApplySceneLoads() {
 void Runtime::RegisterComponent(Component& component) {
     component.creationIndex_ = nextCreationIndex_++;
     // Transforms have no frame steps: keeping them out halves the per-frame walk.
-    if (!dynamic_cast<Transform*>(&component)) components_.push_back(&component);
+    if (dynamic_cast<Transform*>(&component)) return;
+    component.registryIndex_ = components_.size();
+    components_.push_back(&component);
 }
 
 void Runtime::UnregisterComponent(Component& component) {
     // Creation order is kept; the slot is compacted at the end of the frame.
-    auto it = std::find(components_.begin(), components_.end(), &component);
-    if (it != components_.end()) *it = nullptr;
+    size_t index = component.registryIndex_;
+    if (index < components_.size() && components_[index] == &component) components_[index] = nullptr;
 }
 
 void Runtime::EnableComponent(Component& c) {
@@ -429,14 +431,13 @@ void Runtime::RunEndOfFrame() {
         auto objects = std::exchange(pendingDestroy_, {});
         for (GameObject* o : objects) {
             bool stillThere = false;
-            for (Scene* s : AllScenes())
-                for (auto& owned : s->objects_)
-                    if (owned.get() == o) stillThere = true;
+            for (Scene* s : AllScenes()) stillThere = stillThere || s->Owns(*o);
             if (stillThere) DestroyNow(*o);
         }
     }
     CompactRoutines();
     components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+    for (size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
     ApplySceneLoads();
 }
 

@@ -20,7 +20,7 @@ GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
     auto object = std::make_unique<GameObject>(*this, std::move(name));
     GameObject& ref = *object;
     roots_.push_back(&ref.transform());
-    objects_.push_back(std::move(object));
+    objects_.emplace(&ref, std::move(object));
     if (parent) ref.transform().SetParent(parent);
     return ref;
 }
@@ -54,9 +54,9 @@ GameObject* Scene::Find(const std::string& path) const {
 
 std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
     roots_.erase(std::remove(roots_.begin(), roots_.end(), &object.transform()), roots_.end());
-    auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == &object; });
+    auto it = objects_.find(&object);
     if (it == objects_.end()) return nullptr;
-    std::unique_ptr<GameObject> owned = std::move(*it);
+    std::unique_ptr<GameObject> owned = std::move(it->second);
     objects_.erase(it);
     return owned;
 }
@@ -64,7 +64,8 @@ std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
 void Scene::Adopt(std::unique_ptr<GameObject> object) {
     object->scene_ = this;
     roots_.push_back(&object->transform());
-    objects_.push_back(std::move(object));
+    const GameObject* key = object.get();
+    objects_.emplace(key, std::move(object));
 }
 
 }  // namespace Engine

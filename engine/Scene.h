@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -43,11 +44,12 @@ private:
     friend class Transform;
     std::unique_ptr<GameObject> Release(GameObject& object);
     void Adopt(std::unique_ptr<GameObject> object);
+    bool Owns(const GameObject& object) const { return objects_.count(&object) > 0; }
 
     Runtime& runtime_;
     std::string name_;
     std::vector<Transform*> roots_;
-    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects_;  // owner of every object
 };
 
 }  // namespace Engine

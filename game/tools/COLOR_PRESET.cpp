@@ -4,18 +4,14 @@ namespace Kelvaran::Core {
 
 namespace {
 
-// The enumeration numbers the lookups are keyed by.
-namespace PopupText {
-constexpr int EnemyDamage = 0, EnemyCriticalDamage = 1, PlayerDamage = 2, PlayerCriticalDamage = 3, Heal = 4,
-              SuperArmor = 5, Buff = 6, Debuff = 7, Evasion = 8, Special = 9, Info = 10, SoulInfo = 11, Clear = 12;
-}
+using PopupText = PopupTextType;
 using Attribute = SynergyAttribute;
 
 constexpr Engine::Color kPureWhite(1.0f, 1.0f, 1.0f, 1.0f);
 
 }  // namespace
 
-Engine::Color COLOR_PRESET::GetColorByPopupTextType(int popupTextType) {
+Engine::Color COLOR_PRESET::GetColorByPopupTextType(PopupTextType popupTextType) {
     switch (popupTextType) {
         case PopupText::EnemyDamage: return ColorPresetPopupTextPhysicalDamage;
         case PopupText::EnemyCriticalDamage: return ColorPresetPopupTextCriticalDamage;

@@ -9,6 +9,7 @@
 #include "game/frame/BattleType.h"
 #include "game/frame/RewardType.h"
 #include "game/frame/SynergyAttribute.h"
+#include "game/ui/PopupTextType.h"
 
 namespace Kelvaran::Core {
 
@@ -126,7 +127,7 @@ public:
     static constexpr Color ColorPresetLightWhite = KELVARAN_WHITE;
 
     // The colour of a floating combat text; KELVARAN_WHITE for a number outside the enumeration.
-    static Color GetColorByPopupTextType(int popupTextType);
+    static Color GetColorByPopupTextType(PopupTextType popupTextType);
     // The tint of a hero special by element and class; pure white (not KELVARAN_WHITE) where no
     // element colour applies, and for Fire and Electric Warriors.
     static Color GetSpecialSkillColor(SynergyAttribute elemAttribute, SynergyAttribute classAttribute);

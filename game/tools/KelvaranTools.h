@@ -2,6 +2,7 @@
 
 // Every part of the shared KelvaranTools functions.
 #include "game/tools/CompressedNumber.h"
+#include "game/tools/KelvaranToolsLayout.h"
 #include "game/tools/KelvaranToolsList.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/KelvaranToolsLog.h"

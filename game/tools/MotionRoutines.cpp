@@ -1,6 +1,7 @@
 #include "game/tools/MotionRoutines.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Time.h"
 #include "game/tools/KelvaranToolsMath.h"
@@ -67,11 +68,17 @@ Engine::RoutineId InvokeWithParameters(Engine::Component& owner, std::function<v
     return owner.StartRoutine(InvokeWithDelay(std::move(action), delay));
 }
 
-void InverseSiblings(Engine::Transform& parent) {
-    int count = parent.childCount();
-    // Sending each child to the end, last one first, leaves them reversed.
-    std::vector<Engine::Transform*> children = parent.children();
-    for (int i = count - 1; i >= 0; --i) children[static_cast<size_t>(i)]->SetAsLastSibling();
+Engine::Routine ScrollRoutine(Engine::Handle<Engine::ScrollRect> scrollView, float targetPosition) {
+    float elapsed = 0.0f;
+    while (scrollView) {
+        float position = scrollView->verticalNormalizedPosition();
+        scrollView->setVerticalNormalizedPosition(position + (targetPosition - position) * 0.3f);
+        elapsed += 0.01f;
+        co_await Engine::WaitForSecondsRealtime(0.01);
+        if (!scrollView) co_return;
+        float distance = std::abs(targetPosition - scrollView->verticalNormalizedPosition());
+        if ((elapsed >= 0.1f && distance <= 0.001f) || elapsed >= 2.0f) co_return;
+    }
 }
 
 }  // namespace Kelvaran::Core::KelvaranTools

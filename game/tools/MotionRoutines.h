@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Routine.h"
+#include "engine/ScrollRect.h"
 #include "engine/Transform.h"
 #include "engine/Vector2.h"
 #include "game/tools/KelvaranToolsMath.h"
@@ -21,7 +22,8 @@ Engine::Routine OutBackScaleBackwardRoutine(Engine::Handle<Engine::Transform> ta
 Engine::RoutineId InvokeWithParameters(Engine::Component& owner, std::function<void()> action, float delay);
 Engine::Routine InvokeWithDelay(std::function<void()> action, float delay);
 
-// Reverses the display order of the parent's children.
-void InverseSiblings(Engine::Transform& parent);
+// Eases a vertical scroll view to a normalised position (0 bottom, 1 top), in real time so it
+// also runs while the game is paused.
+Engine::Routine ScrollRoutine(Engine::Handle<Engine::ScrollRect> scrollView, float targetPosition);
 
 }  // namespace Kelvaran::Core::KelvaranTools

@@ -30,4 +30,9 @@ void SortingOrderByYMultiple::ApplyOrder(int order) {
         if (auto* r = renderer.Get()) r->sortingOrder = order;
 }
 
+void SortingOrderByYWithCanvas::ApplyOrder(int order) {
+    SortingOrderByY::ApplyOrder(order);
+    if (auto* canvas = syncCanvas.Get()) canvas->sortingOrder = order;
+}
+
 }  // namespace Wrenfold::Tools

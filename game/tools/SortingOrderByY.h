@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Canvas.h"
 #include "engine/Object.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
@@ -28,6 +29,15 @@ protected:
 class SortingOrderByYMultiple : public SortingOrderByY {
 public:
     std::vector<Engine::Handle<Engine::SpriteRenderer>> syncRenderers;
+
+protected:
+    void ApplyOrder(int order) override;
+};
+
+// The same order given to a canvas drawn with the sprite.
+class SortingOrderByYWithCanvas : public SortingOrderByY {
+public:
+    Engine::Handle<Engine::Canvas> syncCanvas;
 
 protected:
     void ApplyOrder(int order) override;

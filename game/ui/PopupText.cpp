@@ -1,5 +1,7 @@
 #include "game/ui/PopupText.h"
 
+#include "game/tools/PoolingManager.h"
+
 #include <algorithm>
 
 #include "engine/GameObject.h"
@@ -48,7 +50,9 @@ void PopupText::BuildPooledText(Engine::GameObject& object) {
 
 void PopupText::Create(Engine::Transform& targetTransform, PopupTextType popupTextType, const std::string& text,
                        float yOffset, float timer, float disappearSpeed, float xVariation, float moveYSpeed) {
-    if (!Kelvaran::GameConfiguration::popupTextEnabled || !pooler) return;
+    if (!Kelvaran::GameConfiguration::popupTextEnabled) return;
+    auto* pooler = PoolingManager::Instance().popupTextPooler.Get();
+    if (!pooler) return;
     Engine::GameObject* object = pooler->GetPooledObjectInOrder();
     if (!object) return;
     PopupText* popup = object->GetComponent<PopupText>();
@@ -64,7 +68,7 @@ void PopupText::Show(Engine::Transform& target, PopupTextType type, const std::s
     if (Engine::Text* t = textRenderer_.Get()) {
         t->fontSize = FontSizeFor(type);
         t->text = text;
-        textColor_ = COLOR_PRESET::GetColorByPopupTextType(static_cast<int>(type));
+        textColor_ = COLOR_PRESET::GetColorByPopupTextType(type);
         textColor_.a = 1.0f;
         t->color = textColor_;
     }
@@ -73,6 +77,12 @@ void PopupText::Show(Engine::Transform& target, PopupTextType type, const std::s
     transform().setPosition(target.position() + Engine::Vector2{0.0f, yOffset});
     if (routine_) StopRoutine(routine_);
     routine_ = StartRoutine(FloatRoutine());
+}
+
+void PopupText::ReturnToWaitingPool() {
+    if (routine_) StopRoutine(routine_);
+    routine_ = 0;
+    if (Engine::Text* text = textRenderer_.Get()) text->color.a = 0.0f;
 }
 
 Engine::Routine PopupText::FloatRoutine() {

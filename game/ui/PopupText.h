@@ -9,19 +9,12 @@
 #include "engine/Transform.h"
 #include "game/ui/PopupTextType.h"
 
-namespace Wrenfold::Tools {
-class WFSimpleObjectPooler;
-}
-
 namespace Kelvaran::Core {
 
 // A floating text over a character (damage, healing, buffs, evasion, information): it rises on
 // its own, follows its target sideways, swells, shrinks and fades, then goes back to its pool.
 class PopupText : public Engine::Component {
 public:
-    // The floating-text pool, which hands its texts out in turn (set by the pooling manager).
-    static inline Wrenfold::Tools::WFSimpleObjectPooler* pooler = nullptr;
-
     float moveYSpeed = 2.0f;
     float maxDisappearTimer = 0.5f;
     float disappearSpeed = 5.0f;
@@ -30,11 +23,14 @@ public:
           infoFontSize = 7, largeInfoFontSize = 9;
     float initialScale = 1.0f;
 
-    // Shows one floating text over the target; nothing while floating texts are switched off.
+    // Shows one floating text over the target, taken in turn from the pooling manager's
+    // floating-text pool; nothing while floating texts are switched off.
     static void Create(Engine::Transform& targetTransform, PopupTextType popupTextType, const std::string& text,
                        float yOffset, float timer, float disappearSpeed, float xVariation, float moveYSpeed);
 
     float FontSizeFor(PopupTextType type) const;
+    // Stops the text at once: invisible, on, and free to be handed out again.
+    void ReturnToWaitingPool();
     bool isInUse() const { return routine_ != 0; }
     Engine::Transform* target() const { return target_.Get(); }
 

@@ -9,9 +9,11 @@
 
 namespace {
 
+// Each test its own folder: ctest runs the tests of one program side by side.
 std::filesystem::path TestFolder() {
     const char* root = std::getenv("KELVARAN_TEST_TMP");
-    auto folder = std::filesystem::path(root ? root : std::filesystem::temp_directory_path().string()) / "app_admin";
+    auto folder = std::filesystem::path(root ? root : std::filesystem::temp_directory_path().string()) / "app_admin" /
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::remove_all(folder);
     return folder;
 }

@@ -15,7 +15,7 @@ protected:
     LiveScene() {
         Engine::Log::SetConsoleEnabled(false);
         Engine::Scene& scene = runtime.activeScene();
-        scene.CreateGameObject("KelvaranAudioManager").AddComponent<Kelvaran::Core::KelvaranAudioManager>().UseDefaultBanks();
+        scene.CreateGameObject("KelvaranAudioManager").AddComponent<Kelvaran::Core::KelvaranAudioManager>().LoadSoundBanks();
         ui = &Kelvaran::Core::UIManager::Build(scene);
         canvas = &Engine::Canvas::CreateScreenCanvas(scene, "PopupCanvas", {1080, 1920}, 50);
         runtime.RunFrame();

@@ -44,10 +44,10 @@ TEST(ColorPreset, ByPopupTextType) {
     const std::vector<const char*> expected = {"F68181", "F04F78", "C32454", "C32454", "D5E04B", "F9C22B", "4D9BE6",
                                                "A884F3", "C7DCD0", "EDD15C", "EDD15C", "30E1B9", "4D9BE6"};
     for (int type = 0; type < static_cast<int>(expected.size()); ++type) {
-        EXPECT_EQ(COLOR_PRESET::GetColorByPopupTextType(type).ToHexRGB(), expected[type]) << type;
+        EXPECT_EQ(COLOR_PRESET::GetColorByPopupTextType(static_cast<PopupTextType>(type)).ToHexRGB(), expected[type]) << type;
     }
-    EXPECT_EQ(COLOR_PRESET::GetColorByPopupTextType(13), COLOR_PRESET::KELVARAN_WHITE);
-    EXPECT_EQ(COLOR_PRESET::GetColorByPopupTextType(-1), COLOR_PRESET::KELVARAN_WHITE);
+    EXPECT_EQ(COLOR_PRESET::GetColorByPopupTextType(static_cast<PopupTextType>(13)), COLOR_PRESET::KELVARAN_WHITE);
+    EXPECT_EQ(COLOR_PRESET::GetColorByPopupTextType(static_cast<PopupTextType>(-1)), COLOR_PRESET::KELVARAN_WHITE);
 }
 
 TEST(ColorPreset, SpecialSkillByElementAndClass) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/Runtime.h"
+#include "engine/SpriteRenderer.h"
+#include "game/combat/Explosion.h"
+#include "game/tools/PoolingManager.h"
+#include "game/tools/KelvaranToolsLayout.h"
 #include "game/tools/MotionRoutines.h"
 #include "game/tools/WFSimpleObjectPooler.h"
 #include "game/tools/WFSingleton.h"
@@ -147,6 +151,39 @@ TEST(MotionRoutines, DelayedInvokeStandsStillAtTimeScaleZeroAndInverseSiblings) 
     runtime.SetTimeScale(1.0f);
     runtime.RunFrames(60);
     EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
+
+
+namespace {
+
+TEST(PoolingManager, ClearsHideExplosionsAndBringBuffItemsHome) {
+    using Kelvaran::Core::Explosion;
+    using Kelvaran::Core::PoolingManager;
+    Runtime runtime;
+    Scene& scene = runtime.activeScene();
+    Prefab explosion{"Explosion", [](GameObject& o) {
+                         o.AddComponent<SpriteRenderer>();
+                         o.AddComponent<Explosion>();
+                     }};
+    auto& explosions = scene.CreateGameObject("ExplosionPooler")
+                           .AddComponent<WFSimpleObjectPooler>(
+                               WFSimpleObjectPooler::Settings{.objectToPool = explosion, .poolSize = 3, .isActivatedObjects = true});
+    auto& items = scene.CreateGameObject("BuffItemPooler")
+                      .AddComponent<WFSimpleObjectPooler>(WFSimpleObjectPooler::Settings{.objectToPool = Prefab{"BuffItem", {}}, .poolSize = 2});
+    PoolingManager& manager = PoolingManager::Instance();
+    manager.explosionPooler = &explosions;
+    manager.buffItemPooler = &items;
+
+    GameObject* boom = explosions.GetPooledObjectInOrder();
+    GameObject* item = items.GetPooledObject();
+    manager.ClearExplosionPooler();
+    manager.ClearBuffItemPooler();
+    EXPECT_TRUE(boom->activeSelf());  // stays on for the next hand-out
+    EXPECT_FALSE(boom->GetComponent<SpriteRenderer>()->enabled());
+    EXPECT_FALSE(item->activeSelf());
+    manager.ClearUICollectibles();  // no pool set: nothing to do
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/SpriteRenderer.h"
 #include "game/frame/GameConfiguration.h"
 #include "game/tools/WFSimpleObjectPooler.h"
+#include "game/tools/PoolingManager.h"
 #include "game/ui/PopupText.h"
 #include "game/ui/PopupTitle.h"
 #include "game/ui/UICharacter.h"
@@ -63,7 +64,7 @@ TEST_F(WidgetFigureTest, FloatingTextsComeInTurnAndRiseFadeAndReturn) {
     poolSettings.poolSize = 2;
     poolSettings.isActivatedObjects = true;
     auto& pool = runtime.activeScene().CreateGameObject("PopupTextPool").AddComponent<Wrenfold::Tools::WFSimpleObjectPooler>(poolSettings);
-    PopupText::pooler = &pool;
+    PoolingManager::Instance().popupTextPooler = &pool;
     Engine::GameObject& a = runtime.activeScene().CreateGameObject("enemyA");
     Engine::GameObject& b = runtime.activeScene().CreateGameObject("enemyB");
     b.transform().localPosition = {10, 0};
@@ -77,7 +78,7 @@ TEST_F(WidgetFigureTest, FloatingTextsComeInTurnAndRiseFadeAndReturn) {
     Engine::Text* firstText = first->gameObject().GetComponent<Engine::Text>();
     EXPECT_EQ(firstText->text, "+5");
     EXPECT_FLOAT_EQ(firstText->fontSize, first->healFontSize);
-    EXPECT_EQ(firstText->color, COLOR_PRESET::GetColorWithAlpha(COLOR_PRESET::GetColorByPopupTextType(4), 1.0f));
+    EXPECT_EQ(firstText->color, COLOR_PRESET::GetColorWithAlpha(COLOR_PRESET::GetColorByPopupTextType(PopupTextType::Heal), 1.0f));
     EXPECT_FLOAT_EQ(second->gameObject().GetComponent<Engine::Text>()->fontSize, second->largeInfoFontSize);
 
     runtime.RunFrames(10);
@@ -95,7 +96,13 @@ TEST_F(WidgetFigureTest, FloatingTextsComeInTurnAndRiseFadeAndReturn) {
     PopupText::Create(a.transform(), PopupTextType::Info, "off", 1.0f, 0.5f, 5.0f, 0.0f, 2.0f);
     EXPECT_FALSE(second->isInUse());
     Kelvaran::GameConfiguration::popupTextEnabled = true;
-    PopupText::pooler = nullptr;
+
+    // Clearing the pool sends every text back at once.
+    PopupText::Create(a.transform(), PopupTextType::Info, "again", 1.0f, 0.5f, 5.0f, 0.0f, 2.0f);
+    ASSERT_TRUE(second->isInUse());
+    PoolingManager::Instance().ClearPopupTextPooler();
+    EXPECT_FALSE(second->isInUse());
+    EXPECT_FLOAT_EQ(second->gameObject().GetComponent<Engine::Text>()->color.a, 0.0f);
 }
 
 TEST_F(WidgetFigureTest, PopupTitleRefitsItsFrames) {
