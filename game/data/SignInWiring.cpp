@@ -1,0 +1,143 @@
+#include "game/data/SignInWiring.h"
+
+#include "engine/Runtime.h"
+#include "game/combat/KelvaranPlayerManager.h"
+#include "game/data/LoginPopup.h"
+#include "game/data/SaveAndLoadManager.h"
+#include "game/holdings/RewardManager.h"
+#include "game/live/MailPopupManager.h"
+#include "game/live/RankingPopup.h"
+#include "game/live/UrgentNoticePopup.h"
+#include "game/tools/KelvaranToolsLocalization.h"
+#include "game/tools/KelvaranToolsLog.h"
+#include "game/ui/ConfirmPopup.h"
+#include "game/ui/InfoPopup.h"
+#include "game/ui/KelvaranAudioManager.h"
+#include "game/ui/UIManager.h"
+
+namespace Kelvaran::Core {
+
+namespace {
+
+// A popup of the scene, found even while hidden; none when the scene has no such popup.
+template <class Popup>
+Popup* Find() {
+    if (!Engine::Runtime::HasCurrent()) return nullptr;
+    return Engine::Runtime::Current().FindObjectOfType<Popup>(true);
+}
+
+std::string General(const std::string& key) { return KelvaranTools::GetLocalizedString("General", key); }
+
+}  // namespace
+
+void SignInWiring::BindSignInHooks(ServerManager::SignInHooks& hooks, ServerManager::Hooks& serverHooks) {
+    hooks.showToast = [](const std::string& text, ToastType type) {
+        if (UIManager::HasInstance()) UIManager::Instance().ShowToast(text, type);
+    };
+    hooks.showConfirm = [](const std::string& key, std::function<void()> onConfirm) {
+        if (auto* popup = Find<ConfirmPopup>())
+            popup->ShowConfirmPopup(General(key), std::move(onConfirm), {}, false, false, Engine::TextAlignment::Left);
+    };
+    hooks.showBlockedUserInfo = [](const std::string& titleKey, const std::string& textKey) {
+        if (auto* popup = Find<InfoPopup>())
+            popup->ShowBlockedUserInfo(General(titleKey), General(textKey), Engine::TextAlignment::Center);
+    };
+    hooks.playUiSound = [](int index) {
+        if (KelvaranAudioManager::HasInstance()) KelvaranAudioManager::Instance().PlayUiSound(index);
+    };
+    hooks.fadeOut = [](std::function<void()> afterFade) {
+        if (UIManager::HasInstance())
+            UIManager::Instance().FadeOut(std::move(afterFade), false, 0.0f);
+        else
+            afterFade();
+    };
+    hooks.cancelUiInvokes = [] {
+        if (UIManager::HasInstance()) UIManager::Instance().CancelInvoke();
+    };
+    hooks.hideRewardsPopup = [] {
+        if (RewardManager::HasInstance()) RewardManager::Instance().HideRewardPopup();
+    };
+    hooks.hideAllInterfaces = [] {
+        if (UIManager::HasInstance()) UIManager::Instance().HideAllInterfaces(true);
+    };
+    hooks.closeLoginPopup = [] {
+        if (auto* popup = Find<LoginPopup>()) popup->ClosePopup(true);
+    };
+    hooks.isMailPopupOpen = [] {
+        auto* mail = Find<MailPopupManager>();
+        return mail && mail->isOpen();
+    };
+    hooks.checkMailBadge = [](const std::string& serverTime) {
+        if (auto* mail = Find<MailPopupManager>()) mail->CheckNotiObj(serverTime);
+    };
+    hooks.onNoticePublished = [](const std::string& title, const std::string& content) {
+        if (auto* notice = Find<UrgentNoticePopup>()) notice->OnNoticePublished({title, content});
+    };
+    serverHooks.showAgreePopup = [] {
+        if (auto* popup = Find<LoginPopup>())
+            popup->ShowAgreePopup();
+        else
+            KelvaranTools::LogError("the terms are to be accepted, but the scene has no login popup");
+    };
+}
+
+std::vector<std::string_view> SignInWiring::UnboundHooks(const ServerManager::SignInHooks& h) {
+    std::vector<std::string_view> unbound;
+    auto note = [&unbound](const auto& hook, std::string_view name) {
+        if (!hook) unbound.push_back(name);
+    };
+    note(h.showMaintenance, "showMaintenance");
+    note(h.openUpdatePopup, "openUpdatePopup");
+    note(h.showLoginButtons, "showLoginButtons");
+    note(h.startGoToBattleFromTitle, "startGoToBattleFromTitle");
+    note(h.goToTitle, "goToTitle");
+    note(h.closeSettings, "closeSettings");
+    note(h.returnFlyingRewardIcons, "returnFlyingRewardIcons");
+    note(h.resetBattleSceneStartAnims, "resetBattleSceneStartAnims");
+    note(h.resetPopupsOnLogout, "resetPopupsOnLogout");
+    note(h.showNickname, "showNickname");
+    note(h.showUserId, "showUserId");
+    note(h.setAttributionUserId, "setAttributionUserId");
+    note(h.loadPushSettings, "loadPushSettings");
+    note(h.countryCode, "countryCode");
+    note(h.refillMailList, "refillMailList");
+    note(h.showTempNotice, "showTempNotice");
+    return unbound;
+}
+
+void SignInWiring::BindPlayerManager(KelvaranPlayerManager& player) {
+    KelvaranPlayerManager::Services services;
+    services.getAccountKey = [] { return ServerManager::Instance().myInDate; };
+    services.isValidGeneralRankingUser = [] {
+        auto* ranking = Find<RankingPopup>();
+        return ranking && ranking->IsValidGeneralRankingUser();
+    };
+    services.isValidNoviceRankingUser = [] {
+        auto* ranking = Find<RankingPopup>();
+        return ranking && ranking->IsValidNoviceRankingUser();
+    };
+    services.updateBackendBestStage = [](const KelvaranPlayerManager::BestStageRanking& ranking) {
+        const std::string uuid = ranking.isNovice
+                                     ? RankingPopup::GetRankingUUID(RankingType::StageNovice, ranking.noviceDay)
+                                     : RankingPopup::GetRankingUUID(RankingType::StageWhole, 0);
+        ServerManager::Instance().UpdateBackendBestStage(uuid);
+    };
+    services.syncData = [] {
+        if (SaveAndLoadManager::HasInstance()) SaveAndLoadManager::Instance().SyncData();
+    };
+    services.fetchServerTime = [](std::function<void(std::optional<std::string>)> done) {
+        ServerManager::Instance().GetServerTimeStrAsync([done](bool ok, const std::string& serverTime) {
+            done(ok ? std::optional<std::string>(serverTime) : std::nullopt);
+        });
+    };
+    services.getLastServerTime = [] { return ServerManager::Instance().myLastServerTime; };
+    services.initStageRankingFetchTimes = [] {
+        if (auto* ranking = Find<RankingPopup>()) {
+            ranking->InitLastRankingGetTime(RankingType::StageNovice);
+            ranking->InitLastRankingGetTime(RankingType::StageWhole);
+        }
+    };
+    player.SetServices(std::move(services));
+}
+
+}  // namespace Kelvaran::Core
