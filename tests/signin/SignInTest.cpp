@@ -269,8 +269,9 @@ TEST_F(SignInFixture, ASignInOnAnotherDeviceForcesTheLogoutWithItsInformation) {
     device.steps.clear();
     ASSERT_TRUE(admin->SignInOnOtherDevice(key).ok);
 
+    // The next call of this device learns of it.
     bool answered = false;
-    device.Server().GetServerTimeStrAsync([&](bool, const std::string&) { answered = true; });
+    device.Client().GetMyData("Shop", {}, 1, [&](const Platform::BackendAnswer&) { answered = true; });
     ASSERT_TRUE(device.Until([&] { return device.Info().isOpen(); }));
     EXPECT_TRUE(answered);
     EXPECT_EQ(device.Info().commentText->text, General("ERROR_INFO_OTHER_DEVICE"));
