@@ -62,6 +62,11 @@ void SaveAndLoadManager::OnCreate() {
     const auto& opened = _storeFile->OpenResult();
     if (opened.status != Platform::SaveOpenStatus::Opened && opened.status != Platform::SaveOpenStatus::NewFile)
         Log::LogError("save file: " + opened.message);
+    // Neither the file nor its backup can be read: both are moved aside (kept for inspection) and the
+    // device starts a new file, so progress is saved again; the sign-in's reconcile brings the
+    // server copy back. A file of another password is left alone: the setting may be wrong.
+    if (opened.status == Platform::SaveOpenStatus::Damaged && !_storeFile->AcceptFreshStart())
+        Log::LogError("save file: the damaged files could not be moved aside; nothing will be written over them");
     _tableRefreshedList.fill(false);
     SaveWiring::BindOwners(_bindings);
     SaveWiring::BindSaveHooks(_hooks);

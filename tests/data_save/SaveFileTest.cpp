@@ -287,6 +287,32 @@ TEST_F(DamagedSaveTest, DamagedOrTamperedFileIsReportedAndTheBackupIsUsed) {
     }
 }
 
+TEST_F(DamagedSaveTest, BothCopiesDamagedAreKeptAsideAndTheServerCopyComesBack) {
+    Device& phone = NewDevice("phone");
+    phone.Start();
+    phone.SignIn("player-1");
+    phone.EnterBattle();
+    KelvaranPlayerManager::Instance().SetBestStage(30, true);
+    ASSERT_TRUE(phone.Upload());
+    phone.Save().SyncData();
+    const auto file = phone.Save().Store().FilePath();
+    const auto backup = phone.Save().Store().BackupPath();
+    phone.Stop();
+    for (const auto& path : {file, backup}) std::ofstream(path, std::ios::binary | std::ios::trunc) << "garbage";
+
+    phone.Start();
+    EXPECT_EQ(phone.Save().OpenResult().status, Platform::SaveOpenStatus::Damaged);
+    size_t keptAside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(phone.Folder()))
+        keptAside += entry.path().filename().string().find("damaged") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(keptAside, 2u);
+    phone.SignIn("player-1");
+    phone.EnterBattle();
+    EXPECT_TRUE(phone.Server().isNeedDownload);
+    EXPECT_EQ(KelvaranPlayerManager::Instance().bestStage, 30);
+    EXPECT_TRUE(phone.Save().SyncData().Ok()) << "the device saves again";
+}
+
 TEST_F(DamagedSaveTest, WriteInterruptedPartWayLeavesThePreviousSave) {
     Device& phone = NewDevice("phone");
     WriteTwoGenerations(phone);
