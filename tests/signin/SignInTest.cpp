@@ -352,3 +352,82 @@ TEST_F(SignInFixture, BlockedAccountsSeeTheBlockedInformation) {
 }
 
 }  // namespace SignInTest
+
+namespace SignInTest {
+
+namespace {
+
+// Realtime notices arrive on the service's thread; the test waits for them in real time.
+bool WaitReal(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return done();
+}
+
+}  // namespace
+
+TEST_F(SignInFixture, TheBestStageReachesTheRankingThroughTheIdleRow) {
+    const std::string open = "11111111-2222-3333-4444-555555555555";
+    const std::string closed = "21111111-2222-3333-4444-555555555555";
+    ASSERT_TRUE(admin->AddRanking({open, "whole stage", "PlayerInfoIdle", "BestStage", std::nullopt, std::nullopt}).ok);
+    const int64_t past = 1798275600000 - 1000;
+    ASSERT_TRUE(admin->AddRanking({closed, "ended", "PlayerInfoIdle", "BestStage", std::nullopt, past}).ok);
+    Device& device = NewDevice("phone");
+    device.Start();
+    NewGuest(device, "Climber9");
+    SaveAndLoadManager::Instance().Init();
+    SaveAndLoadManager::Instance().LoadLocalData();
+    device.Server().DataLoadingStart();
+    ASSERT_TRUE(device.Until([&] { return device.Server().dataLoadingDone; }));
+    ASSERT_FALSE(device.Server().idleTableRowInDate.empty());
+
+    auto& player = KelvaranPlayerManager::Instance();
+    player.bestStage = 12;
+    player.bestStageUpdatedStamp = "3|2|2026-12-26T09:00:00Z";
+    device.toasts.clear();
+    device.Server().UpdateBackendBestStage(open);
+    device.Server().UpdateBackendBestStage(closed);  // answered "428": a warning, nothing shown
+    device.Frames(5);
+    EXPECT_TRUE(device.toasts.empty());
+    EXPECT_FALSE(device.Network().isOpen());
+
+    std::optional<Platform::BackendAnswer> list;
+    device.Client().GetRankingList(open, 10, [&](const Platform::BackendAnswer& a) { list = a; });
+    ASSERT_TRUE(device.Until([&] { return list.has_value(); }));
+    const auto rows = list->Rows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]["nickname"]["S"], "Climber9");
+    EXPECT_EQ(rows[0]["BestStageUpdatedStamp"]["S"], "3|2|2026-12-26T09:00:00Z");
+}
+
+TEST_F(SignInFixture, RealtimeNoticesRunOnTheMainThreadOnePerFrame) {
+    Device& device = NewDevice("phone");
+    device.Start();
+    NewGuest(device, "Listener4");
+    std::vector<std::string> notices;
+    std::thread::id mainThread = std::this_thread::get_id();
+    bool offThread = false;
+    device.Server().GetSignInHooks().onNoticePublished = [&](const std::string& title, const std::string& content) {
+        offThread = offThread || std::this_thread::get_id() != mainThread;
+        notices.push_back(title + " " + content);
+    };
+    ASSERT_TRUE(admin->AddNotice("URGENT_POST", "NOTICE_1").ok);
+    ASSERT_TRUE(admin->AddNotice("Patch notes", "NOTICE_2").ok);
+    ASSERT_TRUE(WaitReal([&] { return device.Server().QueuedActionCount() == 2; }));
+    EXPECT_TRUE(notices.empty()) << "nothing runs off the main thread";
+    device.Frames(1);
+    EXPECT_EQ(notices, std::vector<std::string>{"URGENT_POST NOTICE_1"});
+    device.Frames(1);
+    EXPECT_EQ(notices, (std::vector<std::string>{"URGENT_POST NOTICE_1", "Patch notes NOTICE_2"}));
+    EXPECT_FALSE(offThread);
+
+    // After the logout nothing more arrives.
+    device.Server().Logout();
+    ASSERT_TRUE(device.UntilStep("title"));
+    ASSERT_TRUE(admin->AddNotice("URGENT_POST", "NOTICE_3").ok);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    device.Frames(2);
+    EXPECT_EQ(notices.size(), 2u);
+}
+
+}  // namespace SignInTest
