@@ -431,3 +431,28 @@ TEST_F(SignInFixture, RealtimeNoticesRunOnTheMainThreadOnePerFrame) {
 }
 
 }  // namespace SignInTest
+
+namespace SignInTest {
+
+TEST_F(SignInFixture, TheTemporaryNoticeIsShownOnlyWhenInUse) {
+    struct Case {
+        bool isUse;
+        std::vector<std::string> shown;
+    };
+    Device& device = NewDevice("phone");
+    device.Start();
+    NewGuest(device, "Reader8");
+    for (const Case& c : {Case{true, {"Back at ten"}}, Case{false, {}}}) {
+        SCOPED_TRACE(c.isUse);
+        ASSERT_TRUE(admin->SetTempNotice(c.isUse, "Back at ten").ok);
+        std::vector<std::string> shown;
+        device.Server().GetSignInHooks().showTempNotice = [&](const std::string& text) { shown.push_back(text); };
+        bool done = false;
+        device.Server().GetTempNotice([&] { done = true; }, 0.75f);
+        ASSERT_TRUE(device.Until([&] { return done; }));
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_FALSE(UIManager::Instance().isLoadingShown());
+    }
+}
+
+}  // namespace SignInTest
