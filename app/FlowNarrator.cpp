@@ -1,0 +1,47 @@
+#include "app/FlowNarrator.h"
+
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "game/frame/CanvasManager.h"
+#include "game/frame/LoadingSceneController.h"
+#include "game/frame/TitleManager.h"
+#include "game/ui/UIManager.h"
+
+namespace {
+using namespace Kelvaran::Core;
+
+bool Active(const Engine::Handle<Engine::GameObject>& object) { return object && object->activeInHierarchy(); }
+}  // namespace
+
+void FlowNarrator::Say(const std::string& line) {
+    _lines.push_back(line);
+    Engine::Log::Info("[screen] " + line);
+}
+
+void FlowNarrator::Note(bool now, bool& before, const std::string& shown, const std::string& hidden) {
+    if (now == before) return;
+    before = now;
+    const std::string& line = now ? shown : hidden;
+    if (!line.empty()) Say(line);
+}
+
+void FlowNarrator::Observe(const Engine::Runtime& runtime) {
+    for (LoadingSceneController* loading : runtime.FindObjectsOfType<LoadingSceneController>(true)) {
+        Engine::Text* text = loading->loadingPercentageText.Get();
+        if (text && text->text != _loadingText) {
+            _loadingText = text->text;
+            Say("Loading " + _loadingText);
+        }
+    }
+    CanvasManager* canvases = runtime.FindObjectOfType<CanvasManager>(true);
+    if (!canvases) return;
+    Note(true, _mainScene, "Main scene", "");
+    Note(canvases->isSplashCanvasActive(), _splash, "Splash screen", "Splash screen gone");
+    Note(!canvases->canvasObjs.empty() && Active(canvases->canvasObjs[0]), _title, "Title screen", "Title screen gone");
+    Note(Active(canvases->inGameUICanvasObj), _battle, "Battle screen", "Battle screen gone");
+    if (TitleManager* title = runtime.FindObjectOfType<TitleManager>(true)) {
+        Note(Active(title->touchStartObj), _touchStart, "Title: touch to start", "");
+        Note(Active(title->loginButtonsWrapper), _loginButtons, "Title: sign-in buttons", "");
+    }
+    if (UIManager* ui = runtime.FindObjectOfType<UIManager>(true)) Note(ui->isFading(), _dark, "Screen dimmed", "Screen clear");
+}

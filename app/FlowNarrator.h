@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+class Runtime;
+}
+
+// Watches the start-up after every frame of a headless run and writes one log line for each
+// thing a player would see change: the loading percentage, the splash, the title screen and its
+// buttons, the fades and the battle canvas.
+class FlowNarrator {
+public:
+    // Looks at the scene once; call after every frame.
+    void Observe(const Engine::Runtime& runtime);
+    const std::vector<std::string>& lines() const { return _lines; }
+
+private:
+    void Say(const std::string& line);
+    void Note(bool now, bool& before, const std::string& shown, const std::string& hidden);
+
+    std::vector<std::string> _lines;
+    std::string _loadingText;
+    bool _mainScene = false;
+    bool _splash = false;
+    bool _title = false;
+    bool _touchStart = false;
+    bool _loginButtons = false;
+    bool _dark = false;
+    bool _battle = false;
+};

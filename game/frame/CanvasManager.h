@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/RectTransform.h"
+#include "game/frame/CanvasType.h"
+#include "game/tools/WFSingleton.h"
+
+namespace Kelvaran::Core {
+
+// Switches between the title and the battle canvases and the splash.
+class CanvasManager : public Wrenfold::Tools::WFSingleton<CanvasManager> {
+public:
+    std::vector<Engine::Handle<Engine::GameObject>> canvasObjs;  // entry 0: the title canvas
+    Engine::Handle<Engine::GameObject> titleTextWrapperCanvas;
+    Engine::Handle<Engine::GameObject> commonCanvasObj;
+    Engine::Handle<Engine::GameObject> splashCanvasObj;
+    Engine::Handle<Engine::GameObject> inGameUICanvasObj;
+    Engine::Handle<Engine::GameObject> battlePlane;
+    Engine::Handle<Engine::GameObject> lobbyPlane;
+    Engine::Handle<Engine::GameObject> touchControllerObj;
+    // Combat places the floating damage texts in it.
+    Engine::Handle<Engine::RectTransform> commonCanvasRectTransform;
+
+    void OnCreate() override;
+    virtual void GoCanvas(CanvasType canvasType);
+    virtual void ActiveSplashCanvas(bool value);
+    bool isSplashCanvasActive() const;
+};
+
+}  // namespace Kelvaran::Core

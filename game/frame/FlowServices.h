@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+
+namespace Kelvaran::Core {
+
+// What the scene flow asks of the save, backend and settings managers and of the screens still
+// being built (menu drawer, side-icon drawer, property, mission and shop screens). Each owner sets its entries when its manager is created; an empty entry is
+// skipped, and an empty wait condition counts as met (there is nothing to wait for).
+struct FlowServices {
+    // KelvaranLogger.SendThirdPartyLog.
+    std::function<void(const std::string& eventName)> sendThirdPartyLog;
+
+    // ServerManager: the splash, the sign-in and the loading of the account's data.
+    std::function<void()> initializeBackEnd;
+    std::function<bool()> isBackendInitialized;
+    std::function<void()> loadLoginType;
+    std::function<void()> tokenLogin;
+    std::function<void()> onClickGoogleLogin;
+    std::function<void()> onClickAppleLogin;
+    std::function<void()> onClickGuestLogin;
+    std::function<void()> chartLoadingStart;
+    std::function<void()> dataLoadingStart;
+    std::function<bool()> dataLoadingDone;
+    std::function<bool()> chartLoadingDone;
+    std::function<std::string()> myLoginTime;
+
+    // SaveAndLoadManager.
+    std::function<void()> loadLocalData;
+    std::function<void()> startAutoSave;
+    std::function<void()> stopAutoSave;
+
+    // The resets of a return to the title (FlowManager.Init), in their order there.
+    std::function<void()> serverManagerInit;          // ServerManager.Init
+    std::function<void()> saveAndLoadManagerInit;     // SaveAndLoadManager.Init
+    std::function<void()> closeSideIconDrawer;        // IconsDrawerManager: height 24, animated
+    std::function<void()> settingsPopupReset;         // SettingsPopupManager.Reset
+
+    // The resets of the hand-over from the title (TitleManager.Reset), in their order there.
+    std::function<void()> closeMenuDrawer;
+    std::function<void()> propertyPopupReset;
+    std::function<void()> growthPopupReset;
+    std::function<void()> missionPopupReset;
+    std::function<void()> shopPopupReset;
+
+};
+
+}  // namespace Kelvaran::Core

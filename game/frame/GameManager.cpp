@@ -1,0 +1,236 @@
+#include "game/frame/GameManager.h"
+
+#include <chrono>
+
+#include "engine/Application.h"
+#include "engine/Canvas.h"
+#include "engine/Localization.h"
+#include "engine/Runtime.h"
+#include "engine/SettingsStore.h"
+#include "engine/Time.h"
+#include "game/data/KelvaranAssetManager.h"
+#include "game/data/KelvaranFileManager.h"
+#include "game/frame/CORE_CONFIG.h"
+#include "game/frame/SceneLayers.h"
+#include "game/quests/GuideTutorialManager.h"
+#include "game/stage/BattleManager.h"
+#include "game/stage/OfflineRewardPopup.h"
+#include "game/ui/KelvaranPopupManager.h"
+#include "game/tools/EnumNames.h"
+#include "game/tools/GeneralEvent.h"
+#include "game/tools/WFEventManager.h"
+#include "game/tools/KelvaranTools.h"
+#include "game/ui/UIManager.h"
+#include "platform/LocalNotifications.h"
+
+namespace Kelvaran::Core {
+
+namespace {
+bool UsesSpacingOffset(LanguageType language) {
+    return language == LanguageType::ja || language == LanguageType::zhs || language == LanguageType::zht ||
+           language == LanguageType::th;
+}
+}  // namespace
+
+// ---- creation ----
+
+void GameManager::OnCreate() {
+    WFSingleton<GameManager>::OnCreate();
+    InitializePushChannels();
+    Engine::Application::SetTargetFrameRate(60);
+    if (Engine::Text* version = versionText.Get()) version->text = "VER   " + std::string(Engine::Application::Version());
+    Engine::Application::SetKeepScreenAwake(true);
+    InitConfigConstants();
+    LoadGameConfigurations();
+    if (Engine::GameObject* bullets = bulletsWrapperObj.Get()) bullets->SetActive(true);
+    timeStack = 1;
+    countryCode = CountryCodeOf(Engine::Application::Culture());
+    if (auto error = KelvaranAssetManager::Instance().InitializeOnMainScene())
+        KelvaranTools::LogError("The game data did not load: " + error->Message());
+}
+
+void GameManager::InitializePushChannels() {
+    if (!localNotifications) {
+        KelvaranTools::LogWarning("No local notifications on this device");
+        return;
+    }
+    localNotifications->RegisterChannel({TEST_CHANNEL_ID, "Test Channel", "Test Channel", Platform::NotificationImportance::Default});
+    localNotifications->RegisterChannel(
+        {OFFLINE_REWARD_CHANNEL_ID, "Offline Reward Channel", "Offline Reward Channel", Platform::NotificationImportance::Default});
+    localNotifications->CancelAllScheduled();
+    localNotifications->CancelAllDisplayed();
+}
+
+void GameManager::InitConfigConstants() {
+    CORE_CONFIG::LAYER_PLAYER = SceneLayers::NameToLayer("Player");
+    CORE_CONFIG::LAYER_ENEMY_WITH_COLLISION = SceneLayers::NameToLayer("EnemyWithCollision");
+    CORE_CONFIG::LAYER_ENEMY = SceneLayers::NameToLayer("Enemy");
+    CORE_CONFIG::LAYER_IMPACT_ON_TOUCH_PLAYER_WITH_BLOCK = SceneLayers::NameToLayer("ImpactOnTouchPlayerWithBlock");
+    CORE_CONFIG::LAYER_IMPACT_ON_TOUCH_ENEMY_WITH_BLOCK = SceneLayers::NameToLayer("ImpactOnTouchEnemyWithBlock");
+}
+
+void GameManager::LoadGameConfigurations() {
+    if (!settingsStore) {
+        KelvaranTools::LogWarning("No settings store: the device settings keep their defaults");
+        return;
+    }
+    GameConfiguration::LoadDeviceSettings(*settingsStore);
+    if (services.setJoystickTouchFollowState) services.setJoystickTouchFollowState(GameConfiguration::joystickTouchFollow);
+    if (services.setJoystickCenterFixedState) services.setJoystickCenterFixedState(GameConfiguration::joystickCenterFixed);
+    if (services.setAutoPowerSave) services.setAutoPowerSave(GameConfiguration::autoPowerSave);
+}
+
+std::string GameManager::CountryCodeOf(const std::string& cultureName) {
+    size_t dash = cultureName.find('-');
+    if (dash == std::string::npos || dash + 1 >= cultureName.size()) return "unknown";
+    std::string region = cultureName.substr(dash + 1);
+    if (size_t next = region.find('-'); next != std::string::npos) region.resize(next);
+    return region.empty() ? "unknown" : region;
+}
+
+void GameManager::LoadPlayerSettings() {}
+
+// ---- time ----
+
+void GameManager::TimeOn() {
+    KelvaranTools::Log("GameManager.TimeOn()");
+    Engine::Time::setTimeScale(1.0f);
+}
+
+void GameManager::TimeOff() {
+    KelvaranTools::Log("GameManager.TimeOff()");
+    if (UIManager::HasInstance()) UIManager::Instance().CancelPowerSaveInvoking();
+    Engine::Time::setTimeScale(0.0f);
+}
+
+// The counter never goes below 0, so one extra release cannot leave the game paused for good.
+void GameManager::AddTimeStack(int32_t value) {
+    const bool wasOff = timeStack <= 0;
+    timeStack = std::max(0, timeStack + value);
+    if (wasOff && timeStack > 0) TimeOn();
+}
+
+void GameManager::RemoveTimeStack(int32_t value) {
+    timeStack = std::max(0, timeStack - value);
+    if (timeStack <= 0) TimeOff();
+}
+
+void GameManager::ResetTimeStack() {
+    timeStack = 1;
+    TimeOn();
+}
+
+// ---- language ----
+
+void GameManager::LoadLanguageSettings() {
+    SendThirdPartyLog("app_locale_init_start");
+    // The string tables are read at once here, so the start-up locale is ready when this returns.
+    if (!Engine::Localization::IsTableLoaded("Localization")) Engine::Localization::LoadAllTables();
+    if (settingsStore)
+        GameConfiguration::LoadLanguage(*settingsStore, Engine::Application::GetSystemLanguage());
+    else
+        GameConfiguration::language = GameConfiguration::LanguageFromSystemLanguage(Engine::Application::GetSystemLanguage());
+    SetLanguage(GameConfiguration::language);
+    SendThirdPartyLog("app_locale_init_end");
+}
+
+void GameManager::SetLanguage(LanguageType languageType) {
+    if (settingsStore)
+        GameConfiguration::SetLanguage(*settingsStore, languageType);
+    else
+        GameConfiguration::language = languageType;
+    KelvaranTools::Log("Language : " + std::string(Wrenfold::Tools::EnumName(languageType)));
+    KelvaranTools::SelectLanguage(languageType);
+    stunnedText = KelvaranTools::GetLocalizedString("General", "POPUP_TEXT_STUNNED");
+    superArmoredText = KelvaranTools::GetLocalizedString("General", "POPUP_TEXT_SUPER_ARMORED");
+    dodgedText = KelvaranTools::GetLocalizedString("General", "POPUP_TEXT_DODGED");
+    UpdateFontAsset();
+}
+
+void GameManager::ChangeLanguage(LanguageType newLanguageType) {
+    SetLanguage(newLanguageType);
+    Wrenfold::Tools::WFEventManager::TriggerEvent(GeneralEvent(GeneralEventType::LanguageChanged, ""));
+}
+
+std::vector<Engine::Text*> GameManager::UITexts() const {
+    Engine::GameObject* root = uiRootObj.Get();
+    return root ? root->GetComponentsInChildren<Engine::Text>(true) : std::vector<Engine::Text*>{};
+}
+
+std::vector<Engine::Text*> GameManager::WorldTexts() const {
+    std::vector<Engine::Text*> world;
+    for (Engine::Text* text : gameObject().scene().runtime().FindObjectsOfType<Engine::Text>(true))
+        if (!text->gameObject().GetComponentInParent<Engine::Canvas>()) world.push_back(text);
+    return world;
+}
+
+void GameManager::UpdateFontAsset() {
+    KelvaranFileManager::LoadFontAsset(GameConfiguration::language);
+    const std::vector<Engine::Text*> uiTexts = UITexts();
+    const std::vector<Engine::Text*> worldTexts = WorldTexts();
+    if (const auto& font = KelvaranFileManager::CurrentFontAsset()) {
+        for (Engine::Text* text : uiTexts) text->fontName = font->name;
+        for (Engine::Text* text : worldTexts) text->fontName = font->name;
+    }
+    SetTextCharacterSpacing(uiTexts, worldTexts);
+}
+
+void GameManager::SetTextCharacterSpacing(const std::vector<Engine::Text*>& uiTexts,
+                                          const std::vector<Engine::Text*>& worldTexts) {
+    const bool wanted = UsesSpacingOffset(GameConfiguration::language);
+    if (wanted == isCharacterSpacingOffsetApplied) return;
+    const float change = wanted ? CHARACTER_SPACING_OFFSET : -CHARACTER_SPACING_OFFSET;
+    for (Engine::Text* text : uiTexts) text->characterSpacing += change;
+    for (Engine::Text* text : worldTexts) text->characterSpacing += change;
+    isCharacterSpacingOffsetApplied = wanted;
+}
+
+// ---- per account ----
+
+void GameManager::LoadGameConfigurationsPerPlayer() {
+    const std::string accountKey = services.accountKey ? services.accountKey() : std::string();
+    if (settingsStore) GameConfiguration::LoadAccountSettings(*settingsStore, accountKey);
+    const GameConfiguration::AccountSettings& account = GameConfiguration::account;
+    if (CharacterSelectPopup* roster = KelvaranPopupManager::Instance().characterSelectPopup.Get()) {
+        roster->SetSortLevel(account.heroFilterSortLevelAscending);
+        roster->SetOwnedOnly(account.heroFilterOwnedOnly);
+        roster->SetElemFilter(account.heroFilterElem);
+        roster->SetClassFilter(account.heroFilterClass);
+    }
+    BattleManager& battle = BattleManager::Instance();
+    battle.EnableAutoMove(true);
+    // Automatic skills are taught by the tutorial: off until its sixth step is done.
+    const bool tutorialDone =
+        GuideTutorialManager::Instance().currentBasicTutorialIdx >= GuideTutorialManager::kAutoSkillTutorialIdx;
+    battle.EnableAutoSkill(tutorialDone && account.autoSkillEnabled);
+}
+
+// ---- notifications and quitting ----
+
+void GameManager::RegisterLocalPush(PushType pushType) {
+    if (pushType != PushType::OfflineReward) return;
+    const bool allowed = services.isPushEnabled ? services.isPushEnabled() : GameConfiguration::account.pushEnabled;
+    if (!allowed) return;
+    if (!localNotifications) {
+        KelvaranTools::LogWarning("No local notifications on this device");
+        return;
+    }
+    const std::string goldText =
+        KelvaranTools::GetCompressedStr(OfflineRewardPopup::CalculateGoldAmount(CORE_CONFIG::OFFLINE_MAX_MINUTES));
+    std::string title = KelvaranTools::GetLocalizedStringWithArgs("General", "PUSH_OFFLINE_REWARD", std::span(&goldText, 1));
+    std::string body = KelvaranTools::GetLocalizedString("General", "PUSH_OPT_OUT");
+    // Delivered when the offline reward is full: the title announces the gold of that many minutes.
+    const auto fireTime = std::chrono::system_clock::now() + std::chrono::minutes(CORE_CONFIG::OFFLINE_MAX_MINUTES);
+    localNotifications->Schedule(OFFLINE_REWARD_CHANNEL_ID, std::move(title), std::move(body), fireTime);
+}
+
+void GameManager::ExitGame() {
+    KelvaranTools::Log("GameManager.ExitGame()");
+    Engine::Application::Quit();
+}
+
+void GameManager::SendThirdPartyLog(const std::string& eventName) const {
+    if (services.sendThirdPartyLog) services.sendThirdPartyLog(eventName);
+}
+
+}  // namespace Kelvaran::Core

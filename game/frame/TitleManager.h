@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "engine/TweenAnimation.h"
+#include "game/tools/WFSingleton.h"
+
+namespace Kelvaran::Core {
+
+// The title screen: its tweens, the touch-to-start area, the sign-in buttons, and the hand-over
+// to the battle once the player has signed in.
+class TitleManager : public Wrenfold::Tools::WFSingleton<TitleManager> {
+public:
+    static constexpr int HAND_OVER_SOUND = 11;
+    static constexpr double HAND_OVER_FIRST_WAIT = 0.5;
+    static constexpr double HAND_OVER_SECOND_WAIT = 0.5;
+    static constexpr float HAND_OVER_FADE_POST_DELAY = 2.0f;
+    static constexpr double HAND_OVER_FADE_WAIT = 2.0;
+
+    Engine::Handle<Engine::GameObject> touchStartObj;
+    Engine::Handle<Engine::TweenAnimation> titleTextCanvasGroupAnimation;
+    Engine::Handle<Engine::TweenAnimation> titleGraphicWrapperAnimation;
+    std::vector<Engine::Handle<Engine::TweenAnimation>> allTitleAnims;
+    Engine::Handle<Engine::GameObject> loginButtonsWrapper;
+    Engine::Handle<Engine::GameObject> googleButtonObj;
+    Engine::Handle<Engine::GameObject> appleButtonObj;
+    Engine::Handle<Engine::GameObject> guestLoginButtonObj;
+
+    // True from the start of the hand-over until the battle canvas has faded in; the back key
+    // is ignored meanwhile.
+    bool isGoToBattleFromTitle = false;
+
+    void OnCreate() override;
+    virtual void ShowLoginButtons();
+    virtual void HideLoginButtons();
+    virtual void ReplayAllTitleAnims();
+    // A hand-over still running is stopped and the sequence starts again from its first step.
+    virtual void StartGoToBattleFromTitleRoutine();
+    virtual void Reset();
+    void InitTitleCanvas();
+
+    void OnClickTouchStart();
+    void OnClickGoogleLogin();
+    void OnClickAppleLogin();
+    void OnClickGuestLogin();
+
+    bool isGoToBattleRoutineRunning() const { return _goToBattleRoutine != 0; }
+
+private:
+    Engine::Routine GoToBattleFromTitleRoutine();
+    Engine::RoutineId _goToBattleRoutine = 0;
+};
+
+}  // namespace Kelvaran::Core
