@@ -13,6 +13,7 @@
 #include "game/data/SaveAndLoadManager.h"
 #include "game/data/SaveWiring.h"
 #include "game/data/SignInWiring.h"
+#include "game/frame/FlowManager.h"
 #include "game/frame/GameConfiguration.h"
 #include "game/frame/KstCalendar.h"
 #include "game/tools/DataEvent.h"
@@ -559,11 +560,14 @@ void ServerManager::ConfigureSignIn(SignInServices services) { _configuredSignIn
 void ServerManager::BindSignIn() {
     _signIn = _configuredSignIn;
     SignInWiring::BindSignInHooks(_signInHooks, _hooks);
+    if (FlowManager::HasInstance()) SignInWiring::BindFlow(FlowManager::Instance().services);
     // Every logout, the forced one included, ends in the sign-in layer's routine.
     _hooks.logoutInnerRoutine = [this] { LogoutInnerRoutine(); };
 }
 
 void ServerManager::Start() {
+    // The flow's manager may have been created after this one.
+    if (FlowManager::HasInstance()) SignInWiring::BindFlow(FlowManager::Instance().services);
     if (KelvaranPlayerManager::HasInstance()) SignInWiring::BindPlayerManager(KelvaranPlayerManager::Instance());
 }
 

@@ -4,6 +4,10 @@
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/LoginPopup.h"
 #include "game/data/SaveAndLoadManager.h"
+#include "game/frame/FlowManager.h"
+#include "game/frame/FlowServices.h"
+#include "game/frame/GameManager.h"
+#include "game/frame/TitleManager.h"
 #include "game/holdings/RewardManager.h"
 #include "game/live/MailPopupManager.h"
 #include "game/live/RankingPopup.h"
@@ -12,6 +16,7 @@
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/ui/ConfirmPopup.h"
 #include "game/ui/InfoPopup.h"
+#include "game/ui/KelvaranPopupManager.h"
 #include "game/ui/KelvaranAudioManager.h"
 #include "game/ui/UIManager.h"
 
@@ -60,6 +65,24 @@ void SignInWiring::BindSignInHooks(ServerManager::SignInHooks& hooks, ServerMana
     hooks.hideAllInterfaces = [] {
         if (UIManager::HasInstance()) UIManager::Instance().HideAllInterfaces(true);
     };
+    hooks.showLoginButtons = [] {
+        if (TitleManager::HasInstance()) TitleManager::Instance().ShowLoginButtons();
+    };
+    hooks.startGoToBattleFromTitle = [] {
+        if (TitleManager::HasInstance()) TitleManager::Instance().StartGoToBattleFromTitleRoutine();
+    };
+    // Without the scene flow the server manager returns to the title itself (stops the auto-save
+    // and clears the identity).
+    if (FlowManager::HasInstance()) hooks.goToTitle = [] { FlowManager::Instance().GoToTitle(); };
+    hooks.resetBattleSceneStartAnims = [] {
+        if (FlowManager::HasInstance()) FlowManager::Instance().ResetAllBattleSceneStartAnims();
+    };
+    hooks.resetPopupsOnLogout = [] {
+        if (KelvaranPopupManager::HasInstance()) KelvaranPopupManager::Instance().ResetOnLogout();
+    };
+    hooks.countryCode = [] {
+        return GameManager::HasInstance() ? GameManager::Instance().countryCode : std::string("unknown");
+    };
     hooks.closeLoginPopup = [] {
         if (auto* popup = Find<LoginPopup>()) popup->ClosePopup(true);
     };
@@ -88,21 +111,23 @@ std::vector<std::string_view> SignInWiring::UnboundHooks(const ServerManager::Si
     };
     note(h.showMaintenance, "showMaintenance");
     note(h.openUpdatePopup, "openUpdatePopup");
-    note(h.showLoginButtons, "showLoginButtons");
-    note(h.startGoToBattleFromTitle, "startGoToBattleFromTitle");
-    note(h.goToTitle, "goToTitle");
     note(h.closeSettings, "closeSettings");
     note(h.returnFlyingRewardIcons, "returnFlyingRewardIcons");
-    note(h.resetBattleSceneStartAnims, "resetBattleSceneStartAnims");
-    note(h.resetPopupsOnLogout, "resetPopupsOnLogout");
     note(h.showNickname, "showNickname");
     note(h.showUserId, "showUserId");
     note(h.setAttributionUserId, "setAttributionUserId");
     note(h.loadPushSettings, "loadPushSettings");
-    note(h.countryCode, "countryCode");
     note(h.refillMailList, "refillMailList");
     note(h.showTempNotice, "showTempNotice");
     return unbound;
+}
+
+void SignInWiring::BindFlow(FlowServices& services) {
+    services.loadLoginType = [] { ServerManager::Instance().LoadLoginType(); };
+    services.tokenLogin = [] { ServerManager::Instance().TokenLogin(); };
+    services.onClickGoogleLogin = [] { ServerManager::Instance().OnClickGoogleLogin(); };
+    services.onClickAppleLogin = [] { ServerManager::Instance().OnClickAppleLogin(true); };
+    services.onClickGuestLogin = [] { ServerManager::Instance().OnClickGuestLogin(); };
 }
 
 void SignInWiring::BindPlayerManager(KelvaranPlayerManager& player) {

@@ -5,6 +5,7 @@
 namespace Kelvaran::Core {
 
 class KelvaranPlayerManager;
+struct FlowServices;
 
 // Connects the sign-in layer's hooks to the screens and managers of the running scene. Screens the
 // game does not have yet stay unbound (UnboundHooks names them).
@@ -13,6 +14,8 @@ struct SignInWiring {
     // The player manager's backend services: account key, ranking admission, the ranking write,
     // save file and server time.
     static void BindPlayerManager(KelvaranPlayerManager& player);
+    // The title's sign-in steps of the scene flow (the splash's LoginType, the tap, the buttons).
+    static void BindFlow(FlowServices& services);
     static std::vector<std::string_view> UnboundHooks(const ServerManager::SignInHooks& hooks);
 };
 
