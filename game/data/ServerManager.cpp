@@ -9,6 +9,8 @@
 #include "game/data/KelvaranAssetManager.h"
 #include "game/data/KelvaranVornService.h"
 #include "game/combat/KelvaranPlayerManager.h"
+#include "game/holdings/KelvaranPropertyManager.h"
+#include "game/live/RankingPopup.h"
 #include "game/tools/BattleEvent.h"
 #include "game/data/SaveAndLoadManager.h"
 #include "game/data/SaveWiring.h"
@@ -566,6 +568,10 @@ void ServerManager::BindSignIn() {
 }
 
 void ServerManager::Start() {
+    if (SaveAndLoadManager::HasInstance())
+        SaveAndLoadManager::Instance().GetHooks().updateDarkCubeRanking = [this](std::string_view serverTime) {
+            UpdateBackendDarkCubeRanking(RankingPopup::GetRankingUUID(RankingType::DarkCube, 0), std::string(serverTime));
+        };
     // The flow's manager may have been created after this one.
     if (FlowManager::HasInstance()) SignInWiring::BindFlow(FlowManager::Instance().services);
     if (KelvaranPlayerManager::HasInstance()) SignInWiring::BindPlayerManager(KelvaranPlayerManager::Instance());
@@ -1002,27 +1008,42 @@ void ServerManager::UploadToServerPrivacyPolicy(std::function<void(bool)> afterA
 }
 
 void ServerManager::UpdateBackendBestStage(const std::string& rankingUUID) {
-    if (!_client) return;
-    if (rankingUUID.empty() || idleTableRowInDate.empty()) {
-        Log::LogWarning("best stage not written: no ranking or no idle row yet");
-        return;
-    }
     const auto& player = KelvaranPlayerManager::Instance();
     Platform::BackendParams params;
-    params.Add(std::string(kBestStageColumn), player.bestStage);
-    params.Add(std::string(kBestStageStampColumn), player.bestStageUpdatedStamp);
+    params.Add(kBestStageColumn, player.bestStage);
+    params.Add(kBestStageStampColumn, player.bestStageUpdatedStamp);
+    WriteRankingScore(rankingUUID, std::move(params), "Cannot Update Best Stage Whole Ranking");
+}
+
+void ServerManager::UpdateBackendDarkCubeRanking(const std::string& rankingUUID, const std::string& serverTimeStr) {
+    if (!_signInHooks.canWriteDarkCubeRanking || !_signInHooks.canWriteDarkCubeRanking(serverTimeStr)) return;
+    Platform::BackendParams params;
+    params.Add(kDarkCubeColumn, KelvaranPropertyManager::Instance().totalEarnedDarkCube);
+    params.Add(kBestStageStampColumn, KelvaranPlayerManager::Instance().bestStageUpdatedStamp);
+    WriteRankingScore(rankingUUID, std::move(params), "Cannot Update Dark Cube Ranking");
+}
+
+// A background write: failures are only logged, "428" (the ranking is not open) as a warning.
+void ServerManager::WriteRankingScore(const std::string& rankingUUID, Platform::BackendParams params,
+                                      std::string closedWarning) {
+    if (!_client) return;
+    if (rankingUUID.empty() || idleTableRowInDate.empty()) {
+        Log::LogWarning("ranking score not written: no ranking or no idle row yet");
+        return;
+    }
     Engine::Handle<ServerManager> self(this);
-    _client->UpdateRankingScore(rankingUUID, std::string(EnumName(TableType::PlayerInfoIdle)), idleTableRowInDate,
-                                std::move(params), [self, rankingUUID](const Platform::BackendAnswer& answer) {
-                                    auto* m = self.Get();
-                                    if (!m) return;
-                                    if (answer.IsSuccess())
-                                        Log::Log(rankingUUID + " : ranking updated!");
-                                    else if (answer.GetStatusCode() == "428")
-                                        Log::LogWarning("Cannot Update Best Stage Whole Ranking");
-                                    else
-                                        Log::Log(m->GetErrorMessage(answer));
-                                });
+    _client->UpdateRankingScore(
+        rankingUUID, std::string(EnumName(TableType::PlayerInfoIdle)), idleTableRowInDate, std::move(params),
+        [self, rankingUUID, closedWarning = std::move(closedWarning)](const Platform::BackendAnswer& answer) {
+            auto* m = self.Get();
+            if (!m) return;
+            if (answer.IsSuccess())
+                Log::Log(rankingUUID + " : ranking updated!");
+            else if (answer.GetStatusCode() == "428")
+                Log::LogWarning(closedWarning);
+            else
+                Log::Log(m->GetErrorMessage(answer));
+        });
 }
 
 void ServerManager::RegisterBackEndNotifications() {

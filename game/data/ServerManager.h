@@ -176,6 +176,9 @@ public:
         std::function<void()> refillMailList;
         std::function<void(const std::string& serverTime)> checkMailBadge;
         std::function<void(const std::string& title, const std::string& content)> onNoticePublished;
+        // The dark-cube ranking takes the score only of a valid ranking user in routine event 1
+        // while the event runs at that server time.
+        std::function<bool(const std::string& serverTime)> canWriteDarkCubeRanking;
         // The scene's temporary-notice object.
         std::function<void(const std::string& message)> showTempNotice;
     };
@@ -184,6 +187,7 @@ public:
     static constexpr std::string_view kUrgentPostTitle = "URGENT_POST";
     static constexpr std::string_view kBestStageColumn = "BestStage";
     static constexpr std::string_view kBestStageStampColumn = "BestStageUpdatedStamp";
+    static constexpr std::string_view kDarkCubeColumn = "DarkCubeTotalEarned";
 
     void LoadLoginType();
     // The title's tap: the stored token, then the gate and the account row.
@@ -215,6 +219,7 @@ public:
 
     // The best stage written to a stage ranking through the idle row; failures are only logged.
     void UpdateBackendBestStage(const std::string& rankingUUID);
+    void UpdateBackendDarkCubeRanking(const std::string& rankingUUID, const std::string& serverTimeStr);
     void ConnectBackEndNotificationServer();
     void RegisterBackEndNotifications();
     void OnNewPostCreatedAction();
@@ -257,6 +262,7 @@ private:
     void OnGuestAnswer(const Platform::BackendAnswer& answer, bool retried);
     void OnFederationAuthorized(const Platform::BackendAnswer& answer);
     void FinishLocalLogout();
+    void WriteRankingScore(const std::string& rankingUUID, Platform::BackendParams params, std::string closedWarning);
     SignInServices _signIn;
     SignInHooks _signInHooks;
     std::unique_ptr<PublisherGate> _gate;

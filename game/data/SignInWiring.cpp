@@ -11,6 +11,7 @@
 #include "game/holdings/RewardManager.h"
 #include "game/live/MailPopupManager.h"
 #include "game/live/RankingPopup.h"
+#include "game/live/RoutineEventManager.h"
 #include "game/live/UrgentNoticePopup.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/KelvaranToolsLog.h"
@@ -95,6 +96,11 @@ void SignInWiring::BindSignInHooks(ServerManager::SignInHooks& hooks, ServerMana
     };
     hooks.onNoticePublished = [](const std::string& title, const std::string& content) {
         if (auto* notice = Find<UrgentNoticePopup>()) notice->OnNoticePublished({title, content});
+    };
+    hooks.canWriteDarkCubeRanking = [](const std::string& serverTime) {
+        auto* ranking = Find<RankingPopup>();
+        return ranking && ranking->IsValidGeneralRankingUser() && RoutineEventManager::IsEventInTime(serverTime) &&
+               RoutineEventManager::HasInstance() && RoutineEventManager::Instance().userRoutineEventIdx == 1;
     };
     serverHooks.showAgreePopup = [] {
         if (auto* popup = Find<LoginPopup>())

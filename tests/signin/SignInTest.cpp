@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "game/data/NicknameGenerator.h"
+#include "game/holdings/KelvaranPropertyManager.h"
 #include "tests/publisher/LoopbackServer.h"
 
 namespace SignInTest {
@@ -398,6 +399,22 @@ TEST_F(SignInFixture, TheBestStageReachesTheRankingThroughTheIdleRow) {
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0]["nickname"]["S"], "Climber9");
     EXPECT_EQ(rows[0]["BestStageUpdatedStamp"]["S"], "3|2|2026-12-26T09:00:00Z");
+
+    // The dark-cube write asks for no request unless the player may be ranked then.
+    const std::string cubes = "31111111-2222-3333-4444-555555555555";
+    ASSERT_TRUE(admin->AddRanking({cubes, "dark cube", "PlayerInfoIdle", "DarkCubeTotalEarned", std::nullopt,
+                                   std::nullopt}).ok);
+    KelvaranPropertyManager::Instance().totalEarnedDarkCube = 5000000000;
+    for (bool admitted : {false, true}) {
+        SCOPED_TRACE(admitted);
+        device.Server().GetSignInHooks().canWriteDarkCubeRanking = [admitted](const std::string&) { return admitted; };
+        device.Server().UpdateBackendDarkCubeRanking(cubes, "2026-12-26T09:00:00Z");
+        device.Frames(5);
+        std::optional<Platform::BackendAnswer> cubeList;
+        device.Client().GetRankingList(cubes, 10, [&](const Platform::BackendAnswer& a) { cubeList = a; });
+        ASSERT_TRUE(device.Until([&] { return cubeList.has_value(); }));
+        EXPECT_EQ(cubeList->Rows().size(), admitted ? 1u : 0u);
+    }
 }
 
 TEST_F(SignInFixture, RealtimeNoticesRunOnTheMainThreadOnePerFrame) {
