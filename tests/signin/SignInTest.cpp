@@ -473,3 +473,39 @@ TEST_F(SignInFixture, TheTemporaryNoticeIsShownOnlyWhenInUse) {
 }
 
 }  // namespace SignInTest
+
+namespace SignInTest {
+
+TEST_F(SignInFixture, AGoneGuestIdentityIsReplacedByANewAccountOnce) {
+    struct Case {
+        int failures;
+        bool signedIn;
+    };
+    for (const Case& c : {Case{1, true}, Case{2, false}}) {
+        SCOPED_TRACE(c.failures);
+        ASSERT_TRUE(admin->InjectFailure("GuestLogin",
+                                         Platform::InjectedFailure::WithStatus("401", "BadUnauthorizedException",
+                                                                               "Gone user: no such guest"),
+                                         c.failures)
+                        .ok);
+        Device& device = NewDevice("phone-" + std::to_string(c.failures));
+        device.Start();
+        device.Server().OnClickGuestLogin();
+        ASSERT_TRUE(device.Until([&] { return device.Confirm().isOpen(); }));
+        device.Confirm().OnClickConfirmButton();
+        if (c.signedIn) {
+            // The second sign-in made the account and its six rows before the account row was read.
+            ASSERT_TRUE(device.Until([&] { return device.Login().isAgreePanelShown(); }));
+            EXPECT_EQ(device.Server().tableCheckDone, 6);
+            EXPECT_TRUE(device.toasts.empty());
+        } else {
+            device.Frames(30);
+            EXPECT_EQ(device.toasts, std::vector<std::string>{General("FAILED_TO_LOGIN")});
+            EXPECT_FALSE(device.Login().isOpen());
+        }
+        admin->ClearInjectedFailures();
+        device.Stop();
+    }
+}
+
+}  // namespace SignInTest
