@@ -1108,6 +1108,24 @@ void ServerManager::OnPushMessageReceived(const std::string& sender) {
     Log::Log("Received a new message from: " + sender);
 }
 
+void ServerManager::RegisterPushToken(const std::string& pushToken, bool enabled, std::function<void(bool)> done) {
+    if (!_client) {
+        if (done) done(false);
+        return;
+    }
+    auto answered = [enabled, done](const Platform::BackendAnswer& answer) {
+        if (answer.IsSuccess())
+            Log::Log(enabled ? "PushRegistered" : "PushDeleted");
+        else
+            Log::LogWarning(std::string(enabled ? "PushRegisterFailed " : "PushDeleteFailed ") + answer.GetStatusCode());
+        if (done) done(answer.IsSuccess());
+    };
+    if (enabled)
+        _client->PutDeviceToken(pushToken, answered);
+    else
+        _client->DeleteDeviceToken(answered);
+}
+
 void ServerManager::GetTempNotice(std::function<void()> onSuccess, float backgroundAlpha) {
     if (!_client) return;
     if (_hooks.setLoading) _hooks.setLoading(true, backgroundAlpha);

@@ -227,6 +227,9 @@ public:
     // The push-messaging events: a new registration token (never logged) and a received message.
     void OnPushTokenReceived(const std::string& token);
     void OnPushMessageReceived(const std::string& sender);
+    // The device's push token on the account, registered when the player allows push messages and
+    // deleted otherwise (the settings page's push setting); `done` gets the outcome. Never logged.
+    void RegisterPushToken(const std::string& pushToken, bool enabled, std::function<void(bool)> done);
     void GetTempNotice(std::function<void()> onSuccess, float backgroundAlpha);
     void ShowTempNotice(const std::string& message);
 
@@ -252,6 +255,7 @@ private:
     uint64_t _chartLoadingRoutine = 0;
     bool _serverStatusArrived = false;
     std::array<std::optional<Platform::BackendAnswer>, kTableCount> _tableAnswers;
+
     // Sign-in.
     static SignInServices _configuredSignIn;
     void BindSignIn();
@@ -269,6 +273,5 @@ private:
     bool _appleCloseHookSet = false;
     bool _notificationHooksSet = false;
 };
-
 
 }  // namespace Kelvaran::Core

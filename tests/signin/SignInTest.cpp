@@ -509,3 +509,22 @@ TEST_F(SignInFixture, AGoneGuestIdentityIsReplacedByANewAccountOnce) {
 }
 
 }  // namespace SignInTest
+
+namespace SignInTest {
+
+TEST_F(SignInFixture, ThePushTokenIsRegisteredAndDeletedWithoutReachingTheLog) {
+    Device& device = NewDevice("phone");
+    device.Start();
+    NewGuest(device, "Pusher6");
+    std::vector<std::string> lines;
+    const int hook = Engine::Log::AddHook([&lines](const Engine::LogLine& line) { lines.push_back(line.text); });
+    std::vector<bool> outcomes;
+    device.Server().RegisterPushToken("push-7d1c9a", true, [&](bool ok) { outcomes.push_back(ok); });
+    device.Server().RegisterPushToken("push-7d1c9a", false, [&](bool ok) { outcomes.push_back(ok); });
+    ASSERT_TRUE(device.Until([&] { return outcomes.size() == 2; }));
+    Engine::Log::RemoveHook(hook);
+    EXPECT_EQ(outcomes, (std::vector<bool>{true, true}));
+    for (const std::string& line : lines) EXPECT_EQ(line.find("push-7d1c9a"), std::string::npos) << line;
+}
+
+}  // namespace SignInTest
