@@ -6,9 +6,10 @@
 
 namespace Kelvaran::Core {
 
-// What the scene flow asks of the save, backend and settings managers and of the screens still
-// being built (menu drawer, side-icon drawer, property, mission and shop screens). Each owner sets its entries when its manager is created; an empty entry is
-// skipped, and an empty wait condition counts as met (there is nothing to wait for).
+// What the scene flow asks of the backend, sign-in and save layers and of the screens still being
+// built (menu drawer, side-icon drawer, settings, property, mission and shop screens). The scene
+// builder connects each entry to its owner; an empty entry is skipped, and an empty wait
+// condition counts as met (there is nothing to wait for).
 struct FlowServices {
     // KelvaranLogger.SendThirdPartyLog.
     std::function<void(const std::string& eventName)> sendThirdPartyLog;
@@ -44,7 +45,6 @@ struct FlowServices {
     std::function<void()> growthPopupReset;
     std::function<void()> missionPopupReset;
     std::function<void()> shopPopupReset;
-
 };
 
 }  // namespace Kelvaran::Core

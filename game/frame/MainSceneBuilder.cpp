@@ -11,7 +11,12 @@
 #include "engine/TweenAnimation.h"
 #include "engine/Tweens.h"
 #include "engine/UIFactory.h"
+#include "game/data/AccountPagesWiring.h"
+#include "game/data/ChangeLanguagePopup.h"
+#include "game/data/ContactPopup.h"
 #include "game/data/KelvaranAssetManager.h"
+#include "game/data/SettingsPopupManager.h"
+#include "game/data/KelvaranLogger.h"
 #include "game/data/SaveAndLoadManager.h"
 #include "game/data/ServerManager.h"
 #include "game/frame/ATTManager.h"
@@ -19,6 +24,7 @@
 #include "game/frame/FlowManager.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/LoadingSceneController.h"
+#include "game/frame/PowerSaveManager.h"
 #include "game/frame/SplashManager.h"
 #include "game/frame/TitleManager.h"
 #include "game/combat/KelvaranPlayerManager.h"
@@ -53,6 +59,8 @@
 #include "game/shop/SummonManager.h"
 #include "game/tools/KelvaranTools.h"
 #include "game/ui/BackgroundMusic.h"
+#include "game/ui/DrawerManager.h"
+#include "game/ui/IconsDrawerManager.h"
 #include "game/ui/KelvaranAudioManager.h"
 #include "game/ui/KelvaranPopupManager.h"
 #include "game/ui/UIManager.h"
@@ -157,6 +165,8 @@ void BuildCanvases(Engine::Scene& scene, Engine::Transform& root, Engine::Transf
     Engine::GameObject& joystick = UIFactory::Box(inGame.transform(), "TouchController", {0.5f, 0.2f}, {400, 400});
     UIFactory::AddImage(joystick, "Joystick", Engine::Color{1, 1, 1, 0.5f});
     canvases.touchControllerObj = &joystick;
+    DrawerManager::Build(inGame.transform());
+    IconsDrawerManager::Build(inGame.transform());
     inGame.SetActive(false);
 }
 
@@ -191,7 +201,15 @@ void BuildPopups(Engine::Scene& scene, Engine::Transform& uiRoot, const MainScen
     LaunchEventPopup::Build(parent);
     KelvaranRunePopup::Build(parent);
     CouponPopup::Build(parent);
-    RatePopup::Build(parent);
+    RatePopup& rate = RatePopup::Build(parent);
+    ChangeLanguagePopup& language = ChangeLanguagePopup::Build(parent);
+    ContactPopup& contact = ContactPopup::Build(parent);
+    SettingsPopupManager& settings = SettingsPopupManager::Build(parent);
+    settings.settingsStore = context.settingsStore;
+    AccountPagesWiring::Link(settings, language, contact, rate);
+    language.links.changeLanguage = [](LanguageType type) { GameManager::Instance().ChangeLanguage(type); };
+    settings.links.confirmPopup = [] { return KelvaranPopupManager::Instance().confirmPopup.Get(); };
+    settings.links.networkCheckPopup = [] { return KelvaranPopupManager::Instance().networkCheckPopup.Get(); };
     UrgentNoticePopup::Build(parent);
     WireRegistry(registryObject.AddComponent<KelvaranPopupManager>(), context.backendClient != nullptr);
 }
@@ -233,6 +251,19 @@ void WireRegistry(KelvaranPopupManager& registry, bool hasBackend) {
     r.myLastServerTime = [] { return ServerManager::Instance().myLastServerTime; };
 }
 
+// The flow's steps into the drawers, the power save and the analytics.
+void WireScreens(FlowManager& flow, GameManager& game) {
+    flow.services.sendThirdPartyLog = [](const std::string& name) { KelvaranLogger::SendThirdPartyLog(name); };
+    game.services.sendThirdPartyLog = flow.services.sendThirdPartyLog;
+    flow.services.closeSideIconDrawer = [] { IconsDrawerManager::Instance().CloseDrawer(IconsDrawerManager::CLOSED_HEIGHT, false); };
+    flow.services.closeMenuDrawer = [] { DrawerManager::Instance().CloseDrawer(false); };
+    game.services.setAutoPowerSave = [](bool value) { PowerSaveManager::Instance().SetAutoPowerSave(value); };
+    flow.services.settingsPopupReset = [] { SettingsPopupManager::Instance().Reset(); };
+    game.services.setJoystickTouchFollowState = [](bool value) { SettingsPopupManager::Instance().SetJoystickTouchFollowState(value); };
+    game.services.setJoystickCenterFixedState = [](bool value) { SettingsPopupManager::Instance().SetJoystickCenterFixedSate(value); };
+    game.services.isPushEnabled = [] { return SettingsPopupManager::Instance().IsPushEnabled(); };
+}
+
 void WireUIManager(UIManager& ui) {
     ui.services.isSplashCanvasActive = [] { return CanvasManager::Instance().isSplashCanvasActive(); };
     ui.services.isGoToBattleFromTitle = [] { return TitleManager::Instance().isGoToBattleFromTitle; };
@@ -242,6 +273,7 @@ void WireUIManager(UIManager& ui) {
     };
     ui.services.confirmPopup = [] { return KelvaranPopupManager::Instance().confirmPopup.Get(); };
     ui.services.exitGame = [] { GameManager::Instance().ExitGame(); };
+    ui.services.isAutoSaving = [] { return SaveAndLoadManager::HasInstance() && SaveAndLoadManager::Instance().isAutoSaving; };
     ui.services.isStageBattle = [] { return BattleManager::Instance().currentBattleType == BattleType::Stage; };
     ui.services.isScenarioPlaying = [] { return ConditionalProductManager::Instance().isScenarioPlaying; };
     ui.services.joinedCharacterNameTypes = [] {
@@ -339,6 +371,7 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
         };
         WireSaveAndServer(flow, game, context);
     }
+    Manager<KelvaranLogger>(scene, managers, "KelvaranLogger");
     Manager<KelvaranPropertyManager>(scene, managers, "KelvaranPropertyManager");
     Manager<KelvaranSpecManager>(scene, managers, "KelvaranSpecManager");
     Manager<RewardManager>(scene, managers, "RewardManager");
@@ -369,6 +402,11 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     UIManager& ui = UIManager::Build(scene);
     ui.gameObject().transform().SetParent(&uiRoot.transform());
     WireUIManager(ui);
+    PowerSaveManager& powerSave = PowerSaveManager::Build(scene);
+    powerSave.gameObject().transform().SetParent(&uiRoot.transform());
+    powerSave.settingsStore = context.settingsStore;
+    powerSave.uiCamera = &uiRoot;
+    WireScreens(flow, game);
 
     root.SetActive(true);
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "game/data/KelvaranAssetManager.h"
+#include "game/data/KelvaranLogger.h"
 #include "game/frame/CORE_CONFIG.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/ItemType.h"
@@ -25,6 +26,7 @@
 #include "game/shop/SummonManager.h"
 #include "game/tools/EventRegister.h"
 #include "game/tools/KelvaranTools.h"
+#include "game/ui/IconsDrawerManager.h"
 #include "game/ui/UIManager.h"
 
 namespace Kelvaran::Core {
@@ -49,6 +51,8 @@ void KelvaranPopupManager::OnCreate() {
     offlineRewardPopup = self.GetComponentInChildren<OfflineRewardPopup>(true);
     collectionPopup = self.GetComponentInChildren<CollectionPopup>(true);
     presetPopup = self.GetComponentInChildren<PresetPopup>(true);
+    changeLanguagePopup = self.GetComponentInChildren<ChangeLanguagePopup>(true);
+    contactPopup = self.GetComponentInChildren<ContactPopup>(true);
     networkCheckPopup = self.GetComponentInChildren<NetworkCheckPopup>(true);
     confirmPopup = self.GetComponentInChildren<ConfirmPopup>(true);
     sliderPopup = self.GetComponentInChildren<SliderPopup>(true);
@@ -79,7 +83,7 @@ int KelvaranPopupManager::registeredPopupCount() const {
     note(mailPopupManager), note(rankingPopup), note(soulWeaponSelectionPopup), note(soulWeaponInventoryPopup);
     note(spireLifeGuidePopup), note(supportEventPopup), note(launchEventPopup), note(runePopup), note(couponPopup);
     note(ratePopup), note(urgentNoticePopup), note(characterSelectPopup), note(dungeonSelectPopup), note(growthPopup);
-    note(offlineRewardPopup), note(collectionPopup), note(presetPopup);
+    note(offlineRewardPopup), note(collectionPopup), note(presetPopup), note(changeLanguagePopup), note(contactPopup);
     return count;
 }
 
@@ -150,9 +154,11 @@ void KelvaranPopupManager::ResetAfterDownload() {
     KelvaranRuneManager::Instance().ApplyAllRuneSpec();
     if (SoulWeaponInventoryPopup* inventory = soulWeaponInventoryPopup.Get()) inventory->TurnOffAllInventorySlotNotifications();
     SoulWeaponManager::Instance().ApplyAllEquippedSpecBuffs();
+    IconsDrawerManager::Instance().UpdateNoti();
 
     PurchaseManager::Instance().UpdateBoosterIcon();
     if (UrgentNoticePopup* urgent = urgentNoticePopup.Get()) urgent->CheckAndEnableUrgentNoticeMode(true);
+    KelvaranLogger::Instance().SendGrowthStatusLog();
     KelvaranPlayerManager::Instance().UpdateRightRankingTableInner(lastServerTime, false);
     RoutineEventManager::Instance().RecalculateCurrentBonus();
 }

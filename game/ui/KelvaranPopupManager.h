@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/Object.h"
+#include "game/data/ChangeLanguagePopup.h"
+#include "game/data/ContactPopup.h"
 #include "game/gear/KelvaranRunePopup.h"
 #include "game/heroes/CharacterSelectPopup.h"
 #include "game/heroes/CollectionPopup.h"
@@ -61,8 +63,6 @@ class EventPopup;
 class SpireLifeGuidePurchasePopup;
 class PopupPackagePopup;
 class PurchaseGemPopup;
-class ChangeLanguagePopup;
-class ContactPopup;
 class ConditionalProductPopup;
 class RoutineEventPopup;
 

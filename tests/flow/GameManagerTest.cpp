@@ -84,11 +84,12 @@ TEST(CountryCode, IsTheRegionOfTheCulture) {
 TEST_F(FlowScene, QuittingSchedulesTheOfflineRewardWhenFullAndTheNextStartCancelsIt) {
     LoadMainScene();
     GameManager& game = GameManager::Instance();
-    Kelvaran::GameConfiguration::account.pushEnabled = false;
+    bool pushAllowed = false;
+    game.services.isPushEnabled = [&pushAllowed] { return pushAllowed; };
     game.RegisterLocalPush(PushType::OfflineReward);
     EXPECT_TRUE(notifications.scheduled().empty());
 
-    Kelvaran::GameConfiguration::account.pushEnabled = true;
+    pushAllowed = true;
     const auto before = std::chrono::system_clock::now();
     game.RegisterLocalPush(PushType::OfflineReward);
     ASSERT_EQ(notifications.scheduled().size(), 1u);

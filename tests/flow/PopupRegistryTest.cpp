@@ -31,7 +31,7 @@ TEST(MonthlyReset, ComparesTheKstYearAndMonth) {
 TEST_F(FlowScene, RegistryHoldsEveryBuiltPopupAsItsChild) {
     LoadMainScene();
     KelvaranPopupManager& registry = KelvaranPopupManager::Instance();
-    EXPECT_EQ(registry.registeredPopupCount(), 22);
+    EXPECT_EQ(registry.registeredPopupCount(), 24);
     ASSERT_TRUE(registry.confirmPopup);
     EXPECT_EQ(registry.confirmPopup->gameObject().GetComponentInParent<KelvaranPopupManager>(), &registry);
     EXPECT_FALSE(registry.shopPopup);
