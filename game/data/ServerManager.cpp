@@ -14,6 +14,7 @@
 #include "game/tools/BattleEvent.h"
 #include "game/data/SaveAndLoadManager.h"
 #include "game/data/SaveWiring.h"
+#include "game/data/SettingsPopupManager.h"
 #include "game/data/SignInWiring.h"
 #include "game/frame/FlowManager.h"
 #include "game/frame/GameConfiguration.h"
@@ -574,6 +575,7 @@ void ServerManager::Start() {
         };
     // The flow's manager may have been created after this one.
     if (FlowManager::HasInstance()) SignInWiring::BindFlow(FlowManager::Instance().services);
+    if (SettingsPopupManager::HasInstance()) SignInWiring::BindSettingsPage(SettingsPopupManager::Instance());
     if (KelvaranPlayerManager::HasInstance()) SignInWiring::BindPlayerManager(KelvaranPlayerManager::Instance());
 }
 
@@ -1102,14 +1104,18 @@ void ServerManager::OnNewNoticeCreatedAction(const std::string& title, const std
     if (_signInHooks.onNoticePublished) _signInHooks.onNoticePublished(title, content);
 }
 
-void ServerManager::OnPushTokenReceived(const std::string& /*token*/) { Log::Log("Received a push registration token"); }
+void ServerManager::OnPushTokenReceived(const std::string& token) {
+    _pushToken = token;
+    Log::Log("Received a push registration token");
+}
 
 void ServerManager::OnPushMessageReceived(const std::string& sender) {
     Log::Log("Received a new message from: " + sender);
 }
 
-void ServerManager::RegisterPushToken(const std::string& pushToken, bool enabled, std::function<void(bool)> done) {
-    if (!_client) {
+void ServerManager::RegisterPushToken(bool enabled, std::function<void(bool)> done) {
+    if (!_client || (enabled && _pushToken.empty())) {
+        if (_client) Log::LogWarning("PushRegisterFailed: the device has no push token yet");
         if (done) done(false);
         return;
     }
@@ -1121,7 +1127,7 @@ void ServerManager::RegisterPushToken(const std::string& pushToken, bool enabled
         if (done) done(answer.IsSuccess());
     };
     if (enabled)
-        _client->PutDeviceToken(pushToken, answered);
+        _client->PutDeviceToken(_pushToken, answered);
     else
         _client->DeleteDeviceToken(answered);
 }

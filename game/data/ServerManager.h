@@ -227,9 +227,10 @@ public:
     // The push-messaging events: a new registration token (never logged) and a received message.
     void OnPushTokenReceived(const std::string& token);
     void OnPushMessageReceived(const std::string& sender);
-    // The device's push token on the account, registered when the player allows push messages and
-    // deleted otherwise (the settings page's push setting); `done` gets the outcome. Never logged.
-    void RegisterPushToken(const std::string& pushToken, bool enabled, std::function<void(bool)> done);
+    // The device's push token (the last one the push-messaging service gave) on the account,
+    // registered when the player allows push messages and deleted otherwise (the settings page's
+    // push setting); `done` gets the outcome. Never logged.
+    void RegisterPushToken(bool enabled, std::function<void(bool)> done);
     void GetTempNotice(std::function<void()> onSuccess, float backgroundAlpha);
     void ShowTempNotice(const std::string& message);
 
@@ -272,6 +273,7 @@ private:
     std::unique_ptr<PublisherGate> _gate;
     bool _appleCloseHookSet = false;
     bool _notificationHooksSet = false;
+    std::string _pushToken;
 };
 
 }  // namespace Kelvaran::Core

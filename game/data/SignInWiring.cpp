@@ -4,6 +4,7 @@
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/LoginPopup.h"
 #include "game/data/SaveAndLoadManager.h"
+#include "game/data/SettingsPopupManager.h"
 #include "game/frame/FlowManager.h"
 #include "game/frame/FlowServices.h"
 #include "game/frame/GameManager.h"
@@ -31,6 +32,9 @@ Popup* Find() {
     if (!Engine::Runtime::HasCurrent()) return nullptr;
     return Engine::Runtime::Current().FindObjectOfType<Popup>(true);
 }
+
+// What a call answers when the game has no backend client.
+Platform::BackendAnswer NotConnected() { return Platform::BackendAnswer::Failure("503", "NotConnected", "no backend"); }
 
 std::string General(const std::string& key) { return KelvaranTools::GetLocalizedString("General", key); }
 
@@ -84,6 +88,18 @@ void SignInWiring::BindSignInHooks(ServerManager::SignInHooks& hooks, ServerMana
     hooks.countryCode = [] {
         return GameManager::HasInstance() ? GameManager::Instance().countryCode : std::string("unknown");
     };
+    hooks.closeSettings = [] {
+        if (SettingsPopupManager::HasInstance()) SettingsPopupManager::Instance().CloseSettingsPopup();
+    };
+    hooks.showNickname = [](const std::string& nickname) {
+        if (SettingsPopupManager::HasInstance()) SettingsPopupManager::Instance().SetNicknameText(nickname);
+    };
+    hooks.showUserId = [](const std::string& gamerId) {
+        if (SettingsPopupManager::HasInstance()) SettingsPopupManager::Instance().SetUuidText(gamerId);
+    };
+    hooks.loadPushSettings = [] {
+        if (SettingsPopupManager::HasInstance()) SettingsPopupManager::Instance().LoadPushSettings();
+    };
     hooks.closeLoginPopup = [] {
         if (auto* popup = Find<LoginPopup>()) popup->ClosePopup(true);
     };
@@ -117,15 +133,44 @@ std::vector<std::string_view> SignInWiring::UnboundHooks(const ServerManager::Si
     };
     note(h.showMaintenance, "showMaintenance");
     note(h.openUpdatePopup, "openUpdatePopup");
-    note(h.closeSettings, "closeSettings");
     note(h.returnFlyingRewardIcons, "returnFlyingRewardIcons");
-    note(h.showNickname, "showNickname");
-    note(h.showUserId, "showUserId");
     note(h.setAttributionUserId, "setAttributionUserId");
-    note(h.loadPushSettings, "loadPushSettings");
     note(h.refillMailList, "refillMailList");
     note(h.showTempNotice, "showTempNotice");
     return unbound;
+}
+
+void SignInWiring::BindSettingsPage(SettingsPopupManager& settings) {
+    auto& links = settings.links;
+    links.syncData = [] { SaveAndLoadManager::Instance().SyncData(); };
+    links.uploadToServer = [](std::function<void(bool)> done) { SaveAndLoadManager::Instance().UploadToServer(std::move(done)); };
+    links.getServerTimeStrAsync = [](std::function<void(bool, const std::string&)> done) {
+        ServerManager::Instance().GetServerTimeStrAsync(std::move(done));
+    };
+    links.updateDarkCubeRanking = [](const std::string& rankingUUID, const std::string& serverTime) {
+        ServerManager::Instance().UpdateBackendDarkCubeRanking(rankingUUID, serverTime);
+    };
+    links.accountKey = [] { return ServerManager::Instance().myInDate; };
+    links.changeNickname = [](const std::string& nickname, SettingsPopupManager::BackendCallback done) {
+        if (auto* client = ServerManager::Instance().Client())
+            client->UpdateNickname(nickname, std::move(done));
+        else
+            done(NotConnected());
+    };
+    links.updateNicknameBySettings = [](const std::string& nickname) {
+        ServerManager::Instance().UpdateNicknameBySettings(nickname);
+    };
+    links.logout = [] { ServerManager::Instance().Logout(); };
+    links.withdrawAccount = [](std::chrono::hours delay, SettingsPopupManager::BackendCallback done) {
+        if (auto* client = ServerManager::Instance().Client())
+            client->WithdrawAccount(delay, std::move(done));
+        else
+            done(NotConnected());
+    };
+    links.withdrawRoutines = [] { ServerManager::Instance().WithdrawRoutines(); };
+    links.registerPushToken = [](bool enable, std::function<void(bool)> done) {
+        ServerManager::Instance().RegisterPushToken(enable, std::move(done));
+    };
 }
 
 void SignInWiring::BindFlow(FlowServices& services) {

@@ -519,11 +519,14 @@ TEST_F(SignInFixture, ThePushTokenIsRegisteredAndDeletedWithoutReachingTheLog) {
     std::vector<std::string> lines;
     const int hook = Engine::Log::AddHook([&lines](const Engine::LogLine& line) { lines.push_back(line.text); });
     std::vector<bool> outcomes;
-    device.Server().RegisterPushToken("push-7d1c9a", true, [&](bool ok) { outcomes.push_back(ok); });
-    device.Server().RegisterPushToken("push-7d1c9a", false, [&](bool ok) { outcomes.push_back(ok); });
-    ASSERT_TRUE(device.Until([&] { return outcomes.size() == 2; }));
+    // Without a token from the push service there is nothing to register.
+    device.Server().RegisterPushToken(true, [&](bool ok) { outcomes.push_back(ok); });
+    device.Server().OnPushTokenReceived("push-7d1c9a");
+    device.Server().RegisterPushToken(true, [&](bool ok) { outcomes.push_back(ok); });
+    device.Server().RegisterPushToken(false, [&](bool ok) { outcomes.push_back(ok); });
+    ASSERT_TRUE(device.Until([&] { return outcomes.size() == 3; }));
     Engine::Log::RemoveHook(hook);
-    EXPECT_EQ(outcomes, (std::vector<bool>{true, true}));
+    EXPECT_EQ(outcomes, (std::vector<bool>{false, true, true}));
     for (const std::string& line : lines) EXPECT_EQ(line.find("push-7d1c9a"), std::string::npos) << line;
 }
 
