@@ -3,15 +3,25 @@
 #include <chrono>
 
 #include "engine/Application.h"
+#include "engine/Time.h"
 #include "game/data/BackEndChartRules.h"
 #include "game/data/BackEndChartType.h"
 #include "game/data/KelvaranAssetManager.h"
+#include "game/data/KelvaranVornService.h"
+#include "game/combat/KelvaranPlayerManager.h"
+#include "game/holdings/KelvaranPropertyManager.h"
+#include "game/live/RankingPopup.h"
+#include "game/tools/BattleEvent.h"
 #include "game/data/SaveAndLoadManager.h"
 #include "game/data/SaveWiring.h"
+#include "game/data/SettingsPopupManager.h"
+#include "game/data/SignInWiring.h"
+#include "game/frame/FlowManager.h"
 #include "game/frame/GameConfiguration.h"
 #include "game/frame/KstCalendar.h"
 #include "game/tools/DataEvent.h"
 #include "game/tools/GeneralEvent.h"
+#include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/KelvaranToolsLog.h"
 
 namespace Kelvaran::Core {
@@ -57,6 +67,7 @@ ServerManager::ServerManager() : _client(_configured.client), _settings(_configu
 void ServerManager::OnCreate() {
     WFSingleton::OnCreate();
     SaveWiring::BindServerHooks(_hooks);
+    BindSignIn();
 }
 
 void ServerManager::SetServices(Services services) {
@@ -67,6 +78,8 @@ void ServerManager::SetServices(Services services) {
 void ServerManager::Update() {
     if (_client) _client->Poll();
     _mainThreadQueue.RunOne();
+    if (_signIn.google) _signIn.google->Update(Engine::Time::unscaledDeltaTime());
+    if (_signIn.apple) _signIn.apple->Update(Engine::Time::unscaledDeltaTime());
 }
 
 void ServerManager::PostToMainThread(std::function<void()> action) { _mainThreadQueue.Post(std::move(action)); }
@@ -520,6 +533,650 @@ Engine::Routine ServerManager::EnemyListRoutine(std::string chartName, nlohmann:
         registry.SetEnemyPowerList(std::move(list));
     else
         registry.SetEnemyGoldList(std::move(list));
+}
+
+}  // namespace Kelvaran::Core
+
+// ---- Sign-in and account, the terms gate, rankings, realtime notifications, notices ----
+
+namespace Kelvaran::Core {
+
+namespace {
+
+constexpr std::string_view kFailedToLogin = "FAILED_TO_LOGIN";
+constexpr int kTitleButtonsSound = 17;
+constexpr int kConfirmSound = 19;
+
+bool IsGoneGuest(const Platform::BackendAnswer& answer) {
+    const std::string& status = answer.GetStatusCode();
+    const std::string& message = answer.GetMessage();
+    return (status == "410" || status == "401") &&
+           (message.starts_with("bad customId") || message.starts_with("Gone user"));
+}
+
+}  // namespace
+
+ServerManager::SignInServices ServerManager::_configuredSignIn;
+
+void ServerManager::ConfigureSignIn(SignInServices services) { _configuredSignIn = std::move(services); }
+
+void ServerManager::BindSignIn() {
+    _signIn = _configuredSignIn;
+    SignInWiring::BindSignInHooks(_signInHooks, _hooks);
+    if (FlowManager::HasInstance()) SignInWiring::BindFlow(FlowManager::Instance().services);
+    // Every logout, the forced one included, ends in the sign-in layer's routine.
+    _hooks.logoutInnerRoutine = [this] { LogoutInnerRoutine(); };
+}
+
+void ServerManager::Start() {
+    if (SaveAndLoadManager::HasInstance())
+        SaveAndLoadManager::Instance().GetHooks().updateDarkCubeRanking = [this](std::string_view serverTime) {
+            UpdateBackendDarkCubeRanking(RankingPopup::GetRankingUUID(RankingType::DarkCube, 0), std::string(serverTime));
+        };
+    // The flow's manager may have been created after this one.
+    if (FlowManager::HasInstance()) SignInWiring::BindFlow(FlowManager::Instance().services);
+    if (SettingsPopupManager::HasInstance()) SignInWiring::BindSettingsPage(SettingsPopupManager::Instance());
+    if (KelvaranPlayerManager::HasInstance()) SignInWiring::BindPlayerManager(KelvaranPlayerManager::Instance());
+}
+
+void ServerManager::SetLoading(bool visible) const {
+    if (_hooks.setLoading) _hooks.setLoading(visible, kLoadingAlpha);
+}
+
+void ServerManager::Toast(const std::string& key, ToastType type) const {
+    if (_signInHooks.showToast) _signInHooks.showToast(KelvaranTools::GetLocalizedString("General", key), type);
+}
+
+void ServerManager::PlayUiSound(int index) const {
+    if (_signInHooks.playUiSound) _signInHooks.playUiSound(index);
+}
+
+PublisherGate& ServerManager::Gate() {
+    if (!_gate) {
+        PublisherGateHooks hooks;
+        Engine::Handle<ServerManager> self(this);
+        hooks.setLoading = [self](bool shown) {
+            if (auto* m = self.Get()) m->SetLoading(shown);
+        };
+        hooks.showNetworkCheck = [self](std::function<void()> retry) {
+            if (auto* m = self.Get(); m && m->_hooks.showNetworkCheck) m->_hooks.showNetworkCheck(std::move(retry));
+        };
+        hooks.showMaintenance = [self](const std::string& title, const std::string& message) {
+            auto* m = self.Get();
+            if (m && m->_signInHooks.showMaintenance)
+                m->_signInHooks.showMaintenance(title, message);
+            else
+                Log::LogWarning("under maintenance: " + title);
+        };
+        hooks.openUpdatePopup = [self](const std::string& version, bool isForce) {
+            auto* m = self.Get();
+            if (m && m->_signInHooks.openUpdatePopup)
+                m->_signInHooks.openUpdatePopup(version, isForce);
+            else
+                Log::LogWarning("an update to " + version + (isForce ? " is required" : " is recommended"));
+        };
+        _gate = std::make_unique<PublisherGate>(std::move(hooks));
+    }
+    return *_gate;
+}
+
+void ServerManager::PassPublisherGate(std::function<void()> passAction) { Gate().Pass(std::move(passAction)); }
+
+void ServerManager::LoadLoginType() {
+    const int32_t stored = _settings ? _settings->GetInt(Kelvaran::GameConfiguration::KEY_LOGIN_TYPE, 0) : 0;
+    const auto type = stored >= 0 && stored <= static_cast<int32_t>(LoginType::Apple) ? static_cast<LoginType>(stored)
+                                                                                       : LoginType::None;
+    if (type == LoginType::None && stored != 0)
+        Log::LogWarning("stored LoginType " + std::to_string(stored) + " is not a sign-in kind: None is used");
+    SetLoginType(type);
+    Log::Log("LoadLoginType : " + std::string(EnumName(type)));
+}
+
+void ServerManager::TokenLogin() {
+    if (!_client || !_client->IsInitialized()) return;
+    SetLoading(true);
+    Engine::Handle<ServerManager> self(this);
+    _client->TokenLogin([self](const Platform::BackendAnswer& answer) {
+        auto* m = self.Get();
+        if (!m) return;
+        m->SetLoading(false);
+        if (!answer.IsSuccess()) {
+            Log::Log("token sign-in refused: " + m->GetErrorMessage(answer));
+            if (m->_signInHooks.showLoginButtons) m->_signInHooks.showLoginButtons();
+            m->PlayUiSound(kTitleButtonsSound);
+            return;
+        }
+        switch (m->loginType) {
+            case LoginType::Google:
+                m->OnClickGoogleLogin();
+                return;
+            case LoginType::Apple:
+                m->OnClickAppleLogin(true);
+                return;
+            case LoginType::None:
+            case LoginType::Guest:
+                m->PassPublisherGate([self] {
+                    if (auto* again = self.Get()) again->OnBackendAuthorized();
+                });
+                return;
+        }
+    });
+}
+
+void ServerManager::OnClickGuestLogin() {
+    Engine::Handle<ServerManager> self(this);
+    PassPublisherGate([self] {
+        auto* m = self.Get();
+        if (!m) return;
+        auto confirmed = [self] {
+            if (auto* again = self.Get()) again->GuestSignIn(false);
+        };
+        if (m->_signInHooks.showConfirm)
+            m->_signInHooks.showConfirm("GUEST_LOGIN_WARNING", confirmed);
+        else
+            confirmed();
+    });
+}
+
+void ServerManager::GuestSignIn(bool retried) {
+    if (!_client) return;
+    SetLoading(true);
+    Engine::Handle<ServerManager> self(this);
+    _client->GuestLogin([self, retried](const Platform::BackendAnswer& answer) {
+        if (auto* m = self.Get()) m->OnGuestAnswer(answer, retried);
+    });
+}
+
+void ServerManager::OnGuestAnswer(const Platform::BackendAnswer& answer, bool retried) {
+    Engine::Handle<ServerManager> self(this);
+    auto authorized = [self] {
+        if (auto* m = self.Get()) m->OnBackendAuthorized();
+    };
+    if (answer.IsSuccess()) {
+        SetLoginType(LoginType::Guest);
+        // The overlay stays up through the table check and the account row.
+        if (answer.GetStatusCode() == "201")
+            SignUpInitialize(authorized);
+        else
+            authorized();
+        return;
+    }
+    SetLoading(false);
+    Log::Log("guest sign-in failed: " + GetErrorMessage(answer));
+    if (!retried && IsGoneGuest(answer)) {
+        // The device's guest identity is gone from the service: a new guest account.
+        _client->DeleteGuestInfo();
+        GuestSignIn(true);
+        return;
+    }
+    if (!retried && answer.GetStatusCode() == "403") {
+        if (_signInHooks.showBlockedUserInfo) _signInHooks.showBlockedUserInfo("INFO_TITLE_FAILED_TO_LOGIN", "BLOCKED_INFO");
+        return;
+    }
+    Toast(std::string(kFailedToLogin), ToastType::ERROR);
+}
+
+void ServerManager::OnClickGoogleLogin() {
+    Engine::Handle<ServerManager> self(this);
+    PassPublisherGate([self] {
+        auto* m = self.Get();
+        if (!m) return;
+        if (!m->_signIn.google) {
+            Log::LogError("Google sign-in asked for, but no Google toolkit is set");
+            return;
+        }
+        m->SetLoading(true);
+        m->_signIn.google->SignIn([self](const Platform::GoogleSignInAnswer& google) {
+            auto* m = self.Get();
+            if (!m) return;
+            if (!google.success) {
+                Log::Log("Google sign-in failed: " + google.errorText);
+                m->SetLoading(false);
+                return;
+            }
+            // The local service identifies a federated account by the toolkit's account.
+            m->_client->FederationLogin(Platform::FederationKind::Google, google.accountId,
+                                        [self](const Platform::BackendAnswer& answer) {
+                                            auto* m = self.Get();
+                                            if (!m) return;
+                                            m->SetLoginType(LoginType::Google);
+                                            m->OnFederationAuthorized(answer);
+                                        });
+        });
+    });
+}
+
+void ServerManager::OnClickAppleLogin(bool /*isTouchStart*/) {
+    Engine::Handle<ServerManager> self(this);
+    PassPublisherGate([self] {
+        auto* m = self.Get();
+        if (!m) return;
+        if (!m->_signIn.apple) {
+            Log::LogError("Apple sign-in asked for, but no Apple toolkit is set");
+            return;
+        }
+        if (!m->_appleCloseHookSet) {
+            m->_appleCloseHookSet = true;
+            m->_signIn.apple->SetCloseButtonHook([self] {
+                if (auto* again = self.Get()) again->SetLoading(false);
+            });
+        }
+        m->SetLoading(true);
+        const std::string error =
+            m->_signIn.apple->SignIn(m->_signIn.appleServiceId, [self](const Platform::AppleCredential& credential) {
+                auto* m = self.Get();
+                if (!m) return;
+                m->_client->FederationLogin(Platform::FederationKind::Apple, credential.accountId,
+                                            [self](const Platform::BackendAnswer& answer) {
+                                                auto* m = self.Get();
+                                                if (!m) return;
+                                                m->SetLoginType(LoginType::Apple);
+                                                m->OnFederationAuthorized(answer);
+                                            });
+            });
+        if (!error.empty()) {
+            m->SetLoading(false);
+            Log::Log("Apple sign-in failed: " + error);
+        }
+    });
+}
+
+void ServerManager::OnFederationAuthorized(const Platform::BackendAnswer& answer) {
+    Engine::Handle<ServerManager> self(this);
+    auto authorized = [self] {
+        if (auto* m = self.Get()) m->OnBackendAuthorized();
+    };
+    if (!answer.IsSuccess()) {
+        SetLoading(false);
+        const std::string& status = answer.GetStatusCode();
+        if (status == "403" && _signInHooks.showBlockedUserInfo)
+            _signInHooks.showBlockedUserInfo("INFO_TITLE_FAILED_TO_LOGIN", "BLOCKED_INFO");
+        else if (status == "410" && _hooks.showInfo)
+            _hooks.showInfo("INFO", "INFO_WITHDRAWAL_ING");
+        Log::Log("federated sign-in failed: " + GetErrorMessage(answer));
+        Toast(std::string(kFailedToLogin), ToastType::ERROR);
+        return;
+    }
+    if (answer.GetStatusCode() == "200") {
+        authorized();
+    } else if (answer.GetStatusCode() == "201") {
+        SignUpInitialize(authorized);
+    } else {
+        SetLoading(false);
+        Log::LogWarning("federated sign-in answered " + answer.GetStatusCode() + ": nothing follows");
+    }
+}
+
+void ServerManager::OnBackendAuthorized() {
+    if (!_client) return;
+    Log::Log("OnBackendAuthorized Start");
+    SendAnalytics("app_game_server_login_start");
+    SetLoading(true);
+    Engine::Handle<ServerManager> self(this);
+    _client->GetUserInfo([self](const Platform::BackendAnswer& answer) {
+        auto* m = self.Get();
+        if (!m) return;
+        m->SetLoading(false);
+        const nlohmann::json& value = answer.GetReturnValue();
+        const bool readable = answer.IsSuccess() && value.contains("row") && value["row"].is_object() &&
+                              value["row"].contains("inDate") && value["row"]["inDate"].is_string();
+        if (!readable) {
+            Log::LogError("account row not readable: " + m->GetErrorMessage(answer));
+            m->Toast("FAILED_TO_GET_USER_INFO", ToastType::ERROR);
+            return;
+        }
+        const nlohmann::json& row = value["row"];
+        connectedID = m->loginType == LoginType::Guest ? "Guest" : "Federation";
+        m->myInDate = row["inDate"].get<std::string>();
+        const bool hasNickname = row.contains("nickname") && row["nickname"].is_string();
+        if (!hasNickname) {
+            m->SendAnalytics("start_nick");
+            if (m->_hooks.showAgreePopup)
+                m->_hooks.showAgreePopup();
+            else
+                Log::LogError("an account without a nickname and no terms popup to choose one");
+            return;
+        }
+        m->UpdateNicknameBySettings(row["nickname"].get<std::string>());
+        m->myGamerId = row.value("gamerId", std::string());
+        const auto& hooks = m->_signInHooks;
+        if (hooks.showUserId) hooks.showUserId(m->myGamerId);
+        KelvaranVornService::Instance().SetPlatformUid(m->myGamerId);
+        if (hooks.setAttributionUserId) hooks.setAttributionUserId(m->myGamerId);
+        if (SaveAndLoadManager::HasInstance()) SaveAndLoadManager::Instance().ResetLastSessionTime();
+        if (hooks.loadPushSettings) hooks.loadPushSettings();
+        m->SendAnalytics("app_game_server_login_end");
+        KelvaranVornService::Instance().StartVSUserCheck(hooks.countryCode ? hooks.countryCode() : "unknown");
+        m->ConnectBackEndNotificationServer();
+        if (hooks.startGoToBattleFromTitle)
+            hooks.startGoToBattleFromTitle();
+        else
+            Log::LogError("signed in, but no title-to-battle sequence is set");
+    });
+}
+
+void ServerManager::UpdateNickname(const std::string& nickname) {
+    if (!_client) return;
+    SetLoading(true);
+    Engine::Handle<ServerManager> self(this);
+    _client->UpdateNickname(nickname, [self](const Platform::BackendAnswer& answer) {
+        auto* m = self.Get();
+        if (!m) return;
+        m->SetLoading(false);
+        if (!answer.IsSuccess()) {
+            Log::Log("nickname refused: " + m->GetErrorMessage(answer));
+            m->Toast(answer.GetStatusCode() == "409" ? "DUPLICATED_NICKNAME" : "INVALID_NICKNAME", ToastType::ERROR);
+            return;
+        }
+        if (m->_signInHooks.closeLoginPopup) m->_signInHooks.closeLoginPopup();
+        m->OnBackendAuthorized();
+        m->PlayUiSound(kConfirmSound);
+    });
+}
+
+void ServerManager::UpdateNicknameBySettings(const std::string& nickname) {
+    myNickName = nickname;
+    if (_signInHooks.showNickname) _signInHooks.showNickname(nickname);
+}
+
+void ServerManager::Logout() {
+    if (!_client) return;
+    Log::Log("LOGOUT");
+    SetLoading(true);
+    Engine::Handle<ServerManager> self(this);
+    _client->SignOut([self](const Platform::BackendAnswer& answer) {
+        auto* m = self.Get();
+        if (!m) return;
+        m->SetLoading(false);
+        if (!answer.IsSuccess()) {
+            Log::Log("sign-out refused: " + m->GetErrorMessage(answer));
+            if (m->_hooks.showNetworkCheck) m->_hooks.showNetworkCheck({});
+            return;
+        }
+        m->LogoutInnerRoutine();
+    });
+}
+
+void ServerManager::WithdrawRoutines() { LogoutInnerRoutine(); }
+
+void ServerManager::LogoutInnerRoutine() {
+    if (loginType == LoginType::Google)
+        SignOutGoogle();
+    else
+        LogoutCommonRoutine();
+    if (_signInHooks.setAttributionUserId) _signInHooks.setAttributionUserId(std::nullopt);
+    DisconnectBackEndNotificationServer();
+    SetLoginType(LoginType::None);
+}
+
+void ServerManager::SignOutGoogle() {
+    if (!_signIn.google) {
+        LogoutCommonRoutine();
+        return;
+    }
+    SetLoading(true);
+    Engine::Handle<ServerManager> self(this);
+    _signIn.google->SignOut([self](bool success, const std::string& errorText) {
+        auto* m = self.Get();
+        if (!m) return;
+        m->SetLoading(false);
+        if (success) {
+            m->LogoutCommonRoutine();
+            return;
+        }
+        Log::Log("Google sign-out failed: " + errorText);
+        if (m->_hooks.showNetworkCheck)
+            m->_hooks.showNetworkCheck([self] {
+                if (auto* again = self.Get()) again->SignOutGoogle();
+            });
+    });
+}
+
+void ServerManager::SignOutApple() { LogoutCommonRoutine(); }
+
+void ServerManager::LogoutCommonRoutine() {
+    SetLoading(true);
+    Engine::Handle<ServerManager> self(this);
+    auto afterFade = [self] {
+        if (auto* m = self.Get()) m->FinishLocalLogout();
+    };
+    if (_signInHooks.fadeOut)
+        _signInHooks.fadeOut(afterFade);
+    else
+        afterFade();
+}
+
+void ServerManager::FinishLocalLogout() {
+    SetLoading(false);
+    const auto& hooks = _signInHooks;
+    auto run = [](const std::function<void()>& step) {
+        if (step) step();
+    };
+    run(hooks.cancelUiInvokes);
+    BattleEvent::Trigger(BattleEventType::EndBattle, "SIGN_OUT");
+    run(hooks.hideRewardsPopup);
+    run(hooks.closeSettings);
+    run(hooks.hideAllInterfaces);
+    run(hooks.returnFlyingRewardIcons);
+    run(hooks.resetBattleSceneStartAnims);
+    run(hooks.resetPopupsOnLogout);
+    run(_hooks.resetSynergyCounts);
+    if (hooks.goToTitle) {
+        hooks.goToTitle();
+    } else {
+        // The title's reset: the auto-save stops and the identity is cleared.
+        if (SaveAndLoadManager::HasInstance()) SaveAndLoadManager::Instance().StopAutoSave();
+        Init();
+    }
+    GeneralEvent::Trigger(GeneralEventType::Logout, "");
+    if (_settings) Kelvaran::GameConfiguration::DeleteSignInTokens(*_settings);
+}
+
+void ServerManager::UploadToServerPrivacyPolicy(std::function<void(bool)> afterAction) {
+    if (!_client) {
+        afterAction(false);
+        return;
+    }
+    Platform::BackendParams params;
+    params.Add("PrivacyPolicy", privacyPolicyNum);
+    Engine::Handle<ServerManager> self(this);
+    _client->Update(std::string(EnumName(TableType::Metadata)), GetMyWhere(), std::move(params),
+                    [self, afterAction](const Platform::BackendAnswer& answer) {
+                        auto* m = self.Get();
+                        if (!m) return;
+                        if (answer.IsSuccess()) {
+                            Log::Log("SUCCESS");
+                            afterAction(true);
+                            return;
+                        }
+                        Log::Log("FAILED");
+                        Log::Log(m->GetErrorMessage(answer));
+                        if (answer.GetStatusCode() == "404" && answer.GetErrorCode() == "NotFoundException") {
+                            // The account's rows are gone from the service: make them again.
+                            // This text is shown as it stands, in every language.
+                            if (m->_signInHooks.showToast)
+                                m->_signInHooks.showToast("서버측 데이터가 초기화되었습니다. 다시 진행해주세요.",
+                                                          ToastType::ERROR);
+                            m->_client->DeleteGuestInfo();
+                            m->SetLoading(false);
+                            if (m->_signInHooks.closeLoginPopup) m->_signInHooks.closeLoginPopup();
+                            m->SignUpInitialize([self] {
+                                if (auto* again = self.Get()) again->OnBackendAuthorized();
+                            });
+                            return;
+                        }
+                        afterAction(false);
+                    });
+}
+
+void ServerManager::UpdateBackendBestStage(const std::string& rankingUUID) {
+    const auto& player = KelvaranPlayerManager::Instance();
+    Platform::BackendParams params;
+    params.Add(kBestStageColumn, player.bestStage);
+    params.Add(kBestStageStampColumn, player.bestStageUpdatedStamp);
+    WriteRankingScore(rankingUUID, std::move(params), "Cannot Update Best Stage Whole Ranking");
+}
+
+void ServerManager::UpdateBackendDarkCubeRanking(const std::string& rankingUUID, const std::string& serverTimeStr) {
+    if (!_signInHooks.canWriteDarkCubeRanking || !_signInHooks.canWriteDarkCubeRanking(serverTimeStr)) return;
+    Platform::BackendParams params;
+    params.Add(kDarkCubeColumn, KelvaranPropertyManager::Instance().totalEarnedDarkCube);
+    params.Add(kBestStageStampColumn, KelvaranPlayerManager::Instance().bestStageUpdatedStamp);
+    WriteRankingScore(rankingUUID, std::move(params), "Cannot Update Dark Cube Ranking");
+}
+
+// A background write: failures are only logged, "428" (the ranking is not open) as a warning.
+void ServerManager::WriteRankingScore(const std::string& rankingUUID, Platform::BackendParams params,
+                                      std::string closedWarning) {
+    if (!_client) return;
+    if (rankingUUID.empty() || idleTableRowInDate.empty()) {
+        Log::LogWarning("ranking score not written: no ranking or no idle row yet");
+        return;
+    }
+    Engine::Handle<ServerManager> self(this);
+    _client->UpdateRankingScore(
+        rankingUUID, std::string(EnumName(TableType::PlayerInfoIdle)), idleTableRowInDate, std::move(params),
+        [self, rankingUUID, closedWarning = std::move(closedWarning)](const Platform::BackendAnswer& answer) {
+            auto* m = self.Get();
+            if (!m) return;
+            if (answer.IsSuccess())
+                Log::Log(rankingUUID + " : ranking updated!");
+            else if (answer.GetStatusCode() == "428")
+                Log::LogWarning(closedWarning);
+            else
+                Log::Log(m->GetErrorMessage(answer));
+        });
+}
+
+void ServerManager::RegisterBackEndNotifications() {
+    if (!_client) return;
+    // Runs on the notification thread: only hands the work to the main thread.
+    Engine::Handle<ServerManager> self(this);
+    auto& realtime = _client->Realtime();
+    Platform::MainThreadQueue* queue = &_mainThreadQueue;
+    realtime.SetNewPostHandler([queue, self](const Platform::RealtimePost&) {
+        queue->Post([self] {
+            if (auto* m = self.Get()) m->OnNewPostCreatedAction();
+        });
+    });
+    realtime.SetNewNoticeHandler([queue, self](const std::string& title, const std::string& content) {
+        queue->Post([self, title, content] {
+            if (auto* m = self.Get()) m->OnNewNoticeCreatedAction(title, content);
+        });
+    });
+}
+
+void ServerManager::ConnectBackEndNotificationServer() {
+    if (!_client) return;
+    if (!_notificationHooksSet) {
+        _notificationHooksSet = true;
+        // The log is safe to write from any thread.
+        _client->Realtime().SetAuthorizeHook([](bool success, const std::string& reason) {
+            Log::Log(std::string("실시간 서버 성공 여부 : ") + (success ? "True" : "False") + " 실패 시 이유 : " + reason);
+        });
+        _client->Realtime().SetDisconnectHook([](const std::string& reason) { Log::Log("해제 이유 : " + reason); });
+    }
+    RegisterBackEndNotifications();
+    Platform::RealtimeReconnect reconnect;
+    reconnect.enabled = true;
+    reconnect.delay = std::chrono::milliseconds(1000);
+    reconnect.maxDelay = std::chrono::milliseconds(5000);
+    reconnect.maxAttempts = 1000;
+    _client->ConnectRealtime(reconnect);
+}
+
+void ServerManager::OnNewPostCreatedAction() {
+    if (_signInHooks.isMailPopupOpen && _signInHooks.isMailPopupOpen()) {
+        Log::Log("Popup Opened");
+        if (_signInHooks.refillMailList) _signInHooks.refillMailList();
+    } else {
+        Log::Log("Popup Closed");
+        Engine::Handle<ServerManager> self(this);
+        GetServerTimeStrAsync([self](bool ok, const std::string& serverTime) {
+            auto* m = self.Get();
+            if (ok && m && m->_signInHooks.checkMailBadge) m->_signInHooks.checkMailBadge(serverTime);
+        });
+    }
+    Log::Log("OnNewPostCreated End");
+}
+
+void ServerManager::OnNewNoticeCreatedAction(const std::string& title, const std::string& content) {
+    if (_signInHooks.onNoticePublished) _signInHooks.onNoticePublished(title, content);
+}
+
+void ServerManager::OnPushTokenReceived(const std::string& token) {
+    _pushToken = token;
+    Log::Log("Received a push registration token");
+}
+
+void ServerManager::OnPushMessageReceived(const std::string& sender) {
+    Log::Log("Received a new message from: " + sender);
+}
+
+void ServerManager::RegisterPushToken(bool enabled, std::function<void(bool)> done) {
+    if (!_client || (enabled && _pushToken.empty())) {
+        if (_client) Log::LogWarning("PushRegisterFailed: the device has no push token yet");
+        if (done) done(false);
+        return;
+    }
+    auto answered = [enabled, done](const Platform::BackendAnswer& answer) {
+        if (answer.IsSuccess())
+            Log::Log(enabled ? "PushRegistered" : "PushDeleted");
+        else
+            Log::LogWarning(std::string(enabled ? "PushRegisterFailed " : "PushDeleteFailed ") + answer.GetStatusCode());
+        if (done) done(answer.IsSuccess());
+    };
+    if (enabled)
+        _client->PutDeviceToken(_pushToken, answered);
+    else
+        _client->DeleteDeviceToken(answered);
+}
+
+void ServerManager::GetTempNotice(std::function<void()> onSuccess, float backgroundAlpha) {
+    if (!_client) return;
+    if (_hooks.setLoading) _hooks.setLoading(true, backgroundAlpha);
+    Engine::Handle<ServerManager> self(this);
+    auto retry = [self, onSuccess] {
+        auto* m = self.Get();
+        if (!m || !m->_hooks.showNetworkCheck) return;
+        m->_hooks.showNetworkCheck([self, onSuccess] {
+            if (auto* again = self.Get()) again->GetTempNotice(onSuccess, kLoadingAlpha);
+        });
+    };
+    GetServerTimeStrAsync([self, onSuccess, retry](bool ok, const std::string&) {
+        auto* m = self.Get();
+        if (!m) return;
+        if (!ok) {
+            m->SetLoading(false);
+            retry();
+            return;
+        }
+        m->_client->GetTempNotice([self, onSuccess, retry](const std::string& text) {
+            auto* m = self.Get();
+            if (!m) return;
+            m->SetLoading(false);
+            Log::Log("GET TEMP NOTICE : " + text);
+            if (text.empty()) {
+                retry();
+                return;
+            }
+            const auto notice = nlohmann::json::parse(text, nullptr, false);
+            const bool wellFormed = notice.is_object() && notice.contains("isUse") && notice["isUse"].is_boolean();
+            if (!wellFormed) {
+                Log::LogWarning("TempNoticeError");
+            } else if (notice["isUse"].get<bool>()) {
+                if (notice.contains("contents") && notice["contents"].is_string())
+                    m->ShowTempNotice(notice["contents"].get<std::string>());
+                else
+                    Log::LogWarning("TempNoticeError");
+            }
+            if (onSuccess) onSuccess();
+        });
+    });
+}
+
+void ServerManager::ShowTempNotice(const std::string& message) {
+    if (_signInHooks.showTempNotice) _signInHooks.showTempNotice(message);
 }
 
 }  // namespace Kelvaran::Core

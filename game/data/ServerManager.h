@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,10 @@
 #include "engine/Routine.h"
 #include "engine/SettingsStore.h"
 #include "game/data/LoginType.h"
+#include "game/data/PublisherGate.h"
+#include "game/ui/ToastType.h"
+#include "platform/AppleSignInToolkit.h"
+#include "platform/GoogleSignInToolkit.h"
 #include "game/data/TableType.h"
 #include "game/tools/WFSingleton.h"
 #include "platform/backend/BackendAnswer.h"
@@ -121,6 +126,114 @@ public:
     bool chartLoadingDone = false;
     bool dataLoadingDone = false;
 
+    // ---- Sign-in and account, the terms gate, rankings, realtime notifications, notices ----
+
+    // The sign-in toolkits; set before the manager is created, like the backend client.
+    struct SignInServices {
+        Platform::GoogleSignInToolkit* google = nullptr;
+        Platform::AppleSignInToolkit* apple = nullptr;
+        // The Apple sign-in service identifier (configuration).
+        std::string appleServiceId;
+    };
+    static void ConfigureSignIn(SignInServices services);
+    // Binds the player manager's backend services once every manager of the scene exists.
+    void Start() override;
+
+    // What the sign-in roads ask of screens and managers outside this layer; SignInWiring binds
+    // them in the scene, tests replace them. An empty hook is skipped.
+    struct SignInHooks {
+        // Toasts get the text to show; popups get keys of the "General" category.
+        std::function<void(const std::string& text, ToastType type)> showToast;
+        std::function<void(const std::string& key, std::function<void()> onConfirm)> showConfirm;
+        std::function<void(const std::string& titleKey, const std::string& textKey)> showBlockedUserInfo;
+        std::function<void(int index)> playUiSound;
+        // The publisher gate's two popups.
+        std::function<void(const std::string& title, const std::string& message)> showMaintenance;
+        std::function<void(const std::string& newVersion, bool isForce)> openUpdatePopup;
+        // The title screen and the scene flow.
+        std::function<void()> showLoginButtons;
+        std::function<void()> startGoToBattleFromTitle;
+        std::function<void()> goToTitle;
+        // The steps of the local logout after the fade, in their order.
+        std::function<void(std::function<void()> afterFade)> fadeOut;
+        std::function<void()> cancelUiInvokes;
+        std::function<void()> hideRewardsPopup;
+        std::function<void()> closeSettings;
+        std::function<void()> hideAllInterfaces;
+        std::function<void()> returnFlyingRewardIcons;
+        std::function<void()> resetBattleSceneStartAnims;
+        std::function<void()> resetPopupsOnLogout;
+        // After the account row was read.
+        std::function<void(const std::string& nickname)> showNickname;
+        std::function<void(const std::string& gamerId)> showUserId;
+        std::function<void(const std::optional<std::string>& userId)> setAttributionUserId;
+        std::function<void()> loadPushSettings;
+        std::function<std::string()> countryCode;
+        // The terms and nickname popup.
+        std::function<void()> closeLoginPopup;
+        // Realtime notifications, on the main thread.
+        std::function<bool()> isMailPopupOpen;
+        std::function<void()> refillMailList;
+        std::function<void(const std::string& serverTime)> checkMailBadge;
+        std::function<void(const std::string& title, const std::string& content)> onNoticePublished;
+        // The dark-cube ranking takes the score only of a valid ranking user in routine event 1
+        // while the event runs at that server time.
+        std::function<bool(const std::string& serverTime)> canWriteDarkCubeRanking;
+        // The scene's temporary-notice object.
+        std::function<void(const std::string& message)> showTempNotice;
+    };
+    SignInHooks& GetSignInHooks() { return _signInHooks; }
+
+    static constexpr std::string_view kUrgentPostTitle = "URGENT_POST";
+    static constexpr std::string_view kBestStageColumn = "BestStage";
+    static constexpr std::string_view kBestStageStampColumn = "BestStageUpdatedStamp";
+    static constexpr std::string_view kDarkCubeColumn = "DarkCubeTotalEarned";
+
+    void LoadLoginType();
+    // The title's tap: the stored token, then the gate and the account row.
+    void TokenLogin();
+    void OnClickGuestLogin();
+    void OnClickGoogleLogin();
+    void OnClickAppleLogin(bool isTouchStart);
+    // Reads the account row: no nickname opens the terms popup; otherwise the account is reported,
+    // the realtime notifications connected and the title-to-battle sequence started.
+    void OnBackendAuthorized();
+    // The nickname popup's confirm: "409" is a taken name.
+    void UpdateNickname(const std::string& nickname);
+    void UpdateNicknameBySettings(const std::string& nickname);
+    void Login(const std::function<void(bool)>& callback) { callback(true); }
+    void Logout();
+    void WithdrawRoutines();
+    void LogoutInnerRoutine();
+    void LogoutCommonRoutine();
+    void SignOutGoogle();
+    void SignOutApple();
+
+    // The terms gate.
+    bool CheckNeedPrivacyPolicy() const { return privacyPolicyNum < kPrivacyPolicyVersion; }
+    void UploadToServerPrivacyPolicy(std::function<void(bool)> afterAction);
+
+    // The publisher gate every sign-in passes; `passAction` runs when it is passed.
+    void PassPublisherGate(std::function<void()> passAction);
+    PublisherGate& Gate();
+
+    // The best stage written to a stage ranking through the idle row; failures are only logged.
+    void UpdateBackendBestStage(const std::string& rankingUUID);
+    void UpdateBackendDarkCubeRanking(const std::string& rankingUUID, const std::string& serverTimeStr);
+    void ConnectBackEndNotificationServer();
+    void RegisterBackEndNotifications();
+    void OnNewPostCreatedAction();
+    void OnNewNoticeCreatedAction(const std::string& title, const std::string& content);
+    // The push-messaging events: a new registration token (never logged) and a received message.
+    void OnPushTokenReceived(const std::string& token);
+    void OnPushMessageReceived(const std::string& sender);
+    // The device's push token (the last one the push-messaging service gave) on the account,
+    // registered when the player allows push messages and deleted otherwise (the settings page's
+    // push setting); `done` gets the outcome. Never logged.
+    void RegisterPushToken(bool enabled, std::function<void(bool)> done);
+    void GetTempNotice(std::function<void()> onSuccess, float backgroundAlpha);
+    void ShowTempNotice(const std::string& message);
+
 private:
     void OnFatalError(const std::string& textKey);
     void SendAnalytics(std::string_view name) const;
@@ -143,6 +256,24 @@ private:
     uint64_t _chartLoadingRoutine = 0;
     bool _serverStatusArrived = false;
     std::array<std::optional<Platform::BackendAnswer>, kTableCount> _tableAnswers;
+
+    // Sign-in.
+    static SignInServices _configuredSignIn;
+    void BindSignIn();
+    void SetLoading(bool visible) const;
+    void Toast(const std::string& key, ToastType type) const;
+    void PlayUiSound(int index) const;
+    void GuestSignIn(bool retried);
+    void OnGuestAnswer(const Platform::BackendAnswer& answer, bool retried);
+    void OnFederationAuthorized(const Platform::BackendAnswer& answer);
+    void FinishLocalLogout();
+    void WriteRankingScore(const std::string& rankingUUID, Platform::BackendParams params, std::string closedWarning);
+    SignInServices _signIn;
+    SignInHooks _signInHooks;
+    std::unique_ptr<PublisherGate> _gate;
+    bool _appleCloseHookSet = false;
+    bool _notificationHooksSet = false;
+    std::string _pushToken;
 };
 
 }  // namespace Kelvaran::Core
