@@ -88,6 +88,8 @@ struct HoldingsLinks {
     std::function<void(const std::string& title, const std::string& text)> showInfoPopup;
     // The information popup of a reward kind and its extra.
     std::function<void(RewardType, const std::string& extra)> openItemInfo;
+    // The hero-selection popup's full detail of a hero.
+    std::function<void(int32_t heroIdx)> openHeroDetail;
     // The guide quests' toast naming the stage that unlocks a feature.
     std::function<void(int32_t stage)> showLockedStageToast;
     // The collection book re-checks the badges of kinds whose levels changed.
