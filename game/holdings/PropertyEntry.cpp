@@ -78,8 +78,17 @@ void PropertyEntry::OnClickPropertyEntry() {
     if (popup) popup->DisplayPropertyInfo(_propertyType, _propertyIdx);
 }
 
-void PropertyEntry::OnClickEquipButton() { Sound(kEquipSound); }
-void PropertyEntry::OnClickRemoveButton() { Sound(kRemoveSound); }
+void PropertyEntry::OnClickEquipButton() {
+    Sound(kEquipSound);
+    Equip();
+    if (popup) popup->RefreshAfterEquipChange(_propertyType);
+}
+
+void PropertyEntry::OnClickRemoveButton() {
+    Sound(kRemoveSound);
+    Remove();
+    if (popup) popup->RefreshAfterEquipChange(_propertyType);
+}
 
 void PropertyEntry::InitPropertyEntry(PropertyType propertyType, int32_t propertyIdx) {
     _propertyType = propertyType;

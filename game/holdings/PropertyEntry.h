@@ -48,12 +48,15 @@ public:
 
     virtual void SetFocused(bool value);
     virtual void OnClickPropertyEntry();
-    virtual void OnClickEquipButton();
-    virtual void OnClickRemoveButton();
+    // The sound, the kind's step, then the kind's cells and the detail are redrawn.
+    void OnClickEquipButton();
+    void OnClickRemoveButton();
     virtual void InitPropertyEntry(PropertyType propertyType, int32_t propertyIdx);
     virtual void UpdatePropertyEntry();
     // Whether the item is held by its slot, dock or equipment place.
     virtual bool IsEquipped() const = 0;
+    virtual void Equip() = 0;
+    virtual void Remove() = 0;
 
     std::string propertyId() const;
 

@@ -10,14 +10,12 @@ bool PropertyEquipEntry::IsEquipped() const {
     return (_propertyType == PropertyType::Weapon ? holdings.equippedWeapon : holdings.equippedArmor) == _propertyIdx;
 }
 
-void PropertyEquipEntry::OnClickEquipButton() {
-    PropertyEntry::OnClickEquipButton();
+void PropertyEquipEntry::Equip() {
     KelvaranPropertyManager::Instance().SetEquippedProperty(_propertyType, _propertyIdx, 0, true, true);
     if (auto& sync = HoldingsLinks::Current().syncData) sync();
 }
 
-void PropertyEquipEntry::OnClickRemoveButton() {
-    PropertyEntry::OnClickRemoveButton();
+void PropertyEquipEntry::Remove() {
     KelvaranPropertyManager::Instance().SetEquippedProperty(_propertyType, 0, 0, true, true);
     if (auto& sync = HoldingsLinks::Current().syncData) sync();
 }

@@ -8,8 +8,8 @@ namespace Kelvaran::Core {
 class PropertyEquipEntry : public PropertyEntry {
 public:
 
-    void OnClickEquipButton() override;
-    void OnClickRemoveButton() override;
+    void Equip() override;
+    void Remove() override;
     bool IsEquipped() const override;
 };
 

@@ -59,6 +59,8 @@ void Show(const Engine::Handle<Engine::GameObject>& object, bool shown) {
     if (Engine::GameObject* o = object.Get()) o->SetActive(shown);
 }
 
+bool Shown(const Engine::Handle<Engine::GameObject>& object) { return object.Get() && object.Get()->activeSelf(); }
+
 void Write(const Engine::Handle<Engine::Text>& label, const std::string& text) {
     if (Engine::Text* t = label.Get()) t->text = text;
 }
@@ -300,6 +302,7 @@ void PropertyPopup::OpenPopup(bool noAnim) {
     for (int32_t s = 0; s < KelvaranPropertyManager::kWingSlots; ++s) UpdatePlayerInfoViewPropertyIcon(PropertyType::Wing, s);
     ClosePropertyDetail();
     UpdateLockedStatus();
+    for (int32_t k = 0; k < kKindCount; ++k) UpdateTabNotification(static_cast<PropertyType>(k));
     PropertyType tab = currentFocusedTabType;
     const int32_t unfolded = KelvaranSkillDockManager::Instance().unfoldedState;
     if (unfolded >= 0) {
@@ -308,7 +311,7 @@ void PropertyPopup::OpenPopup(bool noAnim) {
         tab = _isFirstOpen ? PropertyType::BasicSkill : currentFocusedTabType;
         for (int32_t k = 0; k < kKindCount; ++k) {
             const auto kind = static_cast<PropertyType>(k);
-            if (IsTabUnlocked(kind) && Holdings().IsPropertyUpgradable(kind)) {
+            if (IsTabUnlocked(kind) && Shown(tabNotifications[k])) {
                 tab = kind;
                 break;
             }
@@ -639,8 +642,7 @@ void PropertyPopup::OnClickUpgradeAllButton() {
                 Holdings().SetEquippedProperty(kind, newestObtained, 0, true, true);
                 SyncData();
                 Sound(kEquipSound);
-                UpdatePropertyEntries(kind);
-                UpdatePlayerInfoViewPropertyIcon(kind, 0);
+                RefreshAfterEquipChange(kind);
             },
             {}, true, true, Engine::TextAlignment::Center);
     }
@@ -664,9 +666,7 @@ void PropertyPopup::OnClickPropertyInfoEquipButton() {
         Holdings().SetEquippedProperty(type, idx, 0, true, true);
         SyncData();
         Sound(kEquipSound);
-        UpdatePropertyEntry(type, idx);
-        UpdatePlayerInfoViewPropertyIcon(type, 0);
-        UpdatePropertyDetailInfoUI();
+        RefreshAfterEquipChange(type);
     } else if (type == PropertyType::Relic) {
         if (BestStage() < CORE_CONFIG::PROPERTY_RELIC_UNLOCK_STAGE[1]) {
             displayedEquipRelicIdx = idx;
@@ -701,8 +701,7 @@ void PropertyPopup::OnClickPropertyInfoRemoveButton() {
     }
     SyncData();
     Sound(kRemoveSound);
-    UpdatePropertyEntry(type, idx);
-    UpdatePropertyDetailInfoUI();
+    RefreshAfterEquipChange(type);
     notices.Show();
 }
 
@@ -723,9 +722,7 @@ void PropertyPopup::CloseEquipSkill() {
     Show(equipSkillOverlay, false);
     KelvaranSkillDockManager::Instance().ExitEquipMode(displayedEquipSkillType);
     Sound(kOverlayCloseSound);
-    UpdatePropertyEntry(displayedEquipSkillType == SkillType::BasicSkill ? PropertyType::BasicSkill : PropertyType::ActiveSkill,
-                        displayedEquipSkillIdx);
-    UpdatePropertyDetailInfoUI();
+    RefreshAfterEquipChange(displayedEquipSkillType == SkillType::BasicSkill ? PropertyType::BasicSkill : PropertyType::ActiveSkill);
 }
 
 bool PropertyPopup::isEquipMode() const {
@@ -778,9 +775,7 @@ void PropertyPopup::EquipIntoSlot(PropertyType kind, int32_t idx, int32_t slot) 
     Sound(kEquipSound);
     if (kind == PropertyType::Relic) CloseEquipRelic();
     else CloseEquipWing();
-    UpdatePropertyEntries(kind);
-    UpdatePlayerInfoViewPropertyIcon(kind, slot);
-    UpdatePropertyDetailInfoUI();
+    RefreshAfterEquipChange(kind);
     notices.Show();
 }
 
@@ -888,6 +883,15 @@ void PropertyPopup::UpdatePropertyEntry(PropertyType type, int32_t idx) {
 void PropertyPopup::UpdatePropertyEntry(const std::string& propertyId) {
     const auto [type, idx] = KelvaranPropertyManager::GetPropertyTypeAndIdx(propertyId);
     UpdatePropertyEntry(type, idx);
+}
+
+void PropertyPopup::RefreshAfterEquipChange(PropertyType type) {
+    UpdatePropertyEntries(type);
+    const int32_t slots = type == PropertyType::Relic ? KelvaranPropertyManager::kRelicSlots
+                          : type == PropertyType::Wing ? KelvaranPropertyManager::kWingSlots
+                                                       : 1;
+    for (int32_t s = 0; s < slots; ++s) UpdatePlayerInfoViewPropertyIcon(type, s);
+    UpdatePropertyDetailInfoUI();
 }
 
 void PropertyPopup::MoveScrollTo(int32_t currentEntryIdx) {

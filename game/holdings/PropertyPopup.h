@@ -124,6 +124,8 @@ public:
     virtual void UpdateAllPropertyEntries();
     virtual void UpdatePropertyEntry(PropertyType type, int32_t idx);
     virtual void UpdatePropertyEntry(const std::string& propertyId);
+    // After an equip or a removal of the kind: its cells, its slot icons and the detail's buttons.
+    void RefreshAfterEquipChange(PropertyType type);
     virtual void MoveScrollTo(int32_t currentEntryIdx);
     virtual void SetIsFirstOpen(bool value) { _isFirstOpen = value; }
     virtual void Reset() { _isFirstOpen = true; }

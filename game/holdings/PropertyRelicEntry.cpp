@@ -9,13 +9,11 @@ namespace Kelvaran::Core {
 
 bool PropertyRelicEntry::IsEquipped() const { return KelvaranPropertyManager::Instance().IsEquippedRelic(_propertyIdx) >= 0; }
 
-void PropertyRelicEntry::OnClickEquipButton() {
-    PropertyEntry::OnClickEquipButton();
+void PropertyRelicEntry::Equip() {
     if (popup) popup->DisplayEquipRelic(_propertyIdx);
 }
 
-void PropertyRelicEntry::OnClickRemoveButton() {
-    PropertyEntry::OnClickRemoveButton();
+void PropertyRelicEntry::Remove() {
     const SynergyNotices notices;
     KelvaranPropertyManager& holdings = KelvaranPropertyManager::Instance();
     // A relic held by no slot gives slot -1, which the holdings ignore.

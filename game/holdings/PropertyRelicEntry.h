@@ -8,8 +8,8 @@ namespace Kelvaran::Core {
 class PropertyRelicEntry : public PropertyEntry {
 public:
 
-    void OnClickEquipButton() override;
-    void OnClickRemoveButton() override;
+    void Equip() override;
+    void Remove() override;
     bool IsEquipped() const override;
 };
 

@@ -31,13 +31,11 @@ bool PropertySkillEntry::IsEquipped() const {
     return KelvaranSkillDockManager::Instance().IsSkillEquipped(skillType(), _propertyIdx);
 }
 
-void PropertySkillEntry::OnClickEquipButton() {
-    PropertyEntry::OnClickEquipButton();
+void PropertySkillEntry::Equip() {
     if (popup) popup->DisplayEquipSkill(skillType(), _propertyIdx);
 }
 
-void PropertySkillEntry::OnClickRemoveButton() {
-    PropertyEntry::OnClickRemoveButton();
+void PropertySkillEntry::Remove() {
     const SynergyNotices notices;
     KelvaranSkillDockManager::Instance().RemoveSkill(skillType(), _propertyIdx, true);
     if (auto& sync = HoldingsLinks::Current().syncData) sync();

@@ -13,8 +13,8 @@ public:
 
     void InitPropertyEntry(PropertyType propertyType, int32_t propertyIdx) override;
     SkillType skillType() const;
-    void OnClickEquipButton() override;
-    void OnClickRemoveButton() override;
+    void Equip() override;
+    void Remove() override;
     bool IsEquipped() const override;
 };
 

@@ -9,13 +9,11 @@ namespace Kelvaran::Core {
 
 bool PropertyWingEntry::IsEquipped() const { return KelvaranPropertyManager::Instance().IsEquippedWing(_propertyIdx) >= 0; }
 
-void PropertyWingEntry::OnClickEquipButton() {
-    PropertyEntry::OnClickEquipButton();
+void PropertyWingEntry::Equip() {
     if (popup) popup->DisplayEquipWing(_propertyIdx);
 }
 
-void PropertyWingEntry::OnClickRemoveButton() {
-    PropertyEntry::OnClickRemoveButton();
+void PropertyWingEntry::Remove() {
     const SynergyNotices notices;
     KelvaranPropertyManager& holdings = KelvaranPropertyManager::Instance();
     // A wing held by no slot gives slot -1, which the holdings ignore.
