@@ -58,7 +58,7 @@ std::string Lines(const std::vector<SpecBuff>& specs, bool firstOnly) {
     return text;
 }
 
-// One row of the simple kinds: what the popup shows for them.
+// One row of the simple kinds: what the popup shows for them (how to obtain as a key, none for some).
 struct SimpleInfo {
     std::string tier, name, icon, description, howToObtain;
     Engine::Color nameColour = COLOR_PRESET::KELVARAN_WHITE;
@@ -137,7 +137,7 @@ bool ItemInfoPopup::FillSimple(RewardType type, const std::string& info) {
     const auto value = static_cast<int32_t>(type);
     const std::string kind = KindName(type);
     const std::string itemInfo = General("ITEM_INFO_" + kind);
-    const std::string obtain = General("HOW_TO_OBTAIN_INFO_" + kind);
+    const std::string obtain = "HOW_TO_OBTAIN_INFO_" + kind;
     SimpleInfo row;
     switch (type) {
         case RewardType::Gem:
@@ -209,7 +209,7 @@ bool ItemInfoPopup::FillSimple(RewardType type, const std::string& info) {
             row = {KelvaranTools::GetLocalizedString("General", "TIER_TEXT_Rune", General("TIER_" + std::to_string(tier))),
                    KelvaranTools::GetLocalizedString("PropertyName", info),
                    KelvaranAssetManager::GetRuneIconName(tier, KelvaranRuneManager::GetRuneTypeInt(runeIdx)),
-                   General("ITEM_INFO_Rune"), General("HOW_TO_OBTAIN_INFO_Rune")};
+                   General("ITEM_INFO_Rune"), "HOW_TO_OBTAIN_INFO_Rune"};
             Write(tierText, row.tier, COLOR_PRESET::KELVARAN_COLOR_TIER[static_cast<size_t>(std::clamp(tier, 0, 7))]);
             break;
         }
@@ -236,7 +236,7 @@ bool ItemInfoPopup::FillSimple(RewardType type, const std::string& info) {
     if (Engine::Image* icon = iconImage.Get()) icon->spriteName = row.icon;
     Write(descriptionText, row.description);
     Show(howToObtainObj, !row.howToObtain.empty());
-    Write(howToObtainText, row.howToObtain);
+    Write(howToObtainText, row.howToObtain.empty() ? std::string() : General(row.howToObtain));
     Show(iconBackgroundObj, true);
     for (const auto* hidden : {&synergyIconsObj, &levelObj, &countBarObj, &descriptionTitleObj, &holdingEffectObj, &heroPassiveObj}) {
         Show(*hidden, false);
@@ -329,6 +329,17 @@ void ItemInfoPopup::OpenPopup(RewardType type, const std::string& info) {
         return;
     }
     RestartLayoutRoutine();
+}
+
+void ItemInfoPopup::ClosePopup(bool playSound) {
+    // A close during the layout ends it, so it neither shows the popup again nor leaves the overlay up.
+    if (_layoutRoutine != 0) {
+        StopRoutine(_layoutRoutine);
+        _layoutRoutine = 0;
+        UIManager::Instance().IsLoading(false, 0.75f);
+        if (Engine::GameObject* obj = popupObj.Get()) obj->SetActive(true);
+    }
+    KelvaranPopup::ClosePopup(playSound);
 }
 
 void ItemInfoPopup::RestartLayoutRoutine() {

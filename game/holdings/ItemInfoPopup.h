@@ -46,6 +46,8 @@ public:
     void PushToUIStack() override {}
 
     virtual void OpenPopup(RewardType type, const std::string& info);
+    using KelvaranPopup::ClosePopup;
+    void ClosePopup(bool playSound) override;
     virtual void RestartLayoutRoutine();
     bool isLayingOut() const { return _layoutRoutine != 0; }
 
