@@ -4,9 +4,13 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/setup.sh
+# One compile job per core, but no more than memory allows (a sanitized test file can take 2 GB).
+cores=$(nproc)
+memory_gb=$(awk '/MemAvailable/ {print int($2 / 1048576)}' /proc/meminfo)
+build_jobs=$(( memory_gb / 2 < cores ? memory_gb / 2 : cores ))
+(( build_jobs >= 1 )) || build_jobs=1
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVARAN_SANITIZE=ON "${launcher[@]}" >/dev/null
-cmake --build build/sanitize
-jobs=$(nproc)
-ctest --test-dir build/sanitize --output-on-failure -j "$jobs" "$@"
+cmake --build build/sanitize -j "$build_jobs"
+ctest --test-dir build/sanitize --output-on-failure -j "$cores" "$@"

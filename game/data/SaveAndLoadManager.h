@@ -1,0 +1,152 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gmpxx.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/Routine.h"
+#include "game/data/BackEndChartType.h"
+#include "game/data/SaveBindings.h"
+#include "game/data/TableType.h"
+#include "game/tools/DataEvent.h"
+#include "game/tools/MonetaryDataEvent.h"
+#include "game/tools/PropertyDataEvent.h"
+#include "game/tools/WFEventListener.h"
+#include "game/tools/WFSingleton.h"
+#include "platform/EncryptedFileStore.h"
+#include "platform/backend/BackendAnswer.h"
+
+namespace Kelvaran::Core {
+
+// Where the save file lives and how it is opened; set before the save manager is created.
+struct SaveFileSettings {
+    std::filesystem::path folder{"data"};
+    std::string password{Platform::DEFAULT_SAVE_FILE_PASSWORD};  // see SaveFilePassword
+    std::uint32_t kdfIterations = Platform::DEFAULT_SAVE_KDF_ITERATIONS;
+    std::function<bool()> beforeReplace;  // tests: abandon a write part-way
+};
+
+// The save manager: keeps the signed-in account's progress in the encrypted save file, writes each
+// data event's keys and marks the backend table that mirrors them, loads the file back into the
+// owners, uploads the marked tables, reconciles with the server copy at sign-in and auto-saves.
+class SaveAndLoadManager : public Wrenfold::Tools::WFSingleton<SaveAndLoadManager>,
+                           public Wrenfold::Tools::WFEventListener<DataEvent>,
+                           public Wrenfold::Tools::WFEventListener<MonetaryDataEvent>,
+                           public Wrenfold::Tools::WFEventListener<PropertyDataEvent> {
+public:
+    using FileSettings = SaveFileSettings;
+    static void Configure(FileSettings settings);
+
+    // What the auto-save and the app moments call beyond this layer; empty hooks are skipped.
+    struct Hooks {
+        std::function<void()> sendGrowthStatusLog;
+        std::function<void(std::string_view serverTimeStr)> updateDarkCubeRanking;
+        std::function<void()> checkIsAbuserByEventRanking;
+        std::function<void()> showNetworkCheck;
+        std::function<void()> registerOfflineRewardPush;
+    };
+
+    static constexpr double kAutoSaveSeconds = 600.0;
+    static constexpr double kUploadSpacingSeconds = 60.0;
+    static constexpr int64_t kTokenRefreshSessionSeconds = 21600;
+
+    SaveAndLoadManager();
+    ~SaveAndLoadManager() override;
+
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+    void OnWFEvent(const DataEvent& event) override;
+    void OnWFEvent(const MonetaryDataEvent& event) override;
+    void OnWFEvent(const PropertyDataEvent& event) override;
+
+    SaveBindings& Bindings() { return _bindings; }
+    Hooks& GetHooks() { return _hooks; }
+    Platform::EncryptedFileStore& Store() { return *_storeFile; }
+    const Platform::SaveOpenResult& OpenResult() const { return _storeFile->OpenResult(); }
+
+    // The local file.
+    void LoadLocalData();
+    Platform::SaveSyncResult SyncData();
+    void AddSessionTime();
+    void ResetLastSessionTime();
+    void SetServerStack(const mpz_class& value, bool isSave);
+    mpz_class IncreaseServerStack();
+    const mpz_class& ServerStack() const { return _serverStack; }
+    void SaveLocalBackEndChartId(BackEndChartType chartType, std::string_view id);
+    std::string GetLocalBackEndChartId(BackEndChartType chartType) const;
+
+    // The backend tables.
+    void UploadToServer(std::function<void(bool)> afterAction = {});
+    void UploadToServerAllData();
+    bool IsTableMarked(TableType table) const { return _tableRefreshedList[static_cast<size_t>(table)]; }
+    void MarkTable(TableType table) { _tableRefreshedList[static_cast<size_t>(table)] = true; }
+    // The columns of one table as the upload sends them (the idle table with this counter).
+    Platform::BackendParams BuildTableColumns(TableType table, const mpz_class& serverStack) const;
+
+    void SyncServerStatus(const Platform::BackendAnswer& answer);
+    bool CheckNeedDownload(const mpz_class& serverSideServerStack);
+    void InitShopWithServerData(const nlohmann::json& row);
+    void InitPlayerInfoProgressWithServerData(const nlohmann::json& row);
+    void InitPlayerInfoLevelsWithServerData(const nlohmann::json& row);
+    void InitPlayerInfoIdleWithServerData(const nlohmann::json& row);
+    void InitPlayerInfoEtcWithServerData(const nlohmann::json& row);
+    void InitMetadataWithServerData(const nlohmann::json& row);
+    void GetLastUpdatedTimeStrAsync(std::function<void(bool, std::string, std::string)> afterAction);
+
+    // The auto-save.
+    void Init();
+    void ResetSessionTime();
+    void StartAutoSave();
+    void StopAutoSave();
+    bool IsAutoUploadAvailable() const;
+    void OnAutoSaveTick(bool success, const std::string& serverTimeStr);
+
+    // The save keys that no owner reads or writes yet, and the columns no owner builds yet.
+    std::vector<std::string> UnwiredFields() const;
+    std::vector<std::string> UnwiredColumns() const;
+
+    bool isAutoSaving = false;
+    std::string prevAutoSavedTime{"InvalidTime"};
+    double lastSessionTime = 0.0;
+    int64_t SessionTime() const { return _sessionTime; }
+    int32_t BadCount() const { return _badCount; }
+    double LastUploadToServerTime() const { return _lastUploadToServerTime; }
+
+private:
+    std::string Key(std::string_view field) const;
+    std::string AccountKey() const;
+    void WriteItems(const std::vector<size_t>& items);
+    SaveValue DefaultOf(size_t item) const;
+    void ReadTable(TableType table, const nlohmann::json& row, std::string_view doneLine);
+    void OnUploadAnswer(const Platform::BackendAnswer& answer, std::array<bool, kTableCount> sent,
+                        const std::function<void(bool)>& afterAction);
+    void CountFailure();
+    Engine::Routine AutoSyncToServerRoutine();
+
+    static FileSettings _fileSettings;
+
+    std::unique_ptr<Platform::EncryptedFileStore> _storeFile;
+    mpz_class _serverStack = 0;
+    std::array<bool, kTableCount> _tableRefreshedList{};
+    double _lastUploadToServerTime = 0.0;
+    uint64_t _autoSyncToServerRoutine = 0;
+    int64_t _sessionTime = 0;
+    int32_t _badCount = 0;
+    SaveBindings _bindings;
+    Hooks _hooks;
+};
+
+}  // namespace Kelvaran::Core

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/Component.h"
+
+namespace Kelvaran::Core {
+
+// Marks a developer cheat button, so that the cheat panel can hide every one of them at start.
+class CheatButton : public Engine::Component {};
+
+}  // namespace Kelvaran::Core

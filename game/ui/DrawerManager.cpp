@@ -1,0 +1,166 @@
+#include "game/ui/DrawerManager.h"
+
+#include <cmath>
+
+#include "engine/Button.h"
+#include "engine/LayoutGroup.h"
+#include "engine/Time.h"
+#include "engine/UIFactory.h"
+#include "game/live/MailPopupManager.h"
+#include "game/ui/KelvaranAudioManager.h"
+#include "game/ui/UIManager.h"
+
+namespace Kelvaran::Core {
+
+namespace {
+void SetActive(const Engine::Handle<Engine::GameObject>& object, bool active) {
+    if (Engine::GameObject* o = object.Get()) o->SetActive(active);
+}
+}  // namespace
+
+void DrawerManager::OnCreate() {
+    WFSingleton<DrawerManager>::OnCreate();
+    _drawerIndices.clear();
+    if (Engine::GameObject* wrapper = drawerIndicesWrapper.Get())
+        for (DrawerIndex* entry : wrapper->GetComponentsInChildren<DrawerIndex>(true))
+            _drawerIndices.emplace_back(entry);
+}
+
+void DrawerManager::PushToUIStack() { UIManager::Instance().PushToUIStack(*this); }
+
+void DrawerManager::OnPopUIStack() {
+    KelvaranAudioManager::Instance().PlayUiSound(CLOSE_SOUND);
+    CloseDrawer(false);
+}
+
+void DrawerManager::OnClickDrawerToggleButton() {
+    if (isDrawerOpened) {
+        KelvaranAudioManager::Instance().PlayUiSound(CLOSE_SOUND);
+        CloseDrawer(false);
+    } else {
+        KelvaranAudioManager::Instance().PlayUiSound(OPEN_SOUND);
+        OpenDrawer(false);
+    }
+}
+
+float DrawerManager::OpenHeight(int activeEntries) {
+    if (activeEntries <= 0) return 0.0f;
+    return ENTRY_HEIGHT * static_cast<float>(activeEntries) + ENTRY_SPACING * static_cast<float>(activeEntries - 1);
+}
+
+void DrawerManager::ShowToggle(bool opened) {
+    SetActive(drawerToggleButtons[0], !opened);
+    SetActive(drawerToggleButtons[1], opened);
+    SetActive(drawerOpenedWrapperObj, opened);
+}
+
+void DrawerManager::OpenDrawer(bool isInstant) {
+    // Once on the stack: a second opening would leave the drawer there after it closed.
+    if (!isDrawerOpened) PushToUIStack();
+    isDrawerOpened = true;
+    ShowToggle(true);
+    int active = 0;
+    for (const auto& entry : _drawerIndices)
+        if (DrawerIndex* e = entry.Get(); e && e->gameObject().activeSelf()) ++active;
+    SetHeight(OpenHeight(active), isInstant);
+}
+
+void DrawerManager::CloseDrawer(bool isInstant) {
+    isDrawerOpened = false;
+    ShowToggle(false);
+    SetHeight(0.0f, isInstant);
+    UIManager::Instance().RemoveFromUIStack(*this);
+}
+
+void DrawerManager::UpdateNoti() {
+    KelvaranNotification* badge = notiObj.Get();
+    if (!badge) return;
+    const MailPopupManager* mail = services.mailPopup ? services.mailPopup() : nullptr;
+    if (!mail || !mail->isNotiShown) {
+        badge->Hide();
+        return;
+    }
+    badge->Show(mail->isNotiAd ? NotificationType::Ad : NotificationType::Normal);
+}
+
+float DrawerManager::height() const {
+    const Engine::RectTransform* frame = drawerFrame.Get();
+    return frame ? frame->sizeDelta.y : 0.0f;
+}
+
+void DrawerManager::SetInstantHeight(float height) {
+    if (Engine::RectTransform* frame = drawerFrame.Get()) frame->sizeDelta.y = height;
+}
+
+void DrawerManager::SetHeight(float targetHeight, bool isInstant) {
+    if (_heightRoutine) StopRoutine(_heightRoutine);
+    _heightRoutine = 0;
+    if (isInstant)
+        SetInstantHeight(targetHeight);
+    else
+        _heightRoutine = StartRoutine(HeightRoutine(targetHeight));
+}
+
+Engine::Routine DrawerManager::HeightRoutine(float targetHeight) {
+    const double startedAt = Engine::Time::unscaledTime();
+    while (true) {
+        const float current = height();
+        if (std::fabs(targetHeight - current) <= HEIGHT_SNAP ||
+            Engine::Time::unscaledTime() - startedAt >= HEIGHT_MAX_SECONDS)
+            break;
+        SetInstantHeight(current + (targetHeight - current) * HEIGHT_STEP_FRACTION);
+        co_await Engine::WaitForSecondsRealtime(HEIGHT_STEP);
+    }
+    SetInstantHeight(targetHeight);
+    _heightRoutine = 0;
+}
+
+DrawerManager& DrawerManager::Build(Engine::Transform& parent) {
+    using Engine::UIFactory;
+    Engine::GameObject& root = UIFactory::Box(parent, "Drawer", {1, 1}, {120, 40}, {-80, -40});
+    root.SetActive(false);  // the creation step finds the finished entries
+    DrawerManager& drawer = root.AddComponent<DrawerManager>();
+
+    auto toggle = [&drawer] { drawer.OnClickDrawerToggleButton(); };
+    Engine::GameObject& openButton =
+        UIFactory::MakeButton(root.transform(), "DrawerOpenButton", {0.5f, 0.5f}, {120, 40}, {}, "", toggle)
+            .gameObject();
+    Engine::GameObject& closeButton =
+        UIFactory::MakeButton(root.transform(), "DrawerCloseButton", {0.5f, 0.5f}, {120, 40}, {}, "", toggle)
+            .gameObject();
+    closeButton.SetActive(false);
+    drawer.drawerToggleButtons = {&openButton, &closeButton};
+    drawer.notiObj = &KelvaranNotification::Build(root.transform(), "Notification");
+
+    // The frame hangs below the button and grows downwards.
+    Engine::GameObject& frame = UIFactory::Box(root.transform(), "DrawerFrame", {0.5f, 0}, {120, 0});
+    Engine::RectTransform& frameRect = Engine::RectTransform::Of(frame);
+    frameRect.pivot = Engine::Vector2{0.5f, 1};
+    drawer.drawerFrame = &frameRect;
+    Engine::GameObject& opened = UIFactory::Stretched(frame.transform(), "DrawerOpened");
+    UIFactory::AddImage(opened, "DrawerBackground");
+    opened.SetActive(false);
+    drawer.drawerOpenedWrapperObj = &opened;
+
+    Engine::GameObject& indices = UIFactory::Stretched(opened.transform(), "DrawerIndices");
+    Engine::LayoutGroup& column = indices.AddComponent<Engine::LayoutGroup>();
+    column.spacing = ENTRY_SPACING;
+    column.controlChildCrossSize = true;
+    drawer.drawerIndicesWrapper = &indices;
+    for (int i = 0; i < Wrenfold::Tools::EnumCount<DrawerButtonType>(); ++i) {
+        const auto type = static_cast<DrawerButtonType>(i);
+        Engine::Button& button =
+            UIFactory::MakeButton(indices.transform(), std::string(Wrenfold::Tools::EnumName(type)), {0.5f, 1},
+                                  {120, ENTRY_HEIGHT}, {}, "", {});
+        DrawerIndex* entry = &button.gameObject().AddComponent<DrawerIndex>();
+        entry->drawerButtonType = type;
+        entry->drawerIndexText =
+            &UIFactory::AddText(UIFactory::Stretched(button.gameObject().transform(), "Label"), "", 18);
+        button.onClick.AddListener([entry] { entry->OnClickDrawerIndex(); });
+    }
+
+    root.SetActive(true);
+    return drawer;
+}
+
+}  // namespace Kelvaran::Core

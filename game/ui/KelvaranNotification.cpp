@@ -1,0 +1,43 @@
+#include "game/ui/KelvaranNotification.h"
+
+#include "engine/GameObject.h"
+#include "engine/UIFactory.h"
+#include "game/data/KelvaranAssetManager.h"
+#include "game/tools/KelvaranTools.h"
+
+namespace Kelvaran::Core {
+
+std::string KelvaranNotification::IconName(NotificationType type) {
+    return std::string(ICON_PREFIX) + std::string(Wrenfold::Tools::EnumName(type));
+}
+
+void KelvaranNotification::SetNotiType(NotificationType type) {
+    notiType = type;
+    const std::string icon = IconName(type);
+    KelvaranAssetManager& assets = KelvaranAssetManager::Instance();
+    if (!assets.HasIcon(icon)) {
+        KelvaranTools::LogError("KelvaranNotification: no icon \"" + icon + "\"");
+        return;
+    }
+    if (Engine::Image* image = notificationImage.Get()) image->spriteName = assets.GetIconDic(icon).name;
+}
+
+void KelvaranNotification::Show(NotificationType type) {
+    SetNotiType(type);
+    gameObject().SetActive(true);
+}
+
+void KelvaranNotification::Hide() { gameObject().SetActive(false); }
+
+bool KelvaranNotification::isOn() const { return gameObject().activeSelf(); }
+
+KelvaranNotification& KelvaranNotification::Build(Engine::Transform& parent, const std::string& name, float size) {
+    Engine::GameObject& object = Engine::UIFactory::Box(parent, name, {1, 1}, {size, size}, {-size / 2, -size / 2});
+    auto& badge = object.AddComponent<KelvaranNotification>();
+    badge.notificationImage =
+        &Engine::UIFactory::AddImage(object, IconName(NotificationType::Normal), Engine::Color{1, 1, 1, 1}, false);
+    object.SetActive(false);
+    return badge;
+}
+
+}  // namespace Kelvaran::Core

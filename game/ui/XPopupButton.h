@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Image.h"
+#include "engine/Transform.h"
+#include "engine/TweenAnimation.h"
+#include "game/frame/XPopupType.h"
+#include "game/tools/GeneralEvent.h"
+#include "game/tools/WFEventListener.h"
+
+namespace Kelvaran::Core {
+
+class KelvaranPopup;
+
+// A footer button: it opens and closes one of the five main popups (growth, property, character,
+// mission, shop), gated by the count of finished basic tutorials. At most one main popup is open:
+// opening one raises XPopupOpened and the other buttons close theirs, and a switch between main
+// popups is instant and keeps the battle camera off. Closing a main popup always goes through its
+// button, also when the popup's back key or other code closes it.
+class XPopupButton : public Engine::Component, public Wrenfold::Tools::WFEventListener<GeneralEvent> {
+public:
+    static constexpr const char* CLOSE_ICON = "x-close-red";
+    static constexpr float CHARACTER_OPEN_SCALE = 0.7f;
+
+    // The main popups, shared by the five buttons; the popup registry connects them. An absent one
+    // is skipped.
+    struct Services {
+        // Opens the main popup of the type, with its open animation when playAnim is set (the growth,
+        // property, character and shop popups' OpenPopup(!playAnim); the mission popup's
+        // OpenPopup(true, playAnim, true)).
+        std::function<void(XPopupType type, bool playAnim)> openPopup;
+        // The main popup of the type, which closes through the popup base.
+        std::function<KelvaranPopup*(XPopupType type)> popup;
+    };
+    static inline Services services;
+
+    // True while any main popup is open.
+    static inline bool xPopupOpened = false;
+
+    Engine::Handle<Engine::TweenAnimation> repeatAnim;
+    XPopupType xPopupType = XPopupType::Growth;
+    Engine::Handle<Engine::Image> targetImage;
+    std::string originalSprite;
+    bool isOpened = false;
+    bool forceNoAnim = false;
+
+    void OnWFEvent(const GeneralEvent& generalEvent) override;
+    virtual void SetForceNoAnim(bool value);
+    virtual void UpdateOriginalSprite(const std::string& sprite);
+    void OnCreate() override;
+    virtual void OnClickButton();
+    virtual void OpenPopup();
+    void ClosePopup(bool isNoSound) { ClosePopup(false, isNoSound); }
+    // isOpenClose: closed because another main popup opens, so the camera stays off.
+    virtual void ClosePopup(bool isOpenClose, bool isNoSound);
+
+    // The finished basic tutorials reach the type's gate (XPOPUP_OPEN_TUTORIAL).
+    static bool IsOpenable(XPopupType type);
+    // The scene's button of the type, for the main popups that close through it.
+    static XPopupButton* Find(XPopupType type);
+
+    // The button with its icon, its repeat tween and its lock cover, under `parent`.
+    static XPopupButton& Build(Engine::Transform& parent, XPopupType type, const std::string& iconSprite);
+};
+
+}  // namespace Kelvaran::Core

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "game/frame/XPopupType.h"
+#include "game/tools/DataEvent.h"
+#include "game/tools/WFEventListener.h"
+
+namespace Kelvaran::Core {
+
+// The lock cover over a footer button, shown while the button's tutorial gate is not reached.
+class XPopupButtonLock : public Engine::Component, public Wrenfold::Tools::WFEventListener<DataEvent> {
+public:
+    XPopupType xPopupType = XPopupType::Growth;
+    Engine::Handle<Engine::GameObject> lockedObj;
+
+    void OnWFEvent(const DataEvent& dataEvent) override;
+    void OnCreate() override;
+    virtual void OnClickLockedObj();
+    virtual void UpdateEnabled();
+};
+
+}  // namespace Kelvaran::Core
