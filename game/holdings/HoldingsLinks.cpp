@@ -11,6 +11,8 @@
 #include "game/shop/PurchaseManager.h"
 #include "game/tools/EnumNames.h"
 #include "game/data/KelvaranAssetManager.h"
+#include "game/data/SaveAndLoadManager.h"
+#include "game/data/ServerManager.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/heroes/HeroManager.h"
 #include "game/heroes/KelvaranSynergyManager.h"
@@ -150,11 +152,23 @@ void HoldingsLinks::LinkManagers(HoldingsLinks& links) {
     links.basicTutorialCount = [] { return GuideTutorialManager::Instance().currentBasicTutorialIdx; };
 }
 
+void HoldingsLinks::LinkSaveAndServer(HoldingsLinks& links) {
+    links.syncData = [] { SaveAndLoadManager::Instance().SyncData(); };
+    links.uploadToServer = [] { SaveAndLoadManager::Instance().UploadToServer(); };
+    links.getServerTime = [](std::function<void(bool success, std::string serverTime)> answer) {
+        ServerManager::Instance().GetServerTimeStrAsync(
+            [answer = std::move(answer)](bool success, const std::string& serverTime) { answer(success, serverTime); });
+    };
+    links.lastServerTime = [] { return ServerManager::Instance().myLastServerTime; };
+    links.accountKey = [] { return ServerManager::Instance().myInDate; };
+}
+
 void HoldingsLinks::LinkAll(HoldingsLinks& links) {
     LinkAssetRegistry(links);
     LinkHeroesAndStages(links);
     LinkUI(links);
     LinkManagers(links);
+    LinkSaveAndServer(links);
 }
 
 }  // namespace Kelvaran::Core

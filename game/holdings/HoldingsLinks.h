@@ -158,6 +158,8 @@ struct HoldingsLinks {
     // Links the managers rewards pay into and read from: gems, pass tickets, ads, runes, purchases,
     // the routine event, conditional offers and the tutorial count.
     static void LinkManagers(HoldingsLinks& links);
+    // Links the save file, the upload, server time and the account key.
+    static void LinkSaveAndServer(HoldingsLinks& links);
     // Every link above.
     static void LinkAll(HoldingsLinks& links);
 };

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "game/data/ServerManager.h"
 #include "game/gear/KelvaranRuneManager.h"
 #include "game/live/MonthlyPassManager.h"
 #include "game/shop/AdManager.h"
@@ -56,6 +57,13 @@ TEST_F(ScreensFixture, EveryRewardKindLandsInItsManager) {
     EXPECT_EQ(links.bestStage(), 300);
     EXPECT_EQ(links.basicTutorialCount(), 25);
     EXPECT_TRUE(links.isBoosterOn());
+    // Server time and the account come from the server manager.
+    HoldingsLinks server;
+    HoldingsLinks::LinkSaveAndServer(server);
+    ServerManager::Instance().myLastServerTime = "2026-12-26T09:00:00Z";
+    ServerManager::Instance().myInDate = "account";
+    EXPECT_EQ(server.lastServerTime(), "2026-12-26T09:00:00Z");
+    EXPECT_EQ(server.accountKey(), "account");
 }
 
 }  // namespace
