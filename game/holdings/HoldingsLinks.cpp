@@ -4,6 +4,7 @@
 #include "game/gear/KelvaranRuneManager.h"
 #include "game/live/MonthlyPassManager.h"
 #include "game/live/RoutineEventManager.h"
+#include "game/quests/GuideQuestManager.h"
 #include "game/quests/GuideTutorialManager.h"
 #include "game/shop/AdManager.h"
 #include "game/shop/ConditionalProductManager.h"
@@ -150,6 +151,7 @@ void HoldingsLinks::LinkManagers(HoldingsLinks& links) {
         ConditionalProductManager::Instance().EnrollOneConditionalProduct(kEventTokenSource, step, serverTime);
     };
     links.basicTutorialCount = [] { return GuideTutorialManager::Instance().currentBasicTutorialIdx; };
+    links.showLockedStageToast = [](int32_t stage) { GuideQuestManager::Instance().ShowLockedStageToast(stage); };
 }
 
 void HoldingsLinks::LinkSaveAndServer(HoldingsLinks& links) {

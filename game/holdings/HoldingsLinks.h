@@ -156,7 +156,7 @@ struct HoldingsLinks {
     // Links gap notices, toasts, UI sounds and the UI stack to the UI manager and the audio manager.
     static void LinkUI(HoldingsLinks& links);
     // Links the managers rewards pay into and read from: gems, pass tickets, ads, runes, purchases,
-    // the routine event, conditional offers and the tutorial count.
+    // the routine event, conditional offers, the tutorial count and the guide quests' locked-stage toast.
     static void LinkManagers(HoldingsLinks& links);
     // Links the save file, the upload, server time and the account key.
     static void LinkSaveAndServer(HoldingsLinks& links);
