@@ -84,6 +84,8 @@ public:
     using KelvaranPopup::OpenPopup;
     void ClosePopup(bool playSound) override;
 
+    // Opening through the common entry runs the screen's own opening with its tweens.
+    void OpenPopup() override { OpenPopup(false); }
     virtual void OpenPopup(bool noAnim);
     virtual void OpenPopup(PropertyType propertyType, bool noAnim);
     virtual void OnClickCloseButton();
