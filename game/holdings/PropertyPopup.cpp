@@ -22,6 +22,7 @@
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/NumberFormat.h"
 #include "game/ui/ConfirmPopup.h"
+#include "game/ui/KelvaranNotification.h"
 
 namespace Kelvaran::Core {
 
@@ -66,6 +67,13 @@ void Write(const Engine::Handle<Engine::Text>& label, const std::string& text) {
 }
 
 std::string Thousands(int64_t value) { return NumberFormat::Format(value, "#,0").value_or(std::to_string(value)); }
+
+// A hidden badge of the normal kind.
+Engine::GameObject& NormalBadge(Engine::Transform& parent, const std::string& name) {
+    KelvaranNotification& badge = KelvaranNotification::Build(parent, name);
+    badge.SetNotiType(NotificationType::Normal);
+    return badge.gameObject();
+}
 
 size_t TierIndex(int32_t tier) { return static_cast<size_t>(std::clamp(tier, 0, 7)); }
 
@@ -114,7 +122,7 @@ void PropertyPopup::OnCreate() {
     KelvaranPopup::OnCreate();
     Engine::Transform& panel = BuildFrame({1040, 1860});
     UIFactory::MakeButton(panel, "CloseButton", {1.0f, 1.0f}, {90, 90}, {-50, -50}, "", [this] { OnClickCloseButton(); });
-    mainNotification = &UIFactory::Box(panel, "MainNotification", {0.0f, 1.0f}, {30, 30});
+    mainNotification = &NormalBadge(panel, "MainNotification");
     BuildTabs(panel);
     BuildPlayerInfoView(panel);
     BuildDetail(panel);
@@ -132,8 +140,7 @@ void PropertyPopup::BuildTabs(Engine::Transform& panel) {
                                                     KelvaranTools::GetLocalizedString("General", kTabNames[k]),
                                                     [this, kind] { ActivateTab(kind); });
         tabFocusObjs[k] = &UIFactory::Box(tab.transform(), "Focus", {0.5f, 0.0f}, {160, 8});
-        tabNotifications[k] = &UIFactory::Box(tab.transform(), "Notification", {1.0f, 1.0f}, {24, 24});
-        tabNotifications[k].Get()->SetActive(false);
+        tabNotifications[k] = &NormalBadge(tab.transform(), "Notification");
         tabLockObjs[k] = &UIFactory::MakeButton(tab.transform(), "Lock", {0.5f, 0.5f}, {160, 80}, {}, "",
                                                 [this] { OnClickLockedObj(); })
                               .gameObject();
@@ -165,7 +172,7 @@ void PropertyPopup::BuildTabs(Engine::Transform& panel) {
     upgradeAllButton = &UIFactory::MakeButton(panel, "UpgradeAllButton", {0.3f, 0.03f}, {300, 90}, {},
                                               KelvaranTools::GetLocalizedString("General", "UPGRADE_ALL"),
                                               [this] { OnClickUpgradeAllButton(); });
-    upgradeAllNotification = &UIFactory::Box(upgradeAllButton.Get()->transform(), "Notification", {1.0f, 1.0f}, {24, 24});
+    upgradeAllNotification = &NormalBadge(upgradeAllButton.Get()->transform(), "Notification");
     Engine::Button& summon = UIFactory::MakeButton(panel, "SummonButton", {0.7f, 0.03f}, {300, 90}, {}, "", [] {
         // The shop's summon tab of the focused kind belongs to the shop screen, linked by the scene builder.
     });
