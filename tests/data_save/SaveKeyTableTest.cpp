@@ -73,7 +73,9 @@ TEST_F(SaveEventTest, EachEventWritesExactlyItsKeys) {
             const bool wired = phone.Save().Bindings().ReaderOf(field) != nullptr;
             EXPECT_EQ(store.HasKey(account + field), wired) << field;
         }
-        if (auto table = keys.MarksOf(type)) EXPECT_TRUE(phone.Save().IsTableMarked(*table));
+        if (auto table = keys.MarksOf(type)) {
+            EXPECT_TRUE(phone.Save().IsTableMarked(*table));
+        }
     }
     store.DeleteAll();
     MonetaryDataEvent::Trigger(MonetaryDataEventType::ModifyMonetary, "1");

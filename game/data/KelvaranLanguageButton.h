@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "game/frame/LanguageType.h"
+
+namespace Kelvaran::Core {
+
+class ChangeLanguagePopup;
+
+// One entry of the language list: a tap chooses its language in the popup; focusedObj marks the
+// chosen entry.
+class KelvaranLanguageButton : public Engine::Component {
+public:
+    LanguageType languageIdx = LanguageType::en;
+    Engine::Handle<Engine::GameObject> focusedObj;
+    Engine::Handle<ChangeLanguagePopup> languagePopup;
+
+    void SetLanguage(LanguageType idx) { languageIdx = idx; }
+    virtual void OnClickButton();
+    virtual void SetSelected(bool value);
+};
+
+}  // namespace Kelvaran::Core

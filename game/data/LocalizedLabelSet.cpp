@@ -1,0 +1,30 @@
+#include "game/data/LocalizedLabelSet.h"
+
+#include "engine/GameObject.h"
+#include "engine/UIFactory.h"
+#include "game/tools/KelvaranToolsLocalization.h"
+
+namespace Kelvaran::Core {
+
+Engine::Text& LocalizedLabelSet::Add(Engine::Text& text, std::string key) {
+    text.text = KelvaranTools::GetLocalizedString("General", key);
+    _labels.emplace_back(&text, std::move(key));
+    return text;
+}
+
+Engine::Button& LocalizedLabelSet::AddButtonLabel(Engine::Button& button, std::string key) {
+    Engine::Text* text = nullptr;
+    if (Engine::Transform* label = button.transform().Find("Label"))
+        text = label->gameObject().GetComponent<Engine::Text>();
+    if (!text) text = &Engine::UIFactory::AddText(Engine::UIFactory::Stretched(button.transform(), "Label"), "", 36.0f);
+    Add(*text, std::move(key));
+    return button;
+}
+
+void LocalizedLabelSet::Refresh() const {
+    for (const auto& [handle, key] : _labels) {
+        if (Engine::Text* text = handle.Get()) text->text = KelvaranTools::GetLocalizedString("General", key);
+    }
+}
+
+}  // namespace Kelvaran::Core
