@@ -1,7 +1,19 @@
 #include "game/holdings/HoldingsLinks.h"
 
 #include "game/combat/SkillType.h"
+#include "game/gear/KelvaranRuneManager.h"
+#include "game/live/MonthlyPassManager.h"
+#include "game/live/RoutineEventManager.h"
+#include "game/quests/GuideQuestManager.h"
+#include "game/quests/GuideTutorialManager.h"
+#include "game/shop/AdManager.h"
+#include "game/shop/ConditionalProductManager.h"
+#include "game/shop/KelvaranGemManager.h"
+#include "game/shop/PurchaseManager.h"
+#include "game/tools/EnumNames.h"
 #include "game/data/KelvaranAssetManager.h"
+#include "game/data/SaveAndLoadManager.h"
+#include "game/data/ServerManager.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/heroes/HeroManager.h"
 #include "game/heroes/KelvaranSynergyManager.h"
@@ -67,6 +79,11 @@ void HoldingsLinks::LinkHeroesAndStages(HoldingsLinks& links) {
     links.partyPosition = [](int32_t heroIdx) {
         return heroIdx > 0 ? KelvaranPlayerManager::Instance().GetJoinedPos(heroIdx) : -1;
     };
+    links.partyHeroAt = [](int32_t position) {
+        const auto& party = KelvaranPlayerManager::Instance().joinedCharacterNameTypes;
+        if (!party || position < 0 || position >= static_cast<int32_t>(party->size())) return 0;
+        return (*party)[static_cast<size_t>(position)];
+    };
     links.partyHeroLevelChanged = [](int32_t position, int32_t, int32_t) {
         if (position == 0) HeroManager::Instance().ApplyLeaderEffect();
     };
@@ -90,11 +107,70 @@ void HoldingsLinks::LinkUI(HoldingsLinks& links) {
     links.showMaxHealthGap = [](const BigDecimal& before, const BigDecimal& after) {
         UIManager::Instance().ShowGapInfo(before, after, GapInfoType::MaxHealth, 0);
     };
+    links.showSynergyPowerGap = [](int32_t attribute, const BigDecimal& before, const BigDecimal& after) {
+        UIManager::Instance().ShowGapInfo(before, after, GapInfoType::SynergyPower, attribute);
+    };
     links.showInfoToast = [](const std::string& text) { UIManager::Instance().ShowToast(text, ToastType::INFO); };
     links.showErrorToast = [](const std::string& text) { UIManager::Instance().ShowToast(text, ToastType::ERROR); };
     links.playUiSound = [](int32_t index) { KelvaranAudioManager::Instance().PlayUiSound(index); };
     links.pushToUIStack = [](IStackableUI& element) { UIManager::Instance().PushToUIStack(element); };
     links.removeFromUIStack = [](IStackableUI& element) { UIManager::Instance().RemoveFromUIStack(element); };
+}
+
+void HoldingsLinks::LinkManagers(HoldingsLinks& links) {
+    // The offers' source number of dark-cube milestones.
+    constexpr int32_t kEventTokenSource = 10;
+    links.earnGem = [](int32_t amount, ChangeSourceType source) {
+        KelvaranGemManager::Instance().EarnGem(amount, Wrenfold::Tools::EnumName(source));
+    };
+    links.gemCount = []() -> int64_t { return KelvaranGemManager::Instance().gem; };
+    links.earnPassTickets = [](int32_t amount) { MonthlyPassManager::Instance().EarnPassTickets(amount); };
+    links.passTickets = []() -> int64_t { return MonthlyPassManager::Instance().passTickets; };
+    links.activatePremiumPass = [] { MonthlyPassManager::Instance().ActivatePremiumPass(); };
+    links.activatePremiumPassPlus = [] { MonthlyPassManager::Instance().ActivatePremiumPassPlus(); };
+    links.increaseAdWatched = [](int32_t amount) { AdManager::Instance().IncreaseAdWatched(amount); };
+    links.adWatched = []() -> int64_t { return AdManager::Instance().adWatched; };
+    links.adLevel = [] { return AdManager::Instance().GetCurrentAdLevel(); };
+    links.earnRuneCount = [](int32_t runeIdx, int32_t amount) {
+        KelvaranRuneManager::Instance().EarnRuneCount(runeIdx, amount, true);
+    };
+    links.runeCount = [](int32_t runeIdx) -> int64_t { return KelvaranRuneManager::Instance().GetRuneCount(runeIdx); };
+    links.removeAd = [] { PurchaseManager::Instance().RemoveAd(); };
+    links.boosterOn = [] { PurchaseManager::Instance().BoosterOn(); };
+    links.isBoosterOn = [] { return PurchaseManager::Instance().isBoosterOn == 1; };
+    links.setProgressPassPurchased = [](int32_t category, int32_t section) {
+        PurchaseManager::Instance().SetProgressPassPurchased(category, section, 1, true);
+    };
+    links.specialAdLastTime = [](int32_t productIdx) {
+        const auto& times = PurchaseManager::Instance().specialAdLastTimes;
+        return productIdx >= 0 && productIdx < static_cast<int32_t>(times.size()) ? times[static_cast<size_t>(productIdx)]
+                                                                                 : std::string("InvalidTime");
+    };
+    links.recalculateRoutineBonus = [] { RoutineEventManager::Instance().RecalculateCurrentBonus(); };
+    links.enrollEventTokenOffer = [](int32_t step, const std::string& serverTime) {
+        ConditionalProductManager::Instance().EnrollOneConditionalProduct(kEventTokenSource, step, serverTime);
+    };
+    links.basicTutorialCount = [] { return GuideTutorialManager::Instance().currentBasicTutorialIdx; };
+    links.showLockedStageToast = [](int32_t stage) { GuideQuestManager::Instance().ShowLockedStageToast(stage); };
+}
+
+void HoldingsLinks::LinkSaveAndServer(HoldingsLinks& links) {
+    links.syncData = [] { SaveAndLoadManager::Instance().SyncData(); };
+    links.uploadToServer = [] { SaveAndLoadManager::Instance().UploadToServer(); };
+    links.getServerTime = [](std::function<void(bool success, std::string serverTime)> answer) {
+        ServerManager::Instance().GetServerTimeStrAsync(
+            [answer = std::move(answer)](bool success, const std::string& serverTime) { answer(success, serverTime); });
+    };
+    links.lastServerTime = [] { return ServerManager::Instance().myLastServerTime; };
+    links.accountKey = [] { return ServerManager::Instance().myInDate; };
+}
+
+void HoldingsLinks::LinkAll(HoldingsLinks& links) {
+    LinkAssetRegistry(links);
+    LinkHeroesAndStages(links);
+    LinkUI(links);
+    LinkManagers(links);
+    LinkSaveAndServer(links);
 }
 
 }  // namespace Kelvaran::Core

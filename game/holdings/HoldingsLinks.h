@@ -59,6 +59,8 @@ struct HoldingsLinks {
     std::function<int64_t()> heroMaxExp;
     // Party position of a hero, -1 when it is not in the party.
     std::function<int32_t(int32_t heroIdx)> partyPosition;
+    // The hero at a party position, 0 when it is empty.
+    std::function<int32_t(int32_t position)> partyHeroAt;
     // A party hero's level changed: leader effect, hero special and the party slot's level text.
     std::function<void(int32_t position, int32_t heroIdx, int32_t level)> partyHeroLevelChanged;
     std::function<void()> reApplySynergy;
@@ -74,6 +76,7 @@ struct HoldingsLinks {
     // UI.
     std::function<void(const BigDecimal& before, const BigDecimal& after)> showBattlePowerGap;
     std::function<void(const BigDecimal& before, const BigDecimal& after)> showMaxHealthGap;
+    std::function<void(int32_t attribute, const BigDecimal& before, const BigDecimal& after)> showSynergyPowerGap;
     std::function<void(const std::string& text)> showInfoToast;
     std::function<void(const std::string& text)> showErrorToast;
     std::function<void(int32_t index)> playUiSound;
@@ -85,8 +88,12 @@ struct HoldingsLinks {
     std::function<void(const std::string& title, const std::string& text)> showInfoPopup;
     // The information popup of a reward kind and its extra.
     std::function<void(RewardType, const std::string& extra)> openItemInfo;
+    // The hero-selection popup's full detail of a hero.
+    std::function<void(int32_t heroIdx)> openHeroDetail;
     // The guide quests' toast naming the stage that unlocks a feature.
     std::function<void(int32_t stage)> showLockedStageToast;
+    // The collection book re-checks the badges of kinds whose levels changed.
+    std::function<void()> recheckCollectionBadges;
     std::function<void(IStackableUI&)> pushToUIStack;
     std::function<void(IStackableUI&)> removeFromUIStack;
 
@@ -148,6 +155,13 @@ struct HoldingsLinks {
     static void LinkHeroesAndStages(HoldingsLinks& links);
     // Links gap notices, toasts, UI sounds and the UI stack to the UI manager and the audio manager.
     static void LinkUI(HoldingsLinks& links);
+    // Links the managers rewards pay into and read from: gems, pass tickets, ads, runes, purchases,
+    // the routine event, conditional offers, the tutorial count and the guide quests' locked-stage toast.
+    static void LinkManagers(HoldingsLinks& links);
+    // Links the save file, the upload, server time and the account key.
+    static void LinkSaveAndServer(HoldingsLinks& links);
+    // Every link above.
+    static void LinkAll(HoldingsLinks& links);
 };
 
 }  // namespace Kelvaran::Core

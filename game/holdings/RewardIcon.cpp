@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/Button.h"
+#include "engine/UIFactory.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/holdings/HoldingsLinks.h"
 #include "game/holdings/KelvaranPropertyManager.h"
@@ -53,6 +55,23 @@ std::string RewardIcon::GetRewardIconName(const Reward& reward) {
     }
 }
 
+RewardIcon& RewardIcon::Build(Engine::Transform& parent, const std::string& name, Engine::Vector2 anchor,
+                              Engine::Vector2 size, Engine::Vector2 offset) {
+    using Engine::UIFactory;
+    Engine::Button& button = UIFactory::MakeButton(parent, name, anchor, size, offset, "", {});
+    Engine::GameObject& root = button.gameObject();
+    RewardIcon& icon = root.AddComponent<RewardIcon>();
+    Engine::GameObject& wrapper = UIFactory::Box(root.transform(), "RewardIconWrapper", {0.5f, 0.5f}, size);
+    icon.rewardIconWrapperWidget = &wrapper;
+    icon.rewardIconImageWidget = &UIFactory::AddImage(wrapper, "", Engine::Color{1, 1, 1, 1}, false);
+    icon.propertyIcon = &PropertyIcon::Build(root.transform(), "PropertyIcon", {0.5f, 0.5f}, size);
+    icon.propertyIcon.Get()->gameObject().SetActive(false);
+    Engine::GameObject& amount = UIFactory::Box(root.transform(), "RewardAmountText", {0.5f, 0.1f}, {size.x, size.y * 0.3f});
+    icon.rewardAmountLabel = &UIFactory::AddText(amount, "", size.y * 0.2f);
+    button.onClick.AddListener([&icon] { icon.OnClickRewardIcon(); });
+    return icon;
+}
+
 void RewardIcon::SetRewardIcon(const Reward& reward) {
     currentReward = reward;
     isEmpty = false;
@@ -73,6 +92,13 @@ void RewardIcon::SetRewardIcon(const Reward& reward) {
         isEmpty = KelvaranPropertyManager::GetPropertyIdx(reward.extraInfo) == 0;
     }
     rewardAmountText = RewardTextForms::GetRewardAmountText(reward);
+    if (Engine::GameObject* wrapper = rewardIconWrapperWidget.Get()) wrapper->SetActive(rewardIconWrapperObj);
+    if (Engine::Image* image = rewardIconImageWidget.Get()) image->spriteName = rewardIconImage;
+    if (Engine::Text* label = rewardAmountLabel.Get()) label->text = rewardAmountText;
+    if (PropertyIcon* icon = propertyIcon.Get()) {
+        icon->gameObject().SetActive(propertyIconShown);
+        if (propertyIconShown) icon->SetIcon(propertyType, propertyIdx, false, false);
+    }
 }
 
 void RewardIcon::OnClickRewardIcon() {

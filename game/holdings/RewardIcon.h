@@ -4,7 +4,11 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "engine/Vector2.h"
 #include "game/frame/PropertyType.h"
+#include "game/holdings/PropertyIcon.h"
 #include "game/holdings/Reward.h"
 
 namespace Kelvaran::Core {
@@ -21,6 +25,16 @@ public:
     PropertyType propertyType = PropertyType::Weapon;
     int32_t propertyIdx = 0;
     std::string rewardAmountText;
+    // The widgets the state is drawn into, when the icon was built with them.
+    Engine::Handle<Engine::GameObject> rewardIconWrapperWidget;
+    Engine::Handle<Engine::Image> rewardIconImageWidget;
+    Engine::Handle<Engine::Text> rewardAmountLabel;
+    Engine::Handle<PropertyIcon> propertyIcon;
+
+    // A tappable reward icon in a box under `parent`: the plain icon with its amount, and the property
+    // icon of a collectible.
+    static RewardIcon& Build(Engine::Transform& parent, const std::string& name, Engine::Vector2 anchor,
+                             Engine::Vector2 size, Engine::Vector2 offset = {});
 
     virtual void OnClickRewardIcon();
     virtual void SetRewardIcon(const Reward& reward);

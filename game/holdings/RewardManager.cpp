@@ -115,10 +115,10 @@ void RewardManager::Present() {
     if (!wrapper) return;
     while (rowIcons.size() < rewardInfoIndices.size()) {
         const auto i = static_cast<float>(rowIcons.size());
-        Engine::GameObject& row = Engine::UIFactory::Box(wrapper->transform(), fmt::format("RewardInfoIndex{}", rowIcons.size()),
-                                                         {0.0f, 1.0f}, {160, 160},
-                                                         {100.0f + 180.0f * std::fmod(i, 5.0f), -100.0f - 180.0f * std::floor(i / 5.0f)});
-        rowIcons.emplace_back(&row.AddComponent<RewardIcon>());
+        // Each row is a tappable reward icon: a tap explains the reward.
+        rowIcons.emplace_back(&RewardIcon::Build(wrapper->transform(), fmt::format("RewardInfoIndex{}", rowIcons.size()),
+                                                 {0.0f, 1.0f}, {160, 160},
+                                                 {100.0f + 180.0f * std::fmod(i, 5.0f), -100.0f - 180.0f * std::floor(i / 5.0f)}));
     }
     for (size_t i = 0; i < rowIcons.size(); ++i) {
         RewardIcon* icon = rowIcons[i].Get();

@@ -2,6 +2,7 @@
 
 #include "engine/Button.h"
 #include "engine/UIFactory.h"
+#include "game/holdings/RewardIcon.h"
 #include "game/ui/KelvaranAudioManager.h"
 
 namespace Kelvaran::Core {
@@ -17,6 +18,13 @@ void ConfirmPopup::ShowConfirmPopup(const std::string& text, Action onClickConfi
     if (Engine::GameObject* icon = rewardIconWrapper.Get()) icon->SetActive(showRewardIcon);
     if (Engine::GameObject* close = closeButtonObject.Get()) close->SetActive(!forceConfirm);
     OpenPopup();  // an open popup is refilled in place and not opened again
+}
+
+void ConfirmPopup::SetRewardIcon(const Reward& reward) {
+    Engine::GameObject* wrapper = rewardIconWrapper.Get();
+    if (!wrapper) return;
+    if (!rewardIcon.Get()) rewardIcon = &RewardIcon::Build(wrapper->transform(), "RewardIcon", {0.5f, 0.5f}, {140, 140});
+    rewardIcon.Get()->SetRewardIcon(reward);
 }
 
 void ConfirmPopup::OnClickConfirmButton() {

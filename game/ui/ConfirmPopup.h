@@ -5,9 +5,12 @@
 
 #include "engine/GameObject.h"
 #include "engine/Text.h"
+#include "game/holdings/Reward.h"
 #include "game/ui/KelvaranPopup.h"
 
 namespace Kelvaran::Core {
+
+class RewardIcon;
 
 // A question with a confirm button and, unless the confirmation is forced, a close button; an
 // optional reward icon (its RewardIcon widget is placed in rewardIconWrapper by the reward screens).
@@ -19,9 +22,12 @@ public:
     Engine::Handle<Engine::Text> infoText;
     Engine::Handle<Engine::GameObject> rewardIconWrapper;
     Engine::Handle<Engine::GameObject> closeButtonObject;
+    Engine::Handle<RewardIcon> rewardIcon;
 
     virtual void ShowConfirmPopup(const std::string& text, Action onClickConfirm, Action onClickClose,
                                   bool showRewardIcon, bool forceConfirm, Engine::TextAlignment align);
+    // The reward the question is about, drawn in rewardIconWrapper (shown by ShowConfirmPopup's flag).
+    void SetRewardIcon(const Reward& reward);
     virtual void OnClickConfirmButton();
     void OnClickCloseDimming();
     // With the sound, then the close action; the silent close (CloseAllPopup) runs no action.

@@ -1,0 +1,940 @@
+#include "game/holdings/PropertyPopup.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/UIFactory.h"
+#include "game/data/KelvaranAssetManager.h"
+#include "game/frame/CORE_CONFIG.h"
+#include "game/heroes/KelvaranSkillDockManager.h"
+#include "game/holdings/HoldingsLinks.h"
+#include "game/holdings/KelvaranPropertyManager.h"
+#include "game/holdings/KelvaranSpecManager.h"
+#include "game/holdings/PropertyEquipEntry.h"
+#include "game/holdings/PropertyRelicEntry.h"
+#include "game/holdings/PropertySkillEntry.h"
+#include "game/holdings/PropertyWingEntry.h"
+#include "game/holdings/RewardIcon.h"
+#include "game/holdings/SynergyNotices.h"
+#include "game/holdings/UpgradeResultPopup.h"
+#include "game/tools/COLOR_PRESET.h"
+#include "game/tools/KelvaranToolsLocalization.h"
+#include "game/tools/NumberFormat.h"
+#include "game/ui/ConfirmPopup.h"
+#include "game/ui/KelvaranNotification.h"
+
+namespace Kelvaran::Core {
+
+namespace {
+
+using Kelvaran::CORE_CONFIG;
+constexpr const char* kServerSyncInvoke = "ServerSync";
+constexpr int32_t kCellsPerRow = 4;
+
+KelvaranPropertyManager& Holdings() { return KelvaranPropertyManager::Instance(); }
+
+void Sound(int32_t index) {
+    if (auto& sound = HoldingsLinks::Current().playUiSound) sound(index);
+}
+
+void ErrorToast(std::string_view key) {
+    if (auto& toast = HoldingsLinks::Current().showErrorToast) toast(KelvaranTools::GetLocalizedString("General", key));
+}
+
+void SyncData() {
+    if (auto& sync = HoldingsLinks::Current().syncData) sync();
+}
+
+int32_t BestStage() {
+    const auto& stage = HoldingsLinks::Current().bestStage;
+    return stage ? stage() : 0;
+}
+
+int32_t BasicTutorialCount() {
+    const auto& count = HoldingsLinks::Current().basicTutorialCount;
+    return count ? count() : 0;
+}
+
+void Show(const Engine::Handle<Engine::GameObject>& object, bool shown) {
+    if (Engine::GameObject* o = object.Get()) o->SetActive(shown);
+}
+
+bool Shown(const Engine::Handle<Engine::GameObject>& object) { return object.Get() && object.Get()->activeSelf(); }
+
+void Write(const Engine::Handle<Engine::Text>& label, const std::string& text) {
+    if (Engine::Text* t = label.Get()) t->text = text;
+}
+
+std::string Thousands(int64_t value) { return NumberFormat::Format(value, "#,0").value_or(std::to_string(value)); }
+
+// A hidden badge of the normal kind.
+Engine::GameObject& NormalBadge(Engine::Transform& parent, const std::string& name) {
+    KelvaranNotification& badge = KelvaranNotification::Build(parent, name);
+    badge.SetNotiType(NotificationType::Normal);
+    return badge.gameObject();
+}
+
+size_t TierIndex(int32_t tier) { return static_cast<size_t>(std::clamp(tier, 0, 7)); }
+
+bool IsSkill(PropertyType type) { return type == PropertyType::BasicSkill || type == PropertyType::ActiveSkill; }
+
+SkillType SkillOf(PropertyType type) { return type == PropertyType::BasicSkill ? SkillType::BasicSkill : SkillType::ActiveSkill; }
+
+// Spec texts, one per line; only the first for weapons and armour.
+std::string SpecLines(const std::vector<SpecBuff>& specs, bool firstOnly) {
+    std::string text;
+    for (size_t i = 0; i < specs.size(); ++i) {
+        if (i > 0) {
+            if (firstOnly) break;
+            text += "\n";
+        }
+        text += KelvaranSpecManager::GetSpecString(specs[i]);
+    }
+    return text;
+}
+
+const KelvaranSkill* DockSkill(PropertyType type, int32_t idx) {
+    const auto& skills = KelvaranSkillDockManager::Instance().idleKelvaranSkills[static_cast<size_t>(SkillOf(type))];
+    return idx > 0 && idx < static_cast<int32_t>(skills.size()) ? &skills[static_cast<size_t>(idx)] : nullptr;
+}
+
+std::string SkillName(PropertyType type, int32_t idx) {
+    const KelvaranAssetManager& assets = KelvaranAssetManager::Instance();
+    if (idx <= 0 || idx >= assets.GetIdleSkillCount(SkillOf(type))) return {};
+    return KelvaranTools::GetLocalizedString(
+        "SelectionTitle", fmt::format("SKILL_NAME_{:03}", assets.GetIdleSkillInfo(SkillOf(type), idx).mappedSkillIndex));
+}
+
+std::string ItemName(PropertyType type, int32_t idx) {
+    if (IsSkill(type)) return SkillName(type, idx);
+    return KelvaranTools::GetLocalizedString("PropertyName", KelvaranPropertyManager::GetPropertyIdByIdx(type, idx));
+}
+
+}  // namespace
+
+PropertyPopup& PropertyPopup::Build(Engine::Transform& parent) {
+    return Engine::UIFactory::Stretched(parent, "PropertyPopup").AddComponent<PropertyPopup>();
+}
+
+void PropertyPopup::OnCreate() {
+    using Engine::UIFactory;
+    KelvaranPopup::OnCreate();
+    Engine::Transform& panel = BuildFrame({1040, 1860});
+    UIFactory::MakeButton(panel, "CloseButton", {1.0f, 1.0f}, {90, 90}, {-50, -50}, "", [this] { OnClickCloseButton(); });
+    mainNotification = &NormalBadge(panel, "MainNotification");
+    BuildTabs(panel);
+    BuildPlayerInfoView(panel);
+    BuildDetail(panel);
+    BuildOverlays(panel);
+}
+
+void PropertyPopup::BuildTabs(Engine::Transform& panel) {
+    using Engine::UIFactory;
+    static constexpr const char* kTabNames[kKindCount] = {"SKILL_BASIC", "SKILL_ACTIVE", "WEAPON", "ARMOR", "RELIC", "WING"};
+    Engine::GameObject& scroll = UIFactory::Box(panel, "ScrollView", {0.5f, 0.3f}, {1000, 900});
+    for (int32_t k = 0; k < kKindCount; ++k) {
+        const auto kind = static_cast<PropertyType>(k);
+        const auto x = 0.09f + 0.164f * static_cast<float>(k);
+        Engine::Button& tab = UIFactory::MakeButton(panel, fmt::format("Tab{}", k), {x, 0.95f}, {160, 80}, {},
+                                                    KelvaranTools::GetLocalizedString("General", kTabNames[k]),
+                                                    [this, kind] { ActivateTab(kind); });
+        tabFocusObjs[k] = &UIFactory::Box(tab.transform(), "Focus", {0.5f, 0.0f}, {160, 8});
+        tabNotifications[k] = &NormalBadge(tab.transform(), "Notification");
+        tabLockObjs[k] = &UIFactory::MakeButton(tab.transform(), "Lock", {0.5f, 0.5f}, {160, 80}, {}, "",
+                                                [this] { OnClickLockedObj(); })
+                              .gameObject();
+        Engine::GameObject& content = UIFactory::Box(scroll.transform(), fmt::format("Content{}", k), {0.5f, 1.0f}, {1000, 900});
+        tabContents[k] = &content;
+        content.SetActive(false);
+        const int32_t count = KelvaranPropertyManager::GetPropertyCount(kind);
+        for (int32_t i = 0; i < count; ++i) {
+            const std::string name = fmt::format("PropertyEntry{}", i + 1);
+            const Engine::Vector2 anchor{0.125f + 0.25f * static_cast<float>(i % kCellsPerRow), 1.0f};
+            const Engine::Vector2 offset{0, -130.0f - 250.0f * static_cast<float>(i / kCellsPerRow)};
+            PropertyEntry* entry = nullptr;
+            if (IsSkill(kind)) {
+                entry = &PropertyEntry::Build<PropertySkillEntry>(content.transform(), name, anchor, offset);
+            } else if (kind == PropertyType::Relic) {
+                entry = &PropertyEntry::Build<PropertyRelicEntry>(content.transform(), name, anchor, offset);
+            } else if (kind == PropertyType::Wing) {
+                entry = &PropertyEntry::Build<PropertyWingEntry>(content.transform(), name, anchor, offset);
+            } else {
+                entry = &PropertyEntry::Build<PropertyEquipEntry>(content.transform(), name, anchor, offset);
+            }
+            entry->popup = this;
+            entry->InitPropertyEntry(kind, i + 1);
+            _propertyEntriesList[k].push_back(entry);
+        }
+    }
+    UIFactory::MakeButton(panel, "ArrowLeftButton", {0.03f, 0.88f}, {60, 60}, {}, "<", [this] { OnClickArrowLeftButton(); });
+    UIFactory::MakeButton(panel, "ArrowRightButton", {0.97f, 0.88f}, {60, 60}, {}, ">", [this] { OnClickArrowRightButton(); });
+    upgradeAllButton = &UIFactory::MakeButton(panel, "UpgradeAllButton", {0.3f, 0.03f}, {300, 90}, {},
+                                              KelvaranTools::GetLocalizedString("General", "UPGRADE_ALL"),
+                                              [this] { OnClickUpgradeAllButton(); });
+    upgradeAllNotification = &NormalBadge(upgradeAllButton.Get()->transform(), "Notification");
+    Engine::Button& summon = UIFactory::MakeButton(panel, "SummonButton", {0.7f, 0.03f}, {300, 90}, {}, "", [] {
+        // The shop's summon tab of the focused kind belongs to the shop screen, linked by the scene builder.
+    });
+    summonButtonText = &UIFactory::AddText(UIFactory::Box(summon.transform(), "SummonText", {0.5f, 0.5f}, {300, 90}), "", 30);
+    summonLockObj = &UIFactory::Box(summon.transform(), "Lock", {0.5f, 0.5f}, {300, 90});
+}
+
+void PropertyPopup::BuildDetail(Engine::Transform& panel) {
+    using Engine::UIFactory;
+    Engine::GameObject& detail = UIFactory::Box(panel, "PropertyDetail", {0.5f, 0.72f}, {1000, 560});
+    detailPanel = &detail;
+    Engine::Transform& d = detail.transform();
+    auto text = [&d](const char* name, Engine::Vector2 anchor, Engine::Vector2 size, float font) {
+        return Engine::Handle<Engine::Text>(&UIFactory::AddText(UIFactory::Box(d, name, anchor, size), "", font));
+    };
+    displayIcon = &PropertyIcon::Build(d, "DisplayIcon", {0.15f, 0.7f}, {220, 220});
+    Engine::GameObject& nameBox = UIFactory::Box(d, "NameBackground", {0.6f, 0.93f}, {600, 60});
+    nameBackground = &UIFactory::AddImage(nameBox, "kelvaran_square", Engine::Color{1, 1, 1, 1}, false);
+    nameText = &UIFactory::AddText(nameBox, "", 36);
+    tierText = text("TierText", {0.6f, 0.82f}, {600, 40}, 28);
+    powerText = text("PowerText", {0.6f, 0.72f}, {600, 40}, 28);
+    commentText = text("CommentText", {0.6f, 0.55f}, {600, 140}, 26);
+    holdingEffectText = text("HoldingEffectText", {0.6f, 0.33f}, {600, 110}, 26);
+    levelText = text("LevelText", {0.15f, 0.4f}, {260, 40}, 28);
+    Engine::GameObject& gauge = UIFactory::Box(d, "Gauge", {0.15f, 0.3f}, {260, 34});
+    detailGauge = &UIFactory::AddImage(gauge, "gauge", Engine::Color{1, 1, 1, 1}, false);
+    copiesText = text("CopiesText", {0.15f, 0.3f}, {260, 34}, 24);
+    Engine::GameObject& cooldown = UIFactory::Box(d, "CooldownObj", {0.15f, 0.2f}, {260, 34});
+    cooldownObj = &cooldown;
+    cooldownText = &UIFactory::AddText(cooldown, "", 24);
+    for (int32_t i = 0; i < 3; ++i) {
+        DebuffIcon& icon = DebuffIcon::Build(d, fmt::format("DebuffIcon{}", i), {0.4f + 0.08f * static_cast<float>(i), 0.2f});
+        icon.popup = this;
+        icon.gameObject().SetActive(false);
+        debuffIcons.push_back(&icon);
+    }
+    Engine::GameObject& debuffInfo = UIFactory::Box(d, "DebuffInfo", {0.6f, 0.35f}, {600, 120});
+    debuffInfoObj = &debuffInfo;
+    debuffInfoText = &UIFactory::AddText(debuffInfo, "", 26);
+    debuffInfo.SetActive(false);
+    equipButton = &UIFactory::MakeButton(d, "EquipButton", {0.45f, 0.07f}, {240, 80}, {},
+                                         KelvaranTools::GetLocalizedString("General", "EQUIP"), [this] { OnClickPropertyInfoEquipButton(); });
+    removeButton = &UIFactory::MakeButton(d, "RemoveButton", {0.45f, 0.07f}, {240, 80}, {},
+                                          KelvaranTools::GetLocalizedString("General", "REMOVE"), [this] { OnClickPropertyInfoRemoveButton(); });
+    upgradeButton = &UIFactory::MakeButton(d, "UpgradeButton", {0.8f, 0.07f}, {240, 80}, {},
+                                           KelvaranTools::GetLocalizedString("General", "UPGRADE"), [this] { OnClickPropertyInfoUpgradeButton(); });
+    detail.SetActive(false);
+}
+
+void PropertyPopup::BuildOverlays(Engine::Transform& panel) {
+    using Engine::UIFactory;
+    Engine::GameObject& skill = UIFactory::Stretched(panel, "EquipSkillOverlay");
+    UIFactory::AddImage(skill, "", Engine::Color{0, 0, 0, 0.75f});
+    equipSkillOverlay = &skill;
+    overlayNameText = &UIFactory::AddText(UIFactory::Box(skill.transform(), "Name", {0.5f, 0.6f}, {700, 60}), "", 36);
+    UIFactory::MakeButton(skill.transform(), "CloseButton", {0.5f, 0.2f}, {240, 80}, {}, "", [this] { CloseEquipSkill(); });
+    skill.SetActive(false);
+
+    auto slots = [&](const char* name, PropertyType kind, auto& icons, auto& locks, auto& dimmings, auto& adds) {
+        Engine::GameObject& overlay = UIFactory::Stretched(panel, name);
+        UIFactory::AddImage(overlay, "", Engine::Color{0, 0, 0, 0.75f});
+        for (size_t s = 0; s < icons.size(); ++s) {
+            const auto slot = static_cast<int32_t>(s);
+            const Engine::Vector2 anchor{0.15f + 0.175f * static_cast<float>(s), 0.45f};
+            Engine::Button& button = UIFactory::MakeButton(overlay.transform(), fmt::format("Slot{}", s), anchor, {160, 160}, {}, "",
+                                                           [this, kind, slot] {
+                                                               if (kind == PropertyType::Relic) OnClickEquipRelic(slot);
+                                                               else OnClickEquipWing(slot);
+                                                           });
+            icons[s] = &PropertyIcon::Build(button.transform(), "Icon", {0.5f, 0.5f}, {150, 150});
+            dimmings[s] = &UIFactory::Box(button.transform(), "ChangeDimming", {0.5f, 0.5f}, {160, 160});
+            adds[s] = &UIFactory::AddImage(UIFactory::Box(button.transform(), "AddButton", {0.5f, 0.5f}, {60, 60}), "icon_add_24x24",
+                                           Engine::Color{1, 1, 1, 1}, false);
+            Engine::GameObject& lock = UIFactory::Box(overlay.transform(), fmt::format("Lock{}", s), anchor, {160, 160});
+            UIFactory::AddImage(lock, "lock", Engine::Color{0, 0, 0, 0.8f});
+            locks[s] = &lock;
+        }
+        UIFactory::MakeButton(overlay.transform(), "CloseButton", {0.5f, 0.2f}, {240, 80}, {}, "", [this, kind] {
+            if (kind == PropertyType::Relic) CloseEquipRelic();
+            else CloseEquipWing();
+        });
+        overlay.SetActive(false);
+        return Engine::Handle<Engine::GameObject>(&overlay);
+    };
+    equipRelicOverlay = slots("EquipRelicOverlay", PropertyType::Relic, relicSlotIcons, relicSlotLocks, relicSlotChangeDimmings,
+                              relicSlotAddButtons);
+    relicBaseEffectText =
+        &UIFactory::AddText(UIFactory::Box(equipRelicOverlay.Get()->transform(), "BaseEffectText", {0.5f, 0.7f}, {800, 160}), "", 28);
+    equipWingOverlay = slots("EquipWingOverlay", PropertyType::Wing, wingSlotIcons, wingSlotLocks, wingSlotChangeDimmings,
+                             wingSlotAddButtons);
+}
+
+void PropertyPopup::BuildPlayerInfoView(Engine::Transform& panel) {
+    using Engine::UIFactory;
+    Engine::GameObject& view = UIFactory::Box(panel, "PlayerInfoView", {0.5f, 0.72f}, {1000, 560});
+    playerInfoView = &view;
+    for (size_t i = 0; i < playerInfoViewIcons.size(); ++i) {
+        const PropertyType kind = i == 0 ? PropertyType::Weapon : i == 1 ? PropertyType::Armor
+                                : i < 7  ? PropertyType::Relic
+                                         : PropertyType::Wing;
+        const int32_t slot = i < 2 ? 0 : i < 7 ? static_cast<int32_t>(i) - 2 : static_cast<int32_t>(i) - 7;
+        const Engine::Vector2 anchor{0.08f + 0.093f * static_cast<float>(i), 0.3f};
+        Engine::Button& button = UIFactory::MakeButton(view.transform(), fmt::format("SlotIcon{}", i), anchor, {90, 90}, {}, "",
+                                                       [this, kind, slot] {
+                                                           const KelvaranPropertyManager& h = Holdings();
+                                                           const int32_t idx = kind == PropertyType::Weapon ? h.equippedWeapon
+                                                                               : kind == PropertyType::Armor ? h.equippedArmor
+                                                                               : kind == PropertyType::Relic ? h.equippedRelics[static_cast<size_t>(slot)]
+                                                                                                             : h.equippedWings[static_cast<size_t>(slot)];
+                                                           Sound(kTapSound);
+                                                           ActivateTab(kind);
+                                                           if (idx > 0) DisplayPropertyInfo(kind, idx);
+                                                       });
+        playerInfoViewIcons[i] = &PropertyIcon::Build(button.transform(), "Icon", {0.5f, 0.5f}, {86, 86});
+        playerInfoViewAddObjs[i] = &UIFactory::Box(button.transform(), "Add", {0.5f, 0.5f}, {40, 40});
+        const int32_t stage = kind == PropertyType::Relic ? CORE_CONFIG::PROPERTY_RELIC_UNLOCK_STAGE[static_cast<size_t>(slot)]
+                              : kind == PropertyType::Wing ? CORE_CONFIG::PROPERTY_WING_UNLOCK_STAGE[static_cast<size_t>(slot)]
+                                                           : 0;
+        Engine::Button& lock = UIFactory::MakeButton(view.transform(), fmt::format("SlotLock{}", i), anchor, {90, 90}, {},
+                                                     std::to_string(stage), [stage] {
+                                                         if (auto& toast = HoldingsLinks::Current().showLockedStageToast) toast(stage);
+                                                     });
+        playerInfoViewLockObjs[i] = &lock.gameObject();
+        lock.gameObject().SetActive(false);
+    }
+}
+
+// --- opening, tabs and locks --------------------------------------------------------------------
+
+void PropertyPopup::OpenPopup(bool noAnim) {
+    KelvaranPopup::OpenPopup(true, !noAnim);
+    for (int32_t i = 0; i < 2; ++i) UpdatePlayerInfoViewPropertyIcon(i == 0 ? PropertyType::Weapon : PropertyType::Armor, 0);
+    for (int32_t s = 0; s < KelvaranPropertyManager::kRelicSlots; ++s) UpdatePlayerInfoViewPropertyIcon(PropertyType::Relic, s);
+    for (int32_t s = 0; s < KelvaranPropertyManager::kWingSlots; ++s) UpdatePlayerInfoViewPropertyIcon(PropertyType::Wing, s);
+    ClosePropertyDetail();
+    UpdateLockedStatus();
+    for (int32_t k = 0; k < kKindCount; ++k) UpdateTabNotification(static_cast<PropertyType>(k));
+    PropertyType tab = currentFocusedTabType;
+    const int32_t unfolded = KelvaranSkillDockManager::Instance().unfoldedState;
+    if (unfolded >= 0) {
+        tab = unfolded == static_cast<int32_t>(SkillType::BasicSkill) ? PropertyType::BasicSkill : PropertyType::ActiveSkill;
+    } else {
+        tab = _isFirstOpen ? PropertyType::BasicSkill : currentFocusedTabType;
+        for (int32_t k = 0; k < kKindCount; ++k) {
+            const auto kind = static_cast<PropertyType>(k);
+            if (IsTabUnlocked(kind) && Shown(tabNotifications[k])) {
+                tab = kind;
+                break;
+            }
+        }
+    }
+    ActivateTab(tab);
+    _isFirstOpen = false;
+    if (auto& reApply = HoldingsLinks::Current().reApplySynergy) reApply();
+}
+
+void PropertyPopup::OpenPopup(PropertyType propertyType, bool noAnim) {
+    OpenPopup(noAnim);
+    ActivateTab(propertyType);
+}
+
+bool PropertyPopup::IsTabUnlocked(PropertyType type) const {
+    const auto k = static_cast<int32_t>(type);
+    if (k < 4) return BasicTutorialCount() >= CORE_CONFIG::PROPERTY_OPEN_TUTORIAL[static_cast<size_t>(k)];
+    if (type == PropertyType::Relic) return BestStage() >= CORE_CONFIG::PROPERTY_RELIC_UNLOCK_STAGE[0];
+    if (type == PropertyType::Wing) return BestStage() >= CORE_CONFIG::PROPERTY_WING_UNLOCK_STAGE[0];
+    return false;
+}
+
+void PropertyPopup::UpdateLockedStatus() {
+    Show(summonLockObj, BasicTutorialCount() < CORE_CONFIG::XPOPUP_OPEN_TUTORIAL[4]);
+    currentOpenedTabs = 0;
+    for (int32_t k = 0; k < kKindCount; ++k) {
+        const bool unlocked = IsTabUnlocked(static_cast<PropertyType>(k));
+        Show(tabLockObjs[k], !unlocked);
+        if (unlocked) ++currentOpenedTabs;
+    }
+}
+
+void PropertyPopup::OnClickLockedObj() { ErrorToast("CANNOT_USE_YET"); }
+
+void PropertyPopup::OnClickArrowLeftButton() {
+    if (currentOpenedTabs <= 0) return;
+    Sound(kTapSound);
+    const auto focused = static_cast<int32_t>(currentFocusedTabType);
+    ActivateTab(static_cast<PropertyType>((focused + currentOpenedTabs - 1) % currentOpenedTabs));
+}
+
+void PropertyPopup::OnClickArrowRightButton() {
+    if (currentOpenedTabs <= 0) return;
+    Sound(kTapSound);
+    const auto focused = static_cast<int32_t>(currentFocusedTabType);
+    ActivateTab(static_cast<PropertyType>((focused + 1) % currentOpenedTabs));
+}
+
+void PropertyPopup::ActivateTab(PropertyType propertyType) { ActivateTab(propertyType, false); }
+
+void PropertyPopup::ActivateTab(PropertyType propertyType, bool justMoveTab) {
+    const auto focused = static_cast<int32_t>(propertyType);
+    if (focused < 0 || focused >= kKindCount) return;
+    currentFocusedTabType = propertyType;
+    for (int32_t k = 0; k < kKindCount; ++k) {
+        Show(tabFocusObjs[k], k == focused);
+        Show(tabContents[k], k == focused);
+    }
+    UpdateUpgradeAllButtonStatus();
+    if (isDetailShown() && currentDisplayingPropertyType != propertyType) ClosePropertyDetail();
+    const int32_t shown = Holdings().GetPropertyShowCnt(propertyType);
+    auto& entries = _propertyEntriesList[static_cast<size_t>(focused)];
+    for (size_t i = 0; i < entries.size(); ++i) {
+        entries[i]->gameObject().SetActive(static_cast<int32_t>(i) < shown);
+        entries[i]->UpdatePropertyEntry();
+    }
+    if (!justMoveTab) {
+        KelvaranSkillDockManager& dock = KelvaranSkillDockManager::Instance();
+        const int32_t basic = static_cast<int32_t>(SkillType::BasicSkill);
+        const int32_t active = static_cast<int32_t>(SkillType::ActiveSkill);
+        if (propertyType == PropertyType::BasicSkill && dock.unfoldedState == active) {
+            dock.UnfoldSkillDockEntries(SkillType::BasicSkill);
+        } else if (propertyType == PropertyType::ActiveSkill && dock.unfoldedState == basic) {
+            dock.UnfoldSkillDockEntries(SkillType::ActiveSkill);
+        } else if (!IsSkill(propertyType) && dock.isUnfoldedViewOpen) {
+            dock.ExitUnfoldedView();
+        }
+    }
+    static constexpr const char* kSummonTexts[kKindCount] = {"SUMMON_SKILL_SHORT", "SUMMON_SKILL_SHORT", "SUMMON_ITEM_SHORT",
+                                                             "SUMMON_ITEM_SHORT", "SUMMON_RELIC_SHORT", "SUMMON_WING_SHORT"};
+    Write(summonButtonText, KelvaranTools::GetLocalizedString("General", kSummonTexts[focused]));
+}
+
+// --- the detail ---------------------------------------------------------------------------------
+
+PropertyEntry* PropertyPopup::EntryOf(PropertyType type, int32_t idx) const {
+    const auto k = static_cast<int32_t>(type);
+    if (k < 0 || k >= kKindCount || idx <= 0) return nullptr;
+    const auto& entries = _propertyEntriesList[static_cast<size_t>(k)];
+    return idx <= static_cast<int32_t>(entries.size()) ? entries[static_cast<size_t>(idx - 1)] : nullptr;
+}
+
+void PropertyPopup::SetUpgradeButtonState(int32_t level, int32_t held) {
+    Engine::Button* button = upgradeButton.Get();
+    if (!button) return;
+    const bool upgradable = level < CORE_CONFIG::MaxPropertyLevel(currentDisplayingPropertyType) &&
+                            held >= KelvaranPropertyManager::GetNextLevelCost(currentDisplayingPropertyType, level);
+    button->interactable = upgradable;
+    if (auto* image = button->gameObject().GetComponent<Engine::Image>()) {
+        image->color = upgradable ? COLOR_PRESET::KELVARAN_COLOR_POISON[1] : COLOR_PRESET::KELVARAN_COLOR_BLACK[2];
+    }
+    if (Engine::Transform* label = button->transform().Find("Label")) {
+        if (auto* text = label->gameObject().GetComponent<Engine::Text>()) {
+            text->color = upgradable ? COLOR_PRESET::KELVARAN_WHITE : COLOR_PRESET::KELVARAN_LIGHT_GRAY;
+        }
+    }
+}
+
+void PropertyPopup::DisplayPropertyInfo(PropertyType propertyType, int32_t propertyIdx) {
+    if (propertyIdx == 0 || (isDetailShown() && currentDisplayingPropertyType == propertyType &&
+                             currentDisplayingPropertyIdx == propertyIdx)) {
+        ClosePropertyDetail();
+        return;
+    }
+    HideDebuffInfo();
+    for (DebuffIcon* icon : debuffIcons) icon->gameObject().SetActive(false);
+    if (PropertyEntry* previous = EntryOf(currentDisplayingPropertyType, currentDisplayingPropertyIdx)) previous->SetFocused(false);
+    Show(cooldownObj, IsSkill(propertyType));
+    currentDisplayingPropertyType = propertyType;
+    currentDisplayingPropertyIdx = propertyIdx;
+    currentDisplayingPropertyId = KelvaranPropertyManager::GetPropertyIdByIdx(propertyType, propertyIdx);
+    if (PropertyEntry* entry = EntryOf(propertyType, propertyIdx)) entry->SetFocused(true);
+    Show(detailPanel, true);
+    HidePlayerInfoView();
+    const int32_t level = Holdings().GetPropertyLevel(propertyType, propertyIdx);
+    SetUpgradeButtonState(level, Holdings().GetPropertyAmount(propertyType, propertyIdx));
+    UpdatePropertyInfoGauge();
+    const int32_t tier = KelvaranPropertyManager::GetPropertyTier(propertyType, propertyIdx, 0);
+    Write(nameText, ItemName(propertyType, propertyIdx));
+    if (Engine::Image* background = nameBackground.Get()) background->color = COLOR_PRESET::KELVARAN_COLOR_TIER_DARK[TierIndex(tier)];
+    Write(tierText, KelvaranTools::GetLocalizedString("General", "TIER_" + std::to_string(tier)));
+    if (Engine::Text* t = tierText.Get()) t->color = COLOR_PRESET::KELVARAN_COLOR_TIER[TierIndex(tier)];
+    if (IsSkill(propertyType)) {
+        if (const KelvaranSkill* skill = DockSkill(propertyType, propertyIdx)) {
+            size_t shown = 0;
+            for (const BuffSpec& debuff : skill->targetBuffSpecs) {
+                if (shown >= debuffIcons.size()) break;
+                debuffIcons[shown]->gameObject().SetActive(true);
+                debuffIcons[shown++]->SetIcon(debuff);
+            }
+        }
+    }
+    WriteDetailTexts(std::max(1, level), true);
+    UpdatePropertyDetailInfoUI();
+}
+
+void PropertyPopup::WriteDetailTexts(int32_t level, bool allTexts) {
+    const PropertyType type = currentDisplayingPropertyType;
+    const int32_t idx = currentDisplayingPropertyIdx;
+    const KelvaranAssetManager& assets = KelvaranAssetManager::Instance();
+    const bool firstOnly = type == PropertyType::Weapon || type == PropertyType::Armor;
+    const std::string holding = SpecLines(assets.GetPropertyPassiveSpecsWithLevel(type, idx, level, true), IsSkill(type) || firstOnly);
+    if (IsSkill(type)) {
+        const KelvaranSkill* skill = DockSkill(type, idx);
+        const double power = skill ? KelvaranSpecManager::GetSkillPowerMultiplier(skill->power, level) * 100.0 : 0.0;
+        Write(powerText, "[" + KelvaranTools::GetLocalizedString("General", "POWER_OF", NumberFormat::Format(power, "#,0.##").value_or("")) + "]");
+        Write(holdingEffectText, holding);
+        if (!allTexts) return;
+        const int32_t mapped = idx < assets.GetIdleSkillCount(SkillOf(type)) ? assets.GetIdleSkillInfo(SkillOf(type), idx).mappedSkillIndex : 0;
+        Write(commentText, KelvaranTools::GetLocalizedString("SelectionComment", fmt::format("SKILL_COMMENT_{:03}", mapped)));
+        if (skill) {
+            const double cooldown = skill->skillCooldown * skill->skillCooldownMultiplier *
+                                    KelvaranSpecManager::Instance().GetPlayerSkillStat(static_cast<int32_t>(SkillOf(type)), idx,
+                                                                                       SkillStatType::SkillCooldownMultiplier);
+            Write(cooldownText, KelvaranTools::GetLocalizedString("General", "SECONDS_SHORT_N", NumberFormat::Format(cooldown, "0.#").value_or("")));
+        }
+        return;
+    }
+    if (allTexts || firstOnly) {
+        Write(commentText, SpecLines(assets.GetPropertyEquipSpecsWithLevel(type, idx, level), firstOnly));
+    }
+    Write(holdingEffectText, holding);
+    if (allTexts) Write(powerText, "[" + KelvaranTools::GetLocalizedString("General", "EQUIP_EFFECT") + "]");
+}
+
+void PropertyPopup::UpdatePropertyDetailInfoUI() {
+    if (!isDetailShown()) return;
+    const PropertyType type = currentDisplayingPropertyType;
+    const int32_t idx = currentDisplayingPropertyIdx;
+    const KelvaranPropertyManager& holdings = Holdings();
+    const int32_t level = holdings.GetPropertyLevel(type, idx);
+    if (Engine::Button* upgrade = upgradeButton.Get()) {
+        upgrade->gameObject().SetActive(level < CORE_CONFIG::MaxPropertyLevel(type));
+        SetUpgradeButtonState(level, holdings.GetPropertyAmount(type, idx));
+    }
+    bool equipped = false;
+    if (type == PropertyType::Weapon) equipped = holdings.equippedWeapon == idx;
+    else if (type == PropertyType::Armor) equipped = holdings.equippedArmor == idx;
+    else if (type == PropertyType::Relic) equipped = holdings.IsEquippedRelic(idx) >= 0;
+    else if (type == PropertyType::Wing) equipped = holdings.IsEquippedWing(idx) >= 0;
+    else equipped = KelvaranSkillDockManager::Instance().IsSkillEquipped(SkillOf(type), idx);
+    const bool owned = level > 0;
+    if (Engine::Button* equip = equipButton.Get()) equip->gameObject().SetActive(owned && !equipped);
+    if (Engine::Button* remove = removeButton.Get()) remove->gameObject().SetActive(owned && equipped);
+}
+
+void PropertyPopup::UpdatePropertyInfoGauge() {
+    if (!isDetailShown()) return;
+    const PropertyType type = currentDisplayingPropertyType;
+    const int32_t idx = currentDisplayingPropertyIdx;
+    const int32_t level = Holdings().GetPropertyLevel(type, idx);
+    const int32_t held = Holdings().GetPropertyAmount(type, idx);
+    const bool atMax = level >= CORE_CONFIG::MaxPropertyLevel(type);
+    Write(levelText, KelvaranTools::GetLocalizedString("General", "LEVEL_N", level) + (atMax ? "(MAX)" : ""));
+    float fill = 1.0f;
+    Engine::Color colour = COLOR_PRESET::KELVARAN_COLOR_CYAN[1];
+    std::string copies = Thousands(held);
+    if (!atMax) {
+        const int32_t needed = KelvaranPropertyManager::GetNextLevelCost(type, level);
+        copies += " / " + Thousands(needed);
+        fill = needed <= 0 ? 1.0f : std::min(1.0f, static_cast<float>(held) / static_cast<float>(needed));
+        colour = held < needed ? COLOR_PRESET::KELVARAN_COLOR_WATER[2] : COLOR_PRESET::KELVARAN_COLOR_POISON[1];
+    }
+    Write(copiesText, copies);
+    if (Engine::Image* gauge = detailGauge.Get()) {
+        gauge->color = colour;
+        gauge->gameObject().transform().localScale.x = fill;
+    }
+    if (PropertyIcon* icon = displayIcon.Get()) icon->SetIcon(type, idx, false, false);
+}
+
+void PropertyPopup::UpdatePropertyDetailSpecInfo() {
+    if (!isDetailShown()) return;
+    const int32_t level = Holdings().GetPropertyLevel(currentDisplayingPropertyType, currentDisplayingPropertyIdx);
+    SetUpgradeButtonState(level, Holdings().GetPropertyAmount(currentDisplayingPropertyType, currentDisplayingPropertyIdx));
+    WriteDetailTexts(level, false);
+}
+
+void PropertyPopup::ClosePropertyDetail() {
+    Show(detailPanel, false);
+    if (PropertyEntry* entry = EntryOf(currentDisplayingPropertyType, currentDisplayingPropertyIdx)) entry->SetFocused(false);
+    currentDisplayingPropertyId.clear();
+    currentDisplayingPropertyIdx = 0;
+    DisplayPlayerInfoView();
+}
+
+// --- upgrades -----------------------------------------------------------------------------------
+
+bool PropertyPopup::UpgradeOneEntry(PropertyType type, int32_t idx) {
+    KelvaranPropertyManager& holdings = Holdings();
+    const int32_t level = holdings.GetPropertyLevel(type, idx);
+    const int32_t copies = holdings.GetPropertyAmount(type, idx);
+    if (level >= CORE_CONFIG::MaxPropertyLevel(type) || copies < KelvaranPropertyManager::GetNextLevelCost(type, level)) return false;
+    const auto [newLevel, used] = KelvaranPropertyManager::GetUpgradeInfo(type, level, copies);
+    holdings.SetPropertyLevel(type, idx, newLevel, true, true);
+    holdings.UsePropertyAmount(type, idx, used);
+    UpdateUpgradeAllButtonStatus();
+    UpdatePropertyEntry(type, idx);
+    if (level == 0 && isDetailShown() && currentDisplayingPropertyType == type && currentDisplayingPropertyIdx == idx) {
+        UpdatePropertyDetailInfoUI();
+    }
+    return true;
+}
+
+void PropertyPopup::OnClickPropertyInfoUpgradeButton() {
+    const KelvaranSpecManager& spec = KelvaranSpecManager::Instance();
+    const BigDecimal beforeBP = spec.battlePower;
+    const BigDecimal beforeHP = spec.maxHealth();
+    if (!UpgradeOneEntry(currentDisplayingPropertyType, currentDisplayingPropertyIdx)) {
+        ErrorToast("NOT_ENOUGH_ITEM");
+        return;
+    }
+    SyncData();
+    CancelInvoke();
+    Invoke(kServerSyncInvoke, kServerSyncDelay, [this] { ServerSync(); });
+    const HoldingsLinks& links = HoldingsLinks::Current();
+    if (BigDecimal::Compare(beforeBP, spec.battlePower) != 0) {
+        if (links.showBattlePowerGap) links.showBattlePowerGap(beforeBP, spec.battlePower);
+    } else if (BigDecimal::Compare(beforeHP, spec.maxHealth()) != 0 && links.showMaxHealthGap) {
+        links.showMaxHealthGap(beforeHP, spec.maxHealth());
+    }
+    UpdatePropertyInfoGauge();
+    UpdatePropertyDetailSpecInfo();
+    UpdatePropertyDetailInfoUI();
+    UpdateTabNotification(currentDisplayingPropertyType);
+    Sound(kUpgradeSound);
+}
+
+void PropertyPopup::OnClickUpgradeAllButton() {
+    static constexpr const char* kNothingToasts[kKindCount] = {"NO_BASIC_SKILLS_TO_UPGRADE", "NO_ACTIVE_SKILLS_TO_UPGRADE",
+                                                               "NO_WEAPONS_TO_UPGRADE",      "NO_ARMORS_TO_UPGRADE",
+                                                               "NO_RELICS_TO_UPGRADE",       "NO_WINGS_TO_UPGRADE"};
+    Sound(kUpgradeSound);
+    const PropertyType kind = currentFocusedTabType;
+    const auto k = static_cast<int32_t>(kind);
+    if (k < 0 || k >= kKindCount) return;
+    KelvaranPropertyManager& holdings = Holdings();
+    const KelvaranSpecManager& spec = KelvaranSpecManager::Instance();
+    const KelvaranAssetManager& assets = KelvaranAssetManager::Instance();
+    const BigDecimal beforeBP = spec.battlePower;
+    const BigDecimal beforeHP = spec.maxHealth();
+    const BigDecimal beforeTotal = assets.GetTotalPropertyPassiveSpecValue(kind, holdings.GetPropertyLevelList(kind));
+    std::vector<UpgradeResultPopup::UpgradeInfo> upgraded;
+    int32_t newestObtained = 0;
+    for (int32_t idx = 1; idx <= KelvaranPropertyManager::GetPropertyCount(kind); ++idx) {
+        const int32_t before = holdings.GetPropertyLevel(kind, idx);
+        if (!UpgradeOneEntry(kind, idx)) continue;
+        upgraded.emplace_back(idx, before, holdings.GetPropertyLevel(kind, idx));
+        if (before == 0) newestObtained = idx;
+    }
+    if (upgraded.empty()) {
+        ErrorToast(kNothingToasts[k]);
+        return;
+    }
+    const HoldingsLinks& links = HoldingsLinks::Current();
+    if (BigDecimal::Compare(beforeBP, spec.battlePower) != 0) {
+        if (links.showBattlePowerGap) links.showBattlePowerGap(beforeBP, spec.battlePower);
+    } else if (BigDecimal::Compare(beforeHP, spec.maxHealth()) != 0 && links.showMaxHealthGap) {
+        links.showMaxHealthGap(beforeHP, spec.maxHealth());
+    }
+    if (upgradeResultPopup) {
+        upgradeResultPopup->StartUpgradeResultRoutine(kind, beforeTotal,
+                                                      assets.GetTotalPropertyPassiveSpecValue(kind, holdings.GetPropertyLevelList(kind)),
+                                                      std::move(upgraded));
+    }
+    UpdateUpgradeAllButtonStatus();
+    UpdateTabNotification(kind);
+    UpdatePropertyDetailInfoUI();
+    UpdatePropertyInfoGauge();
+    const int32_t equipped = kind == PropertyType::Weapon ? holdings.equippedWeapon : holdings.equippedArmor;
+    if ((kind == PropertyType::Weapon || kind == PropertyType::Armor) && newestObtained > equipped && confirmPopup) {
+        const std::string id = KelvaranPropertyManager::GetPropertyIdByIdx(kind, newestObtained);
+        confirmPopup->SetRewardIcon(Reward(KelvaranPropertyManager::GetRewardType(kind), 0, id));
+        confirmPopup->ShowConfirmPopup(
+            KelvaranTools::GetLocalizedString("General", "ASK_EQUIP_NEW"),
+            [this, kind, newestObtained] {
+                Holdings().SetEquippedProperty(kind, newestObtained, 0, true, true);
+                SyncData();
+                Sound(kEquipSound);
+                RefreshAfterEquipChange(kind);
+            },
+            {}, true, true, Engine::TextAlignment::Center);
+    }
+    SyncData();
+    ServerSync();
+}
+
+void PropertyPopup::ServerSync() {
+    if (auto& upload = HoldingsLinks::Current().uploadToServer) upload();
+}
+
+// --- equipping ----------------------------------------------------------------------------------
+
+void PropertyPopup::OnClickPropertyInfoEquipButton() {
+    const PropertyType type = currentDisplayingPropertyType;
+    const int32_t idx = currentDisplayingPropertyIdx;
+    if (idx == 0) return;
+    if (IsSkill(type)) {
+        DisplayEquipSkill(SkillOf(type), idx);
+    } else if (type == PropertyType::Weapon || type == PropertyType::Armor) {
+        Holdings().SetEquippedProperty(type, idx, 0, true, true);
+        SyncData();
+        Sound(kEquipSound);
+        RefreshAfterEquipChange(type);
+    } else if (type == PropertyType::Relic) {
+        if (BestStage() < CORE_CONFIG::PROPERTY_RELIC_UNLOCK_STAGE[1]) {
+            displayedEquipRelicIdx = idx;
+            OnClickEquipRelic(0);
+        } else {
+            DisplayEquipRelic(idx);
+        }
+    } else if (type == PropertyType::Wing) {
+        if (BestStage() < CORE_CONFIG::PROPERTY_WING_UNLOCK_STAGE[1]) {
+            displayedEquipWingIdx = idx;
+            OnClickEquipWing(0);
+        } else {
+            DisplayEquipWing(idx);
+        }
+    }
+}
+
+void PropertyPopup::OnClickPropertyInfoRemoveButton() {
+    const PropertyType type = currentDisplayingPropertyType;
+    const int32_t idx = currentDisplayingPropertyIdx;
+    if (idx == 0) return;
+    const SynergyNotices notices;
+    KelvaranPropertyManager& holdings = Holdings();
+    if (type == PropertyType::Weapon || type == PropertyType::Armor) {
+        holdings.SetEquippedProperty(type, 0, 0, true, true);
+    } else if (type == PropertyType::Relic) {
+        holdings.SetEquippedProperty(type, 0, holdings.IsEquippedRelic(idx), true, true);
+    } else if (type == PropertyType::Wing) {
+        holdings.SetEquippedProperty(type, 0, holdings.IsEquippedWing(idx), true, true);
+    } else {
+        KelvaranSkillDockManager::Instance().RemoveSkill(SkillOf(type), idx, true);
+    }
+    SyncData();
+    Sound(kRemoveSound);
+    RefreshAfterEquipChange(type);
+    notices.Show();
+}
+
+void PropertyPopup::DisplayEquipSkill(SkillType skillType, int32_t skillIdx) {
+    const PropertyType kind = skillType == SkillType::BasicSkill ? PropertyType::BasicSkill : PropertyType::ActiveSkill;
+    if (!isDetailShown() || currentDisplayingPropertyType != kind || currentDisplayingPropertyIdx != skillIdx) {
+        DisplayPropertyInfo(kind, skillIdx);
+    }
+    Show(equipSkillOverlay, true);
+    Write(overlayNameText, SkillName(kind, skillIdx));
+    displayedEquipSkillType = skillType;
+    displayedEquipSkillIdx = skillIdx;
+    KelvaranSkillDockManager::Instance().EnterEquipMode(skillType);
+    Sound(kOverlayOpenSound);
+}
+
+void PropertyPopup::CloseEquipSkill() {
+    Show(equipSkillOverlay, false);
+    KelvaranSkillDockManager::Instance().ExitEquipMode(displayedEquipSkillType);
+    Sound(kOverlayCloseSound);
+    RefreshAfterEquipChange(displayedEquipSkillType == SkillType::BasicSkill ? PropertyType::BasicSkill : PropertyType::ActiveSkill);
+}
+
+bool PropertyPopup::isEquipMode() const {
+    const Engine::GameObject* overlay = equipSkillOverlay.Get();
+    return overlay && overlay->activeSelf();
+}
+
+void PropertyPopup::SetSlotOverlay(PropertyType kind, int32_t idx) {
+    const bool relic = kind == PropertyType::Relic;
+    const KelvaranPropertyManager& holdings = Holdings();
+    const auto& slots = relic ? holdings.equippedRelics : holdings.equippedWings;
+    Write(overlayNameText, ItemName(kind, idx));
+    if (relic) Write(relicBaseEffectText, SpecLines(KelvaranAssetManager::Instance().GetPropertySpecs(PropertyType::Relic, idx), false));
+    for (size_t s = 0; s < slots.size(); ++s) {
+        PropertyIcon* icon = relic ? relicSlotIcons[s].Get() : wingSlotIcons[s].Get();
+        if (icon) icon->SetIcon(kind, slots[s], false, false);
+        const int32_t stage = relic ? CORE_CONFIG::PROPERTY_RELIC_UNLOCK_STAGE[s] : CORE_CONFIG::PROPERTY_WING_UNLOCK_STAGE[s];
+        const bool locked = BestStage() < stage;
+        const bool occupied = slots[s] > 0;
+        Show(relic ? relicSlotLocks[s] : wingSlotLocks[s], locked);
+        Show(relic ? relicSlotChangeDimmings[s] : wingSlotChangeDimmings[s], !locked && occupied);
+        Engine::Image* add = relic ? relicSlotAddButtons[s].Get() : wingSlotAddButtons[s].Get();
+        if (!add) continue;
+        add->gameObject().SetActive(!locked);
+        add->spriteName = occupied ? "icon_refresh_24x24" : "icon_add_24x24";
+        if (!relic) {
+            const auto& party = HoldingsLinks::Current().partyHeroAt;
+            const bool hero = party && party(static_cast<int32_t>(s)) > 0;
+            add->color = hero ? COLOR_PRESET::KELVARAN_WHITE : COLOR_PRESET::KELVARAN_COLOR_PINK[3];
+        }
+    }
+}
+
+void PropertyPopup::DisplayEquipRelic(int32_t relicIdx) {
+    displayedEquipRelicIdx = relicIdx;
+    Show(equipRelicOverlay, true);
+    SetSlotOverlay(PropertyType::Relic, relicIdx);
+}
+
+void PropertyPopup::DisplayEquipWing(int32_t wingIdx) {
+    displayedEquipWingIdx = wingIdx;
+    Show(equipWingOverlay, true);
+    SetSlotOverlay(PropertyType::Wing, wingIdx);
+}
+
+void PropertyPopup::EquipIntoSlot(PropertyType kind, int32_t idx, int32_t slot) {
+    const SynergyNotices notices;
+    Holdings().SetEquippedProperty(kind, idx, slot, true, true);
+    SyncData();
+    Sound(kEquipSound);
+    if (kind == PropertyType::Relic) CloseEquipRelic();
+    else CloseEquipWing();
+    RefreshAfterEquipChange(kind);
+    notices.Show();
+}
+
+void PropertyPopup::OnClickEquipRelic(int32_t slotIdx) {
+    if (slotIdx < 0 || slotIdx >= KelvaranPropertyManager::kRelicSlots) return;
+    if (BestStage() < CORE_CONFIG::PROPERTY_RELIC_UNLOCK_STAGE[static_cast<size_t>(slotIdx)] && slotIdx > 0) return;
+    EquipIntoSlot(PropertyType::Relic, displayedEquipRelicIdx, slotIdx);
+}
+
+void PropertyPopup::OnClickEquipWing(int32_t slotIdx) {
+    if (slotIdx < 0 || slotIdx >= KelvaranPropertyManager::kWingSlots) return;
+    const auto& party = HoldingsLinks::Current().partyHeroAt;
+    if (!party || party(slotIdx) <= 0) {
+        ErrorToast("WING_NO_HERO_INFO");
+        return;
+    }
+    EquipIntoSlot(PropertyType::Wing, displayedEquipWingIdx, slotIdx);
+}
+
+void PropertyPopup::CloseEquipRelic() { Show(equipRelicOverlay, false); }
+void PropertyPopup::CloseEquipWing() { Show(equipWingOverlay, false); }
+
+// --- player-information view ----------------------------------------------------------------------
+
+void PropertyPopup::DisplayPlayerInfoView() { Show(playerInfoView, true); }
+void PropertyPopup::HidePlayerInfoView() { Show(playerInfoView, false); }
+
+void PropertyPopup::UpdatePlayerInfoViewPropertyIcon(PropertyType type, int32_t slotIdx) {
+    const KelvaranPropertyManager& holdings = Holdings();
+    size_t position = 0;
+    int32_t idx = 0;
+    int32_t unlockStage = 0;
+    bool tutorialLocked = false;
+    if (type == PropertyType::Weapon || type == PropertyType::Armor) {
+        position = type == PropertyType::Weapon ? 0 : 1;
+        idx = type == PropertyType::Weapon ? holdings.equippedWeapon : holdings.equippedArmor;
+        tutorialLocked = BasicTutorialCount() < CORE_CONFIG::PROPERTY_OPEN_TUTORIAL[2];
+    } else if (type == PropertyType::Relic && slotIdx >= 0 && slotIdx < KelvaranPropertyManager::kRelicSlots) {
+        position = 2 + static_cast<size_t>(slotIdx);
+        idx = holdings.equippedRelics[static_cast<size_t>(slotIdx)];
+        unlockStage = CORE_CONFIG::PROPERTY_RELIC_UNLOCK_STAGE[static_cast<size_t>(slotIdx)];
+    } else if (type == PropertyType::Wing && slotIdx >= 0 && slotIdx < KelvaranPropertyManager::kWingSlots) {
+        position = 7 + static_cast<size_t>(slotIdx);
+        idx = holdings.equippedWings[static_cast<size_t>(slotIdx)];
+        unlockStage = CORE_CONFIG::PROPERTY_WING_UNLOCK_STAGE[static_cast<size_t>(slotIdx)];
+    } else {
+        return;
+    }
+    if (PropertyIcon* icon = playerInfoViewIcons[position].Get()) icon->SetIcon(type, idx, false, false);
+    const bool locked = tutorialLocked || BestStage() < unlockStage;
+    Show(playerInfoViewLockObjs[position], locked);
+    Show(playerInfoViewAddObjs[position], !locked && idx == 0);
+}
+
+void PropertyPopup::ShowDebuffInfo(const std::string& text) {
+    Write(debuffInfoText, text);
+    Show(debuffInfoObj, true);
+}
+
+void PropertyPopup::HideDebuffInfo() { Show(debuffInfoObj, false); }
+
+// --- badges and cells ---------------------------------------------------------------------------
+
+void PropertyPopup::UpdateTabNotification(PropertyType type) {
+    const auto k = static_cast<int32_t>(type);
+    if (k < 0 || k >= kKindCount) return;
+    Show(tabNotifications[k], Holdings().IsPropertyUpgradable(type));
+    UpdateMainNotification();
+}
+
+void PropertyPopup::UpdateMainNotification() {
+    bool any = false;
+    for (const auto& badge : tabNotifications) {
+        const Engine::GameObject* b = badge.Get();
+        any = any || (b && b->activeSelf());
+    }
+    Show(mainNotification, any);
+}
+
+void PropertyPopup::UpdateUpgradeAllButtonStatus() {
+    const bool upgradable = Holdings().IsPropertyUpgradable(currentFocusedTabType);
+    Show(upgradeAllNotification, upgradable);
+    Engine::Button* button = upgradeAllButton.Get();
+    if (!button) return;
+    button->interactable = upgradable;
+    if (auto* image = button->gameObject().GetComponent<Engine::Image>()) {
+        image->color = upgradable ? COLOR_PRESET::KELVARAN_COLOR_POISON[1] : COLOR_PRESET::KELVARAN_COLOR_BLACK[2];
+    }
+}
+
+void PropertyPopup::UpdatePropertyEntries(PropertyType type) {
+    const auto k = static_cast<int32_t>(type);
+    if (k < 0 || k >= kKindCount) return;
+    for (PropertyEntry* entry : _propertyEntriesList[static_cast<size_t>(k)]) entry->UpdatePropertyEntry();
+}
+
+void PropertyPopup::UpdateAllPropertyEntries() {
+    for (int32_t k = 0; k < kKindCount; ++k) UpdatePropertyEntries(static_cast<PropertyType>(k));
+}
+
+void PropertyPopup::UpdatePropertyEntry(PropertyType type, int32_t idx) {
+    if (PropertyEntry* entry = EntryOf(type, idx)) entry->UpdatePropertyEntry();
+}
+
+void PropertyPopup::UpdatePropertyEntry(const std::string& propertyId) {
+    const auto [type, idx] = KelvaranPropertyManager::GetPropertyTypeAndIdx(propertyId);
+    UpdatePropertyEntry(type, idx);
+}
+
+void PropertyPopup::RefreshAfterEquipChange(PropertyType type) {
+    UpdatePropertyEntries(type);
+    const int32_t slots = type == PropertyType::Relic ? KelvaranPropertyManager::kRelicSlots
+                          : type == PropertyType::Wing ? KelvaranPropertyManager::kWingSlots
+                                                       : 1;
+    for (int32_t s = 0; s < slots; ++s) UpdatePlayerInfoViewPropertyIcon(type, s);
+    UpdatePropertyDetailInfoUI();
+}
+
+void PropertyPopup::MoveScrollTo(int32_t currentEntryIdx) {
+    const int32_t rows = Holdings().GetPropertyShowCnt(currentFocusedTabType) / kCellsPerRow - 1;
+    if (rows <= 0 || currentEntryIdx <= 0) return;
+    scrollPosition = std::clamp(1.0f - static_cast<float>((currentEntryIdx - 1) / kCellsPerRow) / static_cast<float>(rows), 0.0f, 1.0f);
+}
+
+// --- closing ------------------------------------------------------------------------------------
+
+void PropertyPopup::OnClickCloseButton() {
+    if (isDetailShown()) {
+        ClosePropertyDetail();
+        Sound(kTapSound);
+        return;
+    }
+    ClosePopup(true);
+}
+
+void PropertyPopup::ClosePopup(bool playSound) {
+    KelvaranPopup::ClosePopup(playSound);
+    if (auto& recheck = HoldingsLinks::Current().recheckCollectionBadges) recheck();
+}
+
+void PropertyPopup::OnPopUIStack() {
+    if (isEquipMode()) {
+        CloseEquipSkill();
+    } else if (equipRelicOverlay.Get() && equipRelicOverlay.Get()->activeSelf()) {
+        CloseEquipRelic();
+    } else if (equipWingOverlay.Get() && equipWingOverlay.Get()->activeSelf()) {
+        CloseEquipWing();
+    } else if (KelvaranSkillDockManager::Instance().isUnfoldedViewOpen) {
+        KelvaranSkillDockManager::Instance().ExitUnfoldedView();
+    } else {
+        ClosePopup(true);
+    }
+}
+
+}  // namespace Kelvaran::Core

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Text.h"
+#include "engine/TweenAnimation.h"
+#include "game/frame/PropertyType.h"
+#include "game/holdings/PropertyIcon.h"
+
+namespace Kelvaran::Core {
+
+// One row of the upgrade result: the item's icon with its level before and after.
+class UpgradeResultIndex : public Engine::Component {
+public:
+    Engine::Handle<PropertyIcon> propertyIcon;
+    Engine::Handle<Engine::Text> prevLevelText, resultLevelText;
+    Engine::Handle<Engine::TweenAnimation> anim;
+
+    static UpgradeResultIndex& Build(Engine::Transform& parent, const std::string& name, Engine::Vector2 offset);
+
+    virtual void SetIndex(PropertyType type, int32_t propertyIdx, const std::string& prevLevelStr,
+                          const std::string& resultLevelStr);
+    virtual void SpeedUpAnimation();
+    virtual void ResetAnimationSpeed();
+};
+
+}  // namespace Kelvaran::Core
