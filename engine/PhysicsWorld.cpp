@@ -288,7 +288,7 @@ void PhysicsWorld::DestroyShapes(Collider2D& c) {
     c.shapeDirty_ = true;
 }
 
-void PhysicsWorld::SyncCollider(Collider2D& c) {
+void PhysicsWorld::SyncCollider(Collider2D& c, bool predictive) {
     Transform& t = c.transform();
     if (structureDirty_) {
         Rigidbody2D* attached = nullptr;
@@ -318,7 +318,7 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
             c.ownsBody_ = false;
         } else {
             b2BodyDef def;
-            def.type = b2_staticBody;
+            def.type = b2_kinematicBody;
             Vector2 p = t.position();
             def.position.Set(p.x, p.y);
             def.angle = WorldRotation(t) * kDegToRad;
@@ -341,8 +341,17 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
         Vector2 p = t.position();
         float angle = WorldRotation(t) * kDegToRad;
         const b2Transform& xf = c.body_->GetTransform();
-        if (xf.p.x != p.x || xf.p.y != p.y || std::fabs(xf.q.GetAngle() - angle) > 1e-6f)
+        float dx = p.x - xf.p.x, dy = p.y - xf.p.y;
+        bool turned = std::fabs(xf.q.GetAngle() - angle) > 1e-6f;
+        if (predictive && !turned) {
+            // Moved by the step itself, so Box2D's broad phase sees the motion coming and does not
+            // re-sort the collider every step; the place is set exactly after the step.
+            float dt = Time::fixedDeltaTime();
+            c.body_->SetLinearVelocity(b2Vec2(dx / dt, dy / dt));
+        } else if (std::fabs(dx) > 1e-6f || std::fabs(dy) > 1e-6f || turned) {
             c.body_->SetTransform(b2Vec2(p.x, p.y), angle);
+        }
+        if (!predictive) c.body_->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
     }
 }
 
@@ -369,9 +378,9 @@ void PhysicsWorld::WriteBodyToTransform(Rigidbody2D& rb) {
     rb.syncedRotation_ = WorldRotation(t);
 }
 
-void PhysicsWorld::SyncTransforms() {
+void PhysicsWorld::SyncTransforms(bool predictive) {
     for (Rigidbody2D* rb : bodies_) SyncBodyFromTransform(*rb);
-    for (Collider2D* c : colliders_) SyncCollider(*c);
+    for (Collider2D* c : colliders_) SyncCollider(*c, predictive);
     structureDirty_ = false;
 }
 
@@ -458,7 +467,7 @@ void PhysicsWorld::Step() {
     ++stepCount_;
     const float dt = Time::fixedDeltaTime();
 
-    SyncTransforms();
+    SyncTransforms(true);
     std::vector<std::pair<Rigidbody2D*, b2Vec2>> moved;
     for (Rigidbody2D* rb : bodies_) {
         if (!rb->hasMoveTarget_) continue;
@@ -476,7 +485,7 @@ void PhysicsWorld::Step() {
 
     for (auto& [rb, velocity] : moved) rb->body_->SetLinearVelocity(velocity);
     for (Rigidbody2D* rb : bodies_) WriteBodyToTransform(*rb);
-    for (Collider2D* c : colliders_) SyncCollider(*c);
+    for (Collider2D* c : colliders_) SyncCollider(*c, false);
 
     std::vector<Pair> now;
     FindPairs(now);

@@ -46,7 +46,7 @@ public:
     std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius, uint32_t layerMask = Layers::kAll,
                                               bool includeTriggers = true);
     // Brings every body to its transform's place now (queries do it themselves).
-    void SyncTransforms();
+    void SyncTransforms() { SyncTransforms(false); }
 
     int64_t stepCount() const { return stepCount_; }
     size_t colliderCount() const { return colliders_.size(); }
@@ -81,7 +81,8 @@ private:
     void AddBody(Rigidbody2D& rb);
     void RemoveBody(Rigidbody2D& rb);
     void ApplyBodySettings(Rigidbody2D& rb);
-    void SyncCollider(Collider2D& c);
+    void SyncTransforms(bool predictive);
+    void SyncCollider(Collider2D& c, bool predictive);
     void DestroyShapes(Collider2D& c);
     void SyncBodyFromTransform(Rigidbody2D& rb);
     void WriteBodyToTransform(Rigidbody2D& rb);
