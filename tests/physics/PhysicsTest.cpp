@@ -279,3 +279,41 @@ TEST_F(PhysicsTest, SameInputsGiveTheSameWorld) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PhysicsTest, MovePositionArrivesInOneStepAndTeleportIsImmediate) {
+    GameObject& o = Object("o", {0, 0});
+    auto& rb = o.AddComponent<Rigidbody2D>();
+    rb.setBodyType(RigidbodyType2D::Kinematic);
+    Circle(o, 0.5f, false);
+    rb.MovePosition({0.5f, 0.25f});
+    Steps(1);
+    EXPECT_NEAR(o.transform().position().x, 0.5f, 1e-4f);
+    EXPECT_NEAR(o.transform().position().y, 0.25f, 1e-4f);
+    EXPECT_EQ(rb.velocity(), Vector2(0, 0));
+    rb.setPosition({-4, 2});
+    EXPECT_EQ(o.transform().position(), Vector2(-4, 2));
+    EXPECT_EQ(rb.position(), Vector2(-4, 2));
+}
+
+TEST_F(PhysicsTest, DestroyedObjectsLeaveTheirPairsAtTheEndOfTheFrame) {
+    GameObject& zone = Object("zone", {0, 0});
+    auto& sensing = Circle(zone, 1.0f, true);
+    GameObject& enemy = Object("enemy", {0.5f, 0});
+    Circle(enemy, 0.5f, false);
+    Steps(1);
+    Take();
+    runtime.Destroy(enemy);
+    runtime.RunFrame();
+    // A step in that frame still sees the pair; the object being destroyed hears nothing more.
+    Lines got = Take();
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got.back(), "zone exit enemy");
+    for (const auto& line : got) EXPECT_EQ(line.rfind("enemy", 0), std::string::npos) << line;
+    EXPECT_EQ(sensing.GetContactCount(), 0);
+    Steps(2);
+    EXPECT_TRUE(Take().empty());
+}
+
+}  // namespace
