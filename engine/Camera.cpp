@@ -1,0 +1,52 @@
+#include "engine/Camera.h"
+
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Runtime.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+
+namespace Engine {
+
+Camera* Camera::main() {
+    if (!Runtime::HasCurrent()) return nullptr;
+    Camera* best = nullptr;
+    for (Camera* c : Runtime::Current().FindObjectsOfType<Camera>()) {
+        if (!c->isActiveAndEnabled() || c->IsBeingDestroyed() || c->gameObject().tag() != "MainCamera") continue;
+        if (!best || c->creationIndex() < best->creationIndex()) best = c;
+    }
+    return best;
+}
+
+void Camera::Shake(float amplitude, float duration) {
+    if (amplitude <= 0.0f || duration <= 0.0f) return;
+    float current = isShaking() ? shakeAmplitude_ * (shakeLeft_ / shakeDuration_) : 0.0f;
+    if (amplitude < current) return;
+    shakeAmplitude_ = amplitude;
+    shakeDuration_ = duration;
+    shakeLeft_ = duration;
+}
+
+Vector2 Camera::viewPosition() const { return transform().position() + shakeOffset_; }
+
+void Camera::LateUpdate() {
+    float dt = Time::deltaTime();
+    if (Transform* t = target.Get()) {
+        Vector2 goal = t->position() + targetOffset;
+        Vector2 at = transform().position();
+        float share = followSharpness > 0.0f ? 1.0f - std::exp(-followSharpness * dt) : 1.0f;
+        transform().setPosition(at + (goal - at) * share);
+    }
+    if (shakeLeft_ > 0.0f && dt > 0.0f) {
+        shakeLeft_ = std::max(0.0f, shakeLeft_ - dt);
+        float strength = shakeAmplitude_ * (shakeLeft_ / shakeDuration_);
+        // Only the look changes: the presentation stream keeps gameplay draws apart.
+        RandomStream& random = Random::Presentation();
+        shakeOffset_ = Vector2(random.Range(-strength, strength), random.Range(-strength, strength));
+    }
+    if (shakeLeft_ <= 0.0f) shakeOffset_ = Vector2();
+}
+
+}  // namespace Engine

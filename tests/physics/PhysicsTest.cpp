@@ -1,0 +1,319 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/BoxCollider2D.h"
+#include "engine/CapsuleCollider2D.h"
+#include "engine/CircleCollider2D.h"
+#include "engine/ContactReceiver2D.h"
+#include "engine/PhysicsWorld.h"
+#include "engine/Rigidbody2D.h"
+#include "engine/Runtime.h"
+
+using namespace Engine;
+
+namespace {
+
+// Writes "<object> <callback> <other>" lines into one shared list.
+class ContactLog : public Component, public ContactReceiver2D {
+public:
+    explicit ContactLog(std::vector<std::string>& lines) : lines_(lines) {}
+    void OnTriggerEnter2D(Collider2D& other) override { Note("enter", other); }
+    void OnTriggerStay2D(Collider2D& other) override { Note("stay", other); }
+    void OnTriggerExit2D(Collider2D& other) override { Note("exit", other); }
+    void OnCollisionEnter2D(Collider2D& other) override { Note("hit", other); }
+    void OnCollisionExit2D(Collider2D& other) override { Note("part", other); }
+
+private:
+    void Note(const char* what, Collider2D& other) { lines_.push_back(name() + " " + what + " " + other.name()); }
+    std::vector<std::string>& lines_;
+};
+
+class PhysicsTest : public ::testing::Test {
+protected:
+    // Steps frames until exactly `steps` more physics steps have run.
+    void Steps(int steps) {
+        int64_t target = PhysicsWorld::Current().stepCount() + steps;
+        while (PhysicsWorld::Current().stepCount() < target) runtime.RunFrame();
+    }
+    std::vector<std::string> Take() { return std::exchange(lines, {}); }
+
+    GameObject& Object(const std::string& name, Vector2 at, int layer = 0) {
+        GameObject& o = runtime.activeScene().CreateGameObject(name);
+        o.transform().localPosition = at;
+        o.setLayer(layer);
+        o.AddComponent<ContactLog>(lines);
+        return o;
+    }
+    CircleCollider2D& Circle(GameObject& o, float radius, bool trigger) {
+        auto& c = o.AddComponent<CircleCollider2D>();
+        c.setRadius(radius);
+        c.setIsTrigger(trigger);
+        return c;
+    }
+
+    std::vector<std::string> lines;
+    Runtime runtime;
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(PhysicsTest, TriggerEntersStaysEveryStepAndExits) {
+    GameObject& zone = Object("zone", {0, 0});
+    Circle(zone, 1.0f, true);
+    GameObject& mover = Object("mover", {5, 0});
+    mover.AddComponent<Rigidbody2D>();
+    Circle(mover, 0.5f, false);
+    Steps(1);
+    EXPECT_TRUE(Take().empty());
+
+    mover.transform().localPosition = {1.2f, 0};  // game code moves the transform: the body follows
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"zone enter mover", "mover enter zone"}));
+    Steps(2);
+    EXPECT_EQ(Take(), (Lines{"zone stay mover", "mover stay zone", "zone stay mover", "mover stay zone"}));
+
+    mover.transform().localPosition = {3, 0};
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"zone exit mover", "mover exit zone"}));
+    Steps(1);
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(PhysicsTest, VelocityMovesBodyAndTransformOverFixedSteps) {
+    GameObject& o = Object("body", {0, 0});
+    auto& rb = o.AddComponent<Rigidbody2D>();
+    Circle(o, 0.5f, false);
+    rb.setVelocity({2.0f, 0.0f});
+    Steps(50);  // one second of steps
+    EXPECT_NEAR(o.transform().position().x, 2.0f, 1e-3f);
+    EXPECT_NEAR(rb.position().x, 2.0f, 1e-3f);
+
+    rb.setSimulated(false);
+    Steps(10);
+    EXPECT_NEAR(o.transform().position().x, 2.0f, 1e-3f);
+}
+
+TEST_F(PhysicsTest, LayerMatrixAndRunTimeLayerIgnoreReportAgainWhenSwitchedBack) {
+    constexpr int kPlayer = 8, kImpact = 9, kOther = 10;
+    auto& world = PhysicsWorld::Current();
+    world.IgnoreLayerCollision(kImpact, kOther);
+    GameObject& player = Object("player", {0, 0}, kPlayer);
+    player.AddComponent<Rigidbody2D>();
+    Circle(player, 0.5f, false);
+    GameObject& impact = Object("impact", {0.5f, 0}, kImpact);
+    auto& capsule = impact.AddComponent<CapsuleCollider2D>();
+    capsule.setIsTrigger(true);
+    capsule.setSize({0.4f, 1.2f});
+    GameObject& other = Object("other", {-0.5f, 0}, kOther);
+    Circle(other, 0.3f, true);
+
+    Steps(1);
+    // "other" touches player (layers collide) but not impact (ignored in the matrix).
+    EXPECT_EQ(Take(), (Lines{"player enter impact", "impact enter player", "player enter other", "other enter player"}));
+
+    world.IgnoreLayerCollision(kPlayer, kImpact, true);  // invincibility
+    EXPECT_TRUE(world.GetIgnoreLayerCollision(kImpact, kPlayer));
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"player exit impact", "impact exit player", "player stay other", "other stay player"}));
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"player stay other", "other stay player"}));
+
+    world.IgnoreLayerCollision(kPlayer, kImpact, false);  // still overlapping: the pair is new again
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"player enter impact", "impact enter player", "player stay other", "other stay player"}));
+}
+
+TEST_F(PhysicsTest, IgnoredColliderPairLeavesAndComesBack) {
+    GameObject& a = Object("a", {0, 0});
+    auto& ca = Circle(a, 1.0f, true);
+    GameObject& b = Object("b", {0.5f, 0});
+    auto& cb = Circle(b, 1.0f, false);
+    Steps(1);
+    Take();
+    PhysicsWorld::Current().IgnoreCollision(ca, cb);
+    EXPECT_TRUE(PhysicsWorld::Current().GetIgnoreCollision(cb, ca));
+    Steps(2);
+    EXPECT_EQ(Take(), (Lines{"a exit b", "b exit a"}));
+    PhysicsWorld::Current().IgnoreCollision(ca, cb, false);
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"a enter b", "b enter a"}));
+}
+
+TEST_F(PhysicsTest, ContactsAndQueriesComeInCreationOrder) {
+    // Created in an order that differs from their positions and ids in Box2D's tree.
+    GameObject& sensor = Object("sensor", {0, 0});
+    auto& sensing = Circle(sensor, 3.0f, true);
+    std::vector<std::string> names = {"e3", "e1", "e4", "e0", "e2"};
+    std::vector<float> xs = {2.0f, -1.0f, 0.5f, -2.5f, 1.0f};
+    for (size_t i = 0; i < names.size(); ++i) {
+        GameObject& e = Object(names[i], {xs[i], 0.1f * static_cast<float>(i)});
+        e.AddComponent<Rigidbody2D>();
+        Circle(e, 0.2f, false);
+    }
+    Steps(1);
+    Lines expected;
+    for (const auto& n : names) {
+        expected.push_back("sensor enter " + n);
+        expected.push_back(n + " enter sensor");
+    }
+    EXPECT_EQ(Take(), expected);
+
+    Lines contacts;
+    for (Collider2D* c : sensing.GetContacts()) contacts.push_back(c->name());
+    EXPECT_EQ(contacts, names);
+    EXPECT_EQ(sensing.GetContactCount(), 5);
+
+    Lines overlap;
+    for (Collider2D* c : PhysicsWorld::Current().OverlapCircleAll({0, 0}, 1.5f, Layers::kAll, false))
+        overlap.push_back(c->name());
+    EXPECT_EQ(overlap, (Lines{"e1", "e4", "e2"}));
+}
+
+TEST_F(PhysicsTest, DisablingAColliderTellsTheOtherSideAtOnce) {
+    GameObject& zone = Object("zone", {0, 0});
+    Circle(zone, 1.0f, true);
+    GameObject& enemy = Object("enemy", {0.5f, 0});
+    enemy.AddComponent<Rigidbody2D>();
+    Circle(enemy, 0.5f, false);
+    Steps(1);
+    Take();
+    enemy.SetActive(false);
+    EXPECT_EQ(Take(), (Lines{"zone exit enemy"}));
+    Steps(1);
+    EXPECT_TRUE(Take().empty());
+    enemy.SetActive(true);
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"zone enter enemy", "enemy enter zone"}));
+}
+
+TEST_F(PhysicsTest, ChildColliderKeepsItsOwnLayerAndMovesWithTheBody) {
+    constexpr int kBody = 8, kMelee = 9, kTarget = 10;
+    PhysicsWorld::Current().IgnoreLayerCollision(kBody, kTarget);
+    GameObject& enemy = Object("enemy", {0, 0}, kBody);
+    auto& rb = enemy.AddComponent<Rigidbody2D>();
+    Circle(enemy, 0.5f, false);
+    GameObject& melee = runtime.activeScene().CreateGameObject("melee", &enemy.transform());
+    melee.setLayer(kMelee);
+    melee.AddComponent<ContactLog>(lines);
+    auto& box = melee.AddComponent<BoxCollider2D>();
+    box.setIsTrigger(true);
+    box.setOffset({1.0f, 0});
+    box.setSize({0.5f, 0.5f});
+    GameObject& target = Object("target", {3.0f, 0}, kTarget);
+    Circle(target, 0.3f, false);
+
+    Steps(1);
+    EXPECT_TRUE(Take().empty());
+    EXPECT_EQ(box.attachedRigidbody(), &rb);
+    rb.setVelocity({5.0f, 0});
+    Steps(10);  // one unit of travel; the box's far edge reaches 2.25, then more
+    Steps(10);
+    Lines got = Take();
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got[0], "melee enter target");  // the child trigger touched; the body's own layer did not
+    for (const auto& line : got) EXPECT_EQ(line.find("enemy"), std::string::npos) << line;
+}
+
+TEST_F(PhysicsTest, SolidBodiesCollideAndReportEnterAndExit) {
+    GameObject& a = Object("a", {0, 0});
+    auto& ra = a.AddComponent<Rigidbody2D>();
+    Circle(a, 0.5f, false);
+    GameObject& b = Object("b", {3, 0});
+    b.AddComponent<Rigidbody2D>().setBodyType(RigidbodyType2D::Static);
+    Circle(b, 0.5f, false);
+    ra.setVelocity({5.0f, 0});
+    Steps(30);
+    Lines got = Take();
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got[0], "a hit b");
+    EXPECT_LT(a.transform().position().x, 2.05f);  // stopped by the static body
+    ra.setVelocity({-5.0f, 0});
+    Steps(10);
+    got = Take();
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got.back(), "b part a");
+}
+
+TEST_F(PhysicsTest, TimeScaleZeroStopsSteps) {
+    GameObject& o = Object("o", {0, 0});
+    auto& rb = o.AddComponent<Rigidbody2D>();
+    Circle(o, 0.5f, true);
+    GameObject& zone = Object("zone", {0.2f, 0});
+    Circle(zone, 0.5f, false);
+    rb.setVelocity({1.0f, 0});
+    Steps(1);
+    Take();
+    int64_t steps = PhysicsWorld::Current().stepCount();
+    Vector2 at = o.transform().position();
+    runtime.SetTimeScale(0.0f);
+    runtime.RunFrames(30);
+    EXPECT_EQ(PhysicsWorld::Current().stepCount(), steps);
+    EXPECT_EQ(o.transform().position(), at);
+    EXPECT_TRUE(Take().empty());  // no stay while frozen
+    runtime.SetTimeScale(1.0f);
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"o stay zone", "zone stay o"}));
+}
+
+TEST_F(PhysicsTest, SameInputsGiveTheSameWorld) {
+    auto run = [] {
+        Runtime r;
+        std::vector<Vector2> out;
+        std::vector<Rigidbody2D*> bodies;
+        for (int i = 0; i < 12; ++i) {
+            GameObject& o = r.activeScene().CreateGameObject("b" + std::to_string(i));
+            o.transform().localPosition = {static_cast<float>(i % 4) * 0.7f, static_cast<float>(i / 4) * 0.7f};
+            auto& rb = o.AddComponent<Rigidbody2D>();
+            rb.setMass(1.0f + static_cast<float>(i % 3));
+            o.AddComponent<CircleCollider2D>().setRadius(0.5f);
+            rb.setVelocity({static_cast<float>(i % 5) - 2.0f, static_cast<float>(i % 3) - 1.0f});
+            bodies.push_back(&rb);
+        }
+        r.RunFrames(120);
+        for (Rigidbody2D* rb : bodies) out.push_back(rb->position());
+        return out;
+    };
+    EXPECT_EQ(run(), run());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PhysicsTest, MovePositionArrivesInOneStepAndTeleportIsImmediate) {
+    GameObject& o = Object("o", {0, 0});
+    auto& rb = o.AddComponent<Rigidbody2D>();
+    rb.setBodyType(RigidbodyType2D::Kinematic);
+    Circle(o, 0.5f, false);
+    rb.MovePosition({0.5f, 0.25f});
+    Steps(1);
+    EXPECT_NEAR(o.transform().position().x, 0.5f, 1e-4f);
+    EXPECT_NEAR(o.transform().position().y, 0.25f, 1e-4f);
+    EXPECT_EQ(rb.velocity(), Vector2(0, 0));
+    rb.setPosition({-4, 2});
+    EXPECT_EQ(o.transform().position(), Vector2(-4, 2));
+    EXPECT_EQ(rb.position(), Vector2(-4, 2));
+}
+
+TEST_F(PhysicsTest, DestroyedObjectsLeaveTheirPairsAtTheEndOfTheFrame) {
+    GameObject& zone = Object("zone", {0, 0});
+    auto& sensing = Circle(zone, 1.0f, true);
+    GameObject& enemy = Object("enemy", {0.5f, 0});
+    Circle(enemy, 0.5f, false);
+    Steps(1);
+    Take();
+    runtime.Destroy(enemy);
+    runtime.RunFrame();
+    // A step in that frame still sees the pair; the object being destroyed hears nothing more.
+    Lines got = Take();
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got.back(), "zone exit enemy");
+    for (const auto& line : got) EXPECT_EQ(line.rfind("enemy", 0), std::string::npos) << line;
+    EXPECT_EQ(sensing.GetContactCount(), 0);
+    Steps(2);
+    EXPECT_TRUE(Take().empty());
+}
+
+}  // namespace
