@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/AdminCommand.h"
+#include "game/data/ServerManager.h"
+#include "game/data/SettingsTokenStore.h"
 #include "app/FlowNarrator.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -18,7 +20,8 @@
 #include "platform/LocalNotifications.h"
 #include "platform/backend/BackendClient.h"
 #include "platform/backend/BackendService.h"
-#include "platform/backend/FileTokenStore.h"
+#include "platform/LocalAppleSignIn.h"
+#include "platform/LocalGoogleSignIn.h"
 
 namespace {
 
@@ -116,7 +119,11 @@ int main(int argc, char** argv) {
                      backendError.c_str());
         return 1;
     }
-    Platform::FileTokenStore tokens(std::filesystem::path(options.dataDir) / "tokens.json", nullptr);
+    // The sign-in tokens live in the settings store, so a logout's delete removes them.
+    Kelvaran::Core::SettingsTokenStore tokens(settings);
+    Platform::LocalGoogleSignIn google{Platform::LocalGoogleSignInConfig{}};
+    Platform::LocalAppleSignIn apple{Platform::LocalAppleSignInConfig{}};
+    Kelvaran::Core::ServerManager::ConfigureSignIn({&google, &apple, "kelvaran.local"});
     Platform::BackendClientOptions clientOptions;
     clientOptions.localChartFolder = std::filesystem::path(options.dataDir) / "charts";
     Platform::BackendClient client(*backend, tokens, clientOptions);

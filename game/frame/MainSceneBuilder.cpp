@@ -1,5 +1,7 @@
 #include "game/frame/MainSceneBuilder.h"
 
+#include "game/data/LoginPopup.h"
+
 #include "engine/Application.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -211,7 +213,10 @@ void BuildPopups(Engine::Scene& scene, Engine::Transform& uiRoot, const MainScen
     settings.links.confirmPopup = [] { return KelvaranPopupManager::Instance().confirmPopup.Get(); };
     settings.links.networkCheckPopup = [] { return KelvaranPopupManager::Instance().networkCheckPopup.Get(); };
     UrgentNoticePopup::Build(parent);
-    WireRegistry(registryObject.AddComponent<KelvaranPopupManager>(), context.backendClient != nullptr);
+    LoginPopup& login = LoginPopup::Build(parent);
+    KelvaranPopupManager& registry = registryObject.AddComponent<KelvaranPopupManager>();
+    registry.loginPopup = &login;
+    WireRegistry(registry, context.backendClient != nullptr);
 }
 
 // The string tables are read once, as the app starts, so every screen can look its texts up.

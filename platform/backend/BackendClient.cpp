@@ -161,7 +161,7 @@ RequestContext BackendClient::Context() const {
     return context;
 }
 
-BackendAnswer BackendClient::StoreTokens(const SignInOutcome& outcome) {
+BackendAnswer BackendClient::StoreTokens(const SessionOpening& outcome) {
     if (outcome.answer.IsSuccess() && outcome.tokens) {
         _tokens.Set(TokenStore::AccessTokenKey, outcome.tokens->accessToken);
         _tokens.Set(TokenStore::RefreshTokenKey, outcome.tokens->refreshToken);

@@ -129,7 +129,7 @@ private:
     BackendAnswer RunNow(std::string_view operation, const Work& work);
     RequestContext Context() const;
     std::pair<std::chrono::milliseconds, std::chrono::milliseconds> Timing() const;
-    BackendAnswer StoreTokens(const SignInOutcome& outcome);
+    BackendAnswer StoreTokens(const SessionOpening& outcome);
     std::string GuestId();
 
     BackendService& _service;

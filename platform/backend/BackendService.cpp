@@ -235,10 +235,10 @@ bool BackendService::PurgeIfWithdrawn(const AccountRecord& account) {
     return true;
 }
 
-SignInOutcome BackendService::SignIn(const RequestContext& context,
+SessionOpening BackendService::SignIn(const RequestContext& context,
                                      const std::function<std::optional<AccountRecord>()>& find,
                                      const std::function<AccountRecord()>& create, bool guest) {
-    SignInOutcome outcome;
+    SessionOpening outcome;
     outcome.answer = Run(context, Access::SignIn, [&](const std::string&) {
         SqliteTransaction transaction(*_db);
         auto account = find();
@@ -271,9 +271,9 @@ SignInOutcome BackendService::SignIn(const RequestContext& context,
     return outcome;
 }
 
-SignInOutcome BackendService::GuestSignIn(const RequestContext& context, std::string_view guestId) {
+SessionOpening BackendService::GuestSignIn(const RequestContext& context, std::string_view guestId) {
     if (guestId.empty()) {
-        SignInOutcome outcome;
+        SessionOpening outcome;
         outcome.answer = BadParameter("bad customId");
         return outcome;
     }
@@ -283,10 +283,10 @@ SignInOutcome BackendService::GuestSignIn(const RequestContext& context, std::st
         [&] { return _accounts->Create("guest", guestHash, std::nullopt, std::nullopt, NowMs()); }, true);
 }
 
-SignInOutcome BackendService::FederationSignIn(const RequestContext& context, FederationKind kind,
+SessionOpening BackendService::FederationSignIn(const RequestContext& context, FederationKind kind,
                                                std::string_view externalId) {
     if (externalId.empty() || externalId.size() > 1024 || HasControlCharacter(externalId)) {
-        SignInOutcome outcome;
+        SessionOpening outcome;
         outcome.answer = BadParameter("bad federation id");
         return outcome;
     }
@@ -297,8 +297,8 @@ SignInOutcome BackendService::FederationSignIn(const RequestContext& context, Fe
         [&] { return _accounts->Create(kindName, std::nullopt, kindName, id, NowMs()); }, false);
 }
 
-SignInOutcome BackendService::TokenSignIn(const RequestContext& context, std::string_view refreshToken) {
-    SignInOutcome outcome;
+SessionOpening BackendService::TokenSignIn(const RequestContext& context, std::string_view refreshToken) {
+    SessionOpening outcome;
     outcome.answer = Run(context, Access::SignIn, [&](const std::string&) {
         SqliteTransaction transaction(*_db);
         auto refreshed = _accounts->Refresh(

@@ -34,7 +34,7 @@ struct RequestContext {
     std::optional<std::string> accessToken;
 };
 
-struct SignInOutcome {
+struct SessionOpening {
     BackendAnswer answer;
     std::optional<IssuedTokens> tokens;  // handed to the client only, never part of the answer
 };
@@ -60,9 +60,9 @@ public:
     // One use of an operator's failure rule for the operation, if any applies.
     std::optional<InjectedFailure> TakeInjectedFailure(std::string_view operation);
 
-    SignInOutcome GuestSignIn(const RequestContext& context, std::string_view guestId);
-    SignInOutcome FederationSignIn(const RequestContext& context, FederationKind kind, std::string_view externalId);
-    SignInOutcome TokenSignIn(const RequestContext& context, std::string_view refreshToken);
+    SessionOpening GuestSignIn(const RequestContext& context, std::string_view guestId);
+    SessionOpening FederationSignIn(const RequestContext& context, FederationKind kind, std::string_view externalId);
+    SessionOpening TokenSignIn(const RequestContext& context, std::string_view refreshToken);
     BackendAnswer GetUserInfo(const RequestContext& context);
     BackendAnswer UpdateNickname(const RequestContext& context, std::string_view nickname);
     BackendAnswer SignOut(const RequestContext& context);
@@ -112,7 +112,7 @@ private:
     BackendAnswer Run(const RequestContext& context, Access access, const Operation& operation);
     // Checks device, maintenance and session; empty with `refusal` set when the request may not go on.
     std::optional<std::string> Admit(const RequestContext& context, Access access, BackendAnswer& refusal);
-    SignInOutcome SignIn(const RequestContext& context, const std::function<std::optional<AccountRecord>()>& find,
+    SessionOpening SignIn(const RequestContext& context, const std::function<std::optional<AccountRecord>()>& find,
                          const std::function<AccountRecord()>& create, bool guest);
     // Removes an account whose withdrawal grace period has ended; true when it did.
     bool PurgeIfWithdrawn(const AccountRecord& account);

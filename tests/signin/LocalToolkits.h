@@ -7,8 +7,7 @@
 
 namespace SignInTest {
 
-// The local sign-in stand-ins, made in their own file: their header's SignInOutcome shares its
-// name with the backend service's.
+// The local sign-in stand-ins, behind the toolkits' interfaces.
 std::unique_ptr<Platform::GoogleSignInToolkit> MakeLocalGoogle();
 std::unique_ptr<Platform::AppleSignInToolkit> MakeLocalApple();
 bool IsGoogleSignedIn(Platform::GoogleSignInToolkit& google);
