@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/AdminCommand.h"
+#include "app/HeadlessPlayer.h"
 #include "game/data/ServerManager.h"
 #include "game/data/SettingsTokenStore.h"
 #include "app/FlowNarrator.h"
@@ -133,10 +134,12 @@ int main(int argc, char** argv) {
                       " simulated seconds, seed " + std::to_string(options.seed) + ", data in " + options.dataDir);
     runtime.LoadScene(Kelvaran::Core::MainSceneBuilder::LOADING_SCENE);
     FlowNarrator narrator;
+    HeadlessPlayer player;
     const int64_t frames = static_cast<int64_t>(options.seconds * 60.0 + 0.5);
     for (int64_t frame = 0; frame < frames && !Engine::Application::IsQuitRequested(); ++frame) {
         runtime.RunFrame();
         narrator.Observe(runtime);
+        player.Act(runtime);
     }
     Engine::Log::Info("kelvaran: " + std::to_string(runtime.time().frameCount) + " frames played");
     runtime.Quit();

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace Engine {
+class Runtime;
+}
+
+// Plays the start of the game as a new or returning player would in a headless run: taps to
+// start, signs in as a guest when no stored sign-in works, accepts the terms and picks a
+// generated nickname. Each step is taken once, when its screen is up.
+class HeadlessPlayer {
+public:
+    // Looks at the scene once and takes the step its screen asks for; call after every frame.
+    void Act(Engine::Runtime& runtime);
+
+private:
+    bool _tappedStart = false;
+    bool _choseGuest = false;
+    bool _confirmedGuest = false;
+    bool _agreed = false;
+    bool _named = false;
+};
