@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct HeadlessOptions {
+    double seconds = 60.0;
+    uint64_t seed = 1;
+    std::string dataFolder = "data";
+};
+
+// Plays the game on the simulated clock for the given seconds, with the local backend in the data
+// folder, as a player would from the first screen. Answers the program's exit code.
+int RunHeadlessGame(const HeadlessOptions& options);
