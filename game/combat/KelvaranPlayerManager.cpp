@@ -17,9 +17,6 @@ namespace {
 
 constexpr int32_t kPartySize = CORE_CONFIG::MAX_PARTY_SIZE;
 
-void RaiseIf(bool isTrigger, DataEventType type) {
-    if (isTrigger) DataEvent::Trigger(type, "");
-}
 
 }  // namespace
 
@@ -52,7 +49,7 @@ void KelvaranPlayerManager::Init() { bestStage = 0; }
 void KelvaranPlayerManager::SetBestStage(int32_t newBestStage, bool isTrigger) {
     const int32_t previous = bestStage;
     bestStage = std::min(CORE_CONFIG::MAX_STAGE, newBestStage);
-    RaiseIf(isTrigger && previous < newBestStage, DataEventType::ModifyBestStage);
+    DataEvent::TriggerIf(isTrigger && previous < newBestStage, DataEventType::ModifyBestStage);
 }
 
 void KelvaranPlayerManager::SetBestStageInForce(int32_t newBestStage) {
@@ -62,27 +59,27 @@ void KelvaranPlayerManager::SetBestStageInForce(int32_t newBestStage) {
 
 void KelvaranPlayerManager::SetBestBossOpened(int32_t newBossOpened, bool isTrigger) {
     bestBossOpened = newBossOpened;
-    RaiseIf(isTrigger, DataEventType::ModifyBestBossOpened);
+    DataEvent::TriggerIf(isTrigger, DataEventType::ModifyBestBossOpened);
 }
 
 void KelvaranPlayerManager::SetLatestStage(int32_t stage, bool isTrigger) {
     latestStage = stage;
-    RaiseIf(isTrigger, DataEventType::ModifyLatestStage);
+    DataEvent::TriggerIf(isTrigger, DataEventType::ModifyLatestStage);
 }
 
 void KelvaranPlayerManager::SetLastFeverStage(int32_t stage, bool isTrigger) {
     lastFeverStage = stage;
-    RaiseIf(isTrigger, DataEventType::ModifyLastFeverStage);
+    DataEvent::TriggerIf(isTrigger, DataEventType::ModifyLastFeverStage);
 }
 
 void KelvaranPlayerManager::SetIsAbuser(int32_t value, bool isTrigger) {
     isAbuser = value;
-    RaiseIf(isTrigger, DataEventType::ModifyIsAbuser);
+    DataEvent::TriggerIf(isTrigger, DataEventType::ModifyIsAbuser);
 }
 
 void KelvaranPlayerManager::SetTotalLogin(int32_t value, bool isTrigger) {
     totalLogin = value;
-    RaiseIf(isTrigger, DataEventType::ModifyTotalLogin);
+    DataEvent::TriggerIf(isTrigger, DataEventType::ModifyTotalLogin);
 }
 
 void KelvaranPlayerManager::IncreaseTotalLogin() { SetTotalLogin(totalLogin + 1, true); }
@@ -100,12 +97,12 @@ void KelvaranPlayerManager::SetBestStageUpdatedStamp(std::string_view serverTime
     const auto& wings = KelvaranPropertyManager::Instance().equippedWings;
     const int32_t wing = wings.empty() ? 0 : wings.front();
     bestStageUpdatedStamp = MakeBestStageStamp(GetLeader(), wing, serverTimeStr);
-    RaiseIf(isTrigger, DataEventType::ModifyBestStageUpdatedStamp);
+    DataEvent::TriggerIf(isTrigger, DataEventType::ModifyBestStageUpdatedStamp);
 }
 
 void KelvaranPlayerManager::SetBestStageUpdatedStampInForce(std::string_view stampString, bool isTrigger) {
     bestStageUpdatedStamp = std::string(stampString);
-    RaiseIf(isTrigger, DataEventType::ModifyBestStageUpdatedStamp);
+    DataEvent::TriggerIf(isTrigger, DataEventType::ModifyBestStageUpdatedStamp);
 }
 
 void KelvaranPlayerManager::SetCharacterNameType(int32_t nameType, int32_t pos, bool isTrigger) {

@@ -14,11 +14,6 @@
 
 namespace Kelvaran::Core {
 
-namespace {
-void Raise(bool isTrigger, DataEventType type) {
-    if (isTrigger) DataEvent::Trigger(type);
-}
-}  // namespace
 
 void SoulWeaponManager::OnCreate() { WFSingleton<SoulWeaponManager>::OnCreate(); }
 
@@ -54,7 +49,7 @@ void SoulWeaponManager::SetEquippedSoulWeapons(std::vector<SoulWeapon> list, boo
         if (!weapon.IsEmpty()) weapon.ClampingSelf();
     }
     equippedSoulWeapons = std::move(list);
-    Raise(isTrigger, DataEventType::ModifyEquippedSoulWeapons);
+    DataEvent::TriggerIf(isTrigger, DataEventType::ModifyEquippedSoulWeapons);
 }
 
 void SoulWeaponManager::SetEquippedSoulWeapons(std::string_view text, bool isTrigger) {
@@ -66,7 +61,7 @@ void SoulWeaponManager::SetInventorySoulWeapons(std::vector<SoulWeapon> list, bo
         if (!weapon.IsEmpty()) weapon.ClampingSelf();
     }
     inventorySoulWeapons = std::move(list);
-    Raise(isTrigger, DataEventType::ModifyInventorySoulWeapons);
+    DataEvent::TriggerIf(isTrigger, DataEventType::ModifyInventorySoulWeapons);
 }
 
 void SoulWeaponManager::SetInventorySoulWeapons(std::string_view text, bool isTrigger) {
@@ -90,23 +85,23 @@ bool SoulWeaponManager::SetEquippedSoulWeapon(int32_t heroIdx, SoulWeapon weapon
         return false;
     }
     equippedSoulWeapons[static_cast<size_t>(heroIdx)] = std::move(weapon);
-    Raise(isTrigger, DataEventType::ModifyEquippedSoulWeapons);
+    DataEvent::TriggerIf(isTrigger, DataEventType::ModifyEquippedSoulWeapons);
     return true;
 }
 
 void SoulWeaponManager::SetSoulWeaponSummonCount(int32_t value, bool isTrigger) {
     soulWeaponSummonCount = value;
-    Raise(isTrigger, DataEventType::ModifySoulWeaponSummonCount);
+    DataEvent::TriggerIf(isTrigger, DataEventType::ModifySoulWeaponSummonCount);
 }
 
 void SoulWeaponManager::SetSoulWeaponRerollCount(int32_t value, bool isTrigger) {
     soulWeaponRerollCount = value;
-    Raise(isTrigger, DataEventType::ModifySoulWeaponRerollCount);
+    DataEvent::TriggerIf(isTrigger, DataEventType::ModifySoulWeaponRerollCount);
 }
 
 void SoulWeaponManager::SetSoulWeaponAdRerollCount(int32_t value, bool isTrigger) {
     soulWeaponAdRerollCount = value;
-    Raise(isTrigger, DataEventType::ModifySoulWeaponAdRerollCount);
+    DataEvent::TriggerIf(isTrigger, DataEventType::ModifySoulWeaponAdRerollCount);
 }
 
 void SoulWeaponManager::ResetSoulWeaponRerollCount() {

@@ -15,53 +15,48 @@
 
 namespace Kelvaran::Core {
 
-namespace {
-void Raise(bool isTrigger, DataEventType type) {
-    if (isTrigger) DataEvent::Trigger(type);
-}
-}  // namespace
 
 void MonthlyPassManager::OnCreate() { WFSingleton<MonthlyPassManager>::OnCreate(); }
 
 void MonthlyPassManager::SetPassQuestStatus(std::vector<mpz_class> list, bool isTrigger) {
     passQuestStatusList = std::move(list);
-    Raise(isTrigger, DataEventType::ModifyMonthlyPassQuestList);
+    DataEvent::TriggerIf(isTrigger, DataEventType::ModifyMonthlyPassQuestList);
 }
 
 void MonthlyPassManager::SetPremiumRewarded(int32_t value, bool isTrigger) {
     premiumRewarded = value;
-    Raise(isTrigger, DataEventType::ModifyMonthlyPassPremiumRewarded);
+    DataEvent::TriggerIf(isTrigger, DataEventType::ModifyMonthlyPassPremiumRewarded);
 }
 
 void MonthlyPassManager::SetNormalRewarded(int32_t value, bool isTrigger) {
     normalRewarded = value;
-    Raise(isTrigger, DataEventType::ModifyMonthlyPassNormalRewarded);
+    DataEvent::TriggerIf(isTrigger, DataEventType::ModifyMonthlyPassNormalRewarded);
 }
 
 void MonthlyPassManager::SetBonusRewarded(int32_t value, bool isTrigger) {
     bonusRewarded = value;
-    Raise(isTrigger, DataEventType::ModifyMonthlyPassBonusRewarded);
+    DataEvent::TriggerIf(isTrigger, DataEventType::ModifyMonthlyPassBonusRewarded);
 }
 
 void MonthlyPassManager::SetMonthlyPassIsPurchased(int32_t value, bool isTrigger) {
     premiumPassIsPurchased = value;
-    Raise(isTrigger, DataEventType::ModifyMonthlyPassIsPurchased);
+    DataEvent::TriggerIf(isTrigger, DataEventType::ModifyMonthlyPassIsPurchased);
 }
 
 void MonthlyPassManager::SetCurrentMonthlyPassIndex(int32_t value, bool isTrigger) {
     currentMonthlyPassIdx = value;
-    Raise(isTrigger, DataEventType::ModifyMonthlyPassCurrentIdx);
+    DataEvent::TriggerIf(isTrigger, DataEventType::ModifyMonthlyPassCurrentIdx);
 }
 
 void MonthlyPassManager::SetPassTickets(int32_t value, bool isTrigger) {
     passTickets = value;
     if (updatePassTicketProgress) updatePassTicketProgress();
-    Raise(isTrigger, DataEventType::ModifyMonthlyPassTickets);
+    DataEvent::TriggerIf(isTrigger, DataEventType::ModifyMonthlyPassTickets);
 }
 
 void MonthlyPassManager::SetPassStartTime(std::string value, bool isTrigger) {
     passStartTime = std::move(value);
-    Raise(isTrigger, DataEventType::ModifyMonthlyPassStartTime);
+    DataEvent::TriggerIf(isTrigger, DataEventType::ModifyMonthlyPassStartTime);
 }
 
 void MonthlyPassManager::EarnPassTickets(int32_t tickets) {

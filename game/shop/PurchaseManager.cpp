@@ -20,9 +20,6 @@
 namespace Kelvaran::Core {
 
 namespace {
-void Raise(bool isTrigger, DataEventType type) {
-    if (isTrigger) DataEvent::Trigger(type);
-}
 
 int32_t ProductCount(PurchaseSectionType section) {
     const auto& counts = CORE_CONFIG::PRODUCT_COUNTS;
@@ -36,7 +33,7 @@ void PurchaseManager::OnCreate() { WFSingleton<PurchaseManager>::OnCreate(); }
 
 void PurchaseManager::SetInAppPurchaseScore(int64_t value, bool isTrigger) {
     inAppPurchaseScore = value;
-    Raise(isTrigger, DataEventType::ModifyInAppPurchaseScore);
+    DataEvent::TriggerIf(isTrigger, DataEventType::ModifyInAppPurchaseScore);
 }
 
 void PurchaseManager::AddInAppPurchaseScore(int64_t value) {
@@ -45,18 +42,18 @@ void PurchaseManager::AddInAppPurchaseScore(int64_t value) {
 
 void PurchaseManager::SetAdRemovedStatus(int32_t value, bool isTrigger) {
     isAdRemoved = value;
-    Raise(isTrigger, DataEventType::AdRemoved);
+    DataEvent::TriggerIf(isTrigger, DataEventType::AdRemoved);
 }
 
 void PurchaseManager::SetBoosterOnStatus(int32_t value, bool isTrigger) {
     isBoosterOn = value;
     if (setFarmingChestLootMultiplier) setFarmingChestLootMultiplier(value == 1 ? 1.5f : 1.0f);
-    Raise(isTrigger, DataEventType::BoosterOnStatus);
+    DataEvent::TriggerIf(isTrigger, DataEventType::BoosterOnStatus);
 }
 
 void PurchaseManager::SetLastPurchasedTime(std::string text, bool isTrigger) {
     lastPurchasedTime = std::move(text);
-    Raise(isTrigger, DataEventType::ModifyLastPurchasedTime);
+    DataEvent::TriggerIf(isTrigger, DataEventType::ModifyLastPurchasedTime);
 }
 
 void PurchaseManager::SetPurchasedDays(int32_t days, bool isTrigger) {
@@ -64,12 +61,12 @@ void PurchaseManager::SetPurchasedDays(int32_t days, bool isTrigger) {
     KelvaranTools::Log(fmt::format("SetPurchasedDaysAfter : {}", days));
     purchasedDays = days;
     if (refreshPurchaseEventButton) refreshPurchaseEventButton();
-    Raise(isTrigger, DataEventType::ModifyPurchasedDays);
+    DataEvent::TriggerIf(isTrigger, DataEventType::ModifyPurchasedDays);
 }
 
 void PurchaseManager::SetPurchaseEventReceivedIndex(int32_t idx, bool isTrigger) {
     purchaseEventReceivedIndex = idx;
-    Raise(isTrigger, DataEventType::ModifyPurchaseEventReceivedIndex);
+    DataEvent::TriggerIf(isTrigger, DataEventType::ModifyPurchaseEventReceivedIndex);
 }
 
 void PurchaseManager::RecordInAppPurchaseTime(const std::string& serverTimeStr) {
@@ -105,7 +102,7 @@ DataEventType PurchaseManager::GetProgressPassPurchasedEventType(int32_t categor
 void PurchaseManager::SetProgressPassPurchasedList(int32_t category, std::vector<int32_t> list, bool isTrigger) {
     if (!IsCategory(category, "SetProgressPassPurchasedList")) return;
     progressPassPurchasedList[static_cast<size_t>(category)] = std::move(list);
-    Raise(isTrigger, GetProgressPassPurchasedEventType(category));
+    DataEvent::TriggerIf(isTrigger, GetProgressPassPurchasedEventType(category));
 }
 
 void PurchaseManager::SetProgressPassPurchased(int32_t category, int32_t section, int32_t value, bool isTrigger) {
@@ -117,7 +114,7 @@ void PurchaseManager::SetProgressPassPurchased(int32_t category, int32_t section
     auto& list = progressPassPurchasedList[static_cast<size_t>(category)];
     if (section >= std::ssize(list)) list.resize(static_cast<size_t>(section) + 1, 0);
     list[static_cast<size_t>(section)] = value;
-    Raise(isTrigger, GetProgressPassPurchasedEventType(category));
+    DataEvent::TriggerIf(isTrigger, GetProgressPassPurchasedEventType(category));
 }
 
 bool PurchaseManager::IsProgressPassPurchased(int32_t category, int32_t section) const {
@@ -143,7 +140,7 @@ void PurchaseManager::SetShopPurchasedCountList(PurchaseSectionType section, std
     const int32_t count = ProductCount(section);
     if (std::ssize(list) < count) list.resize(static_cast<size_t>(count), 0);
     shopPurchasedCountList[static_cast<size_t>(static_cast<int32_t>(section))] = std::move(list);
-    Raise(isTrigger, GetShopPurchasedCountEventType(section));
+    DataEvent::TriggerIf(isTrigger, GetShopPurchasedCountEventType(section));
 }
 
 void PurchaseManager::SetShopPurchasedCount(PurchaseSectionType section, int32_t idx, int32_t value, bool isTrigger) {
@@ -154,7 +151,7 @@ void PurchaseManager::SetShopPurchasedCount(PurchaseSectionType section, int32_t
         return;
     }
     list[static_cast<size_t>(idx)] = value;
-    Raise(isTrigger, GetShopPurchasedCountEventType(section));
+    DataEvent::TriggerIf(isTrigger, GetShopPurchasedCountEventType(section));
 }
 
 void PurchaseManager::IncreaseShopPurchasedCount(PurchaseSectionType section, int32_t idx) {
@@ -197,7 +194,7 @@ void PurchaseManager::SetSpecialAdLastTimes(std::vector<std::string> list, bool 
     const int32_t count = ProductCount(PurchaseSectionType::SpecialAd);
     if (std::ssize(list) < count) list.resize(static_cast<size_t>(count), std::string(CORE_CONFIG::INVALID_TIME));
     specialAdLastTimes = std::move(list);
-    Raise(isTrigger, DataEventType::ModifySpecialAdLastTimes);
+    DataEvent::TriggerIf(isTrigger, DataEventType::ModifySpecialAdLastTimes);
 }
 
 void PurchaseManager::SetSpecialAdLastTime(int32_t idx, std::string time, bool isTrigger) {
@@ -207,7 +204,7 @@ void PurchaseManager::SetSpecialAdLastTime(int32_t idx, std::string time, bool i
     }
     KelvaranTools::Log(fmt::format("Set specialAdLastTimes[{}] : {}", idx, time));
     specialAdLastTimes[static_cast<size_t>(idx)] = std::move(time);
-    Raise(isTrigger, DataEventType::ModifySpecialAdLastTimes);
+    DataEvent::TriggerIf(isTrigger, DataEventType::ModifySpecialAdLastTimes);
 }
 
 void PurchaseManager::RemoveAd() {

@@ -35,9 +35,6 @@ void PadToKinds(std::vector<int32_t>& list) {
     if (list.size() < static_cast<size_t>(DungeonManager::kDungeonCount)) list.resize(DungeonManager::kDungeonCount, 0);
 }
 
-void RaiseIf(bool isTrigger, DataEventType type, std::string extra = {}) {
-    if (isTrigger) DataEvent::Trigger(type, std::move(extra));
-}
 
 }  // namespace
 
@@ -110,7 +107,7 @@ bool DungeonManager::CheckAndUseDungeonAdCount(DungeonType dungeonType, ChangeSo
 void DungeonManager::ResetAllDungeonKeys(bool isTrigger) {
     bool changed = false;
     for (int32_t i = 0; i < kDungeonCount; ++i) changed |= ResetDungeonKeys(static_cast<DungeonType>(i), false);
-    RaiseIf(isTrigger && changed, DataEventType::ModifyDungeonRemainingCounts);
+    DataEvent::TriggerIf(isTrigger && changed, DataEventType::ModifyDungeonRemainingCounts);
 }
 
 void DungeonManager::ResetAllDungeonAdRemainingCounts(bool isTrigger) {
@@ -118,14 +115,14 @@ void DungeonManager::ResetAllDungeonAdRemainingCounts(bool isTrigger) {
     for (int32_t i = 0; i < kDungeonCount; ++i) {
         changed |= ResetDungeonAdRemainingCounts(static_cast<DungeonType>(i), false);
     }
-    RaiseIf(isTrigger && changed, DataEventType::ModifyDungeonAdRemainingCounts);
+    DataEvent::TriggerIf(isTrigger && changed, DataEventType::ModifyDungeonAdRemainingCounts);
 }
 
 bool DungeonManager::ResetDungeonKeys(DungeonType dungeonType, bool isTrigger) {
     int32_t* keys = Entry(dungeonRemainingCounts, dungeonType);
     if (!keys || *keys >= CORE_CONFIG::DUNGEON_TRY_MAX_COUNT) return false;
     *keys = CORE_CONFIG::DUNGEON_TRY_MAX_COUNT;
-    RaiseIf(isTrigger, DataEventType::ModifyDungeonRemainingCounts);
+    DataEvent::TriggerIf(isTrigger, DataEventType::ModifyDungeonRemainingCounts);
     return true;
 }
 
@@ -133,7 +130,7 @@ bool DungeonManager::ResetDungeonAdRemainingCounts(DungeonType dungeonType, bool
     int32_t* ads = Entry(dungeonAdRemainingCounts, dungeonType);
     if (!ads || *ads >= CORE_CONFIG::DUNGEON_AD_TRY_MAX_COUNT) return false;
     *ads = CORE_CONFIG::DUNGEON_AD_TRY_MAX_COUNT;
-    RaiseIf(isTrigger, DataEventType::ModifyDungeonAdRemainingCounts);
+    DataEvent::TriggerIf(isTrigger, DataEventType::ModifyDungeonAdRemainingCounts);
     return true;
 }
 
@@ -157,26 +154,26 @@ int32_t DungeonManager::GetTotalDungeonLevels() const {
 void DungeonManager::SetDungeonLevels(std::vector<int32_t> list, bool isTrigger) {
     PadToKinds(list);
     dungeonLevels = std::move(list);
-    RaiseIf(isTrigger, DataEventType::ModifyDungeonLevels);
+    DataEvent::TriggerIf(isTrigger, DataEventType::ModifyDungeonLevels);
 }
 
 void DungeonManager::SetDungeonLevel(DungeonType dungeonType, int32_t level, bool isTrigger) {
     int32_t* entry = Entry(dungeonLevels, dungeonType);
     if (!entry) return;
     *entry = level;
-    RaiseIf(isTrigger, DataEventType::ModifyDungeonLevels);
+    DataEvent::TriggerIf(isTrigger, DataEventType::ModifyDungeonLevels);
 }
 
 void DungeonManager::SetDungeonRemainingCounts(std::vector<int32_t> list, bool isTrigger) {
     PadToKinds(list);
     dungeonRemainingCounts = std::move(list);
-    RaiseIf(isTrigger, DataEventType::ModifyDungeonRemainingCounts);
+    DataEvent::TriggerIf(isTrigger, DataEventType::ModifyDungeonRemainingCounts);
 }
 
 void DungeonManager::SetDungeonAdRemainingCounts(std::vector<int32_t> list, bool isTrigger) {
     PadToKinds(list);
     dungeonAdRemainingCounts = std::move(list);
-    RaiseIf(isTrigger, DataEventType::ModifyDungeonAdRemainingCounts);
+    DataEvent::TriggerIf(isTrigger, DataEventType::ModifyDungeonAdRemainingCounts);
 }
 
 void DungeonManager::EarnDungeonKey(DungeonType dungeonType, int32_t amount, ChangeSourceType changeSourceType,
@@ -185,7 +182,7 @@ void DungeonManager::EarnDungeonKey(DungeonType dungeonType, int32_t amount, Cha
     if (!keys) return;
     const int32_t before = *keys;
     *keys += amount;
-    RaiseIf(isTrigger, DataEventType::ModifyDungeonRemainingCounts, std::to_string(Wrenfold::Tools::ToInt(dungeonType)));
+    DataEvent::TriggerIf(isTrigger, DataEventType::ModifyDungeonRemainingCounts, std::to_string(Wrenfold::Tools::ToInt(dungeonType)));
     SendKeyChange(dungeonType, changeSourceType, before, *keys, false);
 }
 
@@ -197,7 +194,7 @@ void DungeonManager::UseDungeonKey(DungeonType dungeonType, int32_t amount, Chan
     const int32_t before = *keys;
     if (amount > before) KelvaranTools::LogWarning(fmt::format("UseDungeonKey: {} keys asked, {} held", amount, before));
     *keys = std::max(0, before - amount);
-    RaiseIf(isTrigger, DataEventType::ModifyDungeonRemainingCounts);
+    DataEvent::TriggerIf(isTrigger, DataEventType::ModifyDungeonRemainingCounts);
     SendKeyChange(dungeonType, changeSourceType, before, *keys, false);
 }
 
@@ -210,7 +207,7 @@ void DungeonManager::UseDungeonAdRemainingCount(DungeonType dungeonType, int32_t
         KelvaranTools::LogWarning(fmt::format("UseDungeonAdRemainingCount: {} entries asked, {} left", amount, before));
     }
     *ads = std::max(0, before - amount);
-    RaiseIf(isTrigger, DataEventType::ModifyDungeonAdRemainingCounts);
+    DataEvent::TriggerIf(isTrigger, DataEventType::ModifyDungeonAdRemainingCounts);
     SendKeyChange(dungeonType, changeSourceType, before, *ads, true);
 }
 

@@ -18,6 +18,10 @@ struct DataEvent {
 
     // Delivers the event to every listener of DataEvent before it returns.
     static void Trigger(DataEventType dataEventType, std::string extraInfoStr = {});
+    // The setters' form: raises only when their last flag asks for it.
+    static void TriggerIf(bool isTrigger, DataEventType dataEventType, std::string extraInfoStr = {}) {
+        if (isTrigger) Trigger(dataEventType, std::move(extraInfoStr));
+    }
 };
 
 }  // namespace Kelvaran::Core
