@@ -2,6 +2,8 @@
 
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "game/data/MaintenancePopup.h"
+#include "game/data/UpdatePopup.h"
 #include "game/frame/CanvasManager.h"
 #include "game/frame/LoadingSceneController.h"
 #include "game/frame/TitleManager.h"
@@ -42,6 +44,15 @@ void FlowNarrator::Observe(const Engine::Runtime& runtime) {
     if (TitleManager* title = runtime.FindObjectOfType<TitleManager>(true)) {
         Note(Active(title->touchStartObj), _touchStart, "Title: touch to start", "");
         Note(Active(title->loginButtonsWrapper), _loginButtons, "Title: sign-in buttons", "");
+    }
+    if (MaintenancePopup* maintenance = runtime.FindObjectOfType<MaintenancePopup>(true)) {
+        const std::string title = maintenance->titleText ? maintenance->titleText->text : std::string();
+        Note(maintenance->isOpen(), _maintenance, "Maintenance notice: " + title, "Maintenance notice gone");
+    }
+    if (UpdatePopup* update = runtime.FindObjectOfType<UpdatePopup>(true)) {
+        const std::string version = update->latestVersionText ? update->latestVersionText->text : std::string();
+        Note(update->isOpen(), _update, (update->isForced() ? "Update required: " : "Update offered: ") + version,
+             "Update notice gone");
     }
     if (UIManager* ui = runtime.FindObjectOfType<UIManager>(true)) Note(ui->isFading(), _dark, "Screen dimmed", "Screen clear");
 }

@@ -9,7 +9,7 @@ class Runtime;
 
 // Watches the start-up after every frame of a headless run and writes one log line for each
 // thing a player would see change: the loading percentage, the splash, the title screen and its
-// buttons, the fades and the battle canvas.
+// buttons, the publisher's maintenance and update notices, the fades and the battle canvas.
 class FlowNarrator {
 public:
     // Looks at the scene once; call after every frame.
@@ -29,4 +29,6 @@ private:
     bool _loginButtons = false;
     bool _dark = false;
     bool _battle = false;
+    bool _maintenance = false;
+    bool _update = false;
 };

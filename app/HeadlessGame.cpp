@@ -1,6 +1,7 @@
 #include "app/HeadlessGame.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/FlowNarrator.h"
@@ -11,6 +12,7 @@
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SettingsStore.h"
+#include "game/data/KelvaranVornService.h"
 #include "game/data/ServerManager.h"
 #include "game/data/SettingsTokenStore.h"
 #include "game/frame/MainSceneBuilder.h"
@@ -49,6 +51,11 @@ int RunHeadlessGame(const HeadlessOptions& options) {
     Platform::BackendClientOptions clientOptions;
     clientOptions.localChartFolder = std::filesystem::path(options.dataFolder) / "charts";
     Platform::BackendClient client(*backend, tokens, clientOptions);
+    Kelvaran::Core::KelvaranVornService::Configuration publisher;
+    publisher.client.baseAddress = options.publisherAddress;
+    // The client key the publisher issued is a setting of the machine, never part of the program.
+    if (const char* key = std::getenv("KELVARAN_PUBLISHER_CLIENT_KEY")) publisher.clientKey = key;
+    Kelvaran::Core::KelvaranVornService::SetConfiguration(publisher);
     Engine::Runtime runtime;  // simulated clock: exactly 1/60 s a frame
     Kelvaran::Core::MainSceneBuilder::Register(runtime, {&settings, &notifications, &client, options.dataFolder});
     Engine::Log::Info("kelvaran: headless run of " + std::to_string(static_cast<int64_t>(options.seconds)) +

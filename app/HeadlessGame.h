@@ -7,6 +7,8 @@ struct HeadlessOptions {
     double seconds = 60.0;
     uint64_t seed = 1;
     std::string dataFolder = "data";
+    // The publisher service's base address; empty: a local responder says the game is open and current.
+    std::string publisherAddress;
 };
 
 // Plays the game on the simulated clock for the given seconds, with the local backend in the data

@@ -5,6 +5,7 @@
 #include "engine/Runtime.h"
 #include "game/data/LoginPopup.h"
 #include "game/data/NicknameGenerator.h"
+#include "game/data/UpdatePopup.h"
 #include "game/data/ServerManager.h"
 #include "game/frame/TitleManager.h"
 #include "game/ui/ConfirmPopup.h"
@@ -25,6 +26,13 @@ void HeadlessPlayer::Act(Engine::Runtime& runtime) {
         _choseGuest = true;
         Engine::Log::Info("[player] signs in as a guest");
         ServerManager::Instance().OnClickGuestLogin();
+        return;
+    }
+    if (UpdatePopup* update = runtime.FindObjectOfType<UpdatePopup>(); !_skippedUpdate && update && update->isOpen() &&
+                                                                         !update->isForced()) {
+        _skippedUpdate = true;
+        Engine::Log::Info("[player] plays on with this version");
+        update->OnClickContinueWithoutUpdateButton();
         return;
     }
     auto* registry = runtime.FindObjectOfType<KelvaranPopupManager>();

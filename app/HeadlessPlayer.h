@@ -6,7 +6,8 @@ class Runtime;
 
 // Plays the start of the game as a new or returning player would in a headless run: taps to
 // start, signs in as a guest when no stored sign-in works, accepts the terms and picks a
-// generated nickname. Each step is taken once, when its screen is up.
+// generated nickname; an update that may be skipped is skipped. Each step is taken once, when
+// its screen is up.
 class HeadlessPlayer {
 public:
     // Looks at the scene once and takes the step its screen asks for; call after every frame.
@@ -15,6 +16,7 @@ public:
 private:
     bool _tappedStart = false;
     bool _choseGuest = false;
+    bool _skippedUpdate = false;
     bool _confirmedGuest = false;
     bool _agreed = false;
     bool _named = false;

@@ -16,19 +16,22 @@ struct Options {
     double seconds = 60.0;
     uint64_t seed = 1;
     std::string dataDir = "data";
+    std::string publisherAddress;
 };
 
 void PrintHelp() {
     std::puts(
         "kelvaran - an idle role-playing game\n"
         "\n"
-        "usage: kelvaran [--headless] [--seconds N] [--seed S] [--data DIR]\n"
+        "usage: kelvaran [--headless] [--seconds N] [--seed S] [--data DIR] [--publisher URL]\n"
         "       kelvaran admin [--data DIR] ACTION ...   (operator actions on the local backend; admin --help)\n"
         "\n"
         "  --headless     run without a window on a simulated clock (the default)\n"
         "  --seconds N    play N simulated seconds, then exit (default 60)\n"
         "  --seed S       seed of the random streams, so a run can be replayed (default 1)\n"
         "  --data DIR     folder for the settings, the save file and the local backend (default ./data)\n"
+        "  --publisher URL  base address of the publisher service (maintenance and version gate);\n"
+        "                 without it the game answers locally that it is open and current\n"
         "  --help         show this text");
 }
 
@@ -48,7 +51,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
             options.headless = true;
             continue;
         }
-        if (arg != "--seconds" && arg != "--seed" && arg != "--data") {
+        if (arg != "--seconds" && arg != "--seed" && arg != "--data" && arg != "--publisher") {
             std::fprintf(stderr, "kelvaran: unknown option %s (see --help)\n", argv[i]);
             return 2;
         }
@@ -71,6 +74,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
                 std::fprintf(stderr, "kelvaran: --seed needs a whole number, not %s\n", owned.c_str());
                 return 2;
             }
+        } else if (arg == "--publisher") {
+            options.publisherAddress = owned;
         } else {
             options.dataDir = owned;
         }
@@ -85,5 +90,5 @@ int main(int argc, char** argv) {
     Options options;
     if (auto exitCode = ParseOptions(argc, argv, options)) return *exitCode;
 
-    return RunHeadlessGame({options.seconds, options.seed, options.dataDir});
+    return RunHeadlessGame({options.seconds, options.seed, options.dataDir, options.publisherAddress});
 }

@@ -615,6 +615,13 @@ PublisherGate& ServerManager::Gate() {
             else
                 Log::LogWarning("an update to " + version + (isForce ? " is required" : " is recommended"));
         };
+        hooks.exitGame = [self] {
+            auto* m = self.Get();
+            if (m && m->_signInHooks.exitGame)
+                m->_signInHooks.exitGame();
+            else
+                Engine::Application::Quit();
+        };
         _gate = std::make_unique<PublisherGate>(std::move(hooks));
     }
     return *_gate;

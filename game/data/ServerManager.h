@@ -150,6 +150,8 @@ public:
         // The publisher gate's two popups.
         std::function<void(const std::string& title, const std::string& message)> showMaintenance;
         std::function<void(const std::string& newVersion, bool isForce)> openUpdatePopup;
+        // Quits after the store page was opened for an update.
+        std::function<void()> exitGame;
         // The title screen and the scene flow.
         std::function<void()> showLoginButtons;
         std::function<void()> startGoToBattleFromTitle;

@@ -3,6 +3,8 @@
 #include "engine/Runtime.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/LoginPopup.h"
+#include "game/data/MaintenancePopup.h"
+#include "game/data/UpdatePopup.h"
 #include "game/data/SaveAndLoadManager.h"
 #include "game/data/SettingsPopupManager.h"
 #include "game/frame/FlowManager.h"
@@ -70,6 +72,15 @@ void SignInWiring::BindSignInHooks(ServerManager::SignInHooks& hooks, ServerMana
     hooks.hideAllInterfaces = [] {
         if (UIManager::HasInstance()) UIManager::Instance().HideAllInterfaces(true);
     };
+    hooks.showMaintenance = [](const std::string& title, const std::string& message) {
+        if (auto* popup = Find<MaintenancePopup>()) popup->ShowMaintenancePopup(title, message);
+    };
+    hooks.openUpdatePopup = [](const std::string& newVersion, bool isForce) {
+        if (auto* popup = Find<UpdatePopup>()) popup->OpenUpdatePopup(newVersion, isForce);
+    };
+    hooks.exitGame = [] {
+        if (GameManager::HasInstance()) GameManager::Instance().ExitGame();
+    };
     hooks.showLoginButtons = [] {
         if (TitleManager::HasInstance()) TitleManager::Instance().ShowLoginButtons();
     };
@@ -131,13 +142,23 @@ std::vector<std::string_view> SignInWiring::UnboundHooks(const ServerManager::Si
     auto note = [&unbound](const auto& hook, std::string_view name) {
         if (!hook) unbound.push_back(name);
     };
-    note(h.showMaintenance, "showMaintenance");
-    note(h.openUpdatePopup, "openUpdatePopup");
     note(h.returnFlyingRewardIcons, "returnFlyingRewardIcons");
     note(h.setAttributionUserId, "setAttributionUserId");
     note(h.refillMailList, "refillMailList");
     note(h.showTempNotice, "showTempNotice");
     return unbound;
+}
+
+void SignInWiring::BindGatePopups(MaintenancePopup& maintenance, UpdatePopup& update) {
+    maintenance.onCommunity = [] {
+        if (ServerManager::HasInstance()) ServerManager::Instance().Gate().OnClickMaintenanceCommunityButton();
+    };
+    update.onUpdate = [] {
+        if (ServerManager::HasInstance()) ServerManager::Instance().Gate().OnClickUpdateButton();
+    };
+    update.onContinue = [] {
+        if (ServerManager::HasInstance()) ServerManager::Instance().Gate().OnClickContinueWithoutUpdateButton();
+    };
 }
 
 void SignInWiring::BindSettingsPage(SettingsPopupManager& settings) {

@@ -5,6 +5,8 @@
 namespace Kelvaran::Core {
 
 class KelvaranPlayerManager;
+class MaintenancePopup;
+class UpdatePopup;
 class SettingsPopupManager;
 struct FlowServices;
 
@@ -17,6 +19,8 @@ struct SignInWiring {
     static void BindPlayerManager(KelvaranPlayerManager& player);
     // The settings page's account links: nickname, sign-out, withdrawal, push token, manual upload.
     static void BindSettingsPage(SettingsPopupManager& settings);
+    // The publisher gate's maintenance and update popups' buttons.
+    static void BindGatePopups(MaintenancePopup& maintenance, UpdatePopup& update);
     // The title's sign-in steps of the scene flow (the splash's LoginType, the tap, the buttons).
     static void BindFlow(FlowServices& services);
     static std::vector<std::string_view> UnboundHooks(const ServerManager::SignInHooks& hooks);

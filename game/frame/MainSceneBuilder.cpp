@@ -1,6 +1,13 @@
 #include "game/frame/MainSceneBuilder.h"
 
 #include "game/data/LoginPopup.h"
+#include "game/data/MaintenancePopup.h"
+#include "game/data/SignInWiring.h"
+#include "game/data/UpdatePopup.h"
+#include "game/holdings/ItemInfoPopup.h"
+#include "game/holdings/PropertyPopup.h"
+#include "game/holdings/SpecDetailPopup.h"
+#include "game/holdings/UpgradeResultPopup.h"
 
 #include "engine/Application.h"
 #include "engine/Button.h"
@@ -191,7 +198,7 @@ void BuildPopups(Engine::Scene& scene, Engine::Transform& uiRoot, const MainScen
     Popup<PresetPopup>(scene, parent, "PresetPopup");
     InfoPopup::Build(parent);
     NetworkCheckPopup::Build(parent);
-    ConfirmPopup::Build(parent);
+    ConfirmPopup& confirm = ConfirmPopup::Build(parent);
     SliderPopup::Build(parent);
     DailyRewardPopup::Build(parent);
     MailPopupManager::Build(parent);
@@ -213,9 +220,15 @@ void BuildPopups(Engine::Scene& scene, Engine::Transform& uiRoot, const MainScen
     settings.links.confirmPopup = [] { return KelvaranPopupManager::Instance().confirmPopup.Get(); };
     settings.links.networkCheckPopup = [] { return KelvaranPopupManager::Instance().networkCheckPopup.Get(); };
     UrgentNoticePopup::Build(parent);
-    LoginPopup& login = LoginPopup::Build(parent);
+    UpgradeResultPopup& upgradeResult = UpgradeResultPopup::Build(parent);
+    PropertyPopup& property = PropertyPopup::Build(parent);
+    property.upgradeResultPopup = &upgradeResult;
+    property.confirmPopup = &confirm;
+    ItemInfoPopup::Build(parent).LinkTo(HoldingsLinks::Current());
+    SpecDetailPopup::Build(parent);
+    LoginPopup::Build(parent);
+    SignInWiring::BindGatePopups(MaintenancePopup::Build(parent), UpdatePopup::Build(parent));
     KelvaranPopupManager& registry = registryObject.AddComponent<KelvaranPopupManager>();
-    registry.loginPopup = &login;
     WireRegistry(registry, context.backendClient != nullptr);
 }
 

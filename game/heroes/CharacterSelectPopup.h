@@ -5,7 +5,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "game/heroes/CharacterSelectIndex.h"
 #include "game/ui/KelvaranPopup.h"
 
 namespace Engine {
@@ -66,6 +68,20 @@ public:
 
     // Back to the state of a new visit: no focus, all selected, owned-only off.
     void Init();
+
+    // The cells by hero index (cell 0 holds no hero), in the list container.
+    std::vector<Engine::Handle<CharacterSelectIndex>> characterSelectIndices;
+    Engine::Handle<Engine::GameObject> listContainerObj, filteredObj, noHeroObj, mainNotification;
+    // Heroes the roster lists at all: summon heroes, the current monthly pass's hero, and heroes
+    // owned or with copies.
+    bool IsVisibleCharacterIndex(int32_t heroIdx) const;
+    bool IsCurrentlyEnabledCharacterIndex(int32_t heroIdx) const;
+    // Owned first, party members first among them, then level (by the sort order), summon pool and
+    // index; filtered cells hidden.
+    void SortHeroes();
+    void UpdateAllUpgradableObjs();
+    void UpdateAllCharacterSelectIndexLevels();
+    CharacterSelectIndex* GetCharacterSelectIndex(int32_t heroIdx) const;
 
 private:
     static bool IsSelected(const std::string& filter, int32_t position);

@@ -57,6 +57,7 @@ void HoldingsLinks::LinkAssetRegistry(HoldingsLinks& links) {
         return assets.GetIdleSkillInfo(type, idx).tier;
     };
     links.isShadowHero = [](int32_t heroIdx) { return KelvaranAssetManager::Instance().IsShadowHero(heroIdx); };
+    links.heroPoolNumber = [](int32_t heroIdx) { return KelvaranAssetManager::Instance().GetHeroPoolNumber(heroIdx); };
     links.growthSpec = [](int32_t growthIdx) -> std::optional<GrowthSpec> {
         const auto& specs = KelvaranAssetManager::Instance().growthSpecs();
         if (growthIdx < 0 || growthIdx >= static_cast<int32_t>(specs.size())) return std::nullopt;

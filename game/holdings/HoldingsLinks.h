@@ -44,6 +44,8 @@ struct HoldingsLinks {
     std::function<std::vector<SpecBuff>(PropertyType, int32_t idx, int32_t level)> ownSpecs;  // relics, wings
     std::function<int32_t(PropertyType, int32_t idx)> skillTier;
     std::function<bool(int32_t heroIdx)> isShadowHero;
+    // The summon pool of a hero (1..6), below 1 for a hero no summon gives.
+    std::function<int32_t(int32_t heroIdx)> heroPoolNumber;
     std::function<std::optional<GrowthSpec>(int32_t growthIdx)> growthSpec;
     std::function<std::vector<TraitEntryInfo>()> traitEntryInfos;
     std::function<mpz_class(int32_t level)> goldByLevel;

@@ -572,6 +572,16 @@ std::vector<int32_t> KelvaranPropertyManager::GetExpEarnableHeroList() const {
     return heroes;
 }
 
+void KelvaranPropertyManager::SetHaveAllHeroesBySummon() {
+    if (haveAllHeroesBySummon) return;
+    const auto& poolOf = HoldingsLinks::Current().heroPoolNumber;
+    if (!poolOf) return;
+    for (int32_t idx = 1; idx <= GetPropertyCount(PropertyType::Hero); ++idx) {
+        if (poolOf(idx) >= 1 && GetPropertyLevel(PropertyType::Hero, idx) <= 0) return;
+    }
+    haveAllHeroesBySummon = true;
+}
+
 void KelvaranPropertyManager::RegisterLevelSpecs(PropertyType kind, int32_t idx, int32_t level) {
     HoldingsLinks& links = HoldingsLinks::Current();
     KelvaranSpecManager& spec = KelvaranSpecManager::Instance();
@@ -652,6 +662,7 @@ void KelvaranPropertyManager::RemoveJoinedHeroAttributePower(int32_t position) {
 void KelvaranPropertyManager::InitProperties() {
     monetaryList.assign(kMonetaryCount, mpz_class(0));
     mainMonetaryTexts = {"0", "0"};
+    haveAllHeroesBySummon = false;
     propertyList.clear();
     propertyLevelList.clear();
     for (int32_t k = 0; k < kPropertyKindCount; ++k) {

@@ -58,6 +58,8 @@ public:
     int64_t totalEarnedDiamond = 0;
     int64_t diamondAbusingScore = 0;
     int64_t totalEarnedDarkCube = 0;
+    // Every hero a summon can give is owned; the hero summon then gives copies only.
+    bool haveAllHeroesBySummon = false;
 
     KelvaranPropertyManager();
     void OnCreate() override;
@@ -100,6 +102,8 @@ public:
     virtual int32_t GetPropertyLevel(std::string_view propertyId) const;
     virtual const std::vector<int32_t>& GetPropertyLevelList(PropertyType kind) const;
     virtual std::vector<int32_t> GetExpEarnableHeroList() const;
+    // Sets haveAllHeroesBySummon once every hero of a summon pool is owned (cleared only with the holdings).
+    virtual void SetHaveAllHeroesBySummon();
     virtual void SetPropertyLevel(PropertyType kind, int32_t idx, int32_t level, bool applySpec, bool isTrigger);
     virtual void UpdateJoinedHeroAttributePower(int32_t position, int32_t heroIdx, int32_t heroLevel);
     virtual void RemoveJoinedHeroAttributePower(int32_t position);

@@ -298,6 +298,21 @@ void PropertyPopup::BuildPlayerInfoView(Engine::Transform& panel) {
         playerInfoViewLockObjs[i] = &lock.gameObject();
         lock.gameObject().SetActive(false);
     }
+    for (size_t pos = 0; pos < playerInfoViewHeroes.size(); ++pos) {
+        const Engine::Vector2 anchor{0.25f + 0.25f * static_cast<float>(pos), 0.75f};
+        Engine::GameObject& portrait = UIFactory::Box(view.transform(), fmt::format("PartyHero{}", pos), anchor, {200, 200});
+        playerInfoViewHeroes[pos] = &UICharacter::Build(portrait.transform(), "UICharacter");
+        playerInfoViewWingDisabledObjs[pos] = &UIFactory::Box(portrait.transform(), "WingDisabled", {0.5f, 0.5f}, {200, 200});
+        playerInfoViewWingDisabledObjs[pos]->SetActive(false);
+        if (pos == 0) continue;
+        const int32_t stage = CORE_CONFIG::PARTY_OPEN_STAGE[pos];
+        Engine::Button& lock = UIFactory::MakeButton(portrait.transform(), "Lock", {0.5f, 0.5f}, {200, 200}, {},
+                                                     std::to_string(stage), [stage] {
+                                                         if (auto& toast = HoldingsLinks::Current().showLockedStageToast) toast(stage);
+                                                     });
+        playerInfoViewHeroLockObjs[pos] = &lock.gameObject();
+        lock.gameObject().SetActive(false);
+    }
 }
 
 // --- opening, tabs and locks --------------------------------------------------------------------
@@ -807,7 +822,26 @@ void PropertyPopup::CloseEquipWing() { Show(equipWingOverlay, false); }
 
 // --- player-information view ----------------------------------------------------------------------
 
-void PropertyPopup::DisplayPlayerInfoView() { Show(playerInfoView, true); }
+void PropertyPopup::DisplayPlayerInfoView() {
+    Show(playerInfoView, true);
+    UpdateAllPlayerInfoViewHeroes();
+}
+
+void PropertyPopup::UpdateAllPlayerInfoViewHeroes() {
+    const auto& party = HoldingsLinks::Current().partyHeroAt;
+    for (int32_t pos = 0; pos < static_cast<int32_t>(playerInfoViewHeroes.size()); ++pos)
+        SetPlayerInfoViewHero(pos, party ? party(pos) : 0);
+}
+
+void PropertyPopup::SetPlayerInfoViewHero(int32_t heroPos, int32_t nameTypeIdx) {
+    if (heroPos < 0 || heroPos >= static_cast<int32_t>(playerInfoViewHeroes.size())) return;
+    const auto pos = static_cast<size_t>(heroPos);
+    const bool locked = heroPos > 0 && BestStage() < CORE_CONFIG::PARTY_OPEN_STAGE[pos];
+    Show(playerInfoViewHeroLockObjs[pos], locked);
+    Show(playerInfoViewWingDisabledObjs[pos], !locked && nameTypeIdx == 0);
+    if (UICharacter* portrait = playerInfoViewHeroes[pos].Get())
+        portrait->SetCharacterGeneral(nameTypeIdx, Holdings().equippedWings[pos], false);
+}
 void PropertyPopup::HidePlayerInfoView() { Show(playerInfoView, false); }
 
 void PropertyPopup::UpdatePlayerInfoViewPropertyIcon(PropertyType type, int32_t slotIdx) {

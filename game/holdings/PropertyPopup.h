@@ -14,6 +14,7 @@
 #include "game/holdings/PropertyEntry.h"
 #include "game/holdings/PropertyIcon.h"
 #include "game/ui/KelvaranPopup.h"
+#include "game/ui/UICharacter.h"
 
 namespace Kelvaran::Core {
 
@@ -76,6 +77,9 @@ public:
     // Player-information view: 0 weapon, 1 armour, 2-6 relic slots, 7-9 wing slots.
     std::array<Engine::Handle<PropertyIcon>, 10> playerInfoViewIcons;
     std::array<Engine::Handle<Engine::GameObject>, 10> playerInfoViewAddObjs, playerInfoViewLockObjs;
+    // Party portraits by position (0 the leader); the followers' lock and empty-position marks.
+    std::array<Engine::Handle<UICharacter>, 3> playerInfoViewHeroes;
+    std::array<Engine::Handle<Engine::GameObject>, 3> playerInfoViewHeroLockObjs, playerInfoViewWingDisabledObjs;
 
     static PropertyPopup& Build(Engine::Transform& parent);
     void OnCreate() override;
@@ -116,6 +120,8 @@ public:
     virtual void CloseEquipWing();
     virtual void DisplayPlayerInfoView();
     virtual void HidePlayerInfoView();
+    virtual void UpdateAllPlayerInfoViewHeroes();
+    virtual void SetPlayerInfoViewHero(int32_t heroPos, int32_t nameTypeIdx);
     virtual void UpdatePlayerInfoViewPropertyIcon(PropertyType type, int32_t slotIdx);
     virtual void ShowDebuffInfo(const std::string& text);
     virtual void HideDebuffInfo();

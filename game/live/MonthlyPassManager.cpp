@@ -97,6 +97,12 @@ bool MonthlyPassManager::IsRewardTabBadgeOn() const {
            (premiumPassIsPurchased == 1 && premiumRewarded + 1 < reachable);
 }
 
+int32_t MonthlyPassManager::GetMonthlyPassHeroIdx(int32_t passIdx) {
+    const auto& heroes = CORE_CONFIG::MONTHLY_PASS_HERO_IDX;
+    if (passIdx < 0 || static_cast<size_t>(passIdx) >= heroes.size()) return 0;
+    return heroes[static_cast<size_t>(passIdx)];
+}
+
 int32_t MonthlyPassManager::GetNextPassIdx() const {
     const auto& heroes = CORE_CONFIG::MONTHLY_PASS_HERO_IDX;
     const auto n = static_cast<int32_t>(heroes.size());

@@ -76,6 +76,8 @@ public:
     // The next pass hero: after currentMonthlyPassIdx, the first of MONTHLY_PASS_HERO_IDX not
     // owned; -1 when all are owned.
     int32_t GetNextPassIdx() const;
+    // The hero a pass index gives; 0 for no pass (-1) or an index past the table.
+    static int32_t GetMonthlyPassHeroIdx(int32_t passIdx);
     // A new cycle when none started or 28 days have passed since the start date (KST): tickets,
     // claims, chests and the premium flag start over with the next pass hero, then save and
     // upload; true when it began one. A server time that does not read changes nothing.

@@ -68,6 +68,11 @@ void KelvaranPopupManager::OnCreate() {
     couponPopup = self.GetComponentInChildren<CouponPopup>(true);
     ratePopup = self.GetComponentInChildren<RatePopup>(true);
     urgentNoticePopup = self.GetComponentInChildren<UrgentNoticePopup>(true);
+    loginPopup = self.GetComponentInChildren<LoginPopup>(true);
+    propertyPopup = self.GetComponentInChildren<PropertyPopup>(true);
+    upgradeResultPopup = self.GetComponentInChildren<UpgradeResultPopup>(true);
+    itemInfoPopup = self.GetComponentInChildren<ItemInfoPopup>(true);
+    specDetailPopup = self.GetComponentInChildren<SpecDetailPopup>(true);
 
     using Wrenfold::Tools::EventRegister;
     EventRegister::WFEventStartListening<DataEvent>(this);
@@ -84,6 +89,7 @@ int KelvaranPopupManager::registeredPopupCount() const {
     note(spireLifeGuidePopup), note(supportEventPopup), note(launchEventPopup), note(runePopup), note(couponPopup);
     note(ratePopup), note(urgentNoticePopup), note(characterSelectPopup), note(dungeonSelectPopup), note(growthPopup);
     note(offlineRewardPopup), note(collectionPopup), note(presetPopup), note(changeLanguagePopup), note(contactPopup);
+    note(loginPopup), note(propertyPopup), note(upgradeResultPopup), note(itemInfoPopup), note(specDetailPopup);
     return count;
 }
 
@@ -124,6 +130,18 @@ void KelvaranPopupManager::ResetAfterDownload() {
     heroes.RecalculateTotalLevelsPerAttribute();
     heroes.RecalculateCountsPerAttribute();
     heroes.ReCalculateHeroesPerSummonPoolCount();
+    if (PropertyPopup* property = propertyPopup.Get()) {
+        property->UpdateAllPropertyEntries();
+        property->UpdatePlayerInfoViewPropertyIcon(PropertyType::Weapon, 0);
+        property->UpdatePlayerInfoViewPropertyIcon(PropertyType::Armor, 0);
+        for (int32_t slot = 0; slot < KelvaranPropertyManager::kRelicSlots; ++slot)
+            property->UpdatePlayerInfoViewPropertyIcon(PropertyType::Relic, slot);
+        for (int32_t slot = 0; slot < KelvaranPropertyManager::kWingSlots; ++slot)
+            property->UpdatePlayerInfoViewPropertyIcon(PropertyType::Wing, slot);
+    }
+    if (PropertyPopup* property = propertyPopup.Get())
+        for (int32_t kind = 0; kind < PropertyPopup::kKindCount; ++kind)
+            property->UpdateTabNotification(static_cast<PropertyType>(kind));
     if (CollectionPopup* collection = collectionPopup.Get())
         for (int32_t type = 0; type < CollectionPopup::kTabCount; ++type)
             collection->UpdateTabNotification(static_cast<CollectionType>(type));
@@ -138,11 +156,15 @@ void KelvaranPopupManager::ResetAfterDownload() {
     if (monthlyDue) InitMonthlyRoutines();
 
     if (MailPopupManager* mail = mailPopupManager.Get()) mail->CheckNotiObj(loginTime);
+    KelvaranPropertyManager::Instance().SetHaveAllHeroesBySummon();
     if (GrowthPopup* growth = growthPopup.Get()) {
         growth->UpdateGrowthNotification();
         growth->UpdateAllTraitEntries();
     }
-    if (CharacterSelectPopup* roster = characterSelectPopup.Get()) roster->UpdateUpgradeAllButtonStatus();
+    if (CharacterSelectPopup* roster = characterSelectPopup.Get()) {
+        roster->UpdateUpgradeAllButtonStatus();
+        roster->UpdateAllCharacterSelectIndexLevels();
+    }
     GameManager::Instance().LoadGameConfigurationsPerPlayer();
     KelvaranPlayerManager::Instance().UpdateSpecialSkillTierPowerList();
     RefreshEventPopup(supportEventPopup.Get(), lastServerTime);
@@ -215,6 +237,9 @@ void KelvaranPopupManager::OnWFEvent(const DataEvent& dataEvent) {
 
 void KelvaranPopupManager::DataEventInnerLogic(DataEventType dataEventType, const std::string& extraInfo) {
     switch (dataEventType) {
+        case DataEventType::CharacterChanged:
+            if (IsOpen(propertyPopup)) propertyPopup->UpdateAllPlayerInfoViewHeroes();
+            break;
         case DataEventType::ModifyItem:
             if (extraInfo == std::to_string(static_cast<int32_t>(ItemType::TraitPoint)))
                 if (GrowthPopup* growth = growthPopup.Get()) growth->UpdateTraitNotification();
@@ -231,6 +256,19 @@ void KelvaranPopupManager::DataEventInnerLogic(DataEventType dataEventType, cons
             }
             break;
         }
+        case DataEventType::ModifyEquippedWeapon:
+            RefreshEquippedSlot(PropertyType::Weapon, 0, extraInfo);
+            break;
+        case DataEventType::ModifyEquippedArmor:
+            RefreshEquippedSlot(PropertyType::Armor, 0, extraInfo);
+            break;
+        case DataEventType::ModifyEquippedRelics:
+            RefreshEquippedSlots(PropertyType::Relic, extraInfo);
+            break;
+        case DataEventType::ModifyEquippedWings:
+            RefreshEquippedSlots(PropertyType::Wing, extraInfo);
+            if (IsOpen(propertyPopup)) propertyPopup->UpdateAllPlayerInfoViewHeroes();
+            break;
         case DataEventType::ModifyDungeonRemainingCounts: {
             if (extraInfo.empty()) break;
             const std::optional<int32_t> kind = KelvaranTools::ParseInt(extraInfo);
@@ -239,12 +277,46 @@ void KelvaranPopupManager::DataEventInnerLogic(DataEventType dataEventType, cons
                 KelvaranTools::LogWarning("ModifyDungeonRemainingCounts names no dungeon kind: " + extraInfo);
             } else if (dungeons) {
                 dungeons->UpdateDungeonSelectIndex(static_cast<DungeonType>(*kind));
+                dungeons->UpdateNotifications();
             }
             break;
         }
         default:
             break;
     }
+}
+
+void KelvaranPopupManager::RefreshEquippedSlot(PropertyType type, int32_t slot, const std::string& propertyId) {
+    PropertyPopup* property = propertyPopup.Get();
+    if (!property) return;
+    property->UpdatePlayerInfoViewPropertyIcon(type, slot);
+    if (property->isDetailShown() && property->currentDisplayingPropertyId == propertyId) property->UpdatePropertyDetailInfoUI();
+    property->UpdatePropertyEntry(propertyId);
+}
+
+void KelvaranPopupManager::RefreshEquippedSlots(PropertyType type, const std::string& extraInfo) {
+    PropertyPopup* property = propertyPopup.Get();
+    if (!property) return;
+    if (extraInfo == "All") {
+        const KelvaranPropertyManager& holdings = KelvaranPropertyManager::Instance();
+        const std::vector<int32_t>& slots = type == PropertyType::Relic ? holdings.equippedRelics : holdings.equippedWings;
+        for (size_t slot = 0; slot < slots.size(); ++slot) {
+            const int32_t idx = slots[slot];
+            property->UpdatePlayerInfoViewPropertyIcon(type, static_cast<int32_t>(slot));
+            if (property->isDetailShown() && property->currentDisplayingPropertyType == type &&
+                property->currentDisplayingPropertyIdx == idx)
+                property->UpdatePropertyDetailInfoUI();
+            if (idx > 0) property->UpdatePropertyEntry(type, idx);
+        }
+        return;
+    }
+    const size_t cut = extraInfo.find('/');
+    const std::optional<int32_t> slot = cut == std::string::npos ? std::nullopt : KelvaranTools::ParseInt(extraInfo.substr(0, cut));
+    if (!slot) {
+        KelvaranTools::LogWarning("An equip event names no slot: " + extraInfo);
+        return;
+    }
+    RefreshEquippedSlot(type, *slot, extraInfo.substr(cut + 1));
 }
 
 void KelvaranPopupManager::OnWFEvent(const MonetaryDataEvent& monetaryDataEvent) {
@@ -262,10 +334,54 @@ void KelvaranPopupManager::OnWFEvent(const PropertyDataEvent& propertyDataEvent)
 }
 
 void KelvaranPopupManager::PropertyDataEventInnerLogic(PropertyDataEventType propertyDataEventType,
-                                                       PropertyType propertyType, int32_t /*propertyIdx*/) {
-    if (propertyDataEventType != PropertyDataEventType::ModifyPropertyLevel) return;
-    if (CollectionPopup* collection = collectionPopup.Get())
-        collection->EnqueueNotiInspection(CollectionPopup::GetPropertyTypeByCollectionType(propertyType));
+                                                       PropertyType propertyType, int32_t propertyIdx) {
+    PropertyPopup* property = propertyPopup.Get();
+    const bool shownInDetail = property && property->isDetailShown() &&
+                               property->currentDisplayingPropertyType == propertyType &&
+                               property->currentDisplayingPropertyIdx == propertyIdx;
+    switch (propertyDataEventType) {
+        case PropertyDataEventType::ModifyPropertyLevel:
+            if (propertyType == PropertyType::Hero) {
+                RefreshHeroCell(propertyIdx, true);
+            } else if (property) {
+                property->UpdatePropertyEntry(propertyType, propertyIdx);
+                if (shownInDetail) {
+                    property->UpdatePropertyInfoGauge();
+                    property->UpdatePropertyDetailSpecInfo();
+                }
+            }
+            if (CollectionPopup* collection = collectionPopup.Get())
+                collection->EnqueueNotiInspection(CollectionPopup::GetPropertyTypeByCollectionType(propertyType));
+            break;
+        case PropertyDataEventType::ModifyProperty:
+            if (propertyType == PropertyType::Hero) {
+                if (IsOpen(characterSelectPopup)) RefreshHeroCell(propertyIdx, false);
+            } else if (property) {
+                property->UpdatePropertyEntry(propertyType, propertyIdx);
+                if (property->currentFocusedTabType == propertyType) property->UpdateUpgradeAllButtonStatus();
+                if (property->isOpen() && shownInDetail) {
+                    property->UpdatePropertyInfoGauge();
+                    property->UpdatePropertyDetailSpecInfo();
+                }
+                property->UpdateTabNotification(propertyType);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void KelvaranPopupManager::RefreshHeroCell(int32_t heroIdx, bool levelChanged) {
+    CharacterSelectPopup* roster = characterSelectPopup.Get();
+    CharacterSelectIndex* cell = roster ? roster->GetCharacterSelectIndex(heroIdx) : nullptr;
+    if (!cell) return;
+    cell->UpdateUpgradableObj();
+    if (levelChanged) {
+        cell->SetBackgroundColor(heroIdx);
+        roster->SortHeroes();
+    } else {
+        roster->UpdateUpgradeAllButtonStatus();
+    }
 }
 
 void KelvaranPopupManager::OnWFEvent(const GeneralEvent& generalEvent) {

@@ -5,6 +5,11 @@
 #include "engine/Object.h"
 #include "game/data/ChangeLanguagePopup.h"
 #include "game/data/ContactPopup.h"
+#include "game/data/LoginPopup.h"
+#include "game/holdings/ItemInfoPopup.h"
+#include "game/holdings/PropertyPopup.h"
+#include "game/holdings/SpecDetailPopup.h"
+#include "game/holdings/UpgradeResultPopup.h"
 #include "game/gear/KelvaranRunePopup.h"
 #include "game/heroes/CharacterSelectPopup.h"
 #include "game/heroes/CollectionPopup.h"
@@ -41,15 +46,10 @@ namespace Kelvaran::Core {
 // Popups of subsystems still being built: their properties stay empty until their classes exist.
 class SynergyDetailPopup;
 class DungeonResultPopup;
-class LoginPopup;
-class PropertyPopup;
 class ShopPopup;
 class MissionPopup;
-class UpgradeResultPopup;
 class MonthlyPassPurchasePopup;
-class ItemInfoPopup;
 class PurchaseConfirmPopup;
-class SpecDetailPopup;
 class NoticePopupManager;
 class MailDetailPopup;
 class UnlockPopup;
@@ -156,6 +156,13 @@ private:
     std::string LoginTime() const { return services.myLoginTime ? services.myLoginTime() : std::string(); }
     std::string LastServerTime() const { return services.myLastServerTime ? services.myLastServerTime() : std::string(); }
     void RefreshEventPopup(EventDetailPopup* popup, const std::string& lastServerTime);
+    // The property screen after an equip event: the slot's icon, the detail buttons when the item
+    // is the one shown, the item's cell. Relic and wing events name "All" or "slot/id".
+    void RefreshEquippedSlot(PropertyType type, int32_t slot, const std::string& propertyId);
+    void RefreshEquippedSlots(PropertyType type, const std::string& extraInfo);
+    // The hero roster's cell of a hero after a level (with its background and the roster's order)
+    // or copies change.
+    void RefreshHeroCell(int32_t heroIdx, bool levelChanged);
     void ResetShopPeriod(PurchasePeriodType periodType);
 };
 

@@ -3,15 +3,18 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "app/HeadlessGame.h"
+#include "publisher/LoopbackServer.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 
 namespace {
 
-std::filesystem::path GameFolder() {
+std::filesystem::path GameFolder(const std::string& name = "app_headless") {
     const char* root = std::getenv("KELVARAN_TEST_TMP");
-    auto folder = std::filesystem::path(root ? root : std::filesystem::temp_directory_path().string()) / "app_headless";
+    auto folder = std::filesystem::path(root ? root : std::filesystem::temp_directory_path().string()) / name;
     std::filesystem::remove_all(folder);
     return folder;
 }
@@ -33,6 +36,59 @@ TEST(HeadlessGame, ANewPlayerReachesTheBattleAndComesBackWithTheStoredSignIn) {
         EXPECT_FALSE(log.Contains("[player] signs in as a guest"));
         EXPECT_TRUE(log.Contains("[screen] Battle screen"));
     }
+}
+
+// The publisher's gate on the player's road: maintenance and a required update stop it at the title,
+// an update that may be skipped is skipped and the road goes on into the battle.
+TEST(HeadlessGame, ThePublisherGateStopsOrLetsThePlayerThrough) {
+    struct Case {
+        int serverState;
+        std::string limitVersion;
+        std::string recommendedVersion;
+        std::string notice;
+        bool reachesBattle;
+    };
+    const std::vector<Case> cases = {
+        {0, "", "", "[screen] Maintenance notice: Back at ten", false},
+        {1, "99.0.0", "99.0.0", "[screen] Update required: 99.0.0", false},
+        {1, "", "99.0.0", "[screen] Update offered: 99.0.0", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.notice);
+        LoopbackServer publisher;
+        const nlohmann::json reply = {
+            {"response",
+             {{"is_master", false},
+              {"value", nlohmann::json::array()},
+              {"server", {{{"idx", 0}, {"code", "live"}, {"state", c.serverState}, {"game_url", ""}}}},
+              {"provider",
+               {{"provider", "googleplay"},
+                {"update_url", "https://store.example.com/kelvaran"},
+                {"limit_version", c.limitVersion},
+                {"recom_version", c.recommendedVersion}}},
+              {"message",
+               {{"stop_title", "Back at ten"},
+                {"stop_message", "The game is being updated."},
+                {"notice_title", ""},
+                {"notice_message", ""},
+                {"stop_link", "https://community.example.com"}}},
+              {"locale", nlohmann::json::array()}}}};
+        publisher.server().Post("/vs/gate/info", [&reply](const httplib::Request&, httplib::Response& res) {
+            res.set_content(reply.dump(), "application/json");
+        });
+        publisher.server().Post("/vs/user/check", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("{}", "application/json");
+        });
+        Engine::Application::Reset();
+        // A stopped road is seen at the title; the skipped update goes on to the battle.
+        HeadlessOptions options{c.reachesBattle ? 30.0 : 15.0, 1, GameFolder("app_gate").string(), publisher.Address()};
+        Engine::LogCapture log;
+        ASSERT_EQ(RunHeadlessGame(options), 0);
+        EXPECT_TRUE(log.Contains(c.notice));
+        EXPECT_EQ(log.Contains("[player] plays on with this version"), c.reachesBattle);
+        EXPECT_EQ(log.Contains("[screen] Battle screen"), c.reachesBattle);
+    }
+    Engine::Application::Reset();
 }
 
 }  // namespace

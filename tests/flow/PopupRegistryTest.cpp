@@ -1,7 +1,11 @@
 #include "FlowTestScene.h"
 
 #include "engine/Log.h"
+#include "game/heroes/CharacterSelectPopup.h"
+#include "game/holdings/KelvaranPropertyManager.h"
+#include "game/holdings/PropertyPopup.h"
 #include "game/quests/DailyQuestManager.h"
+#include "game/quests/GuideTutorialManager.h"
 #include "game/shop/SummonManager.h"
 #include "game/tools/GeneralEvent.h"
 #include "game/tools/WFEventManager.h"
@@ -31,11 +35,53 @@ TEST(MonthlyReset, ComparesTheKstYearAndMonth) {
 TEST_F(FlowScene, RegistryHoldsEveryBuiltPopupAsItsChild) {
     LoadMainScene();
     KelvaranPopupManager& registry = KelvaranPopupManager::Instance();
-    EXPECT_EQ(registry.registeredPopupCount(), 24);
+    EXPECT_EQ(registry.registeredPopupCount(), 29);
     ASSERT_TRUE(registry.confirmPopup);
     EXPECT_EQ(registry.confirmPopup->gameObject().GetComponentInParent<KelvaranPopupManager>(), &registry);
     EXPECT_FALSE(registry.shopPopup);
-    EXPECT_FALSE(registry.propertyPopup);
+    ASSERT_TRUE(registry.propertyPopup);
+    EXPECT_EQ(registry.propertyPopup->gameObject().GetComponentInParent<KelvaranPopupManager>(), &registry);
+}
+
+TEST_F(FlowScene, EquipAndLevelEventsKeepThePropertyScreenAndTheRosterCurrent) {
+    LoadMainScene();
+    autoSaving = true;
+    KelvaranPopupManager& registry = KelvaranPopupManager::Instance();
+    KelvaranPropertyManager& holdings = KelvaranPropertyManager::Instance();
+    PropertyPopup& property = *registry.propertyPopup;
+    GuideTutorialManager::Instance().currentBasicTutorialIdx = 25;
+    KelvaranPlayerManager::Instance().bestStage = 300;
+    holdings.SetPropertyLevel(PropertyType::Weapon, 5, 1, true, true);
+    property.OpenPopup(PropertyType::Weapon, true);
+    property.DisplayPropertyInfo(PropertyType::Weapon, 5);
+    auto shown = [](const Engine::Handle<Engine::Button>& button) { return button && button->gameObject().activeSelf(); };
+    EXPECT_TRUE(shown(property.equipButton));
+    EXPECT_TRUE(property.playerInfoViewAddObjs[0] && property.playerInfoViewAddObjs[0]->activeSelf());
+
+    holdings.SetEquippedProperty(PropertyType::Weapon, 5, 0, false, true);
+    EXPECT_FALSE(shown(property.equipButton));
+    EXPECT_TRUE(shown(property.removeButton));
+    EXPECT_FALSE(property.playerInfoViewAddObjs[0]->activeSelf());
+
+    // Relic slots given all at once, one of them empty: every slot icon follows.
+    holdings.SetPropertyLevel(PropertyType::Relic, 2, 1, true, true);
+    holdings.SetEquippedRelics({2, 0, 0, 0, 0}, true);
+    EXPECT_EQ(property.playerInfoViewIcons[2]->propertyIdx, 2);
+    EXPECT_EQ(property.playerInfoViewIcons[3]->propertyIdx, 0);
+
+    // A hero becoming owned moves to the front of the roster with its level written.
+    CharacterSelectPopup& roster = *registry.characterSelectPopup;
+    holdings.SetPropertyLevel(PropertyType::Hero, 30, 1, true, true);
+    CharacterSelectIndex* cell = roster.GetCharacterSelectIndex(30);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->currentLevel, 1);
+    EXPECT_EQ(cell->transform().GetSiblingIndex(), 1);
+    EXPECT_TRUE(cell->gameObject().activeSelf());
+
+    // On the title nothing is refreshed.
+    autoSaving = false;
+    holdings.SetPropertyLevel(PropertyType::Hero, 30, 2, true, true);
+    EXPECT_EQ(cell->currentLevel, 1);
 }
 
 TEST_F(FlowScene, SignInAfterAMonthAwayRunsTheDailyWeeklyAndMonthlyResetsInOrder) {

@@ -1,0 +1,85 @@
+#include "game/heroes/CharacterSelectIndex.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/UIFactory.h"
+#include "game/combat/KelvaranPlayerManager.h"
+#include "game/data/KelvaranAssetManager.h"
+#include "game/frame/CORE_CONFIG.h"
+#include "game/heroes/HeroManager.h"
+#include "game/holdings/KelvaranPropertyManager.h"
+#include "game/tools/COLOR_PRESET.h"
+#include "game/tools/KelvaranToolsLocalization.h"
+
+namespace Kelvaran::Core {
+
+namespace {
+int32_t HeroLevel(int32_t heroIdx) { return KelvaranPropertyManager::Instance().GetPropertyLevel(PropertyType::Hero, heroIdx); }
+int32_t HeroTier(int32_t heroIdx) {
+    return KelvaranPropertyManager::GetPropertyTier(PropertyType::Hero, heroIdx, HeroLevel(heroIdx));
+}
+size_t TierSlot(int32_t tier) { return static_cast<size_t>(std::clamp(tier, 0, 7)); }
+}  // namespace
+
+CharacterSelectIndex& CharacterSelectIndex::Build(Engine::Transform& parent, int32_t cellIdx) {
+    using Engine::UIFactory;
+    Engine::GameObject& cell = UIFactory::Box(parent, fmt::format("CharacterSelectIndex{}", cellIdx), {0.5f, 0.5f}, {180, 220});
+    CharacterSelectIndex& index = cell.AddComponent<CharacterSelectIndex>();
+    index.backgroundImage = &UIFactory::AddImage(cell, "HeroCellBackground");
+    index.profileIconImage = &UIFactory::AddImage(UIFactory::Box(cell.transform(), "Portrait", {0.5f, 0.6f}, {160, 160}), "");
+    index.levelText = &UIFactory::AddText(UIFactory::Box(cell.transform(), "LevelText", {0.5f, 0.1f}, {170, 40}), "", 24);
+    index.upgradableIconObj = &UIFactory::Box(cell.transform(), "Upgradable", {0.9f, 0.9f}, {40, 40});
+    index.equippedObj = &UIFactory::Box(cell.transform(), "Equipped", {0.1f, 0.9f}, {40, 40});
+    index.upgradableIconObj->SetActive(false);
+    index.equippedObj->SetActive(false);
+    return index;
+}
+
+void CharacterSelectIndex::SetCharacterSelectIndex(int32_t heroIdx) {
+    characterNameType = heroIdx;
+    if (Engine::Image* portrait = profileIconImage.Get()) portrait->spriteName = fmt::format("HR_{:03d}", heroIdx);
+    // Before the tables are read the cell knows only its hero.
+    if (!KelvaranAssetManager::HasInstance() || heroIdx >= KelvaranAssetManager::Instance().GetChampCount()) return;
+    const KelvaranAssetManager& assets = KelvaranAssetManager::Instance();
+    const std::vector<SynergyAttribute>& attributes = assets.GetChampBasicStat(heroIdx).attributes;
+    if (attributes.size() > 0) elementalAttribute = attributes[0];
+    if (attributes.size() > 1) classAttribute = attributes[1];
+    isSummonTypeHero = assets.GetHeroPoolNumber(heroIdx) > 0;
+}
+
+void CharacterSelectIndex::UpdateLevelText() {
+    currentLevel = HeroLevel(characterNameType);
+    if (Engine::Text* label = levelText.Get()) {
+        label->text = KelvaranTools::GetLocalizedString("General", "LEVEL_N", currentLevel);
+        label->color = COLOR_PRESET::KELVARAN_COLOR_TIER_LIGHT[TierSlot(HeroTier(characterNameType))];
+    }
+}
+
+bool CharacterSelectIndex::isUpgradable() const {
+    const int32_t level = HeroLevel(characterNameType);
+    return level != CORE_CONFIG::MAX_HERO_LEVEL &&
+           KelvaranPropertyManager::Instance().GetPropertyAmount(PropertyType::Hero, characterNameType) >=
+               HeroManager::GetAmountToLevelUp(level);
+}
+
+void CharacterSelectIndex::UpdateUpgradableObj() {
+    if (HeroLevel(characterNameType) != currentLevel) UpdateLevelText();
+    if (Engine::GameObject* mark = upgradableIconObj.Get()) mark->SetActive(isUpgradable());
+}
+
+void CharacterSelectIndex::SetBackgroundColor(int32_t heroIdx) {
+    const int32_t tier = HeroTier(heroIdx);
+    Engine::Image* portrait = profileIconImage.Get();
+    Engine::Image* background = backgroundImage.Get();
+    if (portrait) portrait->color = tier > 0 ? COLOR_PRESET::KELVARAN_WHITE : COLOR_PRESET::ColorPresetGray;
+    if (background)
+        background->color = tier > 0 ? COLOR_PRESET::KELVARAN_COLOR_TIER_DARK[TierSlot(tier)] : COLOR_PRESET::KELVARAN_COLOR_TIER[0];
+}
+
+void CharacterSelectIndex::SetJoined(bool value) {
+    if (Engine::GameObject* mark = equippedObj.Get()) mark->SetActive(value);
+}
+
+}  // namespace Kelvaran::Core

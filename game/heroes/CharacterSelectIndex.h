@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "game/frame/SynergyAttribute.h"
+
+namespace Kelvaran::Core {
+
+// One hero's cell of the roster: portrait, level label in the tier's colour, the level-up mark
+// and the party mark. Cell 0 holds no hero.
+class CharacterSelectIndex : public Engine::Component {
+public:
+    static constexpr int32_t kNoLevelShown = -1;
+
+    int32_t characterNameType = 0;
+    SynergyAttribute elementalAttribute = SynergyAttribute::All;
+    SynergyAttribute classAttribute = SynergyAttribute::All;
+    bool isSummonTypeHero = false;
+    int32_t currentLevel = kNoLevelShown;
+
+    Engine::Handle<Engine::Image> backgroundImage, profileIconImage;
+    Engine::Handle<Engine::Text> levelText;
+    Engine::Handle<Engine::GameObject> upgradableIconObj, equippedObj;
+
+    static CharacterSelectIndex& Build(Engine::Transform& parent, int32_t cellIdx);
+
+    virtual void SetCharacterSelectIndex(int32_t heroIdx);
+    virtual void UpdateLevelText();
+    // The label is written again only when the level changed; the mark always follows the copies.
+    virtual void UpdateUpgradableObj();
+    virtual void SetBackgroundColor(int32_t heroIdx);
+    virtual void SetJoined(bool value);
+
+    bool isUpgradable() const;
+};
+
+}  // namespace Kelvaran::Core
