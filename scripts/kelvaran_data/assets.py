@@ -91,6 +91,8 @@ def hero_controller():
             {"from": "Any", "to": "Dash", "when": [["Dash", "IsTrue"]]},
             {"from": "Idle", "to": "Run", "when": [["Run", "IsTrue"]]},
             {"from": "Run", "to": "Idle", "when": [["Run", "IsFalse"]]},
+            {"from": "Dash", "to": "Idle", "when": [["Dash", "IsFalse"]]},
+            {"from": "Special", "to": "Idle", "when": [["ExitTime", "AtEnd"]]},
         ],
     }
 
@@ -104,9 +106,11 @@ def wing_controller(name, flat):
 
 
 def enemy_controller(name, patterns):
-    """One cast state per action pattern index; casts end with ExitCasting."""
+    """One cast state per action pattern index; casts end with ExitCasting, which clears Casting.
+    Death is checked before every other move, so an enemy dying mid-cast or mid-dash falls."""
     states = [state("Idle", "Idle", 0.8, loop=True), state("Run", "Run", 0.6, loop=True)]
-    transitions = [{"from": "Idle", "to": "Run", "when": [["Run", "IsTrue"]]},
+    transitions = [{"from": "Any", "to": "Death", "when": [["Alive", "IsFalse"]]},
+                   {"from": "Idle", "to": "Run", "when": [["Run", "IsTrue"]]},
                    {"from": "Run", "to": "Idle", "when": [["Run", "IsFalse"]]}]
     for i, p in enumerate(patterns):
         kind = p.split("/")[0]
@@ -120,11 +124,12 @@ def enemy_controller(name, patterns):
             continue
         states.append(st)
         transitions.append({"from": "Any", "to": st["name"], "when": [["Casting", "IsTrue"], ["CastingIdx", "Equals", i]]})
+        transitions.append({"from": st["name"], "to": "Idle", "when": [["Casting", "IsFalse"]]})
     if any(p.startswith("DashForward") for p in patterns):
         states.append(state("Dash", "Dash", 0.4, events=[ev(0.0, "EnableDodgeAll"), ev(0.4, "DisableDodgeAll")]))
         transitions.append({"from": "Any", "to": "Dash", "when": [["Dash", "IsTrue"]]})
+        transitions.append({"from": "Dash", "to": "Idle", "when": [["Dash", "IsFalse"]]})
     states.append(state("Death", "Death", 0.6, events=[ev(0.0, "DisableDamageCollider"), ev(0.0, "DisableBottomShadow")]))
-    transitions.append({"from": "Any", "to": "Death", "when": [["Alive", "IsFalse"]]})
     return {"name": name, "parameters": [{"name": "Alive", "type": "Bool", "default": True}, {"name": "Run", "type": "Bool"},
                                          {"name": "Dash", "type": "Bool"}, {"name": "Casting", "type": "Bool"},
                                          {"name": "CastingIdx", "type": "Int"}],

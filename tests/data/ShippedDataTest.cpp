@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -203,6 +204,28 @@ TEST_F(ShippedData, SkillsNameTheirProjectileExplosionAndAnimators) {
                 problems.Add("no icon skill_icons{}", idle.mappedSkillIndex);
         }
     }
+    EXPECT_TRUE(problems.lines.empty()) << problems.Text();
+}
+
+// A character never sticks in a one-shot move: every state that does not loop has a way out (Death
+// excepted), and dying is checked before any other move, so a fall is never delayed by a cast.
+TEST_F(ShippedData, CharacterAnimatorsLeaveEveryMoveAndFallFirst) {
+    Problems problems;
+    auto check = [&problems](const AnimatorControllerAsset& controller) {
+        const auto firstAny = std::find_if(controller.transitions.begin(), controller.transitions.end(),
+                                           [](const AnimatorTransitionAsset& t) { return t.from == "Any"; });
+        if (firstAny == controller.transitions.end() || firstAny->to != "Death")
+            problems.Add("{}: the first move from any state is not the fall", controller.name);
+        for (const AnimatorStateAsset& state : controller.states) {
+            if (state.loop || state.name == "Death") continue;
+            const bool leaves = std::any_of(controller.transitions.begin(), controller.transitions.end(),
+                                            [&state](const AnimatorTransitionAsset& t) { return t.from == state.name; });
+            if (!leaves) problems.Add("{}: state {} has no way out", controller.name, state.name);
+        }
+    };
+    check(A().GetAnimatorController("CHAMP_Main"));
+    for (const AnimatorControllerAsset& controller : A().enemyNormAnimatorControllers()) check(controller);
+    for (const AnimatorControllerAsset& controller : A().enemyBossAnimatorControllers()) check(controller);
     EXPECT_TRUE(problems.lines.empty()) << problems.Text();
 }
 
