@@ -1,5 +1,7 @@
 #include "game/shop/SummonManager.h"
 
+#include <algorithm>
+
 #include <utility>
 
 #include "game/frame/CORE_CONFIG.h"
@@ -53,6 +55,10 @@ bool SummonManager::UseFreeSummon(SummonType summonType) {
 }
 
 void SummonManager::ResetFreeSummonRemainedList() { SetFreeSummonRemainedList({}, true); }
+
+bool SummonManager::IsFreeSummonAvailable() const {
+    return std::any_of(freeSummonRemainedList.begin(), freeSummonRemainedList.end(), [](int32_t left) { return left > 0; });
+}
 
 int32_t SummonManager::GetSummonCount(SummonType summonType) const {
     return IsCountedKind(summonType) ? summonCountList[static_cast<size_t>(summonType)] : 0;

@@ -39,6 +39,8 @@ public:
     void ResetFreeSummonRemainedList();
 
     int32_t GetSummonCount(SummonType summonType) const;
+    // Any kind with a free summon left today.
+    bool IsFreeSummonAvailable() const;
     // The summon level of the kind's count plus countTempAdd: the smallest i in 1 to M - 1 whose
     // threshold CNT_FOR_NEXT_SUMMON_LEVEL[kind][i] is above it, else M (MAX_SUMMON_LEVEL); 0 for a
     // kind without levels (M = 0).
