@@ -16,13 +16,13 @@ namespace Kelvaran::Core {
 
 void ShopValueBadges::Build(Engine::Transform& row) {
     using Engine::UIFactory;
-    Engine::GameObject& medals = UIFactory::Box(row, "HonorMedalWrapper", {0.8f, 0.75f}, {200, 40});
+    Engine::GameObject& medals = UIFactory::Box(row, "HonorMedalWrapper", {0.82f, 0.8f}, {150, 24});
     honorMedalWrapperObj = &medals;
     honorMedalText = &UIFactory::AddText(medals, "", 24);
-    Engine::GameObject& value = UIFactory::Box(row, "Efficiency", {0.1f, 0.85f}, {160, 40});
+    Engine::GameObject& value = UIFactory::Box(row, "Efficiency", {0.1f, 0.85f}, {100, 24});
     efficiencyObj = &value;
     efficiencyText = &UIFactory::AddText(value, "", 22);
-    Engine::GameObject& onePlusOne = UIFactory::Box(row, "OnePlusOne", {0.05f, 0.5f}, {80, 80});
+    Engine::GameObject& onePlusOne = UIFactory::Box(row, "OnePlusOne", {0.05f, 0.5f}, {40, 40});
     UIFactory::AddImage(onePlusOne, "OnePlusOne", Engine::Color{1, 1, 1, 1}, false);
     onePlusOneObj = &onePlusOne;
 }
@@ -46,17 +46,17 @@ void ShopValueBadges::UpdateValueText(const Product& product) {
 void ShopListIndex::BuildWidgets(int32_t rewardIconCount) {
     using Engine::UIFactory;
     Engine::Transform& root = transform();
-    titleText = &UIFactory::AddText(UIFactory::Box(root, "TitleText", {0.5f, 0.85f}, {900, 50}), "", 32);
-    Engine::GameObject& icons = UIFactory::Box(root, "RewardIconWrapper", {0.3f, 0.45f}, {560, 140});
+    titleText = &UIFactory::AddText(UIFactory::Box(root, "TitleText", {0.5f, 0.85f}, {480, 36}), "", 26);
+    Engine::GameObject& icons = UIFactory::Box(root, "RewardIconWrapper", {0.3f, 0.4f}, {300, 80});
     rewardIconWrapper = &icons;
     for (int32_t i = 0; i < rewardIconCount; ++i)
         shopRewardIcons.emplace_back(&RewardIcon::Build(icons.transform(), fmt::format("RewardIcon{}", i),
-                                                        {0.125f + 0.25f * static_cast<float>(i), 0.5f}, {120, 120}));
+                                                        {0.125f + 0.25f * static_cast<float>(i), 0.5f}, {70, 70}));
     Engine::Button& button =
-        UIFactory::MakeButton(root, "PurchaseButton", {0.8f, 0.4f}, {260, 100}, {}, "", [this] { OnClickPurchaseButton(); });
+        UIFactory::MakeButton(root, "PurchaseButton", {0.82f, 0.45f}, {150, 64}, {}, "", [this] { OnClickPurchaseButton(); });
     purchaseButton = &button;
-    purchaseButtonText = &UIFactory::AddText(UIFactory::Box(button.transform(), "Label", {0.5f, 0.5f}, {240, 80}), "", 30);
-    Engine::GameObject& count = UIFactory::Box(root, "PurchaseCount", {0.8f, 0.12f}, {260, 40});
+    purchaseButtonText = &UIFactory::AddText(UIFactory::Box(button.transform(), "Label", {0.5f, 0.5f}, {140, 56}), "", 24);
+    Engine::GameObject& count = UIFactory::Box(root, "PurchaseCount", {0.82f, 0.1f}, {150, 24});
     purchaseCountObj = &count;
     purchaseCountText = &UIFactory::AddText(count, "", 24);
     Engine::GameObject& soldOut = UIFactory::Stretched(root, "SoldOutDimming");

@@ -54,9 +54,10 @@ public:
 
     // Makes a row of that kind with the shared widgets (and the kind's own) under parent.
     template <class Row>
-    static Row& Build(Engine::Transform& parent, const std::string& productId, int32_t rewardIconCount = 4) {
+    static Row& Build(Engine::Transform& parent, const std::string& productId, int32_t rewardIconCount = 4,
+                      Engine::Vector2 anchor = {0.5f, 0.5f}, Engine::Vector2 size = {1000, 240}) {
         Engine::GameObject& host =
-            Engine::UIFactory::Box(parent, productId.empty() ? "ShopListIndex" : productId, {0.5f, 0.5f}, {1000, 240});
+            Engine::UIFactory::Box(parent, productId.empty() ? "ShopListIndex" : productId, anchor, size);
         Row& row = host.AddComponent<Row>();
         row.productId = productId;
         row.BuildWidgets(rewardIconCount);

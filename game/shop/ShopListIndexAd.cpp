@@ -33,7 +33,7 @@ void SetLoading(bool on) {
 void ShopListIndexAd::BuildWidgets(int32_t rewardIconCount) {
     ShopListIndex::BuildWidgets(rewardIconCount);
     if (Engine::Button* button = purchaseButton.Get()) {
-        Engine::GameObject& icon = Engine::UIFactory::Box(button->transform(), "AdIcon", {0.1f, 0.5f}, {40, 40});
+        Engine::GameObject& icon = Engine::UIFactory::Box(button->transform(), "AdIcon", {0.1f, 0.5f}, {24, 24});
         Engine::UIFactory::AddImage(icon, "AdIcon", Engine::Color{1, 1, 1, 1}, false);
         adIcon = &icon;
     }

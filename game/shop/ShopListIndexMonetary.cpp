@@ -1,6 +1,5 @@
 #include "game/shop/ShopListIndexMonetary.h"
 
-#include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranLogger.h"
 #include "game/frame/ItemType.h"
 #include "game/holdings/KelvaranPropertyManager.h"
@@ -25,7 +24,7 @@ bool IsCurrencyMethod(PurchaseMethodType method) {
 void ShopListIndexMonetary::BuildWidgets(int32_t rewardIconCount) {
     ShopListIndex::BuildWidgets(rewardIconCount);
     if (Engine::Button* button = purchaseButton.Get())
-        priceRewardIcon = &RewardIcon::Build(button->transform(), "PriceRewardIcon", {0.15f, 0.5f}, {50, 50});
+        priceRewardIcon = &RewardIcon::Build(button->transform(), "PriceRewardIcon", {0.15f, 0.5f}, {30, 30});
 }
 
 void ShopListIndexMonetary::OnEnable() {
@@ -62,8 +61,8 @@ void ShopListIndexMonetary::UpdateUI() {
     const int32_t purchased = purchasedCount();
     const int32_t max = product.maxPurchaseCount;
     const bool soldOut = max > 0 && purchased >= max;
-    if (productId.empty() || KelvaranPlayerManager::Instance().bestStage < product.unlockProgress ||
-        (product.purchasePeriodType == PurchasePeriodType::Once && soldOut)) {
+    // The shared rule, so the currency offers keep their single/double pairing.
+    if (!PassesVisibilityRule(purchased)) {
         SetShown(false);
         return;
     }

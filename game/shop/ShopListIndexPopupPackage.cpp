@@ -29,14 +29,14 @@ void ShopListIndexPopupPackage::BuildWidgets(int32_t rewardIconCount) {
     using Engine::UIFactory;
     ShopListIndex::BuildWidgets(rewardIconCount);
     badges.Build(transform());
-    packageIconImage = &UIFactory::AddImage(UIFactory::Box(transform(), "PackageIcon", {0.1f, 0.5f}, {120, 120}), "PRD");
-    Engine::Button& ad = UIFactory::MakeButton(transform(), "PurchaseByAdButton", {0.8f, 0.4f}, {260, 100}, {}, "",
+    packageIconImage = &UIFactory::AddImage(UIFactory::Box(transform(), "PackageIcon", {0.1f, 0.5f}, {70, 70}), "PRD");
+    Engine::Button& ad = UIFactory::MakeButton(transform(), "PurchaseByAdButton", {0.82f, 0.45f}, {150, 64}, {}, "",
                                                [this] { OnClickPurchaseByAdButton(); });
     purchaseByAdButton = &ad;
-    Engine::Button& gem = UIFactory::MakeButton(transform(), "PurchaseByGemButton", {0.55f, 0.4f}, {220, 100}, {}, "",
+    Engine::Button& gem = UIFactory::MakeButton(transform(), "PurchaseByGemButton", {0.58f, 0.45f}, {110, 64}, {}, "",
                                                 [this] { OnClickPurchaseByGemButton(); });
     purchaseByGemButton = &gem;
-    gemPriceText = &UIFactory::AddText(UIFactory::Box(gem.transform(), "Label", {0.5f, 0.5f}, {200, 80}), "", 28);
+    gemPriceText = &UIFactory::AddText(UIFactory::Box(gem.transform(), "Label", {0.5f, 0.5f}, {100, 56}), "", 22);
 }
 
 void ShopListIndexPopupPackage::InitProduct() {

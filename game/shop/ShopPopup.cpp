@@ -64,11 +64,22 @@ std::optional<AdBuffType> AdBuffOf(const Product& product) {
     return std::nullopt;
 }
 
-ShopListIndex& MakeRow(Engine::Transform& content, const Product& product) {
+// Two columns of rows from the top of the tab's content.
+constexpr int32_t kRowsPerColumn = 12;
+constexpr Engine::Vector2 kRowSize{510, 118};
+Engine::Vector2 RowAnchor(int32_t position) {
+    const int32_t column = position % 2;
+    const int32_t line = position / 2;
+    // A box's pivot sits at its anchor: 0 and 1 put the columns at the two edges.
+    return {static_cast<float>(column), 1.0f - static_cast<float>(line) / static_cast<float>(kRowsPerColumn - 1)};
+}
+
+ShopListIndex& MakeRow(Engine::Transform& content, const Product& product, int32_t position) {
     const std::string& id = product.productID;
+    const Engine::Vector2 anchor = RowAnchor(position);
     switch (product.purchaseMethodType) {
         case PurchaseMethodType::Ad: {
-            auto& row = ShopListIndex::Build<ShopListIndexAd>(content, id);
+            auto& row = ShopListIndex::Build<ShopListIndexAd>(content, id, 4, anchor, kRowSize);
             row.termMinutes = kAdBuffTermMinutes;
             row.targetUpdateTabNotificationCategory = static_cast<int32_t>(ShopCategory::Special);
             if (auto buff = AdBuffOf(product)) {
@@ -78,21 +89,21 @@ ShopListIndex& MakeRow(Engine::Transform& content, const Product& product) {
             return row;
         }
         case PurchaseMethodType::Free: {
-            auto& row = ShopListIndex::Build<ShopListIndexFree>(content, id);
+            auto& row = ShopListIndex::Build<ShopListIndexFree>(content, id, 4, anchor, kRowSize);
             row.targetUpdateTabNotificationCategory = static_cast<int32_t>(ShopPopup::GetShopCategory(product.purchaseSectionType));
             return row;
         }
-        case PurchaseMethodType::Gem: return ShopListIndex::Build<ShopListIndexByGem>(content, id);
+        case PurchaseMethodType::Gem: return ShopListIndex::Build<ShopListIndexByGem>(content, id, 4, anchor, kRowSize);
         case PurchaseMethodType::IAP:
-        case PurchaseMethodType::Hybrid: return ShopListIndex::Build<ShopListIndexPopupPackage>(content, id);
+        case PurchaseMethodType::Hybrid: return ShopListIndex::Build<ShopListIndexPopupPackage>(content, id, 4, anchor, kRowSize);
         default: break;
     }
     if (id == "SPH_000") {
-        auto& row = ShopListIndex::Build<ShopListIndexHonorBox>(content, id, 3);
+        auto& row = ShopListIndex::Build<ShopListIndexHonorBox>(content, id, 3, anchor, kRowSize);
         row.targetUpdateTabNotificationCategory = static_cast<int32_t>(ShopCategory::Special);
         return row;
     }
-    return ShopListIndex::Build<ShopListIndexMonetary>(content, id);
+    return ShopListIndex::Build<ShopListIndexMonetary>(content, id, 4, anchor, kRowSize);
 }
 
 }  // namespace
@@ -201,13 +212,15 @@ ShopPopup& ShopPopup::Build(Engine::Transform& parent) {
     noItem.SetActive(false);
     popup.packageNoItemToPurchaseObj = &noItem;
 
-    // Rows: every product of the shop's sections, in the table's order.
+    // Rows: every product of the shop's sections, by product id.
+    std::array<int32_t, kShopCategoryCount> positions{};
     for (const auto& [id, product] : KelvaranAssetManager::Instance().productDic()) {
         const ShopCategory category = GetShopCategory(product.purchaseSectionType);
         if (category == ShopCategory::Summon || IsGradePackage(product)) continue;
-        popup._rows.emplace_back(&MakeRow(*contents[static_cast<size_t>(category)], product));
+        const auto tab = static_cast<size_t>(category);
+        popup._rows.emplace_back(&MakeRow(*contents[tab], product, positions[tab]++));
     }
-    auto& grade = ShopListIndex::Build<ShopListIndexPopupPackage>(package, "");
+    auto& grade = ShopListIndex::Build<ShopListIndexPopupPackage>(package, "", 4, RowAnchor(positions[3]), kRowSize);
     grade.gameObject().setName("GradePackage");
     grade.gameObject().SetActive(false);
     popup.gradePackageShopListIndex = &grade;
