@@ -214,7 +214,11 @@ void ConditionalProductPopup::StopConditionalProductRemainingTimeRoutine() {
 
 void ConditionalProductPopup::StartConditionalProductRemainingTimeRoutine() {
     StopConditionalProductRemainingTimeRoutine();
-    _countdownRoutine = StartRoutine(ConditionalProductRemainingTimeRoutine());
+    // The routine may end before StartRoutine returns (no live offer): it then clears the mark.
+    constexpr Engine::RoutineId kStarting = ~Engine::RoutineId{0};
+    _countdownRoutine = kStarting;
+    const Engine::RoutineId id = StartRoutine(ConditionalProductRemainingTimeRoutine());
+    if (_countdownRoutine == kStarting) _countdownRoutine = id;
 }
 
 Engine::Routine ConditionalProductPopup::ConditionalProductRemainingTimeRoutine() {
@@ -272,7 +276,7 @@ Engine::Routine ConditionalProductPopup::ConditionalProductRemainingTimeRoutine(
                 now = fresh;
                 for (Pending& p : pending) {
                     p.remaining = duration<double>(p.end - *now).count();
-                    expired = expired || p.remaining < 0;
+                    expired = expired || p.remaining <= 0;  // the fetched time reached its end
                 }
             }
         }
