@@ -18,6 +18,9 @@ struct ShopLinks {
     std::function<void(const std::string& productId, std::function<void(bool paid)> done)> purchaseInApp;
     // The store's display price of an in-app product; empty when unknown.
     std::function<std::string(const std::string& productId)> localizedPrice;
+    // The store's title and description of an in-app product; empty texts when unknown.
+    std::function<std::string(const std::string& productId)> localizedTitle;
+    std::function<std::string(const std::string& productId)> localizedDescription;
     // SaveAndLoadManager.SyncData followed by UploadToServer without callback.
     std::function<void()> syncAndUpload;
 };
