@@ -1,6 +1,8 @@
 #include "game/shop/AdManager.h"
 
 #include "game/shop/PurchaseManager.h"
+#include "game/shop/ShopPopup.h"
+#include "game/ui/KelvaranPopupManager.h"
 #include "game/tools/KelvaranToolsLog.h"
 
 #include "game/frame/CORE_CONFIG.h"
@@ -20,6 +22,8 @@ void AdManager::IncreaseAdWatched(int32_t value) {
     SetAdWatched(adWatched + value, true);
     const int32_t levelAfter = GetCurrentAdLevel();
     if (levelAfter > levelBefore && onAdLevelRaised) onAdLevelRaised(levelAfter);
+    if (KelvaranPopupManager::HasInstance())
+        if (ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get(); shop && shop->isOpen()) shop->UpdateAdLevel();
 }
 
 int32_t AdManager::GetCurrentAdLevel() const { return GetAdLevel(adWatched); }

@@ -228,7 +228,17 @@ ShopPopup& ShopPopup::Build(Engine::Transform& parent) {
     return popup;
 }
 
+void ShopPopup::OnWFEvent(const GeneralEvent& generalEvent) {
+    KelvaranPopup::OnWFEvent(generalEvent);
+    if (generalEvent.generalEventType == GeneralEventType::LanguageChanged && _remainingTimeRoutine != 0)
+        StartRemainingTimeRoutine();
+}
+
 void ShopPopup::SetUp() {
+    if (KelvaranAudioManager::HasInstance())
+        KelvaranAudioManager::Instance().isShopPopupOpen = [handle = Engine::Handle<ShopPopup>(this)] {
+            return handle.Get() && handle.Get()->isOpen();
+        };
     shopListIndicesDic.assign(kSectionCount, {});
     periodListIndicesDic.clear();
     for (size_t tab = 0; tab < tabNotifications.size(); ++tab)

@@ -74,6 +74,10 @@ public:
     virtual void OpenPopup(bool noAnim);
     void ClosePopup(bool playSound) override;
     using KelvaranPopup::ClosePopup;
+    // The back key closes the shop with its sound.
+    void OnPopUIStack() override { ClosePopup(true); }
+    // A new language redraws the countdown texts when they run.
+    void OnWFEvent(const GeneralEvent& generalEvent) override;
     // The next open shows the Summon tab.
     void Reset() { _isFirstOpen = true; }
     bool isFirstOpen() const { return _isFirstOpen; }

@@ -4,6 +4,8 @@
 #include "shop_screens/ShopScreensFixture.h"
 #include "game/shop/ShopListIndexAd.h"
 #include "game/shop/ShopListIndexFree.h"
+#include "game/shop/ShopListIndexHonorBox.h"
+#include "game/frame/ItemType.h"
 #include "game/shop/ShopListIndexMonetary.h"
 #include "game/shop/ShopListIndexPopupPackage.h"
 
@@ -188,6 +190,32 @@ TEST_F(Rows, AGemPriceOpensTheGemPacksWhenShortAndIsTestedAgainWhenPaid) {
     Tap(*network->popupObj.Get(), "Panel/ConfirmButton");
     EXPECT_EQ(gems.gem, 100);
     EXPECT_EQ(Count(PurchaseSectionType::Package, 8), 1);
+}
+
+TEST_F(Rows, TheHonourBoxRowOpensEveryBoxHeldAndShowsTheCapsOfTheLevel) {
+    auto& row = RowOf<ShopListIndexHonorBox>("SPH_000");
+    row.UpdateUI();
+    EXPECT_FALSE(row.isPurchasable());
+    EXPECT_EQ(ScreensFixture::TextOf(row.purchaseButtonText), General("NO_CHEST"));
+
+    holdings->SetItem(ItemType::HonorMedal, 1100, false);  // honour level 5: caps 5, 0, 0
+    holdings->SetItem(ItemType::HonorBox1, 2, false);
+    holdings->SetItem(ItemType::HonorBox2, 1, false);
+    row.UpdateUI();
+    EXPECT_TRUE(row.isPurchasable());
+    EXPECT_EQ(ScreensFixture::TextOf(row.purchaseButtonText), General("OPEN_ALL"));
+    EXPECT_TRUE(row.shopRewardIcons[0].Get()->gameObject().activeSelf());
+    EXPECT_FALSE(row.shopRewardIcons[1].Get()->gameObject().activeSelf());
+    EXPECT_EQ(ScreensFixture::TextOf(row.shopRewardIcons[0].Get()->rewardAmountLabel), "2 / 5");
+
+    const std::vector<Reward> expected = row.GetCurrentAllHonorBoxRewards();
+    EXPECT_EQ(expected.size(), 9u);  // two boxes of kind 1 and one of kind 2, three rewards each
+    const mpz_class before = Diamonds();
+    row.OnClickPurchaseButton();
+    EXPECT_EQ(holdings->GetItem(ItemType::HonorBox1), 0);
+    EXPECT_EQ(holdings->GetItem(ItemType::HonorBox2), 0);
+    EXPECT_EQ(Diamonds(), before + 100 + 100 + 400);
+    EXPECT_FALSE(row.isPurchasable());
 }
 
 }  // namespace
