@@ -22,6 +22,7 @@
 #include "game/shop/ShopListIndexByGem.h"
 #include "game/shop/ShopListIndexFree.h"
 #include "game/shop/ShopListIndexHonorBox.h"
+#include "game/shop/ShopListIndexHybrid.h"
 #include "game/shop/ShopListIndexMonetary.h"
 #include "game/shop/ShopListIndexPopupPackage.h"
 #include "game/shop/SummonManager.h"
@@ -95,7 +96,7 @@ ShopListIndex& MakeRow(Engine::Transform& content, const Product& product, int32
         }
         case PurchaseMethodType::Gem: return ShopListIndex::Build<ShopListIndexByGem>(content, id, 4, anchor, kRowSize);
         case PurchaseMethodType::IAP:
-        case PurchaseMethodType::Hybrid: return ShopListIndex::Build<ShopListIndexPopupPackage>(content, id, 4, anchor, kRowSize);
+        case PurchaseMethodType::Hybrid: return ShopListIndex::Build<ShopListIndexHybrid>(content, id, 4, anchor, kRowSize);
         default: break;
     }
     if (id == "SPH_000") {

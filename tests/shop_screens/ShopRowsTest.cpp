@@ -5,6 +5,7 @@
 #include "game/shop/ShopListIndexAd.h"
 #include "game/shop/ShopListIndexFree.h"
 #include "game/shop/ShopListIndexHonorBox.h"
+#include "game/shop/ShopListIndexHybrid.h"
 #include "game/frame/ItemType.h"
 #include "game/shop/ShopListIndexMonetary.h"
 #include "game/shop/ShopListIndexPopupPackage.h"
@@ -18,7 +19,7 @@ TEST_F(Rows, EveryShopProductHasOneRowOfTheKindOfItsPayment) {
     EXPECT_NE(dynamic_cast<ShopListIndexAd*>(shop->FindRow("SPA_003")), nullptr);
     EXPECT_NE(dynamic_cast<ShopListIndexFree*>(shop->FindRow("FTD_000")), nullptr);
     EXPECT_NE(dynamic_cast<ShopListIndexMonetary*>(shop->FindRow("MON_007")), nullptr);
-    EXPECT_NE(dynamic_cast<ShopListIndexPopupPackage*>(shop->FindRow("kelvaran.pack.booster")), nullptr);
+    EXPECT_NE(dynamic_cast<ShopListIndexHybrid*>(shop->FindRow("kelvaran.pack.booster")), nullptr);
     EXPECT_EQ(shop->FindRow("kelvaran.cash.1"), nullptr);  // gem packs live in the gem popup
     EXPECT_EQ(shop->FindRow("PKG_003"), nullptr);          // grade packages go through the grade row
     EXPECT_EQ(shop->FindRow("PRD_000"), nullptr);
@@ -216,6 +217,21 @@ TEST_F(Rows, TheHonourBoxRowOpensEveryBoxHeldAndShowsTheCapsOfTheLevel) {
     EXPECT_EQ(holdings->GetItem(ItemType::HonorBox2), 0);
     EXPECT_EQ(Diamonds(), before + 100 + 100 + 400);
     EXPECT_FALSE(row.isPurchasable());
+}
+
+TEST_F(Rows, AShopPackageBoughtInTheStoreLeavesTheTabAndOpensNoOffer) {
+    SummonManager::Instance().summonCountList[static_cast<size_t>(SummonType::Hero)] = 100000;  // grades buyable
+    auto& adFree = RowOf<ShopListIndexHybrid>("kelvaran.pack.adfree");
+    shop->UpdateShopListIndices(ShopCategory::Package);
+    ASSERT_TRUE(adFree.isShown());
+    EXPECT_EQ(ScreensFixture::TextOf(adFree.purchaseButtonText), "$kelvaran.pack.adfree");
+    adFree.OnClickPurchaseButton();
+    EXPECT_EQ(storeRequests, std::vector<std::string>{"kelvaran.pack.adfree"});
+    EXPECT_EQ(PurchaseManager::Instance().isAdRemoved, 1);
+    EXPECT_EQ(Count(PurchaseSectionType::Package, 0), 1);
+    EXPECT_FALSE(adFree.isShown());
+    EXPECT_FALSE(packages->isOpen());
+    EXPECT_EQ(PurchaseManager::Instance().inAppPurchaseScore, 1200);
 }
 
 }  // namespace
