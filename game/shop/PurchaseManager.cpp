@@ -18,6 +18,8 @@
 #include "game/data/KelvaranLogger.h"
 #include "game/holdings/RewardManager.h"
 #include "game/shop/KelvaranGemManager.h"
+#include "game/holdings/ItemInfoPopup.h"
+#include "game/shop/PopupPackagePopup.h"
 #include "game/shop/PurchaseGemPopup.h"
 #include "game/shop/ShopPopup.h"
 #include "game/ui/ConfirmPopup.h"
@@ -527,6 +529,16 @@ void PurchaseManager::OnClickPurchaseButtonByGem(const Product& product, Action 
             PurchaseGeneralProduct(product, successAction, spend, true);
         },
         nullptr, false, false, Engine::TextAlignment::Center);
+}
+
+void PurchaseManager::OnClickBoosterIcon(bool isOn) {
+    if (!KelvaranPopupManager::HasInstance()) return;
+    KelvaranPopupManager& popups = KelvaranPopupManager::Instance();
+    if (isOn) {
+        if (ItemInfoPopup* info = popups.itemInfoPopup.Get()) info->OpenPopup(RewardType::Etc, "Booster");
+    } else if (PopupPackagePopup* packages = popups.popupPackagePopup.Get()) {
+        packages->OpenPopupByPopupPackageType(static_cast<int32_t>(PopupPackageType::BoosterPackage), std::string());
+    }
 }
 
 std::string PurchaseManager::GetLocalizedPriceString(const std::string& productId) const {

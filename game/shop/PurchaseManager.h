@@ -152,6 +152,8 @@ public:
     void BoosterOn();
     // Shows the on or off icon of the booster.
     void UpdateBoosterIcon();
+    // The HUD booster icon: while on, its information; while off, the booster offer.
+    void OnClickBoosterIcon(bool isOn);
 
 private:
     bool IsSection(PurchaseSectionType section, std::string_view operation) const;

@@ -99,7 +99,7 @@ TEST_F(Offers, TheBoosterOfferOpensOnlyWhileTheBoosterIsOff) {
     packages->OpenPopupByPopupPackageType(static_cast<int32_t>(PopupPackageType::RemoveAdPackage), "");
     EXPECT_FALSE(packages->isOpen());
     PurchaseManager::Instance().SetBoosterOnStatus(0, false);
-    packages->OpenPopupByPopupPackageType(static_cast<int32_t>(PopupPackageType::BoosterPackage), "");
+    PurchaseManager::Instance().OnClickBoosterIcon(false);  // the HUD icon while the booster is off
     EXPECT_TRUE(packages->isOpen());
     EXPECT_EQ(packages->visibleRowCount(), 1);
     EXPECT_FLOAT_EQ(KelvaranAudioManager::Instance().mixer.GetFloat(KelvaranAudioManager::SFX_VOLUME).value_or(0), -80.0f);
