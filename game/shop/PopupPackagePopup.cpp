@@ -28,7 +28,7 @@ bool IsShopOpen() {
 std::string GradeId(int32_t grade) { return fmt::format("PKG_{:03}", grade); }
 }  // namespace
 
-PopupPackagePopup& PopupPackagePopup::Build(Engine::Transform& parent) {
+PopupPackagePopup& PopupPackagePopup::Build(Engine::Transform& parent, Engine::Transform& hudParent) {
     using Engine::UIFactory;
     Engine::GameObject& host = UIFactory::Stretched(parent, "PopupPackagePopup");
     PopupPackagePopup& popup = host.AddComponent<PopupPackagePopup>();
@@ -47,7 +47,7 @@ PopupPackagePopup& PopupPackagePopup::Build(Engine::Transform& parent) {
         popup.shopListIndices.emplace_back(&row);
     }
     // The HUD grade-package button.
-    Engine::GameObject& hud = UIFactory::Box(parent, "GradePackageButton", {0.92f, 0.7f}, {120, 120});
+    Engine::GameObject& hud = UIFactory::Box(hudParent, "GradePackageButton", {0.92f, 0.7f}, {120, 120});
     Engine::Button& button = hud.AddComponent<Engine::Button>();
     button.onClick.AddListener([&popup] { popup.OnClickGradePackageButton(); });
     popup.gradePackageButtonIconImage = &UIFactory::AddImage(hud, "PKG_001");

@@ -29,8 +29,9 @@ public:
     std::vector<Engine::Handle<ShopListIndexPopupPackage>> shopListIndices;
     PopupPackageType currentPopupPackageType = PopupPackageType::SpecialAdPackage;
 
-    // With one row per offered product ("SPA_005", PKG_001 to PKG_006, "kelvaran.pack.booster").
-    static PopupPackagePopup& Build(Engine::Transform& parent);
+    // With one row per offered product ("SPA_005", PKG_001 to PKG_006, "kelvaran.pack.booster"),
+    // and the HUD grade-package button under hudParent.
+    static PopupPackagePopup& Build(Engine::Transform& parent, Engine::Transform& hudParent);
 
     using KelvaranPopup::OpenPopup;
     void OpenPopup(bool playSound, bool playAnim) override;

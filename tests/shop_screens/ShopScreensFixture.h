@@ -73,7 +73,7 @@ struct ShopScreensFixture : ScreensTest::ScreensFixture {
         shop = &ShopPopup::Build(canvas->transform());
         registry->shopPopup = shop;
         shop->getServerTimeStrAsync = purchases.links.getServerTimeStrAsync;
-        packages = &PopupPackagePopup::Build(canvas->transform());
+        packages = &PopupPackagePopup::Build(canvas->transform(), canvas->transform());
         registry->popupPackagePopup = packages;
         gemPopup = &PurchaseGemPopup::Build(canvas->transform());
         registry->purchaseGemPopup = gemPopup;
