@@ -42,7 +42,7 @@ namespace Kelvaran::Core {
 
 namespace {
 
-constexpr int32_t kSectionCount = 10;
+constexpr int32_t kSectionCount = PurchaseManager::kSectionCount;
 constexpr int32_t kAdBuffTermMinutes = 30;
 constexpr int32_t kAdLevelMax = 31;
 constexpr int32_t kHonorLevelMax = 30;
