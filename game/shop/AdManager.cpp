@@ -1,5 +1,10 @@
 #include "game/shop/AdManager.h"
 
+#include "game/shop/PurchaseManager.h"
+#include "game/shop/ShopPopup.h"
+#include "game/ui/KelvaranPopupManager.h"
+#include "game/tools/KelvaranToolsLog.h"
+
 #include "game/frame/CORE_CONFIG.h"
 #include "game/tools/DataEvent.h"
 
@@ -17,6 +22,8 @@ void AdManager::IncreaseAdWatched(int32_t value) {
     SetAdWatched(adWatched + value, true);
     const int32_t levelAfter = GetCurrentAdLevel();
     if (levelAfter > levelBefore && onAdLevelRaised) onAdLevelRaised(levelAfter);
+    if (KelvaranPopupManager::HasInstance())
+        if (ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get(); shop && shop->isOpen()) shop->UpdateAdLevel();
 }
 
 int32_t AdManager::GetCurrentAdLevel() const { return GetAdLevel(adWatched); }
@@ -27,6 +34,30 @@ int32_t AdManager::GetAdLevel(int32_t adWatched) {
         if (adWatched < thresholds[i]) return static_cast<int32_t>(i);
     }
     return static_cast<int32_t>(thresholds.size());
+}
+
+void AdManager::PlayRewardedAd(std::function<void(bool rewarded)> done) {
+    if (PurchaseManager::HasInstance() && PurchaseManager::Instance().isAdRemoved == 1) {
+        IncreaseAdWatched(1);
+        if (done) done(true);
+        return;
+    }
+    if (_adInFlight) {
+        KelvaranTools::LogWarning("A rewarded ad is already on screen; the new request is refused");
+        if (done) done(false);
+        return;
+    }
+    if (!rewardedAdPlayer) {
+        KelvaranTools::LogError("No rewarded-ad player is set");
+        if (done) done(false);
+        return;
+    }
+    _adInFlight = true;
+    rewardedAdPlayer([this, done = std::move(done)](bool rewarded) {
+        _adInFlight = false;
+        if (rewarded) IncreaseAdWatched(1);
+        if (done) done(rewarded);
+    });
 }
 
 }  // namespace Kelvaran::Core

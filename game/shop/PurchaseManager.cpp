@@ -15,6 +15,17 @@
 #include "game/tools/KelvaranToolsParse.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/KelvaranToolsLog.h"
+#include "game/data/KelvaranLogger.h"
+#include "game/holdings/RewardManager.h"
+#include "game/shop/KelvaranGemManager.h"
+#include "game/holdings/ItemInfoPopup.h"
+#include "game/shop/PopupPackagePopup.h"
+#include "game/shop/PurchaseGemPopup.h"
+#include "game/shop/ShopPopup.h"
+#include "game/ui/ConfirmPopup.h"
+#include "game/ui/KelvaranAudioManager.h"
+#include "game/ui/KelvaranPopupManager.h"
+#include "game/ui/NetworkCheckPopup.h"
 #include "game/ui/UIManager.h"
 
 namespace Kelvaran::Core {
@@ -342,6 +353,196 @@ void PurchaseManager::CheckAndModifyPurchaseParameter(int64_t price) {
 void PurchaseManager::UpdateBoosterIcon() {
     if (Engine::GameObject* on = boosterOnObj.Get()) on->SetActive(isBoosterOn == 1);
     if (Engine::GameObject* off = boosterOffObj.Get()) off->SetActive(isBoosterOn != 1);
+}
+
+// ---- purchase flows ----
+
+namespace {
+constexpr int kPurchaseClickSound = 6;
+constexpr int kPurchaseDoneSound = 7;
+
+void SetLoading(bool on) {
+    if (UIManager::HasInstance()) UIManager::Instance().IsLoading(on, 0.75f);
+}
+void ShowNetworkCheck(std::function<void()> retry) {
+    NetworkCheckPopup* popup =
+        KelvaranPopupManager::HasInstance() ? KelvaranPopupManager::Instance().networkCheckPopup.Get() : nullptr;
+    if (popup)
+        popup->ShowNetworkCheck(std::move(retry));
+    else
+        KelvaranTools::LogError("Network check popup missing; the purchase waits for the next try");
+}
+ShopPopup* Shop() {
+    return KelvaranPopupManager::HasInstance() ? KelvaranPopupManager::Instance().shopPopup.Get() : nullptr;
+}
+void PlayUi(int sound) {
+    if (KelvaranAudioManager::HasInstance()) KelvaranAudioManager::Instance().PlayUiSound(sound);
+}
+void ErrorToast(std::string_view key) {
+    if (UIManager::HasInstance())
+        UIManager::Instance().ShowToast(KelvaranTools::GetLocalizedString("General", key), ToastType::ERROR);
+}
+std::vector<Reward> RewardsOf(const Product& product) {
+    std::vector<Reward> rewards = PurchaseManager::ConvertProductToRewards(product.reward);
+    if (product.honorMedal >= 1) rewards.emplace_back(RewardType::HonorMedal, product.honorMedal);
+    return rewards;
+}
+}  // namespace
+
+bool PurchaseManager::ShowsRewardsPopupAfterGeneralPurchase(std::string_view productId) {
+    for (std::string_view prefix : {"PPL", "PPS", "PPH", "CP"})
+        if (productId.starts_with(prefix)) return false;
+    return productId != "PRD_000" && productId != "PRD_001" && productId != "PRD_002";
+}
+
+void PurchaseManager::PurchaseGeneralProduct(const Product& product, Action successAction, SpendAction spendAction,
+                                             bool isShopListIndex) {
+    if (!links.getServerTimeStrAsync) {
+        KelvaranTools::LogError(fmt::format("No server time source; {} is not sold", product.productID));
+        return;
+    }
+    SetLoading(true);
+    links.getServerTimeStrAsync([this, product, successAction, spendAction, isShopListIndex](
+                                    bool success, const std::string& serverTime) {
+        SetLoading(false);
+        if (!success || serverTime == KstCalendar::kInvalidTime) {
+            ShowNetworkCheck([this, product, successAction, spendAction, isShopListIndex] {
+                PurchaseGeneralProduct(product, successAction, spendAction, isShopListIndex);
+            });
+            return;
+        }
+        if (spendAction && !spendAction()) return;
+        IncreaseShopPurchasedCount(product.purchaseSectionType, product.productIdx);
+        const std::vector<Reward> rewards = RewardsOf(product);
+        if (isShopListIndex)
+            if (ShopPopup* shop = Shop()) shop->UpdateShopListIndices(ShopPopup::GetShopCategory(product.purchaseSectionType));
+        if (RewardManager::HasInstance())
+            RewardManager::Instance().GetReward(rewards, ChangeSourceType::PurchaseReward, true);
+        if (successAction) successAction();
+        if (ShowsRewardsPopupAfterGeneralPurchase(product.productID) && RewardManager::HasInstance())
+            RewardManager::Instance().ShowRewardsPopup(rewards, true);
+        PlayUi(kPurchaseDoneSound);
+    });
+}
+
+void PurchaseManager::PurchaseIAPProduct(const Product& product, Action successAction, bool isShopListIndex) {
+    KelvaranTools::Log("PurchaseIAPProduct : " + product.productID);
+    if (!links.getServerTimeStrAsync) {
+        KelvaranTools::LogError(fmt::format("No server time source; paid {} waits for its grant", product.productID));
+        return;
+    }
+    SetLoading(true);
+    links.getServerTimeStrAsync([this, product, successAction, isShopListIndex](bool success,
+                                                                               const std::string& serverTime) {
+        SetLoading(false);
+        if (!success || serverTime == KstCalendar::kInvalidTime) {
+            ShowNetworkCheck([this, product, successAction, isShopListIndex] {
+                PurchaseIAPProduct(product, successAction, isShopListIndex);
+            });
+            return;
+        }
+        RecordInAppPurchaseTime(serverTime);
+        IncreaseShopPurchasedCount(product.purchaseSectionType, product.productIdx);
+        const std::vector<Reward> rewards = RewardsOf(product);
+        if (product.purchaseMethodType == PurchaseMethodType::Hybrid) {
+            const int64_t price = product.price.fits_slong_p() ? product.price.get_si() : 0;
+            CheckAndModifyPurchaseParameter(price);
+            AddInAppPurchaseScore(price);
+        } else if (product.purchaseSectionType == PurchaseSectionType::Gem && product.reward.rewardCount.fits_slong_p()) {
+            AddInAppPurchaseScore(product.reward.rewardCount.get_si());
+        }
+        if (isShopListIndex)
+            if (ShopPopup* shop = Shop()) shop->UpdateShopListIndices(shop->currentFocusedTabType);
+        if (RewardManager::HasInstance()) {
+            RewardManager::Instance().GetReward(rewards, ChangeSourceType::PurchaseRewardIAP, true);
+            RewardManager::Instance().ShowRewardsPopup(rewards, true);
+        }
+        PlayUi(kPurchaseDoneSound);
+        KelvaranLogger::SendThirdPartyLog("fb_purchase");
+        if (successAction) successAction();
+    });
+}
+
+void PurchaseManager::BuyInAppProduct(const Product& product, Action successAction, bool isShopListIndex) {
+    if (!links.purchaseInApp) {
+        KelvaranTools::LogError(fmt::format("No in-app store; {} cannot be bought", product.productID));
+        ErrorToast("FAILED_TO_PURCHASE");
+        return;
+    }
+    links.purchaseInApp(product.productID, [this, product, successAction, isShopListIndex](bool paid) {
+        if (!paid) {
+            KelvaranTools::Log(fmt::format("In-app purchase of {} not completed; nothing granted", product.productID));
+            return;
+        }
+        PurchaseIAPProduct(product, successAction, isShopListIndex);
+    });
+}
+
+void PurchaseManager::OnClickPurchaseButtonByGem(const Product& product, Action successAction) {
+    const mpz_class price = product.price;
+    if (price < 0 || !price.fits_sint_p()) {
+        KelvaranTools::LogError(fmt::format("Gem price of {} out of range", product.productID));
+        return;
+    }
+    const auto gemPrice = static_cast<int32_t>(price.get_si());
+    KelvaranGemManager& gems = KelvaranGemManager::Instance();
+    if (gems.gem < gemPrice) {
+        PurchaseGemPopup* gemPopup =
+            KelvaranPopupManager::HasInstance() ? KelvaranPopupManager::Instance().purchaseGemPopup.Get() : nullptr;
+        if (gemPopup) gemPopup->OpenPopup();
+        return;
+    }
+    PlayUi(kPurchaseClickSound);
+    ConfirmPopup* confirm =
+        KelvaranPopupManager::HasInstance() ? KelvaranPopupManager::Instance().confirmPopup.Get() : nullptr;
+    if (!confirm) {
+        KelvaranTools::LogError("Confirm popup missing; gem purchase not asked");
+        return;
+    }
+    const std::string text = KelvaranTools::GetLocalizedString("General", "CONFIRM_PURCHASE") + "\n\n<color=#F9C22B>" +
+                             KelvaranTools::GetLocalizedString("General", "PURCHASE_BY_GEM_WARNING") + "</color>";
+    confirm->ShowConfirmPopup(
+        text,
+        [this, product, successAction, gemPrice] {
+            if (KelvaranGemManager::Instance().gem < gemPrice) {
+                ErrorToast("FAILED_TO_PURCHASE");
+                return;
+            }
+            auto spend = [this, product, gemPrice] {
+                KelvaranGemManager& held = KelvaranGemManager::Instance();
+                // A retry after a network failure comes here again: the balance may have changed.
+                if (held.gem < gemPrice) {
+                    ErrorToast("FAILED_TO_PURCHASE");
+                    return false;
+                }
+                const int32_t before = held.gem;
+                held.UseGem(gemPrice, "PurchaseByGem");
+                CheckAndModifyPurchaseParameter(gemPrice);
+                if (KelvaranLogger::HasInstance())
+                    KelvaranLogger::Instance().SendPurchaseProductLog(
+                        PurchaseMethodType::Gem, product.productID,
+                        KelvaranTools::GetLocalizedString("Shop", product.productID), std::to_string(gemPrice),
+                        std::to_string(inAppPurchaseScore), "Gem", std::to_string(before), std::to_string(gemPrice),
+                        std::to_string(held.gem));
+                return true;
+            };
+            PurchaseGeneralProduct(product, successAction, spend, true);
+        },
+        nullptr, false, false, Engine::TextAlignment::Center);
+}
+
+void PurchaseManager::OnClickBoosterIcon(bool isOn) {
+    if (!KelvaranPopupManager::HasInstance()) return;
+    KelvaranPopupManager& popups = KelvaranPopupManager::Instance();
+    if (isOn) {
+        if (ItemInfoPopup* info = popups.itemInfoPopup.Get()) info->OpenPopup(RewardType::Etc, "Booster");
+    } else if (PopupPackagePopup* packages = popups.popupPackagePopup.Get()) {
+        packages->OpenPopupByPopupPackageType(static_cast<int32_t>(PopupPackageType::BoosterPackage), std::string());
+    }
+}
+
+std::string PurchaseManager::GetLocalizedPriceString(const std::string& productId) const {
+    return links.localizedPrice ? links.localizedPrice(productId) : std::string();
 }
 
 }  // namespace Kelvaran::Core

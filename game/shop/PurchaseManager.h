@@ -14,6 +14,7 @@
 #include "game/shop/Product.h"
 #include "game/shop/PurchasePeriodType.h"
 #include "game/shop/PurchaseSectionType.h"
+#include "game/shop/ShopLinks.h"
 #include "game/tools/DataEventType.h"
 #include "game/tools/WFSingleton.h"
 
@@ -49,7 +50,34 @@ public:
     std::function<void()> refreshPurchaseEventButton;
     std::function<void()> onBoosterOn;
 
+    // Server time, the in-app store and the save layer, for the purchase flows below.
+    ShopLinks links;
+
+    using Action = std::function<void()>;
+    // Pays; false when the payment cannot be made now (the purchase stops with nothing counted).
+    using SpendAction = std::function<bool()>;
+
     void OnCreate() override;
+
+    // The purchase of a product that is not an in-app one: the server time first (under the
+    // loading overlay; a failed fetch offers a retry of the same purchase and spends nothing), then
+    // the spend action, the count, the rewards with the honour medals, the shop tab of the section
+    // (when isShopListIndex), the grant, the success action and the rewards popup.
+    void PurchaseGeneralProduct(const Product& product, Action successAction, SpendAction spendAction,
+                                bool isShopListIndex);
+    // The grant of a paid in-app product: purchase day and time, count, rewards, the in-app score,
+    // the grant and the rewards popup, then the success action. A failed time fetch offers a retry.
+    void PurchaseIAPProduct(const Product& product, Action successAction, bool isShopListIndex);
+    // Asks the store first and grants through PurchaseIAPProduct only a confirmed payment; a
+    // cancelled or failed payment grants nothing.
+    void BuyInAppProduct(const Product& product, Action successAction, bool isShopListIndex);
+    // Gems short: the gem purchase popup. Else a confirmation, then the general purchase paid in
+    // gems (the balance is tested again when the payment is made).
+    void OnClickPurchaseButtonByGem(const Product& product, Action successAction);
+    // The store's display price; empty when no price is known.
+    std::string GetLocalizedPriceString(const std::string& productId) const;
+    // Whether the rewards popup follows a general purchase of that product.
+    static bool ShowsRewardsPopupAfterGeneralPurchase(std::string_view productId);
 
     // "googleplay", sent to the publisher service as "provider".
     void SetProvider() { providerString = "googleplay"; }
@@ -124,6 +152,8 @@ public:
     void BoosterOn();
     // Shows the on or off icon of the booster.
     void UpdateBoosterIcon();
+    // The HUD booster icon: while on, its information; while off, the booster offer.
+    void OnClickBoosterIcon(bool isOn);
 
 private:
     bool IsSection(PurchaseSectionType section, std::string_view operation) const;

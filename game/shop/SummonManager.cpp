@@ -1,5 +1,12 @@
 #include "game/shop/SummonManager.h"
 
+#include <algorithm>
+
+#include "engine/Random.h"
+#include "game/data/KelvaranAssetManager.h"
+#include "game/holdings/KelvaranPropertyManager.h"
+#include "game/shop/SummonProbType.h"
+
 #include <utility>
 
 #include "game/frame/CORE_CONFIG.h"
@@ -54,6 +61,10 @@ bool SummonManager::UseFreeSummon(SummonType summonType) {
 
 void SummonManager::ResetFreeSummonRemainedList() { SetFreeSummonRemainedList({}, true); }
 
+bool SummonManager::IsFreeSummonAvailable() const {
+    return std::any_of(freeSummonRemainedList.begin(), freeSummonRemainedList.end(), [](int32_t left) { return left > 0; });
+}
+
 int32_t SummonManager::GetSummonCount(SummonType summonType) const {
     return IsCountedKind(summonType) ? summonCountList[static_cast<size_t>(summonType)] : 0;
 }
@@ -90,6 +101,45 @@ SummonType SummonManager::GetSummonType(PropertyType type) {
 bool SummonManager::IsPopupOpen() const {
     const Engine::GameObject* object = popup.Get();
     return object != nullptr && object->activeInHierarchy();
+}
+
+namespace {
+int32_t EntryCount(PropertyType type) {
+    const auto kind = static_cast<size_t>(SummonManager::GetSummonType(type));
+    return kind < CORE_CONFIG::SUMMON_ENTRY_COUNTS.size() ? CORE_CONFIG::SUMMON_ENTRY_COUNTS[kind] : 0;
+}
+SummonProbType FamilyOf(PropertyType type) {
+    switch (type) {
+        case PropertyType::BasicSkill:
+        case PropertyType::ActiveSkill:
+        case PropertyType::Weapon:
+        case PropertyType::Armor: return SummonProbType::Default;
+        case PropertyType::Relic: return SummonProbType::Relic;
+        case PropertyType::Wing: return SummonProbType::Wing;
+        default: return SummonProbType::Hero;
+    }
+}
+}  // namespace
+
+int32_t SummonManager::FindVeryFirstEarnablePropertyIndexBySummon(PropertyType type) {
+    const KelvaranPropertyManager& holdings = KelvaranPropertyManager::Instance();
+    for (int32_t idx = 1; idx <= EntryCount(type); ++idx)
+        if (!holdings.IsFullOfCountProperty(type, idx)) return idx;
+    return 0;
+}
+
+int32_t SummonManager::GetOnePropertyByTable(PropertyType type, int32_t summonLevel) {
+    const KelvaranAssetManager& assets = KelvaranAssetManager::Instance();
+    const float r = Engine::Random::Value();
+    float sum = 0.0f;
+    for (int32_t entry = 1; entry <= EntryCount(type); ++entry) {
+        sum += assets.GetSummonProb(FamilyOf(type), summonLevel, entry);
+        if (r > sum) continue;
+        if (KelvaranPropertyManager::Instance().IsFullOfCountProperty(type, entry))
+            return FindVeryFirstEarnablePropertyIndexBySummon(type);
+        return entry;
+    }
+    return 0;
 }
 
 }  // namespace Kelvaran::Core

@@ -39,12 +39,20 @@ public:
     void ResetFreeSummonRemainedList();
 
     int32_t GetSummonCount(SummonType summonType) const;
+    // Any kind with a free summon left today.
+    bool IsFreeSummonAvailable() const;
     // The summon level of the kind's count plus countTempAdd: the smallest i in 1 to M - 1 whose
     // threshold CNT_FOR_NEXT_SUMMON_LEVEL[kind][i] is above it, else M (MAX_SUMMON_LEVEL); 0 for a
     // kind without levels (M = 0).
     int32_t GetSummonLevel(SummonType summonType, int32_t countTempAdd = 0) const;
 
     static SummonType GetSummonType(PropertyType type);
+    // The first entry 1..n of the kind that is not full; 0 when every entry is.
+    static int32_t FindVeryFirstEarnablePropertyIndexBySummon(PropertyType type);
+    // One draw of one collectible kind from the odds table at that level: an entry index, a full
+    // entry replaced by the kind's first earnable one; 0 when the draw passes the last entry or
+    // every entry is full.
+    static int32_t GetOnePropertyByTable(PropertyType type, int32_t summonLevel);
     bool IsPopupOpen() const;
 
 private:

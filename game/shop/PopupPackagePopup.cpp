@@ -1,0 +1,207 @@
+#include "game/shop/PopupPackagePopup.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/UIFactory.h"
+#include "game/frame/CORE_CONFIG.h"
+#include "game/quests/GuideTutorialManager.h"
+#include "game/shop/PurchaseManager.h"
+#include "game/shop/ShopPopup.h"
+#include "game/shop/SummonManager.h"
+#include "game/tools/KelvaranToolsLocalization.h"
+#include "game/tools/KelvaranToolsLog.h"
+#include "game/ui/IconsDrawerManager.h"
+#include "game/ui/KelvaranAudioManager.h"
+#include "game/ui/KelvaranPopupManager.h"
+#include "game/ui/UIManager.h"
+
+namespace Kelvaran::Core {
+
+namespace {
+bool IsShopOpen() {
+    if (!KelvaranPopupManager::HasInstance()) return false;
+    const ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get();
+    return shop && shop->isOpen();
+}
+std::string GradeId(int32_t grade) { return fmt::format("PKG_{:03}", grade); }
+}  // namespace
+
+PopupPackagePopup& PopupPackagePopup::Build(Engine::Transform& parent, Engine::Transform& hudParent) {
+    using Engine::UIFactory;
+    Engine::GameObject& host = UIFactory::Stretched(parent, "PopupPackagePopup");
+    PopupPackagePopup& popup = host.AddComponent<PopupPackagePopup>();
+    Engine::Transform& panel = popup.BuildFrame({1000, 1400});
+    popup.titleText = &UIFactory::AddText(UIFactory::Box(panel, "TitleText", {0.5f, 0.93f}, {900, 80}), "", 42);
+    popup.withdrawalInfoText = &UIFactory::AddText(UIFactory::Box(panel, "WithdrawalInfoText", {0.5f, 0.05f}, {900, 50}), "", 20);
+    Engine::GameObject& remaining = UIFactory::Box(panel, "RemainingTimeWrapper", {0.5f, 0.86f}, {600, 50});
+    remaining.SetActive(false);
+    popup.remainingTimeWrapper = &remaining;
+    Engine::GameObject& wrapper = UIFactory::Box(panel, "ShopListIndicesWrapper", {0.5f, 0.45f}, {960, 1000});
+    std::vector<std::string> ids = {"SPA_005", "kelvaran.pack.booster"};
+    for (int32_t grade = 1; grade <= kGradeCount; ++grade) ids.push_back(GradeId(grade));
+    for (const std::string& id : ids) {
+        auto& row = ShopListIndex::Build<ShopListIndexPopupPackage>(wrapper.transform(), id);
+        row.gameObject().SetActive(false);
+        popup.shopListIndices.emplace_back(&row);
+    }
+    // The HUD grade-package button.
+    Engine::GameObject& hud = UIFactory::Box(hudParent, "GradePackageButton", {0.92f, 0.7f}, {120, 120});
+    Engine::Button& button = hud.AddComponent<Engine::Button>();
+    button.onClick.AddListener([&popup] { popup.OnClickGradePackageButton(); });
+    popup.gradePackageButtonIconImage = &UIFactory::AddImage(hud, "PKG_001");
+    popup.gradePackageButtonNotiObj = &KelvaranNotification::Build(hud.transform(), "Notification");
+    if (KelvaranNotification* badge = popup.gradePackageButtonNotiObj.Get()) badge->SetNotiType(NotificationType::Normal);
+    popup.UpdateProductInfo();
+    if (KelvaranAudioManager::HasInstance())
+        KelvaranAudioManager::Instance().isPopupPackagePopupOpen = [handle = Engine::Handle<PopupPackagePopup>(&popup)] {
+            return handle.Get() && handle.Get()->isOpen();
+        };
+    return popup;
+}
+
+void PopupPackagePopup::UpdateProductInfo() {
+    for (const auto& handle : shopListIndices)
+        if (ShopListIndexPopupPackage* row = handle.Get()) row->InitProduct();
+}
+
+int32_t PopupPackagePopup::GetCurrentGradePackageIdx() {
+    int32_t current = -1;
+    for (int32_t grade = 1; grade <= kGradeCount; ++grade)
+        if (PurchaseManager::Instance().GetShopPurchasedCount(PurchaseSectionType::Package, grade) == 0) {
+            current = grade;
+            break;
+        }
+    KelvaranTools::Log("GetCurrentGradePackageIdx() : " + std::to_string(current));
+    return current;
+}
+
+bool PopupPackagePopup::CanBuyGradePackage(int32_t grade) {
+    return SummonManager::Instance().GetSummonLevel(SummonType::Hero) >= grade + 1 &&
+           PurchaseManager::Instance().GetShopPurchasedCount(PurchaseSectionType::Package, grade) == 0;
+}
+
+void PopupPackagePopup::CheckAndShowGradePackageButton() {
+    const int32_t grade = GetCurrentGradePackageIdx();
+    UIManager& ui = UIManager::Instance();
+    if (GuideTutorialManager::Instance().currentBasicTutorialIdx >= CORE_CONFIG::GRADE_PACKAGE_OPEN_TUTORIAL && grade > 0 &&
+        CanBuyGradePackage(grade)) {
+        ui.ShowInterface(InterfaceWrapperType::GradePackage, true);
+        if (IconsDrawerManager::HasInstance()) IconsDrawerManager::Instance().InvokeInstantOpenDrawer();
+        if (Engine::Image* icon = gradePackageButtonIconImage.Get()) icon->spriteName = GradeId(grade);
+        if (KelvaranNotification* badge = gradePackageButtonNotiObj.Get()) badge->Show(NotificationType::Normal);
+        if (IconsDrawerManager::HasInstance()) IconsDrawerManager::Instance().UpdateNoti();
+    } else {
+        ui.HideInterface(InterfaceWrapperType::GradePackage, true);
+    }
+}
+
+void PopupPackagePopup::OpenPopupByPopupPackageType(int32_t popupPackageTypeIdx, const std::string&) {
+    if (isOpen()) return;
+    const auto type = static_cast<PopupPackageType>(popupPackageTypeIdx);
+    currentPopupPackageType = type;
+    for (const auto& handle : shopListIndices)
+        if (ShopListIndexPopupPackage* row = handle.Get()) row->gameObject().SetActive(false);
+    switch (type) {
+        case PopupPackageType::SpecialAdPackage: break;
+        case PopupPackageType::GradePackage: {
+            const int32_t grade = GetCurrentGradePackageIdx();
+            if (grade <= 0 || !CanBuyGradePackage(grade)) return;
+            break;
+        }
+        case PopupPackageType::BoosterPackage:
+            if (PurchaseManager::Instance().isBoosterOn != 0) return;
+            break;
+        default: return;
+    }
+    CheckAndSetProducts(type);
+    OpenPopup(true, true);
+}
+
+void PopupPackagePopup::CheckAndSetProducts(PopupPackageType type) {
+    std::vector<std::string> ids;
+    auto setTexts = [this](const std::string& titleKey, const std::string& noticeKey) {
+        SetTitleText(KelvaranTools::GetLocalizedString("Shop", titleKey));
+        if (Engine::Text* notice = withdrawalInfoText.Get())
+            notice->text = noticeKey.empty() ? std::string() : KelvaranTools::GetLocalizedString("General", noticeKey);
+    };
+    switch (type) {
+        case PopupPackageType::SpecialAdPackage:
+            ids.push_back("SPA_005");
+            setTexts("SPA_005", "");
+            break;
+        case PopupPackageType::GradePackage: {
+            const int32_t grade = GetCurrentGradePackageIdx();
+            if (grade > 0 && CanBuyGradePackage(grade)) {
+                ids.push_back(GradeId(grade));
+                setTexts("PKG_001", "");
+            }
+            if (KelvaranNotification* badge = gradePackageButtonNotiObj.Get()) badge->Hide();
+            if (IconsDrawerManager::HasInstance()) IconsDrawerManager::Instance().UpdateNoti();
+            break;
+        }
+        case PopupPackageType::BoosterPackage:
+            if (PurchaseManager::Instance().isBoosterOn == 0) {
+                ids.push_back("kelvaran.pack.booster");
+                setTexts("kelvaran.pack.booster", "PURCHASE_WITHDRAWAL_INFO");
+            }
+            break;
+        default: break;
+    }
+    if (Engine::GameObject* remaining = remainingTimeWrapper.Get()) remaining->SetActive(false);
+    SetProducts(ids);
+}
+
+void PopupPackagePopup::SetProducts(const std::vector<std::string>& productIds) {
+    for (const auto& handle : shopListIndices) {
+        ShopListIndexPopupPackage* row = handle.Get();
+        if (!row) continue;
+        const bool listed = std::find(productIds.begin(), productIds.end(), row->productId) != productIds.end();
+        row->gameObject().SetActive(listed);
+        if (listed) row->UpdateUI();
+    }
+}
+
+void PopupPackagePopup::SetTitleText(const std::string& text) {
+    if (Engine::Text* title = titleText.Get()) title->text = text;
+}
+
+void PopupPackagePopup::CheckAndClosePopup(const std::string&) {
+    CheckAndSetProducts(currentPopupPackageType);
+    CloseIfNoActivatedIndex();
+}
+
+int32_t PopupPackagePopup::visibleRowCount() const {
+    return static_cast<int32_t>(std::count_if(shopListIndices.begin(), shopListIndices.end(), [](const auto& handle) {
+        return handle.Get() && handle.Get()->isShown();
+    }));
+}
+
+void PopupPackagePopup::CloseIfNoActivatedIndex() {
+    if (visibleRowCount() == 0 && isOpen()) ClosePopup(true);
+}
+
+void PopupPackagePopup::OnClickGradePackageButton() {
+    const int32_t grade = GetCurrentGradePackageIdx();
+    if (grade > 0 && PurchaseManager::Instance().GetShopPurchasedCount(PurchaseSectionType::Package, grade) == 0)
+        OpenPopupByPopupPackageType(static_cast<int32_t>(PopupPackageType::GradePackage), std::string());
+}
+
+void PopupPackagePopup::OpenPopup(bool playSound, bool playAnim) {
+    KelvaranPopup::OpenPopup(playSound, playAnim);
+    if (IsShopOpen()) return;
+    if (KelvaranPopupManager::HasInstance())
+        if (ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get()) {
+            shop->ChangeToShopSoundMode();
+            return;
+        }
+    if (KelvaranAudioManager::HasInstance()) KelvaranAudioManager::Instance().StopCloseShopPopupRoutine();
+}
+
+void PopupPackagePopup::ClosePopup(bool playSound) {
+    KelvaranPopup::ClosePopup(playSound);
+    if (!IsShopOpen() && KelvaranAudioManager::HasInstance()) KelvaranAudioManager::Instance().StartCloseShopRoutine();
+}
+
+}  // namespace Kelvaran::Core

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/CanvasGroup.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Routine.h"
+#include "engine/Text.h"
+#include "engine/Transform.h"
+#include "game/shop/Product.h"
+#include "game/ui/KelvaranPopup.h"
+
+namespace Kelvaran::Core {
+
+// One product before it is bought: price, honour medals, value, title and description, with the
+// in-app or the gem purchase button. It stays transparent until its layout passes are done.
+class PurchaseConfirmPopup : public KelvaranPopup {
+public:
+    static constexpr int kLayoutPasses = 4;
+
+    Engine::Handle<Engine::CanvasGroup> canvasGroup;
+    Engine::Handle<Engine::Text> titleText, descriptionText, priceText, priceWithGemText, valueText, honorMedalText;
+    Engine::Handle<Engine::Image> productImage;
+    Engine::Handle<Engine::GameObject> iapButtonWrapper;
+    Engine::Handle<Engine::GameObject> gemButtonWrapper;
+    std::string currentProductID;
+    Product kelvaranProduct;
+
+    // After a progress-pass section is bought: its open tab is refreshed (ProgressPassManager).
+    std::function<void()> refreshProgressPassTab;
+
+    static PurchaseConfirmPopup& Build(Engine::Transform& parent);
+
+    void ShowPurchaseConfirmPopup(const std::string& productID);
+    // The in-app button: the store first, then the grant.
+    void OnPaymentSuccess();
+    void OnClickPurchaseByGemButton();
+    void OnPaymentSuccessInner();
+    bool isLayingOut() const { return _layoutRoutine != 0; }
+
+private:
+    Engine::Routine SetVerticalLayoutRoutine();
+    void StartSetVerticalLayoutRoutine();
+    bool IsProgressPassSection() const;
+
+    Engine::RoutineId _layoutRoutine = 0;
+};
+
+}  // namespace Kelvaran::Core

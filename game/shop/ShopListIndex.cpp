@@ -1,0 +1,202 @@
+#include "game/shop/ShopListIndex.h"
+
+#include <fmt/format.h>
+
+#include "engine/Image.h"
+#include "game/combat/KelvaranPlayerManager.h"
+#include "game/data/KelvaranAssetManager.h"
+#include "game/shop/PurchaseManager.h"
+#include "game/tools/COLOR_PRESET.h"
+#include "game/tools/KelvaranToolsLocalization.h"
+#include "game/tools/KelvaranToolsLog.h"
+#include "game/tools/NumberFormat.h"
+#include "game/ui/UIManager.h"
+
+namespace Kelvaran::Core {
+
+void ShopValueBadges::Build(Engine::Transform& row) {
+    using Engine::UIFactory;
+    Engine::GameObject& medals = UIFactory::Box(row, "HonorMedalWrapper", {0.82f, 0.8f}, {150, 24});
+    honorMedalWrapperObj = &medals;
+    honorMedalText = &UIFactory::AddText(medals, "", 24);
+    Engine::GameObject& value = UIFactory::Box(row, "Efficiency", {0.1f, 0.85f}, {100, 24});
+    efficiencyObj = &value;
+    efficiencyText = &UIFactory::AddText(value, "", 22);
+    Engine::GameObject& onePlusOne = UIFactory::Box(row, "OnePlusOne", {0.05f, 0.5f}, {40, 40});
+    UIFactory::AddImage(onePlusOne, "OnePlusOne", Engine::Color{1, 1, 1, 1}, false);
+    onePlusOneObj = &onePlusOne;
+}
+
+void ShopValueBadges::Init(const Product& product, bool valueShown) {
+    if (Engine::GameObject* medals = honorMedalWrapperObj.Get()) medals->SetActive(product.honorMedal > 0);
+    if (Engine::Text* text = honorMedalText.Get()) text->text = "+" + std::to_string(product.honorMedal);
+    if (Engine::GameObject* value = efficiencyObj.Get()) value->SetActive(valueShown && product.efficiency > 1.0f);
+    const bool onePlusOne = product.productID.starts_with("MON") && product.productIdx >= 6 && product.productIdx <= 11;
+    if (Engine::GameObject* mark = onePlusOneObj.Get()) mark->SetActive(onePlusOne);
+}
+
+void ShopValueBadges::UpdateValueText(const Product& product) {
+    Engine::GameObject* value = efficiencyObj.Get();
+    Engine::Text* text = efficiencyText.Get();
+    if (!value || !value->activeSelf() || !text) return;
+    text->text = KelvaranTools::GetLocalizedString(
+        "General", "PRODUCT_VALUE", NumberFormat::Format(static_cast<double>(product.efficiency), "#,0.#").value_or(""));
+}
+
+void ShopListIndex::BuildWidgets(int32_t rewardIconCount) {
+    using Engine::UIFactory;
+    Engine::Transform& root = transform();
+    titleText = &UIFactory::AddText(UIFactory::Box(root, "TitleText", {0.5f, 0.85f}, {480, 36}), "", 26);
+    Engine::GameObject& icons = UIFactory::Box(root, "RewardIconWrapper", {0.3f, 0.4f}, {300, 80});
+    rewardIconWrapper = &icons;
+    for (int32_t i = 0; i < rewardIconCount; ++i)
+        shopRewardIcons.emplace_back(&RewardIcon::Build(icons.transform(), fmt::format("RewardIcon{}", i),
+                                                        {0.125f + 0.25f * static_cast<float>(i), 0.5f}, {70, 70}));
+    Engine::Button& button =
+        UIFactory::MakeButton(root, "PurchaseButton", {0.82f, 0.45f}, {150, 64}, {}, "", [this] { OnClickPurchaseButton(); });
+    purchaseButton = &button;
+    purchaseButtonText = &UIFactory::AddText(UIFactory::Box(button.transform(), "Label", {0.5f, 0.5f}, {140, 56}), "", 24);
+    Engine::GameObject& count = UIFactory::Box(root, "PurchaseCount", {0.82f, 0.1f}, {150, 24});
+    purchaseCountObj = &count;
+    purchaseCountText = &UIFactory::AddText(count, "", 24);
+    Engine::GameObject& soldOut = UIFactory::Stretched(root, "SoldOutDimming");
+    UIFactory::AddImage(soldOut, "SoldOut", Engine::Color{0, 0, 0, 0.6f}, false);
+    soldOutDimmingObj = &soldOut;
+    soldOut.SetActive(false);
+}
+
+RewardType ShopListIndex::GetRewardTypeByPurchaseMethod(PurchaseMethodType method) {
+    switch (method) {
+        case PurchaseMethodType::Diamond: return RewardType::Diamond;
+        case PurchaseMethodType::DarkStone: return RewardType::DarkStone;
+        case PurchaseMethodType::HeroCrystal: return RewardType::HeroCrystal;
+        case PurchaseMethodType::RelicFragment: return RewardType::RelicFragment;
+        case PurchaseMethodType::Feather: return RewardType::Feather;
+        case PurchaseMethodType::HonorMedal: return RewardType::HonorMedal;
+        case PurchaseMethodType::Gem: return RewardType::Gem;
+        default: return RewardType::Etc;
+    }
+}
+
+void ShopListIndex::HideAllRewardIcons() {
+    for (auto& icon : shopRewardIcons)
+        if (RewardIcon* shown = icon.Get()) shown->gameObject().SetActive(false);
+}
+
+void ShopListIndex::InitProduct() {
+    product = KelvaranAssetManager::Instance().GetProduct(productId);
+    if (Engine::Button* button = purchaseButton.Get())
+        if (auto* image = button->gameObject().GetComponent<Engine::Image>()) originalPurchaseButtonColor = image->color;
+    HideAllRewardIcons();
+    if (shopRewardIcons.empty()) return;
+    if (product.reward.rewardType == RewardType::Package) {
+        const auto& products = KelvaranAssetManager::Instance().productDic();
+        const auto package = products.find(product.reward.extraInfo);
+        if (package == products.end()) {
+            KelvaranTools::Log(fmt::format("Package of {} not found: {}", productId, product.reward.extraInfo));
+            return;
+        }
+        const auto& contents = package->second.packageContents;
+        for (size_t i = 0; i < contents.size() && i < shopRewardIcons.size(); ++i) {
+            if (RewardIcon* icon = shopRewardIcons[i].Get()) {
+                icon->gameObject().SetActive(true);
+                icon->SetRewardIcon(contents[i]);
+            }
+        }
+        return;
+    }
+    if (RewardIcon* icon = shopRewardIcons.front().Get()) {
+        icon->gameObject().SetActive(true);
+        icon->SetRewardIcon(product.reward);
+    }
+}
+
+int32_t ShopListIndex::purchasedCount() const {
+    return PurchaseManager::Instance().GetShopPurchasedCount(product.purchaseSectionType, product.productIdx);
+}
+
+bool ShopListIndex::isPurchasable() const {
+    const Engine::Button* button = purchaseButton.Get();
+    return isShown() && button && button->interactable;
+}
+
+bool ShopListIndex::CheckIsValidPurchase() const {
+    if (product.maxPurchaseCount <= 0) return true;
+    if (purchasedCount() < product.maxPurchaseCount) return true;
+    if (UIManager::HasInstance())
+        UIManager::Instance().ShowToast(KelvaranTools::GetLocalizedString("General", "CANNOT_PURCHASE"), ToastType::ERROR);
+    return false;
+}
+
+void ShopListIndex::SetShown(bool shown) { gameObject().SetActive(shown); }
+
+void ShopListIndex::SetObjectShown(const Engine::Handle<Engine::GameObject>& handle, bool shown) {
+    if (Engine::GameObject* obj = handle.Get()) obj->SetActive(shown);
+}
+
+void ShopListIndex::SetCaption(const std::string& caption) {
+    if (Engine::Text* text = purchaseButtonText.Get()) text->text = caption;
+}
+
+void ShopListIndex::SetTitle(const std::string& title) {
+    if (Engine::Text* text = titleText.Get()) text->text = title;
+}
+
+void ShopListIndex::SetButtonState(bool interactable) {
+    Engine::Button* button = purchaseButton.Get();
+    if (!button) return;
+    button->interactable = interactable;
+    if (auto* image = button->gameObject().GetComponent<Engine::Image>())
+        image->color = interactable ? originalPurchaseButtonColor : COLOR_PRESET::KELVARAN_COLOR_POISON[2];
+    if (Engine::Text* caption = purchaseButtonText.Get())
+        caption->color = interactable ? COLOR_PRESET::KELVARAN_WHITE : COLOR_PRESET::KELVARAN_PASTEL_RED;
+}
+
+bool ShopListIndex::PassesVisibilityRule(int32_t purchased) {
+    if (productId.empty() || KelvaranPlayerManager::Instance().bestStage < product.unlockProgress) return false;
+    const bool soldOut = product.maxPurchaseCount > 0 && purchased >= product.maxPurchaseCount;
+    if (product.purchasePeriodType == PurchasePeriodType::Once && soldOut &&
+        (product.productIdx < 8 || product.productIdx > 10))
+        return false;
+    if (productId.starts_with("MON")) {
+        const int32_t idx = product.productIdx;
+        if (idx >= 0 && idx <= 5) {
+            // The single offer shows only once its double offer (index + 6) is sold out.
+            const std::string pairId = fmt::format("MON_{:03}", idx + 6);
+            const Product pair = KelvaranAssetManager::Instance().GetProduct(pairId);
+            const int32_t pairCount = PurchaseManager::Instance().GetShopPurchasedCount(PurchaseSectionType::Monetary, idx + 6);
+            if (pairCount < pair.maxPurchaseCount) return false;
+        } else if (idx >= 6 && idx <= 11 && soldOut) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void ShopListIndex::ApplyLimit(int32_t purchased) {
+    const int32_t max = product.maxPurchaseCount;
+    bool soldOut = false;
+    if (max <= 0) {
+        SetObjectShown(purchaseCountObj, false);
+        SetButtonState(true);
+    } else {
+        SetObjectShown(purchaseCountObj, true);
+        if (Engine::Text* text = purchaseCountText.Get()) text->text = fmt::format("{}/{}", max - purchased, max);
+        SetButtonState(purchased < max);
+        soldOut = purchased >= max;
+    }
+    SetObjectShown(soldOutDimmingObj, soldOut);
+}
+
+void ShopListIndex::UpdateUI() {
+    const int32_t purchased = purchasedCount();
+    if (!PassesVisibilityRule(purchased)) {
+        SetShown(false);
+        return;
+    }
+    SetTitle(KelvaranTools::GetLocalizedString("Shop", productId));
+    ApplyLimit(purchased);
+    SetShown(true);
+}
+
+}  // namespace Kelvaran::Core

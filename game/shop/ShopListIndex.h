@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Button.h"
+#include "engine/Color.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/Text.h"
+#include "engine/Transform.h"
+#include "engine/UIFactory.h"
+#include "game/frame/RewardType.h"
+#include "game/holdings/RewardIcon.h"
+#include "game/shop/Product.h"
+
+namespace Kelvaran::Core {
+
+// The badges of a priced row: the honour medals that come with it, the value ("PRODUCT_VALUE")
+// and the one-plus-one mark of the double currency offers.
+struct ShopValueBadges {
+    Engine::Handle<Engine::GameObject> honorMedalWrapperObj;
+    Engine::Handle<Engine::Text> honorMedalText;
+    Engine::Handle<Engine::GameObject> efficiencyObj;
+    Engine::Handle<Engine::Text> efficiencyText;
+    Engine::Handle<Engine::GameObject> onePlusOneObj;
+
+    void Build(Engine::Transform& row);
+    // Medals "+n" when the product carries any, the value badge above an efficiency of 1 (and
+    // when valueShown allows), one-plus-one for MON_006 to MON_011.
+    void Init(const Product& product, bool valueShown);
+    void UpdateValueText(const Product& product);
+};
+
+// One product offer on screen: title, reward icons, remaining purchases and the purchase button.
+// It loads its product by id and refreshes itself from the purchase counts. The row is shown
+// exactly while its scene object is active.
+class ShopListIndex : public Engine::Component {
+public:
+    std::string productId;  // empty: a row that is never shown
+    Product product;
+
+    Engine::Handle<Engine::GameObject> rewardIconWrapper;
+    Engine::Handle<Engine::Button> purchaseButton;
+    Engine::Handle<Engine::Text> purchaseButtonText;
+    Engine::Handle<Engine::GameObject> purchaseCountObj;
+    Engine::Handle<Engine::Text> purchaseCountText;
+    Engine::Handle<Engine::GameObject> soldOutDimmingObj;
+    Engine::Handle<Engine::Text> titleText;
+    std::vector<Engine::Handle<RewardIcon>> shopRewardIcons;
+    Engine::Color originalPurchaseButtonColor{1, 1, 1, 1};
+
+    // Makes a row of that kind with the shared widgets (and the kind's own) under parent.
+    template <class Row>
+    static Row& Build(Engine::Transform& parent, const std::string& productId, int32_t rewardIconCount = 4,
+                      Engine::Vector2 anchor = {0.5f, 0.5f}, Engine::Vector2 size = {1000, 240}) {
+        Engine::GameObject& host =
+            Engine::UIFactory::Box(parent, productId.empty() ? "ShopListIndex" : productId, anchor, size);
+        Row& row = host.AddComponent<Row>();
+        row.productId = productId;
+        row.BuildWidgets(rewardIconCount);
+        return row;
+    }
+
+    // Loads the product and fills the icons (the contents of a package, else its reward).
+    virtual void InitProduct();
+    // Visibility, limit, captions and colours from the current counts.
+    virtual void UpdateUI();
+    virtual void OnClickPurchaseButton() {}
+
+    static RewardType GetRewardTypeByPurchaseMethod(PurchaseMethodType method);
+    // The limit check every click runs first: false (with the toast "CANNOT_PURCHASE") when the
+    // product's count has reached a positive maximum, whatever its period.
+    bool CheckIsValidPurchase() const;
+
+    bool isShown() const { return gameObject().activeSelf(); }
+    bool isPurchasable() const;
+    int32_t purchasedCount() const;
+
+    // Builds the shared widgets (called by Build).
+    virtual void BuildWidgets(int32_t rewardIconCount);
+
+protected:
+    // Hidden for an empty id, a stage below the unlock, a sold-out Once product (except product
+    // indices 8 to 10) and the MON pair rule; true when the row may show.
+    bool PassesVisibilityRule(int32_t purchased);
+    // Count text, button state and sold-out cover of a limited product; true when sold out.
+    void ApplyLimit(int32_t purchased);
+    void SetButtonState(bool interactable);
+    void SetShown(bool shown);
+    void SetCaption(const std::string& caption);
+    void SetTitle(const std::string& title);
+    void HideAllRewardIcons();
+    static void SetObjectShown(const Engine::Handle<Engine::GameObject>& handle, bool shown);
+};
+
+}  // namespace Kelvaran::Core

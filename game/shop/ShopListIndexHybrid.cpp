@@ -1,0 +1,21 @@
+#include "game/shop/ShopListIndexHybrid.h"
+
+#include "game/shop/ShopPopup.h"
+#include "game/ui/KelvaranPopupManager.h"
+
+namespace Kelvaran::Core {
+
+void ShopListIndexHybrid::InitProduct() {
+    ShopListIndexPopupPackage::InitProduct();
+    // The honour medals always show on these rows; the one-plus-one mark never.
+    if (Engine::GameObject* medals = badges.honorMedalWrapperObj.Get()) medals->SetActive(true);
+    if (Engine::GameObject* mark = badges.onePlusOneObj.Get()) mark->SetActive(false);
+    if (Engine::Image* icon = packageIconImage.Get()) icon->gameObject().SetActive(false);
+}
+
+void ShopListIndexHybrid::OnPaymentSuccessInner() {
+    if (!KelvaranPopupManager::HasInstance()) return;
+    if (ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get()) shop->UpdateShopListIndices(ShopCategory::Package);
+}
+
+}  // namespace Kelvaran::Core

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Image.h"
+#include "engine/Routine.h"
+#include "engine/Text.h"
+#include "engine/Transform.h"
+#include "game/frame/SummonType.h"
+#include "game/shop/PurchasePeriodType.h"
+#include "game/shop/PurchaseSectionType.h"
+#include "game/shop/ShopCategory.h"
+#include "game/shop/ShopListIndex.h"
+#include "game/shop/ShopListIndexAd.h"
+#include "game/ui/KelvaranNotification.h"
+#include "game/ui/KelvaranPopup.h"
+
+namespace Kelvaran::Core {
+
+// The shop window: four tabs of product rows built from the product table, the period resets of
+// their purchase counts, the reset countdowns (every 60 s) and one cooldown routine per ad row
+// (every second), all running in real time also while the window is closed, and the badges.
+class ShopPopup : public KelvaranPopup {
+public:
+    static constexpr float kAdCooldownSeconds = 1.0f;
+    static constexpr float kCountdownSeconds = 60.0f;
+    static constexpr double kServerSyncPauseSeconds = 10.0;
+
+    Engine::Handle<KelvaranNotification> mainNotification;
+    std::vector<Engine::Handle<KelvaranNotification>> tabNotifications;
+    Engine::Handle<KelvaranNotification> fixedTermFreeDiamondNotification;
+    Engine::Handle<KelvaranNotification> honorShopNotification;
+    Engine::Handle<KelvaranNotification> specialAdDailyBonusNotification;
+
+    std::vector<Engine::Handle<Engine::GameObject>> tabFocusedObjs;
+    std::vector<Engine::Handle<Engine::GameObject>> tabContentRects;
+    Engine::Handle<Engine::GameObject> backgroundEffectObj;
+    Engine::Handle<Engine::GameObject> withdrawInfoTextObj;
+    Engine::Handle<Engine::GameObject> packageNoItemToPurchaseObj;
+    std::vector<Engine::Handle<Engine::Text>> dailyRemainingTimeTexts, weeklyRemainingTimeTexts, monthlyRemainingTimeTexts;
+    Engine::Handle<Engine::GameObject> summonRelicUnlockObj, summonWingUnlockObj, summonRuneUnlockObj;
+    Engine::Handle<Engine::Text> summonRelicUnlockText, summonWingUnlockText, summonRuneUnlockText;
+    Engine::Handle<Engine::Text> adLevelText, adLevelCountText, honorLevelText, honorLevelCountText;
+    Engine::Handle<Engine::Image> adLevelFillImage, honorLevelFillImage;
+
+    Engine::Handle<ShopListIndex> gradePackageShopListIndex;
+    // Position i holds the ad row of special-ad product index i (empty where the table has none).
+    std::vector<Engine::Handle<ShopListIndexAd>> adListIndices;
+    Engine::Handle<ShopListIndex> honorBoxShopListIndex, freeDiamondShopListIndex, specialAdDailyBonusShopListIndex;
+    // Every row by section, in layout order; the rows of each limited period.
+    std::vector<std::vector<Engine::Handle<ShopListIndex>>> shopListIndicesDic;
+    std::map<PurchasePeriodType, std::vector<Engine::Handle<ShopListIndex>>> periodListIndicesDic;
+
+    ShopCategory currentFocusedTabType = ShopCategory::Summon;
+    float lastScrollPosition = 1.0f;
+
+    // Links: the server time fetch of the open (ServerManager.GetServerTimeStrAsync), the last
+    // fetched server time, and the summon tab's owners (summon buttons, lock toast, odds popups).
+    std::function<void(std::function<void(bool, const std::string&)> done)> getServerTimeStrAsync;
+    std::function<std::string()> lastServerTime;
+    std::function<void()> refreshSummonButtons;
+    std::function<void(SummonType type, int32_t summonLevel)> openSummonProb;
+
+    // The window with one row per product of the shop's sections in the product table.
+    static ShopPopup& Build(Engine::Transform& parent);
+
+    using KelvaranPopup::OpenPopup;
+    virtual void OpenPopup(bool noAnim);
+    void ClosePopup(bool playSound) override;
+    using KelvaranPopup::ClosePopup;
+    // The back key closes the shop with its sound.
+    void OnPopUIStack() override { ClosePopup(true); }
+    // A new language redraws the countdown texts when they run.
+    void OnWFEvent(const GeneralEvent& generalEvent) override;
+    // The next open shows the Summon tab.
+    void Reset() { _isFirstOpen = true; }
+    bool isFirstOpen() const { return _isFirstOpen; }
+    void OpenSummonTab(SummonType summonType);
+    static float GetSummonTabVerticalNormalizedPosition(SummonType summonType);
+    void ActivateTab(ShopCategory category, float position);
+    void OnClickTabButton(ShopCategory category);
+    void ChangeToShopSoundMode();
+
+    static ShopCategory GetShopCategory(PurchaseSectionType section);
+    void UpdateProductInfo();
+    void UpdateShopListIndices(ShopCategory category);
+    void UpdateTabNotification(ShopCategory category);
+    void UpdateMainNotification();
+    void UpdateAdLevel();
+    void UpdateHonorLevel();
+    void UpdateSummonTabUnlockObjects();
+    void OnClickSummonInfoButton(int32_t summonType);
+
+    // Every row of a Daily, Weekly or Monthly product goes back to 0 purchases, each with its own
+    // event; with isTrigger also the list events of the period.
+    void ResetShopRemainingCount(PurchasePeriodType periodType, bool isTrigger);
+
+    void InitSpecialAdButtonRoutineListCapacity(int32_t count);
+    void StartRemainingTimeRoutine();
+    void StopRemainingTimeRoutine();
+    void StartAllSpecialAdButtonRoutines();
+    void RestartSpecialAdButtonRoutine(int32_t idx);
+    void StopAllSpecialAdButtonRoutines();
+    bool isSpecialAdButtonRoutineRunning(int32_t idx) const;
+    bool isRemainingTimeRoutineRunning() const { return _remainingTimeRoutine != 0; }
+
+    // The rows, in layout order.
+    std::vector<ShopListIndex*> AllRows() const;
+    ShopListIndex* FindRow(const std::string& productId) const;
+
+private:
+    // Once, when the window is built: badge types, every row's product and registry, the ad slots.
+    void SetUp();
+    void Register(ShopListIndex& row);
+    void OpenAfterSync(bool noAnim);
+    std::string LastServerTime() const;
+    Engine::Routine RemainingTimeRoutine();
+    Engine::Routine SpecialAdButtonRoutine(int32_t idx);
+
+    bool _isFirstOpen = false;
+    bool _summonTabFocused = false;
+    SummonType _summonTabFocusingSummonType = SummonType::Hero;
+    bool _canPopupServerSync = true;
+    std::vector<Engine::RoutineId> _specialAdButtonRoutines;
+    Engine::RoutineId _remainingTimeRoutine = 0;
+    std::vector<Engine::Handle<ShopListIndex>> _rows;
+};
+
+}  // namespace Kelvaran::Core
