@@ -4,6 +4,9 @@
 
 #include "engine/UIFactory.h"
 #include "game/gear/SoulWeaponManager.h"
+#include "game/frame/ItemType.h"
+#include "game/tools/KelvaranToolsLocalization.h"
+#include "game/holdings/KelvaranPropertyManager.h"
 #include "game/tools/DataEvent.h"
 
 namespace Kelvaran::Core {
@@ -26,6 +29,20 @@ void SoulWeaponSelectionPopup::SetCurrentSelections(std::string_view text, bool 
 
 std::string SoulWeaponSelectionPopup::GetCurrentSelectionsString() const {
     return SoulWeaponManager::JoinSoulWeaponList(currentSoulWeaponSelections);
+}
+
+void SoulWeaponSelectionPopup::UpdateSoulFireText() {
+    soulFireCountText = SoulWeaponManager::GetSoulFireText(KelvaranPropertyManager::Instance().GetItem(ItemType::SoulFire));
+}
+
+void SoulWeaponSelectionPopup::UpdateSoulFireGauge() {
+    const SoulWeaponManager::SummonGauge gauge =
+        SoulWeaponManager::GetSummonGauge(SoulWeaponManager::Instance().soulWeaponSummonCount);
+    summonLevelText = KelvaranTools::GetLocalizedString("General", "LEVEL_N", gauge.level);
+    summonCountText = gauge.countText;
+    summonGaugeFill = gauge.fill;
+    isSummonGaugeMax = gauge.isMax;
+    UpdateSoulFireText();
 }
 
 }  // namespace Kelvaran::Core

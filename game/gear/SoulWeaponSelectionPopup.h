@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +17,15 @@ namespace Kelvaran::Core {
 class SoulWeaponSelectionPopup : public KelvaranPopup {
 public:
     static SoulWeaponSelectionPopup& Build(Engine::Transform& parent);
+
+    // The summon level, its gauge and the soul-fire badge (nothing: hidden).
+    std::string summonLevelText;
+    std::string summonCountText;
+    float summonGaugeFill = 0.0f;
+    bool isSummonGaugeMax = false;
+    std::optional<std::string> soulFireCountText;
+    void UpdateSoulFireText();
+    void UpdateSoulFireGauge();
 
     std::vector<SoulWeapon> currentSoulWeaponSelections = std::vector<SoulWeapon>(3);
 
