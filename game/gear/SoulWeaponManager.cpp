@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "engine/Random.h"
 #include "game/frame/CORE_CONFIG.h"
 #include "game/data/TextSplit.h"
 #include "game/frame/ItemType.h"
@@ -188,6 +189,52 @@ SoulWeaponManager::SummonGauge SoulWeaponManager::GetSummonGauge(int32_t summonC
     gauge.countText = fmt::format("{} / {}", summonCount - from, span);
     gauge.fill = span > 0 ? static_cast<float>(summonCount - from) / static_cast<float>(span) : 1.0f;
     return gauge;
+}
+
+int32_t SoulWeaponManager::GetRandomTierBySummonLevel(int32_t soulWeaponSummonLevel) const {
+    const float draw = Engine::Random::Value();
+    float sum = 0.0f;
+    for (int32_t tier = 1; tier <= CORE_CONFIG::SOUL_WEAPON_MAX_TIER; ++tier) {
+        if (services_.getSoulSummonProb) sum += services_.getSoulSummonProb(soulWeaponSummonLevel, tier);
+        if (draw <= sum) return tier;
+    }
+    return 1;
+}
+
+SoulWeapon SoulWeaponManager::GetNewRandomSoulWeapon(int32_t soulWeaponSummonLevel) const {
+    constexpr int32_t kOptionTypes = 23;
+    constexpr int32_t kKinds = 80;
+    constexpr int32_t kGradeEnd = 100;
+    const int32_t tier = GetRandomTierBySummonLevel(soulWeaponSummonLevel);
+    std::vector<ItemOption> options;
+    for (int32_t i = 0; i < SoulWeapon::GetSoulWeaponOptionCounts(tier); ++i) {
+        const auto type = static_cast<ItemOptionType>(Engine::Random::Range(1, kOptionTypes + 1));
+        options.emplace_back(type, Engine::Random::Range(0, kGradeEnd));
+    }
+    const int32_t idx = Engine::Random::Range(1, kKinds + 1);
+    const int32_t powerGrade = Engine::Random::Range(0, kGradeEnd);
+    const int32_t elemGrade = Engine::Random::Range(0, kGradeEnd);
+    const int32_t classGrade = Engine::Random::Range(0, kGradeEnd);
+    return SoulWeapon(idx, tier, 1, powerGrade, elemGrade, classGrade, std::move(options), false);
+}
+
+void SoulWeaponManager::IncreaseSoulWeaponSummonCount(int32_t value) {
+    const auto top = static_cast<int32_t>(CORE_CONFIG::CNT_FOR_NEXT_SOUL_WEAPON_SUMMON_LEVEL.size());
+    const int32_t lastCount = CORE_CONFIG::CNT_FOR_NEXT_SOUL_WEAPON_SUMMON_LEVEL[static_cast<size_t>(top - 1)];
+    constexpr int32_t kSummonsPerExtraLevel = 1000;
+    constexpr int32_t kFirstOfferLevel = 10;
+    const int32_t before = GetCurrentSummonLevel();
+    const int32_t extraBefore = (soulWeaponSummonCount - lastCount) / kSummonsPerExtraLevel;
+    SetSoulWeaponSummonCount(soulWeaponSummonCount + value, true);
+    const int32_t after = GetCurrentSummonLevel();
+    if (before < after && after >= kFirstOfferLevel) {
+        if (services_.enrollSummonLevelOffer) services_.enrollSummonLevelOffer(after - (kFirstOfferLevel - 1));
+    } else if (before == top && after == top) {
+        const int32_t extraAfter = (soulWeaponSummonCount - lastCount) / kSummonsPerExtraLevel;
+        if (extraBefore < extraAfter && services_.enrollSummonLevelOffer) {
+            services_.enrollSummonLevelOffer(top + extraAfter - (kFirstOfferLevel - 1));
+        }
+    }
 }
 
 bool SoulWeaponManager::CanSummonSoulWeapon() const {

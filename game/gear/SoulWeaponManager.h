@@ -49,6 +49,10 @@ public:
         std::function<void()> showStatGaps;
         std::function<void()> syncData;
         std::function<int32_t()> getFinishedBasicTutorials;
+        // The soul-summon odds of a tier (1 to 6) at a summon level (1 to 31), from the odds table.
+        std::function<float(int32_t summonLevel, int32_t tier)> getSoulSummonProb;
+        // Enrols the summon-level conditional offer of that step and opens it.
+        std::function<void(int32_t step)> enrollSummonLevelOffer;
         std::function<int32_t()> getBestStage;
     };
     void SetServices(Services services) { services_ = std::move(services); }
@@ -125,6 +129,13 @@ public:
         bool isMax = false;
     };
     static SummonGauge GetSummonGauge(int32_t summonCount);
+    // A tier drawn from the level's odds; tier 1 when the odds do not reach the draw.
+    int32_t GetRandomTierBySummonLevel(int32_t soulWeaponSummonLevel) const;
+    // A new level-1 weapon: the tier, its options (type 1 to 23, value 0 to 99), the kind, the grades.
+    SoulWeapon GetNewRandomSoulWeapon(int32_t soulWeaponSummonLevel) const;
+    // Adds summons; reaching level 10 or above enrols the offer of step level - 9, and past the top
+    // level every further 1000 summons counts as one more level.
+    void IncreaseSoulWeaponSummonCount(int32_t value);
     // Soul fire to spend and room in the inventory.
     bool CanSummonSoulWeapon() const;
     // The HUD badge from the soul fire held, and the hand (soul fire, the unlock tutorial passed and
