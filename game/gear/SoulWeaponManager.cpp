@@ -13,6 +13,7 @@
 #include "game/frame/ItemType.h"
 #include "game/frame/PropertyType.h"
 #include "game/gear/SoulWeaponInventoryPopup.h"
+#include "game/gear/SoulWeaponSelectionPopup.h"
 #include "game/gear/StatHubLink.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/PlayerOnlyBuff.h"
@@ -268,7 +269,7 @@ void SoulWeaponManager::UpdateNotifications() {
 
 void SoulWeaponManager::OnClickSoulFireButton() {
     if (CanSummonSoulWeapon()) {
-        if (services_.startSelection) services_.startSelection();
+        if (selectionPopup) selectionPopup->StartSelection();
         return;
     }
     if (std::ssize(inventorySoulWeapons) == CORE_CONFIG::MAX_SOUL_WEAPON_INVENTORY && services_.showErrorToast) {

@@ -14,6 +14,7 @@
 namespace Kelvaran::Core {
 
 class SoulWeaponInventoryPopup;
+class SoulWeaponSelectionPopup;
 
 // The soul weapons held: one equip slot per hero number (81 slots, slot 0 belongs to no hero), the
 // inventory, the lifetime summon count and the daily rerolls. Setters store, and raise their data
@@ -34,6 +35,7 @@ public:
     // The screens and neighbours the manager reaches; set by the scene's owner. An absent one is
     // skipped.
     SoulWeaponInventoryPopup* inventoryPopup = nullptr;
+    SoulWeaponSelectionPopup* selectionPopup = nullptr;
     struct Services {
         std::function<void(std::string_view key)> showErrorToast;
         // The soul powder a decomposition gave, in the rewards popup.
@@ -42,8 +44,6 @@ public:
         std::function<void(std::string_view key, std::function<void()> onConfirm)> askConfirm;
         // Closes the weapon detail popup (with its sound when asked).
         std::function<void(bool playSound)> closeDetailPopup;
-        // Starts a soul-fire summon (the summon choice's StartSelection).
-        std::function<void()> startSelection;
         // Battle power, max health and synergy stats noted before a move; the gaps are shown after it.
         std::function<void()> noteStats;
         std::function<void()> showStatGaps;

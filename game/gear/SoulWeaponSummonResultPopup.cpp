@@ -108,7 +108,7 @@ void SoulWeaponSummonResultPopup::OnClickSummonResultSummonButton() {
     ClosePopupWithNoSound();
     SoulWeaponManager& weapons = SoulWeaponManager::Instance();
     if (weapons.CanSummonSoulWeapon()) {
-        if (services_.startSelection) services_.startSelection();
+        if (selectionPopup) selectionPopup->StartSelection();
         return;
     }
     if (selectionPopup) selectionPopup->ClosePopupWithNoSound();

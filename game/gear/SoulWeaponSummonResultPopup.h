@@ -29,8 +29,6 @@ public:
 
     struct Services {
         std::function<void(std::string_view key)> showErrorToast;
-        // Starts a soul-fire summon on the summon choice (its StartSelection).
-        std::function<void()> startSelection;
     };
     void SetServices(Services services) { services_ = std::move(services); }
 

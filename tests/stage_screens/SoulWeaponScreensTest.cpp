@@ -44,7 +44,6 @@ struct SoulWeaponScreensTest : StageScreensScene {
                              .askConfirm = [this](std::string_view key,
                                                   std::function<void()>) { calls.push_back("ask:" + std::string(key)); },
                              .closeDetailPopup = [this](bool) { detail.ClosePopupWithNoSound(); },
-                             .startSelection = [this] { calls.push_back("summon"); },
                              .getFinishedBasicTutorials = [] { return 30; },
                              .getBestStage = [] { return 20; }});
         detail.inventoryPopup = &inventory;
@@ -54,8 +53,9 @@ struct SoulWeaponScreensTest : StageScreensScene {
                             .uploadToServer = [this] { calls.push_back("upload"); }});
         result.inventoryPopup = &inventory;
         result.selectionPopup = &selection;
-        result.SetServices({.showErrorToast = [this](std::string_view key) { calls.push_back("toast:" + std::string(key)); },
-                            .startSelection = [this] { calls.push_back("summon"); }});
+        result.SetServices({.showErrorToast = [this](std::string_view key) { calls.push_back("toast:" + std::string(key)); }});
+        weapons.selectionPopup = &selection;
+        selection.inventoryPopup = &inventory;
     }
     size_t Count(const std::string& call) const { return static_cast<size_t>(std::count(calls.begin(), calls.end(), call)); }
     void SetPowder(int32_t n) { holdings.SetItem(ItemType::SoulPowder, n, false); }
@@ -243,13 +243,15 @@ TEST_F(SoulWeaponScreensTest, ResultSummonButtonFollowsTheSoulFire) {
     ASSERT_TRUE(Engine::UIDriver::Tap(result.gameObject(), "SummonButton"));
     runtime.RunFrame();
     EXPECT_FALSE(result.isOpen());
-    EXPECT_EQ(Count("summon"), 1u);
+    EXPECT_TRUE(selection.isOpen()) << "a new summon started";
+    EXPECT_EQ(holdings.GetItem(ItemType::SoulFire), 1);
+    selection.ClosePopupWithNoSound();
 
     weapons.SetInventorySoulWeapons(std::vector<SoulWeapon>(100, Weapon(7, 1)), false);
     result.OpenSummonResultPopup(Weapon(9, 2), false, false);
     result.OnClickSummonResultSummonButton();
     EXPECT_EQ(Count("toast:INVENTORY_IS_FULL"), 1u);
-    EXPECT_EQ(Count("summon"), 1u);
+    EXPECT_FALSE(selection.isOpen());
 
     // Closed, the popup no longer follows the soul fire.
     holdings.SetItem(ItemType::SoulFire, 0, false);
@@ -263,6 +265,34 @@ TEST_F(SoulWeaponScreensTest, ResultSummonButtonFollowsTheSoulFire) {
     runtime.RunFrame();
     EXPECT_FALSE(result.isOpen());
     EXPECT_TRUE(inventory.isOpen());
+}
+
+}  // namespace
+}  // namespace Kelvaran::Core
+
+namespace Kelvaran::Core {
+namespace {
+
+TEST_F(SoulWeaponScreensTest, TheHudButtonSummonsOrOpensTheInventory) {
+    holdings.SetItem(ItemType::SoulFire, 0, false);
+    weapons.OnClickSoulFireButton();  // no soul fire, room left: the inventory without a toast
+    EXPECT_TRUE(inventory.isOpen());
+    EXPECT_TRUE(calls.empty());
+    inventory.ClosePopupWithNoSound();
+
+    holdings.SetItem(ItemType::SoulFire, 5, false);
+    weapons.SetInventorySoulWeapons(std::vector<SoulWeapon>(100, Weapon(7, 1)), false);
+    weapons.OnClickSoulFireButton();
+    EXPECT_EQ(Count("toast:INVENTORY_IS_FULL"), 1u);
+    EXPECT_TRUE(inventory.isOpen());
+    EXPECT_FALSE(selection.isOpen());
+
+    weapons.SetInventorySoulWeapons(std::vector<SoulWeapon>{}, false);
+    weapons.OnClickSoulFireButton();  // from the open inventory: it closes for the summon
+    EXPECT_TRUE(selection.isOpen());
+    EXPECT_FALSE(inventory.isOpen());
+    EXPECT_TRUE(selection.isInventoryStart);
+    EXPECT_EQ(holdings.GetItem(ItemType::SoulFire), 4);
 }
 
 }  // namespace
