@@ -11,6 +11,7 @@
 #include "game/gear/SoulWeaponManager.h"
 #include "game/gear/SoulWeaponSelectionPopup.h"
 #include "game/gear/SoulWeaponSummonResultPopup.h"
+#include "game/gear/SoulWeaponViewSlot.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "StageScreensScene.h"
 #include "support/DataEventRecorder.h"
@@ -293,6 +294,37 @@ TEST_F(SoulWeaponScreensTest, TheHudButtonSummonsOrOpensTheInventory) {
     EXPECT_FALSE(inventory.isOpen());
     EXPECT_TRUE(selection.isInventoryStart);
     EXPECT_EQ(holdings.GetItem(ItemType::SoulFire), 4);
+}
+
+}  // namespace
+}  // namespace Kelvaran::Core
+
+namespace Kelvaran::Core {
+namespace {
+
+TEST_F(SoulWeaponScreensTest, AViewSlotShowsTheHerosWeaponAndLeadsToItsDetail) {
+    SoulWeaponViewSlot::inventoryPopup = &inventory;
+    SoulWeaponViewSlot::detailPopup = &detail;
+    SoulWeaponViewSlot& slot = SoulWeaponViewSlot::Build(canvas->transform(), "ViewSlot", {0.5f, 0.5f}, {100, 100});
+    slot.SetSlotPos(6);
+    slot.SetSlot(SoulWeapon{});
+    EXPECT_TRUE(slot.addButtonObj->activeSelf());
+    EXPECT_FALSE(slot.soulWeaponIcon->gameObject().activeSelf());
+    slot.OnClickEquippedSlot();  // nothing equipped: nothing opens
+    EXPECT_FALSE(detail.isOpen());
+
+    weapons.SetEquippedSoulWeapon(6, Weapon(6, 2, 7), false);
+    slot.SetSlot(weapons.GetEquippedSoulWeapon(6));
+    EXPECT_FALSE(slot.addButtonObj->activeSelf());
+    EXPECT_EQ(slot.soulWeaponIcon->iconName, "SW_006");
+    slot.OnClickEquippedSlot();
+    EXPECT_TRUE(inventory.isOpen());
+    EXPECT_TRUE(detail.isOpen());
+    EXPECT_TRUE(detail.isEquippedSoulWeapon);
+    EXPECT_EQ(detail.mappedIdx, 6);
+    EXPECT_EQ(detail.inventoryViewIdx, -1);
+    SoulWeaponViewSlot::inventoryPopup = {};
+    SoulWeaponViewSlot::detailPopup = {};
 }
 
 }  // namespace
