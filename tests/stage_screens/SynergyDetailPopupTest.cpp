@@ -6,7 +6,9 @@
 #include "game/frame/LanguageType.h"
 #include "game/heroes/KelvaranSynergyManager.h"
 #include "game/heroes/SynergyDetailPopup.h"
+#include "engine/UIDriver.h"
 #include "game/heroes/SynergyIcon.h"
+#include "game/heroes/SynergyIndex.h"
 #include "game/tools/COLOR_PRESET.h"
 #include "game/tools/EnumNames.h"
 #include "game/tools/KelvaranToolsLocalization.h"
@@ -122,6 +124,28 @@ TEST_F(SynergyDetailPopupTest, AnIconOpensTheDetailOfItsAttribute) {
     EXPECT_EQ(popup.attribute, SynergyAttribute::Warrior);
     icon.CloseDetailPopup();
     EXPECT_FALSE(popup.isOpen());
+    SynergyIcon::detailPopup = {};
+}
+
+}  // namespace
+}  // namespace Kelvaran::Core
+
+namespace Kelvaran::Core {
+namespace {
+
+TEST_F(SynergyDetailPopupTest, AStripRowIsHalfSeenBelowItsFirstStepAndOpensTheDetail) {
+    SynergyIcon::detailPopup = &popup;
+    SynergyIndex& row = SynergyIndex::Build(canvas->transform(), "SynergyIndex", {0.5f, 0.5f}, {100, 130});
+    row.SetSynergyIndex(SynergyAttribute::Fire, Engine::Color{1, 0, 0, 1}, 2, 3, -1);
+    EXPECT_FLOAT_EQ(row.canvasGroup->alpha, SynergyIndex::kInactiveAlpha);
+    EXPECT_EQ(row.synergyCountText->text, "2");
+    row.SetSynergyIndex(SynergyAttribute::Fire, Engine::Color{1, 0, 0, 1}, 3, 5, 0);
+    EXPECT_FLOAT_EQ(row.canvasGroup->alpha, 1.0f);
+    EXPECT_EQ(row.synergyIcon->iconName, "SynergyIcons_3");
+    ASSERT_TRUE(Engine::UIDriver::Tap(row.gameObject(), "SynergyIcon"));
+    runtime.RunFrame();
+    EXPECT_TRUE(popup.isOpen());
+    EXPECT_EQ(popup.attribute, SynergyAttribute::Fire);
     SynergyIcon::detailPopup = {};
 }
 
