@@ -242,8 +242,7 @@ void DungeonResultPopup::ShowButtons(int32_t keys, int32_t adEntries) {
 
 void DungeonResultPopup::OnClickExitButton() {
     Sound(kEnterSound);
-    const BattleType fromBattleType = DungeonManager::GetBattleType(dungeonType());
-    if (services_.returnToStage) services_.returnToStage(fromBattleType);
+    BattleManager::Instance().ReturnToStageRoutine();
     if (dungeonSelectPopup) {
         dungeonSelectPopup->OpenPopupWithNoSound();
         dungeonSelectPopup->OpenDungeonDetail(dungeonType());

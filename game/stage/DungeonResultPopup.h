@@ -66,8 +66,6 @@ public:
         std::function<void(const DungeonClearLog&)> sendDungeonClearLog;
         // "Dungeon", the kind's name, "Enter".
         std::function<void(std::string_view adType, std::string_view rewardText, std::string_view extra)> sendAdWatchedLog;
-        // Back to the stage battle at the latest stage (the battle manager's return from a dungeon).
-        std::function<void(BattleType fromBattleType)> returnToStage;
         std::function<void()> syncData;
         std::function<void()> uploadToServer;
     };

@@ -11,7 +11,9 @@
 #include "game/stage/DungeonManager.h"
 #include "game/stage/DungeonResultPopup.h"
 #include "game/stage/DungeonSelectPopup.h"
+#include "game/tools/BattleEvent.h"
 #include "StageScreensScene.h"
+#include "support/DataEventRecorder.h"
 
 namespace Kelvaran::Core {
 namespace {
@@ -38,10 +40,7 @@ struct DungeonResultPopupTest : StageScreensScene {
                            .sendAdWatchedLog =
                                [this](std::string_view type, std::string_view kind, std::string_view extra) {
                                    calls.push_back(std::string(type) + "/" + std::string(kind) + "/" + std::string(extra));
-                               },
-                           .returnToStage = [this](BattleType from) {
-                               calls.push_back("return:" + std::to_string(static_cast<int>(from)));
-                           }});
+                               }});
         dungeons.SetServices({.enrollConditionalProduct = [this](int32_t source, int32_t step) {
             calls.push_back("offer:" + std::to_string(source) + "/" + std::to_string(step));
         }});
@@ -122,7 +121,7 @@ TEST_F(DungeonResultPopupTest, TheLastAdEntryLeavesNoButtonsAndExitsByItself) {
     runtime.RunSeconds(4.9);
     EXPECT_TRUE(popup.isOpen());
     runtime.RunSeconds(0.2);
-    EXPECT_TRUE(Called("return:4"));
+    EXPECT_EQ(battle.currentBattleType, BattleType::Stage);
     EXPECT_FALSE(popup.isOpen());
     EXPECT_TRUE(select.isOpen());
     EXPECT_TRUE(select.isDetailShown);
@@ -134,10 +133,16 @@ TEST_F(DungeonResultPopupTest, ExitingEarlyCancelsTheTimedExit) {
     dungeons.SetDungeonAdRemainingCounts({0, 1}, false);
     select.SetIsAdStart(true);
     popup.OpenResultPopup(1, 0);
+    TestSupport::BattleEventRecorder battles;
     ASSERT_TRUE(Tap("ExitButton"));
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "return:4"), 1);
+    EXPECT_EQ(battle.currentBattleType, BattleType::Stage);
+    const auto starts = [&] {
+        return std::count_if(battles.events.begin(), battles.events.end(),
+                             [](const auto& e) { return e.first == BattleEventType::InitBattle; });
+    };
+    EXPECT_EQ(starts(), 1);
     runtime.RunSeconds(6.0);
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "return:4"), 1);
+    EXPECT_EQ(starts(), 1) << "the timed exit was cancelled";
 }
 
 TEST_F(DungeonResultPopupTest, HighLevelsEnrolAnOfferOnEveryClearWithEntriesLeft) {
@@ -291,6 +296,30 @@ TEST(DungeonFirstClearBonus, TombStonesAreHalfTheLevelRoundedUpAndAtLeastOne) {
         EXPECT_EQ(bonus.rewardCount, stones) << difficulty;
         EXPECT_TRUE(bonus.extraInfo.empty());
     }
+}
+
+}  // namespace
+}  // namespace Kelvaran::Core
+
+namespace Kelvaran::Core {
+namespace {
+
+TEST_F(DungeonResultPopupTest, TheClearOfADungeonBattleOpensTheResult) {
+    battle.SetServices({.onDungeonCleared = [this](int32_t kind, int32_t level) { popup.OpenResultPopup(kind, level); }});
+    dungeons.SetDungeonRemainingCounts(std::vector<int32_t>(7, 3), false);
+    dungeons.SetDungeonLevels({0, 0, 4}, false);
+    battle.StartBattle(BattleType::Obelisk, 4, 0.0f);
+    BattleEvent::Trigger(BattleEventType::EndBattle, "CLEAR");
+    EXPECT_TRUE(popup.isOpen());
+    EXPECT_EQ(popup.dungeonType(), DungeonType::Obelisk);
+    EXPECT_EQ(popup.difficulty(), 4);
+    EXPECT_EQ(dungeons.dungeonLevels[2], 5);
+    EXPECT_EQ(dungeons.dungeonRemainingCounts[2], 2);
+    popup.ClosePopupWithNoSound();
+
+    battle.StartBattle(BattleType::Training, 1, 0.0f);  // other battles do not reach it
+    BattleEvent::Trigger(BattleEventType::EndBattle, "CLEAR");
+    EXPECT_FALSE(popup.isOpen());
 }
 
 }  // namespace
