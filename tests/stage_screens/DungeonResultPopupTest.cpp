@@ -282,12 +282,6 @@ TEST_F(DungeonResultPopupTest, BackKeyAndBadInputLeaveThePopupAlone) {
     EXPECT_EQ(dungeons.dungeonRemainingCounts, keys);
 }
 
-}  // namespace
-}  // namespace Kelvaran::Core
-
-namespace Kelvaran::Core {
-namespace {
-
 TEST(DungeonFirstClearBonus, TombStonesAreHalfTheLevelRoundedUpAndAtLeastOne) {
     const std::vector<std::pair<int32_t, int32_t>> cases = {{0, 1}, {1, 1}, {2, 1}, {3, 2}, {6, 3}, {10, 5}, {11, 6}};
     for (const auto& [difficulty, stones] : cases) {
@@ -297,12 +291,6 @@ TEST(DungeonFirstClearBonus, TombStonesAreHalfTheLevelRoundedUpAndAtLeastOne) {
         EXPECT_TRUE(bonus.extraInfo.empty());
     }
 }
-
-}  // namespace
-}  // namespace Kelvaran::Core
-
-namespace Kelvaran::Core {
-namespace {
 
 TEST_F(DungeonResultPopupTest, TheClearOfADungeonBattleOpensTheResult) {
     battle.SetServices({.onDungeonCleared = [this](int32_t kind, int32_t level) { popup.OpenResultPopup(kind, level); }});

@@ -268,12 +268,6 @@ TEST_F(SoulWeaponScreensTest, ResultSummonButtonFollowsTheSoulFire) {
     EXPECT_TRUE(inventory.isOpen());
 }
 
-}  // namespace
-}  // namespace Kelvaran::Core
-
-namespace Kelvaran::Core {
-namespace {
-
 TEST_F(SoulWeaponScreensTest, TheHudButtonSummonsOrOpensTheInventory) {
     holdings.SetItem(ItemType::SoulFire, 0, false);
     weapons.OnClickSoulFireButton();  // no soul fire, room left: the inventory without a toast
@@ -295,12 +289,6 @@ TEST_F(SoulWeaponScreensTest, TheHudButtonSummonsOrOpensTheInventory) {
     EXPECT_TRUE(selection.isInventoryStart);
     EXPECT_EQ(holdings.GetItem(ItemType::SoulFire), 4);
 }
-
-}  // namespace
-}  // namespace Kelvaran::Core
-
-namespace Kelvaran::Core {
-namespace {
 
 TEST_F(SoulWeaponScreensTest, AViewSlotShowsTheHerosWeaponAndLeadsToItsDetail) {
     SoulWeaponViewSlot::inventoryPopup = &inventory;

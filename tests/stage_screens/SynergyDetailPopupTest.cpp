@@ -127,12 +127,6 @@ TEST_F(SynergyDetailPopupTest, AnIconOpensTheDetailOfItsAttribute) {
     SynergyIcon::detailPopup = {};
 }
 
-}  // namespace
-}  // namespace Kelvaran::Core
-
-namespace Kelvaran::Core {
-namespace {
-
 TEST_F(SynergyDetailPopupTest, AStripRowIsHalfSeenBelowItsFirstStepAndOpensTheDetail) {
     SynergyIcon::detailPopup = &popup;
     SynergyIndex& row = SynergyIndex::Build(canvas->transform(), "SynergyIndex", {0.5f, 0.5f}, {100, 130});
