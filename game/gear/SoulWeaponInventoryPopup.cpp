@@ -66,7 +66,16 @@ bool SoulWeaponInventoryPopup::EnterEquipMode(const SoulWeapon& soulWeapon) {
     return isEquipMode;
 }
 
-void SoulWeaponInventoryPopup::ExitEquipMode() { isEquipMode = false; }
+bool SoulWeaponInventoryPopup::EnterInventoryEquipMode(int32_t heroIdx, int32_t heroElem, int32_t heroClass) {
+    const bool fits = heroIdx >= 1 && HasAtLeastOneSoulWeapon(heroElem, heroClass);
+    inventoryEquipTargetHero = fits ? heroIdx : 0;
+    return fits;
+}
+
+void SoulWeaponInventoryPopup::ExitEquipMode() {
+    isEquipMode = false;
+    inventoryEquipTargetHero = 0;
+}
 
 void SoulWeaponInventoryPopup::UpdateAllSoulWeaponHeroIndices() {
     const SoulWeaponManager& weapons = SoulWeaponManager::Instance();

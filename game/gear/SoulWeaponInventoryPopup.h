@@ -62,9 +62,13 @@ public:
     bool HasAtLeastOneSoulWeapon(int32_t heroElem, int32_t heroClass) const;
     // Some party hero or owned hero could wear the weapon.
     bool CanEquipSoulWeapon(const SoulWeapon& soulWeapon) const;
+    // Inventory equip mode: the inventory weapons that fit that hero offer themselves; false (and no
+    // mode) when none fits.
+    int32_t inventoryEquipTargetHero = 0;  // 0: not in this mode
+    bool EnterInventoryEquipMode(int32_t heroIdx, int32_t heroElem, int32_t heroClass);
     // Enters equip mode for the weapon; false when no hero fits it.
     bool EnterEquipMode(const SoulWeapon& soulWeapon);
-    void ExitEquipMode();
+    void ExitEquipMode();  // both modes
     // Every hero row from the equipped weapons and the inventory.
     void UpdateAllSoulWeaponHeroIndices();
     void UpdateSoulPowderUI();

@@ -7,6 +7,8 @@
 #include "game/frame/ItemType.h"
 #include "game/frame/PropertyType.h"
 #include "game/gear/SoulWeaponDetailPopup.h"
+#include "game/gear/SoulWeaponEquipSlot.h"
+#include "game/gear/SoulWeaponHeroIndex.h"
 #include "game/gear/SoulWeaponInventoryPopup.h"
 #include "game/gear/SoulWeaponManager.h"
 #include "game/gear/SoulWeaponSelectionPopup.h"
@@ -14,6 +16,7 @@
 #include "game/gear/SoulWeaponViewSlot.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "StageScreensScene.h"
+#include "game/tools/COLOR_PRESET.h"
 #include "support/DataEventRecorder.h"
 
 namespace Kelvaran::Core {
@@ -313,6 +316,60 @@ TEST_F(SoulWeaponScreensTest, AViewSlotShowsTheHerosWeaponAndLeadsToItsDetail) {
     EXPECT_EQ(detail.inventoryViewIdx, -1);
     SoulWeaponViewSlot::inventoryPopup = {};
     SoulWeaponViewSlot::detailPopup = {};
+}
+
+TEST_F(SoulWeaponScreensTest, AnEquipSlotShowsTheWeaponAndItsEquipModes) {
+    SoulWeaponHeroIndex& row = SoulWeaponHeroIndex::Build(canvas->transform(), "HeroRow", {0.5f, 0.5f}, {600, 150});
+    SoulWeaponEquipSlot& slot = *row.soulWeaponEquipSlot;
+    slot.inventoryPopup = &inventory;
+    slot.detailPopup = &detail;
+    row.SetIndex(14, inventory);
+    EXPECT_EQ(row.profileIconName, "HR_014");
+    EXPECT_EQ(slot.slotPos, 14);
+
+    // An empty slot: the add-from-inventory button is on only while a fitting weapon is held.
+    slot.ClearSlot();
+    slot.EnableInventoryAddButton(true);
+    EXPECT_TRUE(slot.inventoryAddButton->activeSelf());
+    EXPECT_FALSE(slot.isInventoryAddButtonOn);
+    weapons.SetInventorySoulWeapons({Weapon(14, 6, 3)}, false);
+    slot.EnableInventoryAddButton(true);
+    EXPECT_TRUE(slot.isInventoryAddButtonOn);
+    EXPECT_TRUE(slot.isNotificationShown);
+    slot.OnClickInventoryAddButton();
+    EXPECT_EQ(inventory.inventoryEquipTargetHero, 14);
+
+    // Equip mode: the add icon on an empty slot; the chosen weapon goes here.
+    detail.OpenDetailPopup(weapons.inventorySoulWeapons[0], false, 0, false, false, 0);
+    row.EnterEquipMode(true);
+    EXPECT_TRUE(slot.addButtonObj->activeSelf());
+    EXPECT_EQ(slot.addIconImage->spriteName, SoulWeaponEquipSlot::kAddIcon);
+    EXPECT_FALSE(row.addDimmingObj->activeSelf());
+    slot.OnClickAddButton();
+    EXPECT_EQ(weapons.GetEquippedSoulWeapon(14).tier, 6);
+    EXPECT_TRUE(weapons.inventorySoulWeapons.empty());
+
+    slot.SetSlot(weapons.GetEquippedSoulWeapon(14));
+    EXPECT_TRUE(slot.synergyIconElem->gameObject().activeSelf()) << "tier 6 also needs the element";
+    EXPECT_FALSE(slot.inventoryAddButton->activeSelf());
+    EXPECT_EQ(slot.rarityText->text, std::to_string(weapons.GetEquippedSoulWeapon(14).rarity));
+    slot.EnableAddButton(true);
+    EXPECT_EQ(slot.addIconImage->spriteName, SoulWeaponEquipSlot::kReplaceIcon);
+    row.EnterEquipMode(false);
+    EXPECT_TRUE(row.addDimmingObj->activeSelf());
+    EXPECT_FALSE(slot.addButtonObj->activeSelf());
+    row.ExitEquipMode();
+    EXPECT_FALSE(slot.dimmingObj->activeSelf());
+
+    slot.SetSlot(Weapon(14, 2));
+    EXPECT_FALSE(slot.synergyIconElem->gameObject().activeSelf());
+    slot.SetSlot(SoulWeapon{});
+    EXPECT_EQ(slot.levelText->text, "");
+    EXPECT_FALSE(slot.soulWeaponIcon->gameObject().activeSelf());
+
+    // The owned hero's background follows its tier; an unowned one is grey.
+    row.SetBackgroundColor(14);
+    EXPECT_EQ(row.profileColor, COLOR_PRESET::ColorPresetGray);
 }
 
 }  // namespace
