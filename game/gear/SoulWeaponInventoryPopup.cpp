@@ -1,7 +1,16 @@
 #include "game/gear/SoulWeaponInventoryPopup.h"
 
+#include <algorithm>
+
 #include "engine/UIFactory.h"
+#include "game/data/KelvaranAssetManager.h"
+#include "game/frame/PropertyType.h"
 #include "game/gear/SoulWeaponManager.h"
+#include "game/frame/ItemType.h"
+#include "game/tools/KelvaranToolsLocalization.h"
+#include "game/holdings/KelvaranPropertyManager.h"
+#include "game/tools/CompressedNumber.h"
+#include "game/tools/EnumNames.h"
 
 namespace Kelvaran::Core {
 
@@ -24,6 +33,79 @@ bool SoulWeaponInventoryPopup::ExchangeSoulPowderInnerRoutine(int32_t count) {
 
 void SoulWeaponInventoryPopup::TurnOffAllInventorySlotNotifications() {
     for (SoulWeapon& weapon : SoulWeaponManager::Instance().inventorySoulWeapons) weapon.SetIsNew(false);
+}
+
+std::pair<int32_t, int32_t> SoulWeaponInventoryPopup::HeroSynergyFromAssets(int32_t heroIdx) {
+    const CharacterBasicStat& stat = KelvaranAssetManager::Instance().GetChampBasicStat(heroIdx);
+    if (stat.attributes.size() < 2) return {-1, -1};
+    return {Wrenfold::Tools::ToInt(stat.attributes[0]), Wrenfold::Tools::ToInt(stat.attributes[1])};
+}
+
+bool SoulWeaponInventoryPopup::HasAtLeastOneSoulWeapon(int32_t heroElem, int32_t heroClass) const {
+    const auto& inventory = SoulWeaponManager::Instance().inventorySoulWeapons;
+    return std::any_of(inventory.begin(), inventory.end(), [&](const SoulWeapon& weapon) {
+        return !weapon.IsEmpty() && weapon.CanEquip(heroElem, heroClass);
+    });
+}
+
+bool SoulWeaponInventoryPopup::CanEquipSoulWeapon(const SoulWeapon& soulWeapon) const {
+    if (soulWeapon.IsEmpty()) return false;
+    const KelvaranPropertyManager& holdings = KelvaranPropertyManager::Instance();
+    const SoulWeaponManager& weapons = SoulWeaponManager::Instance();
+    for (int32_t hero = 1; hero < std::ssize(heroRows); ++hero) {
+        const bool inParty = weapons.getJoinedPos && weapons.getJoinedPos(hero) >= 0;
+        if (!inParty && holdings.GetPropertyLevel(PropertyType::Hero, hero) <= 0) continue;
+        const HeroRow& row = heroRows[static_cast<size_t>(hero)];
+        if (soulWeapon.CanEquip(row.heroElem, row.heroClass)) return true;
+    }
+    return false;
+}
+
+bool SoulWeaponInventoryPopup::EnterEquipMode(const SoulWeapon& soulWeapon) {
+    isEquipMode = CanEquipSoulWeapon(soulWeapon);
+    return isEquipMode;
+}
+
+bool SoulWeaponInventoryPopup::EnterInventoryEquipMode(int32_t heroIdx, int32_t heroElem, int32_t heroClass) {
+    const bool fits = heroIdx >= 1 && HasAtLeastOneSoulWeapon(heroElem, heroClass);
+    inventoryEquipTargetHero = fits ? heroIdx : 0;
+    return fits;
+}
+
+void SoulWeaponInventoryPopup::ExitEquipMode() {
+    isEquipMode = false;
+    inventoryEquipTargetHero = 0;
+}
+
+void SoulWeaponInventoryPopup::UpdateAllSoulWeaponHeroIndices() {
+    const SoulWeaponManager& weapons = SoulWeaponManager::Instance();
+    for (int32_t hero = 1; hero < std::ssize(heroRows); ++hero) {
+        HeroRow& row = heroRows[static_cast<size_t>(hero)];
+        if (getHeroSynergy) std::tie(row.heroElem, row.heroClass) = getHeroSynergy(hero);
+        row.weapon = weapons.GetEquippedSoulWeapon(hero);
+        const bool known = row.heroElem != -1 && row.heroClass != -1;
+        row.isInventoryAddButtonShown = row.weapon.IsEmpty() && known;
+        row.isInventoryAddButtonOn = row.isInventoryAddButtonShown && HasAtLeastOneSoulWeapon(row.heroElem, row.heroClass);
+    }
+}
+
+void SoulWeaponInventoryPopup::UpdateSoulPowderUI() {
+    const int32_t powder = KelvaranPropertyManager::Instance().GetItem(ItemType::SoulPowder);
+    soulPowderText = KelvaranTools::GetCompressedStr(mpz_class(powder));
+}
+
+void SoulWeaponInventoryPopup::UpdateSoulFireText() {
+    soulFireCountText = SoulWeaponManager::GetSoulFireText(KelvaranPropertyManager::Instance().GetItem(ItemType::SoulFire));
+}
+
+void SoulWeaponInventoryPopup::UpdateSoulFireGauge() {
+    const SoulWeaponManager::SummonGauge gauge =
+        SoulWeaponManager::GetSummonGauge(SoulWeaponManager::Instance().soulWeaponSummonCount);
+    summonLevelText = KelvaranTools::GetLocalizedString("General", "LEVEL_N", gauge.level);
+    summonCountText = gauge.countText;
+    summonGaugeFill = gauge.fill;
+    isSummonGaugeMax = gauge.isMax;
+    UpdateSoulFireText();
 }
 
 }  // namespace Kelvaran::Core

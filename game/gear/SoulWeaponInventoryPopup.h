@@ -1,9 +1,15 @@
 #pragma once
 
+#include <optional>
+
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Transform.h"
+#include "game/gear/SoulWeapon.h"
 #include "game/ui/KelvaranPopup.h"
 
 namespace Kelvaran::Core {
@@ -23,6 +29,49 @@ public:
     std::function<void(int64_t soulFire)> showSoulFireReward;
 
     static SoulWeaponInventoryPopup& Build(Engine::Transform& parent);
+
+    // The summon level, its gauge and the soul-fire badge (nothing: hidden).
+    std::string summonLevelText;
+    std::string summonCountText;
+    float summonGaugeFill = 0.0f;
+    bool isSummonGaugeMax = false;
+    std::optional<std::string> soulFireCountText;
+    void UpdateSoulFireText();
+    void UpdateSoulFireGauge();
+
+    // One hero of the all-heroes view: its weapon, its element and class (-1 when not known) and
+    // the add-from-inventory button of an empty slot, on when some inventory weapon fits.
+    struct HeroRow {
+        SoulWeapon weapon;
+        int32_t heroElem = -1;
+        int32_t heroClass = -1;
+        bool isInventoryAddButtonShown = false;
+        bool isInventoryAddButtonOn = false;
+    };
+    // By hero index (entry 0 belongs to no hero).
+    std::vector<HeroRow> heroRows = std::vector<HeroRow>(81);
+    // A hero's element (1 to 10) and class (11 to 18); HeroSynergyFromAssets reads the hero table.
+    std::function<std::pair<int32_t, int32_t>(int32_t heroIdx)> getHeroSynergy;
+    static std::pair<int32_t, int32_t> HeroSynergyFromAssets(int32_t heroIdx);
+
+    // Equip mode: the heroes that can wear the chosen weapon offer their slots.
+    bool isEquipMode = false;
+    std::string soulPowderText;  // the soul powder held, in letter units
+
+    // Some inventory weapon fits a hero of that element and class.
+    bool HasAtLeastOneSoulWeapon(int32_t heroElem, int32_t heroClass) const;
+    // Some party hero or owned hero could wear the weapon.
+    bool CanEquipSoulWeapon(const SoulWeapon& soulWeapon) const;
+    // Inventory equip mode: the inventory weapons that fit that hero offer themselves; false (and no
+    // mode) when none fits.
+    int32_t inventoryEquipTargetHero = 0;  // 0: not in this mode
+    bool EnterInventoryEquipMode(int32_t heroIdx, int32_t heroElem, int32_t heroClass);
+    // Enters equip mode for the weapon; false when no hero fits it.
+    bool EnterEquipMode(const SoulWeapon& soulWeapon);
+    void ExitEquipMode();  // both modes
+    // Every hero row from the equipped weapons and the inventory.
+    void UpdateAllSoulWeaponHeroIndices();
+    void UpdateSoulPowderUI();
 
     // Uses 3000 x count soul powder and earns count soul fire, then shows it; refused (false) for a
     // count of 0 or less or when the powder held is short.

@@ -13,6 +13,9 @@
 
 namespace Kelvaran::Core {
 
+class SoulWeaponInventoryPopup;
+class SoulWeaponSelectionPopup;
+
 // The soul weapons held: one equip slot per hero number (81 slots, slot 0 belongs to no hero), the
 // inventory, the lifetime summon count and the daily rerolls. Setters store, and raise their data
 // event when isTrigger is true.
@@ -28,6 +31,38 @@ public:
     // empty party position (its empty slot clears that position's key). Set by the player
     // manager's owner.
     std::function<int32_t(int32_t heroIdx)> getJoinedPos;
+
+    // The screens and neighbours the manager reaches; set by the scene's owner. An absent one is
+    // skipped.
+    SoulWeaponInventoryPopup* inventoryPopup = nullptr;
+    SoulWeaponSelectionPopup* selectionPopup = nullptr;
+    struct Services {
+        std::function<void(std::string_view key)> showErrorToast;
+        // The soul powder a decomposition gave, in the rewards popup.
+        std::function<void(int64_t soulPowder)> showSoulPowderReward;
+        // Asks the question and runs the action on its confirm only.
+        std::function<void(std::string_view key, std::function<void()> onConfirm)> askConfirm;
+        // Closes the weapon detail popup (with its sound when asked).
+        std::function<void(bool playSound)> closeDetailPopup;
+        // Battle power, max health and synergy stats noted before a move; the gaps are shown after it.
+        std::function<void()> noteStats;
+        std::function<void()> showStatGaps;
+        std::function<void()> syncData;
+        std::function<int32_t()> getFinishedBasicTutorials;
+        // The soul-summon odds of a tier (1 to 6) at a summon level (1 to 31), from the odds table.
+        std::function<float(int32_t summonLevel, int32_t tier)> getSoulSummonProb;
+        // Enrols the summon-level conditional offer of that step and opens it.
+        std::function<void(int32_t step)> enrollSummonLevelOffer;
+        std::function<int32_t()> getBestStage;
+    };
+    void SetServices(Services services) { services_ = std::move(services); }
+
+    // The HUD soul-fire badge: its text (nothing: hidden) and the pointing hand beside the button.
+    std::optional<std::string> soulFireCountText;
+    bool isSoulFireHandShown = false;
+    // The HUD inventory button's dot and the inventory screen's all-heroes dot.
+    bool isInventoryButtonNotificationShown = false;
+    bool isViewAllHeroesNotificationShown = false;
 
     static constexpr std::string_view kPassiveKey = "SOUL_WEAPON_PASSIVE";
     static constexpr std::string_view kJoinedEffectKey = "EQUIPPED_SOUL_WEAPON_JOINED_EFFECT_";
@@ -81,6 +116,66 @@ public:
 
     // The soul-fire badge text: nothing (hidden) at 0 or below, "999+" from 1000, else the count.
     static std::optional<std::string> GetSoulFireText(int32_t soulFireCount);
+
+    // The summon level of a summon count: the first level whose table count is above it, else 31.
+    static int32_t GetSoulWeaponSummonLevel(int32_t summonCount);
+    int32_t GetCurrentSummonLevel() const { return GetSoulWeaponSummonLevel(soulWeaponSummonCount); }
+    // The summon level's gauge: the count within the level over the level's span ("MAX" and full at
+    // the top level).
+    struct SummonGauge {
+        int32_t level = 1;
+        std::string countText;
+        float fill = 0.0f;
+        bool isMax = false;
+    };
+    static SummonGauge GetSummonGauge(int32_t summonCount);
+    // A tier drawn from the level's odds; tier 1 when the odds do not reach the draw.
+    int32_t GetRandomTierBySummonLevel(int32_t soulWeaponSummonLevel) const;
+    // A new level-1 weapon: the tier, its options (type 1 to 23, value 0 to 99), the kind, the grades.
+    SoulWeapon GetNewRandomSoulWeapon(int32_t soulWeaponSummonLevel) const;
+    // Adds summons; reaching level 10 or above enrols the offer of step level - 9, and past the top
+    // level every further 1000 summons counts as one more level.
+    void IncreaseSoulWeaponSummonCount(int32_t value);
+    // Soul fire to spend and room in the inventory.
+    bool CanSummonSoulWeapon() const;
+    // The HUD badge from the soul fire held, and the hand (soul fire, the unlock tutorial passed and
+    // a best stage from 10 to 49).
+    void UpdateSoulFireText();
+    // The dots: an owned hero with an empty slot for which the inventory holds a fitting weapon.
+    void UpdateNotifications();
+    // The HUD soul-fire button: a summon when possible, else the inventory screen.
+    void OnClickSoulFireButton();
+
+    // A copy into the inventory; nothing for an empty weapon or a full inventory.
+    void EarnSoulWeapon(const SoulWeapon& newSoulWeapon);
+    // Inventory weapon mappedPos onto hero targetEquipPos; a replaced weapon goes back to the inventory.
+    void EquipSoulWeaponFromInventory(int32_t mappedPos, int32_t targetEquipPos);
+    // Hero equippedPos's weapon back into the inventory ("INVENTORY_IS_FULL" when there is no room).
+    void UnEquipSoulWeaponFromEquip(int32_t equippedPos);
+    // Decomposition into soul powder, after the question when the rarity warning holds.
+    void DecompositionFromInventory(int32_t mappedPos);
+    void DecompositionFromEquipped(int32_t equippedPos);
+    void DecompositionFromInventoryInner(int32_t mappedPos);
+    void DecompositionFromEquipInner(int32_t equippedPos);
+    // Whether decomposing a weapon of that tier asks first, by the current summon level.
+    bool IsAskDecompositionRarityWarning(int32_t tier) const;
+    // One level up on the stored weapon (hero pos's, or inventory pos's); false when there is none.
+    bool UpgradeSoulWeapon(bool isEquipped, int32_t pos, bool applySpec, bool isTrigger);
+    // The stored weapon of a place: hero pos's when isEquipped, else inventory entry pos; nullptr
+    // when the place holds none.
+    SoulWeapon* GetStoredSoulWeapon(bool isEquipped, int32_t pos);
+
+    void RemoveFromInventory(int32_t mappedPos, bool isTrigger);
+    void RemoveFromEquip(int32_t equippedPos, bool isTrigger);
+    // The bare move of inventory weapon mappedPos onto hero targetEquipPos (no rule tested).
+    void EquipSoulWeapon(int32_t mappedPos, int32_t targetEquipPos, bool isTrigger);
+
+private:
+    bool IsInventoryIndex(int32_t pos) const { return pos >= 0 && pos < std::ssize(inventorySoulWeapons); }
+    bool IsHeroIndex(int32_t pos) const { return pos >= 1 && pos < std::ssize(equippedSoulWeapons); }
+    void AfterMove(int32_t equippedPos, bool closeDetailWithSound);
+
+    Services services_;
 };
 
 }  // namespace Kelvaran::Core

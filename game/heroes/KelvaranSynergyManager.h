@@ -57,6 +57,8 @@ public:
     void ReApplySynergy();
     // The max synergy of an element or class is held when its count is exactly its last threshold.
     void ReApplyMaxSynergyAttributes(SynergyAttribute elemAttr, SynergyAttribute classAttr);
+    // The attribute's steps from the synergy table, ascending; empty when it has none.
+    std::vector<SynergyStep> GetSynergySteps(SynergyAttribute attribute) const { return Steps(attribute); }
     // Step index reached by the count; -1 when none.
     static int32_t GetReachedStep(const std::vector<SynergyStep>& steps, int32_t count);
 

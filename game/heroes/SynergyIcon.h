@@ -4,9 +4,12 @@
 
 #include "engine/Color.h"
 #include "engine/Component.h"
+#include "engine/Object.h"
 #include "game/frame/SynergyAttribute.h"
 
 namespace Kelvaran::Core {
+
+class SynergyDetailPopup;
 
 // The icon of one element or class with its tinted frame.
 class SynergyIcon : public Engine::Component {
@@ -19,6 +22,12 @@ public:
     static std::string GetSynergyIconName(SynergyAttribute attr);
     void SetSynergyIcon(SynergyAttribute attr);
     void SetSynergyFrameColor(Engine::Color color) { frameColor = color; }
+
+    // The scene's synergy detail popup, shared by every icon; set by the scene's owner.
+    static inline Engine::Handle<SynergyDetailPopup> detailPopup;
+    // The detail of the icon's attribute, opened; dimmingOn shows its backdrop.
+    void OpenDetailPopup(bool dimmingOn);
+    void CloseDetailPopup();
 };
 
 }  // namespace Kelvaran::Core

@@ -9,7 +9,9 @@
 #include "game/frame/GameConfiguration.h"
 #include "game/frame/ItemType.h"
 #include "game/holdings/KelvaranPropertyManager.h"
+#include "game/stage/DungeonManager.h"
 #include "game/tools/DataEvent.h"
+#include "game/tools/EnumNames.h"
 #include "game/tools/EventRegister.h"
 #include "game/tools/KelvaranToolsLog.h"
 
@@ -27,6 +29,11 @@ constexpr float kBossTimerSeconds = 20.0f;
 template <class F, class... Args>
 void CallIfSet(const F& f, Args&&... args) {
     if (f) f(std::forward<Args>(args)...);
+}
+
+bool IsDungeonBattle(BattleType type) {
+    const int32_t value = Wrenfold::Tools::ToInt(type);
+    return value >= Wrenfold::Tools::ToInt(BattleType::Mine) && value <= Wrenfold::Tools::ToInt(BattleType::Sanctuary);
 }
 
 }  // namespace
@@ -172,7 +179,12 @@ void BattleManager::OnWFEvent(const BattleEvent& battleEvent) {
     const std::string_view text = battleEvent.extraInfo;
     if (text == kClear) {
         KelvaranTools::Log("CLEAR");
-        if (currentBattleType == BattleType::Stage) OnStageCleared();
+        if (currentBattleType == BattleType::Stage) {
+            OnStageCleared();
+        } else if (IsDungeonBattle(currentBattleType)) {
+            CallIfSet(services_.onDungeonCleared, Wrenfold::Tools::ToInt(DungeonManager::GetDungeonType(currentBattleType)),
+                      currentBattleDifficulty);
+        }
     } else if (text == kDefeat) {
         KelvaranTools::Log("DEFEAT");
         ReturnToStage();

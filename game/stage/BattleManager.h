@@ -42,6 +42,8 @@ public:
         std::function<void(BattleType type, int32_t difficulty)> startLevel;
         std::function<void()> clearBattleObjs;
         std::function<void(int32_t newBestStage)> onBestStageRaised;  // milestone offers and prompts
+        // A dungeon run cleared: the result popup settles it (kind 0 to 6, the run's level).
+        std::function<void(int32_t dungeonTypeIdx, int32_t difficulty)> onDungeonCleared;
         std::function<void()> syncData;
         std::function<void()> uploadToServer;
         std::function<void()> uploadToServerAllData;
@@ -75,6 +77,8 @@ public:
     // Moves the stage battles to another stage; false when refused (above the best stage, at most 0,
     // while a fade is up or after the battle ended).
     bool GoToNewStage(int32_t newStage);
+    // Back to the stage battle at the latest stage, after a dungeon run.
+    void ReturnToStageRoutine() { ReturnToStage(); }
 
     void SetTargetBossRetryPercentage(int32_t value, bool isTrigger);
     void SetIsRepeatRetryBoss(bool value, bool isTrigger);

@@ -1,6 +1,7 @@
 #include "game/stage/DungeonSelectPopup.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/stage/DungeonManager.h"
@@ -55,6 +56,17 @@ void DungeonSelectPopup::SetDifficulty(DungeonType dungeonType, int32_t difficul
     isRightArrowInteractable = currentDifficulty < highest;
     const int32_t enemyLevel = KelvaranLevelManager::GetEnemyLevelByDifficulty(dungeonType, currentDifficulty);
     recommendedStage = KelvaranPlayerManager::Instance().bestStage >= enemyLevel ? 0 : enemyLevel;
+}
+
+Reward DungeonSelectPopup::GetRuneSummonStoneFirstClearBonusReward(int32_t difficulty) {
+    const float half = static_cast<float>(difficulty) * 0.5f;
+    const auto stones = std::max(1, static_cast<int32_t>(std::ceil(half)));
+    return Reward(RewardType::RuneSummonStone, stones);
+}
+
+void DungeonSelectPopup::MoveScrollTo(int32_t index) {
+    const auto last = static_cast<float>(std::max<size_t>(1, dungeonSelectIndices.size() - 1));
+    listScrollPosition = std::clamp(1.0f - static_cast<float>(index) / last, 0.0f, 1.0f);
 }
 
 void DungeonSelectPopup::UpdateNotifications() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/frame/DungeonType.h"
+#include "game/holdings/Reward.h"
 #include "game/stage/DungeonSelectIndex.h"
 #include "game/ui/KelvaranPopup.h"
 
@@ -28,6 +29,17 @@ public:
     // The HUD dungeon button's badge: a key badge of any row, else an ad badge of any row.
     bool isMainNotificationShown = false;
     bool isMainNotificationAd = false;
+    // The run being entered: started by an ad (a clear then spends an ad entry, not a key), and a
+    // level above the recommended stage confirmed by the player.
+    bool isAdStart = false;
+    bool isUserHardStarted = false;
+
+    void SetIsAdStart(bool value) { isAdStart = value; }
+    void EnableIsUserHardStarted(bool value) { isUserHardStarted = value; }
+    // The Tomb's first-clear bonus: max(1, ceil(difficulty x 0.5)) rune summon stones.
+    static Reward GetRuneSummonStoneFirstClearBonusReward(int32_t difficulty);
+    // The list at the row of that index (1 is the first row, 0 the last).
+    void MoveScrollTo(int32_t index);
 
     // Sweep, enter and the arrows off, the list at its first dungeon.
     void Reset();

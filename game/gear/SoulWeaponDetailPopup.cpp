@@ -1,0 +1,253 @@
+#include "game/gear/SoulWeaponDetailPopup.h"
+
+#include <fmt/format.h>
+
+#include "engine/Button.h"
+#include "engine/UIFactory.h"
+#include "game/frame/CORE_CONFIG.h"
+#include "game/frame/ItemType.h"
+#include "game/gear/SoulWeaponInventoryPopup.h"
+#include "game/gear/SoulWeaponManager.h"
+#include "game/holdings/KelvaranPropertyManager.h"
+#include "game/holdings/KelvaranSpecManager.h"
+#include "game/tools/COLOR_PRESET.h"
+#include "game/tools/CompressedNumber.h"
+#include "game/tools/DataEvent.h"
+#include "game/tools/KelvaranToolsLocalization.h"
+#include "game/tools/KelvaranToolsLog.h"
+#include "game/ui/KelvaranAudioManager.h"
+
+namespace Kelvaran::Core {
+
+namespace {
+
+constexpr const char* kServerSyncInvoke = "ServerSync";
+
+void SetShown(const Engine::Handle<Engine::GameObject>& handle, bool shown) {
+    if (Engine::GameObject* obj = handle.Get()) obj->SetActive(shown);
+}
+
+void Sound(int idx) {
+    if (KelvaranAudioManager::HasInstance()) KelvaranAudioManager::Instance().PlayUiSound(idx);
+}
+
+int64_t SoulPowderHeld() { return KelvaranPropertyManager::Instance().GetItem(ItemType::SoulPowder); }
+
+std::string Letters(int64_t amount) { return KelvaranTools::GetCompressedStr(mpz_class(static_cast<long>(amount))); }
+
+}  // namespace
+
+SoulWeaponDetailPopup& SoulWeaponDetailPopup::Build(Engine::Transform& parent) {
+    using Engine::UIFactory;
+    Engine::GameObject& host = UIFactory::Stretched(parent, "SoulWeaponDetailPopup");
+    SoulWeaponDetailPopup& popup = host.AddComponent<SoulWeaponDetailPopup>();
+    Engine::Transform& panel = popup.BuildFrame({900, 1300});
+    popup.soulWeaponIndex = &SoulWeaponDetailIndex::Build(panel, "SoulWeaponDetailIndex", {0.5f, 0.65f}, {840, 800});
+    Engine::GameObject& level = UIFactory::Box(panel, "LevelText", {0.5f, 0.3f}, {400, 60});
+    popup.levelText = &UIFactory::AddText(level, "", 36);
+
+    Engine::GameObject& upgrade = UIFactory::Box(panel, "UpgradeButton", {0.5f, 0.18f}, {400, 120});
+    UIFactory::AddImage(upgrade, "Button_Upgrade");
+    CustomButton& upgradeButton = upgrade.AddComponent<CustomButton>();
+    upgradeButton.OnPressed = [&popup] { popup.OnClickUpgradeButton(); };
+    upgradeButton.OnPointerUp = [&popup] { popup.OnPointerUpUpgradeButton(); };
+    popup.upgradeButton = &upgradeButton;
+    Engine::GameObject& price = UIFactory::Box(upgrade.transform(), "PriceText", {0.5f, 0.3f}, {380, 50});
+    popup.upgradeButtonPriceText = &UIFactory::AddText(price, "", 30);
+    RewardIcon::Build(upgrade.transform(), "PowderIcon", {0.1f, 0.3f}, {50, 50}).SetRewardIcon(Reward(RewardType::SoulPowder, 0));
+    Engine::GameObject& maxLevel = UIFactory::Box(panel, "MaxLevelObj", {0.5f, 0.18f}, {400, 120});
+    popup.labels.Add(UIFactory::AddText(maxLevel, "", 36), "MAX_LEVEL");
+    maxLevel.SetActive(false);
+    popup.maxLevelObj = &maxLevel;
+
+    Engine::Button& equip = UIFactory::MakeButton(panel, "EquipButton", {0.25f, 0.06f}, {300, 100}, {}, "",
+                                                  [&popup] { popup.OnClickEquipButton(); });
+    popup.labels.AddButtonLabel(equip, "EQUIP");
+    popup.equipButtonObj = &equip.gameObject();
+    Engine::Button& remove = UIFactory::MakeButton(panel, "RemoveButton", {0.25f, 0.06f}, {300, 100}, {}, "",
+                                                   [&popup] { popup.OnClickUnEquipButton(); });
+    popup.labels.AddButtonLabel(remove, "REMOVE");
+    popup.removeButtonObj = &remove.gameObject();
+    popup.unEquipButtonProfileRewardIcon =
+        &RewardIcon::Build(remove.gameObject().transform(), "HeroIcon", {0.15f, 0.5f}, {70, 70});
+    Engine::Button& decompose = UIFactory::MakeButton(panel, "DecompositionButton", {0.75f, 0.06f}, {300, 100}, {}, "",
+                                                      [&popup] { popup.OnClickDecompositionButton(); });
+    popup.labels.AddButtonLabel(decompose, "DECOMPOSITION");
+    Engine::GameObject& amount = UIFactory::Box(decompose.gameObject().transform(), "AmountText", {0.5f, 0.2f}, {280, 40});
+    popup.decompositionAmountText = &UIFactory::AddText(amount, "", 26);
+    RewardIcon::Build(decompose.gameObject().transform(), "PowderIcon", {0.1f, 0.2f}, {40, 40})
+        .SetRewardIcon(Reward(RewardType::SoulPowder, 0));
+    UIFactory::MakeButton(panel, "CloseButton", {1.0f, 1.0f}, {90, 90}, {-20, -20}, "", [&popup] { popup.ClosePopup(); });
+    return popup;
+}
+
+const SoulWeapon& SoulWeaponDetailPopup::shownSoulWeapon() const {
+    static const SoulWeapon kNone;
+    SoulWeaponDetailIndex* index = soulWeaponIndex.Get();
+    return index ? index->soulWeapon : kNone;
+}
+
+void SoulWeaponDetailPopup::OnWFEvent(const GeneralEvent& generalEvent) {
+    // Leaving the app mid-hold ends the run as a release does, so the paid levels are saved.
+    if (generalEvent.generalEventType == GeneralEventType::ApplicationPaused && isUpgradeRunNoted()) {
+        OnPointerUpUpgradeButton();
+    }
+    KelvaranPopup::OnWFEvent(generalEvent);
+}
+
+void SoulWeaponDetailPopup::ClosePopup(bool playSound) {
+    if (isUpgradeRunNoted()) OnPointerUpUpgradeButton();
+    KelvaranPopup::ClosePopup(playSound);
+}
+
+void SoulWeaponDetailPopup::OpenDetailPopup(const SoulWeapon& soulWeapon, bool isFromEquipped, int32_t mappingIdx,
+                                            bool playSound, bool playAnim, int32_t currentWeaponInventoryIdx) {
+    if (soulWeapon.IsEmpty()) {
+        KelvaranTools::LogError("Soul weapon detail: no weapon to show");
+        return;
+    }
+    if (SoulWeaponDetailIndex* index = soulWeaponIndex.Get()) index->SetIndex(soulWeapon);
+    mappedIdx = mappingIdx;
+    inventoryViewIdx = currentWeaponInventoryIdx;
+    isEquippedSoulWeapon = isFromEquipped;
+    UpdateDecompositionText();
+    SetShown(equipButtonObj, !isFromEquipped);
+    SetShown(removeButtonObj, isFromEquipped);
+    if (isFromEquipped) {
+        if (RewardIcon* icon = unEquipButtonProfileRewardIcon.Get()) {
+            icon->SetRewardIcon(Reward(RewardType::Hero, 0, fmt::format("HR_{:03}", mappingIdx)));
+        }
+    }
+    UpdateUpgradeButton();
+    UpdateUIOnUpgrade();
+    ResetBeforeBP();
+    OpenPopup(playSound, playAnim);
+}
+
+void SoulWeaponDetailPopup::UpdateDecompositionText() {
+    if (Engine::Text* text = decompositionAmountText.Get()) {
+        text->text = "+" + Letters(shownSoulWeapon().GetDecompositionAmount());
+    }
+}
+
+void SoulWeaponDetailPopup::UpdateUpgradeButton() {
+    const SoulWeapon& weapon = shownSoulWeapon();
+    const int64_t price = SoulWeapon::GetUpgradePrice(weapon.level, weapon.tier);
+    CustomButton* button = upgradeButton.Get();
+    if (weapon.level >= CORE_CONFIG::SOUL_WEAPON_MAX_LEVEL) {
+        SetShown(maxLevelObj, true);
+        if (button) button->SetInteractable(false);
+    } else {
+        SetShown(maxLevelObj, false);
+        const int64_t held = SoulPowderHeld();
+        const bool affordable = price <= held;
+        if (button) button->SetInteractable(affordable);
+        if (Engine::Text* text = upgradeButtonPriceText.Get()) {
+            text->text = Letters(held) + "/" + Letters(price);
+            text->color = affordable ? COLOR_PRESET::KELVARAN_WHITE : COLOR_PRESET::KELVARAN_COLOR_PINK[3];
+        }
+    }
+    UpdateDecompositionText();
+}
+
+void SoulWeaponDetailPopup::UpdateUIOnUpgrade() {
+    if (Engine::Text* text = levelText.Get()) {
+        text->text = KelvaranTools::GetLocalizedString("General", "LEVEL_N", shownSoulWeapon().level);
+    }
+    if (SoulWeaponDetailIndex* index = soulWeaponIndex.Get()) index->UpdateIndex();
+}
+
+void SoulWeaponDetailPopup::OnClickUpgradeButton() {
+    SoulWeaponManager& weapons = SoulWeaponManager::Instance();
+    SoulWeapon* stored = weapons.GetStoredSoulWeapon(isEquippedSoulWeapon, mappedIdx);
+    // The place no longer holds the weapon shown (it was moved): nothing is bought.
+    if (!stored || stored->idx != shownSoulWeapon().idx) {
+        KelvaranTools::LogWarning("Soul weapon detail: the weapon shown has left its place");
+        UpdateUpgradeButton();
+        return;
+    }
+    const int64_t price = SoulWeapon::GetUpgradePrice(stored->level, stored->tier);
+    if (stored->level >= CORE_CONFIG::SOUL_WEAPON_MAX_LEVEL || SoulPowderHeld() < price) {
+        UpdateUpgradeButton();
+        return;
+    }
+    if (!_beforeBP && KelvaranSpecManager::HasInstance()) {
+        const KelvaranSpecManager& spec = KelvaranSpecManager::Instance();
+        _beforeBP = spec.battlePower;
+        _beforeHP = spec.maxHealth();
+        KelvaranTools::Log("_beforeBP : " + _beforeBP->ToString());
+    } else if (!_beforeBP) {
+        _beforeBP = BigDecimal::Zero();
+        _beforeHP = BigDecimal::Zero();
+    }
+    KelvaranPropertyManager::Instance().UseItem(ItemType::SoulPowder, static_cast<int32_t>(price));
+    weapons.UpgradeSoulWeapon(isEquippedSoulWeapon, mappedIdx, false, false);
+    if (SoulWeaponDetailIndex* index = soulWeaponIndex.Get()) index->soulWeapon = *stored;
+    UpdateUpgradeButton();
+    if (inventoryPopup) inventoryPopup->UpdateSoulPowderUI();
+    UpdateUIOnUpgrade();
+    Sound(kUpgradeSound);
+}
+
+void SoulWeaponDetailPopup::OnPointerUpUpgradeButton() {
+    SoulWeaponManager& weapons = SoulWeaponManager::Instance();
+    if (isEquippedSoulWeapon) weapons.ApplyEquippedSoulWeaponSpec(mappedIdx);
+    DataEvent::Trigger(isEquippedSoulWeapon ? DataEventType::ModifyEquippedSoulWeapons
+                                            : DataEventType::ModifyInventorySoulWeapons);
+    if (inventoryPopup) inventoryPopup->UpdateAllSoulWeaponHeroIndices();
+    if (services_.syncData) services_.syncData();
+    CancelInvoke(kServerSyncInvoke);
+    Invoke(kServerSyncInvoke, kServerSyncDelaySeconds, [this] { ServerSync(); });
+    if (_beforeBP && KelvaranSpecManager::HasInstance()) {
+        const KelvaranSpecManager& spec = KelvaranSpecManager::Instance();
+        KelvaranTools::Log("afterBP : " + spec.battlePower.ToString());
+        if (BigDecimal::Compare(*_beforeBP, spec.battlePower) != 0 && services_.showBattlePowerGap) {
+            services_.showBattlePowerGap(*_beforeBP, spec.battlePower);
+        }
+        const BigDecimal maxHealth = spec.maxHealth();
+        if (BigDecimal::Compare(*_beforeHP, maxHealth) != 0) {
+            if (services_.showMaxHealthGap) services_.showMaxHealthGap(*_beforeHP, maxHealth);
+            if (services_.refreshPlayerMaxHealth) services_.refreshPlayerMaxHealth();
+        }
+    }
+    ResetBeforeBP();
+    if (services_.showInfoToast) services_.showInfoToast("UPGRADE_COMPLETE");
+}
+
+void SoulWeaponDetailPopup::OnClickEquipButton() {
+    if (!inventoryPopup) {
+        KelvaranTools::LogError("Soul weapon detail: no inventory screen to equip from");
+        return;
+    }
+    if (inventoryPopup->EnterEquipMode(shownSoulWeapon())) {
+        ClosePopupWithNoSound();
+        return;
+    }
+    inventoryPopup->ExitEquipMode();
+    if (services_.showErrorToast) services_.showErrorToast("NO_HEROES_TO_EQUIP");
+}
+
+void SoulWeaponDetailPopup::OnClickUnEquipButton() {
+    SoulWeaponManager::Instance().UnEquipSoulWeaponFromEquip(mappedIdx);
+    Sound(kUnEquipSound);
+}
+
+void SoulWeaponDetailPopup::OnClickDecompositionButton() {
+    SoulWeaponManager& weapons = SoulWeaponManager::Instance();
+    if (isEquippedSoulWeapon) {
+        weapons.DecompositionFromEquipped(mappedIdx);
+    } else {
+        weapons.DecompositionFromInventory(mappedIdx);
+    }
+}
+
+void SoulWeaponDetailPopup::ServerSync() {
+    if (services_.uploadToServer) services_.uploadToServer();
+}
+
+void SoulWeaponDetailPopup::ResetBeforeBP() {
+    _beforeBP.reset();
+    _beforeHP.reset();
+}
+
+}  // namespace Kelvaran::Core

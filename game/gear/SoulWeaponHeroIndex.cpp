@@ -1,0 +1,72 @@
+#include "game/gear/SoulWeaponHeroIndex.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+#include "engine/UIFactory.h"
+#include "game/frame/PropertyType.h"
+#include "game/gear/SoulWeaponInventoryPopup.h"
+#include "game/holdings/KelvaranPropertyManager.h"
+#include "game/tools/COLOR_PRESET.h"
+
+namespace Kelvaran::Core {
+
+SoulWeaponHeroIndex& SoulWeaponHeroIndex::Build(Engine::Transform& parent, const std::string& name,
+                                                Engine::Vector2 anchor, Engine::Vector2 size) {
+    using Engine::UIFactory;
+    Engine::GameObject& root = UIFactory::Box(parent, name, anchor, size);
+    SoulWeaponHeroIndex& index = root.AddComponent<SoulWeaponHeroIndex>();
+    auto synergy = [&](const char* iconName, float x) {
+        Engine::GameObject& obj = UIFactory::Box(root.transform(), iconName, {x, 0.85f}, {40, 40});
+        UIFactory::AddImage(obj, "", Engine::Color{1, 1, 1, 1}, false);
+        return Engine::Handle<SynergyIcon>(&obj.AddComponent<SynergyIcon>());
+    };
+    index.elementalIcon = synergy("ElementalIcon", 0.1f);
+    index.classIcon = synergy("ClassIcon", 0.25f);
+    index.soulWeaponEquipSlot = &SoulWeaponEquipSlot::Build(root.transform(), "SoulWeaponEquipSlot", {0.75f, 0.5f},
+                                                            {size.y * 0.8f, size.y * 0.8f});
+    Engine::GameObject& dimming = UIFactory::Stretched(root.transform(), "AddDimming");
+    UIFactory::AddImage(dimming, "", Engine::Color{0, 0, 0, 0.5f}, false);
+    dimming.SetActive(false);
+    index.addDimmingObj = &dimming;
+    return index;
+}
+
+void SoulWeaponHeroIndex::SetIndex(int32_t heroIdx, const SoulWeaponInventoryPopup& inventory) {
+    characterNameType = heroIdx;
+    profileIconName = fmt::format("HR_{:03}", heroIdx);
+    const auto [elem, cls] = inventory.getHeroSynergy ? inventory.getHeroSynergy(heroIdx) : std::pair{-1, -1};
+    elementalAttribute = static_cast<SynergyAttribute>(std::max(0, elem));
+    classAttribute = static_cast<SynergyAttribute>(std::max(0, cls));
+    if (SynergyIcon* icon = elementalIcon.Get()) icon->SetSynergyIcon(elementalAttribute);
+    if (SynergyIcon* icon = classIcon.Get()) icon->SetSynergyIcon(classAttribute);
+    if (SoulWeaponEquipSlot* slot = soulWeaponEquipSlot.Get()) {
+        slot->SetSlotPos(heroIdx);
+        slot->SetHeroSynergy(elem, cls);
+    }
+}
+
+void SoulWeaponHeroIndex::SetBackgroundColor(int32_t heroIdx) {
+    const int32_t level = KelvaranPropertyManager::Instance().GetPropertyLevel(PropertyType::Hero, heroIdx);
+    const int32_t tier = KelvaranPropertyManager::GetPropertyTier(PropertyType::Hero, heroIdx, level);
+    if (tier != 0) {
+        const auto& palette = COLOR_PRESET::KELVARAN_COLOR_TIER_DARK;
+        profileColor = Engine::Color{1, 1, 1, 1};
+        backgroundColor = palette[static_cast<size_t>(std::clamp<int32_t>(std::max(1, tier), 0, static_cast<int32_t>(palette.size()) - 1))];
+    } else {
+        profileColor = COLOR_PRESET::ColorPresetGray;
+        backgroundColor = COLOR_PRESET::KELVARAN_COLOR_TIER[0];
+    }
+}
+
+void SoulWeaponHeroIndex::EnableAddButton(bool value) {
+    if (Engine::GameObject* dim = addDimmingObj.Get()) dim->SetActive(!value);
+    if (SoulWeaponEquipSlot* slot = soulWeaponEquipSlot.Get()) slot->EnterEquipMode(value);
+}
+
+void SoulWeaponHeroIndex::ExitEquipMode() {
+    if (Engine::GameObject* dim = addDimmingObj.Get()) dim->SetActive(false);
+    if (SoulWeaponEquipSlot* slot = soulWeaponEquipSlot.Get()) slot->ExitEquipMode();
+}
+
+}  // namespace Kelvaran::Core

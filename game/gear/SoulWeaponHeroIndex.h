@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/Color.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/Transform.h"
+#include "game/frame/SynergyAttribute.h"
+#include "game/gear/SoulWeaponEquipSlot.h"
+#include "game/heroes/SynergyIcon.h"
+
+namespace Kelvaran::Core {
+
+class SoulWeaponInventoryPopup;
+
+// One hero row of the inventory's all-heroes view: the hero's picture, element and class, and its
+// weapon slot; dimmed in equip mode when the hero cannot wear the chosen weapon.
+class SoulWeaponHeroIndex : public Engine::Component {
+public:
+    Engine::Handle<SoulWeaponEquipSlot> soulWeaponEquipSlot;
+    Engine::Handle<SynergyIcon> elementalIcon;
+    Engine::Handle<SynergyIcon> classIcon;
+    Engine::Handle<Engine::GameObject> addDimmingObj;
+    std::string profileIconName;
+    Engine::Color profileColor{1, 1, 1, 1};
+    Engine::Color backgroundColor{1, 1, 1, 1};
+    int32_t characterNameType = 0;
+    SynergyAttribute elementalAttribute = SynergyAttribute::All;
+    SynergyAttribute classAttribute = SynergyAttribute::All;
+
+    static SoulWeaponHeroIndex& Build(Engine::Transform& parent, const std::string& name, Engine::Vector2 anchor,
+                                      Engine::Vector2 size);
+
+    // The hero's picture, element and class (from the inventory's hero link) and its slot's hero.
+    virtual void SetIndex(int32_t heroIdx, const SoulWeaponInventoryPopup& inventory);
+    // Owned heroes in their tier's colour, others grey.
+    virtual void SetBackgroundColor(int32_t heroIdx);
+    virtual void EnableAddButton(bool value);
+    virtual void EnterEquipMode(bool value) { EnableAddButton(value); }
+    virtual void ExitEquipMode();
+};
+
+}  // namespace Kelvaran::Core

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/CanvasGroup.h"
+#include "engine/Color.h"
+#include "engine/Component.h"
+#include "engine/Text.h"
+#include "engine/Transform.h"
+#include "game/frame/SynergyAttribute.h"
+#include "game/heroes/SynergyIcon.h"
+
+namespace Kelvaran::Core {
+
+// One row of the synergy strip and of the preset screens: the attribute's icon and count, drawn at
+// half opacity while no step is reached.
+class SynergyIndex : public Engine::Component {
+public:
+    static constexpr float kInactiveAlpha = 0.5f;
+
+    Engine::Handle<Engine::Text> synergyCountText;
+    Engine::Handle<SynergyIcon> synergyIcon;
+    Engine::Handle<Engine::CanvasGroup> canvasGroup;
+
+    static SynergyIndex& Build(Engine::Transform& parent, const std::string& name, Engine::Vector2 anchor,
+                               Engine::Vector2 size);
+
+    // nextCount, the next threshold, is not shown.
+    void SetSynergyIndex(SynergyAttribute attribute, Engine::Color frameColor, int32_t currentCount, int32_t nextCount,
+                         int32_t currentStep);
+};
+
+}  // namespace Kelvaran::Core

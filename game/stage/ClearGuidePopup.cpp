@@ -1,0 +1,196 @@
+#include "game/stage/ClearGuidePopup.h"
+
+#include <string>
+
+#include "engine/Button.h"
+#include "engine/Tweens.h"
+#include "engine/UIFactory.h"
+#include "game/frame/CORE_CONFIG.h"
+#include "game/frame/XPopupType.h"
+#include "game/holdings/GrowthCategory.h"
+#include "game/holdings/GrowthPopup.h"
+#include "game/quests/GuideTutorialManager.h"
+#include "game/stage/DungeonSelectPopup.h"
+#include "game/tools/GeneralEvent.h"
+#include "game/tools/KelvaranToolsLog.h"
+#include "game/ui/XPopupButton.h"
+
+namespace Kelvaran::Core {
+
+namespace {
+
+constexpr const char* kDisableSkipInvoke = "DisableSkipObj";
+
+constexpr std::array<const char*, ClearGuidePopup::kGuideCount> kGuideNames = {
+    "GuideGold", "GuideDungeon", "GuideMission", "GuideDiamond", "GuideHero", "GuideRedDot"};
+constexpr std::array<const char*, ClearGuidePopup::kGuideCount> kGuideTextKeys = {
+    "CLEAR_GUIDE_GOLD", "CLEAR_GUIDE_DUNGEON", "CLEAR_GUIDE_MISSION",
+    "CLEAR_GUIDE_DIAMOND", "CLEAR_GUIDE_HERO", "CLEAR_GUIDE_RED_DOT"};
+
+int32_t FinishedBasicTutorials() {
+    return GuideTutorialManager::HasInstance() ? GuideTutorialManager::Instance().currentBasicTutorialIdx : 0;
+}
+
+std::shared_ptr<Engine::Tween> Entrance(Engine::Transform& target) {
+    auto grow = Engine::Tweens::Scale(target, 1.0f, ClearGuidePopup::kEntranceSeconds);
+    grow->From(Engine::Vector2{0.0f, 0.0f});
+    grow->SetUpdate(true);
+    return grow;
+}
+
+void OpenFooterPopup(XPopupType type) {
+    if (XPopupButton* button = XPopupButton::Find(type)) {
+        button->OpenPopup();
+    } else {
+        KelvaranTools::LogError("Clear guide: no footer button for the guide's screen");
+    }
+}
+
+}  // namespace
+
+int32_t ClearGuidePopup::GetGuideTutorialGate(Guide guide) {
+    const auto& opens = CORE_CONFIG::XPOPUP_OPEN_TUTORIAL;
+    switch (guide) {
+        case Guide::Gold:
+            return 0;
+        case Guide::Dungeon:
+        case Guide::RedDot:
+            return CORE_CONFIG::DUNGEON_BUTTON_AVAILABLE_TUTORIAL;
+        case Guide::Mission:
+            return opens[static_cast<size_t>(XPopupType::Mission)];
+        case Guide::Diamond:
+        case Guide::Hero:  // the shop's step: heroes are won from its summons
+            return opens[static_cast<size_t>(XPopupType::Shop)];
+    }
+    return 0;
+}
+
+ClearGuidePopup& ClearGuidePopup::Build(Engine::Transform& parent) {
+    using Engine::UIFactory;
+    Engine::GameObject& host = UIFactory::Stretched(parent, "ClearGuidePopup");
+    ClearGuidePopup& popup = host.AddComponent<ClearGuidePopup>();
+    Engine::Transform& panel = popup.BuildFrame({900, 1500});
+    Engine::GameObject& title = UIFactory::Box(panel, "TitleText", {0.5f, 0.95f}, {800, 90});
+    popup.labels.Add(UIFactory::AddText(title, "", 46), "CLEAR_GUIDE_TITLE");
+
+    Engine::GameObject& list = UIFactory::Box(panel, "GuideList", {0.5f, 0.5f}, {860, 1200});
+    for (int32_t i = 0; i < kGuideCount; ++i) {
+        const float y = 1.0f - (static_cast<float>(i) + 0.5f) / static_cast<float>(kGuideCount);
+        Engine::GameObject& guide = UIFactory::Box(list.transform(), kGuideNames[static_cast<size_t>(i)], {0.5f, y}, {840, 180});
+        UIFactory::AddImage(guide, "clear_guide_" + std::to_string(i), Engine::Color{1, 1, 1, 1}, false);
+        Engine::GameObject& text = UIFactory::Box(guide.transform(), "Text", {0.4f, 0.5f}, {560, 160});
+        popup.labels.Add(UIFactory::AddText(text, "", 34), kGuideTextKeys[static_cast<size_t>(i)]);
+        if (static_cast<Guide>(i) != Guide::RedDot) {
+            popup.labels.AddButtonLabel(UIFactory::MakeButton(guide.transform(), "GoButton", {0.85f, 0.5f}, {200, 100},
+                                                              {}, "", [&popup, i] { popup.OnClickGoButton(i); }),
+                                        "GO");
+        }
+        auto& anim = guide.AddComponent<Engine::TweenAnimation>();
+        anim.SetTween(Entrance(guide.transform()));
+        popup.guideObjs[static_cast<size_t>(i)] = &guide;
+        popup.guideAnims[static_cast<size_t>(i)] = &anim;
+    }
+
+    Engine::Button& close = UIFactory::MakeButton(panel, "CloseButton", {1.0f, 1.0f}, {90, 90}, {-20, -20}, "",
+                                                  [&popup] { popup.ClosePopup(); });
+    auto& closeAnim = close.gameObject().AddComponent<Engine::TweenAnimation>();
+    closeAnim.SetTween(Entrance(close.gameObject().transform()));
+    popup.closeButtonAnim = &closeAnim;
+
+    // Above everything in the panel: a tap anywhere skips the entrances.
+    Engine::GameObject& skip = UIFactory::Stretched(panel, "SkipObj");
+    UIFactory::AddImage(skip, "", Engine::Color{0, 0, 0, 0});
+    skip.AddComponent<Engine::Button>().onClick.AddListener([&popup] { popup.OnClickSkipObj(); });
+    skip.SetActive(false);
+    popup.skipObj = &skip;
+    return popup;
+}
+
+void ClearGuidePopup::OpenPopup(bool playSound, bool playAnim) {
+    if (services_.isScenarioPlaying && services_.isScenarioPlaying()) return;
+    KelvaranPopup::OpenPopup(playSound, playAnim);
+    SetGuides();
+}
+
+void ClearGuidePopup::OnClickSkipObj() {
+    if (Engine::GameObject* skip = skipObj.Get()) skip->SetActive(false);
+    CancelInvoke(kDisableSkipInvoke);
+    for (Guide guide : {Guide::Dungeon, Guide::Diamond, Guide::Hero, Guide::Mission, Guide::RedDot}) {
+        if (Engine::TweenAnimation* anim = guideAnims[static_cast<size_t>(guide)].Get()) anim->Complete();
+    }
+    if (Engine::TweenAnimation* anim = closeButtonAnim.Get()) anim->Complete();
+}
+
+void ClearGuidePopup::DisableSkipObj() {
+    if (Engine::GameObject* skip = skipObj.Get()) skip->SetActive(false);
+}
+
+void ClearGuidePopup::OnClickGoButton(int32_t type) {
+    ClosePopupWithNoSound();
+    GeneralEvent::Trigger(GeneralEventType::CloseAllPopup);
+    switch (type) {
+        case 0:
+            OpenFooterPopup(XPopupType::Growth);
+            if (growthPopup) growthPopup->ActivateTab(static_cast<int32_t>(GrowthCategory::Growth), 1.0f);
+            break;
+        case 1:
+            if (dungeonSelectPopup) dungeonSelectPopup->OpenPopup();
+            break;
+        case 2:
+            OpenFooterPopup(XPopupType::Mission);
+            break;
+        case 3:
+            OpenFooterPopup(XPopupType::Shop);
+            if (services_.showShopSkillSummonTab) services_.showShopSkillSummonTab();
+            break;
+        case 4:
+            OpenFooterPopup(XPopupType::Character);
+            break;
+        default:
+            break;
+    }
+}
+
+void ClearGuidePopup::PlayEntrance(Guide guide, float delay) {
+    if (Engine::TweenAnimation* anim = guideAnims[static_cast<size_t>(guide)].Get()) {
+        if (Engine::Tween* tween = anim->tween()) tween->SetDelay(delay);
+        anim->Restart();
+        anim->Play();
+    }
+}
+
+void ClearGuidePopup::SetGuides() {
+    const int32_t finished = FinishedBasicTutorials();
+    auto setShown = [this](Guide guide, bool shown) {
+        if (Engine::GameObject* obj = guideObjs[static_cast<size_t>(guide)].Get()) obj->SetActive(shown);
+    };
+    if (Engine::TweenAnimation* gold = guideAnims[static_cast<size_t>(Guide::Gold)].Get()) {
+        gold->Restart();
+        gold->Play();
+    }
+    float delay = kDelayStep;
+    const bool dungeonShown = finished >= GetGuideTutorialGate(Guide::Dungeon);
+    setShown(Guide::Dungeon, dungeonShown);
+    if (dungeonShown) {
+        PlayEntrance(Guide::Dungeon, kDelayStep);
+        delay = 2 * kDelayStep;
+    }
+    for (Guide guide : {Guide::Mission, Guide::Diamond, Guide::Hero, Guide::RedDot}) {
+        const bool shown = finished >= GetGuideTutorialGate(guide);
+        setShown(guide, shown);
+        if (!shown) continue;
+        PlayEntrance(guide, delay);
+        delay += kDelayStep;
+    }
+    scrollPosition = 1.0f;
+    if (Engine::GameObject* skip = skipObj.Get()) skip->SetActive(true);
+    CancelInvoke(kDisableSkipInvoke);
+    Invoke(kDisableSkipInvoke, delay, [this] { DisableSkipObj(); });
+    if (Engine::TweenAnimation* anim = closeButtonAnim.Get()) {
+        if (Engine::Tween* tween = anim->tween()) tween->SetDelay(delay + kCloseButtonExtraDelay);
+        anim->Restart();
+        anim->Play();
+    }
+}
+
+}  // namespace Kelvaran::Core
