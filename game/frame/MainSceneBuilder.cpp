@@ -4,7 +4,22 @@
 #include "game/data/MaintenancePopup.h"
 #include "game/data/SignInWiring.h"
 #include "game/data/UpdatePopup.h"
+#include "game/gear/SoulWeaponDetailPopup.h"
+#include "game/gear/SoulWeaponSummonResultPopup.h"
+#include "game/heroes/SynergyDetailPopup.h"
 #include "game/holdings/ItemInfoPopup.h"
+#include "game/shop/ConditionalProductPopup.h"
+#include "game/shop/FarmingManager.h"
+#include "game/shop/HeroSummonProbPopup.h"
+#include "game/shop/PopupPackagePopup.h"
+#include "game/shop/PurchaseConfirmPopup.h"
+#include "game/shop/PurchaseEventPopup.h"
+#include "game/shop/PurchaseGemPopup.h"
+#include "game/shop/ShopPopup.h"
+#include "game/shop/SummonProbPopup.h"
+#include "game/shop/UnlockPopup.h"
+#include "game/stage/ClearGuidePopup.h"
+#include "game/stage/DungeonResultPopup.h"
 #include "game/holdings/PropertyPopup.h"
 #include "game/holdings/SpecDetailPopup.h"
 #include "game/holdings/UpgradeResultPopup.h"
@@ -34,6 +49,7 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/LoadingSceneController.h"
 #include "game/frame/PowerSaveManager.h"
+#include "game/frame/ScreenLinks.h"
 #include "game/frame/SplashManager.h"
 #include "game/frame/TitleManager.h"
 #include "game/combat/KelvaranPlayerManager.h"
@@ -186,7 +202,21 @@ T& Popup(Engine::Scene& scene, Engine::Transform& parent, const char* name) {
     return scene.CreateGameObject(name, &parent).AddComponent<T>();
 }
 
-void BuildPopups(Engine::Scene& scene, Engine::Transform& uiRoot, const MainSceneContext& context) {
+// The shop's windows; the offer, package and event buttons and the farming chest sit on the HUD.
+void BuildShopPopups(Engine::Transform& parent, Engine::Transform& hud) {
+    ShopPopup::Build(parent);
+    PurchaseConfirmPopup::Build(parent);
+    PurchaseGemPopup::Build(parent);
+    ConditionalProductPopup::Build(parent, hud);
+    PopupPackagePopup::Build(parent, hud);
+    PurchaseEventPopup::Build(parent, hud);
+    SummonProbPopup::Build(parent);
+    HeroSummonProbPopup::Build(parent);
+    UnlockPopup::Build(parent);
+    FarmingManager::Build(hud);
+}
+
+void BuildPopups(Engine::Scene& scene, Engine::Transform& uiRoot, Engine::Transform& hud, const MainSceneContext& context) {
     Engine::GameObject& registryObject = Canvas(scene, uiRoot, "KelvaranPopupManager", 50);
     Engine::Transform& parent = registryObject.transform();
     auto& roster = Popup<CharacterSelectPopup>(scene, parent, "CharacterSelectPopup");
@@ -228,6 +258,12 @@ void BuildPopups(Engine::Scene& scene, Engine::Transform& uiRoot, const MainScen
     SpecDetailPopup::Build(parent);
     LoginPopup::Build(parent);
     SignInWiring::BindGatePopups(MaintenancePopup::Build(parent), UpdatePopup::Build(parent));
+    BuildShopPopups(parent, hud);
+    DungeonResultPopup::Build(parent);
+    ClearGuidePopup::Build(parent);
+    SynergyDetailPopup::Build(parent);
+    SoulWeaponDetailPopup::Build(parent);
+    SoulWeaponSummonResultPopup::Build(parent);
     KelvaranPopupManager& registry = registryObject.AddComponent<KelvaranPopupManager>();
     WireRegistry(registry, context.backendClient != nullptr);
 }
@@ -323,6 +359,7 @@ void MainSceneBuilder::BuildLoadingScene(Engine::Scene& scene) {
     Engine::GameObject& dimming = UIFactory::Stretched(canvas.transform(), "FadeDimming");
     controller.fadeDimming = &UIFactory::AddImage(dimming, "Dimming", Engine::Color{0, 0, 0, 1}, false);
     root.SetActive(true);
+    ScreenLinks::LinkAll(KelvaranPopupManager::Instance(), context.settingsStore);
 }
 
 void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneContext& context) {
@@ -411,12 +448,16 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
         UIManager::Instance().ShowToast(KelvaranTools::GetLocalizedString("General", key), ToastType::ERROR);
     };
     battleServices.settingsStore = context.settingsStore;
+    battleServices.onDungeonCleared = [](int32_t kind, int32_t level) {
+        if (DungeonResultPopup* popup = KelvaranPopupManager::Instance().dungeonResultPopup.Get())
+            popup->OpenResultPopup(kind, level);
+    };
     battle.SetServices(std::move(battleServices));
 
     Engine::GameObject& uiRoot = scene.CreateGameObject("UIRoot", &root.transform());
     game.uiRootObj = &uiRoot;
     BuildCanvases(scene, root.transform(), uiRoot.transform(), game, canvases, flow, title);
-    BuildPopups(scene, uiRoot.transform(), context);
+    BuildPopups(scene, uiRoot.transform(), canvases.inGameUICanvasObj->transform(), context);
     UIManager& ui = UIManager::Build(scene);
     ui.gameObject().transform().SetParent(&uiRoot.transform());
     WireUIManager(ui);
@@ -427,6 +468,7 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     WireScreens(flow, game);
 
     root.SetActive(true);
+    ScreenLinks::LinkAll(KelvaranPopupManager::Instance(), context.settingsStore);
 }
 
 }  // namespace Kelvaran::Core

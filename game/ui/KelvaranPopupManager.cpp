@@ -23,6 +23,9 @@
 #include "game/quests/WeeklyQuestManager.h"
 #include "game/shop/ConditionalProductManager.h"
 #include "game/shop/PurchaseManager.h"
+#include "game/shop/FarmingManager.h"
+#include "game/shop/PopupPackageType.h"
+#include "game/shop/PurchaseSectionType.h"
 #include "game/shop/SummonManager.h"
 #include "game/tools/EventRegister.h"
 #include "game/tools/KelvaranTools.h"
@@ -73,6 +76,20 @@ void KelvaranPopupManager::OnCreate() {
     upgradeResultPopup = self.GetComponentInChildren<UpgradeResultPopup>(true);
     itemInfoPopup = self.GetComponentInChildren<ItemInfoPopup>(true);
     specDetailPopup = self.GetComponentInChildren<SpecDetailPopup>(true);
+    synergyDetailPopup = self.GetComponentInChildren<SynergyDetailPopup>(true);
+    dungeonResultPopup = self.GetComponentInChildren<DungeonResultPopup>(true);
+    shopPopup = self.GetComponentInChildren<ShopPopup>(true);
+    purchaseConfirmPopup = self.GetComponentInChildren<PurchaseConfirmPopup>(true);
+    unlockPopup = self.GetComponentInChildren<UnlockPopup>(true);
+    purchaseEventPopup = self.GetComponentInChildren<PurchaseEventPopup>(true);
+    summonProbPopup = self.GetComponentInChildren<SummonProbPopup>(true);
+    heroSummonProbPopup = self.GetComponentInChildren<HeroSummonProbPopup>(true);
+    clearGuidePopup = self.GetComponentInChildren<ClearGuidePopup>(true);
+    soulWeaponDetailPopup = self.GetComponentInChildren<SoulWeaponDetailPopup>(true);
+    soulWeaponSummonResultPopup = self.GetComponentInChildren<SoulWeaponSummonResultPopup>(true);
+    popupPackagePopup = self.GetComponentInChildren<PopupPackagePopup>(true);
+    purchaseGemPopup = self.GetComponentInChildren<PurchaseGemPopup>(true);
+    conditionalProductPopup = self.GetComponentInChildren<ConditionalProductPopup>(true);
 
     using Wrenfold::Tools::EventRegister;
     EventRegister::WFEventStartListening<DataEvent>(this);
@@ -90,6 +107,10 @@ int KelvaranPopupManager::registeredPopupCount() const {
     note(ratePopup), note(urgentNoticePopup), note(characterSelectPopup), note(dungeonSelectPopup), note(growthPopup);
     note(offlineRewardPopup), note(collectionPopup), note(presetPopup), note(changeLanguagePopup), note(contactPopup);
     note(loginPopup), note(propertyPopup), note(upgradeResultPopup), note(itemInfoPopup), note(specDetailPopup);
+    note(synergyDetailPopup), note(dungeonResultPopup), note(shopPopup), note(purchaseConfirmPopup), note(unlockPopup);
+    note(purchaseEventPopup), note(summonProbPopup), note(heroSummonProbPopup), note(clearGuidePopup);
+    note(soulWeaponDetailPopup), note(soulWeaponSummonResultPopup), note(popupPackagePopup), note(purchaseGemPopup);
+    note(conditionalProductPopup);
     return count;
 }
 
@@ -113,8 +134,14 @@ void KelvaranPopupManager::ResetAfterDownload() {
     const std::string loginTime = LoginTime();
     const std::string lastServerTime = LastServerTime();
     GuideTutorialManager& tutorial = GuideTutorialManager::Instance();
+    ShopPopup* shop = shopPopup.Get();
 
     ConditionalProductManager::Instance().SetHasEnrolledNewConditionalProduct(false);
+    if (MonthlyPassPurchasePopup* pass = monthlyPassPurchasePopup.Get()) pass->UpdateProductInfo();
+    if (PopupPackagePopup* package = popupPackagePopup.Get()) package->UpdateProductInfo();
+    if (shop) shop->UpdateProductInfo();
+    if (PurchaseGemPopup* gems = purchaseGemPopup.Get()) gems->UpdateProductInfo();
+    if (RoutineEventPopup* routine = routineEventPopup.Get()) routine->UpdateProductInfo();
     if (RankingPopup* ranking = rankingPopup.Get()) ranking->InitAllLastRankingGetItem();
     TouchRegionManager::Instance().InitTouchPressedCount();
     tutorial.startingTutorialIdx = tutorial.currentBasicTutorialIdx;
@@ -139,6 +166,10 @@ void KelvaranPopupManager::ResetAfterDownload() {
         for (int32_t slot = 0; slot < KelvaranPropertyManager::kWingSlots; ++slot)
             property->UpdatePlayerInfoViewPropertyIcon(PropertyType::Wing, slot);
     }
+    SummonManager& summons = SummonManager::Instance();
+    // Every summon kind but the farming chest has a level gauge.
+    for (int32_t kind = 0; kind < static_cast<int32_t>(SummonType::Chest); ++kind)
+        summons.UpdateSummonCountGauge(static_cast<SummonType>(kind));
     if (PropertyPopup* property = propertyPopup.Get())
         for (int32_t kind = 0; kind < PropertyPopup::kKindCount; ++kind)
             property->UpdateTabNotification(static_cast<PropertyType>(kind));
@@ -150,39 +181,90 @@ void KelvaranPopupManager::ResetAfterDownload() {
     // Decided before the daily quests take the new start time.
     const bool monthlyDue = IsMonthlyResetDue(DailyQuestManager::Instance().questStartTime, loginTime);
     const bool dailyDue = DailyQuestManager::Instance().CheckAndInitQuestsInner(loginTime);
+    DailyQuestManager::Instance().CheckAndShowNoti(false);
     const bool weeklyDue = WeeklyQuestManager::Instance().CheckAndInitQuestsInner(loginTime);
+    WeeklyQuestManager::Instance().CheckAndShowNoti(false);
+    RepeatableQuestManager::Instance().CheckAndShowNoti();
+    ProgressPassManager::Instance().CheckNoti();
+    MonthlyPassManager& monthlyPass = MonthlyPassManager::Instance();
+    monthlyPass.UpdateAllRewardedState();
+    monthlyPass.CheckNoti();
     if (dailyDue) InitDailyRoutines();
     if (weeklyDue) InitWeeklyRoutines();
     if (monthlyDue) InitMonthlyRoutines();
 
+    if (MissionPopup* mission = missionPopup.Get()) {
+        mission->UpdateTabNotification(MissionCategory::Quest);
+        mission->UpdateTabNotification(MissionCategory::ProgressPass);
+        mission->UpdateTabNotification(MissionCategory::MonthlyPass);
+        mission->UpdateNotification();
+    }
     if (MailPopupManager* mail = mailPopupManager.Get()) mail->CheckNotiObj(loginTime);
     KelvaranPropertyManager::Instance().SetHaveAllHeroesBySummon();
     if (GrowthPopup* growth = growthPopup.Get()) {
         growth->UpdateGrowthNotification();
         growth->UpdateAllTraitEntries();
     }
+    if (PurchaseEventPopup* purchaseEvent = purchaseEventPopup.Get()) purchaseEvent->CheckAndSetEventButtonStatus();
     if (CharacterSelectPopup* roster = characterSelectPopup.Get()) {
         roster->UpdateUpgradeAllButtonStatus();
         roster->UpdateAllCharacterSelectIndexLevels();
     }
     GameManager::Instance().LoadGameConfigurationsPerPlayer();
     KelvaranPlayerManager::Instance().UpdateSpecialSkillTierPowerList();
+    if (SpireLifeGuidePopup* guide = spireLifeGuidePopup.Get()) guide->RefreshAndUpdateNoti();
     RefreshEventPopup(supportEventPopup.Get(), lastServerTime);
     RefreshEventPopup(launchEventPopup.Get(), lastServerTime);
+    if (RoutineEventPopup* routine = routineEventPopup.Get()) routine->RefreshAndUpdateNoti();
+    if (shop) {
+        for (ShopCategory category : {ShopCategory::Special, ShopCategory::Periodic, ShopCategory::Package})
+            shop->UpdateShopListIndices(category);
+        shop->StartAllSpecialAdButtonRoutines();
+        shop->StartRemainingTimeRoutine();
+    }
+    summons.UpdateAllFreeSummonButtonsStatus();
+    if (shop)
+        for (int32_t category = 0; category < kShopCategoryCount; ++category)
+            shop->UpdateTabNotification(static_cast<ShopCategory>(category));
     KelvaranSpecManager::Instance().CheckAndStartBuffRoutineAll(lastServerTime);
+    FarmingManager::Instance().UpdateFarmingChestCountText();
+    SoulWeaponManager::Instance().UpdateSoulFireText();
     if (GrowthPopup* growth = growthPopup.Get()) growth->SetAutoUpgradeEnabled(Kelvaran::GameConfiguration::account.autoGrowth);
+    if (PopupPackagePopup* package = popupPackagePopup.Get()) package->CheckAndShowGradePackageButton();
+    if (ConditionalProductPopup* offers = conditionalProductPopup.Get())
+        offers->CheckAndShowConditionalProductButton(lastServerTime);
 
     if (KelvaranRunePopup* rune = runePopup.Get()) rune->RefreshRuneSelectIndicesEquippedStatus();
     KelvaranRuneManager::Instance().ApplyAllRuneSpec();
-    if (SoulWeaponInventoryPopup* inventory = soulWeaponInventoryPopup.Get()) inventory->TurnOffAllInventorySlotNotifications();
+    SoulWeaponInventoryPopup* inventory = soulWeaponInventoryPopup.Get();
+    if (inventory) inventory->TurnOffAllInventorySlotNotifications();
     SoulWeaponManager::Instance().ApplyAllEquippedSpecBuffs();
+    if (inventory) inventory->UpdateAllSoulWeaponHeroIndices();
+    SoulWeaponManager::Instance().UpdateNotifications();
     IconsDrawerManager::Instance().UpdateNoti();
+    OfferSpecialAdPackage();
 
     PurchaseManager::Instance().UpdateBoosterIcon();
     if (UrgentNoticePopup* urgent = urgentNoticePopup.Get()) urgent->CheckAndEnableUrgentNoticeMode(true);
     KelvaranLogger::Instance().SendGrowthStatusLog();
     KelvaranPlayerManager::Instance().UpdateRightRankingTableInner(lastServerTime, false);
     RoutineEventManager::Instance().RecalculateCurrentBonus();
+    if (RoutineEventManager::IsEventInTime(lastServerTime) &&
+        tutorial.currentBasicTutorialIdx >= CORE_CONFIG::GUIDE_TUTORIAL_BASIC_NUM)
+        if (RoutineEventPopup* routine = routineEventPopup.Get()) routine->OnClickOpenPopup();
+    if (services.updateDarkCubeRanking)
+        services.updateDarkCubeRanking(RankingPopup::GetRankingUUID(RankingType::DarkCube, 0), lastServerTime);
+}
+
+// The special-ad package is offered once its product has never been bought, the best stage has
+// reached the product's unlock progress and the 19th basic tutorial step is done.
+void KelvaranPopupManager::OfferSpecialAdPackage() {
+    PopupPackagePopup* package = popupPackagePopup.Get();
+    if (!package || PurchaseManager::Instance().GetShopPurchasedCount(PurchaseSectionType::SpecialAd, 5) != 0) return;
+    const int32_t unlock = KelvaranAssetManager::Instance().GetProduct("SPA_005").unlockProgress;
+    if (KelvaranPlayerManager::Instance().bestStage < unlock || GuideTutorialManager::Instance().currentBasicTutorialIdx <= 18)
+        return;
+    package->OpenPopupByPopupPackageType(static_cast<int32_t>(PopupPackageType::SpecialAdPackage), "");
 }
 
 void KelvaranPopupManager::RefreshEventPopup(EventDetailPopup* popup, const std::string& lastServerTime) {
@@ -192,17 +274,34 @@ void KelvaranPopupManager::RefreshEventPopup(EventDetailPopup* popup, const std:
 // ---- period resets ----
 
 void KelvaranPopupManager::ResetShopPeriod(PurchasePeriodType periodType) {
-    // The shop's rows are rebuilt from the counts when it opens; the counts are the purchase manager's.
-    PurchaseManager::Instance().ResetPurchasedCountsOfPeriod(periodType, KelvaranAssetManager::Instance().productDic());
+    if (ShopPopup* shop = shopPopup.Get()) {
+        shop->ResetShopRemainingCount(periodType, false);
+    } else {
+        PurchaseManager::Instance().ResetPurchasedCountsOfPeriod(periodType, KelvaranAssetManager::Instance().productDic());
+    }
 }
 
 void KelvaranPopupManager::InitDailyRoutines() {
     KelvaranTools::Log("InitDailyRoutines()");
     ResetShopPeriod(PurchasePeriodType::Daily);
     const std::string lastServerTime = LastServerTime();
-    RefreshEventPopup(supportEventPopup.Get(), lastServerTime);
-    RefreshEventPopup(launchEventPopup.Get(), lastServerTime);
+    // An open event board is rebuilt for the new day; a closed one only recomputes its badge.
+    for (EventDetailPopup* board : {static_cast<EventDetailPopup*>(supportEventPopup.Get()),
+                                    static_cast<EventDetailPopup*>(launchEventPopup.Get())}) {
+        if (!board) continue;
+        if (board->isOpen())
+            board->SetUI(lastServerTime);
+        else
+            board->RefreshAndUpdateNoti(lastServerTime);
+    }
+    if (RoutineEventPopup* routine = routineEventPopup.Get()) {
+        if (routine->isOpen())
+            routine->SetUI(lastServerTime);
+        else
+            routine->RefreshAndUpdateNoti();
+    }
     SummonManager::Instance().SetFreeSummonRemainedList(SummonManager::GetNewFreeSummonRemainedList(), true);
+    if (IsOpen(shopPopup)) SummonManager::Instance().UpdateAllFreeSummonButtonsStatus();
     DungeonManager& dungeons = DungeonManager::Instance();
     dungeons.ResetAllDungeonKeys(true);
     dungeons.ResetAllDungeonAdRemainingCounts(true);
@@ -225,8 +324,11 @@ void KelvaranPopupManager::InitMonthlyRoutines() {
     ResetShopPeriod(PurchasePeriodType::Monthly);
 }
 
-// The countdowns it stops belong to the shop and the conditional-offer popups.
-void KelvaranPopupManager::ResetOnLogout() { KelvaranTools::Log("ResetOnLogout()"); }
+void KelvaranPopupManager::ResetOnLogout() {
+    KelvaranTools::Log("ResetOnLogout()");
+    if (ConditionalProductPopup* offers = conditionalProductPopup.Get()) offers->StopConditionalProductRemainingTimeRoutine();
+    if (ShopPopup* shop = shopPopup.Get()) shop->StopAllSpecialAdButtonRoutines();
+}
 
 // ---- refresh of open popups ----
 
@@ -241,14 +343,21 @@ void KelvaranPopupManager::DataEventInnerLogic(DataEventType dataEventType, cons
             if (IsOpen(propertyPopup)) propertyPopup->UpdateAllPlayerInfoViewHeroes();
             break;
         case DataEventType::ModifyItem:
-            if (extraInfo == std::to_string(static_cast<int32_t>(ItemType::TraitPoint)))
+            if (extraInfo == std::to_string(static_cast<int32_t>(ItemType::SoulFire))) {
+                if (IsOpen(soulWeaponSelectionPopup)) soulWeaponSelectionPopup->UpdateSoulFireGauge();
+                if (IsOpen(soulWeaponInventoryPopup)) soulWeaponInventoryPopup->UpdateSoulFireGauge();
+            } else if (extraInfo == std::to_string(static_cast<int32_t>(ItemType::TraitPoint))) {
                 if (GrowthPopup* growth = growthPopup.Get()) growth->UpdateTraitNotification();
+            }
             break;
         case DataEventType::ModifyBestStage: {
             if (GrowthPopup* growth = growthPopup.Get()) growth->UpdateTraitLockedObj();
             if (IsOpen(characterSelectPopup)) characterSelectPopup->UpdatePartyHeroIndices();
             if (DungeonSelectPopup* dungeons = dungeonSelectPopup.Get(); dungeons && dungeons->isOpen() && dungeons->isDetailShown)
                 dungeons->SetDifficulty(dungeons->currentDungeonType, dungeons->currentDifficulty);
+            if (KelvaranPlayerManager::Instance().bestStage % 5 == 0)
+                if (SpireLifeGuidePopup* guide = spireLifeGuidePopup.Get()) guide->RefreshAndUpdateNoti();
+            if (IsOpen(shopPopup)) shopPopup->UpdateSummonTabUnlockObjects();
             KelvaranRunePopup* rune = runePopup.Get();
             if (rune && rune->isOpen()) {
                 Engine::GameObject* mount = rune->mountDimmingObj.Get();
@@ -268,6 +377,7 @@ void KelvaranPopupManager::DataEventInnerLogic(DataEventType dataEventType, cons
         case DataEventType::ModifyEquippedWings:
             RefreshEquippedSlots(PropertyType::Wing, extraInfo);
             if (IsOpen(propertyPopup)) propertyPopup->UpdateAllPlayerInfoViewHeroes();
+            if (IsOpen(dungeonSelectPopup)) dungeonSelectPopup->RefreshCharacterAnim();
             break;
         case DataEventType::ModifyDungeonRemainingCounts: {
             if (extraInfo.empty()) break;
@@ -321,11 +431,13 @@ void KelvaranPopupManager::RefreshEquippedSlots(PropertyType type, const std::st
 
 void KelvaranPopupManager::OnWFEvent(const MonetaryDataEvent& monetaryDataEvent) {
     if (!IsRefreshing() || monetaryDataEvent.monetaryDataEventType != MonetaryDataEventType::ModifyMonetary) return;
-    GrowthPopup* growth = growthPopup.Get();
-    if (!growth) return;
-    if (growth->isOpen()) growth->UpdateMonetaryText();
-    // More gold can switch the badge on; spending never switches it off here.
-    if (monetaryDataEvent.extraInfo == "0" && !growth->growthNotification) growth->UpdateGrowthNotification();
+    if (GrowthPopup* growth = growthPopup.Get()) {
+        if (growth->isOpen()) growth->UpdateMonetaryText();
+        // More gold can switch the badge on; spending never switches it off here.
+        if (monetaryDataEvent.extraInfo == "0" && !growth->growthNotification) growth->UpdateGrowthNotification();
+    }
+    if (monetaryDataEvent.extraInfo == std::to_string(static_cast<int32_t>(MonetaryType::DarkCube)) && IsOpen(routineEventPopup))
+        routineEventPopup->UpdateDarkCubeStatusAmountText();
 }
 
 void KelvaranPopupManager::OnWFEvent(const PropertyDataEvent& propertyDataEvent) {

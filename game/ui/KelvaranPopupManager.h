@@ -16,7 +16,21 @@
 #include "game/heroes/PresetPopup.h"
 #include "game/holdings/GrowthPopup.h"
 #include "game/gear/SoulWeaponInventoryPopup.h"
+#include "game/gear/SoulWeaponDetailPopup.h"
 #include "game/gear/SoulWeaponSelectionPopup.h"
+#include "game/gear/SoulWeaponSummonResultPopup.h"
+#include "game/heroes/SynergyDetailPopup.h"
+#include "game/shop/ConditionalProductPopup.h"
+#include "game/shop/HeroSummonProbPopup.h"
+#include "game/shop/PopupPackagePopup.h"
+#include "game/shop/PurchaseConfirmPopup.h"
+#include "game/shop/PurchaseEventPopup.h"
+#include "game/shop/PurchaseGemPopup.h"
+#include "game/shop/ShopPopup.h"
+#include "game/shop/SummonProbPopup.h"
+#include "game/shop/UnlockPopup.h"
+#include "game/stage/ClearGuidePopup.h"
+#include "game/stage/DungeonResultPopup.h"
 #include "game/live/CouponPopup.h"
 #include "game/live/DailyRewardPopup.h"
 #include "game/live/LaunchEventPopup.h"
@@ -44,26 +58,12 @@
 namespace Kelvaran::Core {
 
 // Popups of subsystems still being built: their properties stay empty until their classes exist.
-class SynergyDetailPopup;
-class DungeonResultPopup;
-class ShopPopup;
 class MissionPopup;
 class MonthlyPassPurchasePopup;
-class PurchaseConfirmPopup;
 class NoticePopupManager;
 class MailDetailPopup;
-class UnlockPopup;
-class PurchaseEventPopup;
-class SummonProbPopup;
-class HeroSummonProbPopup;
-class ClearGuidePopup;
-class SoulWeaponDetailPopup;
-class SoulWeaponSummonResultPopup;
 class EventPopup;
 class SpireLifeGuidePurchasePopup;
-class PopupPackagePopup;
-class PurchaseGemPopup;
-class ConditionalProductPopup;
 class RoutineEventPopup;
 
 // The popup registry: one property per popup of the scene (each popup is a child of the
@@ -156,6 +156,7 @@ private:
     std::string LoginTime() const { return services.myLoginTime ? services.myLoginTime() : std::string(); }
     std::string LastServerTime() const { return services.myLastServerTime ? services.myLastServerTime() : std::string(); }
     void RefreshEventPopup(EventDetailPopup* popup, const std::string& lastServerTime);
+    void OfferSpecialAdPackage();
     // The property screen after an equip event: the slot's icon, the detail buttons when the item
     // is the one shown, the item's cell. Relic and wing events name "All" or "slot/id".
     void RefreshEquippedSlot(PropertyType type, int32_t slot, const std::string& propertyId);
