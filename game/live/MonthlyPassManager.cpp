@@ -97,6 +97,11 @@ bool MonthlyPassManager::IsRewardTabBadgeOn() const {
            (premiumPassIsPurchased == 1 && premiumRewarded + 1 < reachable);
 }
 
+int32_t MonthlyPassManager::GetMonthlyPassHeroIdx(int32_t passIdx) {
+    if (passIdx < 0 || passIdx >= std::ssize(CORE_CONFIG::MONTHLY_PASS_HERO_IDX)) return 0;
+    return CORE_CONFIG::MONTHLY_PASS_HERO_IDX[static_cast<size_t>(passIdx)];
+}
+
 int32_t MonthlyPassManager::GetNextPassIdx() const {
     const auto& heroes = CORE_CONFIG::MONTHLY_PASS_HERO_IDX;
     const auto n = static_cast<int32_t>(heroes.size());
