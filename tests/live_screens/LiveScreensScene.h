@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Canvas.h"
+#include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/UIDriver.h"
@@ -65,6 +66,9 @@ struct LiveScreensScene : ::testing::Test {
     LiveScreensScene() {
         Engine::Log::SetConsoleEnabled(false);
         Kelvaran::CORE_CONFIG::ResetFilledCounts();
+        // Real texts, so that a missing key cannot pass as an equal empty text.
+        if (!Engine::Localization::IsTableLoaded("Localization")) Engine::Localization::LoadAllTables();
+        KelvaranTools::SelectLanguage(LanguageType::en);
         Engine::Scene& scene = runtime.activeScene();
         assets = &scene.CreateGameObject("Assets").AddComponent<KelvaranAssetManager>();
         EXPECT_FALSE(assets->InitializationError());
