@@ -4,17 +4,16 @@
 #include <functional>
 #include <string>
 
-#include "game/quests/QuestProgressList.h"
+#include "game/quests/PeriodQuestList.h"
 #include "game/tools/WFSingleton.h"
 
 namespace Kelvaran::Core {
 
 // The daily quests ("QSD_"): new targets for the claimed quests at the first server time of each
 // KST day. CORE_CONFIG::QUEST_DAILY_CNT values, -1 for a missing one.
-class DailyQuestManager : public Wrenfold::Tools::WFSingleton<DailyQuestManager>, public QuestProgressList {
+class DailyQuestManager : public Wrenfold::Tools::WFSingleton<DailyQuestManager>, public PeriodQuestList {
 public:
     std::string questStartTime = "InvalidTime";
-    int32_t bonusRewarded = -1;
 
     // Writes the save file and uploads after a reset (the save manager's SyncData and upload).
     std::function<void()> saveAndUpload;
@@ -22,6 +21,8 @@ public:
     DailyQuestManager();
     void OnCreate() override;
     using QuestProgressList::CanClear;
+    // The list shown in the mission window: rows bound once, the reset test, a redraw.
+    void DisplayTab(const std::string& serverTimeStr);
     using QuestProgressList::ClaimQuest;
     using QuestProgressList::InitRewardedQuests;
     using QuestProgressList::IsCleared;

@@ -98,14 +98,20 @@ public:
     std::function<void(double seconds)> lockPopupServerSync;
     // ServerManager.myLastServerTime.
     std::function<std::string()> myLastServerTime;
-    // The owners of the rows redraw a shown inner tab: the quest managers' DisplayTab (0 daily,
-    // 1 weekly, 2 repeatable), ProgressPassManager.DisplayTab(category, -1, true) and
-    // MonthlyPassManager.DisplayTab(inner tab).
+    // Told of every inner tab shown, after the quest lists redrew themselves: the pass lists'
+    // owners redraw theirs (ProgressPassManager.DisplayTab(category, -1, true) and
+    // MonthlyPassManager.DisplayTab(inner tab)).
     std::function<void(MissionCategory tab, int32_t innerTab)> displayInnerTab;
     // CameraManager.InvokeDisableMainCamera, when the window covers the battlefield.
     std::function<void()> disableMainCamera;
 
+    // One reward-all button per quest list.
+    std::array<Engine::Handle<Engine::Button>, kQuestInnerTabCount> questRewardAllButtons;
+
     static MissionPopup& Build(Engine::Transform& parent);
+    // Hands the quest lists, their badges and reward-all buttons to the daily, weekly and
+    // repeatable quest managers (Build does it for the managers already in the scene).
+    void LinkQuestManagers();
 
     void OnCreate() override;
 

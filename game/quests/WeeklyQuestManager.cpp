@@ -13,9 +13,15 @@
 namespace Kelvaran::Core {
 
 WeeklyQuestManager::WeeklyQuestManager()
-    : QuestProgressList(DataEventType::ModifyWeeklyQuestList, -1, [] { return CORE_CONFIG::QUEST_WEEKLY_CNT; }) {}
+    : PeriodQuestList(DataEventType::ModifyWeeklyQuestList, [] { return CORE_CONFIG::QUEST_WEEKLY_CNT; }, "QSW_",
+                      ChangeSourceType::WeeklyQuestClear, 2) {}
 
 void WeeklyQuestManager::OnCreate() { WFSingleton<WeeklyQuestManager>::OnCreate(); }
+
+void WeeklyQuestManager::DisplayTab(const std::string& serverTimeStr) {
+    CheckAndInitQuestsInner(serverTimeStr);
+    DisplayPeriodTab();
+}
 
 void WeeklyQuestManager::SetQuestResetTime(std::string text, bool isTrigger) {
     weeklyResetTime = std::move(text);

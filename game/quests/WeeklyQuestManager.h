@@ -4,24 +4,25 @@
 #include <functional>
 #include <string>
 
-#include "game/quests/QuestProgressList.h"
+#include "game/quests/PeriodQuestList.h"
 #include "game/tools/WFSingleton.h"
 
 namespace Kelvaran::Core {
 
 // The weekly quests ("QSW_"): a reset once the stored next-Monday 00:00 KST has passed.
 // CORE_CONFIG::QUEST_WEEKLY_CNT values, -1 for a missing one.
-class WeeklyQuestManager : public Wrenfold::Tools::WFSingleton<WeeklyQuestManager>, public QuestProgressList {
+class WeeklyQuestManager : public Wrenfold::Tools::WFSingleton<WeeklyQuestManager>, public PeriodQuestList {
 public:
     // The next reset as a UTC text; "InvalidTime" when there is none.
     std::string weeklyResetTime = "InvalidTime";
-    int32_t bonusRewarded = -1;
 
     std::function<void()> saveAndUpload;
 
     WeeklyQuestManager();
     void OnCreate() override;
     using QuestProgressList::CanClear;
+    // The list shown in the mission window: rows bound once, the reset test, a redraw.
+    void DisplayTab(const std::string& serverTimeStr);
     using QuestProgressList::ClaimQuest;
     using QuestProgressList::InitRewardedQuests;
     using QuestProgressList::IsCleared;

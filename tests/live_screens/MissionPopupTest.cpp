@@ -141,6 +141,7 @@ TEST_F(MissionTest, DailyMilestonesFollowTheClaimedQuestsAndPayOnce) {
     for (size_t i = 0; i < 4; ++i) list[i] = -1;
     daily.SetQuestList(list, false);
     daily.SetBonusRewarded(0, false);
+    daily.SetQuestStartTime(lastServerTime, false);  // no reset due today
     OpenFromHud();
     ASSERT_EQ(popup->currentFocusedQuestInnerTabType, 0);
 
