@@ -26,13 +26,13 @@ using Kelvaran::CORE_CONFIG;
 
 namespace {
 
-constexpr std::array<std::string_view, MissionPopup::kCategoryCount> kTabKeys = {"MISSION_TAB_QUEST",
+constexpr std::array<std::string_view, MissionPopup::kCategoryCount> kTabKeys = {"QUEST",
                                                                                  "MISSION_TAB_PROGRESS_PASS",
                                                                                  "MISSION_TAB_MONTHLY_PASS"};
 constexpr std::array<std::string_view, MissionPopup::kQuestInnerTabCount> kQuestTabKeys = {
     "QUEST_DAILY", "QUEST_WEEKLY", "QUEST_REPEATABLE"};
 constexpr std::array<std::string_view, MissionPopup::kProgressPassInnerTabCount> kProgressTabKeys = {
-    "SECTION_PASS_LOGIN", "SECTION_PASS_STAGE", "SECTION_PASS_HEROES_TOTAL_LEVEL"};
+    "SECTION_PASS_LOGIN", "SECTION_PASS_STAGE", "SECTION_PASS_HLEVEL"};
 constexpr std::array<std::string_view, MissionPopup::kMonthlyPassInnerTabCount> kMonthlyTabKeys = {
     "MONTHLY_PASS_REWARDS", "MONTHLY_PASS_QUESTS"};
 
@@ -106,7 +106,7 @@ MissionPopup& MissionPopup::Build(Engine::Transform& parent) {
     popup.notiObj = &KelvaranNotification::Build(host.transform(), "EntryNotification");
 
     Engine::GameObject& title = UIFactory::Box(panel, "TitleText", {0.5f, 0.96f}, {800, 80});
-    popup.labels.Add(UIFactory::AddText(title, "", 46), "MISSION_TITLE");
+    popup.labels.Add(UIFactory::AddText(title, "", 46), "QUEST");
     UIFactory::MakeButton(panel, "CloseButton", {0.94f, 0.96f}, {80, 80}, {}, "X", [&popup] { popup.ClosePopup(); });
 
     BuildTabRow<kCategoryCount>(panel, "Mission", 0.05f, kTabKeys, popup.labels, popup.missionTabButtons,
