@@ -13,9 +13,14 @@ namespace Kelvaran::Core {
 
 DailyQuestManager::DailyQuestManager()
     : PeriodQuestList(DataEventType::ModifyDailyQuestList, [] { return CORE_CONFIG::QUEST_DAILY_CNT; }, "QSD_",
-                      ChangeSourceType::DailyQuestClear, 3) {}
+                      ChangeSourceType::DailyQuestClear, 3, GeneralEventType::DailyInit) {}
 
-void DailyQuestManager::OnCreate() { WFSingleton<DailyQuestManager>::OnCreate(); }
+void DailyQuestManager::OnCreate() {
+    WFSingleton<DailyQuestManager>::OnCreate();
+    StartListening();
+}
+
+void DailyQuestManager::OnDestroy() { StopListening(); }
 
 void DailyQuestManager::DisplayTab(const std::string& serverTimeStr) {
     CheckAndInitQuestsInner(serverTimeStr);

@@ -20,6 +20,7 @@ public:
 
     DailyQuestManager();
     void OnCreate() override;
+    void OnDestroy() override;
     using QuestProgressList::CanClear;
     // The list shown in the mission window: rows bound once, the reset test, a redraw.
     void DisplayTab(const std::string& serverTimeStr);
@@ -34,7 +35,7 @@ public:
     // earlier KST date. A server time that does not read is never due.
     bool IsResetDue(const std::string& serverTimeStr) const;
     // When due: new start time, new targets, bonus milestones from the start, save and upload; true.
-    bool CheckAndInitQuestsInner(const std::string& serverTimeStr);
+    bool CheckAndInitQuestsInner(const std::string& serverTimeStr) override;
     // Whether the monthly routines are due at sign-in: no start time yet, or the start lies in an
     // earlier KST (year, month) than the login time.
     bool IsNewMonthSinceQuestStart(const std::string& loginTimeStr) const;

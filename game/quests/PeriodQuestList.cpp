@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 
 #include "game/data/KelvaranAssetManager.h"
+#include "game/data/SaveAndLoadManager.h"
+#include "game/tools/EventRegister.h"
 #include "game/holdings/RewardManager.h"
 #include "game/quests/MissionPopup.h"
 #include "game/shop/PurchaseManager.h"
@@ -15,11 +17,12 @@
 namespace Kelvaran::Core {
 
 PeriodQuestList::PeriodQuestList(DataEventType listEvent, std::function<int32_t()> questCount, std::string prefix,
-                                 ChangeSourceType source, int32_t milestoneStep)
+                                 ChangeSourceType source, int32_t milestoneStep, GeneralEventType periodInitEvent)
     : QuestProgressList(listEvent, -1, questCount),
       _prefix(std::move(prefix)),
       _source(source),
       _milestoneStep(milestoneStep),
+      _periodInitEvent(periodInitEvent),
       _count(std::move(questCount)) {
     // A claimed quest's next target comes from the quest table and the quest's measure.
     getNewTargetNum = [this](int32_t questIdx) {
@@ -148,6 +151,51 @@ std::vector<Reward> PeriodQuestList::OnClickRewardAllButton() {
     RewardManager::Instance().GetReward(rewards, _source, true);
     RewardManager::Instance().ShowRewardsPopup(rewards, true);
     return rewards;
+}
+
+namespace {
+bool IsAutoSaving() { return SaveAndLoadManager::HasInstance() && SaveAndLoadManager::Instance().isAutoSaving; }
+}  // namespace
+
+void PeriodQuestList::StartListening() {
+    Wrenfold::Tools::EventRegister::WFEventStartListening<DataEvent>(this);
+    Wrenfold::Tools::EventRegister::WFEventStartListening<PropertyDataEvent>(this);
+    Wrenfold::Tools::EventRegister::WFEventStartListening<GeneralEvent>(this);
+}
+
+void PeriodQuestList::StopListening() {
+    Wrenfold::Tools::EventRegister::WFEventStopListening<DataEvent>(this);
+    Wrenfold::Tools::EventRegister::WFEventStopListening<PropertyDataEvent>(this);
+    Wrenfold::Tools::EventRegister::WFEventStopListening<GeneralEvent>(this);
+}
+
+void PeriodQuestList::OnWFEvent(const DataEvent& dataEvent) {
+    switch (dataEvent.dataEventType) {
+        case DataEventType::ModifyBestStage:
+        case DataEventType::ModifyDungeonLevels:
+        case DataEventType::ModifyAdWatched:
+        case DataEventType::ModifySummonCount:
+            if (!IsAutoSaving()) return;
+            UpdateQuestUI();
+            CheckAndShowNoti(true);
+            UpdateRewardAllObjs();
+            break;
+        default: break;
+    }
+}
+
+void PeriodQuestList::OnWFEvent(const PropertyDataEvent& propertyDataEvent) {
+    if (propertyDataEvent.eventType != PropertyDataEventType::ModifyPropertyLevel || !IsAutoSaving()) return;
+    UpdateQuestUI();
+    CheckAndShowNoti(true);
+    UpdateRewardAllObjs();
+}
+
+void PeriodQuestList::OnWFEvent(const GeneralEvent& generalEvent) {
+    if (generalEvent.generalEventType != _periodInitEvent || !IsAutoSaving()) return;
+    CheckAndInitQuestsInner(generalEvent.extraInfo);
+    UpdateQuestUI();
+    CheckAndShowNoti(true);
 }
 
 }  // namespace Kelvaran::Core

@@ -11,6 +11,10 @@
 #include "game/quests/QuestCategory.h"
 #include "game/quests/QuestProgressList.h"
 #include "game/quests/QuestTabRows.h"
+#include "game/tools/DataEvent.h"
+#include "game/tools/GeneralEvent.h"
+#include "game/tools/PropertyDataEvent.h"
+#include "game/tools/WFEventListener.h"
 
 namespace Kelvaran::Core {
 
@@ -19,7 +23,10 @@ class MissionPopup;
 // What the daily and weekly quests share: a target per quest that a reset renews once claimed, the
 // rows and badge of their list in the mission window, single claims, reward-all and the bonus
 // milestones counted in claimed quests.
-class PeriodQuestList : public QuestProgressList {
+class PeriodQuestList : public QuestProgressList,
+                        public Wrenfold::Tools::WFEventListener<DataEvent>,
+                        public Wrenfold::Tools::WFEventListener<PropertyDataEvent>,
+                        public Wrenfold::Tools::WFEventListener<GeneralEvent> {
 public:
     int32_t bonusRewarded = -1;
     QuestTabRows tab;
@@ -48,10 +55,19 @@ public:
     // the milestones reached; answers what was granted.
     std::vector<Reward> OnClickRewardAllButton();
     bool IsBonusRow(int32_t questIdx) const;
+    virtual bool CheckAndInitQuestsInner(const std::string& serverTimeStr) = 0;
+
+    // While the game auto-saves: a change of a measure redraws the rows and the badge; the
+    // period's day-change event runs the reset test with its server time first.
+    void OnWFEvent(const DataEvent& dataEvent) override;
+    void OnWFEvent(const PropertyDataEvent& propertyDataEvent) override;
+    void OnWFEvent(const GeneralEvent& generalEvent) override;
 
 protected:
     PeriodQuestList(DataEventType listEvent, std::function<int32_t()> questCount, std::string prefix,
-                    ChangeSourceType source, int32_t milestoneStep);
+                    ChangeSourceType source, int32_t milestoneStep, GeneralEventType periodInitEvent);
+    void StartListening();
+    void StopListening();
     // Binds the rows once, runs the reset test, redraws.
     void DisplayPeriodTab();
 
@@ -61,6 +77,7 @@ private:
     std::string _prefix;
     ChangeSourceType _source;
     int32_t _milestoneStep;
+    GeneralEventType _periodInitEvent;
     std::function<int32_t()> _count;
 };
 

@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include "game/data/KelvaranAssetManager.h"
+#include "game/data/SaveAndLoadManager.h"
+#include "game/tools/EventRegister.h"
 #include "game/frame/CORE_CONFIG.h"
 #include "game/holdings/RewardManager.h"
 #include "game/quests/MissionPopup.h"
@@ -19,7 +21,22 @@ RepeatableQuestManager::RepeatableQuestManager()
     : QuestProgressList(DataEventType::ModifyRepeatableQuestList, 0,
                         [] { return CORE_CONFIG::QUEST_REPEATABLE_CNT; }) {}
 
-void RepeatableQuestManager::OnCreate() { WFSingleton<RepeatableQuestManager>::OnCreate(); }
+void RepeatableQuestManager::OnCreate() {
+    WFSingleton<RepeatableQuestManager>::OnCreate();
+    Wrenfold::Tools::EventRegister::WFEventStartListening<DataEvent>(this);
+}
+
+void RepeatableQuestManager::OnDestroy() { Wrenfold::Tools::EventRegister::WFEventStopListening<DataEvent>(this); }
+
+void RepeatableQuestManager::OnWFEvent(const DataEvent& dataEvent) {
+    const DataEventType type = dataEvent.dataEventType;
+    if (type != DataEventType::ModifyBestStage && type != DataEventType::ModifyAdWatched &&
+        type != DataEventType::ModifyDungeonLevels)
+        return;
+    if (!SaveAndLoadManager::HasInstance() || !SaveAndLoadManager::Instance().isAutoSaving) return;
+    UpdateQuestUI(true);
+    CheckAndShowNoti();
+}
 
 const Quest* RepeatableQuestManager::GetQuest(int32_t questIdx) const {
     if (!KelvaranAssetManager::HasInstance()) return nullptr;

@@ -6,6 +6,8 @@
 #include "game/holdings/Reward.h"
 #include "game/quests/QuestProgressList.h"
 #include "game/quests/QuestTabRows.h"
+#include "game/tools/DataEvent.h"
+#include "game/tools/WFEventListener.h"
 #include "game/tools/WFSingleton.h"
 
 namespace Kelvaran::Core {
@@ -17,7 +19,8 @@ class MissionPopup;
 // target T pays once per T of its measure, up to its maximum; claims go through one confirmed
 // reward-all. CORE_CONFIG::QUEST_REPEATABLE_CNT values, 0 for a missing one.
 class RepeatableQuestManager : public Wrenfold::Tools::WFSingleton<RepeatableQuestManager>,
-                               public QuestProgressList {
+                               public QuestProgressList,
+                               public Wrenfold::Tools::WFEventListener<DataEvent> {
 public:
     QuestTabRows tab;
     Engine::Handle<MissionPopup> missionPopup;
@@ -25,6 +28,10 @@ public:
 
     RepeatableQuestManager();
     void OnCreate() override;
+    void OnDestroy() override;
+    // While the game auto-saves, a new best stage, ad watch or dungeon level redraws the rows and
+    // the badge.
+    void OnWFEvent(const DataEvent& dataEvent) override;
 
     const Quest* GetQuest(int32_t questIdx) const;
     bool CanClearQuest(int32_t questIdx) const;

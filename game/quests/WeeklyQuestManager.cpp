@@ -14,9 +14,14 @@ namespace Kelvaran::Core {
 
 WeeklyQuestManager::WeeklyQuestManager()
     : PeriodQuestList(DataEventType::ModifyWeeklyQuestList, [] { return CORE_CONFIG::QUEST_WEEKLY_CNT; }, "QSW_",
-                      ChangeSourceType::WeeklyQuestClear, 2) {}
+                      ChangeSourceType::WeeklyQuestClear, 2, GeneralEventType::WeeklyInit) {}
 
-void WeeklyQuestManager::OnCreate() { WFSingleton<WeeklyQuestManager>::OnCreate(); }
+void WeeklyQuestManager::OnCreate() {
+    WFSingleton<WeeklyQuestManager>::OnCreate();
+    StartListening();
+}
+
+void WeeklyQuestManager::OnDestroy() { StopListening(); }
 
 void WeeklyQuestManager::DisplayTab(const std::string& serverTimeStr) {
     CheckAndInitQuestsInner(serverTimeStr);

@@ -20,6 +20,7 @@ public:
 
     WeeklyQuestManager();
     void OnCreate() override;
+    void OnDestroy() override;
     using QuestProgressList::CanClear;
     // The list shown in the mission window: rows bound once, the reset test, a redraw.
     void DisplayTab(const std::string& serverTimeStr);
@@ -35,7 +36,7 @@ public:
     bool IsResetDue(const std::string& serverTimeStr) const;
     // When due: the next Monday 00:00 KST as the new moment, new targets, bonus from the start,
     // save and upload; true.
-    bool CheckAndInitQuestsInner(const std::string& serverTimeStr);
+    bool CheckAndInitQuestsInner(const std::string& serverTimeStr) override;
 };
 
 }  // namespace Kelvaran::Core

@@ -3,6 +3,8 @@
 
 #include "LiveScreensScene.h"
 #include "game/combat/KelvaranPlayerManager.h"
+#include "game/data/SaveAndLoadManager.h"
+#include "game/tools/GeneralEvent.h"
 #include "game/quests/DailyQuestManager.h"
 #include "game/quests/MissionPopup.h"
 #include "game/quests/QuestListIndex.h"
@@ -166,6 +168,32 @@ TEST_F(QuestListsTest, RepeatableRewardAllPaysWholeTargetsMergedPerKind) {
     EXPECT_EQ(TextOf(repeatable->tab.Row(0)->questProgressText), "40/50");
     EXPECT_FALSE(popup->questInnerTabNotiObjs[2].Get()->isOn());
     EXPECT_TRUE(repeatable->OnClickRewardAllButton().empty());
+}
+
+TEST_F(QuestListsTest, MeasureEventsAndTheDayChangeRedrawTheListsOnlyWhileAutoSaving) {
+    std::vector<mpz_class> list(static_cast<size_t>(Kelvaran::CORE_CONFIG::QUEST_DAILY_CNT), mpz_class(1000000));
+    list[0] = 45;
+    daily->SetQuestList(list, false);
+    daily->SetBonusRewarded(0, false);
+    OpenDaily();
+    daily->CheckAndShowNoti(false);
+    ASSERT_FALSE(popup->questInnerTabNotiObjs[0].Get()->isOn());
+
+    KelvaranPlayerManager::Instance().bestStage = 45;
+    DataEvent::Trigger(DataEventType::ModifyBestStage);
+    EXPECT_FALSE(popup->questInnerTabNotiObjs[0].Get()->isOn());  // on the title screen: nothing changes
+    SaveAndLoadManager::Instance().isAutoSaving = true;
+    DataEvent::Trigger(DataEventType::ModifyBestStage);
+    EXPECT_TRUE(popup->questInnerTabNotiObjs[0].Get()->isOn());
+    EXPECT_TRUE(daily->tab.Row(0)->rewardButton.Get()->interactable);
+
+    // A new KST day gives claimed quests new targets and the milestones start again.
+    daily->OnClickRewardButton(0);
+    ASSERT_EQ(daily->questProgressList[0], -1);
+    GeneralEvent::Trigger(GeneralEventType::DailyInit, "2024-05-10T15:00:00.000Z");
+    EXPECT_EQ(daily->questProgressList[0], 45 + 5);  // best stage plus the quest's target
+    EXPECT_EQ(daily->bonusRewarded, -1);
+    SaveAndLoadManager::Instance().isAutoSaving = false;
 }
 
 }  // namespace
