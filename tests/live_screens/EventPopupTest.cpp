@@ -3,6 +3,7 @@
 
 #include "LiveScreensScene.h"
 #include "game/live/EventPopup.h"
+#include "game/live/SupportEventPopup.h"
 #include "game/tools/KelvaranToolsRemainingTime.h"
 
 namespace LiveScreens {
@@ -105,6 +106,16 @@ TEST_F(EventHubTest, RowsOpenTheirEventAndTheHubBadgeSumsTheEventBadges) {
     hub->SetEventNotification(EventType::RoutineEvent, false);
     EXPECT_FALSE(hub->mainNotification.Get()->isOn());
     EXPECT_EQ(drawerUpdates, 1);
+}
+
+TEST_F(EventHubTest, AnEventPopupsBadgeReachesTheHub) {
+    SupportEventPopup& support = SupportEventPopup::Build(canvas->transform());
+    support.onNotificationChanged = [this](bool on) { hub->SetEventNotification(EventType::SupportEvent, on); };
+    support.RefreshAndUpdateNoti("2024-06-15T03:00:00.000Z");
+    EXPECT_TRUE(hub->indexNotifications[1].Get()->isOn());
+    EXPECT_TRUE(hub->mainNotification.Get()->isOn());
+    ASSERT_TRUE(support.ClaimReward("2024-06-15T03:00:00.000Z"));
+    EXPECT_FALSE(hub->mainNotification.Get()->isOn());
 }
 
 }  // namespace
