@@ -22,6 +22,7 @@ bool EventDetailPopup::CheckRewardable(const std::string& serverTimeStr) const {
 
 void EventDetailPopup::RefreshAndUpdateNoti(const std::string& lastServerTimeStr) {
     isNotificationOn = CheckRewardable(lastServerTimeStr);
+    if (onNotificationChanged) onNotificationChanged(isNotificationOn);
 }
 
 std::optional<int32_t> EventDetailPopup::ClaimReward(const std::string& serverTimeStr) {

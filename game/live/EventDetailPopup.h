@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -17,8 +18,10 @@ class EventDetailPopup : public KelvaranPopup {
 public:
     int32_t rewardedIndex = -1;
     std::string rewardedLastTime = "InvalidTime";
-    // The event hub's badge of this event, as last computed.
+    // The event hub's badge of this event, as last computed, and where it goes
+    // (EventPopup.SetEventNotification(eventType(), on)).
     bool isNotificationOn = false;
+    std::function<void(bool on)> onNotificationChanged;
 
     // Stores both; raises the event's data event when isTrigger is true.
     void SetRewardedStatus(int32_t idx, std::string lastTime, bool isTrigger);

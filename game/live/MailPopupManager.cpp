@@ -1,5 +1,7 @@
 #include "game/live/MailPopupManager.h"
 
+#include <charconv>
+
 #include <array>
 #include <chrono>
 #include <utility>
@@ -12,6 +14,7 @@
 #include "game/frame/KstCalendar.h"
 #include "game/quests/StoredTime.h"
 #include "game/tools/DataEvent.h"
+#include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/KelvaranToolsLog.h"
 
 namespace Kelvaran::Core {
@@ -182,6 +185,43 @@ void MailPopupManager::CheckNotiObj(const std::string& serverTimeStr) {
             if (inner && rankPosts && *rankPosts > 0) inner->ShowNormalBadge();
         });
     });
+}
+
+std::string MailPopupManager::GetLocalizedMailText(std::string_view code) {
+    std::string text = KelvaranTools::GetLocalizedMailString(code);
+    if (text.empty()) text = KelvaranTools::GetLocalizedString("General", code);
+    return text.empty() ? std::string(code) : text;
+}
+
+std::optional<std::string> MailPopupManager::GetRankMailTitle(std::string_view titleCode, std::string_view messageCode) {
+    const size_t underscore = titleCode.find('_');
+    if (underscore == std::string_view::npos) return std::nullopt;
+    const std::string_view key = titleCode.substr(0, underscore);
+    const std::string_view numberText = titleCode.substr(underscore + 1);
+    int64_t number = 0;
+    const auto [end, error] = std::from_chars(numberText.data(), numberText.data() + numberText.size(), number);
+    if (numberText.empty() || error != std::errc() || end != numberText.data() + numberText.size()) return std::nullopt;
+
+    std::string rank;
+    if (messageCode == "RANK_ALL") {
+        rank = KelvaranTools::GetLocalizedString("General", "RANK_ALL");
+    } else if (const size_t dash = messageCode.find('-'); dash != std::string_view::npos) {
+        rank = KelvaranTools::GetLocalizedString("General", "RANK_RANGE", std::string(messageCode.substr(0, dash)),
+                                                 std::string(messageCode.substr(dash + 1)));
+    } else {
+        rank = KelvaranTools::GetLocalizedString("General", "RANK_SINGLE", std::string(messageCode));
+    }
+    const std::string name = titleCode.find("DarkCubeRank") != std::string_view::npos
+                                 ? KelvaranTools::GetLocalizedString("General", key)
+                                 : KelvaranTools::GetLocalizedString("General", key, std::to_string(number));
+    return name + " " + rank;
+}
+
+std::string MailPopupManager::GetLocalizeHistoryMailTitleText(std::string_view titleCode, std::string_view messageCode) {
+    std::string text = KelvaranTools::GetLocalizedMailString(titleCode);
+    if (text.empty()) text = KelvaranTools::GetLocalizedString("General", titleCode);
+    if (!text.empty()) return text;
+    return GetRankMailTitle(titleCode, messageCode).value_or(std::string(titleCode));
 }
 
 }  // namespace Kelvaran::Core

@@ -66,6 +66,16 @@ public:
     bool IsInReleaseGiftWindow(const std::string& serverTimeStr) const;
     bool HasWaitingReleaseGift() const;
 
+    // A mail code's text: its "Mail" entry, else its "Localization" entry, else the code itself.
+    static std::string GetLocalizedMailText(std::string_view code);
+    // The title of a rank mail: the rank key's text (formatted with its number unless it is the
+    // dark-cube ranking), a blank and the rank text of the message code ("RANK_ALL", a range "a-b"
+    // or one rank). Nothing when the title code is not key "_" number.
+    static std::optional<std::string> GetRankMailTitle(std::string_view titleCode, std::string_view messageCode);
+    // The title of a history record: the code's "Mail" text, else its "Localization" text, else the
+    // rank title, else the code itself.
+    static std::string GetLocalizeHistoryMailTitleText(std::string_view titleCode, std::string_view messageCode);
+
     // The badge before the post box is opened: Ad when the ad mail waits; Normal when a release gift
     // waits in its window, else when the backend has an admin post, else a rank post.
     void CheckNotiObj(const std::string& serverTimeStr);

@@ -98,9 +98,8 @@ bool MonthlyPassManager::IsRewardTabBadgeOn() const {
 }
 
 int32_t MonthlyPassManager::GetMonthlyPassHeroIdx(int32_t passIdx) {
-    const auto& heroes = CORE_CONFIG::MONTHLY_PASS_HERO_IDX;
-    if (passIdx < 0 || static_cast<size_t>(passIdx) >= heroes.size()) return 0;
-    return heroes[static_cast<size_t>(passIdx)];
+    if (passIdx < 0 || passIdx >= std::ssize(CORE_CONFIG::MONTHLY_PASS_HERO_IDX)) return 0;
+    return CORE_CONFIG::MONTHLY_PASS_HERO_IDX[static_cast<size_t>(passIdx)];
 }
 
 int32_t MonthlyPassManager::GetNextPassIdx() const {

@@ -76,7 +76,8 @@ public:
     // The next pass hero: after currentMonthlyPassIdx, the first of MONTHLY_PASS_HERO_IDX not
     // owned; -1 when all are owned.
     int32_t GetNextPassIdx() const;
-    // The hero a pass index gives; 0 for no pass (-1) or an index past the table.
+    // The hero of a pass: MONTHLY_PASS_HERO_IDX[passIdx]; 0 for -1 (no pass yet) and for an index
+    // outside the table.
     static int32_t GetMonthlyPassHeroIdx(int32_t passIdx);
     // A new cycle when none started or 28 days have passed since the start date (KST): tickets,
     // claims, chests and the premium flag start over with the next pass hero, then save and

@@ -1,7 +1,7 @@
 #include "game/live/UrgentNoticePopup.h"
 
 #include "engine/UIFactory.h"
-#include "game/tools/KelvaranToolsLocalization.h"
+#include "game/live/MailPopupManager.h"
 
 namespace Kelvaran::Core {
 
@@ -47,7 +47,7 @@ void UrgentNoticePopup::ShowUrgentNotice(const std::string& commentCode) {
 }
 
 void UrgentNoticePopup::ShowUrgentNotice() {
-    shownText = KelvaranTools::GetLocalizedMailString(_commentCode);
+    shownText = MailPopupManager::GetLocalizedMailText(_commentCode);
     OpenPopup();
 }
 

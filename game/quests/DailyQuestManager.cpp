@@ -12,9 +12,20 @@
 namespace Kelvaran::Core {
 
 DailyQuestManager::DailyQuestManager()
-    : QuestProgressList(DataEventType::ModifyDailyQuestList, -1, [] { return CORE_CONFIG::QUEST_DAILY_CNT; }) {}
+    : PeriodQuestList(DataEventType::ModifyDailyQuestList, [] { return CORE_CONFIG::QUEST_DAILY_CNT; }, "QSD_",
+                      ChangeSourceType::DailyQuestClear, 3, GeneralEventType::DailyInit) {}
 
-void DailyQuestManager::OnCreate() { WFSingleton<DailyQuestManager>::OnCreate(); }
+void DailyQuestManager::OnCreate() {
+    WFSingleton<DailyQuestManager>::OnCreate();
+    StartListening();
+}
+
+void DailyQuestManager::OnDestroy() { StopListening(); }
+
+void DailyQuestManager::DisplayTab(const std::string& serverTimeStr) {
+    CheckAndInitQuestsInner(serverTimeStr);
+    DisplayPeriodTab();
+}
 
 void DailyQuestManager::SetQuestStartTime(std::string text, bool isTrigger) {
     questStartTime = std::move(text);

@@ -13,9 +13,20 @@
 namespace Kelvaran::Core {
 
 WeeklyQuestManager::WeeklyQuestManager()
-    : QuestProgressList(DataEventType::ModifyWeeklyQuestList, -1, [] { return CORE_CONFIG::QUEST_WEEKLY_CNT; }) {}
+    : PeriodQuestList(DataEventType::ModifyWeeklyQuestList, [] { return CORE_CONFIG::QUEST_WEEKLY_CNT; }, "QSW_",
+                      ChangeSourceType::WeeklyQuestClear, 2, GeneralEventType::WeeklyInit) {}
 
-void WeeklyQuestManager::OnCreate() { WFSingleton<WeeklyQuestManager>::OnCreate(); }
+void WeeklyQuestManager::OnCreate() {
+    WFSingleton<WeeklyQuestManager>::OnCreate();
+    StartListening();
+}
+
+void WeeklyQuestManager::OnDestroy() { StopListening(); }
+
+void WeeklyQuestManager::DisplayTab(const std::string& serverTimeStr) {
+    CheckAndInitQuestsInner(serverTimeStr);
+    DisplayPeriodTab();
+}
 
 void WeeklyQuestManager::SetQuestResetTime(std::string text, bool isTrigger) {
     weeklyResetTime = std::move(text);
