@@ -25,6 +25,11 @@ void EventDetailPopup::RefreshAndUpdateNoti(const std::string& lastServerTimeStr
     if (onNotificationChanged) onNotificationChanged(isNotificationOn);
 }
 
+void EventDetailPopup::SetUI(const std::string& serverTimeStr) {
+    isGetButtonInteractable = CheckRewardable(serverTimeStr);
+    focusedDayIdx = isGetButtonInteractable ? rewardedIndex + 1 : -1;
+}
+
 std::optional<int32_t> EventDetailPopup::ClaimReward(const std::string& serverTimeStr) {
     if (!CheckRewardable(serverTimeStr)) return std::nullopt;
     const int32_t day = rewardedIndex + 1;

@@ -30,6 +30,11 @@ public:
     bool CheckRewardable(const std::string& serverTimeStr) const;
     // The hub badge for that server time (the registry passes the last known server time).
     void RefreshAndUpdateNoti(const std::string& lastServerTimeStr);
+    // The board at t: whether today's reward can be taken (the get button, the already-received
+    // mark), the day in focus (-1 when none) and the days claimed.
+    bool isGetButtonInteractable = false;
+    int32_t focusedDayIdx = -1;
+    void SetUI(const std::string& serverTimeStr);
     // The claim at a freshly fetched server time: re-tested, then the day stored with the event.
     // Gives the day claimed (0-based), which the caller pays; nothing when not claimable.
     std::optional<int32_t> ClaimReward(const std::string& serverTimeStr);

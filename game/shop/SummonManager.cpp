@@ -1,16 +1,17 @@
 #include "game/shop/SummonManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Random.h"
 #include "game/data/KelvaranAssetManager.h"
+#include "game/frame/CORE_CONFIG.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/shop/SummonProbType.h"
-
-#include <utility>
-
-#include "game/frame/CORE_CONFIG.h"
+#include "game/tools/COLOR_PRESET.h"
 #include "game/tools/DataEvent.h"
+#include "game/tools/KelvaranToolsLocalization.h"
+#include "game/tools/NumberFormat.h"
 
 namespace Kelvaran::Core {
 
@@ -140,6 +141,45 @@ int32_t SummonManager::GetOnePropertyByTable(PropertyType type, int32_t summonLe
         return entry;
     }
     return 0;
+}
+
+void SummonManager::UpdateSummonCountGauge(SummonType summonType) {
+    if (summonType == SummonType::DarkCube) {
+        if (updateDarkCubeGauge) updateDarkCubeGauge();
+        return;
+    }
+    const auto kind = static_cast<size_t>(summonType);
+    if (kind >= summonGauges.size()) return;
+    const auto& thresholds = CORE_CONFIG::CNT_FOR_NEXT_SUMMON_LEVEL[kind];
+    const int32_t maxLevel = CORE_CONFIG::MAX_SUMMON_LEVEL[kind];
+    const int32_t level = std::max(1, GetSummonLevel(summonType));
+    const int64_t count = GetSummonCount(summonType);
+    const int64_t base = thresholds[static_cast<size_t>(std::min(level, maxLevel) - 1)];
+    SummonGauge& gauge = summonGauges[kind];
+    gauge.levelText = KelvaranTools::GetLocalizedString("General", "LEVEL_N", level);
+    auto thousands = [](int64_t value) { return NumberFormat::Grouped(value); };
+    if (level < maxLevel) {
+        const int64_t next = thresholds[static_cast<size_t>(level)];
+        gauge.countText = thousands(count - base) + "/" + thousands(next - base);
+        gauge.fill = next > base ? static_cast<float>(count - base) / static_cast<float>(next - base) : 1.0f;
+    } else {
+        gauge.countText = thousands(count) + "(MAX)";
+        gauge.fill = 1.0f;
+    }
+}
+
+void SummonManager::UpdateFreeSummonButtonStatus(SummonType summonType) {
+    const auto kind = static_cast<size_t>(summonType);
+    if (kind >= freeSummonButtons.size() || kind >= freeSummonRemainedList.size()) return;
+    const int32_t left = freeSummonRemainedList[kind];
+    FreeSummonButton& button = freeSummonButtons[kind];
+    button.usable = left > 0;
+    button.text = "(" + std::to_string(left) + "/" + std::to_string(CORE_CONFIG::FREE_SUMMON_CNT) + ")";
+    button.textColor = left > 0 ? COLOR_PRESET::KELVARAN_WHITE : COLOR_PRESET::KELVARAN_PASTEL_RED;
+}
+
+void SummonManager::UpdateAllFreeSummonButtonsStatus() {
+    for (size_t kind = 0; kind < freeSummonButtons.size(); ++kind) UpdateFreeSummonButtonStatus(static_cast<SummonType>(kind));
 }
 
 }  // namespace Kelvaran::Core

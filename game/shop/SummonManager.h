@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <array>
+#include <functional>
+#include <string>
 #include <vector>
 
+#include "engine/Color.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "game/frame/PropertyType.h"
@@ -54,6 +58,27 @@ public:
     // every entry is full.
     static int32_t GetOnePropertyByTable(PropertyType type, int32_t summonLevel);
     bool IsPopupOpen() const;
+
+    // The summon tab's level gauge of a kind: its level text, count text and fill.
+    struct SummonGauge {
+        std::string levelText;
+        std::string countText;
+        float fill = 0.0f;
+    };
+    std::array<SummonGauge, 7> summonGauges;
+    // The dark-cube gauge belongs to the routine event's screen; set by the scene's owner.
+    std::function<void()> updateDarkCubeGauge;
+    void UpdateSummonCountGauge(SummonType summonType);
+
+    // A free summon button: usable while free summons are left, its "(left/3)" text red at 0.
+    struct FreeSummonButton {
+        bool usable = false;
+        std::string text;
+        Engine::Color textColor;
+    };
+    std::array<FreeSummonButton, 7> freeSummonButtons;
+    void UpdateFreeSummonButtonStatus(SummonType summonType);
+    void UpdateAllFreeSummonButtonsStatus();
 
 private:
     static bool IsCountedKind(SummonType summonType);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/UIFactory.h"
 #include "game/combat/KelvaranPlayerManager.h"
+#include "game/holdings/KelvaranPropertyManager.h"
 #include "game/stage/DungeonManager.h"
 #include "game/stage/KelvaranLevelManager.h"
 #include "game/tools/EnumNames.h"
@@ -12,9 +14,27 @@ namespace Kelvaran::Core {
 
 void DungeonSelectPopup::OnCreate() {
     KelvaranPopup::OnCreate();
-    BuildFrame({270.0f, 460.0f});
+    Engine::Transform& panel = BuildFrame({270.0f, 460.0f});
     for (int32_t kind = 0; kind < DungeonManager::kDungeonCount; ++kind) {
         dungeonSelectIndices.emplace_back(static_cast<DungeonType>(kind));
+    }
+    for (int32_t slot = 0; slot < 3; ++slot) {
+        Engine::GameObject& figure = Engine::UIFactory::Box(panel, "PartyFigure" + std::to_string(slot),
+                                                            {0.3f + 0.2f * static_cast<float>(slot), 0.85f}, {60, 60});
+        uiCharacters.emplace_back(&UICharacter::Build(figure.transform(), "UICharacter"));
+    }
+}
+
+void DungeonSelectPopup::RefreshCharacterAnim() {
+    const std::vector<int32_t> party = KelvaranPlayerManager::Instance().joinedCharacterNameTypes.value_or(std::vector<int32_t>{});
+    const std::vector<int32_t>& wings = KelvaranPropertyManager::Instance().equippedWings;
+    for (size_t slot = 0; slot < uiCharacters.size(); ++slot) {
+        UICharacter* figure = uiCharacters[slot].Get();
+        if (!figure) continue;
+        const int32_t hero = slot < party.size() ? party[slot] : 0;
+        figure->gameObject().SetActive(hero > 0);
+        if (hero <= 0) continue;
+        figure->SetCharacterGeneral(hero, slot < wings.size() ? wings[slot] : 0, false);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "game/holdings/Reward.h"
 #include "game/stage/DungeonSelectIndex.h"
 #include "game/ui/KelvaranPopup.h"
+#include "game/ui/UICharacter.h"
 
 namespace Kelvaran::Core {
 
@@ -52,6 +53,10 @@ public:
     void SetDifficulty(DungeonType dungeonType, int32_t difficulty);
     void UpdateNotifications();
     DungeonSelectIndex* GetDungeonSelectIndex(DungeonType dungeonType);
+    // The party figures of the overview, one per party slot: each hero with its slot's wing,
+    // standing; an empty slot's figure hidden.
+    std::vector<Engine::Handle<UICharacter>> uiCharacters;
+    void RefreshCharacterAnim();
 };
 
 }  // namespace Kelvaran::Core
