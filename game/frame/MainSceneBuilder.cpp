@@ -69,7 +69,14 @@
 #include "game/stage/KelvaranLevelManager.h"
 #include "game/stage/TouchRegionManager.h"
 #include "game/gear/SoulWeaponManager.h"
+#include "game/live/EventPopup.h"
+#include "game/live/MailDetailPopup.h"
 #include "game/live/MonthlyPassManager.h"
+#include "game/live/MonthlyPassPurchasePopup.h"
+#include "game/live/NoticePopupManager.h"
+#include "game/live/RoutineEventPopup.h"
+#include "game/live/SpireLifeGuidePurchasePopup.h"
+#include "game/quests/MissionPopup.h"
 #include "game/live/ProgressPassManager.h"
 #include "game/live/RoutineEventManager.h"
 #include "game/quests/DailyQuestManager.h"
@@ -264,6 +271,13 @@ void BuildPopups(Engine::Scene& scene, Engine::Transform& uiRoot, Engine::Transf
     SynergyDetailPopup::Build(parent);
     SoulWeaponDetailPopup::Build(parent);
     SoulWeaponSummonResultPopup::Build(parent);
+    MissionPopup::Build(parent);
+    MonthlyPassPurchasePopup::Build(parent);
+    EventPopup::Build(parent);
+    SpireLifeGuidePurchasePopup::Build(parent);
+    RoutineEventPopup::Build(parent);
+    NoticePopupManager::Build(parent);
+    MailDetailPopup::Build(parent);
     KelvaranPopupManager& registry = registryObject.AddComponent<KelvaranPopupManager>();
     WireRegistry(registry, context.backendClient != nullptr);
 }
@@ -303,6 +317,9 @@ void WireRegistry(KelvaranPopupManager& registry, bool hasBackend) {
     r.uploadToServer = [] { SaveAndLoadManager::Instance().UploadToServer(); };
     r.myLoginTime = [] { return ServerManager::Instance().myLoginTime; };
     r.myLastServerTime = [] { return ServerManager::Instance().myLastServerTime; };
+    r.updateDarkCubeRanking = [](const std::string& rankingUUID, const std::string& serverTime) {
+        ServerManager::Instance().UpdateBackendDarkCubeRanking(rankingUUID, serverTime);
+    };
 }
 
 // The flow's steps into the drawers, the power save and the analytics.
@@ -359,7 +376,6 @@ void MainSceneBuilder::BuildLoadingScene(Engine::Scene& scene) {
     Engine::GameObject& dimming = UIFactory::Stretched(canvas.transform(), "FadeDimming");
     controller.fadeDimming = &UIFactory::AddImage(dimming, "Dimming", Engine::Color{0, 0, 0, 1}, false);
     root.SetActive(true);
-    ScreenLinks::LinkAll(KelvaranPopupManager::Instance(), context.settingsStore);
 }
 
 void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneContext& context) {

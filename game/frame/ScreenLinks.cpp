@@ -66,8 +66,8 @@ int32_t ClampToInt(int64_t amount) {
 
 void PlayRewardedAd(std::function<void(bool)> done) { AdManager::Instance().PlayRewardedAd(std::move(done)); }
 
-void ShowItemReward(ItemType item, int64_t amount) {
-    RewardManager::Instance().ShowRewardsPopup({Reward(RewardType::Item, amount, std::string(EnumName(item)))}, true);
+void ShowReward(RewardType type, int64_t amount) {
+    RewardManager::Instance().ShowRewardsPopup(std::vector<Reward>{Reward(type, mpz_class(static_cast<long>(amount)))}, true);
 }
 
 // The presentation's caller goes on once the player has finished it.
@@ -163,7 +163,7 @@ void ScreenLinks::LinkSoulWeapons(KelvaranPopupManager& registry, Engine::Settin
     manager.getJoinedPos = [](int32_t heroIdx) { return KelvaranPlayerManager::Instance().GetJoinedPos(heroIdx); };
     SoulWeaponManager::Services services;
     services.showErrorToast = [](std::string_view key) { Toast(key, ToastType::ERROR); };
-    services.showSoulPowderReward = [](int64_t powder) { ShowItemReward(ItemType::SoulPowder, powder); };
+    services.showSoulPowderReward = [](int64_t powder) { ShowReward(RewardType::SoulPowder, powder); };
     services.askConfirm = AskConfirm;
     services.closeDetailPopup = [](bool playSound) {
         if (SoulWeaponDetailPopup* popup = KelvaranPopupManager::Instance().soulWeaponDetailPopup.Get())
@@ -186,7 +186,7 @@ void ScreenLinks::LinkSoulWeapons(KelvaranPopupManager& registry, Engine::Settin
         inventory->getSoulPowder = [&holdings] { return static_cast<int64_t>(holdings.GetItem(ItemType::SoulPowder)); };
         inventory->useSoulPowder = [&holdings](int64_t amount) { holdings.UseItem(ItemType::SoulPowder, ClampToInt(amount)); };
         inventory->earnSoulFire = [&holdings](int64_t amount) { holdings.EarnItem(ItemType::SoulFire, ClampToInt(amount)); };
-        inventory->showSoulFireReward = [](int64_t amount) { ShowItemReward(ItemType::SoulFire, amount); };
+        inventory->showSoulFireReward = [](int64_t amount) { ShowReward(RewardType::SoulFire, amount); };
         inventory->getHeroSynergy = SoulWeaponInventoryPopup::HeroSynergyFromAssets;
     }
     if (selection) {
@@ -199,7 +199,7 @@ void ScreenLinks::LinkSoulWeapons(KelvaranPopupManager& registry, Engine::Settin
                 network->ShowNetworkCheck({});
         };
         s.askConfirm = AskConfirm;
-        s.showSoulPowderReward = [](int64_t powder) { ShowItemReward(ItemType::SoulPowder, powder); };
+        s.showSoulPowderReward = [](int64_t powder) { ShowReward(RewardType::SoulPowder, powder); };
         s.checkAndShowRatePopup = [] {
             if (RatePopup* rate = KelvaranPopupManager::Instance().ratePopup.Get()) rate->CheckAndShowRatePopup(RateSource::SoulWeapon);
         };

@@ -97,6 +97,13 @@ bool MonthlyPassManager::IsRewardTabBadgeOn() const {
            (premiumPassIsPurchased == 1 && premiumRewarded + 1 < reachable);
 }
 
+void MonthlyPassManager::CheckNoti() {
+    bool questTabOn = false;
+    for (int32_t quest = 0; quest < static_cast<int32_t>(passQuestStatusList.size()) && !questTabOn; ++quest)
+        questTabOn = canClearQuest && canClearQuest(quest);
+    if (showBadges) showBadges(questTabOn, IsRewardTabBadgeOn());
+}
+
 int32_t MonthlyPassManager::GetMonthlyPassHeroIdx(int32_t passIdx) {
     if (passIdx < 0 || passIdx >= std::ssize(CORE_CONFIG::MONTHLY_PASS_HERO_IDX)) return 0;
     return CORE_CONFIG::MONTHLY_PASS_HERO_IDX[static_cast<size_t>(passIdx)];

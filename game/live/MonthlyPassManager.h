@@ -40,6 +40,10 @@ public:
     std::function<void()> saveAndUpload;
     // A pass quest's new target: its measure now plus its table target (the quest-table owner).
     std::function<mpz_class(int32_t questIdx)> getNewTargetNum;
+    // Whether a pass quest could be claimed now (its target reached, premium quests only with the
+    // pass bought), and where the two tab badges go (the mission window's).
+    std::function<bool(int32_t questIdx)> canClearQuest;
+    std::function<void(bool questTabOn, bool rewardTabOn)> showBadges;
 
     void OnCreate() override;
 
@@ -73,6 +77,8 @@ public:
     // The rewards tab's badge: a bonus chest to open, or a free (or, with the pass, premium) entry
     // up to min(30, level) not yet claimed.
     bool IsRewardTabBadgeOn() const;
+    // The quest and reward tab badges from the state, handed to showBadges.
+    void CheckNoti();
     // The next pass hero: after currentMonthlyPassIdx, the first of MONTHLY_PASS_HERO_IDX not
     // owned; -1 when all are owned.
     int32_t GetNextPassIdx() const;

@@ -17,9 +17,12 @@
 #include "game/holdings/KelvaranSpecManager.h"
 #include "game/stage/DungeonManager.h"
 #include "game/stage/TouchRegionManager.h"
+#include "game/live/MonthlyPassManager.h"
+#include "game/live/ProgressPassManager.h"
 #include "game/live/RoutineEventManager.h"
 #include "game/quests/DailyQuestManager.h"
 #include "game/quests/GuideTutorialManager.h"
+#include "game/quests/RepeatableQuestManager.h"
 #include "game/quests/WeeklyQuestManager.h"
 #include "game/shop/ConditionalProductManager.h"
 #include "game/shop/PurchaseManager.h"
@@ -90,6 +93,13 @@ void KelvaranPopupManager::OnCreate() {
     popupPackagePopup = self.GetComponentInChildren<PopupPackagePopup>(true);
     purchaseGemPopup = self.GetComponentInChildren<PurchaseGemPopup>(true);
     conditionalProductPopup = self.GetComponentInChildren<ConditionalProductPopup>(true);
+    missionPopup = self.GetComponentInChildren<MissionPopup>(true);
+    monthlyPassPurchasePopup = self.GetComponentInChildren<MonthlyPassPurchasePopup>(true);
+    eventPopup = self.GetComponentInChildren<EventPopup>(true);
+    spireLifeGuidePurchasePopup = self.GetComponentInChildren<SpireLifeGuidePurchasePopup>(true);
+    routineEventPopup = self.GetComponentInChildren<RoutineEventPopup>(true);
+    noticePopupManager = self.GetComponentInChildren<NoticePopupManager>(true);
+    mailDetailPopup = self.GetComponentInChildren<MailDetailPopup>(true);
 
     using Wrenfold::Tools::EventRegister;
     EventRegister::WFEventStartListening<DataEvent>(this);
@@ -110,7 +120,8 @@ int KelvaranPopupManager::registeredPopupCount() const {
     note(synergyDetailPopup), note(dungeonResultPopup), note(shopPopup), note(purchaseConfirmPopup), note(unlockPopup);
     note(purchaseEventPopup), note(summonProbPopup), note(heroSummonProbPopup), note(clearGuidePopup);
     note(soulWeaponDetailPopup), note(soulWeaponSummonResultPopup), note(popupPackagePopup), note(purchaseGemPopup);
-    note(conditionalProductPopup);
+    note(conditionalProductPopup), note(missionPopup), note(monthlyPassPurchasePopup), note(eventPopup);
+    note(spireLifeGuidePurchasePopup), note(routineEventPopup), note(noticePopupManager), note(mailDetailPopup);
     return count;
 }
 
@@ -186,9 +197,8 @@ void KelvaranPopupManager::ResetAfterDownload() {
     WeeklyQuestManager::Instance().CheckAndShowNoti(false);
     RepeatableQuestManager::Instance().CheckAndShowNoti();
     ProgressPassManager::Instance().CheckNoti();
-    MonthlyPassManager& monthlyPass = MonthlyPassManager::Instance();
-    monthlyPass.UpdateAllRewardedState();
-    monthlyPass.CheckNoti();
+    // The pass's entries are drawn when its screen opens; its badges are kept here.
+    MonthlyPassManager::Instance().CheckNoti();
     if (dailyDue) InitDailyRoutines();
     if (weeklyDue) InitWeeklyRoutines();
     if (monthlyDue) InitMonthlyRoutines();

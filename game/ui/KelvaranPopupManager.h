@@ -33,6 +33,13 @@
 #include "game/stage/DungeonResultPopup.h"
 #include "game/live/CouponPopup.h"
 #include "game/live/DailyRewardPopup.h"
+#include "game/live/EventPopup.h"
+#include "game/live/MailDetailPopup.h"
+#include "game/live/NoticePopupManager.h"
+#include "game/live/MonthlyPassPurchasePopup.h"
+#include "game/live/RoutineEventPopup.h"
+#include "game/live/SpireLifeGuidePurchasePopup.h"
+#include "game/quests/MissionPopup.h"
 #include "game/live/LaunchEventPopup.h"
 #include "game/live/MailPopupManager.h"
 #include "game/live/RankingPopup.h"
@@ -56,15 +63,6 @@
 #include "game/ui/SliderPopup.h"
 
 namespace Kelvaran::Core {
-
-// Popups of subsystems still being built: their properties stay empty until their classes exist.
-class MissionPopup;
-class MonthlyPassPurchasePopup;
-class NoticePopupManager;
-class MailDetailPopup;
-class EventPopup;
-class SpireLifeGuidePurchasePopup;
-class RoutineEventPopup;
 
 // The popup registry: one property per popup of the scene (each popup is a child of the
 // registry's object), the refresh of open popups on data events while the game is auto-saving,

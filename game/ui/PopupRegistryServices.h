@@ -13,6 +13,8 @@ struct PopupRegistryServices {
     std::function<void()> uploadToServer;             // SaveAndLoadManager.UploadToServer, no callback
     std::function<std::string()> myLoginTime;         // ServerManager.myLoginTime
     std::function<std::string()> myLastServerTime;    // ServerManager.myLastServerTime
+    // ServerManager.UpdateBackendDarkCubeRanking(ranking id, server time)
+    std::function<void(const std::string& rankingUUID, const std::string& serverTime)> updateDarkCubeRanking;
 };
 
 }  // namespace Kelvaran::Core
