@@ -1,5 +1,10 @@
 #include "game/combat/KelvaranBuffingSystem.h"
 
+#include "engine/GameObject.h"
+#include "game/combat/Buff.h"
+#include "game/combat/KelvaranCharacter.h"
+#include "game/combat/KelvaranCharacterStatManager.h"
+#include "game/combat/PopupTexts.h"
 #include "game/holdings/CharacterStatType.h"
 #include "game/holdings/PlayerOnlyBuff.h"
 #include "game/holdings/SkillStatType.h"
@@ -31,6 +36,32 @@ BigDecimal KelvaranBuffingSystem::GetSignCorrectedBuffValue(BuffType buffType, i
 
 double KelvaranBuffingSystem::GetSignCorrectedBuffValue(BuffType buffType, int32_t enumIdx, double value) {
     return IsLessBetter(buffType, enumIdx) ? -value : value;
+}
+
+void KelvaranBuffingSystem::ApplyBuff(KelvaranCharacter& target, Buff& buff) {
+    buff.buffSpec.isDebuff = false;
+    ProcessBuff(target, buff);
+}
+
+void KelvaranBuffingSystem::ApplyDebuff(KelvaranCharacter& target, Buff& debuff) {
+    debuff.buffSpec.isDebuff = true;
+    ProcessBuff(target, debuff);
+}
+
+void KelvaranBuffingSystem::ProcessBuff(KelvaranCharacter& target, const Buff& buff) {
+    const BuffSpec& spec = buff.buffSpec;
+    if (spec.buffType != BuffType::CharacterStat) return;
+    KelvaranCharacterStatManager* stats = target.characterStatManager();
+    if (!stats) return;
+    const auto stat = static_cast<CharacterStatType>(spec.enumIdx);
+    const double value = GetSignCorrectedBuffValue(BuffType::CharacterStat, spec.enumIdx, spec.buffValue);
+    stats->ModifyStat(stat, spec.isDebuff ? -value : value);
+    if ((stat == CharacterStatType::MoveSpeed || stat == CharacterStatType::MoveSpeedMultiplier) &&
+        spec.buffDuration > 0.0f) {
+        stats->ModifyStat(CharacterStatType::Slow, spec.isDebuff ? 1.0 : -1.0);
+    } else if (stat == CharacterStatType::Stun && spec.isDebuff) {
+        PopupTexts::Show(target, PopupTextType::Debuff, stunnedText);
+    }
 }
 
 }  // namespace Kelvaran::Core
