@@ -17,6 +17,7 @@ void KelvaranCharacterHealthEnemy::InitHP(const BigDecimal& current, const BigDe
     initialHP_ = max;
     minHP_ = min;
     maxHP_ = max;
+    isInitialized = true;
     if (currentHealthObj) currentHealthObj->SetActive(true);
     SetHP(current);
     isIgnoreDamage = false;
@@ -47,7 +48,10 @@ void KelvaranCharacterHealthEnemy::ShowElementIcon() {
 
 void KelvaranCharacterHealthEnemy::SetHP(const BigDecimal& newHP) {
     KelvaranCharacterHealth::SetHP(newHP);
-    if (currentHealthFill) currentHealthFill->transform().localScale = {GetCurrentHealthRatio(), 1.0f};
+    if (currentHealthFill) {
+        const float ratio = maxHP_ > BigDecimal::Zero() ? (currentHP_ / maxHP_).ToFloat() : 0.0f;
+        currentHealthFill->transform().localScale = {ratio, 1.0f};
+    }
 }
 
 BigDecimal KelvaranCharacterHealthEnemy::ModifyHP(const BigDecimal& amount) {

@@ -38,6 +38,8 @@ void KelvaranCharacterTemplates::BuildEnemy(Engine::GameObject& object) {
     object.AddComponent<KelvaranCharacter>();
     object.AddComponent<KelvaranCharacterHealthEnemy>();
     object.AddComponent<KelvaranCharacterMovementEnemy>();
+    object.AddComponent<KelvaranCharacterStatManager>();
+    object.AddComponent<KelvaranCharacterAttachmentManager>();
     BuildCommonParts(object);
     BuildEnemyHealthBar(object);
 }
@@ -46,14 +48,14 @@ void KelvaranCharacterTemplates::BuildScareCrow(Engine::GameObject& object) {
     object.AddComponent<KelvaranCharacterScareCrow>();
     object.AddComponent<KelvaranCharacterHealthScareCrow>();
     object.AddComponent<KelvaranCharacterMovementScareCrow>();
+    object.AddComponent<KelvaranCharacterStatManager>();
+    object.AddComponent<KelvaranCharacterAttachmentManager>();
     BuildCommonParts(object);
 }
 
 void KelvaranCharacterTemplates::BuildCommonParts(Engine::GameObject& object) {
     object.AddComponent<KelvaranCharacterController>();
     object.AddComponent<KelvaranInputManager>();
-    object.AddComponent<KelvaranCharacterStatManager>();
-    object.AddComponent<KelvaranCharacterAttachmentManager>();
     object.AddComponent<KelvaranCharacterShaderManager>();
     object.AddComponent<Engine::Rigidbody2D>();
     object.AddComponent<Engine::CircleCollider2D>();

@@ -20,7 +20,8 @@ public:
 
     static void BuildEnemy(Engine::GameObject& object);
     static void BuildScareCrow(Engine::GameObject& object);
-    // The parts every kind shares, after the kind's own root, health and movement were added.
+    // The parts every kind shares, after the kind's own root, health, movement, stats and buff holder
+    // were added: controller, input holder, shader values, body, bullet receiver, model and shadow.
     static void BuildCommonParts(Engine::GameObject& object);
     static void BuildEnemyHealthBar(Engine::GameObject& object);
 };

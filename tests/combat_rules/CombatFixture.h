@@ -15,7 +15,11 @@
 #include "game/combat/Explosion.h"
 #include "game/combat/KelvaranAIBrain.h"
 #include "game/combat/KelvaranCharacter.h"
+#include "game/combat/KelvaranCharacterAttachmentManagerPlayer.h"
 #include "game/combat/KelvaranCharacterHealth.h"
+#include "game/combat/KelvaranCharacterHealthPlayer.h"
+#include "game/combat/KelvaranCharacterMovementEnemy.h"
+#include "game/combat/KelvaranCharacterStatManagerPlayer.h"
 #include "game/combat/KelvaranCharacterStatManager.h"
 #include "game/combat/KelvaranCharacterTemplates.h"
 #include "game/data/KelvaranAssetManager.h"
@@ -101,6 +105,28 @@ struct CombatFixture : ::testing::Test {
         KelvaranCharacter& c = NewEnemy(name);
         c.SetCharacter(type, row, CharacterTeamType::Enemy, 1, false, FacingDirection::Right);
         return c;
+    }
+    // The party leader's parts on the base root (the leader's own root comes with the player character).
+    KelvaranCharacter& SpawnLeader(int32_t heroIdx = 1) {
+        Engine::Prefab prefab{"Leader", [](Engine::GameObject& o) {
+                                  o.AddComponent<KelvaranCharacter>();
+                                  o.AddComponent<KelvaranCharacterHealthPlayer>();
+                                  o.AddComponent<KelvaranCharacterMovementEnemy>();
+                                  o.AddComponent<KelvaranCharacterStatManagerPlayer>();
+                                  o.AddComponent<KelvaranCharacterAttachmentManagerPlayer>();
+                                  KelvaranCharacterTemplates::BuildCommonParts(o);
+                                  o.AddComponent<RecordingBrain>();
+                              },
+                              true};
+        KelvaranCharacter& c = *runtime.activeScene().Instantiate(prefab).GetComponent<KelvaranCharacter>();
+        c.SetCharacter(CharacterType::Player, heroIdx, CharacterTeamType::Player, 1, false, FacingDirection::Right);
+        // The leader starts full with the hub's maximum health.
+        const BigDecimal max = hub.maxHealth();
+        c.characterHealth()->InitHP(max, BigDecimal::Zero(), max);
+        return c;
+    }
+    static KelvaranCharacterHealthPlayer& PlayerHealth(KelvaranCharacter& c) {
+        return *c.gameObject().GetComponent<KelvaranCharacterHealthPlayer>();
     }
     static RecordingBrain& BrainOf(KelvaranCharacter& c) { return *c.gameObject().GetComponent<RecordingBrain>(); }
 
