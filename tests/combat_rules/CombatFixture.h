@@ -18,7 +18,7 @@
 #include "game/combat/KelvaranCharacterAttachmentManagerPlayer.h"
 #include "game/combat/KelvaranCharacterHealth.h"
 #include "game/combat/KelvaranCharacterHealthPlayer.h"
-#include "game/combat/KelvaranCharacterMovementEnemy.h"
+#include "game/combat/KelvaranCharacterMovementPlayer.h"
 #include "game/combat/KelvaranCharacterStatManagerPlayer.h"
 #include "game/combat/KelvaranCharacterStatManager.h"
 #include "game/combat/KelvaranCharacterTemplates.h"
@@ -111,7 +111,7 @@ struct CombatFixture : ::testing::Test {
         Engine::Prefab prefab{"Leader", [](Engine::GameObject& o) {
                                   o.AddComponent<KelvaranCharacter>();
                                   o.AddComponent<KelvaranCharacterHealthPlayer>();
-                                  o.AddComponent<KelvaranCharacterMovementEnemy>();
+                                  o.AddComponent<KelvaranCharacterMovementPlayer>();
                                   o.AddComponent<KelvaranCharacterStatManagerPlayer>();
                                   o.AddComponent<KelvaranCharacterAttachmentManagerPlayer>();
                                   KelvaranCharacterTemplates::BuildCommonParts(o);

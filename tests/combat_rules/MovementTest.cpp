@@ -3,6 +3,8 @@
 #include "engine/PhysicsWorld.h"
 #include "engine/Rigidbody2D.h"
 #include "game/combat/KelvaranCharacterMovement.h"
+#include "game/combat/KelvaranCharacterMovementPlayer.h"
+#include "game/combat/KelvaranInputManager.h"
 
 namespace CombatRules {
 namespace {
@@ -106,6 +108,48 @@ TEST_F(MovementTest, ASpawnResetsTheMovement) {
     EXPECT_FALSE(movement.isDashing);
     EXPECT_EQ(movement.lastDir, (Engine::Vector2{0.0f, 1.0f}));
     EXPECT_TRUE(movement.abilityEnabled);
+}
+
+}  // namespace
+}  // namespace CombatRules
+
+namespace CombatRules {
+namespace {
+
+TEST_F(MovementTest, TheLeaderFollowsItsInputAtTheHubsSpeed) {
+    KelvaranCharacter& leader = SpawnLeader();
+    auto& movement = *leader.gameObject().GetComponent<KelvaranCharacterMovementPlayer>();
+    runtime.RunFrame();  // physics steps reach components from their first frame on
+    ASSERT_DOUBLE_EQ(hub.moveSpeed(), 5.0);  // the leader's base set
+    auto& stats = *leader.characterStatManager();
+    stats.characterStats[static_cast<size_t>(CharacterStatType::MoveSpeed)] = 0.0;
+    stats.characterStats[static_cast<size_t>(CharacterStatType::MoveSpeedMultiplier)] = 1.0;
+    const float expected = 5.0f * static_cast<float>(hub.moveSpeedMultiplier());
+
+    leader.linkedInputManager()->SetAxis(3.0f, 4.0f);
+    Step();
+    EXPECT_NEAR(leader.rigidBody()->velocity().x, 0.6f * expected, 1e-4f);
+    EXPECT_NEAR(leader.rigidBody()->velocity().y, 0.8f * expected, 1e-4f);
+    EXPECT_FLOAT_EQ(movement.currentSpeed, expected);
+    leader.linkedInputManager()->EnableInput(false);  // lets go of the axes
+    Step();
+    EXPECT_EQ(leader.rigidBody()->velocity(), Engine::Vector2::Zero());
+    EXPECT_FLOAT_EQ(movement.currentSpeed, expected);  // a stop keeps the last speed
+
+    // A forced move goes through a dash and a switched-off movement.
+    movement.Dash({0.0f, 1.0f}, 8.0f, 1.0f, 0.0f, 0.0f, 0.0f, false);
+    movement.ForceMoveCharacter({-1.0f, 0.0f}, 12.0f);
+    EXPECT_EQ(leader.rigidBody()->velocity(), (Engine::Vector2{-12.0f, 0.0f}));
+    EXPECT_EQ(leader.facingDirection(), FacingDirection::Left);
+    EXPECT_FLOAT_EQ(movement.currentSpeed, 12.0f);
+    movement.StopDash();
+    movement.SetAbilityEnabled(false);
+    movement.ForceMoveCharacter({1.0f, 0.0f}, 3.0f);
+    EXPECT_EQ(leader.rigidBody()->velocity(), (Engine::Vector2{3.0f, 0.0f}));
+    // Switching abilities stops the run with a forced stop.
+    leader.EnableAbilities(true);
+    EXPECT_EQ(leader.rigidBody()->velocity(), Engine::Vector2::Zero());
+    EXPECT_FALSE(leader.animator()->GetBool(KelvaranCharacterMovement::RunHash()));
 }
 
 }  // namespace
