@@ -240,3 +240,32 @@ TEST_F(HealthTest, LeaderBarFadesInAtThreeASecond) {
 
 }  // namespace
 }  // namespace CombatRules
+
+#include "game/combat/KelvaranPlayerManager.h"
+
+namespace CombatRules {
+namespace {
+
+TEST_F(HealthTest, ScreensThatRaiseTheMaximumKeepTheLeadersShare) {
+    KelvaranPlayerManager& party = KelvaranPlayerManager::Instance();
+    EXPECT_FALSE(party.GetPlayerHealthRatio().has_value());
+    party.RestorePlayerHealthRatio(0.5);  // nothing to restore without a leader
+
+    KelvaranCharacter& leader = SpawnLeader();
+    party.linkedCharacter = &leader;
+    KelvaranCharacterHealthPlayer& health = PlayerHealth(leader);
+    health.ModifyHP(-health.currentHP() / BigDecimal(4));
+    const std::optional<double> ratio = party.GetPlayerHealthRatio();
+    ASSERT_TRUE(ratio.has_value());
+    EXPECT_FLOAT_EQ(static_cast<float>(*ratio), 0.75f);
+    hub.AddBuff("TEST_HEALTH", {SpecBuff{BuffType::PlayerOnlyBuff, static_cast<int32_t>(PlayerOnlyBuff::Health), 0,
+                                         BigDecimal(1000), SpecBuffCalcType::Add}});
+    party.RestorePlayerHealthRatio(*ratio);
+    EXPECT_EQ(health.currentHP().ToDouble(), 1500.0);
+
+    health.Destroy();  // removed: no longer set up
+    EXPECT_FALSE(party.GetPlayerHealthRatio().has_value());
+}
+
+}  // namespace
+}  // namespace CombatRules
