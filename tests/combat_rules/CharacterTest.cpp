@@ -188,3 +188,48 @@ TEST_F(CharacterTest, ARowTheTableLacksSendsTheCharacterAway) {
 
 }  // namespace
 }  // namespace CombatRules
+
+#include "game/combat/ColliderBlocker.h"
+#include "game/combat/KelvaranCharacterShaderManager.h"
+#include "engine/CircleCollider2D.h"
+#include "engine/PhysicsWorld.h"
+
+namespace CombatRules {
+namespace {
+
+TEST_F(CharacterTest, BurnFadeColourFollowsTheKind) {
+    struct Case {
+        CharacterType type;
+        Engine::Color colour;
+    };
+    const std::vector<Case> cases = {{CharacterType::Player, {1, 0, 0, 1}},
+                                     {CharacterType::Enemy, {0, 0, 1, 1}},
+                                     {CharacterType::EnemyBoss, {0, 0, 1, 1}},
+                                     {CharacterType::Object, {0, 0, 0, 0}}};
+    for (const Case& c : cases) {
+        KelvaranCharacter& character = NewEnemy();
+        character.ForceSetCharacterType(c.type);
+        auto& shader = *character.gameObject().GetComponent<KelvaranCharacterShaderManager>();
+        shader.InitShader();
+        EXPECT_FLOAT_EQ(shader.fadeBurnTransition, 0.2f);
+        EXPECT_EQ(shader.fadeBurnColor, c.colour) << static_cast<int>(c.type);
+        EXPECT_EQ(shader.spriteRenderer, character.characterSpriteRenderer);
+    }
+}
+
+TEST_F(CharacterTest, ColliderBlockerKeepsItsPairApartAndSwitchesThemTogether) {
+    KelvaranCharacter& enemy = SpawnEnemy();
+    auto& blocker = enemy.gameObject().AddComponent<ColliderBlocker>();
+    blocker.characterCollider = enemy.hitCollider();
+    blocker.blockerCollider = &runtime.activeScene().CreateGameObject("Blocker").AddComponent<Engine::CircleCollider2D>();
+    blocker.StartColliderBlocker();
+    EXPECT_TRUE(Engine::PhysicsWorld::Current().GetIgnoreCollision(*blocker.characterCollider, *blocker.blockerCollider));
+    blocker.ColliderEnabled(false);
+    EXPECT_FALSE(blocker.characterCollider->enabled());
+    EXPECT_FALSE(blocker.blockerCollider->enabled());
+    blocker.ColliderEnabled(true);
+    EXPECT_TRUE(blocker.characterCollider->enabled());
+}
+
+}  // namespace
+}  // namespace CombatRules

@@ -11,6 +11,7 @@
 #include "game/frame/PowerSaveManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/quests/GuideTutorialManager.h"
+#include "game/tools/COLOR_PRESET.h"
 
 namespace CombatRules {
 namespace {
@@ -298,6 +299,44 @@ TEST(KillGold, MultipliesExactlyBeyondTheFixedPointRange) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(KelvaranDamagingSystem::MultiplyGold(mpz_class(c.base), c.multiplier).get_str(), c.gold) << c.base;
+}
+
+}  // namespace
+}  // namespace CombatRules
+
+namespace CombatRules {
+namespace {
+
+TEST_F(DamageTest, LandedHitsBurstOnTheTargetInItsColour) {
+    KelvaranCharacter& enemy = SpawnEnemy();
+    KelvaranCharacter& leader = SpawnLeader();
+    leader.transform().localPosition = {4.0f, 0.0f};
+    for (KelvaranCharacter* target : {&enemy, &leader}) {
+        CharacterBasicStat row = target->basicStat();
+        row.shadowOffset = -0.4f;  // a spread of 0.3 each way
+        row.damagedExplosionID = 1;
+        target->AssignCharacterBasicStats(row, 1);
+        target->characterStatManager()->characterStats[static_cast<size_t>(CharacterStatType::Evasion)] = 0.0;
+    }
+    hub.AddBuff("TEST_EVASION", {SpecBuff{BuffType::CharacterStat, static_cast<int32_t>(CharacterStatType::Evasion), 0,
+                                          BigDecimal(-10), SpecBuffCalcType::Add}});
+    for (KelvaranCharacter* target : {&enemy, &leader}) {
+        SCOPED_TRACE(target->gameObject().name());
+        const int before = Bursts();
+        KelvaranDamagingSystem::InflictDamage(*target, Damage(nullptr, 0, BigDecimal(1)), DealingType::BasicSkill, 0);
+        ASSERT_EQ(Bursts(), before + 1);
+        Engine::GameObject& burst = *explosions->pooledObjects()[static_cast<size_t>(before)];
+        const Explosion& explosion = *burst.GetComponent<Explosion>();
+        EXPECT_EQ(explosion.currentControllerId, 1);
+        EXPECT_EQ(explosion.currentExplosionSfxId, 0);
+        const Engine::SpriteRenderer& sprite = *burst.GetComponent<Engine::SpriteRenderer>();
+        EXPECT_EQ(sprite.color, target == &leader ? COLOR_PRESET::ColorPresetPopupTextPhysicalDamage
+                                                  : Engine::Color(1, 1, 1, 1));
+        EXPECT_EQ(sprite.sortingLayerName, "Explosion");
+        const Engine::Vector2 centre = target->transform().position() + target->centerOffset();
+        EXPECT_LE(std::abs(burst.transform().position().x - centre.x), 0.3f + 1e-5f);
+        EXPECT_LE(std::abs(burst.transform().position().y - centre.y), 0.3f + 1e-5f);
+    }
 }
 
 }  // namespace
