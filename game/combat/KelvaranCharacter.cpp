@@ -168,7 +168,12 @@ void KelvaranCharacter::AssignCharacterBasicStats(const CharacterBasicStat& stat
         characterBottomSpriteRenderer->transform().localPosition = {0.0f, basicStat_.shadowOffset};
     }
     deathSfxID = basicStat_.deathSfxID;
-    if (characterStatManager_) characterStatManager_->InitWithBasicStat(basicStat_, level);
+    if (characterStatManager_) {
+        characterStatManager_->InitWithBasicStat(basicStat_, level);
+        // A row given while effects are held (a new leader mid-battle) keeps them in force; at a
+        // spawn the tables were emptied first.
+        if (characterAttachmentManager_) characterAttachmentManager_->ReapplyHeld();
+    }
     elemAttrIdx = basicStat_.attributes.empty() ? 0 : static_cast<int32_t>(basicStat_.attributes.front());
     popupTextOffset_ = basicStat_.textOffset;
     centerOffset_ = {0.0f, basicStat_.colOffsetY};

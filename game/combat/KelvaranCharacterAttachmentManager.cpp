@@ -151,6 +151,13 @@ void KelvaranCharacterAttachmentManager::RemoveAllConstBuffStartsWith(std::strin
         if (std::string_view(key).substr(0, str.size()) == str) RemoveConstBuff(key);
 }
 
+void KelvaranCharacterAttachmentManager::ReapplyHeld() {
+    for (BuffDic* dic : {&timingBuffDic_, &constBuffDic_})
+        for (auto& [key, buff] : *dic) ApplyBuff(buff);
+    for (BuffDic* dic : {&timingDebuffDic_, &constDebuffDic_})
+        for (auto& [key, buff] : *dic) ApplyDebuff(buff);
+}
+
 void KelvaranCharacterAttachmentManager::InitAllDics() {
     timingBuffDic_.clear();
     timingDebuffDic_.clear();

@@ -43,6 +43,9 @@ public:
     void RemoveAllTimingDebuffs();
     void RemoveAllConstBuffs();
     void RemoveAllConstDebuffs();
+    // Puts every held effect's change in force again, after the stats were rewritten from a row while
+    // the character lived (a new leader row); timed debuffs keep the duration they landed with.
+    void ReapplyHeld();
     // Empties the four tables without undoing anything.
     void InitAllDics();
     void TimingBuffDicUpdate();

@@ -106,9 +106,9 @@ Engine::Routine KelvaranCharacterMovement::DashRoutine(Engine::Vector2 dashDir, 
     float speed = dashInitSpeed;
     while (elapsed < dashTime) {
         if (!abilityEnabled) {
-            // StopDash ends this routine; everything it must still do comes first.
             if (isDashAnimation) SetDashFlag(false);
-            StopDash();
+            isDashing = false;
+            dashRoutine = 0;
             co_return;
         }
         co_await Engine::WaitForFixedUpdate();

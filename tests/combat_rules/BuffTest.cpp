@@ -234,3 +234,37 @@ TEST_F(BuffTest, HealingNeedsALivingTargetOfTheHealersSide) {
 
 }  // namespace
 }  // namespace CombatRules
+
+namespace CombatRules {
+namespace {
+
+TEST_F(BuffTest, ANewRowMidLifeKeepsTheHeldEffectsInForce) {
+    KelvaranCharacter& leader = SpawnLeader(1);
+    BrainOf(leader).Take();
+    KelvaranCharacterAttachmentManager& held = *leader.characterAttachmentManager();
+    held.AddBuff(Make(CharacterStatType::MoveSpeed, 2.0, 0.0f, "KNIGHT_MAX_SYNERGY"));
+    held.AddDebuff(Make(CharacterStatType::Stun, 1.0, 5.0f, "stun"));
+    held.AddDebuff(Make(CharacterStatType::MoveSpeedMultiplier, 0.5, 5.0f, "slow"));
+
+    // The party's leader changes: the new row is assigned while the effects are held.
+    const CharacterBasicStat& row = assets.GetChampBasicStat(2);
+    leader.AssignCharacterBasicStats(row, 1);
+    EXPECT_DOUBLE_EQ(StatOf(leader, CharacterStatType::MoveSpeed), row.moveSpeed + 2.0);
+    EXPECT_DOUBLE_EQ(StatOf(leader, CharacterStatType::Stun), -1.0);
+    EXPECT_DOUBLE_EQ(StatOf(leader, CharacterStatType::Slow), 1.0);
+    EXPECT_DOUBLE_EQ(StatOf(leader, CharacterStatType::MoveSpeedMultiplier), 0.5);
+
+    // Removing them later brings the new row's values back exactly, and the stun ends.
+    held.RemoveDebuff("stun");
+    held.RemoveDebuff("slow");
+    held.RemoveBuff("KNIGHT_MAX_SYNERGY");
+    EXPECT_DOUBLE_EQ(StatOf(leader, CharacterStatType::MoveSpeed), row.moveSpeed);
+    EXPECT_DOUBLE_EQ(StatOf(leader, CharacterStatType::Stun), 0.0);
+    EXPECT_DOUBLE_EQ(StatOf(leader, CharacterStatType::Slow), 0.0);
+    EXPECT_DOUBLE_EQ(StatOf(leader, CharacterStatType::MoveSpeedMultiplier), 1.0);
+    EXPECT_EQ(BrainOf(leader).calls.back(), "Resume");
+    EXPECT_TRUE(leader.characterMovement()->abilityEnabled);
+}
+
+}  // namespace
+}  // namespace CombatRules
