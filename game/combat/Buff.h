@@ -7,7 +7,7 @@
 
 namespace Kelvaran::Core {
 
-// One buff or debuff held by a character: its spec (a copy), the game time it began and its key; a
+// One buff or debuff held by a character: a copy of its BuffSpec, the game time it began and its key; a
 // new one under the same key on the same character replaces it.
 class Buff {
 public:
@@ -16,7 +16,7 @@ public:
     std::string buffKey;
 
     Buff() = default;
-    Buff(BuffSpec spec, float start, std::string key) : buffSpec(spec), startTime(start), buffKey(std::move(key)) {}
+    Buff(BuffSpec what, float start, std::string key) : buffSpec(what), startTime(start), buffKey(std::move(key)) {}
 };
 
 }  // namespace Kelvaran::Core

@@ -49,17 +49,17 @@ void KelvaranBuffingSystem::ApplyDebuff(KelvaranCharacter& target, Buff& debuff)
 }
 
 void KelvaranBuffingSystem::ProcessBuff(KelvaranCharacter& target, const Buff& buff) {
-    const BuffSpec& spec = buff.buffSpec;
-    if (spec.buffType != BuffType::CharacterStat) return;
+    const BuffSpec& change = buff.buffSpec;
+    if (change.buffType != BuffType::CharacterStat) return;
     KelvaranCharacterStatManager* stats = target.characterStatManager();
     if (!stats) return;
-    const auto stat = static_cast<CharacterStatType>(spec.enumIdx);
-    const double value = GetSignCorrectedBuffValue(BuffType::CharacterStat, spec.enumIdx, spec.buffValue);
-    stats->ModifyStat(stat, spec.isDebuff ? -value : value);
+    const auto stat = static_cast<CharacterStatType>(change.enumIdx);
+    const double value = GetSignCorrectedBuffValue(BuffType::CharacterStat, change.enumIdx, change.buffValue);
+    stats->ModifyStat(stat, change.isDebuff ? -value : value);
     if ((stat == CharacterStatType::MoveSpeed || stat == CharacterStatType::MoveSpeedMultiplier) &&
-        spec.buffDuration > 0.0f) {
-        stats->ModifyStat(CharacterStatType::Slow, spec.isDebuff ? 1.0 : -1.0);
-    } else if (stat == CharacterStatType::Stun && spec.isDebuff) {
+        change.buffDuration > 0.0f) {
+        stats->ModifyStat(CharacterStatType::Slow, change.isDebuff ? 1.0 : -1.0);
+    } else if (stat == CharacterStatType::Stun && change.isDebuff) {
         PopupTexts::Show(target, PopupTextType::Debuff, stunnedText);
     }
 }

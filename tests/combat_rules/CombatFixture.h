@@ -61,7 +61,7 @@ struct SharedWorld {
 struct CombatFixture : ::testing::Test {
     Engine::Runtime& runtime = (SharedWorld::FreshScene(), SharedWorld::Runtime());
     KelvaranAssetManager& assets = SharedWorld::Assets();
-    KelvaranSpecManager& hub = runtime.activeScene().CreateGameObject("Spec").AddComponent<KelvaranSpecManager>();
+    KelvaranSpecManager& hub = runtime.activeScene().CreateGameObject("StatHub").AddComponent<KelvaranSpecManager>();
     Wrenfold::Tools::WFSimpleObjectPooler* texts = nullptr;
     Wrenfold::Tools::WFSimpleObjectPooler* explosions = nullptr;
 
