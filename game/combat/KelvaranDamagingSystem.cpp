@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/GameObject.h"
@@ -25,6 +26,7 @@
 #include "game/live/RoutineEventManager.h"
 #include "game/quests/GuideTutorialManager.h"
 #include "game/tools/COLOR_PRESET.h"
+#include "game/tools/KelvaranToolsLog.h"
 #include "game/tools/PoolingManager.h"
 #include "game/ui/UIManager.h"
 
@@ -53,7 +55,15 @@ BigDecimal KelvaranDamagingSystem::GetCriticalFactoredPower(int32_t baseCritical
                                                             double criticalChance, const BigDecimal& power) {
     const float r = Engine::Random::Value();
     const int32_t steps = criticalChance - baseCriticalLevel >= r ? baseCriticalLevel + 1 : baseCriticalLevel;
-    return power * BigDecimal(std::pow(std::max(criticalMultiplier, 1.0), steps));
+    double factor = std::pow(std::max(criticalMultiplier, 1.0), steps);
+    if (!std::isfinite(factor)) {
+        // Only broken data gets here (a NaN multiplier or steps past the double range); the hit
+        // still lands, at the largest factor a double holds.
+        KelvaranTools::LogWarning(fmt::format("Critical factor of multiplier {} over {} steps is out of range",
+                                              criticalMultiplier, steps));
+        factor = std::isnan(factor) ? 1.0 : std::numeric_limits<double>::max();
+    }
+    return power * BigDecimal(factor);
 }
 
 bool KelvaranDamagingSystem::EvasionCheck(double defenderEvasion) {

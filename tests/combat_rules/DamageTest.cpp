@@ -46,6 +46,14 @@ TEST_F(DamageTest, CriticalStepsFollowTheWholeAndTheFractionalChance) {
     }
 }
 
+TEST_F(DamageTest, ABrokenMultiplierNeverStopsTheHit) {
+    const Damage huge = KelvaranDamagingSystem::GetDamage(nullptr, 1e200, 3.0, BigDecimal(2));
+    EXPECT_EQ(huge.criticalLevel, 3);
+    EXPECT_GT(huge.amount, BigDecimal(1e300));
+    const Damage nan = KelvaranDamagingSystem::GetDamage(nullptr, std::nan(""), 1.0, BigDecimal(2));
+    EXPECT_EQ(nan.amount.ToDouble(), 2.0);
+}
+
 TEST_F(DamageTest, AFractionalChanceCritsAboutThatOften) {
     int crits = 0;
     const int hits = 4000;
