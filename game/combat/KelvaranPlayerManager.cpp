@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <fmt/format.h>
 
+#include "engine/GameObject.h"
+#include "game/combat/KelvaranCharacter.h"
+#include "game/combat/KelvaranCharacterHealthPlayer.h"
 #include "game/frame/CORE_CONFIG.h"
 #include "game/frame/KstCalendar.h"
 #include "game/heroes/HeroManager.h"
@@ -17,12 +20,32 @@ namespace {
 
 constexpr int32_t kPartySize = CORE_CONFIG::MAX_PARTY_SIZE;
 
+KelvaranCharacterHealthPlayer* LeaderHealth(const Engine::Handle<KelvaranCharacter>& leader) {
+    KelvaranCharacter* character = leader.Get();
+    if (!character) return nullptr;
+    auto* health = character->gameObject().GetComponent<KelvaranCharacterHealthPlayer>();
+    return health && health->isInitialized ? health : nullptr;
+}
+
 
 }  // namespace
 
 void KelvaranPlayerManager::OnCreate() {
     WFSingleton<KelvaranPlayerManager>::OnCreate();
     specialSkillTierPowers.fill(0.0);
+}
+
+std::optional<double> KelvaranPlayerManager::GetPlayerHealthRatio() const {
+    const KelvaranCharacterHealthPlayer* health = LeaderHealth(linkedCharacter);
+    if (!health) return std::nullopt;
+    return health->GetCurrentHealthRatio();
+}
+
+void KelvaranPlayerManager::RestorePlayerHealthRatio(double ratio) {
+    KelvaranCharacterHealthPlayer* health = LeaderHealth(linkedCharacter);
+    if (!health) return;
+    health->UpdateMaxHealth();
+    health->ModifyCurrentHealthWithRatio(static_cast<float>(ratio));
 }
 
 std::vector<int32_t> KelvaranPlayerManager::GetNewJoinedCharacters() { return {kNewLeaderHero, 0, 0}; }

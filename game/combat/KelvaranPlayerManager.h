@@ -9,9 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Object.h"
 #include "game/tools/WFSingleton.h"
 
 namespace Kelvaran::Core {
+
+class KelvaranCharacter;
 
 // The player's side of a battle and the progress profile every subsystem reads: the party (hero
 // indices, slot 0 the leader, 0 an empty slot), the best stage (never above 3000), the latest, boss
@@ -60,6 +63,14 @@ public:
     std::array<double, 3> specialSkillTierPowers{};
     std::string bestStageUpdatedStamp;
     int64_t totalPlayedSeconds = 0;
+
+    // The leader's character while a battle runs.
+    Engine::Handle<KelvaranCharacter> linkedCharacter;
+    // The leader's current over maximum health; none without a leader whose health is set up.
+    std::optional<double> GetPlayerHealthRatio() const;
+    // After the hub's maximum health changed: the leader takes the new maximum and keeps the share
+    // of health it had (read with GetPlayerHealthRatio before the change). Nothing without a leader.
+    void RestorePlayerHealthRatio(double ratio);
 
     // [24, 0, 0]: a new account's party.
     static std::vector<int32_t> GetNewJoinedCharacters();

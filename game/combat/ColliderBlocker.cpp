@@ -1,0 +1,18 @@
+#include "game/combat/ColliderBlocker.h"
+
+#include "engine/CircleCollider2D.h"
+#include "engine/PhysicsWorld.h"
+
+namespace Kelvaran::Core {
+
+void ColliderBlocker::StartColliderBlocker() {
+    if (characterCollider && blockerCollider)
+        Engine::PhysicsWorld::Current().IgnoreCollision(*characterCollider, *blockerCollider, true);
+}
+
+void ColliderBlocker::ColliderEnabled(bool value) {
+    if (characterCollider) characterCollider->setEnabled(value);
+    if (blockerCollider) blockerCollider->setEnabled(value);
+}
+
+}  // namespace Kelvaran::Core

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <gmpxx.h>
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/Color.h"
+#include "engine/Vector2.h"
+#include "game/combat/DealingType.h"
+#include "game/frame/BattleType.h"
+#include "game/tools/BigDecimal.h"
+
+namespace Kelvaran::Core {
+
+// Where the icon of a kill reward flies to; the owner of the link picks the widget (the drawer's
+// farming-chest button while the drawer is open, else its first toggle, and so on).
+enum class KillRewardIcon { Gold, FarmingChest, SoulFire, DarkCube };
+
+// What the fighting characters ask of the battle around them: the level manager's counts and bases,
+// the battle manager's kind and boss bar, the damage meter, the party's followers, the flying reward
+// icons and the save. The battle scene links each to its owner. A link left empty is skipped; the
+// values read through an empty link are the neutral ones given below.
+struct CombatLinks {
+    // Level manager.
+    std::function<BigDecimal()> currentEnemyHealthBase;  // 1 when absent
+    std::function<void(int32_t delta)> modifyEnemyCnt;
+    std::function<void(int32_t delta)> modifyCurrentSlayedEnemyCnt;
+    std::function<int32_t()> currentEnemyCnt;  // 0 when absent
+    std::function<mpz_class()> currentGoldBase;
+    std::function<mpz_class()> currentBossGoldBase;
+    std::function<float()> farmingChestLootChance;  // 0 when absent
+
+    // Battle manager.
+    std::function<BattleType()> currentBattleType;  // Empty when absent
+    std::function<int32_t()> currentBattleDifficulty;
+    std::function<void(bool isDead)> updateBossUI;
+
+    // Damage meter.
+    std::function<void(DealingType, int32_t referenceIdx, const BigDecimal& amount)> addDealingAmount;
+
+    // The party's followers: their "Alive" flag and their ground shadows.
+    std::function<void(bool alive)> setFollowersAlive;
+    std::function<void(const Engine::Color&)> setAllPartyHeroShadowColor;
+
+    // Kill rewards: an icon flying from a world point, and the save file written.
+    std::function<void(KillRewardIcon, Engine::Vector2 worldFrom)> flyKillRewardIcon;
+    std::function<void()> syncData;
+    // The guided tutorial's inner step (the count of finished tutorials comes from its manager).
+    std::function<int32_t()> currentBasicTutorialInnerIdx;
+
+    static CombatLinks& Current();
+
+    BigDecimal EnemyHealthBase() const { return currentEnemyHealthBase ? currentEnemyHealthBase() : BigDecimal::One(); }
+    BattleType BattleKind() const { return currentBattleType ? currentBattleType() : BattleType::Empty; }
+    int32_t EnemyCount() const { return currentEnemyCnt ? currentEnemyCnt() : 0; }
+};
+
+}  // namespace Kelvaran::Core
