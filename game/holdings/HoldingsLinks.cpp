@@ -80,6 +80,8 @@ void HoldingsLinks::LinkHeroesAndStages(HoldingsLinks& links) {
     links.partyPosition = [](int32_t heroIdx) {
         return heroIdx > 0 ? KelvaranPlayerManager::Instance().GetJoinedPos(heroIdx) : -1;
     };
+    links.playerHealthRatio = [] { return KelvaranPlayerManager::Instance().GetPlayerHealthRatio(); };
+    links.restorePlayerHealthRatio = [](double ratio) { KelvaranPlayerManager::Instance().RestorePlayerHealthRatio(ratio); };
     links.partyHeroAt = [](int32_t position) {
         const auto& party = KelvaranPlayerManager::Instance().joinedCharacterNameTypes;
         if (!party || position < 0 || position >= static_cast<int32_t>(party->size())) return 0;
