@@ -7,6 +7,9 @@
 #include <fmt/format.h>
 
 #include "game/frame/CORE_CONFIG.h"
+#include "game/data/KelvaranAssetManager.h"
+#include "game/quests/MissionPopup.h"
+#include "game/quests/QuestListIndex.h"
 #include "game/quests/StoredTime.h"
 #include "game/tools/DataEvent.h"
 #include "game/tools/KelvaranToolsLocalization.h"
@@ -95,6 +98,45 @@ bool MonthlyPassManager::IsRewardTabBadgeOn() const {
     const int32_t reachable = std::min(CORE_CONFIG::MONTHLY_PASS_REWARDS, GetCurrentPassLevel());
     return GetOpenableBonusChests() > 0 || normalRewarded + 1 < reachable ||
            (premiumPassIsPurchased == 1 && premiumRewarded + 1 < reachable);
+}
+
+bool MonthlyPassManager::CanClearPassQuest(const Quest& quest) const {
+    if (quest.questID.empty() || quest.questID[0] != 'M') return false;
+    if (quest.questID.size() > 1 && quest.questID[1] == 'P' && premiumPassIsPurchased != 1) return false;
+    const int32_t idx = QuestListIndex::QuestIndexOf(quest.questID);
+    if (idx < 0 || idx >= std::ssize(passQuestStatusList)) return false;
+    const mpz_class& status = passQuestStatusList[static_cast<size_t>(idx)];
+    return status > 0 && status <= QuestListIndex::GetCurrentQuestProgress(quest.questType);
+}
+
+void MonthlyPassManager::CheckNoti() {
+    bool quest = false;
+    if (KelvaranAssetManager::HasInstance())
+        for (const auto& [id, entry] : KelvaranAssetManager::Instance().questDic())
+            if (CanClearPassQuest(entry)) {
+                quest = true;
+                break;
+            }
+    auto show = [](const Engine::Handle<KelvaranNotification>& badge, bool on) {
+        if (KelvaranNotification* noti = badge.Get()) {
+            if (on)
+                noti->Show(NotificationType::Normal);
+            else
+                noti->Hide();
+        }
+    };
+    show(questTabNotiObj, quest);
+    show(rewardTabNotiObj, IsRewardTabBadgeOn());
+    if (MissionPopup* popup = missionPopup.Get()) {
+        popup->UpdateTabNotification(MissionCategory::MonthlyPass);
+        popup->UpdateNotification();
+    }
+}
+
+void MonthlyPassManager::LinkMissionPopup(MissionPopup& popup) {
+    missionPopup = &popup;
+    rewardTabNotiObj = popup.monthlyPassRewardTabNotiObj;
+    questTabNotiObj = popup.monthlyPassQuestTabNotiObj;
 }
 
 int32_t MonthlyPassManager::GetMonthlyPassHeroIdx(int32_t passIdx) {
