@@ -7,6 +7,9 @@
 #include <fmt/format.h>
 
 #include "game/frame/CORE_CONFIG.h"
+#include "game/data/KelvaranAssetManager.h"
+#include "game/quests/MissionPopup.h"
+#include "game/quests/QuestListIndex.h"
 #include "game/quests/StoredTime.h"
 #include "game/tools/DataEvent.h"
 #include "game/tools/KelvaranToolsLocalization.h"
@@ -97,11 +100,43 @@ bool MonthlyPassManager::IsRewardTabBadgeOn() const {
            (premiumPassIsPurchased == 1 && premiumRewarded + 1 < reachable);
 }
 
+bool MonthlyPassManager::CanClearPassQuest(const Quest& quest) const {
+    if (quest.questID.empty() || quest.questID[0] != 'M') return false;
+    if (quest.questID.size() > 1 && quest.questID[1] == 'P' && premiumPassIsPurchased != 1) return false;
+    const int32_t idx = QuestListIndex::QuestIndexOf(quest.questID);
+    if (idx < 0 || idx >= std::ssize(passQuestStatusList)) return false;
+    const mpz_class& status = passQuestStatusList[static_cast<size_t>(idx)];
+    return status > 0 && status <= QuestListIndex::GetCurrentQuestProgress(quest.questType);
+}
+
 void MonthlyPassManager::CheckNoti() {
-    bool questTabOn = false;
-    for (int32_t quest = 0; quest < static_cast<int32_t>(passQuestStatusList.size()) && !questTabOn; ++quest)
-        questTabOn = canClearQuest && canClearQuest(quest);
-    if (showBadges) showBadges(questTabOn, IsRewardTabBadgeOn());
+    bool quest = false;
+    if (KelvaranAssetManager::HasInstance())
+        for (const auto& [id, entry] : KelvaranAssetManager::Instance().questDic())
+            if (CanClearPassQuest(entry)) {
+                quest = true;
+                break;
+            }
+    auto show = [](const Engine::Handle<KelvaranNotification>& badge, bool on) {
+        if (KelvaranNotification* noti = badge.Get()) {
+            if (on)
+                noti->Show(NotificationType::Normal);
+            else
+                noti->Hide();
+        }
+    };
+    show(questTabNotiObj, quest);
+    show(rewardTabNotiObj, IsRewardTabBadgeOn());
+    if (MissionPopup* popup = missionPopup.Get()) {
+        popup->UpdateTabNotification(MissionCategory::MonthlyPass);
+        popup->UpdateNotification();
+    }
+}
+
+void MonthlyPassManager::LinkMissionPopup(MissionPopup& popup) {
+    missionPopup = &popup;
+    rewardTabNotiObj = popup.monthlyPassRewardTabNotiObj;
+    questTabNotiObj = popup.monthlyPassQuestTabNotiObj;
 }
 
 int32_t MonthlyPassManager::GetMonthlyPassHeroIdx(int32_t passIdx) {

@@ -7,9 +7,15 @@
 
 #include <gmpxx.h>
 
+#include "game/quests/Quest.h"
+
+#include "engine/Object.h"
 #include "game/tools/WFSingleton.h"
+#include "game/ui/KelvaranNotification.h"
 
 namespace Kelvaran::Core {
+
+class MissionPopup;
 
 // The 28-day monthly pass: tickets (20 a level), the claimed entries of the free and premium
 // tracks, bonus chests beyond level 30, seven pass quests and the cycle's pass hero.
@@ -40,10 +46,11 @@ public:
     std::function<void()> saveAndUpload;
     // A pass quest's new target: its measure now plus its table target (the quest-table owner).
     std::function<mpz_class(int32_t questIdx)> getNewTargetNum;
-    // Whether a pass quest could be claimed now (its target reached, premium quests only with the
-    // pass bought), and where the two tab badges go (the mission window's).
-    std::function<bool(int32_t questIdx)> canClearQuest;
-    std::function<void(bool questTabOn, bool rewardTabOn)> showBadges;
+
+    // The badges of the pass's two inner tabs in the mission window, and the window itself.
+    Engine::Handle<KelvaranNotification> rewardTabNotiObj;
+    Engine::Handle<KelvaranNotification> questTabNotiObj;
+    Engine::Handle<MissionPopup> missionPopup;
 
     void OnCreate() override;
 
@@ -77,8 +84,6 @@ public:
     // The rewards tab's badge: a bonus chest to open, or a free (or, with the pass, premium) entry
     // up to min(30, level) not yet claimed.
     bool IsRewardTabBadgeOn() const;
-    // The quest and reward tab badges from the state, handed to showBadges.
-    void CheckNoti();
     // The next pass hero: after currentMonthlyPassIdx, the first of MONTHLY_PASS_HERO_IDX not
     // owned; -1 when all are owned.
     int32_t GetNextPassIdx() const;
@@ -89,6 +94,14 @@ public:
     // claims, chests and the premium flag start over with the next pass hero, then save and
     // upload; true when it began one. A server time that does not read changes nothing.
     bool CheckAndInitPassCycleInner(const std::string& serverTimeStr);
+    // A pass quest ("M..." in the quest table) can be claimed: its status is a target reached by
+    // its measure, and a premium quest ("MP...") needs the premium pass.
+    bool CanClearPassQuest(const Quest& quest) const;
+    // The quests tab badge (a pass quest to claim) and the rewards tab badge, then the mission
+    // window's monthly-pass tab badge and its own.
+    void CheckNoti();
+    // Takes the mission window's monthly-pass badges as this pass's badges.
+    void LinkMissionPopup(MissionPopup& popup);
     // Every pass quest takes a new target, then one ModifyMonthlyPassQuestList.
     void ForceInitRewardedPassQuests();
 

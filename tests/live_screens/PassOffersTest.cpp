@@ -3,6 +3,7 @@
 
 #include "LiveScreensScene.h"
 #include "game/combat/KelvaranPlayerManager.h"
+#include "game/quests/MissionPopup.h"
 #include "game/live/MonthlyPassManager.h"
 #include "game/live/MonthlyPassPurchasePopup.h"
 #include "game/live/SpireLifeGuidePopup.h"
@@ -143,6 +144,30 @@ TEST_F(PassOffersTest, GuidePassOfferListsThePremiumRewardsAndReopensTheGuideAft
     lastSuccess();
     EXPECT_FALSE(offer.isOpen());
     EXPECT_TRUE(guide.isOpen());
+}
+
+TEST_F(PassOffersTest, MonthlyPassBadgesReachTheMissionWindow) {
+    MissionPopup& mission = MissionPopup::Build(canvas->transform());
+    MonthlyPassManager& pass = MonthlyPassManager::Instance();
+    pass.LinkMissionPopup(mission);
+    KelvaranPlayerManager::Instance().bestStage = 10;
+    std::vector<mpz_class> status(7, mpz_class(1000000));
+    status[4] = 1;  // MPD_004, a premium quest, reached
+    pass.SetPassQuestStatus(status, false);
+    pass.SetNormalRewarded(0, false);
+    pass.SetPassTickets(0, false);  // level 1, its entry claimed: nothing to claim on the tracks
+    pass.CheckNoti();
+    EXPECT_FALSE(mission.monthlyPassQuestTabNotiObj.Get()->isOn());  // premium quest without the pass
+    EXPECT_FALSE(mission.tabNotiObjs[2].Get()->isOn());
+    status[0] = 10;  // MND_000: reach stage, reached at best stage 10
+    pass.SetPassQuestStatus(status, false);
+    pass.CheckNoti();
+    EXPECT_TRUE(mission.monthlyPassQuestTabNotiObj.Get()->isOn());
+    EXPECT_TRUE(mission.tabNotiObjs[2].Get()->isOn());
+    EXPECT_TRUE(mission.notiObj.Get()->isOn());
+    pass.SetPassTickets(40, false);  // level 3: free entries to claim
+    pass.CheckNoti();
+    EXPECT_TRUE(mission.monthlyPassRewardTabNotiObj.Get()->isOn());
 }
 
 }  // namespace
