@@ -16,6 +16,9 @@ struct ScreenLinks {
     static void LinkShop(KelvaranPopupManager& registry);
     static void LinkStageScreens(KelvaranPopupManager& registry);
     static void LinkSoulWeapons(KelvaranPopupManager& registry, Engine::SettingsStore* settingsStore);
+    static void LinkMissions(KelvaranPopupManager& registry);
+    static void LinkPassesAndEvents(KelvaranPopupManager& registry);
+    static void LinkMailAndNotices(KelvaranPopupManager& registry);
 };
 
 }  // namespace Kelvaran::Core
