@@ -28,31 +28,32 @@ void FlowNarrator::Note(bool now, bool& before, const std::string& shown, const 
 }
 
 void FlowNarrator::Observe(const Engine::Runtime& runtime) {
-    for (LoadingSceneController* loading : runtime.FindObjectsOfType<LoadingSceneController>(true)) {
-        Engine::Text* text = loading->loadingPercentageText.Get();
+    CanvasManager* canvases = _canvases.Get(runtime);
+    if (!canvases) {
+        LoadingSceneController* loading = _loading.Get(runtime);
+        Engine::Text* text = loading ? loading->loadingPercentageText.Get() : nullptr;
         if (text && text->text != _loadingText) {
             _loadingText = text->text;
             Say("Loading " + _loadingText);
         }
+        return;
     }
-    CanvasManager* canvases = runtime.FindObjectOfType<CanvasManager>(true);
-    if (!canvases) return;
     Note(true, _mainScene, "Main scene", "");
     Note(canvases->isSplashCanvasActive(), _splash, "Splash screen", "Splash screen gone");
     Note(!canvases->canvasObjs.empty() && Active(canvases->canvasObjs[0]), _title, "Title screen", "Title screen gone");
     Note(Active(canvases->inGameUICanvasObj), _battle, "Battle screen", "Battle screen gone");
-    if (TitleManager* title = runtime.FindObjectOfType<TitleManager>(true)) {
+    if (TitleManager* title = _titleManager.Get(runtime)) {
         Note(Active(title->touchStartObj), _touchStart, "Title: touch to start", "");
         Note(Active(title->loginButtonsWrapper), _loginButtons, "Title: sign-in buttons", "");
     }
-    if (MaintenancePopup* maintenance = runtime.FindObjectOfType<MaintenancePopup>(true)) {
+    if (MaintenancePopup* maintenance = _maintenancePopup.Get(runtime)) {
         const std::string title = maintenance->titleText ? maintenance->titleText->text : std::string();
         Note(maintenance->isOpen(), _maintenance, "Maintenance notice: " + title, "Maintenance notice gone");
     }
-    if (UpdatePopup* update = runtime.FindObjectOfType<UpdatePopup>(true)) {
+    if (UpdatePopup* update = _updatePopup.Get(runtime)) {
         const std::string version = update->latestVersionText ? update->latestVersionText->text : std::string();
         Note(update->isOpen(), _update, (update->isForced() ? "Update required: " : "Update offered: ") + version,
              "Update notice gone");
     }
-    if (UIManager* ui = runtime.FindObjectOfType<UIManager>(true)) Note(ui->isFading(), _dark, "Screen dimmed", "Screen clear");
+    if (UIManager* ui = _ui.Get(runtime)) Note(ui->isFading(), _dark, "Screen dimmed", "Screen clear");
 }

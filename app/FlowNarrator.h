@@ -3,9 +3,13 @@
 #include <string>
 #include <vector>
 
-namespace Engine {
-class Runtime;
-}
+#include "app/CachedLookup.h"
+#include "game/data/MaintenancePopup.h"
+#include "game/data/UpdatePopup.h"
+#include "game/frame/CanvasManager.h"
+#include "game/frame/LoadingSceneController.h"
+#include "game/frame/TitleManager.h"
+#include "game/ui/UIManager.h"
 
 // Watches the start-up after every frame of a headless run and writes one log line for each
 // thing a player would see change: the loading percentage, the splash, the title screen and its
@@ -20,6 +24,12 @@ private:
     void Say(const std::string& line);
     void Note(bool now, bool& before, const std::string& shown, const std::string& hidden);
 
+    CachedLookup<Kelvaran::Core::LoadingSceneController> _loading;
+    CachedLookup<Kelvaran::Core::CanvasManager> _canvases;
+    CachedLookup<Kelvaran::Core::TitleManager> _titleManager;
+    CachedLookup<Kelvaran::Core::MaintenancePopup> _maintenancePopup;
+    CachedLookup<Kelvaran::Core::UpdatePopup> _updatePopup;
+    CachedLookup<Kelvaran::Core::UIManager> _ui;
     std::vector<std::string> _lines;
     std::string _loadingText;
     bool _mainScene = false;

@@ -14,7 +14,7 @@
 using namespace Kelvaran::Core;
 
 void HeadlessPlayer::Act(Engine::Runtime& runtime) {
-    auto* title = runtime.FindObjectOfType<TitleManager>();
+    auto* title = _title.Get(runtime);
     if (!title) return;
     if (!_tappedStart && title->touchStartObj && title->touchStartObj->activeInHierarchy()) {
         _tappedStart = true;
@@ -28,14 +28,14 @@ void HeadlessPlayer::Act(Engine::Runtime& runtime) {
         ServerManager::Instance().OnClickGuestLogin();
         return;
     }
-    if (UpdatePopup* update = runtime.FindObjectOfType<UpdatePopup>(); !_skippedUpdate && update && update->isOpen() &&
+    if (UpdatePopup* update = _updatePopup.Get(runtime); !_skippedUpdate && update && update->isOpen() &&
                                                                          !update->isForced()) {
         _skippedUpdate = true;
         Engine::Log::Info("[player] plays on with this version");
         update->OnClickContinueWithoutUpdateButton();
         return;
     }
-    auto* registry = runtime.FindObjectOfType<KelvaranPopupManager>();
+    auto* registry = _registry.Get(runtime);
     if (!registry) return;
     if (_choseGuest && !_confirmedGuest) {
         if (ConfirmPopup* confirm = registry->confirmPopup.Get(); confirm && confirm->isOpen()) {

@@ -1,8 +1,9 @@
 #pragma once
 
-namespace Engine {
-class Runtime;
-}
+#include "app/CachedLookup.h"
+#include "game/data/UpdatePopup.h"
+#include "game/frame/TitleManager.h"
+#include "game/ui/KelvaranPopupManager.h"
 
 // Plays the start of the game as a new or returning player would in a headless run: taps to
 // start, signs in as a guest when no stored sign-in works, accepts the terms and picks a
@@ -14,6 +15,9 @@ public:
     void Act(Engine::Runtime& runtime);
 
 private:
+    CachedLookup<Kelvaran::Core::TitleManager> _title;
+    CachedLookup<Kelvaran::Core::UpdatePopup> _updatePopup;
+    CachedLookup<Kelvaran::Core::KelvaranPopupManager> _registry;
     bool _tappedStart = false;
     bool _choseGuest = false;
     bool _skippedUpdate = false;

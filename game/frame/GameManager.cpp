@@ -45,8 +45,10 @@ void GameManager::OnCreate() {
     if (Engine::GameObject* bullets = bulletsWrapperObj.Get()) bullets->SetActive(true);
     timeStack = 1;
     countryCode = CountryCodeOf(Engine::Application::Culture());
-    if (auto error = KelvaranAssetManager::Instance().InitializeOnMainScene())
-        KelvaranTools::LogError("The game data did not load: " + error->Message());
+    // The scene builder may have read the game data already, to build the screens made from it.
+    KelvaranAssetManager& assets = KelvaranAssetManager::Instance();
+    if (!assets.IsMainSceneLoaded())
+        if (auto error = assets.InitializeOnMainScene()) KelvaranTools::LogError("The game data did not load: " + error->Message());
 }
 
 void GameManager::InitializePushChannels() {

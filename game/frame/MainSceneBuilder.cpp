@@ -390,6 +390,10 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     links.basicTutorialCount = [] { return GuideTutorialManager::Instance().currentBasicTutorialIdx; };
     links.bestStage = [] { return KelvaranPlayerManager::Instance().bestStage; };
 
+    // The game data first: the shop and the offer screens are built from the product table.
+    KelvaranAssetManager& assets = scene.CreateGameObject("KelvaranAssetManager").AddComponent<KelvaranAssetManager>();
+    if (auto error = assets.InitializeOnMainScene()) KelvaranTools::LogError("The game data did not load: " + error->Message());
+
     // Built switched off, so every creation step sees its references; switched on at the end, which
     // runs the creation steps in the order of the objects below.
     Engine::GameObject& root = scene.CreateGameObject("Main");
@@ -399,7 +403,6 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     KelvaranAudioManager& audio = Manager<KelvaranAudioManager>(scene, managers, "KelvaranAudioManager");
     audio.settingsStore = context.settingsStore;
     audio.LoadSoundBanks();
-    Manager<KelvaranAssetManager>(scene, managers, "KelvaranAssetManager");
     GameManager& game = Manager<GameManager>(scene, managers, "GameManager");
     game.settingsStore = context.settingsStore;
     game.localNotifications = context.localNotifications;

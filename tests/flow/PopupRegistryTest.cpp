@@ -6,6 +6,7 @@
 #include "game/holdings/PropertyPopup.h"
 #include "game/quests/DailyQuestManager.h"
 #include "game/quests/GuideTutorialManager.h"
+#include "game/live/SpireLifeGuidePopup.h"
 #include "game/shop/SummonManager.h"
 #include "game/tools/GeneralEvent.h"
 #include "game/tools/WFEventManager.h"
@@ -35,12 +36,40 @@ TEST(MonthlyReset, ComparesTheKstYearAndMonth) {
 TEST_F(FlowScene, RegistryHoldsEveryBuiltPopupAsItsChild) {
     LoadMainScene();
     KelvaranPopupManager& registry = KelvaranPopupManager::Instance();
-    EXPECT_EQ(registry.registeredPopupCount(), 29);
+    EXPECT_EQ(registry.registeredPopupCount(), KelvaranPopupManager::kPopupCount);
     ASSERT_TRUE(registry.confirmPopup);
     EXPECT_EQ(registry.confirmPopup->gameObject().GetComponentInParent<KelvaranPopupManager>(), &registry);
-    EXPECT_FALSE(registry.shopPopup);
-    ASSERT_TRUE(registry.propertyPopup);
-    EXPECT_EQ(registry.propertyPopup->gameObject().GetComponentInParent<KelvaranPopupManager>(), &registry);
+    ASSERT_TRUE(registry.shopPopup);
+    EXPECT_EQ(registry.shopPopup->gameObject().GetComponentInParent<KelvaranPopupManager>(), &registry);
+}
+
+TEST_F(FlowScene, ANewDayResetsFreeSummonsButRefreshesTheShopsButtonsOnlyWhileItIsOpen) {
+    LoadMainScene();
+    autoSaving = true;
+    SummonManager& summons = SummonManager::Instance();
+    summons.SetFreeSummonRemainedList(std::vector<int32_t>(7, 0), false);
+    summons.UpdateAllFreeSummonButtonsStatus();
+    ASSERT_EQ(summons.freeSummonButtons[0].text, "(0/3)");
+    Wrenfold::Tools::WFEventManager::TriggerEvent(GeneralEvent(GeneralEventType::DailyInit, ""));
+    EXPECT_EQ(summons.freeSummonRemainedList, std::vector<int32_t>(7, 3));
+    EXPECT_EQ(summons.freeSummonButtons[0].text, "(0/3)");
+
+    summons.SetFreeSummonRemainedList(std::vector<int32_t>(7, 0), false);
+    KelvaranPopupManager::Instance().shopPopup->popupObj->SetActive(true);
+    Wrenfold::Tools::WFEventManager::TriggerEvent(GeneralEvent(GeneralEventType::DailyInit, ""));
+    EXPECT_EQ(summons.freeSummonButtons[0].text, "(3/3)");
+    EXPECT_TRUE(summons.freeSummonButtons[0].usable);
+}
+
+TEST_F(FlowScene, TheStageGuideIsRecomputedAtEveryFifthBestStage) {
+    LoadMainScene();
+    autoSaving = true;
+    int recomputed = 0;
+    KelvaranPopupManager::Instance().spireLifeGuidePopup->onNotificationChanged = [&recomputed](bool) { ++recomputed; };
+    for (const auto& [stage, expected] : std::vector<std::pair<int32_t, int>>{{25, 1}, {26, 1}, {30, 2}}) {
+        KelvaranPlayerManager::Instance().SetBestStage(stage, true);
+        EXPECT_EQ(recomputed, expected) << stage;
+    }
 }
 
 TEST_F(FlowScene, EquipAndLevelEventsKeepThePropertyScreenAndTheRosterCurrent) {
