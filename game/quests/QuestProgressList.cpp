@@ -33,6 +33,11 @@ void QuestProgressList::UpdateQuestProgress(int32_t questIdx, mpz_class value, b
     if (isTrigger) DataEvent::Trigger(_listEvent);
 }
 
+int32_t QuestProgressList::GetClearedQuestCnt() const {
+    return static_cast<int32_t>(std::count_if(questProgressList.begin(), questProgressList.end(),
+                                              [](const mpz_class& value) { return value < 0; }));
+}
+
 bool QuestProgressList::CanClear(int32_t questIdx, const mpz_class& measure) const {
     if (questIdx < 0 || questIdx >= std::ssize(questProgressList)) return false;
     const mpz_class& target = questProgressList[static_cast<size_t>(questIdx)];

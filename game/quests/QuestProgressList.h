@@ -26,6 +26,8 @@ public:
     void SetQuestList(const std::vector<mpz_class>& list, bool isTrigger);
     // One quest's value; an index outside the list is logged and ignored.
     void UpdateQuestProgress(int32_t questIdx, mpz_class value, bool isTrigger);
+    // The quests claimed in the current period (value below 0), which the bonus milestones count.
+    int32_t GetClearedQuestCnt() const;
 protected:
     // The target rule of per-period quests: claimable when the value (the target) is above 0 and
     // at most the measure; claimed when below 0.

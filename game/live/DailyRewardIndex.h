@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/Text.h"
+#include "engine/Transform.h"
+#include "engine/Vector2.h"
+#include "game/holdings/Reward.h"
+#include "game/holdings/RewardIcon.h"
+
+namespace Kelvaran::Core {
+
+// One day of a day-by-day reward board: the reward, the day's number, and the marks of the day to
+// claim now and of a claimed day.
+class DailyRewardIndex : public Engine::Component {
+public:
+    Engine::Handle<RewardIcon> rewardIcon;
+    Engine::Handle<Engine::Text> dayText;
+    Engine::Handle<Engine::GameObject> focusedObj;
+    Engine::Handle<Engine::GameObject> receivedObj;
+    Reward reward;
+
+    static DailyRewardIndex& Build(Engine::Transform& parent, const std::string& name, Engine::Vector2 anchor);
+
+    void SetReward(const Reward& value);
+    // The icon and the text "NTH_DAY" of the day number.
+    void SetDynamicUI(int32_t day);
+    void SetFocused(bool focused);
+    void SetReceived(bool received);
+};
+
+}  // namespace Kelvaran::Core

@@ -1,0 +1,45 @@
+#include "game/live/EventIndex.h"
+
+#include <string>
+
+#include "engine/Button.h"
+#include "engine/UIFactory.h"
+#include "game/tools/EnumNames.h"
+#include "game/tools/KelvaranToolsLocalization.h"
+#include "game/tools/KelvaranToolsRemainingTime.h"
+
+namespace Kelvaran::Core {
+
+EventIndex& EventIndex::Build(Engine::Transform& parent, const std::string& name, float y) {
+    using Engine::UIFactory;
+    Engine::GameObject& row = UIFactory::Box(parent, name, {0.5f, y}, {860, 180});
+    UIFactory::AddImage(row, "EventIndexBackground");
+    EventIndex& index = row.AddComponent<EventIndex>();
+    index.titleText = &UIFactory::AddText(UIFactory::Box(row.transform(), "TitleText", {0.4f, 0.65f}, {600, 60}), "", 36);
+    Engine::GameObject& time = UIFactory::Box(row.transform(), "Time", {0.4f, 0.3f}, {600, 50});
+    index.timeObj = &time;
+    index.timeText = &UIFactory::AddText(time, "", 28);
+    UIFactory::MakeButton(row.transform(), "EnterButton", {0.85f, 0.5f}, {200, 110}, {}, "",
+                          [&index] { index.OnClickEnterButton(); });
+    index.notification = &KelvaranNotification::Build(row.transform(), "Notification");
+    return index;
+}
+
+void EventIndex::SetIndex(std::chrono::nanoseconds remainingTimeSpan) {
+    if (eventDurationType == EventDurationType::NoDuration) {
+        if (Engine::GameObject* time = timeObj.Get()) time->SetActive(false);
+    } else if (eventDurationType == EventDurationType::LimitedDuration ||
+               eventDurationType == EventDurationType::FixedDate) {
+        if (Engine::GameObject* time = timeObj.Get()) time->SetActive(true);
+        if (Engine::Text* text = timeText.Get())
+            text->text = KelvaranTools::GetLocalizedRemainingTimeString(remainingTimeSpan);
+    }
+    if (Engine::Text* text = titleText.Get())
+        text->text = KelvaranTools::GetLocalizedString("General", "EVENT_" + std::string(Wrenfold::Tools::EnumName(eventType)));
+}
+
+void EventIndex::OnClickEnterButton() {
+    if (onEnter) onEnter(eventType);
+}
+
+}  // namespace Kelvaran::Core

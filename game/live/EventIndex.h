@@ -1,0 +1,39 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/Text.h"
+#include "engine/Transform.h"
+#include "game/frame/EventType.h"
+#include "game/live/EventDurationType.h"
+#include "game/ui/KelvaranNotification.h"
+
+namespace Kelvaran::Core {
+
+// One row of the event hub: the event's name, the time it has left and its badge; a tap opens the
+// event's own popup.
+class EventIndex : public Engine::Component {
+public:
+    EventType eventType = EventType::SpireLifeGuide;
+    EventDurationType eventDurationType = EventDurationType::NoDuration;
+    Engine::Handle<Engine::Text> titleText;
+    Engine::Handle<Engine::GameObject> timeObj;
+    Engine::Handle<Engine::Text> timeText;
+    Engine::Handle<KelvaranNotification> notification;
+    // Opens the event's popup (set by the hub).
+    std::function<void(EventType)> onEnter;
+
+    static EventIndex& Build(Engine::Transform& parent, const std::string& name, float y);
+
+    void SetEventType(EventType type) { eventType = type; }
+    void SetEventDurationType(EventDurationType type) { eventDurationType = type; }
+    // Title "EVENT_" + the event's name; the time left unless the event has no duration.
+    void SetIndex(std::chrono::nanoseconds remainingTimeSpan);
+    void OnClickEnterButton();
+};
+
+}  // namespace Kelvaran::Core

@@ -1,0 +1,364 @@
+#include "game/live/RoutineEventPopup.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/UIFactory.h"
+#include "game/data/KelvaranAssetManager.h"
+#include "game/frame/CORE_CONFIG.h"
+#include "game/frame/KstCalendar.h"
+#include "game/holdings/KelvaranPropertyManager.h"
+#include "game/holdings/RewardManager.h"
+#include "game/live/RoutineEventManager.h"
+#include "game/quests/StoredTime.h"
+#include "game/shop/KelvaranGemManager.h"
+#include "game/shop/PurchaseManager.h"
+#include "game/shop/SummonManager.h"
+#include "game/tools/COLOR_PRESET.h"
+#include "game/tools/CompressedNumber.h"
+#include "game/tools/KelvaranToolsLocalization.h"
+#include "game/tools/KelvaranToolsLog.h"
+#include "game/tools/KelvaranToolsRemainingTime.h"
+#include "game/tools/NumberFormat.h"
+#include "game/ui/KelvaranAudioManager.h"
+#include "game/ui/NetworkCheckPopup.h"
+#include "game/ui/UIManager.h"
+
+namespace Kelvaran::Core {
+
+using Kelvaran::CORE_CONFIG;
+
+namespace {
+constexpr auto kDarkCubeRow = static_cast<size_t>(SummonType::DarkCube);
+const std::string kEventHeroId = fmt::format("HR_{:03d}", RoutineEventManager::EVENT_HERO_IDX);
+
+void SetText(const Engine::Handle<Engine::Text>& handle, std::string value) {
+    if (Engine::Text* text = handle.Get()) text->text = std::move(value);
+}
+void SetShown(const Engine::Handle<Engine::GameObject>& handle, bool shown) {
+    if (Engine::GameObject* obj = handle.Get()) obj->SetActive(shown);
+}
+std::string Percent(double value) {
+    return KelvaranTools::GetLocalizedString("General", "PERCENT_N", NumberFormat::Format(value, "#,0").value_or(""));
+}
+int32_t SummonPrice(int32_t countType) { return CORE_CONFIG::SUMMON_PRICE[kDarkCubeRow][static_cast<size_t>(countType)]; }
+}  // namespace
+
+RoutineEventPopup& RoutineEventPopup::Build(Engine::Transform& parent) {
+    using Engine::UIFactory;
+    Engine::GameObject& host = UIFactory::Stretched(parent, "RoutineEventPopup");
+    RoutineEventPopup& popup = host.AddComponent<RoutineEventPopup>();
+    Engine::Transform& panel = popup.BuildFrame({1000, 1750});
+    popup.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "TitleText", {0.5f, 0.96f}, {800, 80}), "", 46),
+                     "EVENT_RoutineEvent");
+    UIFactory::MakeButton(panel, "CloseButton", {0.94f, 0.96f}, {80, 80}, {}, "X", [&popup] { popup.ClosePopup(); });
+    popup.eventPeriodRemainingTimeText =
+        &UIFactory::AddText(UIFactory::Box(panel, "EventPeriodRemainingTime", {0.5f, 0.92f}, {700, 50}), "", 28);
+
+    // The event hero and the bonuses.
+    Engine::GameObject& hero = UIFactory::Box(panel, "Hero", {0.25f, 0.78f}, {360, 360});
+    popup.uiCharacter = &UICharacter::Build(hero.transform(), "UICharacter");
+    popup.characterNameText = &UIFactory::AddText(UIFactory::Box(panel, "CharacterName", {0.25f, 0.67f}, {400, 50}), "", 32);
+    popup.honorLevelBonusText = &UIFactory::AddText(UIFactory::Box(panel, "HonorLevelBonus", {0.7f, 0.84f}, {400, 50}), "", 28);
+    for (size_t i = 0; i < popup.eventSynergyBonusTexts.size(); ++i)
+        popup.eventSynergyBonusTexts[i] = &UIFactory::AddText(
+            UIFactory::Box(panel, fmt::format("SynergyBonus{}", i), {0.7f, 0.78f - 0.06f * static_cast<float>(i)}, {400, 50}),
+            "", 28);
+    popup.gemText = &UIFactory::AddText(UIFactory::Box(panel, "GemText", {0.8f, 0.92f}, {200, 50}), "", 28);
+
+    // Summons and the 200-pull gauge.
+    popup.darkCubeStatusAmountText =
+        &UIFactory::AddText(UIFactory::Box(panel, "DarkCubeAmount", {0.5f, 0.62f}, {500, 50}), "", 32);
+    for (int32_t i = 0; i < kSummonButtonCount; ++i) {
+        const auto u = static_cast<size_t>(i);
+        Engine::Button& button = UIFactory::MakeButton(panel, fmt::format("SummonButton{}", i),
+                                                       {0.2f + 0.3f * static_cast<float>(i), 0.55f}, {280, 110}, {}, "",
+                                                       [&popup, i] { popup.OnClickDarkCubeSummonButton(i + 1); });
+        popup.summonButtons[u] = &button;
+        popup.summonButtonPriceTexts[u] =
+            &UIFactory::AddText(UIFactory::Box(button.transform(), "PriceText", {0.5f, 0.5f}, {260, 90}), "", 30);
+        SetText(popup.summonButtonPriceTexts[u], KelvaranTools::GetCompressedStr(mpz_class(SummonPrice(i + 1))));
+    }
+    Engine::GameObject& gauge = UIFactory::Box(panel, "SummonGauge", {0.45f, 0.48f}, {700, 30});
+    popup.summonCountFillImage = &UIFactory::AddImage(gauge, "SliderFill", Engine::Color{1, 1, 1, 1}, false);
+    popup.summonCountText = &UIFactory::AddText(UIFactory::Box(gauge.transform(), "CountText", {0.5f, 0.5f}, {300, 30}), "", 24);
+    popup.gaugeRewardIcon = &RewardIcon::Build(panel, "GaugeRewardIcon", {0.9f, 0.48f}, {90, 90});
+
+    // The daily reward board.
+    Engine::GameObject& board = UIFactory::Box(panel, "DailyRewards", {0.5f, 0.3f}, {940, 220});
+    for (int32_t i = 0; i < kDays; ++i)
+        popup.dailyRewardIndices[static_cast<size_t>(i)] =
+            &DailyRewardIndex::Build(board.transform(), fmt::format("Day{}", i), {(static_cast<float>(i) + 0.5f) / kDays, 0.5f});
+    popup.remainingTimeText = &UIFactory::AddText(UIFactory::Box(panel, "RemainingTime", {0.3f, 0.18f}, {500, 50}), "", 28);
+    Engine::Button& get =
+        UIFactory::MakeButton(panel, "GetButton", {0.75f, 0.18f}, {300, 110}, {}, "", [&popup] { popup.GetDailyRewards(); });
+    popup.labels.AddButtonLabel(get, "GET_REWARD");
+    popup.getButton = &get;
+    Engine::GameObject& received = UIFactory::Box(panel, "AlreadyReceived", {0.75f, 0.18f}, {300, 110});
+    popup.labels.Add(UIFactory::AddText(received, "", 30), "ALREADY_REWARDED");
+    popup.alreadyReceivedObj = &received;
+
+    // The join cover over everything until the player joins.
+    Engine::GameObject& cover = UIFactory::Box(panel, "StartDimming", {0.5f, 0.45f}, {1000, 1500});
+    UIFactory::AddImage(cover, "Dimming", Engine::Color{0, 0, 0, 0.8f});
+    UIFactory::MakeButton(cover.transform(), "JoinButton", {0.5f, 0.3f}, {400, 130}, {}, "",
+                          [&popup] { popup.OnClickJoinButton(); });
+    popup.startDimmingObj = &cover;
+    popup.Initialization();
+    return popup;
+}
+
+void RoutineEventPopup::Initialization() {
+    if (isInitialized) return;
+    isInitialized = true;
+    for (int32_t i = 0; i < kDays; ++i)
+        if (DailyRewardIndex* row = dailyRewardIndices[static_cast<size_t>(i)].Get())
+            row->SetReward(Reward(RewardType::DarkCube, dailyRewardCounts[static_cast<size_t>(i)]));
+}
+
+std::string RoutineEventPopup::LastServerTime() const {
+    return myLastServerTime ? myLastServerTime() : std::string(KstCalendar::kInvalidTime);
+}
+
+mpz_class RoutineEventPopup::DarkCubesHeld() const {
+    return KelvaranPropertyManager::Instance().GetMonetary(MonetaryType::DarkCube);
+}
+
+bool RoutineEventPopup::IsHeroOwned() const {
+    return KelvaranPropertyManager::Instance().GetPropertyLevel(PropertyType::Hero, RoutineEventManager::EVENT_HERO_IDX) > 0;
+}
+
+void RoutineEventPopup::OnClickOpenPopup() {
+    if (!getServerTimeStrAsync) {
+        KelvaranTools::LogError("RoutineEventPopup: no server time source; the event stays closed");
+        return;
+    }
+    UIManager::Instance().IsLoading(true, 0.75f);
+    Engine::Handle<RoutineEventPopup> self(this);
+    getServerTimeStrAsync([self](bool success, const std::string& serverTime) {
+        RoutineEventPopup* popup = self.Get();
+        if (!popup) return;
+        UIManager::Instance().IsLoading(false, 0.75f);
+        if (!success || serverTime == KstCalendar::kInvalidTime) {
+            popup->ClosePopupWithNoSound();
+            if (popup->networkCheckPopup) popup->networkCheckPopup->ShowNetworkCheck({});
+            return;
+        }
+        if (!RoutineEventManager::IsEventInTime(serverTime)) {
+            popup->ClosePopupWithNoSound();
+            return;
+        }
+        popup->DisplayPopup(serverTime, true, true);
+        if (popup->afterOpened) popup->afterOpened();
+    });
+}
+
+void RoutineEventPopup::DisplayPopup(const std::string& serverTimeStr, bool playSound, bool playAnim) {
+    if (!isOpen()) KelvaranPopup::OpenPopup(playSound, playAnim);
+    Initialization();
+    SetUI(serverTimeStr);
+}
+
+void RoutineEventPopup::SetUI(const std::string& serverTimeStr) {
+    if (!RoutineEventManager::Instance().IsJoinedCurrentEvent()) {
+        SetShown(startDimmingObj, true);
+        return;
+    }
+    UpdateHonorLevelBonus();
+    UpdateSynergyBonus();
+    UpdateGemText();
+    UpdateDarkCubeStatusAmountText();
+    UpdateSummonCountGauge();
+    SetShown(startDimmingObj, false);
+    const bool can = CanGetDailyReward(serverTimeStr);
+    scrollPosition = can ? 0.0f : 1.0f;
+    SetShown(alreadyReceivedObj, !can);
+    if (Engine::Button* button = getButton.Get()) {
+        button->interactable = can;
+        button->gameObject().SetActive(can);
+    }
+    const int32_t received = RoutineEventManager::Instance().dailyRewardReceivedIdx;
+    for (int32_t i = 0; i < kDays; ++i) {
+        DailyRewardIndex* row = dailyRewardIndices[static_cast<size_t>(i)].Get();
+        if (!row) continue;
+        row->SetFocused(can && i == received + 1);
+        row->SetDynamicUI(i + 1);
+        row->SetReceived(received >= i);
+    }
+    UpdateRemainingTimeText();
+    RefreshAndUpdateNoti();
+    UpdateAllShopListIndices();
+    if (UICharacter* figure = uiCharacter.Get()) figure->SetCharacterGeneral(RoutineEventManager::EVENT_HERO_IDX, -1, true);
+    SetText(characterNameText, KelvaranTools::GetLocalizedString("CharacterName", kEventHeroId));
+}
+
+bool RoutineEventPopup::CanGetDailyReward(const std::string& serverTimeStr) const {
+    const RoutineEventManager& manager = RoutineEventManager::Instance();
+    if (manager.dailyRewardReceivedIdx >= kDays - 1) return false;
+    return StoredTime::IsLaterKstDate(manager.dailyRewardReceivedLastTime, serverTimeStr);
+}
+
+void RoutineEventPopup::RefreshAndUpdateNoti() {
+    const std::string now = LastServerTime();
+    const RoutineEventManager& manager = RoutineEventManager::Instance();
+    const bool on = RoutineEventManager::IsEventInTime(now) &&
+                    (!manager.IsJoinedCurrentEvent() || CanGetDailyReward(now) || DarkCubesHeld() >= SummonPrice(1));
+    if (onNotificationChanged) onNotificationChanged(on);
+}
+
+void RoutineEventPopup::UpdateProductInfo() {
+    gemShopProducts.clear();
+    const KelvaranAssetManager& assets = KelvaranAssetManager::Instance();
+    for (const std::string& id : gemShopProductIds) {
+        if (const Product* product = assets.FindProduct(id))
+            gemShopProducts.push_back(*product);
+        else
+            KelvaranTools::LogError(fmt::format("RoutineEventPopup: gem shop product \"{}\" is not in the table", id));
+    }
+}
+
+void RoutineEventPopup::UpdateAllShopListIndices() {
+    if (updateShopRows) updateShopRows();
+}
+
+void RoutineEventPopup::UpdateDarkCubeStatusAmountText() {
+    const mpz_class held = DarkCubesHeld();
+    SetText(darkCubeStatusAmountText, KelvaranTools::GetCompressedStr(held));
+    for (int32_t i = 0; i < kSummonButtonCount; ++i)
+        if (Engine::Button* button = summonButtons[static_cast<size_t>(i)].Get()) button->interactable = held >= SummonPrice(i + 1);
+}
+
+void RoutineEventPopup::UpdateSummonCountGauge() {
+    const int32_t count = SummonManager::Instance().GetSummonCount(SummonType::DarkCube);
+    if (RewardIcon* icon = gaugeRewardIcon.Get()) {
+        const bool memory = IsHeroOwned() && count >= RoutineEventManager::SUMMON_BONUS_CYCLE;
+        icon->SetRewardIcon(memory ? Reward(RewardType::DarkMemory, 0) : Reward(RewardType::Hero, 0, kEventHeroId));
+    }
+    const int32_t n = count % RoutineEventManager::SUMMON_BONUS_CYCLE;
+    SetText(summonCountText, fmt::format("{} / {}", n, RoutineEventManager::SUMMON_BONUS_CYCLE));
+    if (Engine::Image* fill = summonCountFillImage.Get())
+        fill->transform().localScale.x = static_cast<float>(n) / static_cast<float>(RoutineEventManager::SUMMON_BONUS_CYCLE);
+}
+
+void RoutineEventPopup::UpdateHonorLevelBonus() {
+    const RoutineEventManager& manager = RoutineEventManager::Instance();
+    const int32_t level = manager.readBonusInputs ? manager.readBonusInputs().honorLevel : 0;
+    const bool bonus = level >= 7;
+    SetText(honorLevelBonusText, Percent(bonus ? 100.0 : 0.0));
+    if (Engine::Text* text = honorLevelBonusText.Get())
+        text->color = bonus ? COLOR_PRESET::KELVARAN_COLOR_POISON[3] : COLOR_PRESET::KELVARAN_GRAY;
+}
+
+void RoutineEventPopup::UpdateSynergyBonus() {
+    const RoutineEventManager& manager = RoutineEventManager::Instance();
+    const RoutineEventManager::BonusInputs inputs = manager.readBonusInputs ? manager.readBonusInputs()
+                                                                            : RoutineEventManager::BonusInputs{};
+    const std::array<std::pair<int32_t, bool>, 2> parts = {{{inputs.elemAttributeCount, inputs.elemIsMaxSynergy},
+                                                             {inputs.classAttributeCount, inputs.classIsMaxSynergy}}};
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const auto [count, top] = parts[i];
+        SetText(eventSynergyBonusTexts[i], Percent((count * 0.1 + (top ? 0.3 : 0.0)) * 100.0));
+        if (Engine::Text* text = eventSynergyBonusTexts[i].Get())
+            text->color = count == 0 ? COLOR_PRESET::KELVARAN_GRAY
+                          : top      ? COLOR_PRESET::KELVARAN_COLOR_POISON[3]
+                                     : COLOR_PRESET::KELVARAN_WHITE;
+    }
+}
+
+void RoutineEventPopup::UpdateGemText() { SetText(gemText, std::to_string(KelvaranGemManager::Instance().gem)); }
+
+void RoutineEventPopup::UpdateRemainingTimeText() {
+    const auto now = StoredTime::ReadKst(LastServerTime());
+    if (!now) return;
+    SetText(remainingTimeText, KelvaranTools::GetLocalizedRemainingTimeString(KstCalendar::GetNextMidnightDateTime(*now) - *now));
+    if (const auto end = StoredTime::ReadKst(CORE_CONFIG::EVENT_END_TIME[static_cast<size_t>(EventType::RoutineEvent)]))
+        SetText(eventPeriodRemainingTimeText, KelvaranTools::GetLocalizedRemainingTimeString(*end - *now));
+}
+
+void RoutineEventPopup::OnClickJoinButton() {
+    RoutineEventManager::Instance().SetUserRoutineEventIdx(RoutineEventManager::CURRENT_ROUTINE_EVENT_IDX, true);
+    if (syncData) syncData();
+    if (uploadToServer) uploadToServer();
+    KelvaranAudioManager::Instance().PlayUiSound(CONFIRM_SOUND);
+    OnClickOpenPopup();
+}
+
+void RoutineEventPopup::GetDailyRewards() {
+    if (RoutineEventManager::Instance().dailyRewardReceivedIdx >= kDays - 1) return;
+    if (!getServerTimeStrAsync) {
+        KelvaranTools::LogError("RoutineEventPopup: no server time source; the daily reward is not paid");
+        return;
+    }
+    UIManager::Instance().IsLoading(true, 0.0f);
+    Engine::Handle<RoutineEventPopup> self(this);
+    getServerTimeStrAsync([self](bool success, const std::string& serverTime) {
+        RoutineEventPopup* popup = self.Get();
+        if (!popup) return;
+        UIManager::Instance().IsLoading(false, 0.0f);
+        if (!success || serverTime == KstCalendar::kInvalidTime) {
+            if (popup->networkCheckPopup) popup->networkCheckPopup->ShowNetworkCheck({});
+            return;
+        }
+        // Tested again on the fresh time: a board drawn before midnight, after the event's end or
+        // tapped twice pays nothing more.
+        if (!RoutineEventManager::IsEventInTime(serverTime) || !popup->CanGetDailyReward(serverTime)) {
+            popup->DisplayPopup(serverTime, false, false);
+            return;
+        }
+        RoutineEventManager& manager = RoutineEventManager::Instance();
+        const int32_t day = manager.dailyRewardReceivedIdx + 1;
+        manager.SetDailyRewardedStatus(day, serverTime, true);
+        const Reward reward(RewardType::DarkCube, dailyRewardCounts[static_cast<size_t>(day)]);
+        RewardManager::Instance().GetReward(reward, ChangeSourceType::RoutineEventDaily, true);
+        RewardManager::Instance().ShowRewardsPopup({reward}, true);
+        popup->DisplayPopup(serverTime, false, false);
+    });
+}
+
+int32_t RoutineEventPopup::GetPullCount(int32_t countType) {
+    return countType == 3 ? 1000 : countType == 2 ? 105 : 35;
+}
+
+Reward RoutineEventPopup::GetPrizeReward(bool heroOwned) {
+    return heroOwned ? Reward(RewardType::DarkMemory, 1) : Reward(RewardType::Hero, 1, kEventHeroId);
+}
+
+std::vector<Reward> RoutineEventPopup::DrawSummonRewards(int32_t countBefore, int32_t pulls) const {
+    const Reward prize = GetPrizeReward(IsHeroOwned());
+    std::vector<Reward> rewards;
+    rewards.reserve(static_cast<size_t>(std::max(0, pulls)));
+    for (int32_t i = 0; i < pulls; ++i) {
+        if ((countBefore + i + 1) % RoutineEventManager::SUMMON_BONUS_CYCLE == 0)
+            rewards.push_back(prize);
+        else if (drawDarkCubeReward)
+            rewards.push_back(drawDarkCubeReward());
+    }
+    return rewards;
+}
+
+void RoutineEventPopup::OnClickDarkCubeSummonButton(int32_t countType) {
+    // The summon belongs to the event: none outside its window, even from a board left open.
+    if (!RoutineEventManager::IsEventInTime(LastServerTime())) return;
+    if (!payForSummon || !drawDarkCubeReward) {
+        KelvaranTools::LogError("RoutineEventPopup: no summon payment or draw; nothing is summoned");
+        return;
+    }
+    if (!payForSummon(countType)) return;
+    SummonManager& summons = SummonManager::Instance();
+    const int32_t pulls = GetPullCount(countType);
+    const std::vector<Reward> drawn = DrawSummonRewards(summons.GetSummonCount(SummonType::DarkCube), pulls);
+    summons.IncreaseSummonCount(SummonType::DarkCube, pulls);
+    const std::vector<Reward> rewards = PurchaseManager::ConvertRewardsToUnpackedRewards(drawn);
+    RewardManager::Instance().GetReward(rewards, ChangeSourceType::DarkCubeSummon, false);
+    RewardManager::Instance().ShowRewardsPopup(rewards, true);
+    // One upload after a series of summons.
+    CancelInvoke("ServerSync");
+    Invoke("ServerSync", kUploadDelaySeconds, [this] {
+        if (uploadToServer) uploadToServer();
+    });
+    UpdateSummonCountGauge();
+    UpdateDarkCubeStatusAmountText();
+}
+
+}  // namespace Kelvaran::Core

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Object.h"
+#include "engine/Text.h"
+#include "engine/Transform.h"
+#include "game/holdings/Reward.h"
+#include "game/holdings/RewardIcon.h"
+#include "game/live/DailyRewardIndex.h"
+#include "game/quests/MissionCategory.h"
+#include "game/shop/Product.h"
+#include "game/ui/KelvaranPopup.h"
+#include "game/ui/UICharacter.h"
+
+namespace Kelvaran::Core {
+
+class NetworkCheckPopup;
+
+// The dark-cube event screen: the join cover, then the event hero and the player's bonuses, the
+// dark cubes held and the three summons with the prize of every 200th pull, the seven-day daily
+// dark-cube reward, the times left today and in the event, and the event's gem shop products. It
+// opens only inside the event window.
+class RoutineEventPopup : public KelvaranPopup {
+public:
+    static constexpr int32_t kDays = 7;
+    static constexpr std::array<int32_t, kDays> dailyRewardCounts = {10000, 20000, 30000, 40000, 50000, 60000, 70000};
+    // By skill tier (entry 0 unused): the dark-cube summon's odds, and the same split evenly
+    // between basic and active skills.
+    static constexpr std::array<float, 5> SKILL_SUMMON_PROB_BY_TIER = {0.0f, 0.3f, 0.24f, 0.2f, 0.1f};
+    static constexpr std::array<float, 5> SKILL_SUMMON_PROB_BY_TIER_PER_SKILL_TYPE = {0.0f, 0.15f, 0.12f, 0.1f, 0.05f};
+    static constexpr int32_t kSummonButtonCount = 3;  // count types 1 (35 pulls), 2 (105), 3 (1000)
+    static constexpr double kUploadDelaySeconds = 10.0;
+
+    Engine::Handle<Engine::Text> eventPeriodRemainingTimeText;
+    Engine::Handle<Engine::GameObject> alreadyReceivedObj;
+    Engine::Handle<Engine::Button> getButton;
+    Engine::Handle<Engine::Text> remainingTimeText;
+    Engine::Handle<Engine::Text> darkCubeStatusAmountText;
+    std::array<Engine::Handle<Engine::Button>, kSummonButtonCount> summonButtons;
+    std::array<Engine::Handle<Engine::Text>, kSummonButtonCount> summonButtonPriceTexts;
+    Engine::Handle<Engine::GameObject> startDimmingObj;
+    Engine::Handle<Engine::Text> honorLevelBonusText;
+    std::array<Engine::Handle<Engine::Text>, 2> eventSynergyBonusTexts;  // element, class
+    Engine::Handle<Engine::Image> summonCountFillImage;
+    Engine::Handle<Engine::Text> summonCountText;
+    Engine::Handle<UICharacter> uiCharacter;
+    Engine::Handle<Engine::Text> characterNameText;
+    Engine::Handle<RewardIcon> gaugeRewardIcon;
+    Engine::Handle<Engine::Text> gemText;
+    std::array<Engine::Handle<DailyRewardIndex>, kDays> dailyRewardIndices;
+    bool isInitialized = false;
+    // The event gem shop: the products of its rows (chosen in the scene) and their data as last loaded.
+    std::vector<std::string> gemShopProductIds;
+    std::vector<Product> gemShopProducts;
+    // The scroll position of the board (0 the daily reward, 1 the top).
+    float scrollPosition = 1.0f;
+
+    NetworkCheckPopup* networkCheckPopup = nullptr;
+    ServerTimeFetch getServerTimeStrAsync;
+    std::function<std::string()> myLastServerTime;  // ServerManager.myLastServerTime
+    std::function<void()> syncData;                  // SaveAndLoadManager.SyncData
+    std::function<void()> uploadToServer;            // SaveAndLoadManager.UploadToServer
+    // The hub's badge of the event (EventPopup.SetEventNotification(RoutineEvent, on)).
+    std::function<void(bool on)> onNotificationChanged;
+    // SummonManager.PayForSummon(DarkCube, countType, 0): spends the price or refuses with its own
+    // message; and SummonManager.GetOneRewardByDarkCubeSummon: one ordinary pull.
+    std::function<bool(int32_t countType)> payForSummon;
+    std::function<Reward()> drawDarkCubeReward;
+    // RoutineEventManager.CheckAndShowEventTokenConditionalProduct, after the popup opened.
+    std::function<void()> afterOpened;
+    // The gem shop rows redraw themselves (ShopListIndexByGem.UpdateUI of each).
+    std::function<void()> updateShopRows;
+
+    static RoutineEventPopup& Build(Engine::Transform& parent);
+
+    // Fetches the server time (overlay meanwhile) and opens inside the event window; closes outside
+    // it or without a server time.
+    void OnClickOpenPopup();
+    void DisplayPopup(const std::string& serverTimeStr, bool playSound, bool playAnim);
+    void SetUI(const std::string& serverTimeStr);
+    // The hub badge: in the event window and not joined, or the daily reward can be taken, or a
+    // 35-pull summon is affordable.
+    void RefreshAndUpdateNoti();
+    void UpdateProductInfo();
+    void UpdateAllShopListIndices();
+    void UpdateDarkCubeStatusAmountText();
+    void UpdateSummonCountGauge();
+    void UpdateHonorLevelBonus();
+    void UpdateSynergyBonus();
+    void UpdateGemText();
+    void UpdateRemainingTimeText();
+    // The join button: joined, saved, uploaded, then opened.
+    void OnClickJoinButton();
+    bool CanGetDailyReward(const std::string& serverTimeStr) const;
+    // The get button: re-tested on a fresh server time (and inside the event window), then paid.
+    void GetDailyRewards();
+    // countType 1, 2 or 3: 35, 105 or 1000 pulls; every 200th lifetime pull is the prize.
+    void OnClickDarkCubeSummonButton(int32_t countType);
+
+    static int32_t GetPullCount(int32_t countType);
+    // The prize of a 200th pull: the event hero while it is not owned, else a dark memory.
+    static Reward GetPrizeReward(bool heroOwned);
+    // The pulls' rewards of a summon of `pulls` after `countBefore` lifetime pulls.
+    std::vector<Reward> DrawSummonRewards(int32_t countBefore, int32_t pulls) const;
+
+private:
+    void Initialization();
+    mpz_class DarkCubesHeld() const;
+    bool IsHeroOwned() const;
+    std::string LastServerTime() const;
+};
+
+}  // namespace Kelvaran::Core

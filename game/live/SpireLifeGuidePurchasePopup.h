@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/Text.h"
+#include "engine/Transform.h"
+#include "game/holdings/RewardIcon.h"
+#include "game/ui/KelvaranPopup.h"
+
+namespace Kelvaran::Core {
+
+class SpireLifeGuidePopup;
+
+// The offer of the guide pass ("PRD_002"): its price, honour medals, value and every premium step's
+// reward of the stage guide.
+class SpireLifeGuidePurchasePopup : public KelvaranPopup {
+public:
+    static constexpr int32_t kRewardIconCount = 8;
+
+    Engine::Handle<Engine::GameObject> rewardIconsWrapper;
+    Engine::Handle<Engine::Text> passPriceText;
+    Engine::Handle<Engine::Text> honorMedalText;
+    Engine::Handle<Engine::GameObject> efficiencyObj;
+    Engine::Handle<Engine::Text> efficiencyText;
+    Engine::Handle<RewardIcon> honorMedalRewardIcon;
+    std::vector<Engine::Handle<RewardIcon>> rewardIcons;
+
+    // The guide popup reopened (silently) after a purchase.
+    SpireLifeGuidePopup* spireLifeGuidePopup = nullptr;
+    // PurchaseManager.OnClickPurchaseButtonByGem: buys for gems, runs the success action after the
+    // grant (whose Etc reward "GuidePass" activates the pass).
+    std::function<void(const std::string& productId, std::function<void()> onSuccess)> purchaseByGem;
+
+    static SpireLifeGuidePurchasePopup& Build(Engine::Transform& parent);
+
+    using KelvaranPopup::OpenPopup;
+    void OpenPopup(bool playSound, bool playAnim) override;
+    void OnClickPurchaseByGemButton();
+};
+
+}  // namespace Kelvaran::Core
