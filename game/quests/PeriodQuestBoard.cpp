@@ -28,7 +28,7 @@ PeriodQuestBoard::PeriodQuestBoard(PeriodQuestRules rules, DataEventType listEve
 
 void PeriodQuestBoard::BuildRows(Engine::Transform& parent, int32_t rowCount) {
     using Engine::UIFactory;
-    Engine::GameObject& wrapper = UIFactory::Stretched(parent, fmt::format("{}List", _rules.missionType));
+    Engine::GameObject& wrapper = QuestListIndex::MakeList(parent, fmt::format("{}List", _rules.missionType));
     questListIndicesWrapperObj = &wrapper;
     _questListIndices.clear();
     _isInitialized = false;

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/LayoutGroup.h"
 #include "engine/Tweens.h"
 #include "engine/UIFactory.h"
 #include "game/combat/KelvaranPlayerManager.h"
@@ -155,10 +156,16 @@ void QuestListIndex::ReOrder(std::span<QuestListIndex* const> rows) {
         groups.push_back(!row ? 1 : row->IsRewardButtonUsable() ? 0 : row->IsClearedObjShown() ? 2 : 1);
     }
     int sibling = 0;
+    Engine::Transform* list = nullptr;
     for (size_t position : GetRowOrder(groups)) {
-        if (QuestListIndex* row = rows[position]) row->transform().SetSiblingIndex(sibling);
+        if (QuestListIndex* row = rows[position]) {
+            row->transform().SetSiblingIndex(sibling);
+            list = row->transform().parent();
+        }
         ++sibling;
     }
+    if (Engine::LayoutGroup* column = list ? list->gameObject().GetComponent<Engine::LayoutGroup>() : nullptr)
+        column->SetLayoutVertical();
 }
 
 void QuestListIndex::PauseAppearAnim() {
@@ -236,7 +243,16 @@ void QuestListIndex::SetText(const Engine::Handle<Engine::Text>& text, std::stri
     if (Engine::Text* widget = text.Get()) widget->text = std::move(value);
 }
 
+Engine::GameObject& QuestListIndex::MakeList(Engine::Transform& parent, const std::string& name) {
+    Engine::GameObject& list = Engine::UIFactory::Stretched(parent, name);
+    Engine::LayoutGroup& column = list.AddComponent<Engine::LayoutGroup>();
+    column.spacing = 10.0f;
+    column.padding.top = 10.0f;
+    return list;
+}
+
 Engine::GameObject& QuestListIndex::MakeRowObject(Engine::Transform& parent, const std::string& name, int32_t position) {
+    // The list's layout group places the rows in their sibling order; the offset holds without one.
     Engine::GameObject& object = Engine::UIFactory::Box(parent, name, {0.5f, 1.0f}, {900, 150},
                                                         {0.0f, -80.0f - 160.0f * static_cast<float>(position)});
     Engine::UIFactory::AddImage(object, "QuestRowBackground", Engine::Color{1, 1, 1, 1}, false);

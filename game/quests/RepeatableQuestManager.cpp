@@ -65,7 +65,7 @@ void RepeatableQuestManager::OnDestroy() { EventRegister::WFEventStopListening<D
 
 void RepeatableQuestManager::BuildRows(Engine::Transform& parent, int32_t rowCount) {
     using Engine::UIFactory;
-    Engine::GameObject& wrapper = UIFactory::Stretched(parent, "RepeatableQuestList");
+    Engine::GameObject& wrapper = QuestListIndex::MakeList(parent, "RepeatableQuestList");
     questListIndicesWrapperObj = &wrapper;
     _questListIndices.clear();
     _isInitialized = false;
