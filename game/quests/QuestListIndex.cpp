@@ -123,6 +123,11 @@ TargetRuleView QuestListIndex::GetTargetRuleView(const mpz_class& value, const m
         view.xScale = 1.0f;
         return view;
     }
+    if (value == 0) {
+        // No target (a type without a measure): never claimable, as the claim itself holds.
+        view.shown = 0;
+        return view;
+    }
     view.shown = std::min(measure, value) - (value - targetNum);
     view.status = value <= measure ? RewardButtonStatus::GetReward : RewardButtonStatus::NeedClear;
     view.xScale = targetNum == 0 ? 1.0f : static_cast<float>(view.shown.get_d()) / static_cast<float>(targetNum.get_d());

@@ -24,6 +24,7 @@ TEST(QuestRowRules, TargetRuleShowsTheGrowthSinceThePeriodBegan) {
         {150, 100, 150, false, 100, RewardButtonStatus::GetReward, 1.0f},
         {150, 100, 50, false, 0, RewardButtonStatus::NeedClear, 0.0f},
         {-1, 100, 999, true, 100, RewardButtonStatus::AlreadyRewarded, 1.0f},
+        {0, 100, 999, false, 0, RewardButtonStatus::NeedClear, 0.0f},  // no target: not claimable
     };
     for (const Case& c : cases) {
         const TargetRuleView view = QuestListIndex::GetTargetRuleView(c.value, c.targetNum, c.measure);
