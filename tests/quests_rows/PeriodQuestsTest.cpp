@@ -19,6 +19,7 @@ struct PeriodQuests : QuestRowsScene {
     void FarTargets() {
         daily->SetQuestList(std::vector<mpz_class>(daily->questProgressList.size(), mpz_class(1000000)), false);
         daily->SetBonusRewarded(PeriodQuestBoard::kBonusMilestones - 1, false);
+        daily->SetQuestStartTime(serverTime, false);  // today's quests: showing the tab resets nothing
     }
     DailyQuestListIndex& DailyRow(int32_t idx) {
         for (const auto& handle : daily->questListIndices())
@@ -217,6 +218,27 @@ TEST_F(PeriodQuests, TheDayChangeEventResetsAndRedraws) {
     EXPECT_EQ(daily->questProgressList[0], 25);
     EXPECT_EQ(mission->dailyAndWeeklyQuestTopTitleText.Get()->text,
               KelvaranTools::GetLocalizedString("General", "QUEST_DAILY"));
+}
+
+}  // namespace
+}  // namespace QuestRows
+
+namespace QuestRows {
+namespace {
+
+TEST_F(PeriodQuests, AMilestoneClaimedFromTheWindowClearsTheBadge) {
+    FarTargets();
+    daily->SetBonusRewarded(-1, false);
+    daily->CheckAndShowNoti(false);
+    ShowQuestTab(0);
+    ASSERT_TRUE(OnAs(mission->questInnerTabNotiObjs[0], NotificationType::Normal));
+    const long crystals = std::stol(HeroCrystals());
+    mission->OnClickGetDailyAndWeeklyBonusReward();
+    confirm->OnClickConfirmButton();
+    EXPECT_EQ(std::stol(HeroCrystals()), crystals + 300);
+    EXPECT_EQ(daily->bonusRewarded, 0);
+    EXPECT_FALSE(On(mission->questInnerTabNotiObjs[0]));
+    EXPECT_FALSE(On(mission->notiObj));
 }
 
 }  // namespace

@@ -105,6 +105,7 @@ struct QuestRowsScene : ::testing::Test {
         registry.confirmPopup = confirm;
         registry.missionPopup = mission;
         registry.offlineRewardPopup = offline;
+        mission->confirmPopup = confirm;
         questLinks.isAutoSaving = [this] { return autoSaving; };
         // As the scene builder links it: a shown inner tab is drawn by the owner of its rows.
         mission->myLastServerTime = [this] { return serverTime; };
