@@ -51,7 +51,7 @@ ProgressPassView& ProgressPassView::Build(Engine::Transform& parent, ProgressPas
         Engine::GameObject& holder = UIFactory::Stretched(root.transform(), fmt::format("Category{}", c));
         holder.SetActive(false);
         view.categoryObjs[u] = &holder;
-        Engine::Button& button = UIFactory::MakeButton(holder.transform(), "RewardAllButton", {0.85f, 0.03f}, {240, 90}, {},
+        Engine::Button& button = UIFactory::MakeButton(holder.transform(), "RewardAllButton", {0.17f, 0.03f}, {240, 90}, {},
                                                        KelvaranTools::GetLocalizedString("General", "GET_REWARD"),
                                                        [&manager, c] { manager.OnClickRewardAllButton(c); });
         button.gameObject().SetActive(false);

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <string>
+
+#include "game/quests/MissionCategory.h"
 
 namespace Kelvaran::Core {
 
@@ -21,6 +25,10 @@ struct QuestLinks {
     static bool IsAutoSaving();
     // The popup registry's mission window; null when there is none.
     static MissionPopup* FindMissionPopup();
+    // Draws a shown inner tab of the mission window through the owner of its rows: the daily (0) and
+    // weekly (1) quests with the last fetched server time, the repeatable quests (2), a progress-pass
+    // category. False for the monthly pass, whose owner draws it.
+    static bool ShowMissionInnerTab(MissionCategory tab, int32_t innerTab, const std::string& lastServerTime);
 };
 
 }  // namespace Kelvaran::Core

@@ -110,10 +110,7 @@ struct QuestRowsScene : ::testing::Test {
         // As the scene builder links it: a shown inner tab is drawn by the owner of its rows.
         mission->myLastServerTime = [this] { return serverTime; };
         mission->displayInnerTab = [this](MissionCategory tab, int32_t inner) {
-            if (tab == MissionCategory::Quest && inner == 0) daily->DisplayTab(serverTime);
-            if (tab == MissionCategory::Quest && inner == 1) weekly->DisplayTab(serverTime);
-            if (tab == MissionCategory::Quest && inner == 2) repeatable->DisplayTab();
-            if (tab == MissionCategory::ProgressPass) pass->DisplayTab(inner, -1, true);
+            QuestLinks::ShowMissionInnerTab(tab, inner, serverTime);
         };
         runtime.RunFrame();
     }

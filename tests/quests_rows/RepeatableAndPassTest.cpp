@@ -169,3 +169,38 @@ TEST_F(ProgressPass, HeroLevelsAndStagesRedrawTheBadgesWhileAutoSaving) {
 
 }  // namespace
 }  // namespace QuestRows
+
+namespace QuestRows {
+namespace {
+
+TEST_F(ProgressPass, TheWindowOpensOnTheCategoryWhoseBadgeIsShown) {
+    player->bestStage = 7;  // the first stage goal reached; no login day, no repeatable target yet
+    daily->SetQuestStartTime(serverTime, false);
+    daily->SetQuestList(std::vector<mpz_class>(daily->questProgressList.size(), mpz_class(1000000)), false);
+    daily->SetBonusRewarded(3, false);
+    weekly->SetQuestResetTime("2024-06-16T15:00:00.000Z", false);
+    weekly->SetQuestList(std::vector<mpz_class>(weekly->questProgressList.size(), mpz_class(1000000)), false);
+    weekly->SetBonusRewarded(3, false);
+    for (auto* board : std::initializer_list<PeriodQuestBoard*>{daily, weekly}) board->CheckAndShowNoti(false);
+    repeatable->CheckAndShowNoti();
+    pass->CheckNoti();
+    ASSERT_FALSE(On(mission->tabNotiObjs[0]));
+    ASSERT_TRUE(On(mission->tabNotiObjs[1]));
+
+    mission->KelvaranPopup::OpenPopup(false, false);
+    mission->ActivateTab(-1, false);
+    EXPECT_EQ(mission->currentFocusedTabType, MissionCategory::ProgressPass);
+    EXPECT_EQ(mission->currentFocusedProgressPassInnerTabType, 1);
+    EXPECT_EQ(pass->activatedCategory(), 1);
+    ASSERT_TRUE(pass->view());
+    EXPECT_TRUE(pass->view()->gameObject().activeInHierarchy());
+    EXPECT_TRUE(pass->view()->rewardAllButtons[1].Get()->gameObject().activeInHierarchy());
+
+    Tap(pass->view()->rewardAllButtons[1].Get()->gameObject());
+    EXPECT_EQ(pass->GetFreeRewarded(1, 0), 0);
+    EXPECT_FALSE(On(mission->tabNotiObjs[1]));
+    EXPECT_FALSE(On(mission->notiObj));
+}
+
+}  // namespace
+}  // namespace QuestRows
