@@ -12,7 +12,7 @@ bool RepeatableQuestListIndex::CanClear() const { return manager && manager->Can
 void RepeatableQuestListIndex::SetIndex(const Quest& bound) { BindQuest(bound); }
 
 void RepeatableQuestListIndex::OnClickRewardButton() {
-    if (manager) manager->ConfirmRewardAll();
+    if (manager) manager->OnClickRewardButton();
 }
 
 bool RepeatableQuestListIndex::IsUpdateNumbersAndRewardingStatus() {

@@ -78,7 +78,7 @@ void RepeatableQuestManager::BuildRows(Engine::Transform& parent, int32_t rowCou
     }
     rewardAllButton = &UIFactory::MakeButton(parent, "RewardAllButton", {0.8f, 0.02f}, {260, 100}, {},
                                              KelvaranTools::GetLocalizedString("General", "GET_REWARD"),
-                                             [this] { ConfirmRewardAll(); });
+                                             [this] { OnClickRewardButton(); });
 }
 
 void RepeatableQuestManager::EnsureRows() {
@@ -173,7 +173,7 @@ void RepeatableQuestManager::CheckAndShowNoti() {
     }
 }
 
-void RepeatableQuestManager::ConfirmRewardAll() {
+void RepeatableQuestManager::OnClickRewardButton() {
     ConfirmPopup* confirm =
         KelvaranPopupManager::HasInstance() ? KelvaranPopupManager::Instance().confirmPopup.Get() : nullptr;
     if (!confirm) {

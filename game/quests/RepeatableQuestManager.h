@@ -66,7 +66,7 @@ public:
     // none is.
     void OnClickRewardAllButton();
     // The single row's button: the confirmation, then the reward-all.
-    void ConfirmRewardAll();
+    void OnClickRewardButton();
 
     const Quest* FindQuest(int32_t questIdx) const;
     mpz_class GetMeasure(int32_t questIdx) const;
