@@ -188,6 +188,7 @@ TEST_F(PeriodQuests, RewardAllSkipsAdRowsUntilAdsAreRemovedAndTakesTheShownMiles
     const long after = std::stol(Diamonds());
     daily->OnClickRewardAllButton();
     EXPECT_EQ(std::stol(Diamonds()), after);
+    EXPECT_EQ(Toast(), General("NO_REWARD"));
 }
 
 TEST_F(PeriodQuests, DataEventsRedrawRowsAndBadgesOnlyWhileAutoSaving) {

@@ -29,6 +29,7 @@
 #include "game/shop/SummonManager.h"
 #include "game/stage/DungeonManager.h"
 #include "game/stage/OfflineRewardPopup.h"
+#include "game/tools/KelvaranToolsLocalization.h"
 #include "game/ui/ConfirmPopup.h"
 #include "game/ui/KelvaranAudioManager.h"
 #include "game/ui/KelvaranPopupManager.h"
@@ -134,6 +135,8 @@ struct QuestRowsScene : ::testing::Test {
         ASSERT_TRUE(Engine::UIDriver::Tap(widget)) << widget.name();
         runtime.RunFrame();
     }
+    std::string Toast() const { return ui->toastText.Get() ? ui->toastText.Get()->text : ""; }
+    static std::string General(std::string_view key) { return KelvaranTools::GetLocalizedString("General", key); }
     static bool On(const Engine::Handle<KelvaranNotification>& badge) { return badge.Get() && badge.Get()->isOn(); }
     static bool OnAs(const Engine::Handle<KelvaranNotification>& badge, NotificationType type) {
         return On(badge) && badge.Get()->notiType == type;

@@ -51,6 +51,7 @@ TEST_F(RepeatableQuests, RewardAllPaysEveryWholeTargetAsOneSumPerKind) {
     // The 5 left over pays nothing, now or later.
     repeatable->OnClickRewardAllButton();
     EXPECT_EQ(std::stol(Diamonds()), diamonds + 500);
+    EXPECT_EQ(Toast(), General("NO_REWARD"));
 }
 
 TEST_F(RepeatableQuests, AQuestAtItsMaximumShowsClearedAndPaysNoMore) {
@@ -144,6 +145,7 @@ TEST_F(ProgressPass, TheTabShowsTheCurrentSectionAndALockedStepOffersItsPass) {
 
     goal.OnClickLockedObj();
     EXPECT_EQ(offered, "PPL_001");
+    EXPECT_EQ(Toast(), General("NEED_SECTION_PASS"));
 
     // Claimed in full with the pass: the section shows its all-claimed mark.
     BuyLoginSection(0);
