@@ -25,7 +25,12 @@
 #include "game/holdings/HoldingsLinks.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/RewardManager.h"
+#include "game/live/ProgressPassManager.h"
+#include "game/quests/DailyQuestManager.h"
 #include "game/quests/GuideTutorialManager.h"
+#include "game/quests/QuestLinks.h"
+#include "game/quests/QuestListIndex.h"
+#include "game/quests/WeeklyQuestManager.h"
 #include "game/shop/AdManager.h"
 #include "game/shop/ConditionalProductManager.h"
 #include "game/shop/PurchaseManager.h"
@@ -115,6 +120,11 @@ void ScreenLinks::LinkShop(KelvaranPopupManager& registry) {
             }
         };
     }
+    if (PurchaseConfirmPopup* confirm = registry.purchaseConfirmPopup.Get())
+        confirm->refreshProgressPassTab = [] {
+            ProgressPassManager::Instance().RefreshTab(true);
+            ProgressPassManager::Instance().CheckNoti();
+        };
     HoldingsLinks::Current().showUnlock = [](const UnlockInfo& unlock, std::function<void()> done) {
         UnlockPopup* popup = KelvaranPopupManager::Instance().unlockPopup.Get();
         if (!popup) {
@@ -297,7 +307,27 @@ void ScreenLinks::LinkMissions(KelvaranPopupManager& registry) {
     };
     mission->myLastServerTime = LastServerTime;
     mission->disableMainCamera = [] { CameraManager::Instance().InvokeDisableMainCamera(); };
-    mission->LinkQuestManagers();
+    // The quest lists draw themselves when their tab opens; the pass tabs are drawn by their managers.
+    mission->displayInnerTab = [](MissionCategory tab, int32_t innerTab) {
+        if (tab == MissionCategory::ProgressPass) ProgressPassManager::Instance().DisplayTab(innerTab, -1, true);
+    };
+    QuestLinks& quests = QuestLinks::Current();
+    quests.playRewardedAd = PlayRewardedAd;
+    DailyQuestManager::Instance().saveAndUpload = [] {
+        SyncData();
+        UploadToServer();
+    };
+    WeeklyQuestManager::Instance().saveAndUpload = DailyQuestManager::Instance().saveAndUpload;
+    ProgressPassManager::Instance().openPassPurchase = [](const std::string& productId) {
+        if (PurchaseConfirmPopup* confirm = KelvaranPopupManager::Instance().purchaseConfirmPopup.Get())
+            confirm->ShowPurchaseConfirmPopup(productId);
+    };
+    MonthlyPassManager::Instance().getNewTargetNum = [](int32_t questIdx) {
+        const std::vector<std::string>& ids = KelvaranAssetManager::Instance().monthlyPassQuestIdStrings();
+        return questIdx >= 0 && questIdx < static_cast<int32_t>(ids.size())
+                   ? QuestListIndex::GetNewTargetNumOf(ids[static_cast<size_t>(questIdx)])
+                   : mpz_class(-1);
+    };
     MonthlyPassManager::Instance().LinkMissionPopup(*mission);
 }
 

@@ -103,7 +103,7 @@ bool MonthlyPassManager::IsRewardTabBadgeOn() const {
 bool MonthlyPassManager::CanClearPassQuest(const Quest& quest) const {
     if (quest.questID.empty() || quest.questID[0] != 'M') return false;
     if (quest.questID.size() > 1 && quest.questID[1] == 'P' && premiumPassIsPurchased != 1) return false;
-    const int32_t idx = QuestListIndex::QuestIndexOf(quest.questID);
+    const int32_t idx = QuestListIndex::GetQuestIdx(quest.questID);
     if (idx < 0 || idx >= std::ssize(passQuestStatusList)) return false;
     const mpz_class& status = passQuestStatusList[static_cast<size_t>(idx)];
     return status > 0 && status <= QuestListIndex::GetCurrentQuestProgress(quest.questType);

@@ -157,17 +157,6 @@ MissionPopup& MissionPopup::Build(Engine::Transform& parent) {
         Engine::GameObject& list = UIFactory::Box(quest.transform(), fmt::format("QuestList{}", i), {0.5f, 0.38f}, {920, 900});
         list.SetActive(false);
         popup.questInnerTabContentObjs[static_cast<size_t>(i)] = &list;
-        Engine::Button& all = UIFactory::MakeButton(list.transform(), "RewardAllButton", {0.5f, -0.05f}, {400, 100}, {}, "",
-                                                    [i] {
-                                                        if (i == 0 && DailyQuestManager::HasInstance())
-                                                            DailyQuestManager::Instance().OnClickRewardAllButton();
-                                                        if (i == 1 && WeeklyQuestManager::HasInstance())
-                                                            WeeklyQuestManager::Instance().OnClickRewardAllButton();
-                                                        if (i == 2 && RepeatableQuestManager::HasInstance())
-                                                            RepeatableQuestManager::Instance().OnClickRewardButton();
-                                                    });
-        popup.labels.AddButtonLabel(all, "REWARD_ALL");
-        popup.questRewardAllButtons[static_cast<size_t>(i)] = &all;
     }
 
     // Progress-pass tab: one inner tab per category over one list.
@@ -196,30 +185,7 @@ MissionPopup& MissionPopup::Build(Engine::Transform& parent) {
     }
     popup.monthlyPassTicketRewardIcon = &RewardIcon::Build(monthly.transform(), "TicketIcon", {0.1f, 0.9f}, {80, 80});
     popup.monthlyPassTicketRewardIcon.Get()->SetRewardIcon(Reward(RewardType::MonthlyPassTicket, 0));
-    popup.LinkQuestManagers();
     return popup;
-}
-
-void MissionPopup::LinkQuestManagers() {
-    auto link = [this](QuestTabRows& tab, size_t i) {
-        tab.questListIndicesWrapperObj = questInnerTabContentObjs[i];
-        tab.notiObj = questInnerTabNotiObjs[i];
-        tab.rewardAllButton = questRewardAllButtons[i];
-    };
-    if (DailyQuestManager::HasInstance()) {
-        link(DailyQuestManager::Instance().tab, 0);
-        DailyQuestManager::Instance().missionPopup = this;
-    }
-    if (WeeklyQuestManager::HasInstance()) {
-        link(WeeklyQuestManager::Instance().tab, 1);
-        WeeklyQuestManager::Instance().missionPopup = this;
-    }
-    if (RepeatableQuestManager::HasInstance()) {
-        RepeatableQuestManager& repeatable = RepeatableQuestManager::Instance();
-        link(repeatable.tab, 2);
-        repeatable.missionPopup = this;
-        repeatable.confirmPopup = confirmPopup;
-    }
 }
 
 void MissionPopup::OnCreate() {

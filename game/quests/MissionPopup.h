@@ -106,12 +106,8 @@ public:
     std::function<void()> disableMainCamera;
 
     // One reward-all button per quest list.
-    std::array<Engine::Handle<Engine::Button>, kQuestInnerTabCount> questRewardAllButtons;
 
     static MissionPopup& Build(Engine::Transform& parent);
-    // Hands the quest lists, their badges and reward-all buttons to the daily, weekly and
-    // repeatable quest managers (Build does it for the managers already in the scene).
-    void LinkQuestManagers();
 
     void OnCreate() override;
 

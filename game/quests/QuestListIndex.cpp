@@ -2,9 +2,16 @@
 
 #include <algorithm>
 #include <charconv>
+#include <numeric>
+#include <utility>
 
+#include <fmt/format.h>
+
+#include "engine/LayoutGroup.h"
+#include "engine/Tweens.h"
 #include "engine/UIFactory.h"
 #include "game/combat/KelvaranPlayerManager.h"
+#include "game/data/KelvaranAssetManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/shop/AdManager.h"
 #include "game/shop/SummonManager.h"
@@ -13,194 +20,275 @@
 #include "game/tools/COLOR_PRESET.h"
 #include "game/tools/EnumNames.h"
 #include "game/tools/KelvaranToolsLocalization.h"
+#include "game/tools/KelvaranToolsLog.h"
 #include "game/tools/NumberFormat.h"
 #include "game/ui/KelvaranPopupManager.h"
 
 namespace Kelvaran::Core {
 
 namespace {
-std::string Grouped(const mpz_class& value) { return NumberFormat::Grouped(value); }
-float Ratio(const mpz_class& part, const mpz_class& whole) {
-    if (whole <= 0) return 1.0f;
-    return static_cast<float>(part.get_d()) / static_cast<float>(whole.get_d());
+
+// The measures are running totals of managers that live for the whole scene; a manager missing
+// from the scene counts as nothing done yet.
+template <class T>
+const T* Existing() {
+    return T::HasInstance() ? &T::Instance() : nullptr;
 }
+
+mpz_class SummonCount(SummonType type) {
+    const SummonManager* summons = Existing<SummonManager>();
+    return summons ? mpz_class(summons->GetSummonCount(type)) : mpz_class(0);
+}
+
+mpz_class TotalLevel(std::initializer_list<PropertyType> kinds) {
+    const KelvaranPropertyManager* holdings = Existing<KelvaranPropertyManager>();
+    if (!holdings) return 0;
+    mpz_class sum = 0;
+    for (PropertyType kind : kinds) sum += mpz_class(std::to_string(holdings->GetPropertyTotalLevel(kind)));
+    return sum;
+}
+
+mpz_class OfflineRewardedCount() {
+    if (!KelvaranPopupManager::HasInstance()) return 0;
+    const OfflineRewardPopup* popup = KelvaranPopupManager::Instance().offlineRewardPopup.Get();
+    return popup ? mpz_class(popup->offlineRewardedCnt) : mpz_class(0);
+}
+
 }  // namespace
 
-QuestListIndex& QuestListIndex::Build(Engine::Transform& parent, const std::string& name, float y) {
-    using Engine::UIFactory;
-    Engine::GameObject& row = UIFactory::Box(parent, name, {0.5f, y}, {900, 130});
-    UIFactory::AddImage(row, "QuestRowBackground");
-    QuestListIndex& index = row.AddComponent<QuestListIndex>();
-    index.rewardIcon = &RewardIcon::Build(row.transform(), "RewardIcon", {0.08f, 0.5f}, {100, 100});
-    index.questCommentText = &UIFactory::AddText(UIFactory::Box(row.transform(), "CommentText", {0.45f, 0.7f}, {540, 50}),
-                                                 "", 28, Engine::TextAlignment::Left);
-    Engine::GameObject& bar = UIFactory::Box(row.transform(), "Slider", {0.45f, 0.3f}, {540, 24});
-    index.sliderFillImage = &UIFactory::AddImage(bar, "SliderFill", Engine::Color{1, 1, 1, 1}, false);
-    index.questProgressText = &UIFactory::AddText(UIFactory::Box(bar.transform(), "ProgressText", {0.5f, 0.5f}, {540, 24}),
-                                                  "", 20);
-    Engine::Button& button = UIFactory::MakeButton(row.transform(), "RewardButton", {0.88f, 0.5f}, {180, 100}, {}, "",
-                                                   [&index] { index.OnClickRewardButton(); });
-    index.rewardButton = &button;
-    index.rewardButtonImage = button.gameObject().GetComponent<Engine::Image>();
-    index.rewardButtonText = &UIFactory::AddText(UIFactory::Box(button.transform(), "Text", {0.5f, 0.5f}, {170, 60}), "", 26);
-    Engine::GameObject& ad = UIFactory::Box(button.transform(), "Ad", {0.15f, 0.5f}, {40, 40});
-    UIFactory::AddImage(ad, "AdIcon", Engine::Color{1, 1, 1, 1}, false);
-    ad.SetActive(false);
-    index.adObj = &ad;
-    index.noAdObj = &UIFactory::Box(button.transform(), "NoAd", {0.5f, 0.5f}, {10, 10});
-    Engine::GameObject& cleared = UIFactory::Box(row.transform(), "Cleared", {0.5f, 0.5f}, {900, 130});
-    UIFactory::AddImage(cleared, "QuestCleared", Engine::Color{0, 0, 0, 0.5f}, false);
-    cleared.SetActive(false);
-    index.clearedObj = &cleared;
-    return index;
-}
-
-int32_t QuestListIndex::QuestIndexOf(std::string_view questId) {
-    const size_t underscore = questId.find('_');
-    if (underscore == std::string_view::npos) return -1;
-    const std::string_view digits = questId.substr(underscore + 1);
-    int32_t idx = -1;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), idx);
-    return error == std::errc() && end == digits.data() + digits.size() ? idx : -1;
-}
-
-void QuestListIndex::SetIndex(const Quest& value) {
-    quest = value;
-    questIdx = QuestIndexOf(quest.questID);
-    if (RewardIcon* icon = rewardIcon.Get()) icon->SetRewardIcon(quest.reward);
-}
-
-void QuestListIndex::SetSliderAndRewardButtonsStatus(RewardButtonStatus status, float xScale) {
-    if (Engine::Image* fill = sliderFillImage.Get()) fill->transform().localScale = {xScale, 1.0f};
-    Engine::Color button = COLOR_PRESET::KELVARAN_COLOR_BLACK[1];
-    Engine::Color bar = COLOR_PRESET::KELVARAN_COLOR_WATER[2];
-    Engine::Color text = COLOR_PRESET::KELVARAN_LIGHT_GRAY;
-    std::string_view key = "NEED_CLEAR";
-    if (status == RewardButtonStatus::GetReward) {
-        // An ad row's claim stands out in the ad colour.
-        button = isBonus ? COLOR_PRESET::KELVARAN_COLOR_DARK[2] : COLOR_PRESET::KELVARAN_COLOR_POISON[1];
-        bar = COLOR_PRESET::KELVARAN_COLOR_POISON[1];
-        text = COLOR_PRESET::KELVARAN_WHITE;
-        key = "GET_REWARD";
-    } else if (status == RewardButtonStatus::AlreadyRewarded) {
-        button = COLOR_PRESET::KELVARAN_COLOR_WATER[2];
-        text = COLOR_PRESET::KELVARAN_WHITE;
-        key = "ALREADY_REWARDED";
-    }
-    if (Engine::Button* b = rewardButton.Get()) b->interactable = status == RewardButtonStatus::GetReward;
-    if (Engine::Image* image = rewardButtonImage.Get()) image->color = button;
-    if (Engine::Image* fill = sliderFillImage.Get()) fill->color = bar;
-    if (Engine::Text* label = rewardButtonText.Get()) {
-        label->text = KelvaranTools::GetLocalizedString("General", key);
-        label->color = text;
-    }
-}
-
-void QuestListIndex::ShowComment() {
-    if (Engine::Text* text = questCommentText.Get())
-        text->text = KelvaranTools::GetLocalizedString("Comment", "Mission_" + std::string(Wrenfold::Tools::EnumName(quest.questType)));
-    if (Engine::GameObject* obj = adObj.Get()) obj->SetActive(isBonus);
-    if (Engine::GameObject* obj = noAdObj.Get()) obj->SetActive(!isBonus);
-}
-
-void QuestListIndex::ShowTargetRule(const mpz_class& value, const mpz_class& measure) {
-    ShowComment();
-    if (value < 0) {
-        if (Engine::GameObject* obj = clearedObj.Get()) obj->SetActive(true);
-        if (Engine::Text* text = questProgressText.Get())
-            text->text = Grouped(quest.targetNum) + "/" + Grouped(quest.targetNum);
-        SetSliderAndRewardButtonsStatus(RewardButtonStatus::AlreadyRewarded, 1.0f);
-        return;
-    }
-    if (Engine::GameObject* obj = clearedObj.Get()) obj->SetActive(false);
-    // The growth since the period began, capped at the target.
-    const mpz_class shown = std::min(measure, value) - (value - quest.targetNum);
-    if (Engine::Text* text = questProgressText.Get()) text->text = Grouped(shown) + "/" + Grouped(quest.targetNum);
-    const bool reached = value > 0 && value <= measure;
-    SetSliderAndRewardButtonsStatus(reached ? RewardButtonStatus::GetReward : RewardButtonStatus::NeedClear,
-                                    std::clamp(Ratio(shown, quest.targetNum), 0.0f, 1.0f));
-}
-
-bool QuestListIndex::IsRepeatableAtEnd(const Quest& quest, const mpz_class& timesPaid) {
-    return quest.maxNum > 0 && quest.targetNum * (timesPaid + 1) > quest.maxNum;
-}
-
-mpz_class QuestListIndex::RepeatableClaimableTimes(const Quest& quest, const mpz_class& timesPaid, const mpz_class& measure) {
-    if (quest.targetNum <= 0 || IsRepeatableAtEnd(quest, timesPaid)) return 0;
-    mpz_class m = measure;
-    if (quest.maxNum != -1 && m > quest.maxNum) m = quest.maxNum;
-    mpz_class beyond = m - timesPaid * quest.targetNum;
-    if (beyond <= 0) return 0;
-    mpz_class times;
-    mpz_fdiv_q(times.get_mpz_t(), beyond.get_mpz_t(), quest.targetNum.get_mpz_t());
-    return times;
-}
-
-bool QuestListIndex::ShowRepeatable(const mpz_class& timesPaid, const mpz_class& measure) {
-    ShowComment();
-    const mpz_class& target = quest.targetNum;
-    const mpz_class beyond = measure - timesPaid * target;
-    const float scale = target > 0 ? std::clamp(Ratio(std::min(beyond, target), target), 0.0f, 1.0f) : 1.0f;
-    if (IsRepeatableAtEnd(quest, timesPaid)) {
-        if (Engine::GameObject* obj = clearedObj.Get()) obj->SetActive(true);
-        SetSliderAndRewardButtonsStatus(RewardButtonStatus::AlreadyRewarded, 1.0f);
-        return false;
-    }
-    if (Engine::GameObject* obj = clearedObj.Get()) obj->SetActive(false);
-    const mpz_class next = target * (timesPaid + 1);
-    if (Engine::Text* text = questProgressText.Get()) text->text = Grouped(measure) + "/" + Grouped(next);
-    const bool claimable = next > 0 && next <= measure;
-    SetSliderAndRewardButtonsStatus(claimable ? RewardButtonStatus::GetReward : RewardButtonStatus::NeedClear, scale);
-    return claimable;
-}
-
-void QuestListIndex::OnClickRewardButton() {
-    if (onClickRewardButton) onClickRewardButton(*this);
-}
-
-bool QuestListIndex::isClaimShown() const {
-    const Engine::Button* button = rewardButton.Get();
-    return button && button->interactable && gameObject().activeSelf();
-}
-
-mpz_class QuestListIndex::GetCurrentQuestProgress(QuestType type) {
-    auto total = [](PropertyType kind) { return mpz_class(static_cast<long>(KelvaranPropertyManager::Instance().GetPropertyTotalLevel(kind))); };
-    auto summons = [](SummonType kind) { return mpz_class(SummonManager::Instance().GetSummonCount(kind)); };
-    switch (type) {
+mpz_class QuestListIndex::GetCurrentQuestProgress(QuestType questType) {
+    switch (questType) {
         case QuestType::ReachStage:
-        case QuestType::StageClear: return KelvaranPlayerManager::Instance().bestStage;
-        case QuestType::SummonSkill: return summons(SummonType::Skill);
-        case QuestType::SummonEquipment: return summons(SummonType::Equipment);
-        case QuestType::SummonRelic: return summons(SummonType::Relic);
-        case QuestType::SummonWing: return summons(SummonType::Wing);
-        case QuestType::SummonHero: return summons(SummonType::Hero);
-        case QuestType::LevelUpSkill: return total(PropertyType::BasicSkill) + total(PropertyType::ActiveSkill);
-        case QuestType::LevelUpEquipment: return total(PropertyType::Weapon) + total(PropertyType::Armor);
-        case QuestType::LevelUpRelic: return total(PropertyType::Relic);
-        case QuestType::LevelUpWing: return total(PropertyType::Wing);
-        case QuestType::LevelUpHero: return total(PropertyType::Hero);
-        case QuestType::DungeonCleared: return DungeonManager::Instance().GetTotalDungeonLevels();
-        case QuestType::AdWatched: return AdManager::Instance().adWatched;
-        case QuestType::OfflineRewarded: {
-            if (!KelvaranPopupManager::HasInstance()) return 0;
-            const OfflineRewardPopup* offline = KelvaranPopupManager::Instance().offlineRewardPopup.Get();
-            return offline ? offline->offlineRewardedCnt : 0;
+        case QuestType::StageClear: {
+            const KelvaranPlayerManager* player = Existing<KelvaranPlayerManager>();
+            return player ? mpz_class(player->bestStage) : mpz_class(0);
         }
-        default: return 0;  // measured by the guide-quest chain itself
+        case QuestType::SummonSkill: return SummonCount(SummonType::Skill);
+        case QuestType::SummonEquipment: return SummonCount(SummonType::Equipment);
+        case QuestType::SummonRelic: return SummonCount(SummonType::Relic);
+        case QuestType::SummonWing: return SummonCount(SummonType::Wing);
+        case QuestType::SummonHero: return SummonCount(SummonType::Hero);
+        case QuestType::LevelUpSkill: return TotalLevel({PropertyType::BasicSkill, PropertyType::ActiveSkill});
+        case QuestType::LevelUpEquipment: return TotalLevel({PropertyType::Weapon, PropertyType::Armor});
+        case QuestType::LevelUpRelic: return TotalLevel({PropertyType::Relic});
+        case QuestType::LevelUpWing: return TotalLevel({PropertyType::Wing});
+        case QuestType::LevelUpHero: return TotalLevel({PropertyType::Hero});
+        case QuestType::DungeonCleared: {
+            const DungeonManager* dungeons = Existing<DungeonManager>();
+            return dungeons ? mpz_class(dungeons->GetTotalDungeonLevels()) : mpz_class(0);
+        }
+        case QuestType::AdWatched: {
+            const AdManager* ads = Existing<AdManager>();
+            return ads ? mpz_class(ads->adWatched) : mpz_class(0);
+        }
+        case QuestType::OfflineRewarded: return OfflineRewardedCount();
+        default: return 0;
     }
 }
 
-mpz_class QuestListIndex::GetNewTargetNum(const Quest& quest) {
-    switch (quest.questType) {
+bool QuestListIndex::HasMeasure(QuestType questType) {
+    switch (questType) {
         case QuestType::ReachPartyLevel:
         case QuestType::ReachPropertyLevel:
         case QuestType::ReachGrowthLevel:
         case QuestType::ReachTraitLevel:
         case QuestType::ReachDungeonLevel:
         case QuestType::ReachSoulWeaponSummonLevel:
-        case QuestType::ReachSummonLevel: return 0;
-        default: return GetCurrentQuestProgress(quest.questType) + quest.targetNum;
+        case QuestType::ReachSummonLevel: return false;
+        default: return Wrenfold::Tools::IsDefined(questType);
     }
+}
+
+mpz_class QuestListIndex::GetNewTargetNum(const Quest& quest) {
+    if (!HasMeasure(quest.questType)) return 0;
+    return GetCurrentQuestProgress(quest.questType) + quest.targetNum;
+}
+
+mpz_class QuestListIndex::GetNewTargetNumOf(std::string_view questID) {
+    const Quest* quest = KelvaranAssetManager::HasInstance() ? KelvaranAssetManager::Instance().FindQuest(questID) : nullptr;
+    if (!quest) {
+        KelvaranTools::LogError(fmt::format("Quests: no {} in the quest table for a new target", questID));
+        return -1;
+    }
+    return GetNewTargetNum(*quest);
+}
+
+TargetRuleView QuestListIndex::GetTargetRuleView(const mpz_class& value, const mpz_class& targetNum,
+                                                 const mpz_class& measure) {
+    TargetRuleView view;
+    if (value < 0) {
+        view.claimed = true;
+        view.shown = targetNum;
+        view.status = RewardButtonStatus::AlreadyRewarded;
+        view.xScale = 1.0f;
+        return view;
+    }
+    if (value == 0) {
+        // No target (a type without a measure): never claimable, as the claim itself holds.
+        view.shown = 0;
+        return view;
+    }
+    view.shown = std::min(measure, value) - (value - targetNum);
+    view.status = value <= measure ? RewardButtonStatus::GetReward : RewardButtonStatus::NeedClear;
+    view.xScale = targetNum == 0 ? 1.0f : static_cast<float>(view.shown.get_d()) / static_cast<float>(targetNum.get_d());
+    return view;
+}
+
+int32_t QuestListIndex::GetQuestIdx(std::string_view questID) {
+    const size_t underscore = questID.find('_');
+    if (underscore == std::string_view::npos) return -1;
+    const std::string_view digits = questID.substr(underscore + 1);
+    int32_t idx = -1;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), idx);
+    return error == std::errc{} && end == digits.data() + digits.size() ? idx : -1;
+}
+
+std::string QuestListIndex::GetQuestId(std::string_view prefix, int32_t questIdx) {
+    return fmt::format("{}{:03}", prefix, questIdx);
+}
+
+std::vector<size_t> QuestListIndex::GetRowOrder(std::span<const int32_t> groups) {
+    std::vector<size_t> order(groups.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return groups[a] < groups[b]; });
+    return order;
+}
+
+void QuestListIndex::ReOrder(std::span<QuestListIndex* const> rows) {
+    std::vector<int32_t> groups;
+    groups.reserve(rows.size());
+    for (const QuestListIndex* row : rows) {
+        groups.push_back(!row ? 1 : row->IsRewardButtonUsable() ? 0 : row->IsClearedObjShown() ? 2 : 1);
+    }
+    int sibling = 0;
+    Engine::Transform* list = nullptr;
+    for (size_t position : GetRowOrder(groups)) {
+        if (QuestListIndex* row = rows[position]) {
+            row->transform().SetSiblingIndex(sibling);
+            list = row->transform().parent();
+        }
+        ++sibling;
+    }
+    if (Engine::LayoutGroup* column = list ? list->gameObject().GetComponent<Engine::LayoutGroup>() : nullptr)
+        column->SetLayoutVertical();
+}
+
+void QuestListIndex::PauseAppearAnim() {
+    if (Engine::TweenAnimation* anim = appearAnimation.Get()) {
+        anim->Rewind();
+        anim->Pause();
+    }
+}
+
+void QuestListIndex::PlayAppearAnim() {
+    if (Engine::TweenAnimation* anim = appearAnimation.Get()) anim->Restart();
+}
+
+bool QuestListIndex::IsRewardButtonUsable() const {
+    const Engine::Button* button = rewardButton.Get();
+    // The row's own flag, not the window's: the managers read it while the window is closed.
+    return button && button->interactable && gameObject().activeSelf();
+}
+
+bool QuestListIndex::IsClearedObjShown() const {
+    const Engine::GameObject* mark = clearedObj.Get();
+    return mark && mark->activeSelf();
+}
+
+void QuestListIndex::SetSliderAndRewardButtonsStatus(RewardButtonStatus status, float xScale) {
+    _shownStatus = status;
+    Engine::Image* fill = sliderFillImage.Get();
+    if (fill) fill->transform().localScale = {xScale, 1.0f};
+    Engine::Color buttonColor = COLOR_PRESET::KELVARAN_COLOR_WATER[2];
+    Engine::Color barColor = COLOR_PRESET::KELVARAN_COLOR_WATER[2];
+    Engine::Color textColor = COLOR_PRESET::KELVARAN_WHITE;
+    std::string_view key = "ALREADY_REWARDED";
+    switch (status) {
+        case RewardButtonStatus::NeedClear:
+            buttonColor = COLOR_PRESET::KELVARAN_COLOR_BLACK[1];
+            textColor = COLOR_PRESET::KELVARAN_LIGHT_GRAY;
+            key = "NEED_CLEAR";
+            break;
+        case RewardButtonStatus::GetReward:
+            buttonColor = COLOR_PRESET::KELVARAN_COLOR_POISON[1];
+            barColor = COLOR_PRESET::KELVARAN_COLOR_POISON[1];
+            key = "GET_REWARD";
+            break;
+        case RewardButtonStatus::AlreadyRewarded: break;
+    }
+    if (Engine::Button* button = rewardButton.Get()) button->interactable = status == RewardButtonStatus::GetReward;
+    if (Engine::Image* image = rewardButtonImage.Get()) image->color = buttonColor;
+    if (fill) fill->color = barColor;
+    if (Engine::Text* text = rewardButtonText.Get()) {
+        text->text = KelvaranTools::GetLocalizedString("General", key);
+        text->color = textColor;
+    }
+}
+
+void QuestListIndex::DrawComment() {
+    SetText(questCommentText,
+            KelvaranTools::GetLocalizedString("Comment", fmt::format("Mission_{}", Wrenfold::Tools::EnumName(quest.questType))));
+}
+
+void QuestListIndex::DrawTargetRule(const mpz_class& value) {
+    DrawComment();
+    const TargetRuleView view = GetTargetRuleView(value, quest.targetNum, GetCurrentQuestProgress(quest.questType));
+    if (Engine::GameObject* mark = clearedObj.Get()) mark->SetActive(view.claimed);
+    SetText(questProgressText, NumberFormat::Grouped(view.shown) + "/" + NumberFormat::Grouped(quest.targetNum));
+    SetSliderAndRewardButtonsStatus(view.status, view.xScale);
+}
+
+void QuestListIndex::BindQuest(const Quest& bound) {
+    quest = bound;
+    questIdx = GetQuestIdx(quest.questID);
+    if (RewardIcon* icon = rewardIcon.Get()) icon->SetRewardIcon(quest.reward);
+}
+
+void QuestListIndex::SetText(const Engine::Handle<Engine::Text>& text, std::string value) {
+    if (Engine::Text* widget = text.Get()) widget->text = std::move(value);
+}
+
+Engine::GameObject& QuestListIndex::MakeList(Engine::Transform& parent, const std::string& name) {
+    Engine::GameObject& list = Engine::UIFactory::Stretched(parent, name);
+    Engine::LayoutGroup& column = list.AddComponent<Engine::LayoutGroup>();
+    column.spacing = 10.0f;
+    column.padding.top = 10.0f;
+    return list;
+}
+
+Engine::GameObject& QuestListIndex::MakeRowObject(Engine::Transform& parent, const std::string& name, int32_t position) {
+    // The list's layout group places the rows in their sibling order; the offset holds without one.
+    Engine::GameObject& object = Engine::UIFactory::Box(parent, name, {0.5f, 1.0f}, {900, 150},
+                                                        {0.0f, -80.0f - 160.0f * static_cast<float>(position)});
+    Engine::UIFactory::AddImage(object, "QuestRowBackground", Engine::Color{1, 1, 1, 1}, false);
+    return object;
+}
+
+void QuestListIndex::BuildWidgets() {
+    using Engine::UIFactory;
+    Engine::Transform& root = transform();
+    questCommentText = &UIFactory::AddText(UIFactory::Box(root, "QuestCommentText", {0.38f, 0.72f}, {480, 50}), "", 28,
+                                           Engine::TextAlignment::Left);
+    Engine::GameObject& bar = UIFactory::Box(root, "Slider", {0.38f, 0.32f}, {480, 34});
+    UIFactory::AddImage(bar, "SliderBackground", COLOR_PRESET::KELVARAN_COLOR_BLACK[2], false);
+    Engine::GameObject& fill = UIFactory::Box(bar.transform(), "Fill", {0.0f, 0.5f}, {480, 34});
+    sliderFillImage = &UIFactory::AddImage(fill, "SliderFill", COLOR_PRESET::KELVARAN_COLOR_WATER[2], false);
+    questProgressText = &UIFactory::AddText(UIFactory::Box(bar.transform(), "QuestProgressText", {0.5f, 0.5f}, {480, 34}),
+                                            "", 22);
+    rewardIcon = &RewardIcon::Build(root, "RewardIcon", {0.07f, 0.5f}, {110, 110});
+    Engine::Button& button = UIFactory::MakeButton(root, "RewardButton", {0.86f, 0.5f}, {200, 100}, {}, "",
+                                                   [this] { OnClickRewardButton(); });
+    rewardButton = &button;
+    rewardButtonImage = button.gameObject().GetComponent<Engine::Image>();
+    rewardButtonText = &UIFactory::AddText(UIFactory::Box(button.transform(), "Label", {0.5f, 0.5f}, {190, 90}), "", 26);
+    Engine::GameObject& cleared = UIFactory::Stretched(root, "ClearedObj");
+    UIFactory::AddImage(cleared, "QuestCleared", Engine::Color{0, 0, 0, 0.5f}, false);
+    cleared.SetActive(false);
+    clearedObj = &cleared;
+    auto appear = Engine::Tweens::Scale(root, 1.0f, 0.25f);
+    Engine::TweenAnimation& anim = gameObject().AddComponent<Engine::TweenAnimation>();
+    anim.SetTween(appear);
+    appearAnimation = &anim;
 }
 
 }  // namespace Kelvaran::Core

@@ -1,10 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <string>
-
 #include <gmpxx.h>
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/Button.h"
 #include "engine/Component.h"
@@ -13,14 +15,26 @@
 #include "engine/Object.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
+#include "engine/TweenAnimation.h"
 #include "game/holdings/RewardButtonStatus.h"
 #include "game/holdings/RewardIcon.h"
 #include "game/quests/Quest.h"
+#include "game/quests/QuestType.h"
 
 namespace Kelvaran::Core {
 
-// One quest row of the mission window (daily, weekly or repeatable): the quest's text, progress,
-// bar and reward, and its claim button. It draws what its list gives it; the list decides.
+// What a row under the target rule shows: the growth since the period began (capped at the
+// target), the button's state and the bar's fill.
+struct TargetRuleView {
+    bool claimed = false;
+    mpz_class shown;
+    RewardButtonStatus status = RewardButtonStatus::NeedClear;
+    float xScale = 0.0f;
+};
+
+// One row of a quest list (daily, weekly, repeatable and monthly-pass quests): the quest it shows,
+// its texts, its progress bar and its reward button. Whether the button is usable is what the
+// managers read as claimable (reward-all, badges, row order).
 class QuestListIndex : public Engine::Component {
 public:
     Engine::Handle<Engine::Text> questCommentText;
@@ -31,40 +45,71 @@ public:
     Engine::Handle<Engine::Image> rewardButtonImage;
     Engine::Handle<Engine::Text> rewardButtonText;
     Engine::Handle<Engine::GameObject> clearedObj;
-    // Ad rows (daily rows claimed through a rewarded ad) show adObj, the others noAdObj.
-    Engine::Handle<Engine::GameObject> adObj;
-    Engine::Handle<Engine::GameObject> noAdObj;
-    bool isBonus = false;
+    Engine::Handle<Engine::TweenAnimation> appearAnimation;
+
     int32_t questIdx = -1;
     Quest quest;
-    // The row's claim button (set by its list).
-    std::function<void(QuestListIndex&)> onClickRewardButton;
 
-    static QuestListIndex& Build(Engine::Transform& parent, const std::string& name, float y);
+    virtual void PauseAppearAnim();
+    virtual void PlayAppearAnim();
+    virtual bool CanClear() const { return false; }
+    virtual bool IsCleared() const { return false; }
+    virtual void OnClickRewardButton() {}
+    virtual void GetRewardInnerProcess() {}
+    virtual void SetIndex(const Quest& quest) { (void)quest; }
+    virtual void SetSliderAndRewardButtonsStatus(RewardButtonStatus status, float xScale);
+    virtual void UpdateNumbersAndRewardingStatus() {}
 
-    // A copy of the quest, its index (the number after "_") and its reward icon.
-    void SetIndex(const Quest& value);
-    void SetSliderAndRewardButtonsStatus(RewardButtonStatus status, float xScale);
-    // The once-per-period display of a value (target above 0, claimed below 0) against the measure.
-    void ShowTargetRule(const mpz_class& value, const mpz_class& measure);
-    // The repeatable display of the times paid; answers whether the row is claimable.
-    bool ShowRepeatable(const mpz_class& timesPaid, const mpz_class& measure);
-    void OnClickRewardButton();
-    bool isClaimShown() const;
+    bool IsRewardButtonUsable() const;
+    bool IsClearedObjShown() const;
+    RewardButtonStatus shownStatus() const { return _shownStatus; }
 
-    // What each quest type measures now (the running totals of their owners).
-    static mpz_class GetCurrentQuestProgress(QuestType type);
-    // The target of a new period: the measure now plus the quest's target; 0 for unmeasured types.
+    // The measure of a quest type at the moment of the call (0 for the types the guide quests
+    // measure themselves).
+    static mpz_class GetCurrentQuestProgress(QuestType questType);
+    static bool HasMeasure(QuestType questType);
+    // The target a per-period quest takes when its period starts: the measure now plus the table's
+    // target; 0 for the types without a measure.
     static mpz_class GetNewTargetNum(const Quest& quest);
-    // The index after the first "_" of a quest id; -1 when it does not read.
-    static int32_t QuestIndexOf(std::string_view questId);
-    // The repeatable rule: the next target T x (n + 1); at its end when M > 0 and that exceeds M.
-    static bool IsRepeatableAtEnd(const Quest& quest, const mpz_class& timesPaid);
-    // How many whole targets the measure (capped at M) holds beyond the n paid.
-    static mpz_class RepeatableClaimableTimes(const Quest& quest, const mpz_class& timesPaid, const mpz_class& measure);
+    // GetNewTargetNum of a quest of the quest table; -1 (the quest stays claimed, logged) when the
+    // table lacks it.
+    static mpz_class GetNewTargetNumOf(std::string_view questID);
+    static TargetRuleView GetTargetRuleView(const mpz_class& value, const mpz_class& targetNum, const mpz_class& measure);
+    // The number after the first "_" of an identifier; -1 when there is none.
+    static int32_t GetQuestIdx(std::string_view questID);
+    // "QSD_" and 4 give "QSD_004".
+    static std::string GetQuestId(std::string_view prefix, int32_t questIdx);
+
+    // The order of rows by (group, position): group 0 claimable, 1 in progress, 2 claimed.
+    static std::vector<size_t> GetRowOrder(std::span<const int32_t> groups);
+    // Reorders the rows among their list's children by that order.
+    static void ReOrder(std::span<QuestListIndex* const> rows);
+
+    // The column that holds a manager's rows.
+    static Engine::GameObject& MakeList(Engine::Transform& parent, const std::string& name);
+    // A row of kind Row with its widgets under `parent`.
+    template <class Row>
+    static Row& BuildRow(Engine::Transform& parent, const std::string& name, int32_t position) {
+        Engine::GameObject& object = MakeRowObject(parent, name, position);
+        Row& row = object.AddComponent<Row>();
+        static_cast<QuestListIndex&>(row).BuildWidgets();
+        return row;
+    }
+
+protected:
+    // The daily and weekly rows: the target-rule display of the row's stored value.
+    void DrawTargetRule(const mpz_class& value);
+    // The quest's localised description ("Mission_" and the type's name).
+    void DrawComment();
+    // Shows the quest's reward and takes the quest's index; the row keeps its own copy.
+    void BindQuest(const Quest& quest);
+    void SetText(const Engine::Handle<Engine::Text>& text, std::string value);
+
+    virtual void BuildWidgets();
 
 private:
-    void ShowComment();
+    static Engine::GameObject& MakeRowObject(Engine::Transform& parent, const std::string& name, int32_t position);
+    RewardButtonStatus _shownStatus = RewardButtonStatus::NeedClear;
 };
 
 }  // namespace Kelvaran::Core

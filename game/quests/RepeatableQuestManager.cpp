@@ -1,21 +1,56 @@
 #include "game/quests/RepeatableQuestManager.h"
 
 #include <algorithm>
+#include <string>
 
 #include <fmt/format.h>
 
+#include "engine/UIFactory.h"
 #include "game/data/KelvaranAssetManager.h"
-#include "game/data/SaveAndLoadManager.h"
-#include "game/tools/EventRegister.h"
 #include "game/frame/CORE_CONFIG.h"
-#include "game/holdings/RewardManager.h"
 #include "game/quests/MissionPopup.h"
-#include "game/tools/DataEvent.h"
+#include "game/quests/QuestClaimGrant.h"
+#include "game/quests/QuestLinks.h"
+#include "game/quests/RepeatableQuestListIndex.h"
+#include "game/tools/EventRegister.h"
 #include "game/tools/KelvaranToolsLocalization.h"
+#include "game/tools/KelvaranToolsLog.h"
 #include "game/ui/ConfirmPopup.h"
+#include "game/ui/KelvaranPopupManager.h"
 #include "game/ui/UIManager.h"
 
 namespace Kelvaran::Core {
+
+using Wrenfold::Tools::EventRegister;
+
+namespace {
+constexpr size_t kRepeatableTab = 2;
+}  // namespace
+
+mpz_class RepeatableQuestRule::NextTarget(const mpz_class& target, const mpz_class& count) {
+    return target * (count + 1);
+}
+
+bool RepeatableQuestRule::IsAtEnd(const mpz_class& target, const mpz_class& max, const mpz_class& count) {
+    return max > 0 && NextTarget(target, count) > max;
+}
+
+bool RepeatableQuestRule::IsClaimable(const mpz_class& target, const mpz_class& max, const mpz_class& count,
+                                      const mpz_class& measure) {
+    const mpz_class next = NextTarget(target, count);
+    return next > 0 && next <= measure && !IsAtEnd(target, max, count);
+}
+
+mpz_class RepeatableQuestRule::PayableCount(const mpz_class& target, const mpz_class& max, const mpz_class& count,
+                                            const mpz_class& measure) {
+    if (target <= 0 || IsAtEnd(target, max, count)) return 0;
+    const mpz_class reached = max != -1 && measure > max ? max : measure;
+    const mpz_class rest = reached - count * target;
+    if (rest < target) return 0;
+    mpz_class whole;
+    mpz_fdiv_q(whole.get_mpz_t(), rest.get_mpz_t(), target.get_mpz_t());
+    return whole;
+}
 
 RepeatableQuestManager::RepeatableQuestManager()
     : QuestProgressList(DataEventType::ModifyRepeatableQuestList, 0,
@@ -23,102 +58,174 @@ RepeatableQuestManager::RepeatableQuestManager()
 
 void RepeatableQuestManager::OnCreate() {
     WFSingleton<RepeatableQuestManager>::OnCreate();
-    Wrenfold::Tools::EventRegister::WFEventStartListening<DataEvent>(this);
+    EventRegister::WFEventStartListening<DataEvent>(this);
 }
 
-void RepeatableQuestManager::OnDestroy() { Wrenfold::Tools::EventRegister::WFEventStopListening<DataEvent>(this); }
+void RepeatableQuestManager::OnDestroy() { EventRegister::WFEventStopListening<DataEvent>(this); }
+
+void RepeatableQuestManager::BuildRows(Engine::Transform& parent, int32_t rowCount) {
+    using Engine::UIFactory;
+    Engine::GameObject& wrapper = QuestListIndex::MakeList(parent, "RepeatableQuestList");
+    questListIndicesWrapperObj = &wrapper;
+    _questListIndices.clear();
+    _isInitialized = false;
+    const int32_t rows = std::max(rowCount, kMinimumRows);
+    for (int32_t i = 0; i < rows; ++i) {
+        RepeatableQuestListIndex& row = QuestListIndex::BuildRow<RepeatableQuestListIndex>(
+            wrapper.transform(), fmt::format("RepeatableQuestListIndex{}", i), i);
+        row.manager = this;
+        _questListIndices.emplace_back(&row);
+    }
+    rewardAllButton = &UIFactory::MakeButton(parent, "RewardAllButton", {0.8f, 0.02f}, {260, 100}, {},
+                                             KelvaranTools::GetLocalizedString("General", "GET_REWARD"),
+                                             [this] { OnClickRewardButton(); });
+}
+
+void RepeatableQuestManager::EnsureRows() {
+    if (questListIndicesWrapperObj.Get()) return;
+    MissionPopup* popup = QuestLinks::FindMissionPopup();
+    Engine::GameObject* list = popup ? popup->questInnerTabContentObjs[kRepeatableTab].Get() : nullptr;
+    if (list) BuildRows(list->transform(), static_cast<int32_t>(questProgressList.size()));
+}
+
+void RepeatableQuestManager::Initialization() {
+    EnsureRows();
+    if (_isInitialized || _questListIndices.empty()) return;
+    _isInitialized = true;
+    for (size_t i = 0; i < _questListIndices.size(); ++i) {
+        RepeatableQuestListIndex* row = _questListIndices[i].Get();
+        if (!row) continue;
+        const Quest* quest = i < questProgressList.size() ? FindQuest(static_cast<int32_t>(i)) : nullptr;
+        row->gameObject().SetActive(quest != nullptr);
+        if (!quest) continue;
+        row->SetIndex(*quest);
+        row->IsUpdateNumbersAndRewardingStatus();
+    }
+    ReOrderQuestIndices();
+}
+
+const Quest* RepeatableQuestManager::FindQuest(int32_t questIdx) const {
+    const std::string id = QuestListIndex::GetQuestId("QSR_", questIdx);
+    const Quest* quest = KelvaranAssetManager::HasInstance() ? KelvaranAssetManager::Instance().FindQuest(id) : nullptr;
+    if (!quest) KelvaranTools::LogError(fmt::format("Quests: the quest table has no {}", id));
+    return quest;
+}
+
+mpz_class RepeatableQuestManager::GetMeasure(int32_t questIdx) const {
+    const Quest* quest = FindQuest(questIdx);
+    return quest ? QuestListIndex::GetCurrentQuestProgress(quest->questType) : mpz_class(0);
+}
+
+mpz_class RepeatableQuestManager::GetCount(int32_t questIdx) const {
+    if (questIdx < 0 || questIdx >= std::ssize(questProgressList)) return 0;
+    return questProgressList[static_cast<size_t>(questIdx)];
+}
+
+bool RepeatableQuestManager::CanClearQuest(int32_t questIdx) const {
+    if (questIdx < 0 || questIdx >= std::ssize(questProgressList)) return false;
+    const Quest* quest = FindQuest(questIdx);
+    return quest && RepeatableQuestRule::IsClaimable(quest->targetNum, quest->maxNum, GetCount(questIdx),
+                                                     QuestListIndex::GetCurrentQuestProgress(quest->questType));
+}
+
+void RepeatableQuestManager::IncreaseQuest(int32_t questIdx, const mpz_class& num) {
+    UpdateQuestProgress(questIdx, GetCount(questIdx) + num, true);
+}
+
+void RepeatableQuestManager::DisplayTab() {
+    Initialization();
+    UpdateQuestUI(true);
+    CheckAndShowNoti();
+    for (const auto& handle : _questListIndices)
+        if (RepeatableQuestListIndex* row = handle.Get()) row->PlayAppearAnim();
+}
+
+void RepeatableQuestManager::UpdateQuestUI(bool isReorder) {
+    for (const auto& handle : _questListIndices)
+        if (RepeatableQuestListIndex* row = handle.Get()) row->IsUpdateNumbersAndRewardingStatus();
+    if (isReorder) ReOrderQuestIndices();
+}
+
+void RepeatableQuestManager::ReOrderQuestIndices() {
+    std::vector<QuestListIndex*> rows;
+    for (const auto& handle : _questListIndices) rows.push_back(handle.Get());
+    QuestListIndex::ReOrder(rows);
+}
+
+void RepeatableQuestManager::CheckAndShowNoti() {
+    MissionPopup* popup = QuestLinks::FindMissionPopup();
+    if (!notiObj.Get() && popup) notiObj = popup->questInnerTabNotiObjs[kRepeatableTab];
+    bool any = false;
+    for (int32_t i = 0; i < std::ssize(questProgressList) && !any; ++i) any = CanClearQuest(i);
+    if (KelvaranNotification* badge = notiObj.Get()) {
+        if (any)
+            badge->Show(NotificationType::Normal);
+        else
+            badge->Hide();
+    }
+    if (Engine::Button* button = rewardAllButton.Get()) {
+        button->gameObject().SetActive(any);
+        button->interactable = any;
+    }
+    if (popup) {
+        popup->UpdateTabNotification(MissionCategory::Quest);
+        popup->UpdateNotification();
+    }
+}
+
+void RepeatableQuestManager::OnClickRewardButton() {
+    ConfirmPopup* confirm =
+        KelvaranPopupManager::HasInstance() ? KelvaranPopupManager::Instance().confirmPopup.Get() : nullptr;
+    if (!confirm) {
+        KelvaranTools::LogError("Repeatable quests: no confirmation popup; the reward-all is not offered");
+        return;
+    }
+    Engine::Handle<RepeatableQuestManager> self(this);
+    confirm->ShowConfirmPopup(
+        KelvaranTools::GetLocalizedString("General", "CONFIRM_REWARD_ALL"),
+        [self] {
+            if (RepeatableQuestManager* manager = self.Get()) manager->OnClickRewardAllButton();
+        },
+        {}, false, false, Engine::TextAlignment::Center);
+}
+
+void RepeatableQuestManager::OnClickRewardAllButton() {
+    std::vector<std::string> ids;
+    std::vector<Reward> paid;
+    for (int32_t i = 0; i < std::ssize(questProgressList); ++i) {
+        const Quest* quest = FindQuest(i);
+        if (!quest) continue;
+        const mpz_class k = RepeatableQuestRule::PayableCount(
+            quest->targetNum, quest->maxNum, GetCount(i), QuestListIndex::GetCurrentQuestProgress(quest->questType));
+        if (k < 1) continue;
+        ids.push_back(std::to_string(i));
+        paid.emplace_back(quest->reward.rewardType, quest->reward.rewardCount * k, quest->reward.extraInfo);
+        // One list event for the whole claim, below.
+        questProgressList[static_cast<size_t>(i)] += k;
+    }
+    if (ids.empty()) {
+        if (UIManager::HasInstance())
+            UIManager::Instance().ShowToast(KelvaranTools::GetLocalizedString("General", "NO_REWARD"), ToastType::ERROR);
+        return;
+    }
+    const std::vector<Reward> rewards = QuestClaimGrant::MergeByKind(paid);
+    UpdateQuestUI(true);
+    CheckAndShowNoti();
+    DataEvent::Trigger(DataEventType::ModifyRepeatableQuestList);
+    QuestClaimGrant::GrantAndLog(rewards, ChangeSourceType::RepeatableQuest, "RepeatableQuest", ids, false);
+}
 
 void RepeatableQuestManager::OnWFEvent(const DataEvent& dataEvent) {
     const DataEventType type = dataEvent.dataEventType;
     if (type != DataEventType::ModifyBestStage && type != DataEventType::ModifyAdWatched &&
         type != DataEventType::ModifyDungeonLevels)
         return;
-    if (!SaveAndLoadManager::HasInstance() || !SaveAndLoadManager::Instance().isAutoSaving) return;
-    UpdateQuestUI(true);
+    if (!QuestLinks::IsAutoSaving()) return;
+    bool becameClaimable = false;
+    for (const auto& handle : _questListIndices)
+        if (RepeatableQuestListIndex* row = handle.Get()) becameClaimable |= row->IsUpdateNumbersAndRewardingStatus();
+    if (becameClaimable) ReOrderQuestIndices();
     CheckAndShowNoti();
-}
-
-const Quest* RepeatableQuestManager::GetQuest(int32_t questIdx) const {
-    if (!KelvaranAssetManager::HasInstance()) return nullptr;
-    return KelvaranAssetManager::Instance().FindQuest(fmt::format("QSR_{:03d}", questIdx));
-}
-
-bool RepeatableQuestManager::CanClearQuest(int32_t questIdx) const {
-    const Quest* quest = GetQuest(questIdx);
-    if (!quest || questIdx < 0 || questIdx >= std::ssize(questProgressList)) return false;
-    const mpz_class& paid = questProgressList[static_cast<size_t>(questIdx)];
-    const mpz_class next = quest->targetNum * (paid + 1);
-    return next > 0 && next <= QuestListIndex::GetCurrentQuestProgress(quest->questType) &&
-           !QuestListIndex::IsRepeatableAtEnd(*quest, paid);
-}
-
-void RepeatableQuestManager::IncreaseQuest(int32_t questIdx, const mpz_class& num) {
-    if (questIdx < 0 || questIdx >= std::ssize(questProgressList)) return;
-    UpdateQuestProgress(questIdx, questProgressList[static_cast<size_t>(questIdx)] + num, true);
-}
-
-void RepeatableQuestManager::DisplayTab() {
-    tab.Initialization("QSR_", CORE_CONFIG::QUEST_REPEATABLE_CNT, [this](QuestListIndex&) { OnClickRewardButton(); });
-    UpdateQuestUI(true);
-    CheckAndShowNoti();
-}
-
-void RepeatableQuestManager::UpdateQuestUI(bool isReorder) {
-    for (const auto& handle : tab._questListIndices) {
-        QuestListIndex* row = handle.Get();
-        if (!row || row->questIdx < 0 || row->questIdx >= std::ssize(questProgressList)) continue;
-        row->ShowRepeatable(questProgressList[static_cast<size_t>(row->questIdx)],
-                            QuestListIndex::GetCurrentQuestProgress(row->quest.questType));
-    }
-    if (isReorder) tab.ReOrderQuestIndices();
-}
-
-void RepeatableQuestManager::CheckAndShowNoti() {
-    bool any = false;
-    for (int32_t i = 0; i < std::ssize(questProgressList) && !any; ++i) any = CanClearQuest(i);
-    tab.ShowBadge(any, NotificationType::Normal);
-    tab.SetRewardAllUsable(any);
-    if (MissionPopup* popup = missionPopup.Get()) {
-        popup->UpdateTabNotification(MissionCategory::Quest);
-        popup->UpdateNotification();
-    }
-}
-
-std::vector<Reward> RepeatableQuestManager::OnClickRewardAllButton() {
-    std::vector<Reward> rewards;
-    for (int32_t i = 0; i < std::ssize(questProgressList); ++i) {
-        const Quest* quest = GetQuest(i);
-        if (!quest) continue;
-        const mpz_class times = QuestListIndex::RepeatableClaimableTimes(
-            *quest, questProgressList[static_cast<size_t>(i)], QuestListIndex::GetCurrentQuestProgress(quest->questType));
-        if (times < 1) continue;
-        auto same = std::find_if(rewards.begin(), rewards.end(), [&](const Reward& r) {
-            return r.rewardType == quest->reward.rewardType && r.extraInfo == quest->reward.extraInfo;
-        });
-        if (same == rewards.end())
-            rewards.emplace_back(quest->reward.rewardType, quest->reward.rewardCount * times, quest->reward.extraInfo);
-        else
-            same->rewardCount += quest->reward.rewardCount * times;
-        IncreaseQuest(i, times);
-    }
-    if (rewards.empty()) {
-        UIManager::Instance().ShowToast(KelvaranTools::GetLocalizedString("General", "NO_REWARD"), ToastType::ERROR);
-        return rewards;
-    }
-    UpdateQuestUI(true);
-    CheckAndShowNoti();
-    RewardManager::Instance().GetReward(rewards, ChangeSourceType::RepeatableQuest, true);
-    RewardManager::Instance().ShowRewardsPopup(rewards, true);
-    return rewards;
-}
-
-void RepeatableQuestManager::OnClickRewardButton() {
-    if (!confirmPopup) {
-        OnClickRewardAllButton();
-        return;
-    }
-    confirmPopup->ShowConfirmPopup(KelvaranTools::GetLocalizedString("General", "CONFIRM_REWARD_ALL"),
-                                   [this] { OnClickRewardAllButton(); }, {}, false, false, Engine::TextAlignment::Center);
 }
 
 }  // namespace Kelvaran::Core

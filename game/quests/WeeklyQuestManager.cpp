@@ -6,26 +6,34 @@
 
 #include "game/frame/CORE_CONFIG.h"
 #include "game/frame/KstCalendar.h"
+#include "game/quests/MissionPopup.h"
+#include "game/quests/QuestLinks.h"
 #include "game/quests/StoredTime.h"
-#include "game/tools/DataEvent.h"
+#include "game/quests/WeeklyQuestListIndex.h"
+#include "game/tools/EventRegister.h"
 #include "game/tools/KelvaranToolsLog.h"
 
 namespace Kelvaran::Core {
 
+using Wrenfold::Tools::EventRegister;
+
+namespace {
+constexpr PeriodQuestRules kWeeklyRules{"QSW_", QuestCategory::Weekly, 2, WeeklyQuestManager::kMinimumRows,
+                                        ChangeSourceType::WeeklyQuestClear, "WeeklyQuest"};
+}  // namespace
+
 WeeklyQuestManager::WeeklyQuestManager()
-    : PeriodQuestList(DataEventType::ModifyWeeklyQuestList, [] { return CORE_CONFIG::QUEST_WEEKLY_CNT; }, "QSW_",
-                      ChangeSourceType::WeeklyQuestClear, 2, GeneralEventType::WeeklyInit) {}
+    : PeriodQuestBoard(kWeeklyRules, DataEventType::ModifyWeeklyQuestList, [] { return CORE_CONFIG::QUEST_WEEKLY_CNT; }) {}
 
 void WeeklyQuestManager::OnCreate() {
     WFSingleton<WeeklyQuestManager>::OnCreate();
-    StartListening();
+    EventRegister::WFEventStartListening<DataEvent>(this);
+    EventRegister::WFEventStartListening<GeneralEvent>(this);
 }
 
-void WeeklyQuestManager::OnDestroy() { StopListening(); }
-
-void WeeklyQuestManager::DisplayTab(const std::string& serverTimeStr) {
-    CheckAndInitQuestsInner(serverTimeStr);
-    DisplayPeriodTab();
+void WeeklyQuestManager::OnDestroy() {
+    EventRegister::WFEventStopListening<DataEvent>(this);
+    EventRegister::WFEventStopListening<GeneralEvent>(this);
 }
 
 void WeeklyQuestManager::SetQuestResetTime(std::string text, bool isTrigger) {
@@ -49,13 +57,56 @@ bool WeeklyQuestManager::IsResetDue(const std::string& serverTimeStr) const {
 }
 
 bool WeeklyQuestManager::CheckAndInitQuestsInner(const std::string& serverTimeStr) {
-    if (!IsResetDue(serverTimeStr)) return false;
-    const DateTime now = *StoredTime::ReadKst(serverTimeStr);
-    SetQuestResetTime(KstCalendar::GetNextTargetWeeklyUtcTimeStr(now), true);
-    InitRewardedQuests();
-    SetBonusRewarded(-1, true);
-    if (saveAndUpload) saveAndUpload();
-    return true;
+    const bool due = IsResetDue(serverTimeStr);
+    const auto now = StoredTime::ReadKst(serverTimeStr);
+    if (due) {
+        SetQuestResetTime(KstCalendar::GetNextTargetWeeklyUtcTimeStr(*now), true);
+        InitRewardedQuests();
+        SetBonusRewarded(-1, true);
+        if (saveAndUpload) saveAndUpload();
+    }
+    const auto reset = StoredTime::ReadKst(weeklyResetTime);
+    if (now && reset) {
+        if (MissionPopup* popup = ShownMissionPopup())
+            popup->UpdateDailyAndWeeklyQuestTopArea(QuestCategory::Weekly, *now, *reset);
+    }
+    return due;
+}
+
+int32_t WeeklyQuestManager::RowOfDataEvent(const DataEvent& dataEvent) {
+    switch (dataEvent.dataEventType) {
+        case DataEventType::ModifyBestStage: return 0;
+        case DataEventType::ModifyDungeonLevels: return 1;
+        case DataEventType::ModifyAdWatched: return 2;
+        case DataEventType::ModifySummonCount:
+            if (dataEvent.extraInfo == "Skill") return 3;
+            if (dataEvent.extraInfo == "Equipment") return 4;
+            return 5;
+        default: return -1;
+    }
+}
+
+void WeeklyQuestManager::OnWFEvent(const DataEvent& dataEvent) {
+    if (!QuestLinks::IsAutoSaving()) return;
+    if (dataEvent.dataEventType == DataEventType::ModifyWeeklyQuestBonusRewarded) {
+        // A milestone claimed from the mission window: its badge and the reward-all follow.
+        CheckAndShowNoti(false);
+        UpdateRewardAllObjs();
+        return;
+    }
+    const int32_t row = RowOfDataEvent(dataEvent);
+    if (row >= 0) RefreshRow(row);
+}
+
+void WeeklyQuestManager::OnWFEvent(const GeneralEvent& generalEvent) {
+    if (!QuestLinks::IsAutoSaving() || generalEvent.generalEventType != GeneralEventType::WeeklyInit) return;
+    CheckAndInitQuestsInner(generalEvent.extraInfo);
+    CheckAndShowNoti(true);
+}
+
+PeriodQuestListIndex& WeeklyQuestManager::MakeRow(Engine::Transform& parent, int32_t position) {
+    return QuestListIndex::BuildRow<WeeklyQuestListIndex>(parent, fmt::format("WeeklyQuestListIndex{}", position),
+                                                           position);
 }
 
 }  // namespace Kelvaran::Core

@@ -1,0 +1,81 @@
+#include "game/quests/DailyQuestListIndex.h"
+
+#include <string>
+
+#include "engine/UIFactory.h"
+#include "game/data/KelvaranLogger.h"
+#include "game/holdings/RewardTextForms.h"
+#include "game/quests/PeriodQuestBoard.h"
+#include "game/quests/QuestLinks.h"
+#include "game/tools/COLOR_PRESET.h"
+#include "game/tools/EnumNames.h"
+#include "game/tools/KelvaranToolsLog.h"
+#include "game/ui/UIManager.h"
+
+namespace Kelvaran::Core {
+
+void DailyQuestListIndex::UpdateNumbersAndRewardingStatus() {
+    PeriodQuestListIndex::UpdateNumbersAndRewardingStatus();
+    if (Engine::GameObject* mark = adObj.Get()) mark->SetActive(isBonus);
+    if (Engine::GameObject* mark = noAdObj.Get()) mark->SetActive(!isBonus);
+    if (Engine::Image* icon = adIconImage.Get()) icon->gameObject().SetActive(isBonus);
+}
+
+void DailyQuestListIndex::SetSliderAndRewardButtonsStatus(RewardButtonStatus status, float xScale) {
+    QuestListIndex::SetSliderAndRewardButtonsStatus(status, xScale);
+    if (isBonus && status == RewardButtonStatus::GetReward) {
+        if (Engine::Image* image = rewardButtonImage.Get()) image->color = COLOR_PRESET::KELVARAN_COLOR_DARK[2];
+    }
+    if (Engine::Image* icon = adIconImage.Get()) {
+        icon->color = status == RewardButtonStatus::NeedClear ? COLOR_PRESET::KELVARAN_LIGHT_GRAY : COLOR_PRESET::KELVARAN_WHITE;
+    }
+}
+
+void DailyQuestListIndex::OnClickRewardButton() {
+    if (!CanClear()) return;
+    if (!isBonus) {
+        PeriodQuestListIndex::OnClickRewardButton();
+        return;
+    }
+    const QuestLinks& links = QuestLinks::Current();
+    if (!links.playRewardedAd) {
+        KelvaranTools::LogError("Daily quest: no rewarded ads linked; the ad row stays claimable");
+        return;
+    }
+    if (UIManager::HasInstance()) UIManager::Instance().IsLoading(true, 0.75f);
+    Engine::Handle<DailyQuestListIndex> self(this);
+    links.playRewardedAd([self](bool earned) {
+        if (UIManager::HasInstance()) UIManager::Instance().IsLoading(false, 0.75f);
+        DailyQuestListIndex* row = self.Get();
+        // Not earned, or the day turned while the ad played: the quest stays as it is.
+        if (!row || !earned || !row->CanClear()) return;
+        const Reward reward = row->quest.reward;
+        row->GetRewardInnerProcess();
+        if (KelvaranLogger::HasInstance()) {
+            KelvaranLogger::Instance().SendAdWatchedLog("DailyQuest", Wrenfold::Tools::EnumName(reward.rewardType),
+                                                       RewardTextForms::GetRewardAmountText(reward));
+        }
+    });
+}
+
+void DailyQuestListIndex::GetRewardInnerProcess() {
+    if (board) board->ClaimQuestAndPay(questIdx, isBonus);
+}
+
+void DailyQuestListIndex::BuildWidgets() {
+    using Engine::UIFactory;
+    QuestListIndex::BuildWidgets();
+    Engine::GameObject& ad = UIFactory::Box(transform(), "AdObj", {0.02f, 0.85f}, {40, 40});
+    UIFactory::AddImage(ad, "AdMark", Engine::Color{1, 1, 1, 1}, false);
+    ad.SetActive(false);
+    adObj = &ad;
+    Engine::GameObject& noAd = UIFactory::Box(transform(), "NoAdObj", {0.02f, 0.85f}, {40, 40});
+    noAd.SetActive(false);
+    noAdObj = &noAd;
+    if (Engine::Button* button = rewardButton.Get()) {
+        Engine::GameObject& icon = UIFactory::Box(button->transform(), "AdIcon", {0.12f, 0.5f}, {36, 36});
+        adIconImage = &UIFactory::AddImage(icon, "AdIcon", COLOR_PRESET::KELVARAN_LIGHT_GRAY, false);
+    }
+}
+
+}  // namespace Kelvaran::Core
