@@ -231,7 +231,11 @@ void BuildPopups(Engine::Scene& scene, Engine::Transform& uiRoot, Engine::Transf
     Popup<DungeonSelectPopup>(scene, parent, "DungeonSelectPopup");
     GrowthPopup::Build(parent).settingsStore = context.settingsStore;
     Popup<OfflineRewardPopup>(scene, parent, "OfflineRewardPopup");
-    Popup<CollectionPopup>(scene, parent, "CollectionPopup");
+    Popup<CollectionPopup>(scene, parent, "CollectionPopup").SetServices({[](CollectionType type, int32_t idx) -> std::optional<CollectionInfo> {
+        const std::vector<CollectionInfo>& entries = KelvaranAssetManager::Instance().GetCollectionInfoList(type);
+        if (idx < 0 || idx >= static_cast<int32_t>(entries.size())) return std::nullopt;
+        return entries[static_cast<size_t>(idx)];
+    }, {}});
     Popup<PresetPopup>(scene, parent, "PresetPopup");
     InfoPopup::Build(parent);
     NetworkCheckPopup::Build(parent);
