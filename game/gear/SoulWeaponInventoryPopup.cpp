@@ -94,18 +94,4 @@ void SoulWeaponInventoryPopup::UpdateSoulPowderUI() {
     soulPowderText = KelvaranTools::GetCompressedStr(mpz_class(powder));
 }
 
-void SoulWeaponInventoryPopup::UpdateSoulFireText() {
-    soulFireCountText = SoulWeaponManager::GetSoulFireText(KelvaranPropertyManager::Instance().GetItem(ItemType::SoulFire));
-}
-
-void SoulWeaponInventoryPopup::UpdateSoulFireGauge() {
-    const SoulWeaponManager::SummonGauge gauge =
-        SoulWeaponManager::GetSummonGauge(SoulWeaponManager::Instance().soulWeaponSummonCount);
-    summonLevelText = KelvaranTools::GetLocalizedString("General", "LEVEL_N", gauge.level);
-    summonCountText = gauge.countText;
-    summonGaugeFill = gauge.fill;
-    isSummonGaugeMax = gauge.isMax;
-    UpdateSoulFireText();
-}
-
 }  // namespace Kelvaran::Core

@@ -10,6 +10,7 @@
 
 #include "engine/Transform.h"
 #include "game/gear/SoulWeapon.h"
+#include "game/gear/SoulFireGaugeView.h"
 #include "game/ui/KelvaranPopup.h"
 
 namespace Kelvaran::Core {
@@ -17,7 +18,7 @@ namespace Kelvaran::Core {
 // The soul-weapon inventory screen's operations that other screens call: the soul-powder exchange
 // and clearing the new marks. (The grid, the party slots and the all-heroes view come with the
 // inventory screen.)
-class SoulWeaponInventoryPopup : public KelvaranPopup {
+class SoulWeaponInventoryPopup : public KelvaranPopup, public SoulFireGaugeView {
 public:
     static constexpr int64_t kPowderPerSoulFire = 3000;
 
@@ -29,15 +30,6 @@ public:
     std::function<void(int64_t soulFire)> showSoulFireReward;
 
     static SoulWeaponInventoryPopup& Build(Engine::Transform& parent);
-
-    // The summon level, its gauge and the soul-fire badge (nothing: hidden).
-    std::string summonLevelText;
-    std::string summonCountText;
-    float summonGaugeFill = 0.0f;
-    bool isSummonGaugeMax = false;
-    std::optional<std::string> soulFireCountText;
-    void UpdateSoulFireText();
-    void UpdateSoulFireGauge();
 
     // One hero of the all-heroes view: its weapon, its element and class (-1 when not known) and
     // the add-from-inventory button of an empty slot, on when some inventory weapon fits.

@@ -74,20 +74,6 @@ std::string SoulWeaponSelectionPopup::GetCurrentSelectionsString() const {
     return SoulWeaponManager::JoinSoulWeaponList(currentSoulWeaponSelections);
 }
 
-void SoulWeaponSelectionPopup::UpdateSoulFireText() {
-    soulFireCountText = SoulWeaponManager::GetSoulFireText(KelvaranPropertyManager::Instance().GetItem(ItemType::SoulFire));
-}
-
-void SoulWeaponSelectionPopup::UpdateSoulFireGauge() {
-    const SoulWeaponManager::SummonGauge gauge =
-        SoulWeaponManager::GetSummonGauge(SoulWeaponManager::Instance().soulWeaponSummonCount);
-    summonLevelText = KelvaranTools::GetLocalizedString("General", "LEVEL_N", gauge.level);
-    summonCountText = gauge.countText;
-    summonGaugeFill = gauge.fill;
-    isSummonGaugeMax = gauge.isMax;
-    UpdateSoulFireText();
-}
-
 namespace {
 constexpr const char* kServerSyncInvoke = "ServerSync";
 }  // namespace

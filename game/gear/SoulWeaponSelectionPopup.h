@@ -12,6 +12,7 @@
 #include "engine/Transform.h"
 #include "game/gear/SoulWeapon.h"
 #include "game/gear/SoulWeaponDetailIndex.h"
+#include "game/gear/SoulFireGaugeView.h"
 #include "game/ui/KelvaranPopup.h"
 
 namespace Engine {
@@ -26,7 +27,7 @@ class SoulWeaponSummonResultPopup;
 // A soul-fire summon: three offers, saved as soon as they are rolled, of which the player keeps one
 // or declines all for soul powder worth the best rarity; free and ad rerolls; a continue setting
 // that starts the next summon after a kept weapon.
-class SoulWeaponSelectionPopup : public KelvaranPopup {
+class SoulWeaponSelectionPopup : public KelvaranPopup, public SoulFireGaugeView {
 public:
     using KelvaranPopup::ClosePopup;
     using KelvaranPopup::OpenPopup;
@@ -61,15 +62,6 @@ public:
     SoulWeaponSummonResultPopup* resultPopup = nullptr;
 
     static SoulWeaponSelectionPopup& Build(Engine::Transform& parent);
-
-    // The summon level, its gauge and the soul-fire badge (nothing: hidden).
-    std::string summonLevelText;
-    std::string summonCountText;
-    float summonGaugeFill = 0.0f;
-    bool isSummonGaugeMax = false;
-    std::optional<std::string> soulFireCountText;
-    void UpdateSoulFireText();
-    void UpdateSoulFireGauge();
 
     // The pending offers: three weapons while a summon waits for an answer, three empty ones otherwise.
     std::vector<SoulWeapon> currentSoulWeaponSelections = std::vector<SoulWeapon>(kSelectionCount);

@@ -117,14 +117,7 @@ int32_t DailyQuestManager::RowOfPropertyLevel(PropertyType propertyType) {
 
 void DailyQuestManager::OnWFEvent(const DataEvent& dataEvent) {
     if (!QuestLinks::IsAutoSaving()) return;
-    if (dataEvent.dataEventType == DataEventType::ModifyDailyQuestBonusRewarded) {
-        // A milestone claimed from the mission window: its badge and the reward-all follow.
-        CheckAndShowNoti(false);
-        UpdateRewardAllObjs();
-        return;
-    }
-    const int32_t row = RowOfDataEvent(dataEvent);
-    if (row >= 0) RefreshRow(row);
+    OnQuestDataEvent(dataEvent.dataEventType == DataEventType::ModifyDailyQuestBonusRewarded, RowOfDataEvent(dataEvent));
 }
 
 void DailyQuestManager::OnWFEvent(const PropertyDataEvent& propertyDataEvent) {

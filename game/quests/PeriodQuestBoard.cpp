@@ -213,6 +213,15 @@ void PeriodQuestBoard::OnClickRewardAllButton() {
     QuestClaimGrant::GrantAndLog(rewards, _rules.source, _rules.missionType, ids, false);
 }
 
+void PeriodQuestBoard::OnQuestDataEvent(bool isBonusRewarded, int32_t row) {
+    if (isBonusRewarded) {
+        CheckAndShowNoti(false);
+        UpdateRewardAllObjs();
+        return;
+    }
+    if (row >= 0) RefreshRow(row);
+}
+
 void PeriodQuestBoard::RefreshRow(int32_t row) {
     if (row >= 0) UpdateQuestListIndexStatus(row);
     CheckAndShowNoti(true);

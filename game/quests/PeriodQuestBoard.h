@@ -82,6 +82,9 @@ protected:
     virtual PeriodQuestListIndex& MakeRow(Engine::Transform& parent, int32_t position) = 0;
     // A data event redraws one row (when there is one) and the badge.
     void RefreshRow(int32_t row);
+    // A data event while auto-saving: the bonus milestone claimed from the mission window redraws
+    // the badge and the reward-all; a measure's change redraws the row it moves (none below 0).
+    void OnQuestDataEvent(bool isBonusRewarded, int32_t row);
     // The mission window when it shows this board's tab; null otherwise.
     MissionPopup* ShownMissionPopup() const;
 

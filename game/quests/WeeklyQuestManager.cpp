@@ -88,14 +88,7 @@ int32_t WeeklyQuestManager::RowOfDataEvent(const DataEvent& dataEvent) {
 
 void WeeklyQuestManager::OnWFEvent(const DataEvent& dataEvent) {
     if (!QuestLinks::IsAutoSaving()) return;
-    if (dataEvent.dataEventType == DataEventType::ModifyWeeklyQuestBonusRewarded) {
-        // A milestone claimed from the mission window: its badge and the reward-all follow.
-        CheckAndShowNoti(false);
-        UpdateRewardAllObjs();
-        return;
-    }
-    const int32_t row = RowOfDataEvent(dataEvent);
-    if (row >= 0) RefreshRow(row);
+    OnQuestDataEvent(dataEvent.dataEventType == DataEventType::ModifyWeeklyQuestBonusRewarded, RowOfDataEvent(dataEvent));
 }
 
 void WeeklyQuestManager::OnWFEvent(const GeneralEvent& generalEvent) {
