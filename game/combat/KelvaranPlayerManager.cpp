@@ -1,11 +1,29 @@
 #include "game/combat/KelvaranPlayerManager.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <fmt/format.h>
 
 #include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Transform.h"
+#include "game/combat/CharacterSpriteSets.h"
+#include "game/combat/CombatLinks.h"
+#include "game/combat/KelvaranAIBrain.h"
 #include "game/combat/KelvaranCharacter.h"
+#include "game/combat/KelvaranCharacterController.h"
 #include "game/combat/KelvaranCharacterHealthPlayer.h"
+#include "game/combat/KelvaranCharacterPlayer.h"
+#include "game/combat/KelvaranHeroSpecial.h"
+#include "game/combat/KelvaranPartyHero.h"
+#include "game/combat/PlayerSideLinks.h"
+#include "game/data/KelvaranAssetManager.h"
+#include "game/tools/COLOR_PRESET.h"
+#include "game/tools/PoolingManager.h"
+#include "game/tools/WFSimpleObjectPooler.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/XPopupButton.h"
 #include "game/frame/CORE_CONFIG.h"
 #include "game/frame/KstCalendar.h"
 #include "game/heroes/HeroManager.h"
@@ -128,6 +146,21 @@ void KelvaranPlayerManager::SetBestStageUpdatedStampInForce(std::string_view sta
     DataEvent::TriggerIf(isTrigger, DataEventType::ModifyBestStageUpdatedStamp);
 }
 
+static int32_t WingOfSlot(int32_t slot) {
+    const auto& wings = KelvaranPropertyManager::Instance().equippedWings;
+    return slot < static_cast<int32_t>(wings.size()) ? wings[static_cast<size_t>(slot)] : 0;
+}
+
+static const CharacterBasicStat* HeroRecord(int32_t heroIdx) {
+    const KelvaranAssetManager& assets = KelvaranAssetManager::Instance();
+    try {
+        return &assets.GetChampBasicStat(heroIdx);
+    } catch (const std::out_of_range& error) {
+        KelvaranTools::LogError(fmt::format("No hero row {}: {}", heroIdx, error.what()));
+        return nullptr;
+    }
+}
+
 void KelvaranPlayerManager::SetCharacterNameType(int32_t nameType, int32_t pos, bool isTrigger) {
     if (pos < 0 || pos >= kPartySize) {
         KelvaranTools::LogError(fmt::format("SetCharacterNameType: party slot {} is not a slot of the party", pos));
@@ -141,6 +174,15 @@ void KelvaranPlayerManager::SetCharacterNameType(int32_t nameType, int32_t pos, 
     if (static_cast<int32_t>(joinedCharacterNameTypes->size()) <= pos) joinedCharacterNameTypes->resize(pos + 1, 0);
     (*joinedCharacterNameTypes)[pos] = nameType;
 
+    KelvaranCharacterPlayer* leader = linkedPlayer();
+    if (leader && !(leader->characterHealth() && leader->characterHealth()->isDead)) {
+        if (pos >= 1) {
+            SpawnPartyHeroes();
+        } else if (const CharacterBasicStat* record = HeroRecord(nameType)) {
+            leader->AssignCharacterBasicStats(*record, 1);
+            leader->SetWing(WingOfSlot(0));
+        }
+    }
     if (pos == 0) HeroManager::Instance().ApplyLeaderEffect();
     auto& holdings = KelvaranPropertyManager::Instance();
     if (nameType != 0) {
@@ -174,8 +216,49 @@ void KelvaranPlayerManager::SetCharacterNameType(const std::vector<int32_t>& lst
 }
 
 void KelvaranPlayerManager::JoinCharacter(int32_t nameType, int32_t pos) {
-    SetCharacterNameType(nameType, pos, true);
+    if (pos != 0) {
+        SetCharacterNameType(nameType, pos, true);
+        const size_t follower = static_cast<size_t>(pos - 1);
+        if (pos > 0 && follower < partyHeroes.size())
+            if (KelvaranPartyHero* hero = partyHeroes[follower].Get(); hero && hero->heroSpecial)
+                hero->heroSpecial->StartShowBarRoutine();
+    } else {
+        if (KelvaranCharacterPlayer* leader = linkedPlayer()) {
+            leader->SetCharacterIndex(CharacterType::Player, nameType);
+            leader->SetWingMetadata();
+        }
+        SetCharacterNameType(nameType, 0, true);
+        ShowLeaderPortrait(nameType);
+    }
     if (services_.syncData) services_.syncData();
+}
+
+void KelvaranPlayerManager::SetPartyHeroes(const std::vector<KelvaranPartyHero*>& followers) {
+    partyHeroes.clear();
+    for (size_t i = 0; i < followers.size(); ++i) {
+        partyHeroes.emplace_back(followers[i]);
+        if (followers[i]) followers[i]->SetPartyHeroPos(static_cast<int32_t>(i));
+    }
+    partyHeroCount = static_cast<int32_t>(partyHeroes.size());
+}
+
+KelvaranCharacterPlayer* KelvaranPlayerManager::linkedPlayer() const {
+    return dynamic_cast<KelvaranCharacterPlayer*>(linkedCharacter.Get());
+}
+
+std::vector<KelvaranPartyHero*> KelvaranPlayerManager::ActiveFollowers() const {
+    std::vector<KelvaranPartyHero*> active;
+    for (const auto& handle : partyHeroes)
+        if (KelvaranPartyHero* hero = handle.Get(); hero && hero->gameObject().activeInHierarchy()) active.push_back(hero);
+    return active;
+}
+
+void KelvaranPlayerManager::ShowLeaderPortrait(int32_t heroIdx) {
+    if (XPopupButton* button = characterProfileXPopupButton.Get())
+        button->UpdateOriginalSprite(fmt::format("HR_{:03}", heroIdx));
+    if (!UIManager::HasInstance()) return;
+    if (Engine::Image* image = UIManager::Instance().playerHealthProfileImage.Get())
+        image->spriteName = fmt::format("CHAMP_{}", heroIdx);
 }
 
 void KelvaranPlayerManager::UpdateSpecialSkillTierPowerList() {
@@ -195,7 +278,178 @@ void KelvaranPlayerManager::UpdateSpecialSkillTierPowerList() {
     }
 }
 
-void KelvaranPlayerManager::SpawnPlayerCharacter() { KelvaranSpecManager::Instance().ResetAllTimingBuffs(); }
+void KelvaranPlayerManager::SpawnPlayerCharacter(Engine::Vector2 spawnPos) {
+    if (linkedCharacter.Get()) RemovePlayerCharacter();
+    Wrenfold::Tools::WFSimpleObjectPooler* pool = PoolingManager::Instance().kelvaranCharacterPlayerPooler.Get();
+    Engine::GameObject* object = pool ? pool->GetPooledObject() : nullptr;
+    KelvaranCharacterPlayer* leader = object ? object->GetComponent<KelvaranCharacterPlayer>() : nullptr;
+    if (!leader) {
+        KelvaranTools::LogError("SpawnPlayerCharacter: no player character in the player pool");
+        KelvaranSpecManager::Instance().ResetAllTimingBuffs();
+        return;
+    }
+    object->SetActive(true);
+    linkedCharacter = leader;
+    if (leader->classSynergyBuffAnim) leader->classSynergyBuffAnim->SetActive(false);
+
+    playerPoolParent_ = object->transform().parent();
+    const auto& fieldLayer = PlayerSideLinks::Current().playerFieldLayer;
+    object->transform().SetParent(fieldLayer ? fieldLayer() : nullptr, true);
+    if (KelvaranCharacterController* controller = leader->characterController()) controller->InstantMove(spawnPos);
+    else object->transform().setPosition(spawnPos);
+
+    const int32_t hero = GetLeader();
+    leader->SetCharacter(CharacterType::Player, hero, CharacterTeamType::Player, 1, false, FacingDirection::Right);
+    ShowLeaderPortrait(hero);
+
+    const PlayerSideLinks& links = PlayerSideLinks::Current();
+    if (links.linkPlayerCharacterInputManager) links.linkPlayerCharacterInputManager(leader->linkedInputManager());
+    SetCharacterIdentitySpecs();
+    if (links.startGetPlayerInputRoutine) links.startGetPlayerInputRoutine();
+    if (links.resetCameraTargetToPlayer) links.resetCameraTargetToPlayer();
+
+    leader->SetWing(WingOfSlot(0));
+    if (leader->spotlightRenderer)
+        leader->spotlightRenderer->color = COLOR_PRESET::GetSpotlightColorByBattleType(CombatLinks::Current().BattleKind());
+    SpawnPartyHeroes();
+    KelvaranSpecManager::Instance().ResetAllTimingBuffs();
+    if (auto* health = dynamic_cast<KelvaranCharacterHealthPlayer*>(leader->characterHealth()))
+        health->StartHealthChargingRoutine();
+}
+
+void KelvaranPlayerManager::SpawnPartyHeroes() {
+    KelvaranCharacter* leader = linkedCharacter.Get();
+    if (!leader) return;
+    Engine::Transform* ahead = &leader->transform();
+    const float d = leader->facingDirection() == FacingDirection::Right ? CORE_CONFIG::PARTY_SPACE_BETWEEN_HEROES
+                                                                         : -CORE_CONFIG::PARTY_SPACE_BETWEEN_HEROES;
+    const Engine::Color spotlight = COLOR_PRESET::GetSpotlightColorByBattleType(CombatLinks::Current().BattleKind());
+    for (int32_t slot = 1; slot < kPartySize; ++slot) {
+        const size_t index = static_cast<size_t>(slot - 1);
+        KelvaranPartyHero* follower = index < partyHeroes.size() ? partyHeroes[index].Get() : nullptr;
+        if (!follower) continue;
+        const int32_t hero = joinedCharacterNameTypes && slot < static_cast<int32_t>(joinedCharacterNameTypes->size())
+                                 ? (*joinedCharacterNameTypes)[static_cast<size_t>(slot)]
+                                 : 0;
+        if (hero <= 0) {
+            follower->SetPartyHero(0);
+            follower->gameObject().SetActive(false);
+            continue;
+        }
+        follower->gameObject().SetActive(true);
+        follower->SetPartyHero(hero);
+        CharacterSpriteSets::SetLibrary(follower->spriteLibrary, CharacterSpriteSets::HeroLibraryName(hero));
+        const Engine::Vector2 from = ahead->position();
+        follower->InstantMove({from.x - d, from.y});
+        follower->Face(FacingDirection::Right);
+        follower->SetFollowTarget(ahead);
+        follower->StartFollowTargetRoutine();
+        ahead = &follower->transform();
+        follower->SetWing(WingOfSlot(slot));
+        if (follower->spotlightRenderer) follower->spotlightRenderer->color = spotlight;
+    }
+}
+
+void KelvaranPlayerManager::RemovePlayerCharacter() {
+    KelvaranCharacter* leader = linkedCharacter.Get();
+    if (!leader) return;
+    playerLastRemovedPosition = leader->transform().position();
+    leader->transform().SetParent(playerPoolParent_, true);
+    leader->gameObject().SetActive(false);
+    linkedCharacter.Reset();
+}
+
+void KelvaranPlayerManager::EnableAutoMove(bool value) {
+    KelvaranCharacter* leader = linkedCharacter.Get();
+    KelvaranAIBrain* brain = leader ? leader->aiBrain() : nullptr;
+    if (!brain) return;
+    if (value) brain->StartBrain();
+    else brain->StopBrain();
+}
+
+void KelvaranPlayerManager::SetAllPartyHeroShadowColor(const Engine::Color& color) {
+    for (const auto& handle : partyHeroes)
+        if (KelvaranPartyHero* hero = handle.Get(); hero && hero->characterBottomSpriteRenderer)
+            hero->characterBottomSpriteRenderer->color = color;
+}
+
+void KelvaranPlayerManager::FireOneTimeHeroSpecialSkills() {
+    KelvaranCharacter* leader = linkedCharacter.Get();
+    if (!leader || (leader->characterHealth() && leader->characterHealth()->isDead)) return;
+    if (leader->heroSpecial()) leader->heroSpecial()->FireOneTimeSpecialSkill();
+    for (int32_t slot = 1; slot < kPartySize; ++slot) {
+        const size_t index = static_cast<size_t>(slot - 1);
+        if (!joinedCharacterNameTypes || (*joinedCharacterNameTypes)[static_cast<size_t>(slot)] <= 0) continue;
+        KelvaranPartyHero* follower = index < partyHeroes.size() ? partyHeroes[index].Get() : nullptr;
+        if (follower && follower->heroSpecial) follower->heroSpecial->FireOneTimeSpecialSkill();
+    }
+}
+
+void KelvaranPlayerManager::RefreshActiveHeroesSpecialSkillParams() {
+    KelvaranCharacter* leader = linkedCharacter.Get();
+    if (!leader || !joinedCharacterNameTypes) return;
+    for (int32_t slot = 0; slot < kPartySize; ++slot) {
+        if ((*joinedCharacterNameTypes)[static_cast<size_t>(slot)] <= 0) continue;
+        KelvaranHeroSpecial* special = nullptr;
+        if (slot == 0) {
+            special = leader->heroSpecial();
+        } else if (static_cast<size_t>(slot - 1) < partyHeroes.size()) {
+            KelvaranPartyHero* follower = partyHeroes[static_cast<size_t>(slot - 1)].Get();
+            special = follower ? follower->heroSpecial : nullptr;
+        }
+        if (special) special->UpdateSpecialKelvaranSkill();
+    }
+}
+
+void KelvaranPlayerManager::StopAndResetAllCharacterSpecialGauge() {
+    if (KelvaranCharacter* leader = linkedCharacter.Get(); leader && leader->heroSpecial())
+        leader->heroSpecial()->StopAndResetSpecialGauge();
+    for (KelvaranPartyHero* follower : ActiveFollowers())
+        if (follower->heroSpecial) follower->heroSpecial->StopAndResetSpecialGauge();
+}
+
+void KelvaranPlayerManager::RestartAllCharacterSpecial() {
+    auto heroOfSlot = [this](size_t slot) {
+        return joinedCharacterNameTypes && slot < joinedCharacterNameTypes->size() ? (*joinedCharacterNameTypes)[slot] : 0;
+    };
+    if (KelvaranCharacter* leader = linkedCharacter.Get(); leader && leader->heroSpecial())
+        if (const CharacterBasicStat* record = HeroRecord(heroOfSlot(0)))
+            leader->heroSpecial()->StartSpecialRoutine(*record, heroOfSlot(0), -1);
+    for (size_t i = 0; i < partyHeroes.size(); ++i) {
+        KelvaranPartyHero* follower = partyHeroes[i].Get();
+        if (!follower || !follower->gameObject().activeInHierarchy() || !follower->heroSpecial) continue;
+        const int32_t hero = heroOfSlot(i + 1);
+        if (const CharacterBasicStat* record = HeroRecord(hero))
+            follower->heroSpecial->StartSpecialRoutine(*record, hero, static_cast<int32_t>(i));
+    }
+}
+
+void KelvaranPlayerManager::HideAllHeroBars() {
+    KelvaranCharacter* leader = linkedCharacter.Get();
+    if (!leader) return;
+    if (auto* health = dynamic_cast<KelvaranCharacterHealthPlayer*>(leader->characterHealth())) health->EnableBar(false);
+    if (leader->heroSpecial()) leader->heroSpecial()->EnableGaugeBar(false);
+    for (const auto& handle : partyHeroes)
+        if (KelvaranPartyHero* hero = handle.Get(); hero && hero->heroSpecial) hero->heroSpecial->EnableGaugeBar(false);
+}
+
+void KelvaranPlayerManager::ShowAllHeroBarsImmediately() {
+    KelvaranCharacter* leader = linkedCharacter.Get();
+    if (!leader) return;
+    if (auto* health = dynamic_cast<KelvaranCharacterHealthPlayer*>(leader->characterHealth())) health->EnableBar(true);
+    if (leader->heroSpecial()) leader->heroSpecial()->EnableGaugeBar(true);
+    for (const auto& handle : partyHeroes)
+        if (KelvaranPartyHero* hero = handle.Get(); hero && hero->heroSpecial) hero->heroSpecial->EnableGaugeBar(true);
+}
+
+void KelvaranPlayerManager::ShowAllHeroBars() {
+    KelvaranCharacter* leader = linkedCharacter.Get();
+    if (!leader) return;
+    if (auto* health = dynamic_cast<KelvaranCharacterHealthPlayer*>(leader->characterHealth())) health->StartShowBarRoutine();
+    if (leader->heroSpecial()) leader->heroSpecial()->StartShowBarRoutine();
+    for (const auto& handle : partyHeroes)
+        if (KelvaranPartyHero* hero = handle.Get(); hero && hero->heroSpecial) hero->heroSpecial->StartShowBarRoutine();
+}
 
 std::optional<KelvaranPlayerManager::BestStageRanking> KelvaranPlayerManager::ChooseBestStageRanking(
     int64_t noviceDay) {

@@ -9,18 +9,24 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Color.h"
 #include "engine/Object.h"
+#include "engine/Vector2.h"
 #include "game/tools/WFSingleton.h"
 
 namespace Kelvaran::Core {
 
 class KelvaranCharacter;
+class KelvaranCharacterPlayer;
+class KelvaranPartyHero;
+class XPopupButton;
 
 // The player's side of a battle and the progress profile every subsystem reads: the party (hero
 // indices, slot 0 the leader, 0 an empty slot), the best stage (never above 3000), the latest, boss
 // and fever stages, login days, played time, the ranking-exclusion flag and the best-stage stamp.
 // Setters store their value; with isTrigger they raise the value's DataEvent so the save layer
-// writes it. The character objects of a battle come with the combat scene; this holds the profile.
+// writes it. It spawns the pooled leader of a battle, places the two followers behind it in a chain
+// and drives the hero specials and bars of all three as a group.
 class KelvaranPlayerManager : public Wrenfold::Tools::WFSingleton<KelvaranPlayerManager> {
 public:
     static constexpr int32_t kNewLeaderHero = 24;
@@ -66,6 +72,16 @@ public:
 
     // The leader's character while a battle runs.
     Engine::Handle<KelvaranCharacter> linkedCharacter;
+    // The two followers placed in the scene: item 0 serves party slot 1, item 1 slot 2.
+    std::vector<Engine::Handle<KelvaranPartyHero>> partyHeroes;
+    int32_t partyHeroCount = 0;
+    Engine::Handle<XPopupButton> characterProfileXPopupButton;  // the HUD portrait of the leader
+    Engine::Vector2 playerLastRemovedPosition;  // where the leader stood when it went back to its pool
+
+    // Gives the followers of the scene their party positions (0 for slot 1, 1 for slot 2).
+    void SetPartyHeroes(const std::vector<KelvaranPartyHero*>& followers);
+    // The spawned leader, null while none is.
+    KelvaranCharacterPlayer* linkedPlayer() const;
     // The leader's current over maximum health; none without a leader whose health is set up.
     std::optional<double> GetPlayerHealthRatio() const;
     // After the hub's maximum health changed: the leader takes the new maximum and keeps the share
@@ -111,8 +127,32 @@ public:
     // Per party slot: the hero-special power of the slot's hero tier, 0 for an empty slot.
     void UpdateSpecialSkillTierPowerList();
 
-    // The battle's start of the player side: the stat hub's timed buffs are cleared.
-    void SpawnPlayerCharacter();
+    // The battle's start of the player side: the pooled leader comes out at spawnPos under the
+    // leader's field layer with its wing and spotlight, its followers behind it, the brain reading
+    // its input, the camera on it, the stat hub's timed buffs cleared and its regeneration running.
+    // Without a player pool nothing spawns, but the timed buffs are still cleared.
+    void SpawnPlayerCharacter(Engine::Vector2 spawnPos = {});
+    // Places the followers 1.2 behind the unit ahead of each (the leader, or follower 1), facing
+    // right and following it; an empty slot's follower is switched off.
+    void SpawnPartyHeroes();
+    // Back to its pool, remembering where it stood. Nothing without a leader.
+    void RemovePlayerCharacter();
+    // Starts (true) or stops the leader's automatic-move brain.
+    void EnableAutoMove(bool value);
+    void SetAllPartyHeroShadowColor(const Engine::Color& color);
+    // A hook for the leader's identity stats; nothing yet.
+    void SetCharacterIdentitySpecs() {}
+
+    // Hero specials of the party as a group; the leader is skipped while none is spawned.
+    // One extra fire of every special; nothing while the leader is absent or dead.
+    void FireOneTimeHeroSpecialSkills();
+    void RefreshActiveHeroesSpecialSkillParams();
+    void StopAndResetAllCharacterSpecialGauge();
+    void RestartAllCharacterSpecial();
+    // The leader's health bar and every special gauge off, on at once, or fading in. Need a leader.
+    void HideAllHeroBars();
+    void ShowAllHeroBarsImmediately();
+    void ShowAllHeroBars();
 
     // The ranking of a novice day: days 0 and 1 the day-1 novice ranking, 2..7 that day's, later
     // days the whole-stage ranking; nothing for a negative day.
@@ -127,11 +167,14 @@ public:
     void ForceUpdateRightRankingTable(std::string_view strictServerTimeStr);
 
 private:
+    void ShowLeaderPortrait(int32_t heroIdx);
+    std::vector<KelvaranPartyHero*> ActiveFollowers() const;
     void WriteBestStageRanking(std::string_view serverTimeStr, bool log);
 
     Services services_;
     // Answers that arrive after the manager is gone are dropped.
     std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
+    Engine::Transform* playerPoolParent_ = nullptr;  // where the leader waits between battles
 };
 
 }  // namespace Kelvaran::Core

@@ -1,0 +1,10 @@
+#include "game/combat/PlayerSideLinks.h"
+
+namespace Kelvaran::Core {
+
+PlayerSideLinks& PlayerSideLinks::Current() {
+    static PlayerSideLinks links;
+    return links;
+}
+
+}  // namespace Kelvaran::Core
