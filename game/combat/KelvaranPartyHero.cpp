@@ -33,7 +33,7 @@ void KelvaranPartyHero::SetWing(int32_t wingIdx) {
 
 void KelvaranPartyHero::SetAnimatorBool(int32_t animatorHash, bool value) {
     if (heroAnimator) heroAnimator->SetBool(animatorHash, value);
-    if (wingAnimator) wingAnimator->SetBool(animatorHash, value);
+    if (wingAnimator && wingAnimator->controller()) wingAnimator->SetBool(animatorHash, value);
 }
 
 void KelvaranPartyHero::SetPartyHero(int32_t idx) {
@@ -51,15 +51,19 @@ void KelvaranPartyHero::OnSpawn() {
         basicStat_ = CharacterBasicStat{};
     }
     if (wingAnimator) wingAnimator->gameObject().transform().localPosition = {0.0f, basicStat_.wingOffsetY};
-    if (!heroSpecial) heroSpecial = gameObject().GetComponent<KelvaranHeroSpecial>();
-    if (heroSpecial) {
-        heroSpecial->SetBaseCooldown(basicStat_.spBaseCooldown);
-        heroSpecial->StartSpecialRoutine(basicStat_, heroIdx_, partyHeroPos_);
+    if (KelvaranHeroSpecial* special = heroSpecial()) {
+        special->SetBaseCooldown(basicStat_.spBaseCooldown);
+        special->StartSpecialRoutine(basicStat_, heroIdx_, partyHeroPos_);
     }
     KelvaranCharacter* leader = KelvaranPlayerManager::Instance().linkedCharacter.Get();
     linkedPlayerCharacter_ = leader;
     linkedPlayerCharacterMovement_ =
         leader ? leader->gameObject().GetComponent<KelvaranCharacterMovementPlayer>() : nullptr;
+}
+
+KelvaranHeroSpecial* KelvaranPartyHero::heroSpecial() {
+    if (!heroSpecial_) heroSpecial_ = gameObject().GetComponent<KelvaranHeroSpecial>();
+    return heroSpecial_;
 }
 
 void KelvaranPartyHero::StartFollowTargetRoutine() {

@@ -41,7 +41,6 @@ public:
     Engine::SpriteRenderer* characterBottomSpriteRenderer = nullptr;  // the ground shadow
     Engine::Animator* heroAnimator = nullptr;
     Engine::Rigidbody2D* heroRigidBody = nullptr;
-    KelvaranHeroSpecial* heroSpecial = nullptr;
     Engine::CircleCollider2D* enemyCognitiveAreaCollider = nullptr;
     Engine::SpriteLibrary* spriteLibrary = nullptr;
     Engine::Animator* wingAnimator = nullptr;  // its object is the wing
@@ -78,6 +77,8 @@ public:
     const CharacterBasicStat& basicStat() const { return basicStat_; }
     KelvaranCharacter* linkedPlayerCharacter() const { return linkedPlayerCharacter_.Get(); }
     bool isFollowing() const { return movingRoutine_ != 0; }
+    // The follower's special, found on the object at the first ask (its code adds it after the template).
+    KelvaranHeroSpecial* heroSpecial();
 
 private:
     Engine::Routine FollowTargetRoutine();
@@ -92,6 +93,7 @@ private:
     CharacterBasicStat basicStat_;
     Engine::Handle<KelvaranCharacter> linkedPlayerCharacter_;
     Engine::Handle<KelvaranCharacterMovementPlayer> linkedPlayerCharacterMovement_;
+    KelvaranHeroSpecial* heroSpecial_ = nullptr;
 };
 
 }  // namespace Kelvaran::Core

@@ -220,8 +220,8 @@ void KelvaranPlayerManager::JoinCharacter(int32_t nameType, int32_t pos) {
         SetCharacterNameType(nameType, pos, true);
         const size_t follower = static_cast<size_t>(pos - 1);
         if (pos > 0 && follower < partyHeroes.size())
-            if (KelvaranPartyHero* hero = partyHeroes[follower].Get(); hero && hero->heroSpecial)
-                hero->heroSpecial->StartShowBarRoutine();
+            if (KelvaranPartyHero* hero = partyHeroes[follower].Get(); hero && hero->heroSpecial())
+                hero->heroSpecial()->StartShowBarRoutine();
     } else {
         if (KelvaranCharacterPlayer* leader = linkedPlayer()) {
             leader->SetCharacterIndex(CharacterType::Player, nameType);
@@ -381,7 +381,7 @@ void KelvaranPlayerManager::FireOneTimeHeroSpecialSkills() {
         const size_t index = static_cast<size_t>(slot - 1);
         if (!joinedCharacterNameTypes || (*joinedCharacterNameTypes)[static_cast<size_t>(slot)] <= 0) continue;
         KelvaranPartyHero* follower = index < partyHeroes.size() ? partyHeroes[index].Get() : nullptr;
-        if (follower && follower->heroSpecial) follower->heroSpecial->FireOneTimeSpecialSkill();
+        if (follower && follower->heroSpecial()) follower->heroSpecial()->FireOneTimeSpecialSkill();
     }
 }
 
@@ -395,7 +395,7 @@ void KelvaranPlayerManager::RefreshActiveHeroesSpecialSkillParams() {
             special = leader->heroSpecial();
         } else if (static_cast<size_t>(slot - 1) < partyHeroes.size()) {
             KelvaranPartyHero* follower = partyHeroes[static_cast<size_t>(slot - 1)].Get();
-            special = follower ? follower->heroSpecial : nullptr;
+            special = follower ? follower->heroSpecial() : nullptr;
         }
         if (special) special->UpdateSpecialKelvaranSkill();
     }
@@ -405,7 +405,7 @@ void KelvaranPlayerManager::StopAndResetAllCharacterSpecialGauge() {
     if (KelvaranCharacter* leader = linkedCharacter.Get(); leader && leader->heroSpecial())
         leader->heroSpecial()->StopAndResetSpecialGauge();
     for (KelvaranPartyHero* follower : ActiveFollowers())
-        if (follower->heroSpecial) follower->heroSpecial->StopAndResetSpecialGauge();
+        if (follower->heroSpecial()) follower->heroSpecial()->StopAndResetSpecialGauge();
 }
 
 void KelvaranPlayerManager::RestartAllCharacterSpecial() {
@@ -417,10 +417,10 @@ void KelvaranPlayerManager::RestartAllCharacterSpecial() {
             leader->heroSpecial()->StartSpecialRoutine(*record, heroOfSlot(0), -1);
     for (size_t i = 0; i < partyHeroes.size(); ++i) {
         KelvaranPartyHero* follower = partyHeroes[i].Get();
-        if (!follower || !follower->gameObject().activeInHierarchy() || !follower->heroSpecial) continue;
+        if (!follower || !follower->gameObject().activeInHierarchy() || !follower->heroSpecial()) continue;
         const int32_t hero = heroOfSlot(i + 1);
         if (const CharacterBasicStat* record = HeroRecord(hero))
-            follower->heroSpecial->StartSpecialRoutine(*record, hero, static_cast<int32_t>(i));
+            follower->heroSpecial()->StartSpecialRoutine(*record, hero, static_cast<int32_t>(i));
     }
 }
 
@@ -430,7 +430,7 @@ void KelvaranPlayerManager::HideAllHeroBars() {
     if (auto* health = dynamic_cast<KelvaranCharacterHealthPlayer*>(leader->characterHealth())) health->EnableBar(false);
     if (leader->heroSpecial()) leader->heroSpecial()->EnableGaugeBar(false);
     for (const auto& handle : partyHeroes)
-        if (KelvaranPartyHero* hero = handle.Get(); hero && hero->heroSpecial) hero->heroSpecial->EnableGaugeBar(false);
+        if (KelvaranPartyHero* hero = handle.Get(); hero && hero->heroSpecial()) hero->heroSpecial()->EnableGaugeBar(false);
 }
 
 void KelvaranPlayerManager::ShowAllHeroBarsImmediately() {
@@ -439,7 +439,7 @@ void KelvaranPlayerManager::ShowAllHeroBarsImmediately() {
     if (auto* health = dynamic_cast<KelvaranCharacterHealthPlayer*>(leader->characterHealth())) health->EnableBar(true);
     if (leader->heroSpecial()) leader->heroSpecial()->EnableGaugeBar(true);
     for (const auto& handle : partyHeroes)
-        if (KelvaranPartyHero* hero = handle.Get(); hero && hero->heroSpecial) hero->heroSpecial->EnableGaugeBar(true);
+        if (KelvaranPartyHero* hero = handle.Get(); hero && hero->heroSpecial()) hero->heroSpecial()->EnableGaugeBar(true);
 }
 
 void KelvaranPlayerManager::ShowAllHeroBars() {
@@ -448,7 +448,7 @@ void KelvaranPlayerManager::ShowAllHeroBars() {
     if (auto* health = dynamic_cast<KelvaranCharacterHealthPlayer*>(leader->characterHealth())) health->StartShowBarRoutine();
     if (leader->heroSpecial()) leader->heroSpecial()->StartShowBarRoutine();
     for (const auto& handle : partyHeroes)
-        if (KelvaranPartyHero* hero = handle.Get(); hero && hero->heroSpecial) hero->heroSpecial->StartShowBarRoutine();
+        if (KelvaranPartyHero* hero = handle.Get(); hero && hero->heroSpecial()) hero->heroSpecial()->StartShowBarRoutine();
 }
 
 std::optional<KelvaranPlayerManager::BestStageRanking> KelvaranPlayerManager::ChooseBestStageRanking(

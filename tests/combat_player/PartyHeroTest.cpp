@@ -1,0 +1,146 @@
+#include "tests/combat_player/PlayerSideFixture.h"
+
+#include "engine/Rigidbody2D.h"
+#include "game/combat/CharacterSpriteSets.h"
+#include "game/combat/KelvaranCharacterMovementPlayer.h"
+
+namespace CombatPlayer {
+namespace {
+
+struct PartyHeroTest : PlayerSideFixture {
+    Engine::GameObject& target = runtime.activeScene().CreateGameObject("Target");
+
+    // Follower 1 of a spawned party, standing `gap` left of a still target, at velocity v.
+    KelvaranPartyHero& Chase(float gap, Engine::Vector2 v, float leaderSpeed) {
+        KelvaranCharacterPlayer& leader = Spawn({7, 9, 0}, {0.0f, 20.0f});
+        leader.characterMovement()->gameObject().GetComponent<KelvaranCharacterMovementPlayer>()->currentSpeed =
+            leaderSpeed;
+        KelvaranPartyHero& hero = *followers[0];
+        hero.InstantMove({-gap, 0.0f});
+        hero.SetVelocity(v);
+        hero.SetFollowTarget(&target.transform());
+        hero.StartFollowTargetRoutine();
+        return hero;
+    }
+    static float Speed(KelvaranPartyHero& hero) { return hero.heroRigidBody->velocity().Magnitude(); }
+    static float Gap(KelvaranPartyHero& hero, Engine::GameObject& to) {
+        return Engine::Vector2::Distance(hero.transform().position(), to.transform().position());
+    }
+};
+
+TEST_F(PartyHeroTest, FollowerStartsBeyondTheFarEdgeKeepsGoingInTheBandAndStopsNear) {
+    {
+        KelvaranPartyHero& hero = Chase(1.3f, {}, 4.0f);  // standing in the band: stays
+        Seconds(0.2);
+        EXPECT_FLOAT_EQ(Speed(hero), 0.0f);
+        EXPECT_NEAR(Gap(hero, target), 1.3f, 1e-4f);
+    }
+    {
+        KelvaranPartyHero& hero = Chase(1.3f, {5.0f, 0.0f}, 4.0f);  // moving in the band: slows
+        runtime.RunFrames(2);
+        const float first = Speed(hero);
+        EXPECT_GT(first, 0.0f);
+        EXPECT_LT(first, 5.0f);
+        runtime.RunFrames(2);
+        EXPECT_LT(Speed(hero), first);
+    }
+    {
+        KelvaranPartyHero& hero = Chase(3.0f, {}, 4.0f);  // far behind: speeds up toward the leader's speed
+        runtime.RunFrames(2);
+        const float first = Speed(hero);
+        EXPECT_GT(first, 0.0f);
+        EXPECT_LE(first, 4.0f);
+        Seconds(0.3);
+        EXPECT_NEAR(Speed(hero), 4.0f, 0.1f);
+        EXPECT_EQ(hero.facingDirection(), FacingDirection::Right);
+        Seconds(2.0);  // caught up: stands at the near edge or inside
+        EXPECT_LE(Gap(hero, target), KelvaranPartyHero::kFarDistance);
+        EXPECT_FLOAT_EQ(Speed(hero), 0.0f);
+    }
+}
+
+TEST_F(PartyHeroTest, DuringTheBossAwayRunAFollowerRunsAtTwelve) {
+    PlayerSideLinks::Current().isPlayerBossAwayDoing = [] { return true; };
+    KelvaranPartyHero& hero = Chase(2.0f, {}, 4.0f);
+    runtime.RunFrames(2);
+    EXPECT_NEAR(Speed(hero), KelvaranPartyHero::kBossAwaySpeed, 1e-4f);
+}
+
+TEST_F(PartyHeroTest, SpawnPlacesTheChainBehindTheUnitAhead) {
+    struct Case {
+        std::vector<int32_t> party;
+        bool firstActive;
+        bool secondActive;
+    };
+    const std::vector<Case> cases = {
+        {{7, 0, 9}, false, true},  // follower 2 runs after the leader
+        {{7, 9, 12}, true, true},  // follower 2 runs after follower 1
+        {{7, 9, 0}, true, false},
+    };
+    for (const Case& c : cases) {
+        KelvaranCharacterPlayer& leader = Spawn(c.party, {2.0f, 1.0f});
+        ASSERT_EQ(followers[0]->gameObject().activeSelf(), c.firstActive);
+        ASSERT_EQ(followers[1]->gameObject().activeSelf(), c.secondActive);
+        Engine::Transform* ahead = &leader.transform();
+        float x = 2.0f;
+        for (size_t i = 0; i < followers.size(); ++i) {
+            KelvaranPartyHero& hero = *followers[i];
+            if (!hero.gameObject().activeSelf()) continue;
+            x -= 1.2f;
+            EXPECT_EQ(hero.followTargetTransform(), ahead) << "follower " << i;
+            EXPECT_NEAR(hero.transform().position().x, x, 1e-5f) << "follower " << i;
+            EXPECT_FLOAT_EQ(hero.transform().position().y, 1.0f);
+            EXPECT_EQ(hero.heroIdx(), c.party[i + 1]);
+            EXPECT_EQ(LibraryName(hero.spriteLibrary), CharacterSpriteSets::HeroLibraryName(c.party[i + 1]));
+            EXPECT_EQ(SpecialOf(hero).lastPartyPos, static_cast<int32_t>(i));
+            EXPECT_TRUE(hero.isFollowing());
+            ahead = &hero.transform();
+        }
+    }
+}
+
+TEST_F(PartyHeroTest, RemovingTheLeaderRemembersWhereItStoodAndARespawnReusesIt) {
+    KelvaranCharacterPlayer& leader = Spawn({7, 0, 0}, {5.0f, -2.0f});
+    Engine::Transform* poolParent = nullptr;
+    manager.RemovePlayerCharacter();
+    EXPECT_FALSE(manager.linkedCharacter.Get());
+    EXPECT_FALSE(leader.gameObject().activeSelf());
+    EXPECT_EQ(manager.playerLastRemovedPosition, (Engine::Vector2{5.0f, -2.0f}));
+    poolParent = leader.transform().parent();
+    manager.RemovePlayerCharacter();  // none spawned: nothing
+    manager.SpawnPlayerCharacter(manager.playerLastRemovedPosition);
+    EXPECT_EQ(manager.linkedPlayer(), &leader);
+    EXPECT_EQ(leader.transform().position(), (Engine::Vector2{5.0f, -2.0f}));
+    manager.RemovePlayerCharacter();
+    EXPECT_EQ(leader.transform().parent(), poolParent);
+}
+
+TEST_F(PartyHeroTest, GroupSpecialsSkipEmptySlotsAndADeadLeader) {
+    KelvaranCharacterPlayer& leader = Spawn({7, 0, 9});
+    RecordingSpecial& lead = SpecialOf(leader);
+    RecordingSpecial& second = SpecialOf(*followers[1]);
+    RecordingSpecial& first = SpecialOf(*followers[0]);
+    lead.Take();
+    second.Take();
+    first.Take();
+    manager.FireOneTimeHeroSpecialSkills();
+    manager.RefreshActiveHeroesSpecialSkillParams();
+    manager.StopAndResetAllCharacterSpecialGauge();
+    manager.HideAllHeroBars();
+    EXPECT_EQ(lead.Take(), (Calls{"Fire", "Update", "Reset", "BarOff"}));
+    EXPECT_EQ(second.Take(), (Calls{"Fire", "Update", "Reset", "BarOff"}));
+    EXPECT_EQ(first.Take(), (Calls{"BarOff"}));  // its slot is empty
+    manager.RestartAllCharacterSpecial();
+    EXPECT_EQ(second.lastHero, 9);
+    EXPECT_EQ(second.lastPartyPos, 1);
+    EXPECT_EQ(lead.lastPartyPos, -1);
+    lead.Take();
+    second.Take();
+    leader.characterHealth()->isDead = true;
+    manager.FireOneTimeHeroSpecialSkills();
+    EXPECT_TRUE(lead.Take().empty());
+    EXPECT_TRUE(second.Take().empty());
+}
+
+}  // namespace
+}  // namespace CombatPlayer
