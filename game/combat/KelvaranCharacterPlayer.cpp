@@ -22,7 +22,7 @@ Engine::GameObject* KelvaranCharacterPlayer::wingObject() const {
 
 void KelvaranCharacterPlayer::SetAnimatorBool(int32_t animatorHash, bool value) {
     if (animator_) animator_->SetBool(animatorHash, value);
-    if (wingAnimator && wingAnimator->controller()) wingAnimator->SetBool(animatorHash, value);
+    if (wingAnimator && wingAnimator->HasParameter(animatorHash)) wingAnimator->SetBool(animatorHash, value);
 }
 
 void KelvaranCharacterPlayer::SetCharacter(CharacterType type, int32_t index, CharacterTeamType team, int32_t level,
@@ -33,12 +33,12 @@ void KelvaranCharacterPlayer::SetCharacter(CharacterType type, int32_t index, Ch
 
 void KelvaranCharacterPlayer::OnSpawn(int32_t level) {
     KelvaranCharacter::OnSpawn(level);
-    if (wingAnimator && wingAnimator->controller()) wingAnimator->SetBool(AliveHash(), true);
+    if (wingAnimator && wingAnimator->HasParameter(AliveHash())) wingAnimator->SetBool(AliveHash(), true);
 }
 
 void KelvaranCharacterPlayer::OnDeath() {
     KelvaranCharacter::OnDeath();
-    if (wingAnimator && wingAnimator->controller()) wingAnimator->SetBool(AliveHash(), false);
+    if (wingAnimator && wingAnimator->HasParameter(AliveHash())) wingAnimator->SetBool(AliveHash(), false);
 }
 
 void KelvaranCharacterPlayer::Stun() {

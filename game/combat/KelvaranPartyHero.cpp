@@ -33,7 +33,7 @@ void KelvaranPartyHero::SetWing(int32_t wingIdx) {
 
 void KelvaranPartyHero::SetAnimatorBool(int32_t animatorHash, bool value) {
     if (heroAnimator) heroAnimator->SetBool(animatorHash, value);
-    if (wingAnimator && wingAnimator->controller()) wingAnimator->SetBool(animatorHash, value);
+    if (wingAnimator && wingAnimator->HasParameter(animatorHash)) wingAnimator->SetBool(animatorHash, value);
 }
 
 void KelvaranPartyHero::SetPartyHero(int32_t idx) {

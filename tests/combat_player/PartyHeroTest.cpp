@@ -2,6 +2,7 @@
 
 #include "engine/Rigidbody2D.h"
 #include "game/combat/CharacterSpriteSets.h"
+#include "game/tools/COLOR_PRESET.h"
 #include "game/combat/KelvaranCharacterMovementPlayer.h"
 
 namespace CombatPlayer {
@@ -140,6 +141,50 @@ TEST_F(PartyHeroTest, GroupSpecialsSkipEmptySlotsAndADeadLeader) {
     manager.FireOneTimeHeroSpecialSkills();
     EXPECT_TRUE(lead.Take().empty());
     EXPECT_TRUE(second.Take().empty());
+}
+
+}  // namespace
+}  // namespace CombatPlayer
+
+namespace CombatPlayer {
+namespace {
+
+TEST_F(PartyHeroTest, SpawnWiresTheBattleAroundTheLeader) {
+    Calls calls;
+    KelvaranInputManager* linkedInput = nullptr;
+    PlayerSideLinks& links = PlayerSideLinks::Current();
+    links.linkPlayerCharacterInputManager = [&](KelvaranInputManager* input) {
+        linkedInput = input;
+        calls.push_back("Input");
+    };
+    links.startGetPlayerInputRoutine = [&] { calls.push_back("Read"); };
+    links.resetCameraTargetToPlayer = [&] { calls.push_back("Camera"); };
+    Engine::GameObject& field = runtime.activeScene().CreateGameObject("FieldLayer3");
+    links.playerFieldLayer = [&] { return &field.transform(); };
+    CombatLinks::Current().currentBattleType = [] { return BattleType::Training; };
+    KelvaranPropertyManager::Instance().equippedWings = {4, 0, 6};
+    hub.AddTimingBuff(SpecTimingBuffType::BUFF_ITEM_PowerUp, {}, 5.0f);
+
+    KelvaranCharacterPlayer& leader = Spawn({7, 0, 9});
+    EXPECT_EQ(calls, (Calls{"Input", "Read", "Camera"}));
+    EXPECT_EQ(linkedInput, leader.linkedInputManager());
+    EXPECT_EQ(leader.transform().parent(), &field.transform());
+    EXPECT_TRUE(hub.timingBuffDewTimes().empty());
+    EXPECT_TRUE(CombatRules::CombatFixture::PlayerHealth(leader).isCharging());
+    const Engine::Color light = COLOR_PRESET::GetSpotlightColorByBattleType(BattleType::Training);
+    EXPECT_EQ(leader.spotlightRenderer->color, light);
+    EXPECT_EQ(followers[1]->spotlightRenderer->color, light);
+    EXPECT_EQ(LibraryName(leader.wingSpriteLibrary), "WING_004");
+    EXPECT_EQ(LibraryName(followers[1]->wingSpriteLibrary), "WING_006");
+
+    // A follower joined mid-battle is placed in the chain and fades its gauge in.
+    SpecialOf(*followers[0]).Take();
+    manager.JoinCharacter(12, 1);
+    ASSERT_TRUE(followers[0]->gameObject().activeSelf());
+    EXPECT_EQ(followers[0]->heroIdx(), 12);
+    EXPECT_EQ(followers[0]->followTargetTransform(), &leader.transform());
+    EXPECT_EQ(followers[1]->followTargetTransform(), &followers[0]->transform());
+    EXPECT_EQ(SpecialOf(*followers[0]).Take(), (Calls{"Start", "BarFade"}));
 }
 
 }  // namespace
