@@ -3,6 +3,7 @@
 #include "engine/Animator.h"
 #include "engine/CircleCollider2D.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "game/combat/CharacterSpriteSets.h"
 #include "game/combat/KelvaranCharacterHealth.h"
 #include "game/combat/KelvaranHeroSpecial.h"
@@ -88,6 +89,14 @@ void KelvaranCharacterPlayer::SetAnimator(CharacterType type) {
 void KelvaranCharacterPlayer::DisableAllTimingBuffIcons() {
     for (Engine::GameObject* icon : specTimingBuffIconWrappers)
         if (icon) icon->SetActive(false);
+}
+
+void KelvaranCharacterPlayer::SetTimingBuffIcon(SpecTimingBuffType type, bool shown, float fill) {
+    const size_t k = static_cast<size_t>(type);
+    if (k < specTimingBuffIconWrappers.size() && specTimingBuffIconWrappers[k])
+        specTimingBuffIconWrappers[k]->SetActive(shown);
+    if (shown && k < specTimingBuffIconFillImages.size() && specTimingBuffIconFillImages[k])
+        specTimingBuffIconFillImages[k]->setFillAmount(fill);
 }
 
 void KelvaranCharacterPlayer::PlayMaxSynergyAnims() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/combat/KelvaranCharacter.h"
+#include "game/holdings/SpecTimingBuffType.h"
 
 namespace Engine {
 class Image;
@@ -44,6 +45,8 @@ public:
     void SetAnimator(CharacterType type) override;
 
     void DisableAllTimingBuffIcons();
+    // The stat hub's timed-buff icon of that kind: shown with its fill (time left over 5 seconds) or hidden.
+    void SetTimingBuffIcon(SpecTimingBuffType type, bool shown, float fill);
     // The aura of the active class max synergy; a Sage aura takes the leader's element.
     void PlayMaxSynergyAnims();
     void SetWing(int32_t wingIdx);

@@ -1,10 +1,12 @@
 #include "tests/combat_player/PlayerSideFixture.h"
 
 #include "engine/CircleCollider2D.h"
+#include "engine/Image.h"
 #include "game/combat/CharacterSpriteSets.h"
 #include "game/combat/KelvaranCharacterHealth.h"
 #include "game/frame/SceneLayers.h"
 #include "game/heroes/KelvaranSynergyManager.h"
+#include "game/holdings/HoldingsLinks.h"
 
 namespace CombatPlayer {
 namespace {
@@ -113,6 +115,33 @@ TEST_F(PlayerCharacterTest, AuraVariantIsTheLeadersElementOnlyForTheSage) {
     synergy.maxSynergyClass = SynergyAttribute::All;
     leader.PlayMaxSynergyAnims();
     EXPECT_FALSE(leader.classSynergyBuffAnim->activeSelf());
+}
+
+}  // namespace
+}  // namespace CombatPlayer
+
+
+namespace CombatPlayer {
+namespace {
+
+TEST_F(PlayerCharacterTest, TimedBuffIconsShowTheirShareOfFiveSecondsAndHideAtTheEnd) {
+    KelvaranCharacterPlayer& leader = Spawn({7, 0, 0});
+    HoldingsLinks::Current().timingBuffIcon = [&leader](SpecTimingBuffType type, bool shown, float fill) {
+        leader.SetTimingBuffIcon(type, shown, fill);
+    };
+    const size_t power = static_cast<size_t>(SpecTimingBuffType::BUFF_ITEM_PowerUp);
+    BattleEvent::Trigger(BattleEventType::StartBattle);
+    hub.AddTimingBuff(SpecTimingBuffType::BUFF_ITEM_PowerUp, {}, 5.0f);
+    Seconds(1.0);
+    EXPECT_TRUE(leader.specTimingBuffIconWrappers[power]->activeSelf());
+    EXPECT_NEAR(leader.specTimingBuffIconFillImages[power]->fillAmount(), 0.8f, 0.05f);
+    EXPECT_FALSE(leader.specTimingBuffIconWrappers[0]->activeSelf());
+    Seconds(4.5);
+    EXPECT_FALSE(leader.specTimingBuffIconWrappers[power]->activeSelf());
+    hub.AddTimingBuff(SpecTimingBuffType::BUFF_ITEM_SuperArmor, {}, 5.0f);
+    Seconds(0.5);
+    leader.DisableAllTimingBuffIcons();
+    for (Engine::GameObject* icon : leader.specTimingBuffIconWrappers) EXPECT_FALSE(icon->activeSelf());
 }
 
 }  // namespace

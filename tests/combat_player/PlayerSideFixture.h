@@ -14,6 +14,7 @@
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/combat/PlayerSideLinks.h"
 #include "game/combat/PlayerSideTemplates.h"
+#include "game/holdings/HoldingsLinks.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 
 namespace CombatPlayer {
@@ -72,7 +73,10 @@ struct PlayerSideFixture : CombatRules::CombatFixture {
         }
         manager.SetPartyHeroes(followers);
     }
-    ~PlayerSideFixture() override { PlayerSideLinks::Current() = PlayerSideLinks{}; }
+    ~PlayerSideFixture() override {
+        PlayerSideLinks::Current() = PlayerSideLinks{};
+        HoldingsLinks::Current().timingBuffIcon = nullptr;
+    }
 
     KelvaranCharacterPlayer& Spawn(std::vector<int32_t> party, Engine::Vector2 at = {}) {
         manager.SetCharacterNameType(party, false);
