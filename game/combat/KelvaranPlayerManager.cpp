@@ -51,6 +51,18 @@ KelvaranCharacterHealthPlayer* LeaderHealth(const Engine::Handle<KelvaranCharact
 void KelvaranPlayerManager::OnCreate() {
     WFSingleton<KelvaranPlayerManager>::OnCreate();
     specialSkillTierPowers.fill(0.0);
+    // The leader's health and stats reach the followers through the party's owner.
+    CombatLinks& links = CombatLinks::Current();
+    if (!links.setFollowersAlive) {
+        links.setFollowersAlive = [](bool alive) {
+            if (HasInstance()) Instance().SetFollowersAlive(alive);
+        };
+    }
+    if (!links.setAllPartyHeroShadowColor) {
+        links.setAllPartyHeroShadowColor = [](const Engine::Color& color) {
+            if (HasInstance()) Instance().SetAllPartyHeroShadowColor(color);
+        };
+    }
 }
 
 std::optional<double> KelvaranPlayerManager::GetPlayerHealthRatio() const {
@@ -371,6 +383,11 @@ void KelvaranPlayerManager::SetAllPartyHeroShadowColor(const Engine::Color& colo
     for (const auto& handle : partyHeroes)
         if (KelvaranPartyHero* hero = handle.Get(); hero && hero->characterBottomSpriteRenderer)
             hero->characterBottomSpriteRenderer->color = color;
+}
+
+void KelvaranPlayerManager::SetFollowersAlive(bool alive) {
+    for (const auto& handle : partyHeroes)
+        if (KelvaranPartyHero* hero = handle.Get()) hero->SetAnimatorBool(KelvaranCharacter::AliveHash(), alive);
 }
 
 void KelvaranPlayerManager::FireOneTimeHeroSpecialSkills() {

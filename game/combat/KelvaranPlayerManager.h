@@ -140,6 +140,8 @@ public:
     // Starts (true) or stops the leader's automatic-move brain.
     void EnableAutoMove(bool value);
     void SetAllPartyHeroShadowColor(const Engine::Color& color);
+    // The followers fall (and rise) with the leader: their "Alive" flag.
+    void SetFollowersAlive(bool alive);
     // A hook for the leader's identity stats; nothing yet.
     void SetCharacterIdentitySpecs() {}
 

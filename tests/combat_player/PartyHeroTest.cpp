@@ -189,3 +189,22 @@ TEST_F(PartyHeroTest, SpawnWiresTheBattleAroundTheLeader) {
 
 }  // namespace
 }  // namespace CombatPlayer
+
+namespace CombatPlayer {
+namespace {
+
+TEST_F(PartyHeroTest, FollowersFallWithTheLeaderAndTakeItsShadowColour) {
+    KelvaranCharacterPlayer& leader = Spawn({7, 9, 12});
+    const int32_t alive = KelvaranCharacter::AliveHash();
+    ASSERT_TRUE(followers[0]->heroAnimator->GetBool(alive));
+    ASSERT_TRUE(followers[1]->heroAnimator->GetBool(alive));
+    const Engine::Color slow(0.2f, 0.4f, 1.0f, 1.0f);
+    CombatLinks::Current().setAllPartyHeroShadowColor(slow);
+    for (KelvaranPartyHero* hero : followers) EXPECT_EQ(hero->characterBottomSpriteRenderer->color, slow);
+    leader.characterHealth()->ModifyHP(BigDecimal::Zero() - hub.maxHealth() * BigDecimal(2));
+    EXPECT_TRUE(leader.characterHealth()->isDead);
+    for (KelvaranPartyHero* hero : followers) EXPECT_FALSE(hero->heroAnimator->GetBool(alive));
+}
+
+}  // namespace
+}  // namespace CombatPlayer
