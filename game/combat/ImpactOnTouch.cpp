@@ -7,7 +7,6 @@
 #include "engine/CapsuleCollider2D.h"
 #include "engine/Collider2D.h"
 #include "engine/GameObject.h"
-#include "engine/Layers.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "game/combat/Buff.h"
@@ -22,6 +21,7 @@
 #include "game/combat/SkillLinks.h"
 #include "game/tools/COLOR_PRESET.h"
 #include "game/frame/CORE_CONFIG.h"
+#include "game/frame/SceneLayers.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/tools/PoolingManager.h"
 #include "game/tools/WFSimpleObjectPooler.h"
@@ -31,10 +31,12 @@ namespace Kelvaran::Core {
 
 namespace {
 
+int32_t Configured(int32_t layer, const char* name) { return layer >= 0 ? layer : SceneLayers::NameToLayer(name); }
+
 bool IsBlockerLayer(int layer) {
-    static const int playerBlock = Engine::Layers::NameToLayer("ImpactOnTouchPlayerWithBlock");
-    static const int enemyBlock = Engine::Layers::NameToLayer("ImpactOnTouchEnemyWithBlock");
-    return layer >= 0 && (layer == playerBlock || layer == enemyBlock);
+    return layer >= 0 &&
+           (layer == Configured(CORE_CONFIG::LAYER_IMPACT_ON_TOUCH_PLAYER_WITH_BLOCK, "ImpactOnTouchPlayerWithBlock") ||
+            layer == Configured(CORE_CONFIG::LAYER_IMPACT_ON_TOUCH_ENEMY_WITH_BLOCK, "ImpactOnTouchEnemyWithBlock"));
 }
 
 std::string NameOf(const Engine::Transform* t) { return t ? t->gameObject().name() : std::string("-"); }
