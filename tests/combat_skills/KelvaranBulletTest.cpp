@@ -3,6 +3,7 @@
 #include "engine/Transform.h"
 #include "game/combat/KelvaranBullet.h"
 #include "game/combat/KelvaranBulletEmitter.h"
+#include "game/frame/SceneLayers.h"
 #include "game/tools/BattleEvent.h"
 #include "tests/combat_skills/SkillFixture.h"
 
@@ -155,6 +156,54 @@ TEST_F(KelvaranBulletTest, AnEnemyBulletDealsTheEnemyPowerTimesTheSkill) {
     EXPECT_EQ(record.knockbackPower, 0.0f);
     EXPECT_EQ(record.elemAttr, 0);
     EXPECT_EQ(bullet.impactOnTouch->hitSoundSfx, bullet.projectileInfo->hitSfxID);
+}
+
+}  // namespace CombatSkills
+
+namespace CombatSkills {
+
+TEST_F(KelvaranBulletTest, APlayerBulletMultipliesItsSynergiesKindSetAndCriticalSteps) {
+    KelvaranCharacter& leader = SpawnLeader();
+    hub.aggregatedPower = BigDecimal(100);
+    hub.synergyAttributeStats.fill(1.0);
+    hub.synergyAttributeStats[static_cast<size_t>(SynergyAttribute::Fire)] = 1.5;
+    hub.synergyAttributeStats[static_cast<size_t>(SynergyAttribute::Assassin)] = 2.0;
+    hub.kelvaranIdleSkillMultipliers[static_cast<size_t>(KelvaranIdleSkillType::Basic)] = 2.0;
+    auto stat = [&](CharacterStatType t) -> double& { return hub.playerCharacterStats[static_cast<size_t>(t)]; };
+    stat(CharacterStatType::CriticalChance) = 1.25;
+    stat(CharacterStatType::CriticalMultiplierStep1) = 2.0;
+    stat(CharacterStatType::CriticalMultiplierStep2) = 3.0;
+    SkillLinks::Current().skillSetDamageDelta = [](int32_t set) { return set == 2 ? 3.0 : 1.0; };
+
+    struct Case {
+        const char* name;
+        std::vector<SynergyAttribute> attributes;
+        double power;  // before the critical steps
+        int32_t element;
+    };
+    for (const Case& c : {Case{"no attributes", {}, 100 * 0.5 * 2 * 3, 0},
+                          Case{"fire assassin", {SynergyAttribute::Fire, SynergyAttribute::Assassin}, 100 * 1.5 * 2 * 0.5 * 2 * 3,
+                               static_cast<int32_t>(SynergyAttribute::Fire)}}) {
+        SCOPED_TRACE(c.name);
+        KelvaranSkill skill = Skill(TargetingType::OneTarget, 0, false);
+        skill.power = 0.5;
+        skill.criticalMultiplier = 0.5;
+        skill.kelvaranIdleSkillType = KelvaranIdleSkillType::Basic;
+        skill.kelvaranSkillSetNum = 2;
+        skill.dealingType = DealingType::BasicSkill;
+        skill.referenceIdx = 4;
+        skill.attributes = c.attributes;
+        KelvaranBullet& bullet = Fire(skill, &leader);
+        const Impact& record = bullet.impactOnTouch->impact;
+        // Chance 1.25: (S1 + m) is sure, S2 may follow at 0.25.
+        EXPECT_NEAR(record.power.ToDouble(), c.power * 2.5, 1e-6);
+        EXPECT_DOUBLE_EQ(record.criticalMultiplier, 3.0);
+        EXPECT_NEAR(record.criticalChance, 0.25, 1e-9);
+        EXPECT_EQ(record.elemAttr, c.element);
+        EXPECT_EQ(record.referenceIdx, 4);
+        EXPECT_EQ(bullet.impactOnTouch->gameObject().layer(), SceneLayers::NameToLayer("ImpactOnTouchPlayer"));
+        bullet.Destroy();
+    }
 }
 
 }  // namespace CombatSkills
