@@ -105,6 +105,14 @@ void KelvaranBullet::OnCreate() {
     }
 }
 
+void KelvaranBullet::OnDisable() {
+    isBulletAlive = false;
+    if (listening_) {
+        EventRegister::WFEventStopListening<BattleEvent>(this);
+        listening_ = false;
+    }
+}
+
 void KelvaranBullet::OnBulletSpawned(Engine::Bullet& /*spawned*/, const Engine::Bullet& origin) {
     auto* emitter = dynamic_cast<KelvaranBulletEmitter*>(origin.emitter());
     if (!emitter) {

@@ -59,6 +59,8 @@ public:
     Engine::Color explosionColor{1, 1, 1, 1};
 
     void OnCreate() override;
+    // Switched off from outside (a pool cleared): the life ends without an explosion.
+    void OnDisable() override;
     void OnWFEvent(const BattleEvent& battleEvent) override;
 
     // The package's calls.

@@ -102,6 +102,13 @@ TEST_F(KelvaranBulletTest, ABattleResetEndsFlyingBulletsWithoutABurst) {
     EXPECT_FALSE(bullet.isBulletAlive);
     EXPECT_FALSE(bullet.gameObject().activeSelf());
     EXPECT_EQ(Bursts(), before);
+
+    // Switched off from outside, a bullet no longer answers battle events.
+    KelvaranBullet& other = Fire(Skill(TargetingType::OneTarget, 0, false), &enemy);
+    other.gameObject().SetActive(false);
+    EXPECT_FALSE(other.isBulletAlive);
+    BattleEvent::Trigger(BattleEventType::InitBattle);
+    EXPECT_FALSE(other.gameObject().activeSelf());
 }
 
 TEST_F(KelvaranBulletTest, TheEndOfTheLifetimeExplodesTheBullet) {
