@@ -1,9 +1,25 @@
 #include "game/combat/KelvaranBulletEmitter.h"
 
+#include <string>
+
 #include "game/combat/KelvaranCharacter.h"
 #include "game/ui/KelvaranAudioManager.h"
 
 namespace Kelvaran::Core {
+
+Engine::EmitterProfile KelvaranBulletEmitter::ProfileFor(KelvaranEmitterProfileType type, float speed, float lifetime) {
+    Engine::EmitterProfile profile;
+    const auto index = static_cast<size_t>(type);
+    profile.name = index < kKelvaranEmitterProfileTypeNames.size() ? std::string(kKelvaranEmitterProfileTypeNames[index]) : std::string();
+    if (lifetime <= 0.0f) return profile;
+    if (type == KelvaranEmitterProfileType::SKILL_BOOMERANG) {
+        profile.acceleration = -2.0f * speed / lifetime;
+        profile.stopsAtZeroSpeed = false;
+    } else if (profile.name.find("TO_ZERO") != std::string::npos) {
+        profile.acceleration = -speed / lifetime;
+    }
+    return profile;
+}
 
 void KelvaranBulletEmitter::SetBulletEmitter(const KelvaranSkill& newSkill, std::shared_ptr<const ProjectileInfo> info,
                                              KelvaranCharacter* newOwner, const Engine::Color& color,
@@ -19,6 +35,7 @@ void KelvaranBulletEmitter::SetBulletEmitter(const KelvaranSkill& newSkill, std:
     pattern.range = skill.skillRange;
     pattern.spread = static_cast<Engine::BulletSpread>(skill.skillMultipleType);
     pattern.angleBetween = skill.angleBetween;
+    profile = ProfileFor(skill.emitterProfileType, pattern.speed, pattern.lifetime);
 }
 
 void KelvaranBulletEmitter::PlayShotSound() {

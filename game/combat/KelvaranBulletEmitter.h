@@ -23,6 +23,11 @@ public:
     Engine::Color bulletColor{1, 1, 1, 1};
     int32_t partyPos = -1;
 
+    // The motion a profile gives bullets of that speed and lifetime: a boomerang slows to a stop at
+    // half its life and comes back as fast; the "to zero" profiles slow to a stop at the end; the
+    // rest fly at their speed.
+    static Engine::EmitterProfile ProfileFor(KelvaranEmitterProfileType type, float speed, float lifetime);
+
     void SetBulletEmitter(const KelvaranSkill& newSkill, std::shared_ptr<const ProjectileInfo> info,
                           KelvaranCharacter* newOwner, const Engine::Color& color, int32_t newPartyPos);
 

@@ -214,3 +214,38 @@ TEST_F(KelvaranBulletTest, APlayerBulletMultipliesItsSynergiesKindSetAndCritical
 }
 
 }  // namespace CombatSkills
+
+namespace CombatSkills {
+
+TEST(SkillEmitterProfile, BoomerangsComeBackAndToZeroProfilesStop) {
+    struct Case {
+        KelvaranEmitterProfileType type;
+        float acceleration;
+        bool stopsAtZero;
+    };
+    for (const Case& c : {Case{KelvaranEmitterProfileType::SKILL_BOOMERANG, -4.0f, false},
+                          Case{KelvaranEmitterProfileType::SKILL_LINEAR_BACK_TO_ZERO, -2.0f, true},
+                          Case{KelvaranEmitterProfileType::SKILL_LINEAR, 0.0f, true}}) {
+        const Engine::EmitterProfile p = KelvaranBulletEmitter::ProfileFor(c.type, 4.0f, 2.0f);
+        EXPECT_FLOAT_EQ(p.acceleration, c.acceleration) << p.name;
+        EXPECT_EQ(p.stopsAtZeroSpeed, c.stopsAtZero) << p.name;
+    }
+}
+
+TEST_F(KelvaranBulletTest, ABoomerangReturnsToWhereItWasThrown) {
+    KelvaranCharacter& enemy = Target();
+    KelvaranSkill skill = Skill(TargetingType::OneTarget, 0, false);
+    skill.skillID = 8;
+    skill.emitterProfileType = KelvaranEmitterProfileType::SKILL_BOOMERANG;
+    skill.projectileSpeed = 4.0f;
+    skill.skillDuration = 2.0f;
+    emitter->transform().localRotation = -90.0f;
+    KelvaranBullet& bullet = Fire(skill, &enemy);
+    Seconds(1.0);
+    const float far = bullet.transform().position().x;
+    EXPECT_GT(far, 1.5f);
+    Seconds(0.9);
+    EXPECT_LT(std::abs(bullet.transform().position().x), 0.3f * far);
+}
+
+}  // namespace CombatSkills
