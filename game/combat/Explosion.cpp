@@ -6,6 +6,10 @@
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
 #include "game/combat/CharacterAnimatorControllers.h"
+#include "engine/Transform.h"
+#include "game/combat/KelvaranCharacter.h"
+#include "game/combat/KelvaranPlayerManager.h"
+#include "game/combat/KelvaranSkill.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/ui/KelvaranAudioManager.h"
@@ -15,6 +19,7 @@ namespace Kelvaran::Core {
 void Explosion::OnCreate() {
     animator_ = gameObject().GetComponent<Engine::Animator>();
     spriteRenderer_ = gameObject().GetComponent<Engine::SpriteRenderer>();
+    home_ = transform().parent();
     RegisterAnimationEvent("PlayExplosionSfx", [this](const Engine::AnimationEvent&) { PlayExplosionSfx(); });
     Destroy();
 }
@@ -28,26 +33,58 @@ void Explosion::PlayExplosionSfx() {
     if (KelvaranAudioManager::HasInstance()) KelvaranAudioManager::Instance().PlayExplosionSound(currentExplosionSfxId);
 }
 
-void Explosion::Explode(int32_t explosionID, const Engine::Color& color, bool isBackExplosion) {
-    currentExplosionSfxId = 0;
+void Explosion::PlayController(int32_t controllerId) {
     if (spriteRenderer_) spriteRenderer_->setEnabled(true);
     if (animator_) {
         animator_->setEnabled(true);
         const auto& controllers = KelvaranAssetManager::Instance().explosionAnimatorControllers();
-        if (explosionID >= 0 && static_cast<size_t>(explosionID) < controllers.size()) {
-            if (auto controller = CharacterAnimatorControllers::Get(controllers[static_cast<size_t>(explosionID)]))
+        if (controllerId >= 0 && static_cast<size_t>(controllerId) < controllers.size()) {
+            if (auto controller = CharacterAnimatorControllers::Get(controllers[static_cast<size_t>(controllerId)]))
                 animator_->SetController(std::move(controller));
             animator_->Rebind();
         } else {
-            KelvaranTools::LogWarning("No explosion controller " + std::to_string(explosionID));
+            KelvaranTools::LogWarning("No explosion controller " + std::to_string(controllerId));
         }
     }
-    currentControllerId = explosionID;
+    currentControllerId = controllerId;
+}
+
+void Explosion::ReturnToHome() {
+    if (transform().parent() != home_) transform().SetParent(home_, true);
+}
+
+void Explosion::Explode(int32_t explosionID, const Engine::Color& color, bool isBackExplosion) {
+    ReturnToHome();
+    currentExplosionSfxId = 0;
+    PlayController(explosionID);
     if (spriteRenderer_) {
         spriteRenderer_->color = color;
         spriteRenderer_->sortingLayerName = isBackExplosion ? "BackExplosion" : "Explosion";
     }
     transform().localRotation = 0.0f;
+}
+
+void Explosion::Explode(const ExplosionInfo& info, const Engine::Color& color, float dirZ, const KelvaranSkill& skill) {
+    ReturnToHome();
+    explosionInfo = info;
+    currentExplosionSfxId = info.explosionSfxId;
+    PlayController(info.id);
+    float rotation = 0.0f;
+    if (info.isFreezeRotationZ)
+        rotation = info.diagonalAngle > 0.0f ? info.diagonalAngle : 0.0f;
+    else
+        rotation = dirZ + info.diagonalAngle;
+    if (skill.skillID == kPlayerBoundSkillID && KelvaranPlayerManager::HasInstance()) {
+        if (KelvaranCharacter* player = KelvaranPlayerManager::Instance().linkedCharacter.Get())
+            transform().SetParent(&player->transform(), true);
+    }
+    transform().localRotation = rotation;
+    if (spriteRenderer_) {
+        spriteRenderer_->color = color;
+        spriteRenderer_->sortingLayerName = info.explosionLayerType == 2   ? "FrontExplosion"
+                                            : info.explosionLayerType == 1 ? "BackExplosion"
+                                                                           : "Explosion";
+    }
 }
 
 void Explosion::Destroy() {

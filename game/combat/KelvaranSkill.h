@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
+
+#include "engine/Vector2.h"
 
 #include "game/combat/BuffSpec.h"
 #include "game/combat/DealingType.h"
@@ -12,6 +15,10 @@
 #include "game/combat/SkillStartingType.h"
 #include "game/combat/TargetingType.h"
 #include "game/frame/SynergyAttribute.h"
+
+namespace Engine {
+class Collider2D;
+}
 
 namespace Kelvaran::Core {
 
@@ -84,6 +91,21 @@ struct KelvaranSkill {
             return;
         }
     }
+
+    // Target search over the colliders touching a character's sensing circle, in contact order.
+    // Directions are unit vectors, or zero when shorter than 1e-5.
+    static Engine::Vector2 Direction(Engine::Vector2 v);
+    // x and y each uniform in [-1, 1], as a direction.
+    static Engine::Vector2 GetRandomDir();
+    // Toward the nearest contact; zero without contacts.
+    static Engine::Vector2 FindNearestEnemyDir(const Engine::Collider2D& cognitiveAreaCollider);
+    // The nearest contact within skillRange (the earlier wins a tie); none when there is none.
+    static std::optional<Engine::Vector2> FindNearestEnemyPos(const Engine::Collider2D& cognitiveAreaCollider,
+                                                              float skillRange);
+    // A random contact within skillRange, else a random point in the square of half-side skillRange
+    // around the sensing circle.
+    static Engine::Vector2 FindRandomEnemyPosInRange(const Engine::Collider2D& cognitiveAreaCollider, float skillRange);
+    static Engine::Vector2 FindRandomEnemyDirInRange(const Engine::Collider2D& cognitiveAreaCollider, float skillRange);
 
     friend bool operator==(const KelvaranSkill&, const KelvaranSkill&) = default;
 };
