@@ -1,6 +1,7 @@
 #include "game/stage/BattleManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 
 #include "engine/SettingsStore.h"
@@ -9,7 +10,9 @@
 #include "game/frame/GameConfiguration.h"
 #include "game/frame/ItemType.h"
 #include "game/holdings/KelvaranPropertyManager.h"
+#include "game/stage/BattleWatch.h"
 #include "game/stage/DungeonManager.h"
+#include "game/stage/KelvaranLevelManager.h"
 #include "game/tools/DataEvent.h"
 #include "game/tools/EnumNames.h"
 #include "game/tools/EventRegister.h"
@@ -63,7 +66,7 @@ void BattleManager::StartBattle(BattleType type, int32_t difficulty, float start
     }
     CallIfSet(services_.openNewConditionalOffer);
     isStageFailed = false;
-    CallIfSet(services_.setEnemyLevelInfo, currentBattleType, currentBattleDifficulty);
+    KelvaranLevelManager::Instance().SetEnemyLevelInfo(currentBattleType, currentBattleDifficulty);
     StartBattle(startPreDelay);
 }
 
@@ -84,6 +87,8 @@ void BattleManager::StartBattle(float /*startPreDelay*/) {
         case BattleType::Stage:
             KelvaranPlayerManager::Instance().SpawnPlayerCharacter();
             ChooseStageRepeatMode(currentBattleDifficulty);
+            isBattleProgressMax = false;
+            SetBattleProgress(0.0f);
             CallIfSet(services_.startLevel, currentBattleType, currentBattleDifficulty);
             break;
         case BattleType::Empty:
@@ -129,6 +134,37 @@ bool BattleManager::GoToNewStage(int32_t newStage) {
 void BattleManager::SetTargetBossRetryPercentage(int32_t value, bool isTrigger) {
     targetBossRetryPercentage = std::clamp(value, kMinBossRetryPercentage, kMaxBossRetryPercentage);
     if (isTrigger) DataEvent::Trigger(DataEventType::ModifyTargetBossRetryPercentage, "");
+}
+
+void BattleManager::SetBattleProgress(float ratio) {
+    const float r = std::clamp(isStageFever ? ratio * 4.0f : ratio, 0.0f, 1.0f);
+    currentProgress = r;
+    const auto p = static_cast<int32_t>(std::floor(r * 100.0f));
+    if (p < 100) {
+        battleProgressPercent = p;
+        isBattleProgressMax = false;
+        return;
+    }
+    if (isBattleProgressMax) return;
+    battleProgressPercent = 100;
+    isBattleProgressMax = true;
+    auto& player = KelvaranPlayerManager::Instance();
+    if (currentBattleType == BattleType::Stage && currentBattleDifficulty < CORE_CONFIG::MAX_STAGE &&
+        player.bestBossOpened < player.bestStage && player.bestStage == currentBattleDifficulty) {
+        player.SetBestBossOpened(player.bestStage, true);
+        CallIfSet(services_.syncData);
+        CallIfSet(services_.uploadToServer);
+        CallIfSet(services_.tryStageBoss);
+    }
+}
+
+void BattleManager::OnClickRepeatButton() {
+    isRepeatRetryBoss = !isRepeatRetryBoss;
+    SetBattleRepeatMode(isRepeatRetryBoss ? BattleRepeatMode::RepeatRetryBoss : BattleRepeatMode::RepeatMonsterOnly);
+    CallIfSet(services_.showInfoToast, isRepeatRetryBoss ? "BATTLE_REPEAT_MODE_INFO_2" : "BATTLE_REPEAT_MODE_INFO_1");
+    if (isRepeatRetryBoss && KelvaranLevelManager::Instance().GetSlainPercentage() >= targetBossRetryPercentage) {
+        CallIfSet(services_.tryStageBoss);
+    }
 }
 
 void BattleManager::SetIsRepeatRetryBoss(bool value, bool isTrigger) {
@@ -198,8 +234,9 @@ void BattleManager::OnWFEvent(const BattleEvent& battleEvent) {
 
 void BattleManager::OnStageCleared() {
     auto& player = KelvaranPlayerManager::Instance();
-    if (services_.getBattleTimerRemaining &&
-        kBossTimerSeconds - services_.getBattleTimerRemaining() <= kFeverClearSeconds) {
+    const float timeLeft =
+        services_.getBattleTimerRemaining ? services_.getBattleTimerRemaining() : BattleWatch::Instance().currentTimer;
+    if (kBossTimerSeconds - timeLeft <= kFeverClearSeconds) {
         player.SetLastFeverStage(player.bestStage, true);
     }
     KelvaranPropertyManager::Instance().EarnItem(ItemType::TraitPoint, GetClearTraitPoints(player.bestStage));

@@ -36,9 +36,11 @@ public:
         // Dims the field, runs the step while it is dark and lifts the dimming; absent: the step runs at once.
         std::function<void(std::function<void()> whenDark)> inGameFade;
         std::function<void(std::string_view key)> showErrorToast;
-        std::function<float()> getBattleTimerRemaining;  // seconds left of the boss timer
+        std::function<void(std::string_view key)> showInfoToast;
+        // Opens the stage boss fight at once (the level's boss routine).
+        std::function<void()> tryStageBoss;
+        std::function<float()> getBattleTimerRemaining;  // seconds left of the boss timer; absent: the battle watch
         std::function<void()> openNewConditionalOffer;   // shows a newly enrolled offer, if any
-        std::function<void(BattleType type, int32_t difficulty)> setEnemyLevelInfo;
         std::function<void(BattleType type, int32_t difficulty)> startLevel;
         std::function<void()> clearBattleObjs;
         std::function<void(int32_t newBestStage)> onBestStageRaised;  // milestone offers and prompts
@@ -71,6 +73,10 @@ public:
     bool isGoToBestStageShown = false;
     bool isKelvaranWarningShown = false;
     bool isBattleProgressShown = false;
+    // Last share shown on the stage progress bar (0 to 1) and its text: a whole per cent, or "MAX".
+    float currentProgress = 0.0f;
+    int32_t battleProgressPercent = 0;
+    bool isBattleProgressMax = false;
 
     // Starts a battle of that kind at that stage or dungeon level (a training battle always at 1).
     void StartBattle(BattleType type, int32_t difficulty, float startPreDelay);
@@ -82,6 +88,14 @@ public:
 
     void SetTargetBossRetryPercentage(int32_t value, bool isTrigger);
     void SetIsRepeatRetryBoss(bool value, bool isTrigger);
+    // Flips the retry choice in place (saved with the next data event of the choice) and, when now
+    // on with the slain share at the target, tries the boss at once.
+    void OnClickRepeatButton();
+    void SetBattleRepeatMode(BattleRepeatMode mode) { battleRepeatMode = mode; }
+    void EnableFeverMode(bool value) { isStageFever = value; }
+    // The stage's kill share (x 4 in fever); reaching 100 per cent opens the boss once per battle
+    // when the best stage is being fought for the first time (never at the last stage).
+    void SetBattleProgress(float ratio);
     // Stored under the account key with "_AutoMoveEnabled" / "_AutoSkillEnabled" (1 or 0). Auto move
     // cannot be switched on in a training battle ("CANNOT_USE_WHILE_TRAINING").
     void EnableAutoMove(bool value);
