@@ -75,6 +75,7 @@ void BattleManager::StartBattle(BattleType type, int32_t difficulty, float start
 void BattleManager::StartBattle(float /*startPreDelay*/) {
     isStageFever = false;
     BattleEvent::Trigger(BattleEventType::InitBattle);
+    KelvaranLevelManager::Instance().StopLevelRoutine();
     CallIfSet(services_.clearBattleObjs);
     switch (currentBattleType) {
         case BattleType::Training:
@@ -89,14 +90,22 @@ void BattleManager::StartBattle(float /*startPreDelay*/) {
             ChooseStageRepeatMode(currentBattleDifficulty);
             isBattleProgressMax = false;
             SetBattleProgress(0.0f);
-            CallIfSet(services_.startLevel, currentBattleType, currentBattleDifficulty);
+            StartLevel();
             break;
         case BattleType::Empty:
             break;
         default:  // the dungeon kinds
             KelvaranPlayerManager::Instance().SpawnPlayerCharacter();
-            CallIfSet(services_.startLevel, currentBattleType, currentBattleDifficulty);
+            StartLevel();
             break;
+    }
+}
+
+void BattleManager::StartLevel() {
+    if (services_.startLevel) {
+        services_.startLevel(currentBattleType, currentBattleDifficulty);
+    } else {
+        KelvaranLevelManager::Instance().StartLevel(currentBattleType, currentBattleDifficulty);
     }
 }
 
@@ -226,6 +235,7 @@ void BattleManager::OnWFEvent(const BattleEvent& battleEvent) {
         ReturnToStage();
     } else if (text == kSignOut) {
         KelvaranTools::Log("SIGN_OUT");
+        KelvaranLevelManager::Instance().StopLevelRoutine();
         CallIfSet(services_.clearBattleObjs);
     } else {
         KelvaranTools::Log("FORCE END BATTLE");

@@ -41,7 +41,7 @@ public:
         std::function<void()> tryStageBoss;
         std::function<float()> getBattleTimerRemaining;  // seconds left of the boss timer; absent: the battle watch
         std::function<void()> openNewConditionalOffer;   // shows a newly enrolled offer, if any
-        std::function<void(BattleType type, int32_t difficulty)> startLevel;
+        std::function<void(BattleType type, int32_t difficulty)> startLevel;  // absent: the level manager
         std::function<void()> clearBattleObjs;
         std::function<void(int32_t newBestStage)> onBestStageRaised;  // milestone offers and prompts
         // A dungeon run cleared: the result popup settles it (kind 0 to 6, the run's level).
@@ -110,6 +110,7 @@ public:
 
 private:
     void StartBattle(float startPreDelay);
+    void StartLevel();
     void ChooseStageRepeatMode(int32_t difficulty);
     void OnStageCleared();
     void ReturnToStage();

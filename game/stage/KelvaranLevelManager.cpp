@@ -60,7 +60,96 @@ void KelvaranLevelManager::OnCreate() {
 void KelvaranLevelManager::OnDestroy() { Wrenfold::Tools::EventRegister::WFEventStopListening<BattleEvent>(this); }
 
 void KelvaranLevelManager::OnWFEvent(const BattleEvent& battleEvent) {
-    if (battleEvent.battleEventType == BattleEventType::InitBattle) InitLevel();
+    switch (battleEvent.battleEventType) {
+        case BattleEventType::InitBattle: InitLevel(); break;
+        case BattleEventType::StartBattle: {
+            const BattleType type = BattleManager::Instance().currentBattleType;
+            const bool beforeTutorial = links_.isBeforeFirstTutorial && links_.isBeforeFirstTutorial();
+            if (type != BattleType::Training && !(type == BattleType::Stage && beforeTutorial)) StartBuffItemSpawnRoutine();
+            break;
+        }
+        case BattleEventType::EndBattle: StopBuffItemSpawnRoutine(); break;
+        default: break;
+    }
+}
+
+void KelvaranLevelManager::StartLevel(BattleType type, int32_t difficulty) {
+    if (type == BattleType::Stage) {
+        stageSpawnInfo = GetStageSpawnInfo(difficulty);
+    } else if (Wrenfold::Tools::ToInt(type) >= Wrenfold::Tools::ToInt(BattleType::Mine)) {
+        const std::string id = "DUNGEON_" + std::string(Wrenfold::Tools::EnumName(type));
+        const auto& templates = KelvaranAssetManager::Instance().stageSpawnInfoDic();
+        if (const auto found = templates.find(id); found != templates.end()) {
+            stageSpawnInfo = found->second;
+        } else {
+            KelvaranTools::LogWarning(fmt::format("Dungeon template {} is missing; the dungeon has no waves", id));
+            stageSpawnInfo = StageSpawnInfo{id, {}, {}};
+        }
+    }
+    StartLevelRoutine();
+}
+
+void KelvaranLevelManager::StartLevelRoutine() {
+    StopLevelRoutine();
+    buffItemRoutine_ = 0;
+    StartRoutine(LevelRoutine());
+}
+
+void KelvaranLevelManager::StartBuffItemSpawnRoutine() {
+    StopBuffItemSpawnRoutine();
+    buffItemRoutine_ = StartRoutine(BuffItemSpawnRoutine());
+}
+
+void KelvaranLevelManager::StopBuffItemSpawnRoutine() {
+    if (buffItemRoutine_ != 0) StopRoutine(buffItemRoutine_);
+    buffItemRoutine_ = 0;
+}
+
+Engine::Routine KelvaranLevelManager::BuffItemSpawnRoutine() {
+    while (true) {
+        co_await Engine::WaitForSeconds(kBuffItemSeconds);
+        const BuffItemType kind = GetRandomBuffItemType();
+        const Engine::Vector2 pos = GetRandomPositionFromCenter(Engine::Random::Range(2.0f, 20.0f));
+        if (links_.createBuffItem) links_.createBuffItem(kind, pos);
+    }
+}
+
+bool KelvaranLevelManager::ShouldTryStageBoss() const {
+    if (!links_.canTryStageBoss || !links_.canTryStageBoss()) return false;
+    const auto& battle = BattleManager::Instance();
+    if (battle.battleRepeatMode == BattleRepeatMode::FirstTry) return true;
+    return battle.battleRepeatMode == BattleRepeatMode::RepeatRetryBoss &&
+           GetSlainPercentage() >= battle.targetBossRetryPercentage;
+}
+
+Engine::Routine KelvaranLevelManager::LevelRoutine() {
+    BattleEvent::Trigger(BattleEventType::StartBattle);
+    // The dungeon fights go on in their own routines; other kinds have no waves.
+    if (BattleManager::Instance().currentBattleType != BattleType::Stage) co_return;
+
+    BattleEvent::Trigger(BattleEventType::PauseAllCharacters);
+    if (links_.startStageIntro) links_.startStageIntro();
+    if (links_.isPlayerInPlace) co_await Engine::WaitUntil(links_.isPlayerInPlace);
+    co_await Engine::WaitForSeconds(kIntroSettleSeconds);
+
+    BattleEvent::Trigger(BattleEventType::ResumeAllCharacters);
+    if (links_.onFightStart) links_.onFightStart();
+    targetTotalEnemyCnt = CountNormalEnemies(stageSpawnInfo);
+    // A copy: a later StartLevel may replace the plan while this routine is being stopped.
+    const std::vector<std::vector<TickSpawnInfo>> ticks = stageSpawnInfo.normalSpawnInfo;
+    if (ticks.empty()) co_return;
+    while (true) {
+        for (const auto& tick : ticks) {
+            co_await Engine::WaitUntil([this] { return currentEnemyCnt < CORE_CONFIG::MAX_ENEMY_ON_FIELD; });
+            SpawnTick(tick);
+            co_await Engine::WaitForSeconds(kTickSeconds);
+            if (ShouldTryStageBoss()) {
+                if (links_.startStageBossRoutine) links_.startStageBossRoutine();
+                co_return;
+            }
+        }
+        co_await Engine::WaitUntil([this] { return currentEnemyCnt <= 0; });
+    }
 }
 
 void KelvaranLevelManager::InitLevel() {

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "engine/Routine.h"
 #include "engine/Vector2.h"
 #include "game/combat/CharacterType.h"
 #include "game/data/SpawnPositionType.h"
@@ -34,6 +35,18 @@ public:
         std::function<void(CharacterType type, int32_t enemyIndex, Engine::Vector2 pos, int32_t level, bool isBossUI)>
             spawnEnemyCharacter;
         std::function<void(Engine::Vector2 pos)> spawnScareCrow;
+        // A still buff item of that kind on the field.
+        std::function<void(BuffItemType kind, Engine::Vector2 pos)> createBuffItem;
+        // Stage intro: walks the player in (or keeps the tutorial's intro); the waves wait for isPlayerInPlace.
+        std::function<void()> startStageIntro;
+        std::function<bool()> isPlayerInPlace;  // true when absent
+        // Every fight start after the characters resume (player input, hero specials, auto move, synergies).
+        std::function<void()> onFightStart;
+        // The boss routine takes over from the waves when it may be tried.
+        std::function<bool()> canTryStageBoss;  // false when absent
+        std::function<void()> startStageBossRoutine;
+        // Buff items do not drop before the first basic tutorial is finished.
+        std::function<bool()> isBeforeFirstTutorial;  // false when absent
     };
     void SetLinks(Links links) { links_ = std::move(links); }
 
@@ -64,6 +77,24 @@ public:
     int32_t GetSlainPercentage() const;
     mpz_class CalculateGoldByLevel(bool isBoss) const { return isBoss ? currentBossGoldBase : currentGoldBase; }
     void SetFarmingChestLootChangeWithMultiplier(float multiplier);
+
+    static constexpr double kTickSeconds = 1.0;
+    static constexpr double kBuffItemSeconds = 2.0;
+    static constexpr double kIntroSettleSeconds = 0.25;
+
+    // Builds the battle's spawn plan and starts its level routine (stages and dungeons).
+    void StartLevel(BattleType type, int32_t difficulty);
+    void StartLevelRoutine();
+    // Stops every routine of the level: waves, boss and buff items.
+    void StopLevelRoutine() { StopAllRoutines(); }
+    void StartBuffItemSpawnRoutine();
+    void StopBuffItemSpawnRoutine();
+    // Waits the intro out, then runs the waves: eleven ticks a second apart while fewer than 50 are
+    // alive, again from tick 0 once the field is empty, until the boss may be tried.
+    Engine::Routine LevelRoutine();
+    Engine::Routine BuffItemSpawnRoutine();
+    // Whether the running stage's mode tries the boss now.
+    bool ShouldTryStageBoss() const;
 
     // count characters placed by the position rule, each through SpawnEnemyCharacter.
     void SpawnEnemy(CharacterType characterType, int32_t count, int32_t enemyIndex, int32_t level, float dist,
@@ -121,6 +152,7 @@ public:
     void OnWFEvent(const BattleEvent& battleEvent) override;
 
 private:
+    Engine::RoutineId buffItemRoutine_ = 0;
     Links links_;
 };
 
