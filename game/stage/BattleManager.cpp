@@ -80,6 +80,10 @@ void BattleManager::StartBattle(float /*startPreDelay*/) {
     switch (currentBattleType) {
         case BattleType::Training:
             KelvaranPlayerManager::Instance().SpawnPlayerCharacter();
+            for (const Engine::Vector2 pos : {Engine::Vector2{0.0f, 5.0f}, Engine::Vector2{-1.0f, 6.0f}, Engine::Vector2{1.0f, 6.0f}}) {
+                KelvaranLevelManager::Instance().SpawnScareCrow(pos);
+            }
+            UpdateScareCrowStatus();
             BattleEvent::Trigger(BattleEventType::StartBattle);
             BattleEvent::Trigger(BattleEventType::ResumeAllCharacters);
             isAutoMoveOn = false;  // training keeps the choice stored, only the battle runs without it
@@ -165,6 +169,27 @@ void BattleManager::SetBattleProgress(float ratio) {
         CallIfSet(services_.uploadToServer);
         CallIfSet(services_.tryStageBoss);
     }
+}
+
+void BattleManager::OnClickOnClickAddScareCrow() {
+    auto& level = KelvaranLevelManager::Instance();
+    if (level.currentEnemyCnt >= kMaxTrainingScareCrow) {
+        CallIfSet(services_.showErrorToast, "PRODUCE_EXCEEDED");
+        return;
+    }
+    level.SpawnScareCrow(services_.scareCrowSpawnPosition ? services_.scareCrowSpawnPosition() : Engine::Vector2{});
+    UpdateScareCrowStatus();
+}
+
+void BattleManager::OnClickRemoveAllScareCrow() {
+    CallIfSet(services_.returnAllScareCrows);
+    KelvaranLevelManager::Instance().InitLevel();
+    UpdateScareCrowStatus();
+}
+
+void BattleManager::UpdateScareCrowStatus() {
+    scareCrowCount = KelvaranLevelManager::Instance().currentEnemyCnt;
+    scareCrowCountText = fmt::format("{} / {}", scareCrowCount, kMaxTrainingScareCrow);
 }
 
 void BattleManager::OnClickRepeatButton() {

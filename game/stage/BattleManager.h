@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Vector2.h"
 #include "game/frame/BattleType.h"
 #include "game/stage/BattleRepeatMode.h"
 #include "game/stage/BattleStatus.h"
@@ -28,6 +29,7 @@ public:
     static constexpr int32_t kMaxBossRetryPercentage = 100;
     static constexpr double kNextStageDelaySeconds = 1.0;
     static constexpr float kStageStartPreDelay = 1.5f;
+    static constexpr int32_t kMaxTrainingScareCrow = 30;
 
     // The neighbours a battle calls; the owner connects them. An absent one is skipped.
     struct Services {
@@ -43,6 +45,9 @@ public:
         std::function<void()> openNewConditionalOffer;   // shows a newly enrolled offer, if any
         std::function<void(BattleType type, int32_t difficulty)> startLevel;  // absent: the level manager
         std::function<void()> clearBattleObjs;
+        // Where an added training dummy stands (the player's position plus 0.8 x his last direction).
+        std::function<Engine::Vector2()> scareCrowSpawnPosition;
+        std::function<void()> returnAllScareCrows;  // every dummy back to its pool
         std::function<void(int32_t newBestStage)> onBestStageRaised;  // milestone offers and prompts
         // A dungeon run cleared: the result popup settles it (kind 0 to 6, the run's level).
         std::function<void(int32_t dungeonTypeIdx, int32_t difficulty)> onDungeonCleared;
@@ -74,6 +79,9 @@ public:
     bool isKelvaranWarningShown = false;
     bool isBattleProgressShown = false;
     // Last share shown on the stage progress bar (0 to 1) and its text: a whole per cent, or "MAX".
+    // Training panel: live dummies and their "n / 30" text; add while below 30, remove while above 0.
+    int32_t scareCrowCount = 0;
+    std::string scareCrowCountText;
     float currentProgress = 0.0f;
     int32_t battleProgressPercent = 0;
     bool isBattleProgressMax = false;
@@ -91,6 +99,10 @@ public:
     // Flips the retry choice in place (saved with the next data event of the choice) and, when now
     // on with the slain share at the target, tries the boss at once.
     void OnClickRepeatButton();
+    // Training dummies: one more at the player ("PRODUCE_EXCEEDED" at 30), or all of them away.
+    void OnClickOnClickAddScareCrow();
+    void OnClickRemoveAllScareCrow();
+    void UpdateScareCrowStatus();
     void SetBattleRepeatMode(BattleRepeatMode mode) { battleRepeatMode = mode; }
     void EnableFeverMode(bool value) { isStageFever = value; }
     // The stage's kill share (x 4 in fever); reaching 100 per cent opens the boss once per battle

@@ -83,5 +83,27 @@ TEST_F(BattleProgressTest, RepeatToggleTriesTheBossWhenTheSlainShareIsReached) {
     EXPECT_EQ(calls, (std::vector<std::string>{"BATTLE_REPEAT_MODE_INFO_2"}));
 }
 
+TEST_F(BattleProgressTest, TrainingDummiesStopAtThirty) {
+    std::vector<Engine::Vector2> dummies;
+    level.SetLinks({.spawnScareCrow = [&dummies](Engine::Vector2 pos) { dummies.push_back(pos); }});
+    battle.SetServices({.showErrorToast = [this](std::string_view key) { calls.push_back(std::string(key)); },
+                        .scareCrowSpawnPosition = [] { return Engine::Vector2{2.0f, 3.0f}; },
+                        .returnAllScareCrows = [&dummies] { dummies.clear(); }});
+    battle.StartBattle(BattleType::Training, 0, 1.5f);
+    EXPECT_EQ(battle.currentBattleDifficulty, 1);
+    ASSERT_EQ(dummies.size(), 3u);
+    EXPECT_EQ(battle.scareCrowCountText, "3 / 30");
+    for (int i = 0; i < 27; ++i) battle.OnClickOnClickAddScareCrow();
+    EXPECT_EQ(dummies.back().x, 2.0f);
+    EXPECT_EQ(battle.scareCrowCountText, "30 / 30");
+    EXPECT_TRUE(calls.empty());
+    battle.OnClickOnClickAddScareCrow();
+    EXPECT_EQ(dummies.size(), 30u);
+    EXPECT_EQ(calls, (std::vector<std::string>{"PRODUCE_EXCEEDED"}));
+    battle.OnClickRemoveAllScareCrow();
+    EXPECT_TRUE(dummies.empty());
+    EXPECT_EQ(battle.scareCrowCountText, "0 / 30");
+}
+
 }  // namespace
 }  // namespace Kelvaran::Core
