@@ -576,7 +576,17 @@ int32_t KelvaranAssetManager::GetUpgradeCount(int32_t currentLevel, int32_t maxL
 }
 
 BigDecimal KelvaranAssetManager::GetEnemyPower(int32_t level, bool isBoss) const {
-    const std::string& text = At(_enemyPowerList, level, "enemy power level");
+    if (_enemyPowerList.empty()) {
+        KelvaranTools::LogWarning("Enemy power table is empty; power 0 is used");
+        return BigDecimal();
+    }
+    // Dungeon levels have no cap, the table does: a level past either end takes the nearest entry.
+    const int64_t last = static_cast<int64_t>(_enemyPowerList.size()) - 1;
+    const int64_t index = std::clamp<int64_t>(level, 0, last);
+    if (index != level) {
+        KelvaranTools::LogWarning(fmt::format("Enemy power of level {} is not in the table; level {} is used", level, index));
+    }
+    const std::string& text = _enemyPowerList[static_cast<size_t>(index)];
     // Every entry was checked when the list was stored.
     const BigDecimal power = KelvaranTools::ParseCompressedString(text).value_or(BigDecimal());
     return BigDecimal(power.integerValue() * (isBoss ? 13 : 1) * power.sign());

@@ -1,6 +1,7 @@
 #include "game/stage/BattleManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 
 #include "engine/SettingsStore.h"
@@ -9,7 +10,9 @@
 #include "game/frame/GameConfiguration.h"
 #include "game/frame/ItemType.h"
 #include "game/holdings/KelvaranPropertyManager.h"
+#include "game/stage/BattleWatch.h"
 #include "game/stage/DungeonManager.h"
+#include "game/stage/KelvaranLevelManager.h"
 #include "game/tools/DataEvent.h"
 #include "game/tools/EnumNames.h"
 #include "game/tools/EventRegister.h"
@@ -63,7 +66,7 @@ void BattleManager::StartBattle(BattleType type, int32_t difficulty, float start
     }
     CallIfSet(services_.openNewConditionalOffer);
     isStageFailed = false;
-    CallIfSet(services_.setEnemyLevelInfo, currentBattleType, currentBattleDifficulty);
+    KelvaranLevelManager::Instance().SetEnemyLevelInfo(currentBattleType, currentBattleDifficulty);
     StartBattle(startPreDelay);
 }
 
@@ -72,10 +75,15 @@ void BattleManager::StartBattle(BattleType type, int32_t difficulty, float start
 void BattleManager::StartBattle(float /*startPreDelay*/) {
     isStageFever = false;
     BattleEvent::Trigger(BattleEventType::InitBattle);
+    KelvaranLevelManager::Instance().StopLevelRoutine();
     CallIfSet(services_.clearBattleObjs);
     switch (currentBattleType) {
         case BattleType::Training:
             KelvaranPlayerManager::Instance().SpawnPlayerCharacter();
+            for (const Engine::Vector2 pos : {Engine::Vector2{0.0f, 5.0f}, Engine::Vector2{-1.0f, 6.0f}, Engine::Vector2{1.0f, 6.0f}}) {
+                KelvaranLevelManager::Instance().SpawnScareCrow(pos);
+            }
+            UpdateScareCrowStatus();
             BattleEvent::Trigger(BattleEventType::StartBattle);
             BattleEvent::Trigger(BattleEventType::ResumeAllCharacters);
             isAutoMoveOn = false;  // training keeps the choice stored, only the battle runs without it
@@ -84,14 +92,24 @@ void BattleManager::StartBattle(float /*startPreDelay*/) {
         case BattleType::Stage:
             KelvaranPlayerManager::Instance().SpawnPlayerCharacter();
             ChooseStageRepeatMode(currentBattleDifficulty);
-            CallIfSet(services_.startLevel, currentBattleType, currentBattleDifficulty);
+            isBattleProgressMax = false;
+            SetBattleProgress(0.0f);
+            StartLevel();
             break;
         case BattleType::Empty:
             break;
         default:  // the dungeon kinds
             KelvaranPlayerManager::Instance().SpawnPlayerCharacter();
-            CallIfSet(services_.startLevel, currentBattleType, currentBattleDifficulty);
+            StartLevel();
             break;
+    }
+}
+
+void BattleManager::StartLevel() {
+    if (services_.startLevel) {
+        services_.startLevel(currentBattleType, currentBattleDifficulty);
+    } else {
+        KelvaranLevelManager::Instance().StartLevel(currentBattleType, currentBattleDifficulty);
     }
 }
 
@@ -129,6 +147,58 @@ bool BattleManager::GoToNewStage(int32_t newStage) {
 void BattleManager::SetTargetBossRetryPercentage(int32_t value, bool isTrigger) {
     targetBossRetryPercentage = std::clamp(value, kMinBossRetryPercentage, kMaxBossRetryPercentage);
     if (isTrigger) DataEvent::Trigger(DataEventType::ModifyTargetBossRetryPercentage, "");
+}
+
+void BattleManager::SetBattleProgress(float ratio) {
+    const float r = std::clamp(isStageFever ? ratio * 4.0f : ratio, 0.0f, 1.0f);
+    currentProgress = r;
+    const auto p = static_cast<int32_t>(std::floor(r * 100.0f));
+    if (p < 100) {
+        battleProgressPercent = p;
+        isBattleProgressMax = false;
+        return;
+    }
+    if (isBattleProgressMax) return;
+    battleProgressPercent = 100;
+    isBattleProgressMax = true;
+    auto& player = KelvaranPlayerManager::Instance();
+    if (currentBattleType == BattleType::Stage && currentBattleDifficulty < CORE_CONFIG::MAX_STAGE &&
+        player.bestBossOpened < player.bestStage && player.bestStage == currentBattleDifficulty) {
+        player.SetBestBossOpened(player.bestStage, true);
+        CallIfSet(services_.syncData);
+        CallIfSet(services_.uploadToServer);
+        CallIfSet(services_.tryStageBoss);
+    }
+}
+
+void BattleManager::OnClickOnClickAddScareCrow() {
+    auto& level = KelvaranLevelManager::Instance();
+    if (level.currentEnemyCnt >= kMaxTrainingScareCrow) {
+        CallIfSet(services_.showErrorToast, "PRODUCE_EXCEEDED");
+        return;
+    }
+    level.SpawnScareCrow(services_.scareCrowSpawnPosition ? services_.scareCrowSpawnPosition() : Engine::Vector2{});
+    UpdateScareCrowStatus();
+}
+
+void BattleManager::OnClickRemoveAllScareCrow() {
+    CallIfSet(services_.returnAllScareCrows);
+    KelvaranLevelManager::Instance().InitLevel();
+    UpdateScareCrowStatus();
+}
+
+void BattleManager::UpdateScareCrowStatus() {
+    scareCrowCount = KelvaranLevelManager::Instance().currentEnemyCnt;
+    scareCrowCountText = fmt::format("{} / {}", scareCrowCount, kMaxTrainingScareCrow);
+}
+
+void BattleManager::OnClickRepeatButton() {
+    isRepeatRetryBoss = !isRepeatRetryBoss;
+    SetBattleRepeatMode(isRepeatRetryBoss ? BattleRepeatMode::RepeatRetryBoss : BattleRepeatMode::RepeatMonsterOnly);
+    CallIfSet(services_.showInfoToast, isRepeatRetryBoss ? "BATTLE_REPEAT_MODE_INFO_2" : "BATTLE_REPEAT_MODE_INFO_1");
+    if (isRepeatRetryBoss && KelvaranLevelManager::Instance().GetSlainPercentage() >= targetBossRetryPercentage) {
+        CallIfSet(services_.tryStageBoss);
+    }
 }
 
 void BattleManager::SetIsRepeatRetryBoss(bool value, bool isTrigger) {
@@ -190,6 +260,7 @@ void BattleManager::OnWFEvent(const BattleEvent& battleEvent) {
         ReturnToStage();
     } else if (text == kSignOut) {
         KelvaranTools::Log("SIGN_OUT");
+        KelvaranLevelManager::Instance().StopLevelRoutine();
         CallIfSet(services_.clearBattleObjs);
     } else {
         KelvaranTools::Log("FORCE END BATTLE");
@@ -198,8 +269,9 @@ void BattleManager::OnWFEvent(const BattleEvent& battleEvent) {
 
 void BattleManager::OnStageCleared() {
     auto& player = KelvaranPlayerManager::Instance();
-    if (services_.getBattleTimerRemaining &&
-        kBossTimerSeconds - services_.getBattleTimerRemaining() <= kFeverClearSeconds) {
+    const float timeLeft =
+        services_.getBattleTimerRemaining ? services_.getBattleTimerRemaining() : BattleWatch::Instance().currentTimer;
+    if (kBossTimerSeconds - timeLeft <= kFeverClearSeconds) {
         player.SetLastFeverStage(player.bestStage, true);
     }
     KelvaranPropertyManager::Instance().EarnItem(ItemType::TraitPoint, GetClearTraitPoints(player.bestStage));

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Vector2.h"
 #include "game/frame/BattleType.h"
 #include "game/stage/BattleRepeatMode.h"
 #include "game/stage/BattleStatus.h"
@@ -28,6 +29,7 @@ public:
     static constexpr int32_t kMaxBossRetryPercentage = 100;
     static constexpr double kNextStageDelaySeconds = 1.0;
     static constexpr float kStageStartPreDelay = 1.5f;
+    static constexpr int32_t kMaxTrainingScareCrow = 30;
 
     // The neighbours a battle calls; the owner connects them. An absent one is skipped.
     struct Services {
@@ -36,11 +38,16 @@ public:
         // Dims the field, runs the step while it is dark and lifts the dimming; absent: the step runs at once.
         std::function<void(std::function<void()> whenDark)> inGameFade;
         std::function<void(std::string_view key)> showErrorToast;
-        std::function<float()> getBattleTimerRemaining;  // seconds left of the boss timer
+        std::function<void(std::string_view key)> showInfoToast;
+        // Opens the stage boss fight at once (the level's boss routine).
+        std::function<void()> tryStageBoss;
+        std::function<float()> getBattleTimerRemaining;  // seconds left of the boss timer; absent: the battle watch
         std::function<void()> openNewConditionalOffer;   // shows a newly enrolled offer, if any
-        std::function<void(BattleType type, int32_t difficulty)> setEnemyLevelInfo;
-        std::function<void(BattleType type, int32_t difficulty)> startLevel;
+        std::function<void(BattleType type, int32_t difficulty)> startLevel;  // absent: the level manager
         std::function<void()> clearBattleObjs;
+        // Where an added training dummy stands (the player's position plus 0.8 x his last direction).
+        std::function<Engine::Vector2()> scareCrowSpawnPosition;
+        std::function<void()> returnAllScareCrows;  // every dummy back to its pool
         std::function<void(int32_t newBestStage)> onBestStageRaised;  // milestone offers and prompts
         // A dungeon run cleared: the result popup settles it (kind 0 to 6, the run's level).
         std::function<void(int32_t dungeonTypeIdx, int32_t difficulty)> onDungeonCleared;
@@ -71,6 +78,13 @@ public:
     bool isGoToBestStageShown = false;
     bool isKelvaranWarningShown = false;
     bool isBattleProgressShown = false;
+    // Last share shown on the stage progress bar (0 to 1) and its text: a whole per cent, or "MAX".
+    // Training panel: live dummies and their "n / 30" text; add while below 30, remove while above 0.
+    int32_t scareCrowCount = 0;
+    std::string scareCrowCountText;
+    float currentProgress = 0.0f;
+    int32_t battleProgressPercent = 0;
+    bool isBattleProgressMax = false;
 
     // Starts a battle of that kind at that stage or dungeon level (a training battle always at 1).
     void StartBattle(BattleType type, int32_t difficulty, float startPreDelay);
@@ -82,6 +96,18 @@ public:
 
     void SetTargetBossRetryPercentage(int32_t value, bool isTrigger);
     void SetIsRepeatRetryBoss(bool value, bool isTrigger);
+    // Flips the retry choice in place (saved with the next data event of the choice) and, when now
+    // on with the slain share at the target, tries the boss at once.
+    void OnClickRepeatButton();
+    // Training dummies: one more at the player ("PRODUCE_EXCEEDED" at 30), or all of them away.
+    void OnClickOnClickAddScareCrow();
+    void OnClickRemoveAllScareCrow();
+    void UpdateScareCrowStatus();
+    void SetBattleRepeatMode(BattleRepeatMode mode) { battleRepeatMode = mode; }
+    void EnableFeverMode(bool value) { isStageFever = value; }
+    // The stage's kill share (x 4 in fever); reaching 100 per cent opens the boss once per battle
+    // when the best stage is being fought for the first time (never at the last stage).
+    void SetBattleProgress(float ratio);
     // Stored under the account key with "_AutoMoveEnabled" / "_AutoSkillEnabled" (1 or 0). Auto move
     // cannot be switched on in a training battle ("CANNOT_USE_WHILE_TRAINING").
     void EnableAutoMove(bool value);
@@ -96,6 +122,7 @@ public:
 
 private:
     void StartBattle(float startPreDelay);
+    void StartLevel();
     void ChooseStageRepeatMode(int32_t difficulty);
     void OnStageCleared();
     void ReturnToStage();

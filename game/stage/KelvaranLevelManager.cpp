@@ -4,17 +4,357 @@
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
+#include <numbers>
 #include <optional>
+#include <string>
+
+#include "engine/Random.h"
 
 #include "game/data/KelvaranAssetManager.h"
 #include "game/frame/CORE_CONFIG.h"
+#include "game/stage/BattleManager.h"
+#include "game/stage/BattleWatch.h"
 #include "game/tools/CompressedNumber.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/tools/EnumNames.h"
+#include "game/tools/EventRegister.h"
 
 namespace Kelvaran::Core {
 
-void KelvaranLevelManager::OnCreate() { WFSingleton<KelvaranLevelManager>::OnCreate(); }
+namespace {
+
+constexpr float kStackStep = 0.01f;  // each further spawn of a stacked order
+
+// Whole part of a letter-unit entry of an enemy table, taking the last entry past the table's end.
+std::optional<BigDecimal> WholeTableEntry(const std::vector<std::string>& table, int32_t level, std::string_view what) {
+    if (table.empty()) {
+        KelvaranTools::LogWarning(fmt::format("Enemy {} table is empty", what));
+        return std::nullopt;
+    }
+    const int32_t last = static_cast<int32_t>(table.size()) - 1;
+    const int32_t index = std::clamp(level, 0, last);
+    if (index != level) {
+        KelvaranTools::LogWarning(fmt::format("Enemy {} of level {} is not in the table; level {} is used", what, level, index));
+    }
+    const auto entry = KelvaranTools::ParseCompressedString(table[static_cast<size_t>(index)]);
+    if (!entry) return std::nullopt;
+    mpz_class whole = entry->integerValue();
+    if (BigDecimal::Compare(*entry, BigDecimal::Zero()) < 0) whole = -whole;
+    return BigDecimal(whole);
+}
+
+Engine::Vector2 Rotated(Engine::Vector2 v, float degrees) {
+    const double r = degrees * std::numbers::pi / 180.0;
+    const double c = std::cos(r);
+    const double sn = std::sin(r);
+    return {static_cast<float>(v.x * c - v.y * sn), static_cast<float>(v.x * sn + v.y * c)};
+}
+
+}  // namespace
+
+void KelvaranLevelManager::OnCreate() {
+    WFSingleton<KelvaranLevelManager>::OnCreate();
+    Wrenfold::Tools::EventRegister::WFEventStartListening<BattleEvent>(this);
+}
+
+void KelvaranLevelManager::OnDestroy() { Wrenfold::Tools::EventRegister::WFEventStopListening<BattleEvent>(this); }
+
+void KelvaranLevelManager::OnWFEvent(const BattleEvent& battleEvent) {
+    switch (battleEvent.battleEventType) {
+        case BattleEventType::InitBattle: InitLevel(); break;
+        case BattleEventType::StartBattle: {
+            const BattleType type = BattleManager::Instance().currentBattleType;
+            const bool beforeTutorial = links_.isBeforeFirstTutorial && links_.isBeforeFirstTutorial();
+            if (type != BattleType::Training && !(type == BattleType::Stage && beforeTutorial)) StartBuffItemSpawnRoutine();
+            break;
+        }
+        case BattleEventType::EndBattle: StopBuffItemSpawnRoutine(); break;
+        default: break;
+    }
+}
+
+void KelvaranLevelManager::StartLevel(BattleType type, int32_t difficulty) {
+    if (type == BattleType::Stage) {
+        stageSpawnInfo = GetStageSpawnInfo(difficulty);
+    } else if (Wrenfold::Tools::ToInt(type) >= Wrenfold::Tools::ToInt(BattleType::Mine)) {
+        const std::string id = "DUNGEON_" + std::string(Wrenfold::Tools::EnumName(type));
+        const auto& templates = KelvaranAssetManager::Instance().stageSpawnInfoDic();
+        if (const auto found = templates.find(id); found != templates.end()) {
+            stageSpawnInfo = found->second;
+        } else {
+            KelvaranTools::LogWarning(fmt::format("Dungeon template {} is missing; the dungeon has no waves", id));
+            stageSpawnInfo = StageSpawnInfo{id, {}, {}};
+        }
+    }
+    StartLevelRoutine();
+}
+
+void KelvaranLevelManager::StartLevelRoutine() {
+    StopLevelRoutine();
+    buffItemRoutine_ = 0;
+    StartRoutine(LevelRoutine());
+}
+
+void KelvaranLevelManager::StartBuffItemSpawnRoutine() {
+    StopBuffItemSpawnRoutine();
+    buffItemRoutine_ = StartRoutine(BuffItemSpawnRoutine());
+}
+
+void KelvaranLevelManager::StopBuffItemSpawnRoutine() {
+    if (buffItemRoutine_ != 0) StopRoutine(buffItemRoutine_);
+    buffItemRoutine_ = 0;
+}
+
+Engine::Routine KelvaranLevelManager::BuffItemSpawnRoutine() {
+    while (true) {
+        co_await Engine::WaitForSeconds(kBuffItemSeconds);
+        const BuffItemType kind = GetRandomBuffItemType();
+        const Engine::Vector2 pos = GetRandomPositionFromCenter(Engine::Random::Range(2.0f, 20.0f));
+        if (links_.createBuffItem) links_.createBuffItem(kind, pos);
+    }
+}
+
+bool KelvaranLevelManager::ShouldTryStageBoss() const {
+    if (!links_.canTryStageBoss || !links_.canTryStageBoss()) return false;
+    const auto& battle = BattleManager::Instance();
+    if (battle.battleRepeatMode == BattleRepeatMode::FirstTry) return true;
+    return battle.battleRepeatMode == BattleRepeatMode::RepeatRetryBoss &&
+           GetSlainPercentage() >= battle.targetBossRetryPercentage;
+}
+
+Engine::Routine KelvaranLevelManager::LevelRoutine() {
+    BattleEvent::Trigger(BattleEventType::StartBattle);
+    // The dungeon fights go on in their own routines; other kinds have no waves.
+    if (BattleManager::Instance().currentBattleType != BattleType::Stage) co_return;
+
+    BattleEvent::Trigger(BattleEventType::PauseAllCharacters);
+    if (links_.startStageIntro) links_.startStageIntro();
+    if (links_.isPlayerInPlace) co_await Engine::WaitUntil(links_.isPlayerInPlace);
+    co_await Engine::WaitForSeconds(kIntroSettleSeconds);
+
+    BattleEvent::Trigger(BattleEventType::ResumeAllCharacters);
+    if (links_.onFightStart) links_.onFightStart();
+    targetTotalEnemyCnt = CountNormalEnemies(stageSpawnInfo);
+    // A copy: a later StartLevel may replace the plan while this routine is being stopped.
+    const std::vector<std::vector<TickSpawnInfo>> ticks = stageSpawnInfo.normalSpawnInfo;
+    if (ticks.empty()) co_return;
+    while (true) {
+        for (const auto& tick : ticks) {
+            co_await Engine::WaitUntil([this] { return currentEnemyCnt < CORE_CONFIG::MAX_ENEMY_ON_FIELD; });
+            SpawnTick(tick);
+            co_await Engine::WaitForSeconds(kTickSeconds);
+            if (ShouldTryStageBoss()) {
+                if (links_.startStageBossRoutine) links_.startStageBossRoutine();
+                co_return;
+            }
+        }
+        co_await Engine::WaitUntil([this] { return currentEnemyCnt <= 0; });
+    }
+}
+
+void KelvaranLevelManager::InitLevel() {
+    currentEnemyCnt = 0;
+    currentSlayedEnemyCnt = 0;
+    isSpawnComplete = false;
+}
+
+void KelvaranLevelManager::ModifyEnemyCnt(int32_t amount) {
+    currentEnemyCnt += amount;
+    if (amount == 0 || currentEnemyCnt != 0 || !isSpawnComplete) return;
+    if (BattleWatch::Instance().currentTimer > 0.0f) BattleEvent::Trigger(BattleEventType::EndBattle, "CLEAR");
+}
+
+void KelvaranLevelManager::ModifyCurrentSlayedEnemyCnt(int32_t amount) {
+    currentSlayedEnemyCnt += amount;
+    auto& battle = BattleManager::Instance();
+    if (battle.currentBattleType != BattleType::Stage) return;
+    // A plan without normal enemies has no share to show; no division by zero.
+    const float ratio = targetTotalEnemyCnt > 0
+                            ? static_cast<float>(currentSlayedEnemyCnt) / static_cast<float>(targetTotalEnemyCnt)
+                            : 0.0f;
+    battle.SetBattleProgress(ratio);
+}
+
+int32_t KelvaranLevelManager::GetSlainPercentage() const {
+    if (targetTotalEnemyCnt <= 0) return 0;
+    return static_cast<int32_t>(std::floor(static_cast<double>(currentSlayedEnemyCnt) / targetTotalEnemyCnt * 100.0));
+}
+
+void KelvaranLevelManager::SetFarmingChestLootChangeWithMultiplier(float multiplier) {
+    FARMING_CHEST_LOOT_CHANCE = CORE_CONFIG::FARMING_CHEST_STAGE_NORMAL_DROP_CHANCE * multiplier;
+}
+
+int32_t KelvaranLevelManager::GetEnemyLevelByDifficulty(BattleType battleType, int32_t difficulty) {
+    const int32_t value = Wrenfold::Tools::ToInt(battleType);
+    if (value >= Wrenfold::Tools::ToInt(BattleType::Mine) && value <= Wrenfold::Tools::ToInt(BattleType::Sanctuary)) {
+        return GetEnemyLevelByDifficulty(static_cast<DungeonType>(value - Wrenfold::Tools::ToInt(BattleType::Mine)), difficulty);
+    }
+    return difficulty;
+}
+
+BigDecimal KelvaranLevelManager::GetEnemyHealthBase(int32_t enemyLevel) {
+    return WholeTableEntry(KelvaranAssetManager::Instance().enemyHealthList(), enemyLevel, "health").value_or(BigDecimal::One());
+}
+
+void KelvaranLevelManager::SetEnemyLevelInfo(BattleType type, int32_t difficulty) {
+    currentEnemyLevel = GetEnemyLevelByDifficulty(type, difficulty);
+    currentEnemyHealthBase = GetEnemyHealthBase(currentEnemyLevel);
+    const auto& assets = KelvaranAssetManager::Instance();
+    currentEnemyPowerBase = assets.GetEnemyPower(currentEnemyLevel, false);
+    currentEnemyBossPowerBase = assets.GetEnemyPower(currentEnemyLevel, true);
+    currentGoldBase = CalculateGoldByLevelInForce(currentEnemyLevel, false);
+    currentBossGoldBase = currentGoldBase * kBossGoldMultiplier;
+    KelvaranTools::Log(fmt::format("currentEnemyLevel : {}", currentEnemyLevel));
+    KelvaranTools::Log(fmt::format("currentEnemyPowerBase : {}", currentEnemyPowerBase.ToString()));
+    KelvaranTools::Log(fmt::format("currentEnemyBossPowerBase : {}", currentEnemyBossPowerBase.ToString()));
+    KelvaranTools::Log(fmt::format("currentGoldBase : {}", currentGoldBase.get_str()));
+    KelvaranTools::Log(fmt::format("currentBossGoldBase : {}", currentBossGoldBase.get_str()));
+}
+
+Engine::Vector2 KelvaranLevelManager::GetRandomPositionFromCenter(float dist) {
+    const float x = Engine::Random::Range(-1.0f, 1.0f);
+    const float y = Engine::Random::Range(-1.0f, 1.0f);
+    const float length = std::sqrt(x * x + y * y);
+    if (length <= 0.00001f) return {0.0f, 0.0f};
+    return {x / length * dist, y / length * dist};
+}
+
+std::vector<Engine::Vector2> KelvaranLevelManager::GetSpawnPositions(int32_t count, float dist, SpawnPositionType type) {
+    std::vector<Engine::Vector2> positions;
+    if (count <= 0) return positions;
+    positions.reserve(static_cast<size_t>(count));
+    auto stacked = [&](Engine::Vector2 first) {
+        for (int32_t i = 0; i < count; ++i) {
+            const float step = kStackStep * static_cast<float>(i);
+            positions.push_back({first.x + step, first.y + step});
+        }
+    };
+    const int32_t value = Wrenfold::Tools::ToInt(type);
+    switch (type) {
+        case SpawnPositionType::Center: stacked({0.0f, 0.0f}); break;
+        case SpawnPositionType::RandomCluster: stacked(GetRandomPositionFromCenter(dist)); break;
+        case SpawnPositionType::Random:
+            for (int32_t i = 0; i < count; ++i) positions.push_back(GetRandomPositionFromCenter(dist));
+            break;
+        case SpawnPositionType::Justify:
+            for (int32_t i = 0; i < count; ++i) {
+                const Engine::Vector2 v = Rotated({0.0f, 1.0f}, 360.0f * static_cast<float>(i) / static_cast<float>(count));
+                positions.push_back({v.x * dist, v.y * dist});
+            }
+            break;
+        default:
+            if (value >= Wrenfold::Tools::ToInt(SpawnPositionType::Up) && value <= Wrenfold::Tools::ToInt(SpawnPositionType::UpLeft)) {
+                // Clockwise from up in steps of 45 degrees.
+                const Engine::Vector2 v = Rotated({0.0f, 1.0f}, -45.0f * static_cast<float>(value - 4));
+                stacked({v.x * dist, v.y * dist});
+            }
+            break;
+    }
+    return positions;
+}
+
+void KelvaranLevelManager::SpawnEnemy(CharacterType characterType, int32_t count, int32_t enemyIndex, int32_t level,
+                                      float dist, SpawnPositionType spawnPositionType, bool isBossUI) {
+    for (const Engine::Vector2& pos : GetSpawnPositions(count, dist, spawnPositionType)) {
+        SpawnEnemyCharacter(characterType, enemyIndex, pos, level, isBossUI);
+    }
+}
+
+void KelvaranLevelManager::SpawnEnemyCharacter(CharacterType type, int32_t enemyIndex, Engine::Vector2 spawnPos,
+                                               int32_t level, bool isBossUI) {
+    if (links_.spawnEnemyCharacter) links_.spawnEnemyCharacter(type, enemyIndex, spawnPos, level, isBossUI);
+    ModifyEnemyCnt(1);
+}
+
+void KelvaranLevelManager::SpawnScareCrow(Engine::Vector2 pos) {
+    if (links_.spawnScareCrow) links_.spawnScareCrow(pos);
+    ModifyEnemyCnt(1);
+}
+
+void KelvaranLevelManager::SpawnTick(const std::vector<TickSpawnInfo>& tick) {
+    for (const TickSpawnInfo& entry : tick) {
+        SpawnEnemy(entry.characterType, entry.spawnSize, entry.spawnIndex, entry.spawnLevel + currentEnemyLevel,
+                   entry.spawnDist, entry.spawnPositionType, false);
+    }
+}
+
+BuffItemType KelvaranLevelManager::GetBuffItemTypeForRoll(float r) {
+    if (r <= 0.2f) return BuffItemType::MoveSpeedUp;
+    if (r <= 0.25f) return BuffItemType::GetHealth;
+    if (r <= 0.35f) return BuffItemType::PowerUp;
+    if (r <= 0.45f) return BuffItemType::DefendUp;
+    if (r <= 0.5f) return BuffItemType::SuperArmor;
+    return BuffItemType::CastSkill;
+}
+
+BuffItemType KelvaranLevelManager::GetRandomBuffItemType() { return GetBuffItemTypeForRoll(Engine::Random::Value()); }
+
+int32_t KelvaranLevelManager::GetEnemyKindCount(int32_t grade) {
+    if (grade == 1) return 1;
+    if (grade == 2 || grade == 3) return 2;
+    return 3;
+}
+
+std::vector<int32_t> KelvaranLevelManager::GetBossIndices(int32_t stage) {
+    const auto& bosses = CORE_CONFIG::STAGE_SPAWN_INFO_ENEMY_BOSS;
+    const int32_t n = static_cast<int32_t>(bosses.size());
+    auto at = [&](int32_t i) { return bosses[static_cast<size_t>(((i % n) + n) % n)]; };
+    if (stage < CORE_CONFIG::DOUBLE_BOSS_START_STAGE) return {at(stage - 1)};
+    const int32_t t = stage - CORE_CONFIG::DOUBLE_BOSS_START_STAGE;
+    return {at(t % n), at(t / n + t % n + 1)};
+}
+
+StageSpawnInfo KelvaranLevelManager::BuildStageSpawnInfo(const StageSpawnInfo& stageTemplate, int32_t stage) {
+    const auto& enemies = CORE_CONFIG::STAGE_SPAWN_INFO_ENEMY;
+    const int32_t n = static_cast<int32_t>(enemies.size());
+    const int32_t kinds = GetEnemyKindCount(GetStageGrade(stage));
+    const int32_t d = (stage - 1) / n + 1;
+    std::vector<int32_t> enemyIndices;
+    for (int32_t b = 1; b <= kinds; ++b) {
+        enemyIndices.push_back(enemies[static_cast<size_t>((((stage - 1 + (b - 1) * d) % n) + n) % n)]);
+    }
+    // Only the placeholders -1, -2, ... of the kinds taking part survive, kind by kind.
+    auto substitute = [](const std::vector<std::vector<TickSpawnInfo>>& ticks, const std::vector<int32_t>& indices) {
+        std::vector<std::vector<TickSpawnInfo>> result(ticks.size());
+        for (size_t t = 0; t < ticks.size(); ++t) {
+            for (size_t k = 0; k < indices.size(); ++k) {
+                for (const TickSpawnInfo& entry : ticks[t]) {
+                    if (entry.spawnIndex != -static_cast<int32_t>(k + 1)) continue;
+                    TickSpawnInfo copy = entry;
+                    copy.spawnIndex = indices[k];
+                    result[t].push_back(copy);
+                }
+            }
+        }
+        return result;
+    };
+    StageSpawnInfo plan;
+    plan.stageID = fmt::format("STAGE_REAL_{:03}", stage);
+    plan.normalSpawnInfo = substitute(stageTemplate.normalSpawnInfo, enemyIndices);
+    plan.bossSpawnInfo = substitute(stageTemplate.bossSpawnInfo, GetBossIndices(stage));
+    return plan;
+}
+
+StageSpawnInfo KelvaranLevelManager::GetStageSpawnInfo(int32_t stageDifficulty) {
+    const std::string id = fmt::format("STAGE_{:03}", GetStageGrade(stageDifficulty));
+    const auto& templates = KelvaranAssetManager::Instance().stageSpawnInfoDic();
+    const auto found = templates.find(id);
+    if (found == templates.end()) {
+        KelvaranTools::LogWarning(fmt::format("Stage template {} is missing; stage {} has no waves", id, stageDifficulty));
+        return BuildStageSpawnInfo(StageSpawnInfo{}, stageDifficulty);
+    }
+    return BuildStageSpawnInfo(found->second, stageDifficulty);
+}
+
+int32_t KelvaranLevelManager::CountNormalEnemies(const StageSpawnInfo& plan) {
+    int32_t total = 0;
+    for (const auto& tick : plan.normalSpawnInfo) {
+        for (const TickSpawnInfo& entry : tick) {
+            if (entry.characterType == CharacterType::Enemy) total += entry.spawnSize;
+        }
+    }
+    return total;
+}
 
 void KelvaranLevelManager::SetStageEnemyCounts(std::vector<int32_t> counts) { stageEnemyCounts = std::move(counts); }
 
@@ -50,7 +390,13 @@ mpz_class KelvaranLevelManager::CalculateGoldByLevelForCsv(int32_t level) {
     const int32_t odd = level - 2 * h;
     const double low = std::pow(1.03, h);
     const double high = std::pow(1.03, h + 1);
-    return mpz_class(std::trunc((low + (high - low) * 0.5 * odd) * 100.0));
+    const double value = (low + (high - low) * 0.5 * odd) * 100.0;
+    if (std::isfinite(value)) return mpz_class(std::trunc(value));
+    // Far dungeon levels pass the double range; the same formula in big floats.
+    mpf_class lowBig(0, 256);
+    mpf_pow_ui(lowBig.get_mpf_t(), mpf_class(1.03, 256).get_mpf_t(), static_cast<unsigned long>(h));
+    const mpf_class big = (lowBig + lowBig * mpf_class(0.03, 256) * mpf_class(0.5 * odd, 256)) * 100;
+    return mpz_class(big);
 }
 
 BigDecimal KelvaranLevelManager::GetBaseStepFactorByLevel(int32_t k) {
