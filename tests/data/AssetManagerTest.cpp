@@ -108,7 +108,8 @@ TEST_F(AssetManagerTest, CreationLoadsTheEnemyListsAndChartsReplaceThemOnlyWithN
     EXPECT_TRUE(Same(assets->GetEnemyPower(2, true), D("19500")));
     EXPECT_TRUE(Same(assets->GetEnemyPower(3, true), D("-26")));
     EXPECT_TRUE(Same(assets->GetEnemyPower(0, true), D("0")));
-    EXPECT_THROW(assets->GetEnemyPower(4, false), std::out_of_range);
+    // Past the end of the table: the last level's power.
+    EXPECT_TRUE(Same(assets->GetEnemyPower(4, false), assets->GetEnemyPower(3, false)));
 
     EXPECT_FALSE(assets->SetEnemyPowerList({"0", "12a", "lots"}));
     EXPECT_EQ(assets->enemyPowerList().size(), 4u);
