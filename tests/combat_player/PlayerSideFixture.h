@@ -52,7 +52,9 @@ struct PlayerSideFixture : CombatRules::CombatFixture {
 
     PlayerSideFixture() {
         PlayerSideLinks::Current() = PlayerSideLinks{};
-        if (!assets.HasSpriteLibraryAsset("CHAMP_001")) EXPECT_FALSE(assets.SetSpriteLibraryAssets().has_value());
+        if (!assets.HasSpriteLibraryAsset("CHAMP_001")) {
+            EXPECT_FALSE(assets.SetSpriteLibraryAssets().has_value());
+        }
         KelvaranPropertyManager::Instance().equippedWings = {0, 0, 0};
         Engine::Prefab player = PlayerSideTemplates::Player();
         auto build = player.build;

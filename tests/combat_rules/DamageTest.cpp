@@ -42,7 +42,9 @@ TEST_F(DamageTest, CriticalStepsFollowTheWholeAndTheFractionalChance) {
             EXPECT_EQ(d.criticalLevel, c.factorToLevel.at(factor)) << factor;
             seen[factor] += 1;
         }
-        if (c.chance == 2.4) EXPECT_EQ(seen.size(), 2u);
+        if (c.chance == 2.4) {
+            EXPECT_EQ(seen.size(), 2u);
+        }
     }
 }
 

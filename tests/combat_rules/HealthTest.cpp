@@ -69,9 +69,10 @@ TEST_F(HealthTest, BossBarIsAlwaysShownAndItsElementIconOnlyInAStage) {
         ASSERT_FALSE(boss.basicStat().attributes.empty());
         KelvaranCharacterHealthEnemy& health = EnemyHealth(boss);
         EXPECT_EQ(health.elemAttributeIconObj->activeSelf(), c.icon) << static_cast<int>(c.battle);
-        if (c.icon)
+        if (c.icon) {
             EXPECT_EQ(health.elemAttributeIconSpriteRenderer->sprite,
                       assets.GetIconDic("SynergyIcons_" + std::to_string(static_cast<int>(boss.basicStat().attributes[0]))).name);
+        }
         EXPECT_FLOAT_EQ(BarAlpha(boss), 1.0f);
         health.ModifyHP(BigDecimal(-1));
         Seconds(1.5);
