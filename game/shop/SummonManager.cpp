@@ -157,13 +157,12 @@ void SummonManager::UpdateSummonCountGauge(SummonType summonType) {
     const int64_t base = thresholds[static_cast<size_t>(std::min(level, maxLevel) - 1)];
     SummonGauge& gauge = summonGauges[kind];
     gauge.levelText = KelvaranTools::GetLocalizedString("General", "LEVEL_N", level);
-    auto thousands = [](int64_t value) { return NumberFormat::Grouped(value); };
     if (level < maxLevel) {
         const int64_t next = thresholds[static_cast<size_t>(level)];
-        gauge.countText = thousands(count - base) + "/" + thousands(next - base);
+        gauge.countText = NumberFormat::Grouped(count - base) + "/" + NumberFormat::Grouped(next - base);
         gauge.fill = next > base ? static_cast<float>(count - base) / static_cast<float>(next - base) : 1.0f;
     } else {
-        gauge.countText = thousands(count) + "(MAX)";
+        gauge.countText = NumberFormat::Grouped(count) + "(MAX)";
         gauge.fill = 1.0f;
     }
 }
