@@ -35,6 +35,25 @@ struct UIManagerServices {
     // The first fade-in into the battle: popups built once behind the dimming, then the banner.
     std::function<std::vector<KelvaranPopup*>()> firstFadeInPopups;  // property, collection, hero odds
     std::function<void()> displayGuideQuest;                         // GuideQuestManager.DisplayGuideQuest
+
+    template <class F>
+    void VisitLinks(F&& f) const {
+        f("isAutoSaving", isAutoSaving);
+        f("isStageBattle", isStageBattle);
+        f("isSplashCanvasActive", isSplashCanvasActive);
+        f("isGoToBattleFromTitle", isGoToBattleFromTitle);
+        f("isTutorialShowing", isTutorialShowing);
+        f("confirmPopup", confirmPopup);
+        f("exitGame", exitGame);
+        f("isPowerSaving", isPowerSaving);
+        f("isAutoPowerSave", isAutoPowerSave);
+        f("isScenarioPlaying", isScenarioPlaying);
+        f("powerSaveOn", powerSaveOn);
+        f("joinedCharacterNameTypes", joinedCharacterNameTypes);
+        f("equippedWings", equippedWings);
+        f("firstFadeInPopups", firstFadeInPopups);
+        f("displayGuideQuest", displayGuideQuest);
+    }
 };
 
 }  // namespace Kelvaran::Core

@@ -1,0 +1,56 @@
+#include "app/GameSession.h"
+
+#include <cstdlib>
+
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "game/data/KelvaranVornService.h"
+#include "game/data/ServerManager.h"
+#include "game/frame/MainSceneBuilder.h"
+
+GameSession::GameSession(GameSessionOptions options) : options_(std::move(options)) {}
+
+GameSession::~GameSession() {
+    // The scenes go before the services they call.
+    runtime_.reset();
+    client_.reset();
+    Kelvaran::Core::ServerManager::ConfigureSignIn({});
+}
+
+std::unique_ptr<GameSession> GameSession::Open(const GameSessionOptions& options, std::string& error) {
+    std::error_code folderError;
+    std::filesystem::create_directories(options.dataFolder, folderError);
+    if (folderError) {
+        error = "cannot use data folder " + options.dataFolder.string() + ": " + folderError.message();
+        return nullptr;
+    }
+    std::unique_ptr<GameSession> session(new GameSession(options));
+    Engine::Random::Seed(options.seed);
+    session->settings_ = std::make_unique<Engine::SettingsStore>(options.dataFolder);
+    Platform::BackendConfig backendConfig;
+    backendConfig.dataFolder = options.dataFolder;
+    backendConfig.chartRoot = Engine::Resources::Root() / "Kelvaran" / "Charts";
+    std::string backendError;
+    session->backend_ = Platform::BackendService::Open(backendConfig, backendError);
+    if (!session->backend_) {
+        error = "cannot open the local backend in " + options.dataFolder.string() + ": " + backendError;
+        return nullptr;
+    }
+    // The sign-in tokens live in the settings store, so a logout's delete removes them.
+    session->tokens_ = std::make_unique<Kelvaran::Core::SettingsTokenStore>(*session->settings_);
+    Kelvaran::Core::ServerManager::ConfigureSignIn({&session->google_, &session->apple_, "kelvaran.local"});
+    Platform::BackendClientOptions clientOptions;
+    clientOptions.localChartFolder = options.dataFolder / "charts";
+    session->client_ = std::make_unique<Platform::BackendClient>(*session->backend_, *session->tokens_, clientOptions);
+    Kelvaran::Core::KelvaranVornService::Configuration publisher;
+    publisher.client.baseAddress = options.publisherAddress;
+    // The client key the publisher issued is a setting of the machine, never part of the program.
+    if (const char* key = std::getenv("KELVARAN_PUBLISHER_CLIENT_KEY")) publisher.clientKey = key;
+    Kelvaran::Core::KelvaranVornService::SetConfiguration(publisher);
+    session->runtime_ = std::make_unique<Engine::Runtime>();  // simulated clock: exactly 1/60 s a frame
+    Kelvaran::Core::MainSceneBuilder::Register(
+        *session->runtime_, {session->settings_.get(), &session->notifications_, session->client_.get(), options.dataFolder});
+    return session;
+}
+
+void GameSession::Start() { runtime_->LoadScene(Kelvaran::Core::MainSceneBuilder::LOADING_SCENE); }

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/Runtime.h"
+#include "engine/SettingsStore.h"
+#include "game/data/SettingsTokenStore.h"
+#include "platform/LocalAppleSignIn.h"
+#include "platform/LocalGoogleSignIn.h"
+#include "platform/LocalNotifications.h"
+#include "platform/backend/BackendClient.h"
+#include "platform/backend/BackendService.h"
+
+struct GameSessionOptions {
+    std::filesystem::path dataFolder{"data"};
+    uint64_t seed = 1;
+    // The publisher service's base address; empty: a local responder says the game is open and current.
+    std::string publisherAddress;
+};
+
+// The whole game on one device: its settings, the local backend in the data folder, the sign-in
+// toolkits and the runtime on the simulated clock with both scenes registered. The headless run
+// and the scenario tests play the same game through it.
+class GameSession {
+public:
+    // Answers null, with the reason in `error`, when the data folder or the backend cannot be opened.
+    static std::unique_ptr<GameSession> Open(const GameSessionOptions& options, std::string& error);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // Loads the loading scene, as the app does when it starts.
+    void Start();
+    Engine::Runtime& runtime() { return *runtime_; }
+    Platform::BackendService& backend() { return *backend_; }
+    Platform::BackendClient& client() { return *client_; }
+    Engine::SettingsStore& settings() { return *settings_; }
+    Platform::LocalNotifications& notifications() { return notifications_; }
+    const GameSessionOptions& options() const { return options_; }
+
+private:
+    explicit GameSession(GameSessionOptions options);
+
+    GameSessionOptions options_;
+    std::unique_ptr<Engine::SettingsStore> settings_;
+    Platform::LocalNotifications notifications_;
+    std::unique_ptr<Platform::BackendService> backend_;
+    std::unique_ptr<Kelvaran::Core::SettingsTokenStore> tokens_;
+    Platform::LocalGoogleSignIn google_{Platform::LocalGoogleSignInConfig{}};
+    Platform::LocalAppleSignIn apple_{Platform::LocalAppleSignInConfig{}};
+    std::unique_ptr<Platform::BackendClient> client_;
+    std::unique_ptr<Engine::Runtime> runtime_;
+};
