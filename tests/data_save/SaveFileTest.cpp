@@ -288,29 +288,52 @@ TEST_F(DamagedSaveTest, DamagedOrTamperedFileIsReportedAndTheBackupIsUsed) {
 }
 
 TEST_F(DamagedSaveTest, BothCopiesDamagedAreKeptAsideAndTheServerCopyComesBack) {
-    Device& phone = NewDevice("phone");
-    phone.Start();
-    phone.SignIn("player-1");
-    phone.EnterBattle();
-    KelvaranPlayerManager::Instance().SetBestStage(30, true);
-    ASSERT_TRUE(phone.Upload());
-    phone.Save().SyncData();
-    const auto file = phone.Save().Store().FilePath();
-    const auto backup = phone.Save().Store().BackupPath();
-    phone.Stop();
-    for (const auto& path : {file, backup}) std::ofstream(path, std::ios::binary | std::ios::trunc) << "garbage";
+    struct Case {
+        const char* name;
+        std::function<void(std::string&)> spoil;
+    };
+    // A flipped bit in the header's salt once read as a wrong password, which is never written over.
+    const std::vector<Case> cases = {
+        {"garbage", [](std::string& bytes) { bytes = "garbage"; }},
+        {"salt", [](std::string& bytes) { bytes.at(20) ^= 0x01; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Device& phone = NewDevice(std::string("phone-") + c.name);
+        phone.Start();
+        phone.SignIn("player-1");
+        phone.EnterBattle();
+        KelvaranPlayerManager::Instance().SetBestStage(29, true);
+        ASSERT_TRUE(phone.Save().SyncData().Ok());
+        KelvaranPlayerManager::Instance().SetBestStage(30, true);
+        ASSERT_TRUE(phone.Upload());
+        ASSERT_TRUE(phone.Save().SyncData().Ok());
+        const auto file = phone.Save().Store().FilePath();
+        const auto backup = phone.Save().Store().BackupPath();
+        phone.Stop();
+        for (const auto& path : {file, backup}) {
+            std::string bytes;
+            {
+                std::ifstream in(path, std::ios::binary);
+                bytes.assign(std::istreambuf_iterator<char>(in), {});
+            }
+            c.spoil(bytes);
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        }
 
-    phone.Start();
-    EXPECT_EQ(phone.Save().OpenResult().status, Platform::SaveOpenStatus::Damaged);
-    size_t keptAside = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(phone.Folder()))
-        keptAside += entry.path().filename().string().find("damaged") != std::string::npos ? 1 : 0;
-    EXPECT_EQ(keptAside, 2u);
-    phone.SignIn("player-1");
-    phone.EnterBattle();
-    EXPECT_TRUE(phone.Server().isNeedDownload);
-    EXPECT_EQ(KelvaranPlayerManager::Instance().bestStage, 30);
-    EXPECT_TRUE(phone.Save().SyncData().Ok()) << "the device saves again";
+        phone.Start();
+        EXPECT_EQ(phone.Save().OpenResult().status, Platform::SaveOpenStatus::Damaged)
+            << phone.Save().OpenResult().message;
+        size_t keptAside = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(phone.Folder()))
+            keptAside += entry.path().filename().string().find("damaged") != std::string::npos ? 1 : 0;
+        EXPECT_EQ(keptAside, 2u);
+        phone.SignIn("player-1");
+        phone.EnterBattle();
+        EXPECT_TRUE(phone.Server().isNeedDownload);
+        EXPECT_EQ(KelvaranPlayerManager::Instance().bestStage, 30);
+        EXPECT_TRUE(phone.Save().SyncData().Ok()) << "the device saves again";
+    }
 }
 
 TEST_F(DamagedSaveTest, WriteInterruptedPartWayLeavesThePreviousSave) {
