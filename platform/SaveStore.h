@@ -81,8 +81,7 @@ private:
     // The stored JSON of a key when it holds the expected kind; logs a mismatch.
     const nlohmann::json* FindValue(std::string_view key, std::string_view kind) const;
     void ReportUnreadable(std::string_view key, std::string_view kind) const;
-    // Refuses (and logs) what could not be written into the file or read back from it: text that is
-    // not UTF-8, a value nested too deep.
+    // Refuses (and logs) what could not be written into the file, such as text that is not UTF-8.
     void Store(std::string_view key, SaveEntry entry);
 };
 
