@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The written form reads back as the same number.
         const std::string written = value->ToString();
         const auto again = BigDecimal::TryParse(written);
-        Fuzz::Check(again && *again == *value, "BigDecimal text does not read back", written);
+        // The same number; the scale may differ ("6.0" is written "6").
+        Fuzz::Check(again && BigDecimal::Compare(*again, *value) == 0, "BigDecimal text does not read back", written);
         (void)value->ToStringWithComma(2);
         (void)value->ToStringCompressed();
         (void)value->ToDouble();

@@ -254,6 +254,17 @@ protected:
         return KelvaranPlayerManager::Instance().bestStage;
     }
 
+    // Rewrites a file with its bytes changed.
+    static void Spoil(const std::filesystem::path& file, const std::function<void(std::string&)>& spoil) {
+        std::string bytes;
+        {
+            std::ifstream in(file, std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        spoil(bytes);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    }
+
     std::filesystem::path saveFile;
 };
 
@@ -270,13 +281,7 @@ TEST_F(DamagedSaveTest, DamagedOrTamperedFileIsReportedAndTheBackupIsUsed) {
         SCOPED_TRACE(c.name);
         Device& phone = NewDevice(std::string("phone-") + (c.name[0] == 'c' ? "cut" : "flip"));
         WriteTwoGenerations(phone);
-        std::string bytes;
-        {
-            std::ifstream in(saveFile, std::ios::binary);
-            bytes.assign(std::istreambuf_iterator<char>(in), {});
-        }
-        c.spoil(bytes);
-        std::ofstream(saveFile, std::ios::binary | std::ios::trunc) << bytes;
+        Spoil(saveFile, c.spoil);
 
         phone.Start();
         const auto& opened = phone.Save().OpenResult();
@@ -311,15 +316,7 @@ TEST_F(DamagedSaveTest, BothCopiesDamagedAreKeptAsideAndTheServerCopyComesBack) 
         const auto file = phone.Save().Store().FilePath();
         const auto backup = phone.Save().Store().BackupPath();
         phone.Stop();
-        for (const auto& path : {file, backup}) {
-            std::string bytes;
-            {
-                std::ifstream in(path, std::ios::binary);
-                bytes.assign(std::istreambuf_iterator<char>(in), {});
-            }
-            c.spoil(bytes);
-            std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-        }
+        for (const auto& path : {file, backup}) Spoil(path, c.spoil);
 
         phone.Start();
         EXPECT_EQ(phone.Save().OpenResult().status, Platform::SaveOpenStatus::Damaged)
