@@ -183,6 +183,14 @@ TEST_F(EncryptedFileStoreTest, DeletionsLastAcrossARestart)
         EXPECT_TRUE(store->HasKey(Key("BestStage")));
         EXPECT_FALSE(store->HasKey(Key("Gem")));
         EXPECT_EQ(store->Get("2023-01-01T00:00:00Z_BestStage", 0), 9);
+        // A deletion alone, of a key read from the file, is a change to write.
+        store->DeleteKey(Key("BestStage"));
+        ASSERT_EQ(store->Sync().status, SaveSyncStatus::Written);
+    }
+    {
+        auto store = Open();
+        EXPECT_FALSE(store->HasKey(Key("BestStage")));
+        EXPECT_EQ(store->Get("2023-01-01T00:00:00Z_BestStage", 0), 9);
         store->DeleteAll();
         ASSERT_EQ(store->Sync().status, SaveSyncStatus::Written);
     }
