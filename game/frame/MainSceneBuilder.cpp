@@ -53,6 +53,7 @@
 #include "game/frame/SplashManager.h"
 #include "game/frame/TitleManager.h"
 #include "game/combat/KelvaranPlayerManager.h"
+#include "game/gear/GearWiring.h"
 #include "game/gear/KelvaranRuneManager.h"
 #include "game/heroes/HeroManager.h"
 #include "game/heroes/KelvaranSkillDockManager.h"
@@ -388,6 +389,7 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     HoldingsLinks::LinkAssetRegistry(links);
     HoldingsLinks::LinkHeroesAndStages(links);
     HoldingsLinks::LinkUI(links);
+    HoldingsLinks::LinkManagers(links);
     links.refreshPopups = [](DataEventType type, const std::string& extra) {
         KelvaranPopupManager::Instance().DataEventInnerLogic(type, extra);
     };
@@ -491,7 +493,9 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     WireScreens(flow, game);
 
     root.SetActive(true);
-    ScreenLinks::LinkAll(KelvaranPopupManager::Instance(), context.settingsStore);
+    ScreenLinks::LinkAll(KelvaranPopupManager::Instance());
+    GearWiring::LinkAll(KelvaranPopupManager::Instance(), context.settingsStore,
+                        *ui.interfaceWrapper(InterfaceWrapperType::FooterMain)->transform().parent());
 }
 
 }  // namespace Kelvaran::Core

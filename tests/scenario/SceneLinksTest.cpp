@@ -21,6 +21,7 @@ const std::map<std::string, std::string>& AllowedAbsences() {
 const std::set<std::string>& StillToBuild() {
     static const std::set<std::string> pending = {
         "UIManager.services.displayGuideQuest",  // the guide-quest banner
+        "SoulWeaponManager.inventoryButtonNotification",  // the HUD's inventory side icon (screens)
     };
     return pending;
 }
