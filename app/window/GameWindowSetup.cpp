@@ -26,13 +26,17 @@ std::filesystem::path InstalledFont(const std::string& fileName) {
 
 }  // namespace
 
-std::vector<std::pair<std::string, Engine::FontFace>> GameWindowSetup::Fonts() {
+std::vector<std::pair<std::string, std::vector<Engine::FontFace>>> GameWindowSetup::Fonts() {
     // The game's fonts by the languages they serve: English and Korean in a bold face with
-    // Hangul, Japanese, Chinese, French and German in the Japanese regular face, Thai in Garuda.
+    // Hangul, Japanese, Chinese, French and German in the Japanese regular face, Thai in Garuda;
+    // Thai texts fall back to the Japanese face for Hangul, Han and symbols, the others to Garuda.
+    const Engine::FontFace bold{InstalledFont("NotoSansCJK-Bold.ttc"), "Noto Sans CJK KR"};
+    const Engine::FontFace regular{InstalledFont("NotoSansCJK-Regular.ttc"), "Noto Sans CJK JP"};
+    const Engine::FontFace thai{InstalledFont("Garuda.ttf"), ""};
     return {
-        {"PF_StarDust_S_Bold SDF", {InstalledFont("NotoSansCJK-Bold.ttc"), "Noto Sans CJK KR"}},
-        {"NotoSansCJKjp-Regular SDF", {InstalledFont("NotoSansCJK-Regular.ttc"), "Noto Sans CJK JP"}},
-        {"Garuda-Book SDF", {InstalledFont("Garuda.ttf"), ""}},
+        {"PF_StarDust_S_Bold SDF", {bold, thai}},
+        {"NotoSansCJKjp-Regular SDF", {regular, thai}},
+        {"Garuda-Book SDF", {thai, regular}},
     };
 }
 

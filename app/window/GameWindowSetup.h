@@ -12,8 +12,9 @@
 class GameWindowSetup {
 public:
     static Engine::WindowBackendOptions Options(const Engine::WindowOptions& window);
-    // Each of the game's font assets and the installed face that draws it.
-    static std::vector<std::pair<std::string, Engine::FontFace>> Fonts();
+    // Each of the game's font assets and the installed faces that draw it: its own, then the faces
+    // for the other scripts its texts hold (a language list names each language in its own script).
+    static std::vector<std::pair<std::string, std::vector<Engine::FontFace>>> Fonts();
     static std::vector<Engine::FontFace> FallbackFonts();
     static std::filesystem::path PictureFolder();
 };

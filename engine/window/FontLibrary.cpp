@@ -64,10 +64,15 @@ int FontLibrary::Open(const FontFace& face) {
     return static_cast<int>(opened_.size() - 1);
 }
 
-bool FontLibrary::Add(const std::string& fontName, const FontFace& face) {
-    const int opened = Open(face);
-    if (opened < 0) return false;
-    named_[fontName] = opened;
+bool FontLibrary::Add(const std::string& fontName, const std::vector<FontFace>& faces) {
+    std::vector<int> opened;
+    for (const FontFace& face : faces) {
+        const int index = Open(face);
+        if (index < 0) return false;
+        opened.push_back(index);
+    }
+    if (opened.empty()) return false;
+    named_[fontName] = std::move(opened);
     return true;
 }
 
@@ -99,15 +104,14 @@ TTF_Font* FontLibrary::Sized(int faceIndex, int pixelSize, bool bold) {
 TTF_Font* FontLibrary::FontFor(const std::string& fontName, std::string_view utf8, int pixelSize, bool bold) {
     const std::u32string codePoints = DecodeUtf8(utf8);
     auto named = named_.find(fontName);
-    const int preferred = named != named_.end() ? named->second : (fallbacks_.empty() ? -1 : fallbacks_.front());
-    if (preferred < 0) return nullptr;
-    int chosen = preferred;
-    if (!Covers(preferred, codePoints)) {
-        for (int fallback : fallbacks_) {
-            if (Covers(fallback, codePoints)) {
-                chosen = fallback;
-                break;
-            }
+    std::vector<int> candidates = named != named_.end() ? named->second : std::vector<int>{};
+    candidates.insert(candidates.end(), fallbacks_.begin(), fallbacks_.end());
+    if (candidates.empty()) return nullptr;
+    int chosen = candidates.front();
+    for (int candidate : candidates) {
+        if (Covers(candidate, codePoints)) {
+            chosen = candidate;
+            break;
         }
     }
     return Sized(chosen, std::max(pixelSize, 1), bold);
@@ -117,11 +121,13 @@ std::u32string FontLibrary::MissingGlyphs(const std::string& fontName, std::stri
     std::u32string missing;
     auto named = named_.find(fontName);
     if (named == named_.end()) return DecodeUtf8(utf8);
-    TTF_Font* probe = opened_[static_cast<size_t>(named->second)].probe;
-    for (char32_t cp : DecodeUtf8(utf8))
-        if (!DrawsNothing(cp) && !TTF_GlyphIsProvided32(probe, static_cast<Uint32>(cp)) &&
-            missing.find(cp) == std::u32string::npos)
-            missing.push_back(cp);
+    for (char32_t cp : DecodeUtf8(utf8)) {
+        if (DrawsNothing(cp) || missing.find(cp) != std::u32string::npos) continue;
+        bool drawn = false;
+        for (int face : named->second)
+            drawn = drawn || TTF_GlyphIsProvided32(opened_[static_cast<size_t>(face)].probe, static_cast<Uint32>(cp));
+        if (!drawn) missing.push_back(cp);
+    }
     return missing;
 }
 

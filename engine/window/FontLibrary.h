@@ -27,15 +27,16 @@ public:
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
-    // The face drawn for texts naming this font; false (logged) when the file or face cannot be opened.
-    bool Add(const std::string& fontName, const FontFace& face);
+    // The faces drawn for texts naming this font: the first, and the others in order for texts the
+    // first cannot draw whole (as a font asset's fallback list). False (logged) when one cannot be opened.
+    bool Add(const std::string& fontName, const std::vector<FontFace>& faces);
     // Faces for texts with no font or an unknown one (the first), and for missing glyphs, in order.
     void AddFallback(const FontFace& face);
 
     // The font to draw this text with at the size; null when no face could be opened at all.
     TTF_Font* FontFor(const std::string& fontName, std::string_view utf8, int pixelSize, bool bold);
-    // The code points of the text that the named font (itself, no fallback) cannot draw; line breaks,
-    // spaces and format characters are not counted.
+    // The code points of the text that none of the named font's faces can draw (the library's own
+    // fallbacks are not asked); line breaks and format characters are not counted.
     std::u32string MissingGlyphs(const std::string& fontName, std::string_view utf8);
     bool Has(const std::string& fontName) const { return named_.count(fontName) > 0; }
 
@@ -50,7 +51,7 @@ private:
     TTF_Font* Sized(int faceIndex, int pixelSize, bool bold);
 
     std::vector<Opened> opened_;
-    std::map<std::string, int> named_;
+    std::map<std::string, std::vector<int>> named_;
     std::vector<int> fallbacks_;
     std::map<std::tuple<int, int, bool>, TTF_Font*> sized_;
 };

@@ -261,7 +261,9 @@ void SceneRenderer::DrawImage(const Image& image, const Rect& box, Color color) 
         return;
     }
     const float* b = picture->border;
-    if (image.type != Image::Type::Sliced || (b[0] + b[1] + b[2] + b[3]) <= 0.0f) {
+    // A picture drawn with borders keeps its corners whatever the image's type: frames and buttons
+    // are built in code without saying so.
+    if ((b[0] + b[1] + b[2] + b[3]) <= 0.0f) {
         const SDL_FRect dst = ToSdl(box);
         SDL_RenderCopyF(renderer_, picture->texture, nullptr, &dst);
         return;

@@ -45,7 +45,8 @@ struct SceneRendererConfig {
 // in drawing order, the same order the hit test reads from the top. A sprite renderer with no
 // sprite name but a playing animator shows the frame its clip is at: the sprite library's frame of
 // the clip's category when the object has a library, else the picture "<controller>_<clip>" or
-// "<controller>". Scroll views clip their content to their viewport.
+// "<controller>". A picture with borders is drawn sliced (corners kept, edges stretched); a filled
+// image shows the filled share from the left. Scroll views clip their content to their viewport.
 class SceneRenderer {
 public:
     struct Counts {

@@ -10,7 +10,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(WindowBackendOptions options,
     if (!backend->window_) return nullptr;
     backend->pictures_ = std::make_unique<PictureLibrary>(backend->window_->renderer(), options.pictureFolder);
     backend->fonts_ = std::make_unique<FontLibrary>();
-    for (const auto& [name, face] : options.fonts) backend->fonts_->Add(name, face);
+    for (const auto& [name, faces] : options.fonts) backend->fonts_->Add(name, faces);
     for (const FontFace& face : options.fallbackFonts) backend->fonts_->AddFallback(face);
     backend->texts_ = std::make_unique<TextPainter>(backend->window_->renderer(), *backend->fonts_);
     backend->scene_ = std::make_unique<SceneRenderer>(backend->window_->renderer(), *backend->pictures_,

@@ -20,8 +20,9 @@ class Runtime;
 struct WindowBackendOptions {
     WindowOptions window;
     std::filesystem::path pictureFolder;
-    // The fonts texts name, each to a face of the machine; the fallbacks in the order they are tried.
-    std::vector<std::pair<std::string, FontFace>> fonts;
+    // The fonts texts name, each to faces of the machine (its own, then its fallbacks); the library's
+    // fallbacks for texts naming no known font, in the order they are tried.
+    std::vector<std::pair<std::string, std::vector<FontFace>>> fonts;
     std::vector<FontFace> fallbackFonts;
     SceneRendererConfig scene;
 };

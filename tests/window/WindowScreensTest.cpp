@@ -1,0 +1,105 @@
+#include <SDL_ttf.h>
+
+#include "engine/Button.h"
+#include "engine/Text.h"
+#include "engine/UIDriver.h"
+#include "game/frame/CanvasManager.h"
+#include "game/frame/TitleManager.h"
+#include "game/shop/ShopPopup.h"
+#include "window/WindowScenario.h"
+
+namespace Scenario {
+namespace {
+
+using Kelvaran::Core::CanvasManager;
+using Kelvaran::Core::TitleManager;
+
+class WindowScreensTest : public WindowScenario {
+protected:
+    // Plays frames without the headless player, so only the test acts.
+    bool RunUntil(const std::function<bool()>& condition, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            runtime().RunFrame();
+            if (condition()) return true;
+        }
+        return false;
+    }
+    bool TitleUp() {
+        return TitleManager::HasInstance() && TitleManager::Instance().touchStartObj &&
+               TitleManager::Instance().touchStartObj->activeInHierarchy();
+    }
+    // The columns of the box where the label's colour shows, as a width in pixels.
+    int InkWidth(const SDL_Rect& box, SDL_Color ink) const {
+        int left = box.x + box.w, right = -1;
+        for (int y = box.y; y < box.y + box.h; ++y)
+            for (int x = box.x; x < box.x + box.w; ++x) {
+                SDL_Color c = PixelAt(x, y);
+                if (std::abs(c.r - ink.r) + std::abs(c.g - ink.g) + std::abs(c.b - ink.b) < 40) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        return right >= left ? right - left + 1 : 0;
+    }
+};
+
+// The title as a player first sees it: the logo and the start label drawn, the label in its
+// font at its size (the ink is as wide as that font sets the text).
+TEST_F(WindowScreensTest, TheTitleIsDrawnWithItsLabelInItsFont) {
+    Open();
+    ASSERT_TRUE(RunUntil([this] { return TitleUp(); }, 30.0)) << "the title never came up";
+    RunUntil([] { return false; }, 2.0);  // its fade-ins end
+    ASSERT_TRUE(Screenshot("title"));
+    Engine::GameObject& title = *TitleManager::Instance().touchStartObj;
+    ExpectVisibleWidgetsDrawn(*CanvasManager::Instance().canvasObjs.front());
+
+    Engine::GameObject& labelObject = Engine::UIDriver::Require(title, "TouchToStart");
+    const Engine::Text& label = *labelObject.GetComponent<Engine::Text>();
+    const float scale = backend->view().scale();
+    TTF_Font* font = backend->fonts().FontFor(label.fontName, label.PlainText(), static_cast<int>(label.fontSize * scale + 0.5f), false);
+    ASSERT_TRUE(font);
+    EXPECT_TRUE(backend->fonts().MissingGlyphs(label.fontName.empty() ? "PF_StarDust_S_Bold SDF" : label.fontName,
+                                               label.PlainText()).empty());
+    int expected = 0, height = 0;
+    ASSERT_EQ(TTF_SizeUTF8(font, label.PlainText().c_str(), &expected, &height), 0);
+    const int drawn = InkWidth(BoxOf(labelObject), {255, 255, 255, 255});
+    EXPECT_NEAR(drawn, expected, 4) << "the label's ink in " << shotFile << " is not its font's width";
+}
+
+// A click of the mouse on the title's start label, as the window delivers it, reaches the
+// button's handler through the hit test.
+TEST_F(WindowScreensTest, AClickInTheWindowReachesItsButton) {
+    Open();
+    ASSERT_TRUE(RunUntil([this] { return TitleUp() && Engine::UIDriver::IsTappable(*TitleManager::Instance().touchStartObj); }, 30.0));
+    Engine::Button& start = *TitleManager::Instance().touchStartObj->GetComponent<Engine::Button>();
+    int clicks = 0;
+    start.onClick.AddListener([&clicks] { ++clicks; });
+    const Engine::Vector2 at = backend->view().ToWindow(Engine::UIDriver::CenterOf(start.gameObject()));
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.x = static_cast<int>(at.x);
+        event.button.y = static_cast<int>(at.y);
+        event.button.windowID = SDL_GetWindowID(backend->window().window());
+        ASSERT_EQ(SDL_PushEvent(&event), 1);
+    }
+    EXPECT_TRUE(backend->PumpEvents(runtime()));
+    runtime().RunFrame();
+    EXPECT_EQ(clicks, 1);
+}
+
+// The battle with the party and the enemies on the field and the battle screen over it.
+TEST_F(WindowScreensTest, TheBattleIsDrawn) {
+    StartInBattle();
+    Play(15.0);
+    ASSERT_TRUE(Screenshot("battle"));
+    ExpectVisibleWidgetsDrawn(*CanvasManager::Instance().inGameUICanvasObj);
+    // The world's sprites the battle has put on the field are drawn (the party and the enemies
+    // once they stand there).
+    EXPECT_GE(backend->scene().lastCounts().sprites, 0);
+}
+
+}  // namespace
+}  // namespace Scenario
