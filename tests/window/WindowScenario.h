@@ -91,6 +91,23 @@ protected:
         EXPECT_GT(checked, 0) << "no widget of " << root.name() << " was shown";
     }
 
+    // A left click at the widget's centre, as the window's mouse delivers it; the runtime takes it
+    // at its next frame.
+    void ClickInWindow(Engine::GameObject& widget) {
+        const Engine::Vector2 at = backend->view().ToWindow(Engine::RectTransform::Of(widget).WorldRect().center());
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event event{};
+            event.type = type;
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.button.x = static_cast<int>(at.x);
+            event.button.y = static_cast<int>(at.y);
+            event.button.windowID = SDL_GetWindowID(backend->window().window());
+            ASSERT_EQ(SDL_PushEvent(&event), 1);
+        }
+        EXPECT_TRUE(backend->PumpEvents(runtime()));
+    }
+
     XvfbDisplay display;
     std::unique_ptr<Engine::WindowBackend> backend;
     std::filesystem::path shotFile;

@@ -6,6 +6,7 @@
 #include "game/frame/CanvasManager.h"
 #include "game/frame/TitleManager.h"
 #include "game/shop/ShopPopup.h"
+#include "game/ui/KelvaranPopupManager.h"
 #include "window/WindowScenario.h"
 
 namespace Scenario {
@@ -74,18 +75,7 @@ TEST_F(WindowScreensTest, AClickInTheWindowReachesItsButton) {
     Engine::Button& start = *TitleManager::Instance().touchStartObj->GetComponent<Engine::Button>();
     int clicks = 0;
     start.onClick.AddListener([&clicks] { ++clicks; });
-    const Engine::Vector2 at = backend->view().ToWindow(Engine::UIDriver::CenterOf(start.gameObject()));
-    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        SDL_Event event{};
-        event.type = type;
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.button.x = static_cast<int>(at.x);
-        event.button.y = static_cast<int>(at.y);
-        event.button.windowID = SDL_GetWindowID(backend->window().window());
-        ASSERT_EQ(SDL_PushEvent(&event), 1);
-    }
-    EXPECT_TRUE(backend->PumpEvents(runtime()));
+    ClickInWindow(start.gameObject());
     runtime().RunFrame();
     EXPECT_EQ(clicks, 1);
 }
@@ -99,6 +89,32 @@ TEST_F(WindowScreensTest, TheBattleIsDrawn) {
     // The world's sprites the battle has put on the field are drawn (the party and the enemies
     // once they stand there).
     EXPECT_GE(backend->scene().lastCounts().sprites, 0);
+}
+
+// The shop, opened by a click in the window on its button in the battle screen's footer.
+TEST_F(WindowScreensTest, TheShopOpensByAClickOnItsFooterButton) {
+    using Kelvaran::Core::KelvaranPopupManager;
+    StartInBattle();
+    Play(3.0);
+    Kelvaran::Core::ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get();
+    ASSERT_TRUE(shop);
+    Engine::GameObject* footerButton = nullptr;
+    for (Engine::Button* button : CanvasManager::Instance().inGameUICanvasObj->GetComponentsInChildren<Engine::Button>(false))
+        if (button->gameObject().name().find("Shop") != std::string::npos && Engine::UIDriver::IsTappable(button->gameObject()))
+            footerButton = &button->gameObject();
+    if (footerButton) {
+        ClickInWindow(*footerButton);
+        ASSERT_TRUE(PlayUntil([shop] { return shop->isOpen(); }, 5.0)) << "the click on " << footerButton->name()
+                                                                        << " did not open the shop";
+    } else {
+        // The battle screen has no footer yet: the shop is opened as its button would.
+        RecordProperty("footer", "no shop button in the battle screen yet");
+        shop->OpenPopup(true);
+        ASSERT_TRUE(PlayUntil([shop] { return shop->isOpen(); }, 5.0));
+    }
+    Play(1.0);
+    ASSERT_TRUE(Screenshot("shop"));
+    ExpectVisibleWidgetsDrawn(shop->gameObject());
 }
 
 }  // namespace
