@@ -25,6 +25,8 @@ namespace Engine {
 namespace {
 
 constexpr float kInvisible = 1.0f / 512.0f;
+// World units per point of a world text's font size.
+constexpr float kWorldTextUnitsPerPoint = 0.1f;
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -155,17 +157,23 @@ void SceneRenderer::DrawWorld(const Runtime& runtime) {
         if (la != lb) return la < lb;
         return a->sortingOrder < b->sortingOrder;
     });
+    std::vector<Text*> texts;
+    for (Text* text : runtime.FindObjectsOfType<Text>(false))
+        if (text->isActiveAndEnabled() && !text->IsBeingDestroyed() && !text->text.empty() && text->color.a >= kInvisible &&
+            !Canvas::Of(text->gameObject()))
+            texts.push_back(text);
     bool drewAny = false;
     for (Camera* camera : runtime.FindObjectsOfType<Camera>(false)) {
         if (!camera->isActiveAndEnabled()) continue;
-        DrawWorldFrom({camera->viewPosition(), camera->orthographicSize, camera->cullingMask}, sprites);
+        DrawWorldFrom({camera->viewPosition(), camera->orthographicSize, camera->cullingMask}, sprites, texts);
         drewAny = true;
     }
     if (!drewAny && config_.fallbackView)
-        if (std::optional<WorldView> fallback = config_.fallbackView()) DrawWorldFrom(*fallback, sprites);
+        if (std::optional<WorldView> fallback = config_.fallbackView()) DrawWorldFrom(*fallback, sprites, texts);
 }
 
-void SceneRenderer::DrawWorldFrom(const WorldView& world, const std::vector<SpriteRenderer*>& sprites) {
+void SceneRenderer::DrawWorldFrom(const WorldView& world, const std::vector<SpriteRenderer*>& sprites,
+                                  const std::vector<Text*>& texts) {
     if (world.orthographicSize <= 0.0f) return;
     const Vector2 canvas = view_.canvasSize();
     const float unitsToCanvas = canvas.y * 0.5f / world.orthographicSize;
@@ -197,6 +205,23 @@ void SceneRenderer::DrawWorldFrom(const WorldView& world, const std::vector<Spri
         SDL_RenderCopyExF(renderer_, picture->texture, nullptr, &box, -WorldRotation(transform), nullptr,
                           static_cast<SDL_RendererFlip>(flip));
         ++counts_.sprites;
+    }
+    for (const Text* text : texts) {
+        if ((world.cullingMask & Layers::Bit(text->gameObject().layer())) == 0) continue;
+        const Vector2 at = text->transform().position();
+        const float pixels = text->fontSize * kWorldTextUnitsPerPoint * text->transform().lossyScale().y * unitsToCanvas *
+                             view_.scale();
+        const TextPainter::Painted* painted = texts_.Paint(text->text, text->fontName, pixels, 0.0f,
+                                                           TextAlignment::Center, text->color);
+        if (!painted) continue;
+        const Vector2 center = view_.ToWindow(Vector2{canvas.x * 0.5f + (at.x - world.center.x) * unitsToCanvas,
+                                                      canvas.y * 0.5f + (at.y - world.center.y) * unitsToCanvas});
+        SDL_SetTextureColorMod(painted->texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(painted->texture, Byte(text->color.a));
+        const SDL_FRect box{std::round(center.x - painted->width * 0.5f), std::round(center.y - painted->height * 0.5f),
+                            static_cast<float>(painted->width), static_cast<float>(painted->height)};
+        SDL_RenderCopyF(renderer_, painted->texture, nullptr, &box);
+        ++counts_.worldTexts;
     }
 }
 

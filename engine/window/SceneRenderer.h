@@ -47,12 +47,15 @@ struct SceneRendererConfig {
 // the clip's category when the object has a library, else the picture "<controller>_<clip>" or
 // "<controller>". A picture with borders is drawn sliced (corners kept, edges stretched); a filled
 // image shows the filled share from the left. Scroll views clip their content to their viewport.
+// A text outside any canvas lies in the world (floating numbers): centred on its object, a tenth
+// of its font size in world units high per line, over the sprites.
 class SceneRenderer {
 public:
     struct Counts {
         int sprites = 0;
         int images = 0;
         int texts = 0;
+        int worldTexts = 0;
     };
 
     SceneRenderer(SDL_Renderer* renderer, PictureLibrary& pictures, TextPainter& texts, SceneRendererConfig config);
@@ -68,7 +71,8 @@ public:
 
 private:
     void DrawWorld(const Runtime& runtime);
-    void DrawWorldFrom(const WorldView& view, const std::vector<SpriteRenderer*>& sprites);
+    void DrawWorldFrom(const WorldView& view, const std::vector<SpriteRenderer*>& sprites,
+                       const std::vector<Text*>& texts);
     void DrawCanvases(const Runtime& runtime);
     void DrawImage(const Image& image, const Rect& box, Color color);
     void DrawText(const Text& text, const Rect& box, Color color);
