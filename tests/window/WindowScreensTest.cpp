@@ -98,10 +98,14 @@ TEST_F(WindowScreensTest, TheShopOpensByAClickOnItsFooterButton) {
     Play(3.0);
     Kelvaran::Core::ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get();
     ASSERT_TRUE(shop);
+    // The footer's shop button, wherever the battle screen keeps it.
     Engine::GameObject* footerButton = nullptr;
-    for (Engine::Button* button : CanvasManager::Instance().inGameUICanvasObj->GetComponentsInChildren<Engine::Button>(false))
-        if (button->gameObject().name().find("Shop") != std::string::npos && Engine::UIDriver::IsTappable(button->gameObject()))
-            footerButton = &button->gameObject();
+    for (Engine::RectTransform* box : runtime().FindObjectsOfType<Engine::RectTransform>(false)) {
+        const std::string& name = box->gameObject().name();
+        if (name.find("Footer") != std::string::npos && name.find("Shop") != std::string::npos &&
+            Engine::UIDriver::IsTappable(box->gameObject()))
+            footerButton = &box->gameObject();
+    }
     if (footerButton) {
         ClickInWindow(*footerButton);
         ASSERT_TRUE(PlayUntil([shop] { return shop->isOpen(); }, 5.0)) << "the click on " << footerButton->name()
