@@ -7,6 +7,7 @@
 #include "engine/InputField.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
+#include "engine/Slider.h"
 #include "engine/UIFactory.h"
 #include "window/RendererFixture.h"
 
@@ -113,6 +114,38 @@ TEST_F(WindowInputTest, DraggingAScrollViewScrollsItWithoutATap) {
     Mouse(SDL_MOUSEBUTTONUP, moved);
     Deliver();
     EXPECT_EQ(clicks, 1);
+}
+
+// Holding the mouse button on a button is a hold, frame after frame, until it is let go; dragging
+// along a slider moves its value with the pointer.
+TEST_F(WindowInputTest, HoldsAndSlidersFollowTheMouse) {
+    GameObject& canvas = Engine::Canvas::CreateScreenCanvas(runtime.activeScene(), "Canvas", {1080, 1920});
+    Engine::Button& button = UIFactory::MakeButton(canvas.transform(), "Hold", {0.5f, 0.8f}, {300, 150}, {}, "", {});
+    float held = 0.0f;
+    int releases = 0;
+    button.onHold.AddListener([&held](float seconds) { held = seconds; });
+    button.onRelease.AddListener([&releases] { ++releases; });
+    GameObject& track = UIFactory::Box(canvas.transform(), "Track", {0.5f, 0.3f}, {600, 80});
+    UIFactory::AddImage(track, "Green");
+    Engine::Slider& slider = track.AddComponent<Engine::Slider>();
+    runtime.RunFrame();
+
+    const Vector2 at = Engine::RectTransform::Of(button.gameObject()).WorldRect().center();
+    Mouse(SDL_MOUSEBUTTONDOWN, at);
+    for (int i = 0; i < 30; ++i) Deliver();
+    EXPECT_GT(held, 0.4f);
+    EXPECT_EQ(releases, 0);
+    Mouse(SDL_MOUSEBUTTONUP, at);
+    Deliver();
+    EXPECT_EQ(releases, 1);
+
+    const Engine::Rect bar = Engine::RectTransform::Of(track).WorldRect();
+    Mouse(SDL_MOUSEBUTTONDOWN, {bar.x + 30, bar.center().y});
+    Mouse(SDL_MOUSEMOTION, {bar.x + bar.width * 0.75f, bar.center().y});
+    Deliver();
+    EXPECT_NEAR(slider.value(), 0.75f, 0.02f);
+    Mouse(SDL_MOUSEBUTTONUP, {bar.x + bar.width * 0.75f, bar.center().y});
+    Deliver();
 }
 
 // Text typed while a field is focused goes into it; backspace takes the last character back.
