@@ -5,7 +5,9 @@ edges, written as PNG; the same files come out on every run.
 
 Only what the game names is drawn: the icon folder, the frames of the heroes' and wings' sprite
 sets, the animated bodies (enemies, bosses, projectiles, explosions, the touch effect) and the
-screens' own sprites (UI_SPRITES below; a new screen sprite is one line there). Each family has
+screens' own sprites: those the game's code names as text (read from game/), each in the look
+UI_SPRITES gives it or, for a name not listed there, the look its name suggests (a button, a
+panel, a bar, an icon). Each family has
 one look: heroes by element colour and class silhouette, enemies as small creatures and bosses
 as crowned brutes in their element's colour, bullets as glowing shapes, explosions as bursts,
 icons as emblems on a tile, panels and buttons as rounded frames drawn sliced.
@@ -14,6 +16,7 @@ import hashlib
 import json
 import math
 import os
+import re
 import struct
 import sys
 import zlib
@@ -755,6 +758,75 @@ def ui_picture(look, colour):
     raise ValueError("unknown look " + look)
 
 
+def look_by_name(name):
+    """The look a screen sprite's name suggests, for names UI_SPRITES does not list."""
+    lower = name.lower()
+    for words, look in ((("fill", "gauge", "bar"), ("bar", 0x4FB8F0)), (("button", "tab", "toggle"), ("button", 0x5F7FA0)),
+                        (("frame", "border", "outline"), ("frame", 0xE9EEF5)),
+                        (("background", "panel", "body", "header", "row", "cell", "window", "bg"), ("panel", 0x3A4A6A)),
+                        (("lock",), ("emblem:lock", 0x6A7280)), (("check",), ("emblem:check", 0x4CB35A))):
+        if any(w in lower for w in words):
+            return look
+    return ("emblem:star", 0xF2B632)
+
+
+def code_sprite_names():
+    """Sprite names the game's code writes as text: the sprite of UIFactory::AddImage (its second
+    argument) and texts given to a `spriteName` or `sprite`."""
+    names = set()
+    for folder, _, files in os.walk(os.path.join(ROOT, "game")):
+        for file in sorted(files):
+            if not file.endswith(".cpp"):
+                continue
+            with open(os.path.join(folder, file), encoding="utf-8") as f:
+                code = f.read()
+            for match in re.finditer(r"(?:spriteName|->sprite|\.sprite)\s*=\s*\"([\w\-]+)\"", code):
+                names.add(match.group(1))
+            start = 0
+            while True:
+                at = code.find("AddImage(", start)
+                if at < 0:
+                    break
+                args = call_arguments(code, at + len("AddImage("))
+                start = at + 1
+                if len(args) >= 2 and re.fullmatch(r'"[\w\-]+"', args[1].strip()):
+                    names.add(args[1].strip()[1:-1])
+    return names
+
+
+def call_arguments(code, i):
+    """The top-level arguments of the call whose "(" ends just before i."""
+    args, depth, current, quote = [], 0, "", False
+    while i < len(code):
+        ch = code[i]
+        if quote:
+            current += ch
+            if ch == "\\":
+                current += code[i + 1]
+                i += 1
+            elif ch == '"':
+                quote = False
+        elif ch == '"':
+            quote = True
+            current += ch
+        elif ch in "([{":
+            depth += 1
+            current += ch
+        elif ch in ")]}":
+            if depth == 0:
+                args.append(current)
+                return args
+            depth -= 1
+            current += ch
+        elif ch == "," and depth == 0:
+            args.append(current)
+            current = ""
+        else:
+            current += ch
+        i += 1
+    return args
+
+
 # ---- what the game names ----------------------------------------------------------------------
 
 def load(path):
@@ -846,7 +918,10 @@ def build():
         elif name == "TouchEffect":
             put("effects/TouchEffect.png", touch_effect_picture(), [name])
 
-    for name, (look, colour) in sorted(UI_SPRITES.items()):
+    for name in sorted(set(UI_SPRITES) | code_sprite_names()):
+        if name in pictures:
+            continue
+        look, colour = UI_SPRITES.get(name) or look_by_name(name)
         canvas, border = ui_picture(look, colour)
         put("ui/%s.png" % name, canvas, [name], border)
     return pictures, borders, files
