@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -47,10 +48,20 @@ void BM_DrawnBattleFrame(benchmark::State& state) {
     }
     runtime.RunFrames(60 * 20);  // the field fills
     backend->Draw(runtime);
+    using Clock = std::chrono::steady_clock;
+    double drawing = 0.0, presenting = 0.0;
     for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
         backend->Draw(runtime);
+        const Clock::time_point drawn = Clock::now();
         backend->Present();
+        drawing += std::chrono::duration<double, std::milli>(drawn - start).count();
+        presenting += std::chrono::duration<double, std::milli>(Clock::now() - drawn).count();
     }
+    // The scene walked and its drawing queued; then the queue carried out and shown (the software
+    // renderer draws the pixels when the frame is presented).
+    state.counters["draw_ms"] = drawing / static_cast<double>(state.iterations());
+    state.counters["present_ms"] = presenting / static_cast<double>(state.iterations());
     state.counters["sprites"] = backend->scene().lastCounts().sprites;
     state.counters["images"] = backend->scene().lastCounts().images;
     state.counters["texts"] = backend->scene().lastCounts().texts;

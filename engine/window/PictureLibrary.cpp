@@ -57,8 +57,11 @@ PictureLibrary::PictureLibrary(SDL_Renderer* renderer, std::filesystem::path fol
 }
 
 PictureLibrary::~PictureLibrary() {
-    for (auto& [file, picture] : loaded_)
-        if (picture) SDL_DestroyTexture(picture->texture);
+    for (auto& [file, picture] : loaded_) {
+        if (!picture) continue;
+        SDL_DestroyTexture(picture->texture);
+        SDL_FreeSurface(picture->pixels);
+    }
 }
 
 const Picture* PictureLibrary::Find(const std::string& spriteName) {
@@ -75,14 +78,20 @@ const Picture* PictureLibrary::Load(const std::string& file) {
     auto found = loaded_.find(file);
     if (found != loaded_.end()) return found->second ? &*found->second : nullptr;
     std::optional<Picture> picture;
-    SDL_Texture* texture = IMG_LoadTexture(renderer_, (folder_ / file).string().c_str());
+    SDL_Surface* loaded = IMG_Load((folder_ / file).string().c_str());
+    SDL_Surface* pixels = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (loaded) SDL_FreeSurface(loaded);
+    SDL_Texture* texture = pixels ? SDL_CreateTextureFromSurface(renderer_, pixels) : nullptr;
     if (!texture) {
         Log::Error(fmt::format("pictures: cannot read {}: {}", (folder_ / file).string(), IMG_GetError()));
+        if (pixels) SDL_FreeSurface(pixels);
     } else {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         picture.emplace();
         picture->texture = texture;
-        SDL_QueryTexture(texture, nullptr, nullptr, &picture->width, &picture->height);
+        picture->pixels = pixels;
+        picture->width = pixels->w;
+        picture->height = pixels->h;
         if (auto border = borders_.find(file); border != borders_.end())
             for (size_t i = 0; i < 4; ++i) picture->border[i] = border->second[i];
     }

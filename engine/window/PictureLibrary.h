@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace Engine {
@@ -17,9 +18,11 @@ namespace Engine {
 // border widths that keep their size (left, bottom, right, top).
 struct Picture {
     SDL_Texture* texture = nullptr;
+    SDL_Surface* pixels = nullptr;  // the same picture in memory (RGBA), for copies at other sizes
     int width = 0;
     int height = 0;
     float border[4] = {0, 0, 0, 0};
+    bool sliced() const { return border[0] + border[1] + border[2] + border[3] > 0.0f; }
 };
 
 // The pictures of sprites by name. A folder holds the picture files and pictures.json:

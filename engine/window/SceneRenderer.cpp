@@ -18,6 +18,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "engine/window/PictureLibrary.h"
+#include "engine/window/ScaledPictures.h"
 #include "engine/window/TextPainter.h"
 
 namespace Engine {
@@ -83,7 +84,18 @@ float WorldRotation(const Transform& transform) {
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, PictureLibrary& pictures, TextPainter& texts,
                              SceneRendererConfig config)
     : renderer_(renderer), pictures_(pictures), texts_(texts), config_(std::move(config)),
-      view_(config_.canvasSize, static_cast<int>(config_.canvasSize.x), static_cast<int>(config_.canvasSize.y)) {}
+      view_(config_.canvasSize, static_cast<int>(config_.canvasSize.x), static_cast<int>(config_.canvasSize.y)) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+        // The window's own format with an alpha channel, so a copy needs no conversion.
+        SDL_Window* window = SDL_RenderGetWindow(renderer_);
+        const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : SDL_PIXELFORMAT_UNKNOWN;
+        const bool argb = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+        scaled_ = std::make_unique<ScaledPictures>(renderer_, argb ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888);
+    }
+}
+
+SceneRenderer::~SceneRenderer() = default;
 
 CanvasView SceneRenderer::ViewFor(int windowWidth, int windowHeight) const {
     return CanvasView(config_.canvasSize, windowWidth, windowHeight);
@@ -108,6 +120,50 @@ void SceneRenderer::Draw(const Runtime& runtime) {
     DrawCanvases(runtime);
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_.EndFrame();
+    if (scaled_) scaled_->EndFrame();
+}
+
+void SceneRenderer::Blit(const Picture& picture, const Rect& box, Color color, bool mirrorX, bool mirrorY,
+                         float degrees, bool sliced, float fill) {
+    if (!scaled_) {
+        SDL_Texture* texture = picture.texture;
+        Tint(texture, color);
+        const SDL_FRect dst{box.x, box.y, box.width * fill, box.height};
+        if (fill < 1.0f) {
+            const SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(picture.width * fill))), picture.height};
+            SDL_RenderCopyF(renderer_, texture, &src, &dst);
+            return;
+        }
+        int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
+        if (flip || std::fabs(degrees) > 0.01f)
+            SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+        else
+            SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+        return;
+    }
+    // Whole pixels, so the copy lands one to one.
+    const SDL_Rect at = PixelRect(box);
+    ScaledPictures::Look look;
+    look.width = static_cast<int>(std::lround(box.width));
+    look.height = static_cast<int>(std::lround(box.height));
+    look.mirrorX = mirrorX;
+    look.mirrorY = mirrorY;
+    look.borderScale = sliced ? view_.scale() : 0.0f;
+    const float turn = std::remainder(degrees, 360.0f);
+    look.degrees = static_cast<int>(std::lround(turn / ScaledPictures::kTurnStep)) * ScaledPictures::kTurnStep;
+    look.tint = (static_cast<uint32_t>(Byte(color.r)) << 24) | (static_cast<uint32_t>(Byte(color.g)) << 16) |
+                (static_cast<uint32_t>(Byte(color.b)) << 8) | Byte(color.a);
+    SDL_Texture* texture = scaled_->Get(picture, look);
+    if (!texture) return;
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    const int x = static_cast<int>(std::lround(box.x + box.width * 0.5f - w * 0.5f));
+    const int y = static_cast<int>(std::lround(box.y + box.height * 0.5f - h * 0.5f));
+    const int shown = fill < 1.0f ? static_cast<int>(std::lround(w * fill)) : w;
+    if (shown <= 0) return;
+    const SDL_Rect src{0, 0, shown, h};
+    const SDL_Rect dst{look.degrees == 0 ? at.x : x, look.degrees == 0 ? at.y : y, shown, h};
+    SDL_RenderCopy(renderer_, texture, &src, &dst);
 }
 
 int SceneRenderer::SortingLayerIndex(const std::string& name) const {
@@ -197,13 +253,8 @@ void SceneRenderer::DrawWorldFrom(const WorldView& world, const std::vector<Spri
         if (center.x + reach < area.x || center.x - reach > area.x + area.width || center.y + reach < area.y ||
             center.y - reach > area.y + area.height)
             continue;
-        const SDL_FRect box{center.x - w * 0.5f, center.y - h * 0.5f, w, h};
-        int flip = SDL_FLIP_NONE;
-        if (sprite->flipX != (scale.x < 0.0f)) flip |= SDL_FLIP_HORIZONTAL;
-        if (sprite->flipY != (scale.y < 0.0f)) flip |= SDL_FLIP_VERTICAL;
-        Tint(picture->texture, sprite->color);
-        SDL_RenderCopyExF(renderer_, picture->texture, nullptr, &box, -WorldRotation(transform), nullptr,
-                          static_cast<SDL_RendererFlip>(flip));
+        Blit(*picture, Rect{center.x - w * 0.5f, center.y - h * 0.5f, w, h}, sprite->color,
+             sprite->flipX != (scale.x < 0.0f), sprite->flipY != (scale.y < 0.0f), WorldRotation(transform), false, 1.0f);
         ++counts_.sprites;
     }
     for (const Text* text : texts) {
@@ -275,25 +326,18 @@ void SceneRenderer::DrawImage(const Image& image, const Rect& box, Color color) 
         FillBox(box, color);
         return;
     }
-    Tint(picture->texture, color);
-    const float pw = static_cast<float>(picture->width), ph = static_cast<float>(picture->height);
-    if (image.type == Image::Type::Filled) {
-        const float fill = std::clamp(image.fillAmount(), 0.0f, 1.0f);
-        if (fill <= 0.0f) return;
-        const SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(pw * fill))), picture->height};
-        const SDL_FRect dst{box.x, box.y, box.width * fill, box.height};
-        SDL_RenderCopyF(renderer_, picture->texture, &src, &dst);
-        return;
-    }
-    const float* b = picture->border;
+    const float fill = image.type == Image::Type::Filled ? std::clamp(image.fillAmount(), 0.0f, 1.0f) : 1.0f;
+    if (fill <= 0.0f) return;
     // A picture drawn with borders keeps its corners whatever the image's type: frames and buttons
     // are built in code without saying so.
-    if ((b[0] + b[1] + b[2] + b[3]) <= 0.0f) {
-        const SDL_FRect dst = ToSdl(box);
-        SDL_RenderCopyF(renderer_, picture->texture, nullptr, &dst);
+    const bool sliced = picture->sliced();
+    if (!sliced || scaled_ || image.type == Image::Type::Filled) {
+        Blit(*picture, box, color, false, false, 0.0f, sliced, fill);
         return;
     }
-    // Nine pieces: the corners keep their size (in canvas units), the edges and middle stretch.
+    Tint(picture->texture, color);
+    const float* b = picture->border;
+    const float pw = static_cast<float>(picture->width), ph = static_cast<float>(picture->height);
     const float s = view_.scale();
     const float left = std::min(b[0] * s, box.width * 0.5f), right = std::min(b[2] * s, box.width * 0.5f);
     const float top = std::min(b[3] * s, box.height * 0.5f), bottom = std::min(b[1] * s, box.height * 0.5f);

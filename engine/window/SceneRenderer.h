@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@ namespace Engine {
 class Image;
 class PictureLibrary;
 class Runtime;
+class ScaledPictures;
+struct Picture;
 class SpriteRenderer;
 class Text;
 class TextPainter;
@@ -59,6 +62,7 @@ public:
     };
 
     SceneRenderer(SDL_Renderer* renderer, PictureLibrary& pictures, TextPainter& texts, SceneRendererConfig config);
+    ~SceneRenderer();
 
     // Draws one frame into the renderer's target (not presented).
     void Draw(const Runtime& runtime);
@@ -77,6 +81,9 @@ private:
     void DrawImage(const Image& image, const Rect& box, Color color);
     void DrawText(const Text& text, const Rect& box, Color color);
     void FillBox(const Rect& box, Color color);
+    // The picture in the box: through copies made at the drawn size on the software renderer.
+    void Blit(const Picture& picture, const Rect& box, Color color, bool mirrorX, bool mirrorY, float degrees,
+              bool sliced, float fill);
     int SortingLayerIndex(const std::string& name) const;
 
     SDL_Renderer* renderer_;
@@ -85,6 +92,7 @@ private:
     SceneRendererConfig config_;
     CanvasView view_;
     Counts counts_;
+    std::unique_ptr<ScaledPictures> scaled_;  // only on the software renderer
 };
 
 }  // namespace Engine

@@ -17,7 +17,8 @@
 #include "window/XvfbDisplay.h"
 
 // A window on a virtual display over a hand-built scene, with a picture folder of plain colours:
-// "Red", "Blue" and "Green" squares of 8 pixels.
+// "Red", "Blue", "Green" and "White" squares of 8 pixels, and "Halves", red on the left and blue on
+// the right.
 class RendererFixture : public ::testing::Test {
 protected:
     static constexpr int kWidth = 540;
@@ -32,8 +33,11 @@ protected:
         Square("Red", 0xFF0000);
         Square("Blue", 0x0000FF);
         Square("Green", 0x00FF00);
+        Square("White", 0xFFFFFF);
+        Square("Halves", 0xFF0000, 0x0000FF);
         std::ofstream(pictures / "pictures.json")
-            << R"({"pixelsPerUnit": 8, "pictures": {"Red": "Red.png", "Blue": "Blue.png", "Green": "Green.png"}})";
+            << R"({"pixelsPerUnit": 8, "pictures": {"Red": "Red.png", "Blue": "Blue.png", "Green": "Green.png",)"
+            << R"( "White": "White.png", "Halves": "Halves.png"}})";
         Engine::WindowBackendOptions options;
         options.window.width = kWidth;
         options.window.height = kHeight;
@@ -50,9 +54,14 @@ protected:
         std::filesystem::remove_all(pictures);
     }
 
-    void Square(const std::string& name, Uint32 rgb) {
+    // An 8-pixel square, its right half in the second colour.
+    void Square(const std::string& name, Uint32 rgb, Uint32 right = 0x1000000) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, (rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255, 255));
+        if (right <= 0xFFFFFF) {
+            SDL_Rect half{4, 0, 4, 8};
+            SDL_FillRect(s, &half, SDL_MapRGBA(s->format, (right >> 16) & 255, (right >> 8) & 255, right & 255, 255));
+        }
         IMG_SavePNG(s, (pictures / (name + ".png")).string().c_str());
         SDL_FreeSurface(s);
     }

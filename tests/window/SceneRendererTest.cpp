@@ -110,6 +110,33 @@ TEST_F(SceneRendererTest, TheWorldIsDrawnThroughItsCamera) {
     EXPECT_EQ(ColourAt(540, 960), kGreen);
 }
 
+// Sprites are drawn mirrored by their flags or a negative scale, turned with their object, and
+// tinted by their colour.
+TEST_F(SceneRendererTest, SpritesAreMirroredTurnedAndTinted) {
+    GameObject& eye = runtime.activeScene().CreateGameObject("Camera");
+    eye.AddComponent<Engine::Camera>().orthographicSize = 5;
+    // Each square is one unit (192 canvas points) wide; its halves are 96 points each.
+    Engine::SpriteRenderer& plain = Sprite("Halves", {-2, 0});
+    Engine::SpriteRenderer& flipped = Sprite("Halves", {0, 0});
+    flipped.flipX = true;
+    Engine::SpriteRenderer& mirrored = Sprite("Halves", {2, 0});
+    mirrored.transform().localScale = {-1, 1};
+    Engine::SpriteRenderer& turned = Sprite("Halves", {0, 3});
+    turned.transform().localRotation = 180.0f;
+    Engine::SpriteRenderer& tinted = Sprite("White", {0, -3});
+    tinted.color = Color{0, 1, 0, 1};
+    const float x0 = 540, y0 = 960, unit = 192;
+    EXPECT_EQ(ColourAt(x0 - 2 * unit - 48, y0), kRed);
+    EXPECT_EQ(ColourAt(x0 - 2 * unit + 48, y0), kBlue);
+    EXPECT_EQ(ColourAt(x0 - 48, y0), kBlue);
+    EXPECT_EQ(ColourAt(x0 + 48, y0), kRed);
+    EXPECT_EQ(ColourAt(x0 + 2 * unit - 48, y0), kBlue);
+    EXPECT_EQ(ColourAt(x0 - 48, y0 + 3 * unit), kBlue);
+    EXPECT_EQ(ColourAt(x0 + 48, y0 + 3 * unit), kRed);
+    EXPECT_EQ(ColourAt(x0, y0 - 3 * unit), kGreen);
+    (void)plain;
+}
+
 // A body with no sprite of its own shows the frame of its sprite set that its animator's clip is at.
 TEST_F(SceneRendererTest, AnAnimatedBodyShowsItsClipsFrame) {
     Engine::AnimatorControllerDefinition definition;
