@@ -106,6 +106,7 @@ void SceneRenderer::Draw(const Runtime& runtime) {
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     view_ = ViewFor(width, height);
     counts_ = {};
+    firstView_.reset();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -228,9 +229,18 @@ void SceneRenderer::DrawWorld(const Runtime& runtime) {
         if (std::optional<WorldView> fallback = config_.fallbackView()) DrawWorldFrom(*fallback, sprites, texts);
 }
 
+std::optional<Vector2> SceneRenderer::WorldToWindow(Vector2 world) const {
+    if (!firstView_) return std::nullopt;
+    const Vector2 canvas = view_.canvasSize();
+    const float unitsToCanvas = canvas.y * 0.5f / firstView_->orthographicSize;
+    return view_.ToWindow(Vector2{canvas.x * 0.5f + (world.x - firstView_->center.x) * unitsToCanvas,
+                                  canvas.y * 0.5f + (world.y - firstView_->center.y) * unitsToCanvas});
+}
+
 void SceneRenderer::DrawWorldFrom(const WorldView& world, const std::vector<SpriteRenderer*>& sprites,
                                   const std::vector<Text*>& texts) {
     if (world.orthographicSize <= 0.0f) return;
+    if (!firstView_) firstView_ = world;
     const Vector2 canvas = view_.canvasSize();
     const float unitsToCanvas = canvas.y * 0.5f / world.orthographicSize;
     const Rect area = view_.windowArea();

@@ -72,6 +72,9 @@ public:
     const Counts& lastCounts() const { return counts_; }
     // The picture a sprite renderer shows now; empty for none.
     std::string SpriteNameOf(const SpriteRenderer& renderer) const;
+    // Where a world point was drawn in the window in the last frame (through its first view of
+    // the world); empty when no world was drawn.
+    std::optional<Vector2> WorldToWindow(Vector2 world) const;
 
 private:
     void DrawWorld(const Runtime& runtime);
@@ -92,6 +95,7 @@ private:
     SceneRendererConfig config_;
     CanvasView view_;
     Counts counts_;
+    std::optional<WorldView> firstView_;
     std::unique_ptr<ScaledPictures> scaled_;  // only on the software renderer
 };
 

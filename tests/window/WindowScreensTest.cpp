@@ -1,6 +1,8 @@
 #include <SDL_ttf.h>
 
 #include "engine/Button.h"
+#include "engine/SpriteRenderer.h"
+#include "game/combat/KelvaranCharacter.h"
 #include "engine/Text.h"
 #include "engine/UIDriver.h"
 #include "game/frame/CanvasManager.h"
@@ -80,15 +82,29 @@ TEST_F(WindowScreensTest, AClickInTheWindowReachesItsButton) {
     EXPECT_EQ(clicks, 1);
 }
 
-// The battle with the party and the enemies on the field and the battle screen over it.
+// The battle with the party and the enemies on the field and the battle screen over it: every
+// body standing in view shows its picture where it stands.
 TEST_F(WindowScreensTest, TheBattleIsDrawn) {
     StartInBattle();
     Play(15.0);
     ASSERT_TRUE(Screenshot("battle"));
     ExpectVisibleWidgetsDrawn(*CanvasManager::Instance().inGameUICanvasObj);
-    // The world's sprites the battle has put on the field are drawn (the party and the enemies
-    // once they stand there).
-    EXPECT_GE(backend->scene().lastCounts().sprites, 0);
+    int bodies = 0;
+    for (Kelvaran::Core::KelvaranCharacter* body : runtime().FindObjectsOfType<Kelvaran::Core::KelvaranCharacter>(false)) {
+        Engine::SpriteRenderer* sprite = body->characterSpriteRenderer;
+        if (!sprite || !sprite->isActiveAndEnabled()) continue;
+        const std::string name = backend->scene().SpriteNameOf(*sprite);
+        EXPECT_FALSE(name.empty()) << body->gameObject().name() << " shows no picture";
+        EXPECT_TRUE(backend->pictures().Has(name)) << name << " has no picture file";
+        const std::optional<Engine::Vector2> at = backend->scene().WorldToWindow(sprite->transform().position());
+        ASSERT_TRUE(at) << "the world was not drawn";
+        if (at->x < 8 || at->y < 8 || at->x > kWidth - 8 || at->y > kHeight - 8) continue;
+        EXPECT_GT(DrawnPixels({static_cast<int>(at->x) - 4, static_cast<int>(at->y) - 4, 8, 8}), 0)
+            << name << " is not drawn where " << body->gameObject().name() << " stands, in " << shotFile;
+        ++bodies;
+    }
+    RecordProperty("bodies_in_view", bodies);
+    EXPECT_EQ(backend->scene().lastCounts().sprites > 0, bodies > 0);
 }
 
 // The shop, opened by a click in the window on its button in the battle screen's footer.
