@@ -26,6 +26,8 @@ namespace Engine {
 namespace {
 
 constexpr float kInvisible = 1.0f / 512.0f;
+// The largest picture copy made at its drawn size, in pixels (16 MB).
+constexpr float kLargestCopyPixels = 4.0f * 1024.0f * 1024.0f;
 // World units per point of a world text's font size.
 constexpr float kWorldTextUnitsPerPoint = 0.1f;
 
@@ -126,7 +128,9 @@ void SceneRenderer::Draw(const Runtime& runtime) {
 
 void SceneRenderer::Blit(const Picture& picture, const Rect& box, Color color, bool mirrorX, bool mirrorY,
                          float degrees, bool sliced, float fill) {
-    if (!scaled_) {
+    // A box far larger than the window (a long scroll view's back) is scaled while drawn instead.
+    const bool copyFits = box.width * box.height <= kLargestCopyPixels;
+    if (!scaled_ || !copyFits) {
         SDL_Texture* texture = picture.texture;
         Tint(texture, color);
         const SDL_FRect dst{box.x, box.y, box.width * fill, box.height};
