@@ -140,6 +140,8 @@ void BuildTitle(Engine::Scene& scene, Engine::Transform& uiRoot, CanvasManager& 
     Engine::Button& touchStart = UIFactory::MakeButton(titleCanvas.transform(), "TouchStart", {0.5f, 0.5f}, kScreen, {}, "",
                                                        [&title] { title.OnClickTouchStart(); });
     title.touchStartObj = &touchStart.gameObject();
+    // The whole screen takes the tap; only its label shows.
+    touchStart.gameObject().GetComponent<Engine::Image>()->color = Engine::Color{1, 1, 1, 0};
     Engine::GameObject& touchLabel = UIFactory::Box(touchStart.transform(), "TouchToStart", {0.5f, 0.2f}, {800, 80});
     UIFactory::AddText(touchLabel, "TOUCH TO START", 40);
     title.allTitleAnims.push_back(&FadeInAnimation(touchLabel, 0.8f));
