@@ -17,13 +17,14 @@ struct Options {
     uint64_t seed = 1;
     std::string dataDir = "data";
     std::string publisherAddress;
+    bool verbose = false;
 };
 
 void PrintHelp() {
     std::puts(
         "kelvaran - an idle role-playing game\n"
         "\n"
-        "usage: kelvaran [--headless] [--seconds N] [--seed S] [--data DIR] [--publisher URL]\n"
+        "usage: kelvaran [--headless] [--seconds N] [--seed S] [--data DIR] [--publisher URL] [--verbose]\n"
         "       kelvaran admin [--data DIR] ACTION ...   (operator actions on the local backend; admin --help)\n"
         "\n"
         "  --headless     run without a window on a simulated clock (the default)\n"
@@ -32,6 +33,7 @@ void PrintHelp() {
         "  --data DIR     folder for the settings, the save file and the local backend (default ./data)\n"
         "  --publisher URL  base address of the publisher service (maintenance and version gate);\n"
         "                 without it the game answers locally that it is open and current\n"
+        "  --verbose      print the game's own log lines too (they always go to DIR/kelvaran.log)\n"
         "  --help         show this text");
 }
 
@@ -49,6 +51,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
         }
         if (arg == "--headless") {
             options.headless = true;
+            continue;
+        }
+        if (arg == "--verbose") {
+            options.verbose = true;
             continue;
         }
         if (arg != "--seconds" && arg != "--seed" && arg != "--data" && arg != "--publisher") {
@@ -90,5 +96,5 @@ int main(int argc, char** argv) {
     Options options;
     if (auto exitCode = ParseOptions(argc, argv, options)) return *exitCode;
 
-    return RunHeadlessGame({options.seconds, options.seed, options.dataDir, options.publisherAddress});
+    return RunHeadlessGame({options.seconds, options.seed, options.dataDir, options.publisherAddress, options.verbose});
 }

@@ -51,6 +51,26 @@ struct CombatLinks {
 
     static CombatLinks& Current();
 
+    template <class F>
+    void VisitLinks(F&& f) const {
+        f("currentEnemyHealthBase", currentEnemyHealthBase);
+        f("modifyEnemyCnt", modifyEnemyCnt);
+        f("modifyCurrentSlayedEnemyCnt", modifyCurrentSlayedEnemyCnt);
+        f("currentEnemyCnt", currentEnemyCnt);
+        f("currentGoldBase", currentGoldBase);
+        f("currentBossGoldBase", currentBossGoldBase);
+        f("farmingChestLootChance", farmingChestLootChance);
+        f("currentBattleType", currentBattleType);
+        f("currentBattleDifficulty", currentBattleDifficulty);
+        f("updateBossUI", updateBossUI);
+        f("addDealingAmount", addDealingAmount);
+        f("setFollowersAlive", setFollowersAlive);
+        f("setAllPartyHeroShadowColor", setAllPartyHeroShadowColor);
+        f("flyKillRewardIcon", flyKillRewardIcon);
+        f("syncData", syncData);
+        f("currentBasicTutorialInnerIdx", currentBasicTutorialInnerIdx);
+    }
+
     BigDecimal EnemyHealthBase() const { return currentEnemyHealthBase ? currentEnemyHealthBase() : BigDecimal::One(); }
     BattleType BattleKind() const { return currentBattleType ? currentBattleType() : BattleType::Empty; }
     int32_t EnemyCount() const { return currentEnemyCnt ? currentEnemyCnt() : 0; }

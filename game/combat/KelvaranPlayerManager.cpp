@@ -51,18 +51,6 @@ KelvaranCharacterHealthPlayer* LeaderHealth(const Engine::Handle<KelvaranCharact
 void KelvaranPlayerManager::OnCreate() {
     WFSingleton<KelvaranPlayerManager>::OnCreate();
     specialSkillTierPowers.fill(0.0);
-    // The leader's health and stats reach the followers through the party's owner.
-    CombatLinks& links = CombatLinks::Current();
-    if (!links.setFollowersAlive) {
-        links.setFollowersAlive = [](bool alive) {
-            if (HasInstance()) Instance().SetFollowersAlive(alive);
-        };
-    }
-    if (!links.setAllPartyHeroShadowColor) {
-        links.setAllPartyHeroShadowColor = [](const Engine::Color& color) {
-            if (HasInstance()) Instance().SetAllPartyHeroShadowColor(color);
-        };
-    }
 }
 
 std::optional<double> KelvaranPlayerManager::GetPlayerHealthRatio() const {

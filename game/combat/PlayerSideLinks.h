@@ -37,6 +37,18 @@ struct PlayerSideLinks {
     std::function<void()> resetCameraTargetToPlayer;
 
     static PlayerSideLinks& Current();
+
+    template <class F>
+    void VisitLinks(F&& f) const {
+        f("pauseSkillCaster", pauseSkillCaster);
+        f("resumeSkillCaster", resumeSkillCaster);
+        f("playSynergyBuffAnim", playSynergyBuffAnim);
+        f("isPlayerBossAwayDoing", isPlayerBossAwayDoing);
+        f("playerFieldLayer", playerFieldLayer);
+        f("linkPlayerCharacterInputManager", linkPlayerCharacterInputManager);
+        f("startGetPlayerInputRoutine", startGetPlayerInputRoutine);
+        f("resetCameraTargetToPlayer", resetCameraTargetToPlayer);
+    }
 };
 
 }  // namespace Kelvaran::Core

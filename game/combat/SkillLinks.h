@@ -16,6 +16,12 @@ struct SkillLinks {
 
     static SkillLinks& Current();
 
+    template <class F>
+    void VisitLinks(F&& f) const {
+        f("maxSynergyClass", maxSynergyClass);
+        f("skillSetDamageDelta", skillSetDamageDelta);
+    }
+
     double SkillSetDamageDelta(int32_t setNum) const { return skillSetDamageDelta ? skillSetDamageDelta(setNum) : 1.0; }
     SynergyAttribute MaxSynergyClass() const { return maxSynergyClass ? maxSynergyClass() : SynergyAttribute::All; }
 };

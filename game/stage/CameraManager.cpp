@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/Time.h"
+#include "engine/Transform.h"
+#include "game/combat/KelvaranCharacter.h"
+#include "game/combat/KelvaranPlayerManager.h"
 
 namespace Kelvaran::Core {
 
@@ -38,6 +41,11 @@ void CameraManager::PlayZoom(float from, float to, float zoomSpeed, float preDel
 void CameraManager::StopZoom() {
     if (_zoomRoutine) StopRoutine(*_zoomRoutine);
     _zoomRoutine.reset();
+}
+
+void CameraManager::ResetTargetToPlayer() {
+    KelvaranCharacter* leader = KelvaranPlayerManager::Instance().linkedCharacter.Get();
+    target = leader ? &leader->transform() : nullptr;
 }
 
 Engine::Routine CameraManager::ZoomRoutine(float from, float to, float zoomSpeed, float preDelay) {

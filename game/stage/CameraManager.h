@@ -2,8 +2,13 @@
 
 #include <optional>
 
+#include "engine/Object.h"
 #include "engine/Routine.h"
 #include "game/tools/WFSingleton.h"
+
+namespace Engine {
+class Transform;
+}
 
 namespace Kelvaran::Core {
 
@@ -20,6 +25,8 @@ public:
     float orthographicSize = kStartOrthographicSize;
     float contentHeight = kStartOrthographicSize;
     bool isMainCameraEnabled = true;
+    // What the battle camera follows: the leader while a battle runs.
+    Engine::Handle<Engine::Transform> target;
     bool isZooming() const { return _zoomRoutine.has_value(); }
 
     void InvokeDisableMainCamera();
@@ -30,6 +37,8 @@ public:
     void PlayZoom(float from, float to, float zoomSpeed, float preDelay);
     // The height stays where it is.
     void StopZoom();
+    // The camera follows the spawned leader again (nothing while none is spawned).
+    void ResetTargetToPlayer();
 
 private:
     Engine::Routine ZoomRoutine(float from, float to, float zoomSpeed, float preDelay);

@@ -52,6 +52,11 @@ struct PlayerSideFixture : CombatRules::CombatFixture {
 
     PlayerSideFixture() {
         PlayerSideLinks::Current() = PlayerSideLinks{};
+        // The party's followers fall with the leader and take its shadow colour, as the game links them.
+        CombatLinks::Current().setFollowersAlive = [](bool alive) { KelvaranPlayerManager::Instance().SetFollowersAlive(alive); };
+        CombatLinks::Current().setAllPartyHeroShadowColor = [](const Engine::Color& color) {
+            KelvaranPlayerManager::Instance().SetAllPartyHeroShadowColor(color);
+        };
         if (!assets.HasSpriteLibraryAsset("CHAMP_001")) {
             EXPECT_FALSE(assets.SetSpriteLibraryAssets().has_value());
         }
