@@ -21,6 +21,44 @@ const std::map<std::string, std::string>& AllowedAbsences() {
 const std::set<std::string>& StillToBuild() {
     static const std::set<std::string> pending = {
         "UIManager.services.displayGuideQuest",  // the guide-quest banner
+        // Combat's links and the player brain, built in the combat branch; the battle branch
+        // wires them in the scene.
+        "CombatLinks.addDealingAmount",
+        "CombatLinks.cameraShakeSmallExplosion",
+        "CombatLinks.currentBasicTutorialInnerIdx",
+        "CombatLinks.currentBattleDifficulty",
+        "CombatLinks.currentBattleType",
+        "CombatLinks.currentBossGoldBase",
+        "CombatLinks.currentEnemyCnt",
+        "CombatLinks.currentEnemyHealthBase",
+        "CombatLinks.currentGoldBase",
+        "CombatLinks.farmingChestLootChance",
+        "CombatLinks.flyKillRewardIcon",
+        "CombatLinks.isAutoMoveOn",
+        "CombatLinks.isAutoSkillOn",
+        "CombatLinks.isBossUIShown",
+        "CombatLinks.modifyCurrentSlayedEnemyCnt",
+        "CombatLinks.modifyEnemyCnt",
+        "CombatLinks.syncData",
+        "CombatLinks.updateBossUI",
+        "KelvaranPlayerBrain",
+        "PlayerSideLinks.isPlayerBossAwayDoing",
+        "PlayerSideLinks.playSynergyBuffAnim",
+        "PlayerSideLinks.playerFieldLayer",
+        "PlayerSideLinks.resetCameraTargetToPlayer",
+        "PlayerSideLinks.setPlayerBossAwayDoing",
+        "SkillLinks.availableActiveSkillNums",
+        "SkillLinks.banActiveSkillSlot",
+        "SkillLinks.canUseBasicSkill",
+        "SkillLinks.dockSkill",
+        "SkillLinks.equippedSkillIndices",
+        "SkillLinks.maxSynergyClass",
+        "SkillLinks.maxSynergyElem",
+        "SkillLinks.showActiveSetFocus",
+        "SkillLinks.skillSetDamageDelta",
+        "SkillLinks.triggerCooldown",
+        "SkillLinks.unBanActiveSkillSlot",
+        "SkillLinks.updateMaxElemCooldownDimming",
     };
     return pending;
 }
