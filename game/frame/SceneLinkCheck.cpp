@@ -1,6 +1,7 @@
 #include "game/frame/SceneLinkCheck.h"
 
 #include "game/combat/CombatLinks.h"
+#include "game/combat/KelvaranPlayerBrain.h"
 #include "game/combat/PlayerSideLinks.h"
 #include "game/combat/SkillLinks.h"
 #include "game/stage/BattleManager.h"
@@ -23,6 +24,10 @@ std::vector<std::string> SceneLinkCheck::UnsetLinks() {
     Add(unset, CombatLinks::Current(), "CombatLinks");
     Add(unset, PlayerSideLinks::Current(), "PlayerSideLinks");
     Add(unset, SkillLinks::Current(), "SkillLinks");
+    if (KelvaranPlayerBrain::HasInstance())
+        Add(unset, KelvaranPlayerBrain::Instance().controls, "KelvaranPlayerBrain.controls");
+    else
+        unset.emplace_back("KelvaranPlayerBrain");
     if (KelvaranLevelManager::HasInstance()) Add(unset, KelvaranLevelManager::Instance().links(), "KelvaranLevelManager.links");
     if (BattleManager::HasInstance()) Add(unset, BattleManager::Instance().services(), "BattleManager.services");
     return unset;

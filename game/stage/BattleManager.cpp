@@ -15,7 +15,10 @@
 #include "game/combat/KelvaranBullet.h"
 #include "game/combat/KelvaranCharacter.h"
 #include "game/combat/KelvaranCharacterMovement.h"
+#include "game/combat/KelvaranCharacterPlayer.h"
 #include "game/combat/KelvaranInputManager.h"
+#include "game/combat/KelvaranPlayerBrain.h"
+#include "game/combat/KelvaranPlayerSkillCaster.h"
 #include "game/combat/KelvaranCharacterStatManager.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/frame/CORE_CONFIG.h"
@@ -137,6 +140,15 @@ void BattleManager::OnEnable() { Wrenfold::Tools::EventRegister::WFEventStartLis
 
 void BattleManager::OnDisable() { Wrenfold::Tools::EventRegister::WFEventStopListening<BattleEvent>(this); }
 
+void BattleManager::SetPlayerInputEnabled(bool value) {
+    if (KelvaranPlayerBrain::HasInstance()) KelvaranPlayerBrain::Instance().SetInputEnabled(value);
+}
+
+void BattleManager::EnablePlayerSkillCaster(bool value) {
+    if (KelvaranCharacterPlayer* leader = KelvaranPlayerManager::Instance().linkedPlayer())
+        if (KelvaranPlayerSkillCaster* caster = leader->playerSkillCaster) caster->SetEnabled(value);
+}
+
 bool BattleManager::IsBattleCanvasLoading() {
     return FlowManager::HasInstance() && !FlowManager::Instance().isBattleCanvasLoadingDone;
 }
@@ -186,6 +198,7 @@ void BattleManager::StartBattle(float startPreDelay) {
     KelvaranLevelManager& level = KelvaranLevelManager::Instance();
     level.StopLevelRoutine();
     ClearBattleObjs(false);
+    CallIfSet(services_.resetSkillCooldowns);
     auto& player = KelvaranPlayerManager::Instance();
     CameraManager* camera = CameraManager::HasInstance() ? &CameraManager::Instance() : nullptr;
     switch (currentBattleType) {
@@ -201,7 +214,7 @@ void BattleManager::StartBattle(float startPreDelay) {
             EnablePlayerCharacterInput();
             BattleEvent::Trigger(BattleEventType::StartBattle);
             BattleEvent::Trigger(BattleEventType::ResumeAllCharacters);
-            CallIfSet(services_.setPlayerSkillCasterEnabled, true);
+            EnablePlayerSkillCaster(true);
             ForceChangeAutoMoveWithDontSaveStatus(false);
             EnableBattleProgressUI(false);
             EnableBossUI(false);
@@ -538,7 +551,7 @@ void BattleManager::StoreAccountFlag(std::string_view suffix, bool value) {
 
 void BattleManager::SetAutoMoveState(bool value) {
     isAutoMoveOn = value;
-    CallIfSet(services_.setPlayerInputEnabled, !value);
+    SetPlayerInputEnabled(!value);
     KelvaranPlayerManager::Instance().EnableAutoMove(value);
 }
 

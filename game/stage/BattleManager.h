@@ -73,9 +73,8 @@ public:
         std::function<void(int32_t bestStage)> sendStageAnalytics;
         // A dungeon run cleared: the result popup settles it (kind 0 to 6, the run's level).
         std::function<void(int32_t dungeonTypeIdx, int32_t difficulty)> openDungeonResult;
-        // The player brain's joystick input and the player's skill caster (training starts here).
-        std::function<void(bool enabled)> setPlayerInputEnabled;
-        std::function<void(bool enabled)> setPlayerSkillCasterEnabled;
+        // The skill dock's cooldowns back to ready (every battle start).
+        std::function<void()> resetSkillCooldowns;
         std::function<void()> syncData;
         std::function<void()> uploadToServer;
         std::function<void()> uploadToServerAllData;
@@ -99,8 +98,7 @@ public:
             f("sendStageClearedLog", sendStageClearedLog);
             f("sendStageAnalytics", sendStageAnalytics);
             f("openDungeonResult", openDungeonResult);
-            f("setPlayerInputEnabled", setPlayerInputEnabled);
-            f("setPlayerSkillCasterEnabled", setPlayerSkillCasterEnabled);
+            f("resetSkillCooldowns", resetSkillCooldowns);
             f("syncData", syncData);
             f("uploadToServer", uploadToServer);
             f("uploadToServerAllData", uploadToServerAllData);
@@ -256,6 +254,10 @@ public:
     void LoadEnableAutoMove();
     void EnableAutoSkill(bool value);
 
+    // The player brain passes the joystick to the leader (off while auto move steers it).
+    static void SetPlayerInputEnabled(bool value);
+    // The spawned leader's skill caster may fire (a fight's start).
+    static void EnablePlayerSkillCaster(bool value);
     // The battle canvas is still fading in (the flow's flag; false without a flow).
     static bool IsBattleCanvasLoading();
     // Trait points of a stage clear at that best stage: max(1, best stage / 10).

@@ -7,11 +7,13 @@
 #include "engine/Image.h"
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/TouchJoystick.h"
 #include "engine/Transform.h"
 #include "game/combat/CombatLinks.h"
 #include "game/combat/Explosion.h"
 #include "game/combat/KelvaranCharacterTemplates.h"
 #include "game/combat/KelvaranPartyHero.h"
+#include "game/combat/KelvaranPlayerBrain.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/combat/PlayerSideLinks.h"
 #include "game/combat/PlayerSideTemplates.h"
@@ -21,6 +23,7 @@
 #include "game/data/SaveAndLoadManager.h"
 #include "game/data/ServerManager.h"
 #include "game/frame/CanvasManager.h"
+#include "game/heroes/KelvaranSkillDockManager.h"
 #include "game/heroes/KelvaranSynergyManager.h"
 #include "game/live/RankingPopup.h"
 #include "game/live/RatePopup.h"
@@ -107,6 +110,8 @@ void BattleWiring::Build(Engine::Scene& scene, Engine::Transform& managers, Canv
     BattleManager& battle = Built<BattleManager>(managers);
     KelvaranLevelManager& level = Built<KelvaranLevelManager>(managers);
     scene.CreateGameObject("BattleWatch", &managers).AddComponent<BattleWatch>();
+    KelvaranPlayerBrain& brain = scene.CreateGameObject("KelvaranPlayerBrain", &managers).AddComponent<KelvaranPlayerBrain>();
+    brain.controls.joystick = &canvases.touchControllerObj->AddComponent<Engine::TouchJoystick>();
     BuildField(scene, canvases.battlePlane->transform(), battle, Built<KelvaranPlayerManager>(managers));
     BattleHud::Build(ui.interfaceWrapper(InterfaceWrapperType::Progress)->transform(),
                      ui.interfaceWrapper(InterfaceWrapperType::AutoMove)->transform(),
@@ -168,6 +173,10 @@ void BattleWiring::LinkCombat() {
     links.currentBattleType = [] { return BattleManager::Instance().currentBattleType; };
     links.currentBattleDifficulty = [] { return BattleManager::Instance().currentBattleDifficulty; };
     links.updateBossUI = [](bool isDead) { BattleManager::Instance().UpdateBossUI(isDead); };
+    links.isAutoSkillOn = [] { return BattleManager::Instance().isAutoSkillOn; };
+    links.isAutoMoveOn = [] { return BattleManager::Instance().isAutoMoveOn; };
+    links.isBossUIShown = [] { return BattleManager::Instance().isBossUIShown; };
+    links.cameraShakeSmallExplosion = [] { CameraManager::Instance().CameraShake(CameraShakeType::SmallExplosion); };
     links.addDealingAmount = [](DealingType type, int32_t referenceIdx, const BigDecimal& amount) {
         DealingStatusManager::Instance().AddDealingAmount(type, referenceIdx, amount);
     };
@@ -191,6 +200,7 @@ void BattleWiring::LinkPlayerSide() {
         }
     };
     links.isPlayerBossAwayDoing = [] { return KelvaranLevelManager::Instance().isPlayerBossAwayDoing; };
+    links.setPlayerBossAwayDoing = [](bool doing) { KelvaranLevelManager::Instance().SetBossAwayDoing(doing); };
     links.playerFieldLayer = [] { return BattleManager::Instance().FieldLayer(BattleManager::kPlayerFieldLayer); };
     links.resetCameraTargetToPlayer = [] { CameraManager::Instance().ResetTargetToPlayer(); };
 }
@@ -198,6 +208,27 @@ void BattleWiring::LinkPlayerSide() {
 void BattleWiring::LinkSkills() {
     SkillLinks& links = SkillLinks::Current();
     links.maxSynergyClass = [] { return KelvaranSynergyManager::Instance().maxSynergyClass; };
+    links.maxSynergyElem = [] { return KelvaranSynergyManager::Instance().maxSynergyElem; };
+    links.skillSetDamageDelta = [](int32_t set) {
+        const auto& deltas = KelvaranSkillDockManager::Instance().skillSetDamageDelta;
+        return set >= 0 && set < static_cast<int32_t>(deltas.size()) ? deltas[static_cast<size_t>(set)] : 1.0;
+    };
+    links.dockSkill = [](SkillType type, int32_t idx) -> std::optional<KelvaranSkill> {
+        const auto& lists = KelvaranSkillDockManager::Instance().idleKelvaranSkills;
+        const auto kind = static_cast<size_t>(type);
+        if (kind >= lists.size() || idx < 0 || idx >= static_cast<int32_t>(lists[kind].size())) return std::nullopt;
+        return lists[kind][static_cast<size_t>(idx)];
+    };
+    links.equippedSkillIndices = [](SkillType type, int32_t set) {
+        return KelvaranSkillDockManager::Instance().GetEquippedSkillIndices(type, set);
+    };
+    links.canUseBasicSkill = [](int32_t set) { return KelvaranSkillDockManager::Instance().CanUseBasicSkill(set); };
+    links.availableActiveSkillNums = [] { return KelvaranSkillDockManager::Instance().AvailableActiveSkillNums(); };
+    links.triggerCooldown = [](SkillType type, int32_t set, float cooldown) {
+        KelvaranSkillDockManager::Instance().TriggerCooldown(type, set, cooldown);
+    };
+    links.banActiveSkillSlot = [](int32_t set) { KelvaranSkillDockManager::Instance().BanActiveSkillSlot(set); };
+    links.unBanActiveSkillSlot = [](int32_t set) { KelvaranSkillDockManager::Instance().UnBanActiveSkillSlot(set); };
 }
 
 void BattleWiring::LinkLevel(KelvaranLevelManager& level) {
@@ -210,6 +241,7 @@ void BattleWiring::LinkLevel(KelvaranLevelManager& level) {
     links.spawnScareCrow = [](Engine::Vector2 pos) {
         return BattlefieldSpawner::SpawnScareCrow(pos, BattleManager::Instance().FieldLayer(BattleManager::kEnemyFieldLayer));
     };
+    links.resetSkillCooldowns = [] { KelvaranSkillDockManager::Instance().ResetCooldownList(); };
     level.SetLinks(std::move(links));
 }
 
@@ -260,6 +292,7 @@ void BattleWiring::LinkBattle(BattleManager& battle, Engine::SettingsStore* sett
     s.openDungeonResult = [](int32_t kind, int32_t level) {
         if (DungeonResultPopup* popup = FromRegistry(&KelvaranPopupManager::dungeonResultPopup)) popup->OpenResultPopup(kind, level);
     };
+    s.resetSkillCooldowns = [] { KelvaranSkillDockManager::Instance().ResetCooldownList(); };
     s.syncData = [] {
         if (SaveAndLoadManager::HasInstance()) SaveAndLoadManager::Instance().SyncData();
     };

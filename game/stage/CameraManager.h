@@ -4,6 +4,7 @@
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "game/stage/CameraShakeType.h"
 #include "game/tools/WFSingleton.h"
 
 namespace Engine {
@@ -39,6 +40,10 @@ public:
     void StopZoom();
     // The camera follows the spawned leader again (nothing while none is spawned).
     void ResetTargetToPlayer();
+    // Shakes the battle camera by the preset, unless the player switched shakes off.
+    void CameraShake(CameraShakeType type);
+    // The last preset played (none yet: -1).
+    int32_t lastShake = -1;
 
 private:
     Engine::Routine ZoomRoutine(float from, float to, float zoomSpeed, float preDelay);

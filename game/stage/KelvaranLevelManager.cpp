@@ -15,6 +15,7 @@
 #include "game/combat/KelvaranCharacter.h"
 #include "game/combat/KelvaranCharacterHealth.h"
 #include "game/combat/KelvaranCharacterMovement.h"
+#include "game/combat/KelvaranCharacterMovementPlayer.h"
 #include "game/combat/KelvaranCharacterStatManager.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranAssetManager.h"
@@ -217,7 +218,7 @@ Engine::Routine KelvaranLevelManager::WalkPlayerInUntil(float x) {
 void KelvaranLevelManager::BattleStartCommonRoutines() {
     BattleEvent::Trigger(BattleEventType::ResumeAllCharacters);
     SetPlayerIgnoresDamage(false);
-    if (links_.setPlayerInputEnabled) links_.setPlayerInputEnabled(true);
+    BattleManager::SetPlayerInputEnabled(true);
     KelvaranPlayerManager::Instance().RestartAllCharacterSpecial();
     BattleManager::Instance().LoadEnableAutoMove();
 }
@@ -241,7 +242,7 @@ Engine::Routine KelvaranLevelManager::LevelRoutine() {
     // The stage intro: everyone waits while the leader walks in.
     if (Engine::Transform* enemies = BattleManager::Instance().FieldLayer(BattleManager::kEnemyFieldLayer))
         enemies->localScale = Engine::Vector2::One();
-    if (links_.setPlayerInputEnabled) links_.setPlayerInputEnabled(false);
+    BattleManager::SetPlayerInputEnabled(false);
     player.StopAndResetAllCharacterSpecialGauge();
     BattleEvent::Trigger(BattleEventType::PauseAllCharacters);
     const int32_t tutorials = BasicTutorialCount();
@@ -263,7 +264,7 @@ Engine::Routine KelvaranLevelManager::LevelRoutine() {
 
     // The fight.
     if (BasicTutorialCount() >= 1) player.ShowAllHeroBars();
-    if (links_.setPlayerSkillCasterEnabled) links_.setPlayerSkillCasterEnabled(true);
+    BattleManager::EnablePlayerSkillCaster(true);
     BattleStartCommonRoutines();
     targetTotalEnemyCnt = CountNormalEnemies(stageSpawnInfo);
     // A copy: a later StartLevel may replace the plan while this routine is being stopped.
@@ -294,6 +295,18 @@ void KelvaranLevelManager::StartBossSpawning() {
     BattleEvent::Trigger(BattleEventType::PauseAllEnemyCharacters);
 }
 
+void KelvaranLevelManager::StartPlayerBossAway() {
+    isPlayerBossAwayDoing = true;
+    KelvaranCharacter* leader = KelvaranPlayerManager::Instance().linkedCharacter.Get();
+    auto* movement = leader ? leader->gameObject().GetComponent<KelvaranCharacterMovementPlayer>() : nullptr;
+    // Without a leader there is nobody to run: the fight need not wait.
+    if (!movement) {
+        isPlayerBossAwayDoing = false;
+        return;
+    }
+    StartRoutine(movement->PlayerBossAwayRoutine());
+}
+
 void KelvaranLevelManager::StartFightCountdown(float seconds) {
     BattleWatch::Instance().StartWatch(WatchType::Timer, seconds, [] {
         BattleManager::Instance().EnableStageFailed(true);
@@ -309,15 +322,15 @@ Engine::Routine KelvaranLevelManager::StageBossRoutine(bool exceptEnemyPool) {
     BattleEvent::Trigger(BattleEventType::InitBattle);
     PlayMusic(kBossMusic);
     battle.ClearBattleObjs(exceptEnemyPool);
+    if (links_.resetSkillCooldowns) links_.resetSkillCooldowns();
     battle.EnableBattleProgressUI(false);
     player.SpawnPlayerCharacter(player.playerLastRemovedPosition);
     SetPlayerIgnoresDamage(true);
-    if (links_.setPlayerInputEnabled) links_.setPlayerInputEnabled(false);
+    BattleManager::SetPlayerInputEnabled(false);
     player.StopAndResetAllCharacterSpecialGauge();
     BattleEvent::Trigger(BattleEventType::PauseAllCharacters);
     BattleWatch::Instance().ResetWatch(kBossTimerSeconds);
-    isPlayerBossAwayDoing = true;
-    if (links_.startPlayerBossAwayRoutine) links_.startPlayerBossAwayRoutine();
+    StartPlayerBossAway();
     Zoom(kCloseZoom);
     co_await Engine::WaitForSeconds(0.417);
 
@@ -325,6 +338,7 @@ Engine::Routine KelvaranLevelManager::StageBossRoutine(bool exceptEnemyPool) {
     StartBossSpawning();
     co_await Engine::WaitForSeconds(0.333);
 
+    CameraManager::Instance().CameraShake(CameraShakeType::BossSpawn);
     if (KelvaranAudioManager::HasInstance()) KelvaranAudioManager::Instance().PlayEtcSound(kBossSpawnSound);
     std::vector<SynergyAttribute> elements;
     for (const int32_t boss : GetBossIndices(battle.currentBattleDifficulty)) {
@@ -384,7 +398,7 @@ Engine::Routine KelvaranLevelManager::DungeonIntroRoutine(BattleType type) {
     const DungeonType dungeon = static_cast<DungeonType>(Wrenfold::Tools::ToInt(type) - Wrenfold::Tools::ToInt(BattleType::Mine));
     const float timer = CORE_CONFIG::DUNGEON_TIMER[static_cast<size_t>(Wrenfold::Tools::ToInt(dungeon))];
     battle.EnableBattleProgressUI(false);
-    if (links_.setPlayerInputEnabled) links_.setPlayerInputEnabled(false);
+    BattleManager::SetPlayerInputEnabled(false);
     KelvaranPlayerManager::Instance().StopAndResetAllCharacterSpecialGauge();
     BattleEvent::Trigger(BattleEventType::PauseAllCharacters);
     BattleWatch::Instance().ResetWatch(timer);
@@ -404,13 +418,13 @@ Engine::Routine KelvaranLevelManager::DungeonIntroRoutine(BattleType type) {
         co_await Engine::WaitForSeconds(0.75);
         battle.DisableEmotionBubble();
         if (!staysInCentre) {
-            isPlayerBossAwayDoing = true;
-            if (links_.startPlayerBossAwayRoutine) links_.startPlayerBossAwayRoutine();
+            StartPlayerBossAway();
             Zoom(kCloseZoom);
             co_await Engine::WaitForSeconds(0.417);
         }
         StartBossSpawning();
         co_await Engine::WaitForSeconds(0.333);
+        CameraManager::Instance().CameraShake(CameraShakeType::BossSpawn);
         if (KelvaranAudioManager::HasInstance()) KelvaranAudioManager::Instance().PlayEtcSound(kBossSpawnSound);
         battle.EnableBossUI(true);
         for (const auto& anim : bossSpawnAnims)
@@ -423,7 +437,7 @@ Engine::Routine KelvaranLevelManager::DungeonIntroRoutine(BattleType type) {
         }
     }
     StartFightCountdown(timer);
-    if (links_.setPlayerSkillCasterEnabled) links_.setPlayerSkillCasterEnabled(true);
+    BattleManager::EnablePlayerSkillCaster(true);
     BattleEvent::Trigger(BattleEventType::StartBattle);
     KelvaranPlayerManager::Instance().ShowAllHeroBars();
     BattleStartCommonRoutines();

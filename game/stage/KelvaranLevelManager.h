@@ -50,19 +50,14 @@ public:
         std::function<KelvaranCharacter*(Engine::Vector2 pos)> spawnScareCrow;
         // A still buff item of that kind on the field.
         std::function<void(BuffItemType kind, Engine::Vector2 pos)> createBuffItem;
-        // The player brain's joystick input and the player's skill caster.
-        std::function<void(bool enabled)> setPlayerInputEnabled;
-        std::function<void(bool enabled)> setPlayerSkillCasterEnabled;
-        // The leader runs out of the bosses' way and calls SetBossAwayDoing(false) on arrival.
-        std::function<void()> startPlayerBossAwayRoutine;
+        // The skill dock's cooldowns back to ready (a boss fight's start).
+        std::function<void()> resetSkillCooldowns;
         template <class F>
         void VisitLinks(F&& f) const {
             f("spawnEnemyCharacter", spawnEnemyCharacter);
             f("spawnScareCrow", spawnScareCrow);
             f("createBuffItem", createBuffItem);
-            f("setPlayerInputEnabled", setPlayerInputEnabled);
-            f("setPlayerSkillCasterEnabled", setPlayerSkillCasterEnabled);
-            f("startPlayerBossAwayRoutine", startPlayerBossAwayRoutine);
+            f("resetSkillCooldowns", resetSkillCooldowns);
         }
     };
     void SetLinks(Links links) { links_ = std::move(links); }
@@ -219,6 +214,8 @@ private:
     void StopPlayer();
     float PlayerX() const;
     void StartBossSpawning();
+    // The leader runs out of the bosses' way; the run clears isPlayerBossAwayDoing on arrival.
+    void StartPlayerBossAway();
     // The battle timer counts down the fight; its end loses it.
     void StartFightCountdown(float seconds);
 

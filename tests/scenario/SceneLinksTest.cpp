@@ -21,22 +21,13 @@ const std::map<std::string, std::string>& AllowedAbsences() {
 const std::set<std::string>& StillToBuild() {
     static const std::set<std::string> pending = {
         "UIManager.services.displayGuideQuest",  // the guide-quest banner
-        // The player brain, the player's skill caster and the leader's run from the boss: the
-        // combat helper builds them (game/combat).
-        "BattleManager.services.setPlayerInputEnabled",
-        "BattleManager.services.setPlayerSkillCasterEnabled",
-        "KelvaranLevelManager.links.setPlayerInputEnabled",
-        "KelvaranLevelManager.links.setPlayerSkillCasterEnabled",
-        "KelvaranLevelManager.links.startPlayerBossAwayRoutine",
-        "PlayerSideLinks.linkPlayerCharacterInputManager",
-        "PlayerSideLinks.pauseSkillCaster",
-        "PlayerSideLinks.resumeSkillCaster",
-        "PlayerSideLinks.startGetPlayerInputRoutine",
         // Field pick-ups and the flying reward icons (the battlefield issue, 17).
         "KelvaranLevelManager.links.createBuffItem",
         "CombatLinks.flyKillRewardIcon",
-        // The skill dock's set damage factors (the heroes and skills issue, 16).
-        "SkillLinks.skillSetDamageDelta",
+        // The active dock entries' focus and the max-element button's dimming (the heroes and
+        // skills issue, 16).
+        "SkillLinks.showActiveSetFocus",
+        "SkillLinks.updateMaxElemCooldownDimming",
     };
     return pending;
 }
