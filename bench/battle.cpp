@@ -12,7 +12,13 @@
 #include "app/HeadlessPlayer.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "game/combat/KelvaranBullet.h"
+#include "game/combat/KelvaranCharacterPlayer.h"
+#include "game/combat/KelvaranPlayerManager.h"
+#include "game/combat/KelvaranPlayerSkillCaster.h"
+#include "game/combat/SkillLinks.h"
 #include "game/data/SaveAndLoadManager.h"
+#include "game/frame/CORE_CONFIG.h"
 #include "game/frame/CanvasManager.h"
 #include "game/frame/GameConfiguration.h"
 #include "game/stage/BattleManager.h"
@@ -21,6 +27,7 @@
 namespace {
 
 using namespace Kelvaran::Core;
+using Kelvaran::CORE_CONFIG;
 
 // The real main scene of a new player on the local backend in a fresh folder, played from the first
 // screen until the battle runs, as the headless run plays it.
@@ -72,17 +79,37 @@ private:
     HeadlessPlayer player_;
 };
 
-// One frame of a stage battle with the field full: 50 enemies alive, the party, and the bullets
-// the party's skills keep in flight.
+int CountBullets(Engine::Runtime& runtime) {
+    int alive = 0;
+    for (KelvaranBullet* bullet : runtime.FindObjectsOfType<KelvaranBullet>()) alive += bullet->isBulletAlive ? 1 : 0;
+    return alive;
+}
+
+// One frame of a stage battle with the field full: 50 enemies alive, the party of three, and 200
+// bullets of the leader's skills in flight. Between frames (untimed) the field is topped up again.
 void BM_FullFieldFrame(benchmark::State& state) {
+    constexpr int kBullets = 200;
     BattleScene scene("frame");
+    KelvaranPlayerManager& party = KelvaranPlayerManager::Instance();
+    party.JoinCharacter(7, 1);
+    party.JoinCharacter(12, 2);
     scene.Play(3.0);
     KelvaranLevelManager& level = KelvaranLevelManager::Instance();
+    int32_t skill = 1;
     auto topUp = [&] {
         if (level.currentEnemyCnt < CORE_CONFIG::MAX_ENEMY_ON_FIELD)
             level.SpawnEnemy(CharacterType::Enemy, CORE_CONFIG::MAX_ENEMY_ON_FIELD - level.currentEnemyCnt,
-                             CORE_CONFIG::STAGE_SPAWN_INFO_ENEMY[0], level.currentEnemyLevel, 12.0f, SpawnPositionType::Random,
+                             CORE_CONFIG::STAGE_SPAWN_INFO_ENEMY[0], level.currentEnemyLevel, 10.0f, SpawnPositionType::Random,
                              false);
+        KelvaranCharacterPlayer* leader = party.linkedPlayer();
+        KelvaranPlayerSkillCaster* caster = leader ? leader->playerSkillCaster : nullptr;
+        if (!caster) return;
+        for (int tries = 0; tries < 24 && CountBullets(scene.runtime()) < kBullets; ++tries) {
+            skill = skill % 24 + 1;
+            if (auto record = SkillLinks::Current().DockSkill(SkillType::BasicSkill, skill))
+                caster->FireOneCustomSkill(*record, *caster->bulletEmitters[0][static_cast<size_t>(skill - 1)], 1);
+            scene.Frame();
+        }
     };
     topUp();
     for (auto _ : state) {
@@ -92,6 +119,7 @@ void BM_FullFieldFrame(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["enemies"] = level.currentEnemyCnt;
+    state.counters["bullets"] = CountBullets(scene.runtime());
 }
 BENCHMARK(BM_FullFieldFrame)->Unit(benchmark::kMillisecond);
 

@@ -130,13 +130,13 @@ void BattleWiring::BuildPools(Engine::Scene& scene, Engine::Transform& managers)
     PoolingManager& pools = object.AddComponent<PoolingManager>();
     Engine::Transform& parent = object.transform();
     pools.kelvaranCharacterPlayerPooler = &Pool(scene, parent, "PlayerPool", PlayerSideTemplates::Player(), 1, false);
-    // The field holds at most 50 before a tick, and a tick may bring more; the pool grows past this.
-    pools.kelvaranCharacterEnemyPooler = &Pool(scene, parent, "EnemyPool", KelvaranCharacterTemplates::Enemy(), 64, false);
+    // Pools grow when every copy is in use; every copy costs a little each frame, so they start small.
+    pools.kelvaranCharacterEnemyPooler = &Pool(scene, parent, "EnemyPool", KelvaranCharacterTemplates::Enemy(), 20, false);
     pools.kelvaranCharacterScareCrowPooler =
-        &Pool(scene, parent, "ScareCrowPool", KelvaranCharacterTemplates::ScareCrow(), BattleManager::kMaxTrainingScareCrow, false);
+        &Pool(scene, parent, "ScareCrowPool", KelvaranCharacterTemplates::ScareCrow(), 3, false);
     pools.popupTextPooler = &Pool(scene, parent, "PopupTextPool",
-                                  {"PopupText", [](Engine::GameObject& o) { PopupText::BuildPooledText(o); }}, 100, true);
-    pools.explosionPooler = &Pool(scene, parent, "ExplosionPool", ExplosionTemplate(), 64, true);
+                                  {"PopupText", [](Engine::GameObject& o) { PopupText::BuildPooledText(o); }}, 40, true);
+    pools.explosionPooler = &Pool(scene, parent, "ExplosionPool", ExplosionTemplate(), 32, true);
     pools.buffItemPooler = &Pool(scene, parent, "BuffItemPool", BuffItemTemplate(), 10, false);
     pools.uiCollectiblePooler = &Pool(scene, parent, "UICollectiblePool", UICollectibleTemplate(), 20, false);
 }

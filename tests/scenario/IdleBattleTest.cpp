@@ -15,7 +15,10 @@
 #include "game/frame/MonetaryType.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/KelvaranSpecManager.h"
+#include "game/data/SaveAndLoadManager.h"
+#include "game/quests/GuideTutorialManager.h"
 #include "game/stage/BattleManager.h"
+#include "game/stage/DungeonSelectPopup.h"
 #include "game/stage/BattleWatch.h"
 #include "game/stage/ClearGuidePopup.h"
 #include "game/stage/KelvaranLevelManager.h"
@@ -153,6 +156,48 @@ TEST_F(IdleBattle, AccountChoicesOfflineGoldAndFailedSpawns) {
     const int32_t alive = Level().currentEnemyCnt;
     Level().SpawnEnemyCharacter(CharacterType::Enemy, 9999, {3.0f, 3.0f}, 1, false);
     EXPECT_EQ(Level().currentEnemyCnt, alive) << "a row the table lacks places nobody";
+}
+
+// A dungeon run the party cannot win: its 20 seconds run out, and the game goes back to the stage
+// with the clear guide and the dungeon list opened at that dungeon.
+TEST_F(IdleBattle, ALostDungeonRunReturnsToTheStageWithTheGuideAndTheDungeonList) {
+    StartInBattle();
+    ASSERT_TRUE(PlayUntil([this] { return InWaves(); }, 10.0));
+    // As the dungeon list's entry does: the running battle ends by force, then the dungeon starts.
+    BattleEvent::Trigger(BattleEventType::EndBattle, "");
+    Battle().StartBattle(BattleType::Vault, 0, 1.5f);
+    ASSERT_TRUE(PlayUntil([] { return BattleWatch::Instance().IsRunning(); }, 15.0)) << "the vault's boss came";
+    EXPECT_TRUE(Battle().isBossUIShown);
+    EXPECT_FALSE(Level().bossEnemyHealthList.empty());
+    ASSERT_TRUE(PlayUntil([] { return BattleManager::Instance().currentBattleStatus == BattleStatus::BattleEnded; }, 25.0));
+    EXPECT_TRUE(Battle().isStageFailed);
+    ASSERT_TRUE(PlayUntil([this] { return InWaves(); }, 10.0));
+    EXPECT_EQ(Battle().currentBattleType, BattleType::Stage);
+    KelvaranPopupManager& registry = KelvaranPopupManager::Instance();
+    ASSERT_TRUE(registry.clearGuidePopup && registry.dungeonSelectPopup);
+    EXPECT_TRUE(registry.clearGuidePopup->isOpen());
+    EXPECT_TRUE(registry.dungeonSelectPopup->isOpen());
+    EXPECT_TRUE(registry.dungeonSelectPopup->isDetailShown);
+    EXPECT_EQ(registry.dungeonSelectPopup->currentDungeonType, DungeonType::Vault);
+}
+
+// After the third basic tutorial the game opens in the training battle: three dummies that never
+// fall, no waves, and no auto move.
+TEST_F(IdleBattle, TheTrainingBattleStandsThreeDummiesAndRefusesAutoMove) {
+    StartInBattle();
+    GuideTutorialManager::Instance().SetBasicTutorialIdx(3, true);
+    SaveAndLoadManager::Instance().SyncData();
+    Open();
+    ASSERT_TRUE(PlayUntil([] { return BattleManager::Instance().currentBattleType == BattleType::Training; }, 120.0));
+    Play(5.0);
+    EXPECT_EQ(Level().currentEnemyCnt, 3);
+    EXPECT_EQ(Battle().scareCrowCountString, "3 / 30");
+    EXPECT_FALSE(Battle().isAutoMoveOn);
+    Battle().EnableAutoMove(true);
+    EXPECT_FALSE(Battle().isAutoMoveOn);
+    Play(20.0);
+    EXPECT_EQ(Level().currentEnemyCnt, 3) << "dummies take hits without falling";
+    EXPECT_EQ(Party().bestStage, 1);
 }
 
 // A seeded run is a replay: the same seed plays the same battle.
