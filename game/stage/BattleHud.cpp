@@ -174,8 +174,7 @@ void BattleHud::Build(Engine::Transform& progress, Engine::Transform& autoMove, 
     BuildTrainingPanel(progress, battle);
     BuildToggle(autoMove, "AutoMoveButton", battle.hud.autoMoveEnabledObj, battle.hud.autoMoveDisabledObj,
                 [&battle] { battle.EnableAutoMove(!battle.isAutoMoveOn); });
-    Engine::Transform& skillToggle = autoSkill;
-    BuildToggle(skillToggle, "AutoSkillButton", battle.hud.autoSkillEnabledObj, battle.hud.autoSkillDisabledObj,
+    BuildToggle(autoSkill, "AutoSkillButton", battle.hud.autoSkillEnabledObj, battle.hud.autoSkillDisabledObj,
                 [&battle] { battle.EnableAutoSkill(!battle.isAutoSkillOn); });
 }
 

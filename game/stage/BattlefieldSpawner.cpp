@@ -4,6 +4,7 @@
 #include "engine/Transform.h"
 #include "game/combat/KelvaranCharacter.h"
 #include "game/combat/KelvaranCharacterController.h"
+#include "game/stage/KelvaranLevelManager.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/tools/PoolingManager.h"
 #include "game/tools/WFSimpleObjectPooler.h"
@@ -49,7 +50,8 @@ KelvaranCharacter* BattlefieldSpawner::SpawnScareCrow(Engine::Vector2 pos, Engin
         Take(PoolingManager::Instance().kelvaranCharacterScareCrowPooler.Get(), pos, layer, "training dummy");
     if (!character) return nullptr;
     character->ForceSetCharacterType(CharacterType::EnemyBoss);
-    character->SetCharacter(CharacterType::Enemy, kScareCrowRow, CharacterTeamType::Enemy, 1, false, FacingDirection::Right);
+    character->SetCharacter(CharacterType::Enemy, KelvaranLevelManager::kDummyEnemyIndex, CharacterTeamType::Enemy, 1, false,
+                            FacingDirection::Right);
     return OnTheField(character);
 }
 

@@ -22,7 +22,6 @@ struct BattlefieldSpawner {
                                          bool isBossUI, FacingDirection facing, Engine::Transform* layer);
     // A dummy is set up as an Enemy of the dummy row, facing right, at level 1.
     static KelvaranCharacter* SpawnScareCrow(Engine::Vector2 pos, Engine::Transform* layer);
-    static constexpr int32_t kScareCrowRow = 5;
 };
 
 }  // namespace Kelvaran::Core
