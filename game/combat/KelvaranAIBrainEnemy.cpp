@@ -61,8 +61,7 @@ void KelvaranAIBrainEnemy::OnCreate() {
         damagingArea->gameObject().SetActive(false);
     }
     if (meleeImpactOnTouch) {
-        meleeImpactOnTouch->impactEnabled = false;
-        if (meleeImpactOnTouch->impactCollider) meleeImpactOnTouch->impactCollider->setEnabled(false);
+        meleeImpactOnTouch->EnableImpact(false);
         meleeImpactOnTouch->targetResetDelay = 0.0f;
     }
 }
@@ -81,9 +80,8 @@ void KelvaranAIBrainEnemy::SetAIBrain(const CharacterBasicStat& basicStat) {
         damagingArea->gameObject().SetActive(true);
         damagingArea->SetImpactOnTouch(
             Impact(character_, power, critMultiplier, critChance, 0.0f, {}, DealingType::BasicSkill, 0, 0), -1);
-        damagingArea->impactEnabled = true;
+        damagingArea->EnableImpact(true);
         if (Engine::CapsuleCollider2D* capsule = damagingArea->impactCollider) {
-            capsule->setEnabled(true);
             capsule->setOffset({0.0f, basicStat.colOffsetY});
             const float size = 2.0f * basicStat.radius + 0.01f;
             capsule->setSize({size, size});

@@ -20,17 +20,6 @@ struct HeroSpecialTest : MindsFixture {
         return 0;
     }
     static KelvaranHeroSpecial& Special(Engine::Component& c) { return *c.gameObject().GetComponent<KelvaranHeroSpecial>(); }
-    // A still shot that lives long, so fires can be counted as bullets in flight.
-    static KelvaranSkill StillShot(int32_t repeats, float term) {
-        KelvaranSkill skill;
-        skill.skillID = 3;
-        skill.projectileID = 1;
-        skill.projectileCnt = 1;
-        skill.skillDuration = 100.0f;
-        skill.repeatCount = repeats;
-        skill.repeatTerm = term;
-        return skill;
-    }
 };
 
 TEST_F(HeroSpecialTest, TheGaugeFillsOverTheCooldownTimesTheMultiplierAndFiresWhenFull) {
