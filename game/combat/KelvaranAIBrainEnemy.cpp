@@ -51,7 +51,10 @@ float Param(const ActionPattern& pattern, size_t i) {
 
 void KelvaranAIBrainEnemy::OnCreate() {
     KelvaranAIBrain::OnCreate();
-    if (bulletEmittersWrapperObj) bulletEmitters = bulletEmittersWrapperObj->GetComponentsInChildren<KelvaranBulletEmitter>(true);
+    bulletEmitters.clear();
+    if (bulletEmittersWrapperObj)
+        for (KelvaranBulletEmitter* emitter : bulletEmittersWrapperObj->GetComponentsInChildren<KelvaranBulletEmitter>(true))
+            bulletEmitters.emplace_back(emitter);
     thinkTerm = kEnemyThinkTerm;
     ResetCooldownList();
     if (damagingArea) {
@@ -141,9 +144,9 @@ KelvaranBulletEmitter& KelvaranAIBrainEnemy::EmitterAt(size_t i) {
     while (bulletEmitters.size() <= i) {
         Engine::GameObject& object = holder.scene().CreateGameObject(
             "BulletEmitter_" + std::to_string(bulletEmitters.size()), &holder.transform());
-        bulletEmitters.push_back(&object.AddComponent<KelvaranBulletEmitter>());
+        bulletEmitters.emplace_back(&object.AddComponent<KelvaranBulletEmitter>());
     }
-    return *bulletEmitters[i];
+    return *bulletEmitters[i].Get();
 }
 
 int32_t KelvaranAIBrainEnemy::ChoosePattern(float distance) const {
