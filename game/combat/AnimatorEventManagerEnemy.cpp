@@ -45,24 +45,18 @@ void AnimatorEventManagerEnemy::OnCreate() {
     RegisterAnimationEvent("ForceFollowToPlayer", [this](const Event& e) {
         if (aiBrainEnemy) aiBrainEnemy->ForceFollowPlayer(e.floatArg());
     });
-    RegisterAnimationEvent("StopForceFollowPlayer", [this](const Event&) {
-        if (aiBrainEnemy) aiBrainEnemy->StopForceFollowPlayer();
-    });
-    RegisterAnimationEvent("FaceToPlayer", [this](const Event&) {
-        if (aiBrainEnemy) aiBrainEnemy->FaceToPlayer();
-    });
-    RegisterAnimationEvent("CastingToPlayer", [this](const Event&) {
-        if (aiBrainEnemy) aiBrainEnemy->CastingToPlayer();
-    });
-    RegisterAnimationEvent("FaceAndCastingToPlayer", [this](const Event&) {
-        if (aiBrainEnemy) aiBrainEnemy->FaceAndCastingToPlayer();
-    });
-    RegisterAnimationEvent("CastingToCurrentDirection", [this](const Event&) {
-        if (aiBrainEnemy) aiBrainEnemy->CastingToCurrentDirection();
-    });
-    RegisterAnimationEvent("StopCharacterMove", [this](const Event&) {
-        if (aiBrainEnemy) aiBrainEnemy->StopCharacterMove();
-    });
+    // The rest go to the brain as they are; a dummy has none.
+    auto toBrain = [this](void (KelvaranAIBrainEnemy::*operation)()) {
+        return [this, operation](const Event&) {
+            if (aiBrainEnemy) (aiBrainEnemy->*operation)();
+        };
+    };
+    RegisterAnimationEvent("StopForceFollowPlayer", toBrain(&KelvaranAIBrainEnemy::StopForceFollowPlayer));
+    RegisterAnimationEvent("FaceToPlayer", toBrain(&KelvaranAIBrainEnemy::FaceToPlayer));
+    RegisterAnimationEvent("CastingToPlayer", toBrain(&KelvaranAIBrainEnemy::CastingToPlayer));
+    RegisterAnimationEvent("FaceAndCastingToPlayer", toBrain(&KelvaranAIBrainEnemy::FaceAndCastingToPlayer));
+    RegisterAnimationEvent("CastingToCurrentDirection", toBrain(&KelvaranAIBrainEnemy::CastingToCurrentDirection));
+    RegisterAnimationEvent("StopCharacterMove", toBrain(&KelvaranAIBrainEnemy::StopCharacterMove));
     RegisterAnimationEvent("EnableDamageCollider", [this](const Event&) { EnableDamageCollider(true); });
     RegisterAnimationEvent("DisableDamageCollider", [this](const Event&) { EnableDamageCollider(false); });
     RegisterAnimationEvent("SetLayerToEnemyWithCollision", [this](const Event&) { SetLayerToEnemyWithCollision(); });
@@ -70,16 +64,11 @@ void AnimatorEventManagerEnemy::OnCreate() {
 }
 
 void AnimatorEventManagerEnemy::MeleeImpactOn() {
-    if (!meleeImpactOnTouch) return;
-    meleeImpactOnTouch->impactEnabled = true;
-    if (meleeImpactOnTouch->impactCollider) meleeImpactOnTouch->impactCollider->setEnabled(true);
+    if (meleeImpactOnTouch) meleeImpactOnTouch->EnableImpact(true);
 }
 
 void AnimatorEventManagerEnemy::MeleeImpactOff() {
-    if (!meleeImpactOnTouch) return;
-    meleeImpactOnTouch->impactEnabled = false;
-    if (meleeImpactOnTouch->impactCollider) meleeImpactOnTouch->impactCollider->setEnabled(false);
-    meleeImpactOnTouch->ResetTargets();
+    if (meleeImpactOnTouch) meleeImpactOnTouch->EnableImpact(false);
 }
 
 void AnimatorEventManagerEnemy::SetMeleeColliderVertical() {

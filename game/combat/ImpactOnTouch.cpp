@@ -83,6 +83,12 @@ void ImpactOnTouch::SetImpactOnTouch(const Impact& newImpact, int32_t hitSfx) {
     }
 }
 
+void ImpactOnTouch::EnableImpact(bool value) {
+    impactEnabled = value;
+    if (impactCollider) impactCollider->setEnabled(value);
+    if (!value) ResetTargets();
+}
+
 void ImpactOnTouch::SetImpactCollider(bool isVertical) {
     if (impactCollider)
         impactCollider->setDirection(isVertical ? Engine::CapsuleDirection2D::Vertical

@@ -51,7 +51,10 @@ float Param(const ActionPattern& pattern, size_t i) {
 
 void KelvaranAIBrainEnemy::OnCreate() {
     KelvaranAIBrain::OnCreate();
-    if (bulletEmittersWrapperObj) bulletEmitters = bulletEmittersWrapperObj->GetComponentsInChildren<KelvaranBulletEmitter>(true);
+    bulletEmitters.clear();
+    if (bulletEmittersWrapperObj)
+        for (KelvaranBulletEmitter* emitter : bulletEmittersWrapperObj->GetComponentsInChildren<KelvaranBulletEmitter>(true))
+            bulletEmitters.emplace_back(emitter);
     thinkTerm = kEnemyThinkTerm;
     ResetCooldownList();
     if (damagingArea) {
@@ -61,8 +64,7 @@ void KelvaranAIBrainEnemy::OnCreate() {
         damagingArea->gameObject().SetActive(false);
     }
     if (meleeImpactOnTouch) {
-        meleeImpactOnTouch->impactEnabled = false;
-        if (meleeImpactOnTouch->impactCollider) meleeImpactOnTouch->impactCollider->setEnabled(false);
+        meleeImpactOnTouch->EnableImpact(false);
         meleeImpactOnTouch->targetResetDelay = 0.0f;
     }
 }
@@ -81,9 +83,8 @@ void KelvaranAIBrainEnemy::SetAIBrain(const CharacterBasicStat& basicStat) {
         damagingArea->gameObject().SetActive(true);
         damagingArea->SetImpactOnTouch(
             Impact(character_, power, critMultiplier, critChance, 0.0f, {}, DealingType::BasicSkill, 0, 0), -1);
-        damagingArea->impactEnabled = true;
+        damagingArea->EnableImpact(true);
         if (Engine::CapsuleCollider2D* capsule = damagingArea->impactCollider) {
-            capsule->setEnabled(true);
             capsule->setOffset({0.0f, basicStat.colOffsetY});
             const float size = 2.0f * basicStat.radius + 0.01f;
             capsule->setSize({size, size});
@@ -143,9 +144,9 @@ KelvaranBulletEmitter& KelvaranAIBrainEnemy::EmitterAt(size_t i) {
     while (bulletEmitters.size() <= i) {
         Engine::GameObject& object = holder.scene().CreateGameObject(
             "BulletEmitter_" + std::to_string(bulletEmitters.size()), &holder.transform());
-        bulletEmitters.push_back(&object.AddComponent<KelvaranBulletEmitter>());
+        bulletEmitters.emplace_back(&object.AddComponent<KelvaranBulletEmitter>());
     }
-    return *bulletEmitters[i];
+    return *bulletEmitters[i].Get();
 }
 
 int32_t KelvaranAIBrainEnemy::ChoosePattern(float distance) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/Vector2.h"
 #include "game/combat/ActionMoveType.h"
@@ -41,7 +42,7 @@ public:
     float distanceRadius = 0.0f;
     ActionMoveType moveType = ActionMoveType::Neutral;
     std::vector<ActionPattern> actionPatterns;
-    std::vector<KelvaranBulletEmitter*> bulletEmitters;
+    std::vector<Engine::Handle<KelvaranBulletEmitter>> bulletEmitters;  // children: handles
     std::vector<KelvaranSkill> skills;        // pattern i's skill at i
     std::vector<double> cooldownList;         // pattern i may be chosen again from this game time
     int32_t currentActionPatternIdx = -1;

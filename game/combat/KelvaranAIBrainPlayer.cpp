@@ -98,11 +98,11 @@ void KelvaranAIBrainPlayer::RefreshAim(const KelvaranSkill& skill) {
     if (!caster || !owner) return;
     KelvaranBulletEmitter* emitter = nullptr;
     if (skill.kelvaranIdleSkillType == KelvaranIdleSkillType::Special) {
-        emitter = caster->specialSkillBulletEmitter;
+        emitter = caster->specialSkillBulletEmitter.Get();
     } else {
         const auto& emitters = caster->bulletEmitters[skill.kelvaranIdleSkillType == KelvaranIdleSkillType::Basic ? 0 : 1];
         if (skill.referenceIdx >= 0 && static_cast<size_t>(skill.referenceIdx) < emitters.size())
-            emitter = emitters[static_cast<size_t>(skill.referenceIdx)];
+            emitter = emitters[static_cast<size_t>(skill.referenceIdx)].Get();
     }
     if (emitter) KelvaranPlayerSkillCaster::RefreshAimPlayer(skill, *emitter, *owner, caster->nearestEnemyDir);
 }

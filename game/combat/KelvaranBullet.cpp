@@ -100,8 +100,7 @@ void KelvaranBullet::OnCreate() {
         impactOnTouch = impact->gameObject().GetComponent<ImpactOnTouch>();
         if (impactOnTouch) {
             impactOnTouch->kelvaranBullet = this;
-            impactOnTouch->impactEnabled = false;
-            if (impactOnTouch->impactCollider) impactOnTouch->impactCollider->setEnabled(false);
+            impactOnTouch->EnableImpact(false);
         }
     }
 }
@@ -279,9 +278,7 @@ void KelvaranBullet::SetImpactOnTouch(float rotation) {
 }
 
 void KelvaranBullet::ImpactOn() {
-    if (!impactOnTouch) return;
-    impactOnTouch->impactEnabled = true;
-    if (impactOnTouch->impactCollider) impactOnTouch->impactCollider->setEnabled(true);
+    if (impactOnTouch) impactOnTouch->EnableImpact(true);
 }
 
 void KelvaranBullet::PlayFlyingSfx() {
@@ -317,10 +314,7 @@ void KelvaranBullet::RefreshAim() {
 }
 
 void KelvaranBullet::ImpactOff() {
-    if (!impactOnTouch) return;
-    impactOnTouch->impactEnabled = false;
-    if (impactOnTouch->impactCollider) impactOnTouch->impactCollider->setEnabled(false);
-    impactOnTouch->ResetTargets();
+    if (impactOnTouch) impactOnTouch->EnableImpact(false);
 }
 
 void KelvaranBullet::OnColliding() {

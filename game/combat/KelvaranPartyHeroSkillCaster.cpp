@@ -71,7 +71,7 @@ Engine::Routine KelvaranPartyHeroSkillCaster::SkillFireRoutine(KelvaranSkill ski
     while (isEnabled && bulletEmitter) {
         --n;
         RefreshAim(skill);
-        bulletEmitter->Play();
+        bulletEmitter.Get()->Play();
         if (n <= 0) co_return;
         co_await Engine::WaitForSeconds(skill.repeatTerm);
     }
@@ -87,7 +87,7 @@ void KelvaranPartyHeroSkillCaster::RefreshAim(const KelvaranSkill& skill) {
 }
 
 void KelvaranPartyHeroSkillCaster::StopEmitter() {
-    if (bulletEmitter && bulletEmitter->isPoolReady()) bulletEmitter->Stop();
+    if (KelvaranBulletEmitter* emitter = bulletEmitter.Get(); emitter && emitter->isPoolReady()) emitter->Stop();
 }
 
 }  // namespace Kelvaran::Core

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/Vector2.h"
 #include "game/combat/KelvaranSkill.h"
@@ -18,8 +19,8 @@ class KelvaranPartyHero;
 // enemy in the follower's sensing circle (or along its last run). No aim arrow.
 class KelvaranPartyHeroSkillCaster : public KelvaranSkillCaster, public Wrenfold::Tools::WFEventListener<BattleEvent> {
 public:
-    // Set by the object's template.
-    KelvaranBulletEmitter* bulletEmitter = nullptr;
+    // Set by the object's template: a child, so a handle (a scene shutting down takes it first).
+    Engine::Handle<KelvaranBulletEmitter> bulletEmitter;
 
     bool isEnabled = false;
     Engine::Vector2 nearestEnemyDir;
@@ -33,7 +34,7 @@ public:
 
     void ActivateSpecial(int32_t heroType, const KelvaranSkill& specialSkill) override;
     void StopAllSpecialFireRoutines() override;
-    KelvaranBulletEmitter* SpecialEmitter() const override { return bulletEmitter; }
+    KelvaranBulletEmitter* SpecialEmitter() const override { return bulletEmitter.Get(); }
 
     void SetEnabled(bool value) { isEnabled = value; }
     // Place the emitter from the follower's own position, turn it toward the aim when the skill

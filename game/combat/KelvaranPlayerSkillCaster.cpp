@@ -42,13 +42,16 @@ bool ValidSet(int32_t set) { return set >= 0 && set < KelvaranPlayerSkillCaster:
 void KelvaranPlayerSkillCaster::OnCreate() {
     KelvaranSkillCaster::OnCreate();
     character_ = gameObject().GetComponent<KelvaranCharacterPlayer>();
-    for (size_t kind = 0; kind < 2; ++kind)
+    for (size_t kind = 0; kind < 2; ++kind) {
+        bulletEmitters[kind].clear();
         if (Engine::GameObject* holder = bulletEmittersWrapperObj[kind])
-            bulletEmitters[kind] = holder->GetComponentsInChildren<KelvaranBulletEmitter>(true);
+            for (KelvaranBulletEmitter* emitter : holder->GetComponentsInChildren<KelvaranBulletEmitter>(true))
+                bulletEmitters[kind].emplace_back(emitter);
+    }
 }
 
 void KelvaranPlayerSkillCaster::OnEnable() {
-    if (directionIndicator) directionIndicator->SetActive(false);
+    if (Engine::GameObject* arrow = directionIndicator.Get()) arrow->SetActive(false);
     SetEnabled(false);
     EventRegister::WFEventStartListening<BattleEvent>(this);
 }
@@ -66,14 +69,14 @@ void KelvaranPlayerSkillCaster::Update() {
     if (d.x * d.x + d.y * d.y < 1e-10f) {
         nearestEnemyFound = false;
         nearestEnemyDir = movement ? movement->lastDir : Engine::Vector2::Zero();
-        if (directionIndicator) directionIndicator->SetActive(false);
+        if (Engine::GameObject* arrow = directionIndicator.Get()) arrow->SetActive(false);
         return;
     }
     nearestEnemyFound = true;
     nearestEnemyDir = d;
-    if (directionIndicator) {
-        directionIndicator->SetActive(true);
-        directionIndicator->transform().localRotation = KelvaranTools::GetDegreeVector(d);
+    if (Engine::GameObject* arrow = directionIndicator.Get()) {
+        arrow->SetActive(true);
+        arrow->transform().localRotation = KelvaranTools::GetDegreeVector(d);
     }
 }
 
@@ -100,11 +103,11 @@ void KelvaranPlayerSkillCaster::OnWFEvent(const BattleEvent& battleEvent) {
 
 void KelvaranPlayerSkillCaster::ActivateSpecial(int32_t /*heroType*/, const KelvaranSkill& specialSkill) {
     if (!specialSkillBulletEmitter) return;
-    StartSpecialFire(SkillFireRoutine(specialSkill, specialSkillBulletEmitter, 0));
+    StartSpecialFire(SkillFireRoutine(specialSkill, specialSkillBulletEmitter.Get(), 0));
 }
 
 void KelvaranPlayerSkillCaster::StopAllSpecialFireRoutines() {
-    StopEmitter(specialSkillBulletEmitter);
+    StopEmitter(specialSkillBulletEmitter.Get());
     KelvaranSkillCaster::StopAllSpecialFireRoutines();
 }
 
@@ -282,8 +285,8 @@ void KelvaranPlayerSkillCaster::SetMaxElemSkillInfo(SynergyAttribute element) {
     skill.heroPos = 0;
     skill.attributes = {element};
     currentMaxElemAttribute = element;
-    if (maxElemSkillBulletEmitter)
-        maxElemSkillBulletEmitter->SetBulletEmitter(skill, assets.GetProjectileInfo(skill.projectileID), character_, kWhite, -1);
+    if (KelvaranBulletEmitter* emitter = maxElemSkillBulletEmitter.Get())
+        emitter->SetBulletEmitter(skill, assets.GetProjectileInfo(skill.projectileID), character_, kWhite, -1);
 }
 
 Engine::Routine KelvaranPlayerSkillCaster::MaxElemSkillRoutine() {
@@ -308,7 +311,8 @@ Engine::Routine KelvaranPlayerSkillCaster::MaxElemSkillRoutine() {
         }
         if (element != currentMaxElemAttribute) SetMaxElemSkillInfo(element);
         TriggerMaxElemSkillCooldown(currentMaxElemKelvaranSkill.skillCooldown);
-        if (maxElemSkillBulletEmitter) StartRoutine(SkillFireRoutine(currentMaxElemKelvaranSkill, maxElemSkillBulletEmitter, 0));
+        if (KelvaranBulletEmitter* emitter = maxElemSkillBulletEmitter.Get())
+            StartRoutine(SkillFireRoutine(currentMaxElemKelvaranSkill, emitter, 0));
         // A skill without a cooldown still waits a frame between fires.
         if (currentMaxElemKelvaranSkill.skillCooldown <= 0.0f) co_await Engine::NextFrame();
     }
@@ -370,8 +374,9 @@ int32_t KelvaranPlayerSkillCaster::ExtraRepeats(int32_t skillTypeInt, const Kelv
 
 KelvaranBulletEmitter* KelvaranPlayerSkillCaster::EmitterFor(SkillType type, int32_t idleSkillIdx) const {
     const auto& emitters = bulletEmitters[Kind(type)];
-    return idleSkillIdx >= 0 && static_cast<size_t>(idleSkillIdx) < emitters.size() ? emitters[static_cast<size_t>(idleSkillIdx)]
-                                                                                     : nullptr;
+    return idleSkillIdx >= 0 && static_cast<size_t>(idleSkillIdx) < emitters.size()
+               ? emitters[static_cast<size_t>(idleSkillIdx)].Get()
+               : nullptr;
 }
 
 bool KelvaranPlayerSkillCaster::PrepareDockSkill(SkillType type, int32_t idleSkillIdx, int32_t skillSetNum,
@@ -394,7 +399,7 @@ bool KelvaranPlayerSkillCaster::PrepareDockSkill(SkillType type, int32_t idleSki
 
 void KelvaranPlayerSkillCaster::StopAllEmitters() {
     for (const auto& emitters : bulletEmitters)
-        for (KelvaranBulletEmitter* emitter : emitters) StopEmitter(emitter);
+        for (const auto& emitter : emitters) StopEmitter(emitter.Get());
 }
 
 void KelvaranPlayerSkillCaster::StopSkillRoutines() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/Vector2.h"
 #include "game/combat/KelvaranSkill.h"
@@ -35,14 +36,15 @@ public:
     static constexpr float kMinSetCooldown = 0.1f;
     static constexpr float kMinCooldownFactor = 0.01f;
 
-    // Set by the object's template.
-    KelvaranBulletEmitter* specialSkillBulletEmitter = nullptr;
-    KelvaranBulletEmitter* maxElemSkillBulletEmitter = nullptr;
+    // Set by the object's template. The emitters are children of the caster's object: handles,
+    // since a scene that shuts down takes the children first.
+    Engine::Handle<KelvaranBulletEmitter> specialSkillBulletEmitter;
+    Engine::Handle<KelvaranBulletEmitter> maxElemSkillBulletEmitter;
     // Holders of the basic (0) and active (1) emitters; emitter i of a holder fires skill index i.
     std::array<Engine::GameObject*, 2> bulletEmittersWrapperObj{};
-    Engine::GameObject* directionIndicator = nullptr;  // the aim arrow, shown while an enemy is sensed
+    Engine::Handle<Engine::GameObject> directionIndicator;  // the aim arrow, shown while an enemy is sensed
 
-    std::array<std::vector<KelvaranBulletEmitter*>, 2> bulletEmitters;
+    std::array<std::vector<Engine::Handle<KelvaranBulletEmitter>>, 2> bulletEmitters;
     bool isEnabled = false;
     double maxElemCooldownStamp = 0.0;
     float maxElemTriggeredCooldownTotalDuration = 0.0f;
@@ -59,7 +61,7 @@ public:
 
     void ActivateSpecial(int32_t heroType, const KelvaranSkill& specialSkill) override;
     void StopAllSpecialFireRoutines() override;
-    KelvaranBulletEmitter* SpecialEmitter() const override { return specialSkillBulletEmitter; }
+    KelvaranBulletEmitter* SpecialEmitter() const override { return specialSkillBulletEmitter.Get(); }
 
     void SetEnabled(bool value) { isEnabled = value; }
     // A basic set's content changed: its routine restarts; the emitters of the skills it held stop.

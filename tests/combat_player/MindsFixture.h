@@ -53,6 +53,17 @@ struct MindsFixture : PlayerSideFixture {
         for (const auto& bullet : emitter.pooledBullets()) n += bullet && bullet->activeSelf() ? 1 : 0;
         return n;
     }
+    // A still shot that lives long, so fires can be counted as bullets in flight.
+    static KelvaranSkill StillShot(int32_t repeats = 1, float term = 0.1f) {
+        KelvaranSkill skill;
+        skill.skillID = 3;
+        skill.projectileID = 1;
+        skill.projectileCnt = 1;
+        skill.skillDuration = 100.0f;
+        skill.repeatCount = repeats;
+        skill.repeatTerm = term;
+        return skill;
+    }
     static double HP(KelvaranCharacter& c) { return c.characterHealth()->currentHP().ToDouble(); }
 };
 

@@ -24,16 +24,9 @@ struct FakeDock {
     std::vector<std::string> log;
 
     static size_t Kind(SkillType t) { return t == SkillType::BasicSkill ? 0 : 1; }
-    // A still, long-lived shot, so the caster's fires can be counted as bullets in flight.
     void Add(SkillType type, int32_t idx, float cooldown, int32_t repeatCount = 1) {
-        KelvaranSkill skill;
-        skill.skillID = 3;
-        skill.projectileID = 1;
-        skill.projectileCnt = 1;
-        skill.skillDuration = 100.0f;
+        KelvaranSkill skill = MindsFixture::StillShot(repeatCount);
         skill.skillCooldown = cooldown;
-        skill.repeatCount = repeatCount;
-        skill.repeatTerm = 0.1f;
         skill.referenceIdx = idx;
         skill.kelvaranIdleSkillType = type == SkillType::BasicSkill ? KelvaranIdleSkillType::Basic : KelvaranIdleSkillType::Active;
         records[{static_cast<int32_t>(Kind(type)), idx}] = skill;
