@@ -13,6 +13,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "game/combat/KelvaranBullet.h"
+#include "game/combat/KelvaranBulletEmitter.h"
 #include "game/combat/KelvaranCharacterPlayer.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/combat/KelvaranPlayerSkillCaster.h"
@@ -106,8 +107,9 @@ void BM_FullFieldFrame(benchmark::State& state) {
         if (!caster) return;
         for (int tries = 0; tries < 24 && CountBullets(scene.runtime()) < kBullets; ++tries) {
             skill = skill % 24 + 1;
-            if (auto record = SkillLinks::Current().DockSkill(SkillType::BasicSkill, skill))
-                caster->FireOneCustomSkill(*record, *caster->bulletEmitters[0][static_cast<size_t>(skill - 1)], 1);
+            KelvaranBulletEmitter* emitter = caster->bulletEmitters[0][static_cast<size_t>(skill - 1)].Get();
+            if (auto record = SkillLinks::Current().DockSkill(SkillType::BasicSkill, skill); record && emitter)
+                caster->FireOneCustomSkill(*record, *emitter, 1);
             scene.Frame();
         }
     };
