@@ -78,5 +78,6 @@ int RunHeadlessGame(const HeadlessOptions& options) {
     }
     std::printf("kelvaran: %lld frames played\n", static_cast<long long>(runtime.time().frameCount));
     runtime.Quit();
+    session.reset();  // its last lines still go to the log file
     return 0;
 }
