@@ -63,6 +63,7 @@
 #include "game/holdings/KelvaranSpecManager.h"
 #include "game/holdings/RewardManager.h"
 #include "game/stage/BattleManager.h"
+#include "game/stage/BattleWiring.h"
 #include "game/stage/CameraManager.h"
 #include "game/stage/DealingStatusManager.h"
 #include "game/stage/DungeonManager.h"
@@ -465,19 +466,7 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     Manager<DungeonManager>(scene, managers, "DungeonManager");
     Manager<TouchRegionManager>(scene, managers, "TouchRegionManager");
     Manager<DealingStatusManager>(scene, managers, "DealingStatusManager");
-    BattleManager& battle = Manager<BattleManager>(scene, managers, "BattleManager");
-    BattleManager::Services battleServices;
-    battleServices.isFading = [] { return UIManager::Instance().isFading(); };
-    battleServices.isInGameFading = [] { return UIManager::Instance().isInGameFading(); };
-    battleServices.showErrorToast = [](std::string_view key) {
-        UIManager::Instance().ShowToast(KelvaranTools::GetLocalizedString("General", key), ToastType::ERROR);
-    };
-    battleServices.settingsStore = context.settingsStore;
-    battleServices.onDungeonCleared = [](int32_t kind, int32_t level) {
-        if (DungeonResultPopup* popup = KelvaranPopupManager::Instance().dungeonResultPopup.Get())
-            popup->OpenResultPopup(kind, level);
-    };
-    battle.SetServices(std::move(battleServices));
+    Manager<BattleManager>(scene, managers, "BattleManager");
 
     Engine::GameObject& uiRoot = scene.CreateGameObject("UIRoot", &root.transform());
     game.uiRootObj = &uiRoot;
@@ -491,6 +480,7 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     powerSave.settingsStore = context.settingsStore;
     powerSave.uiCamera = &uiRoot;
     WireScreens(flow, game);
+    BattleWiring::Build(scene, managers, canvases, ui, context.settingsStore);
 
     root.SetActive(true);
     ScreenLinks::LinkAll(KelvaranPopupManager::Instance(), context.settingsStore);

@@ -1,5 +1,11 @@
 #include "game/frame/SceneLinkCheck.h"
 
+#include "game/combat/CombatLinks.h"
+#include "game/combat/KelvaranPlayerBrain.h"
+#include "game/combat/PlayerSideLinks.h"
+#include "game/combat/SkillLinks.h"
+#include "game/stage/BattleManager.h"
+#include "game/stage/KelvaranLevelManager.h"
 #include "game/tools/LinkCheck.h"
 #include "game/ui/UIManager.h"
 
@@ -15,6 +21,15 @@ void Add(std::vector<std::string>& unset, const Links& links, std::string_view o
 std::vector<std::string> SceneLinkCheck::UnsetLinks() {
     std::vector<std::string> unset;
     if (UIManager::HasInstance()) Add(unset, UIManager::Instance().services, "UIManager.services");
+    Add(unset, CombatLinks::Current(), "CombatLinks");
+    Add(unset, PlayerSideLinks::Current(), "PlayerSideLinks");
+    Add(unset, SkillLinks::Current(), "SkillLinks");
+    if (KelvaranPlayerBrain::HasInstance())
+        Add(unset, KelvaranPlayerBrain::Instance().controls, "KelvaranPlayerBrain.controls");
+    else
+        unset.emplace_back("KelvaranPlayerBrain");
+    if (KelvaranLevelManager::HasInstance()) Add(unset, KelvaranLevelManager::Instance().links(), "KelvaranLevelManager.links");
+    if (BattleManager::HasInstance()) Add(unset, BattleManager::Instance().services(), "BattleManager.services");
     return unset;
 }
 
