@@ -132,6 +132,7 @@ int RunGame(const Options& options) {
     window.dataFolder = options.dataDir;
     window.publisherAddress = options.publisherAddress;
     window.screenshotFile = options.screenshotFile;
+    window.verbose = options.verbose;
     return RunWindowGame(window);
 }
 #else

@@ -627,6 +627,9 @@ UI_SPRITES = {
     "focus_frame": ("frame", 0xFFE27A), "soul_weapon_frame": ("frame", 0xB98CFF), "DailyRewardFocused": ("frame", 0xFFE27A),
     "TabFocused": ("button", 0xF2B632), "Toggle": ("button", 0x5F7FA0), "On": ("button", 0x4CB35A), "Off": ("button", 0x6A7280),
     "Button": ("button", 0xF2A03A), "Button_Upgrade": ("button", 0x4CB35A), "FooterButton": ("button", 0x34507A),
+    # The battle's auto toggles name their sprite by joining the state to the name.
+    "AutoMoveButtonOn": ("button", 0x4CB35A), "AutoMoveButtonOff": ("button", 0x6A7280),
+    "AutoSkillButtonOn": ("button", 0x4CB35A), "AutoSkillButtonOff": ("button", 0x6A7280),
     "FooterLocked": ("lockcover", 0xFFFFFF), "QuestCleared": ("stamp", 0xFFFFFF), "SoldOut": ("stamp", 0xE8452C),
     # Bars and gauges, sliced along their length.
     "bar_fill": ("bar", GOLD), "SliderFill": ("bar", GOLD), "SliderBar": ("bar", 0xFFFFFF), "HealthBarFill": ("bar", 0xE8452C),
@@ -917,6 +920,10 @@ def build():
             put("explosions/%s.png" % name, explosion_picture(xid, element_of_explosion(xid)), [name])
         elif name == "TouchEffect":
             put("effects/TouchEffect.png", touch_effect_picture(), [name])
+        elif name == "CHAMP_Main":
+            # Every hero shares this controller; a body shows its own sprite set once it has one.
+            element, cls = heroes[1]
+            put("heroes/CHAMP_Main.png", hero_picture(element, cls, "a"), [name])
 
     for name in sorted(set(UI_SPRITES) | code_sprite_names()):
         if name in pictures:
