@@ -5,7 +5,9 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "game/data/KelvaranVornService.h"
+#include "game/data/SaveAndLoadManager.h"
 #include "game/data/ServerManager.h"
+#include "game/frame/CanvasManager.h"
 #include "game/frame/MainSceneBuilder.h"
 
 GameSession::GameSession(GameSessionOptions options) : options_(std::move(options)) {}
@@ -60,3 +62,10 @@ std::unique_ptr<GameSession> GameSession::Open(const GameSessionOptions& options
 }
 
 void GameSession::Start() { runtime_->LoadScene(Kelvaran::Core::MainSceneBuilder::LOADING_SCENE); }
+
+bool GameSession::BattleScreenUp() const {
+    using namespace Kelvaran::Core;
+    if (!CanvasManager::HasInstance() || !SaveAndLoadManager::HasInstance()) return false;
+    auto& canvas = CanvasManager::Instance().inGameUICanvasObj;
+    return SaveAndLoadManager::Instance().isAutoSaving && canvas && canvas->activeInHierarchy();
+}

@@ -36,6 +36,8 @@ public:
 
     // Loads the loading scene, as the app does when it starts.
     void Start();
+    // The battle screen is up and the game saves on its own: the start-up is over.
+    bool BattleScreenUp() const;
     Engine::Runtime& runtime() { return *runtime_; }
     Platform::BackendService& backend() { return *backend_; }
     Platform::BackendClient& client() { return *client_; }
