@@ -83,57 +83,14 @@ void ShowReward(RewardType type, int64_t amount) {
     RewardManager::Instance().ShowRewardsPopup(std::vector<Reward>{Reward(type, mpz_class(static_cast<long>(amount)))}, true);
 }
 
-// The presentation's caller goes on once the player has finished it.
-Engine::Routine CallWhenUnlockDone(UnlockPopup* popup, std::function<void()> done) {
-    co_await Engine::WaitUntil([popup] { return popup->unlockDone; });
-    if (done) done();
-}
-
 }  // namespace
 
 void ScreenLinks::LinkAll(KelvaranPopupManager& registry, Engine::SettingsStore* settingsStore) {
-    LinkShop(registry);
     LinkStageScreens(registry);
     LinkSoulWeapons(registry, settingsStore);
     LinkMissions(registry);
     LinkPassesAndEvents(registry);
     LinkMailAndNotices(registry);
-}
-
-void ScreenLinks::LinkShop(KelvaranPopupManager& registry) {
-    ShopLinks& links = PurchaseManager::Instance().links;
-    links.getServerTimeStrAsync = GetServerTime;
-    links.lastServerTime = LastServerTime;
-    links.syncAndUpload = [] {
-        SyncData();
-        UploadToServer();
-    };
-    if (ShopPopup* shop = registry.shopPopup.Get()) {
-        shop->getServerTimeStrAsync = GetServerTime;
-        shop->lastServerTime = LastServerTime;
-        shop->openSummonProb = [](SummonType type, int32_t level) {
-            KelvaranPopupManager& popups = KelvaranPopupManager::Instance();
-            if (type == SummonType::Hero) {
-                if (HeroSummonProbPopup* odds = popups.heroSummonProbPopup.Get()) odds->OpenPopup(level);
-            } else if (SummonProbPopup* odds = popups.summonProbPopup.Get()) {
-                odds->OpenPopup(type, level);
-            }
-        };
-    }
-    if (PurchaseConfirmPopup* confirm = registry.purchaseConfirmPopup.Get())
-        confirm->refreshProgressPassTab = [] {
-            ProgressPassManager::Instance().RefreshTab(true);
-            ProgressPassManager::Instance().CheckNoti();
-        };
-    HoldingsLinks::Current().showUnlock = [](const UnlockInfo& unlock, std::function<void()> done) {
-        UnlockPopup* popup = KelvaranPopupManager::Instance().unlockPopup.Get();
-        if (!popup) {
-            if (done) done();
-            return;
-        }
-        popup->OpenUnlockPopup(unlock, false);
-        popup->StartRoutine(CallWhenUnlockDone(popup, std::move(done)));
-    };
 }
 
 void ScreenLinks::LinkStageScreens(KelvaranPopupManager& registry) {
@@ -367,9 +324,6 @@ void ScreenLinks::LinkPassesAndEvents(KelvaranPopupManager& registry) {
         routine->syncData = SyncData;
         routine->uploadToServer = UploadToServer;
         routine->onNotificationChanged = badgeOf(EventType::RoutineEvent);
-        SummonManager::Instance().updateDarkCubeGauge = [] {
-            if (RoutineEventPopup* popup = KelvaranPopupManager::Instance().routineEventPopup.Get()) popup->UpdateSummonCountGauge();
-        };
     }
 }
 

@@ -21,6 +21,13 @@ const std::map<std::string, std::string>& AllowedAbsences() {
 const std::set<std::string>& StillToBuild() {
     static const std::set<std::string> pending = {
         "UIManager.services.displayGuideQuest",  // the guide-quest banner
+        // The offer scenarios' timeline controller (issue 17); until it lands an offer goes
+        // straight to its selection and ends once a choice is bought.
+        "ConditionalProductManager.services.startScenario",
+        "ConditionalProductManager.services.chooseEnding",
+        // The routine event's prize list of the dark-cube summon (issue 21); until it lands the
+        // pulls past the skill tiers pay the 12-hour gold pack.
+        "SummonManager.services.routineEventPrizes",
     };
     return pending;
 }
