@@ -118,6 +118,7 @@ void CPSelectionPopup::InitializeUI(int32_t scenario) {
 }
 
 void CPSelectionPopup::Show() {
+    transform().SetAsLastSibling();
     gameObject().SetActive(true);
     PushToUIStack();
 }

@@ -382,6 +382,8 @@ void SummonManager::ShowSummonPopup() {
     if (IsPopupOpen()) return;
     gradePackagePopupIdx = 0;
     totalDarkCubeRewardAmount = 0;
+    // Over the shop and the windows opened before it.
+    if (Engine::GameObject* screen = popup.Get()) screen->transform().SetAsLastSibling();
     SetShown(popup, true);
     PushToUIStack();
 }
