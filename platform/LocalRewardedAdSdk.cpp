@@ -6,43 +6,53 @@ namespace Platform {
 
 namespace {
 
-// One loaded ad: shown once, as the configuration of its show says.
+LocalAdConfig ConfigOf(const std::filesystem::path& dataFolder) {
+    std::string error;
+    LocalAdConfig config = LocalAdConfig::Load(dataFolder, error);
+    if (!error.empty()) Engine::Log::Error("Ads: " + error);
+    return config;
+}
+
+// One loaded ad: shown once, as the configuration says at the moment of its show.
 class LocalRewardedAd final : public RewardedAd {
 public:
-    LocalRewardedAd(LocalAdConfig config, std::shared_ptr<DelayedAnswers> answers,
-                    std::shared_ptr<std::vector<ServiceCall>> calls)
-        : config_(std::move(config)), answers_(std::move(answers)), calls_(std::move(calls)) {}
+    LocalRewardedAd(std::function<LocalAdConfig()> currentConfig, std::string adapterClassName,
+                    std::shared_ptr<DelayedAnswers> answers, std::shared_ptr<std::vector<ServiceCall>> calls)
+        : currentConfig_(std::move(currentConfig)), adapterClassName_(std::move(adapterClassName)),
+          answers_(std::move(answers)), calls_(std::move(calls)) {}
 
     bool CanShow() const override { return !shown_ && !destroyed_; }
-    std::string AdapterClassName() const override { return config_.adapterClassName; }
+    std::string AdapterClassName() const override { return adapterClassName_; }
     void SetHandlers(RewardedAdHandlers handlers) override { handlers_ = std::move(handlers); }
     void Destroy() override { destroyed_ = true; }
 
     void Show(std::function<void()> onUserEarnedReward) override {
         calls_->push_back({"Show", {}});
         const RewardedAdHandlers handlers = handlers_;
-        if (!CanShow() || config_.primary.show == AdShowOutcome::FailToShow) {
+        const LocalAdConfig config = currentConfig_();
+        if (!CanShow() || config.primary.show == AdShowOutcome::FailToShow) {
             answers_->Add(0.0, [handlers] {
                 if (handlers.onFailedToShow) handlers.onFailedToShow("the ad cannot be shown");
             });
             return;
         }
         shown_ = true;
-        const AdValue value{config_.revenueMicros, config_.currencyCode};
+        const AdValue value{config.revenueMicros, config.currencyCode};
         answers_->Add(0.0, [handlers, value] {
             if (handlers.onOpened) handlers.onOpened();
             if (handlers.onImpression) handlers.onImpression();
             if (handlers.onPaid) handlers.onPaid(value);
         });
-        const bool watched = config_.primary.show == AdShowOutcome::Watch;
-        answers_->Add(config_.primary.watchSeconds, [handlers, watched, reward = std::move(onUserEarnedReward)] {
+        const bool watched = config.primary.show == AdShowOutcome::Watch;
+        answers_->Add(config.primary.watchSeconds, [handlers, watched, reward = std::move(onUserEarnedReward)] {
             if (watched && reward) reward();
             if (handlers.onClosed) handlers.onClosed();
         });
     }
 
 private:
-    LocalAdConfig config_;
+    std::function<LocalAdConfig()> currentConfig_;
+    std::string adapterClassName_;
     std::shared_ptr<DelayedAnswers> answers_;
     std::shared_ptr<std::vector<ServiceCall>> calls_;
     RewardedAdHandlers handlers_;
@@ -54,12 +64,7 @@ private:
 
 LocalRewardedAdSdk::LocalRewardedAdSdk(std::filesystem::path dataFolder) : dataFolder_(std::move(dataFolder)) {}
 
-LocalAdConfig LocalRewardedAdSdk::CurrentConfig() const {
-    std::string error;
-    LocalAdConfig config = LocalAdConfig::Load(dataFolder_, error);
-    if (!error.empty()) Engine::Log::Error("Ads: " + error);
-    return config;
-}
+LocalAdConfig LocalRewardedAdSdk::CurrentConfig() const { return ConfigOf(dataFolder_); }
 
 void LocalRewardedAdSdk::Initialize(std::function<void(const std::vector<AdapterStatus>&)> done) {
     calls_->push_back({"Initialize", {}});
@@ -83,7 +88,7 @@ void LocalRewardedAdSdk::Load(const std::string& adUnitId,
             done(nullptr, "no fill");
             return;
         }
-        done(std::make_shared<LocalRewardedAd>(config, answers_, calls_), {});
+        done(std::make_shared<LocalRewardedAd>([folder = dataFolder_] { return ConfigOf(folder); }, config.adapterClassName, answers_, calls_), {});
     });
 }
 

@@ -387,6 +387,8 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     // The game data first: the shop and the offer screens are built from the product table.
     KelvaranAssetManager& assets = scene.CreateGameObject("KelvaranAssetManager").AddComponent<KelvaranAssetManager>();
     if (auto error = assets.InitializeOnMainScene()) KelvaranTools::LogError("The game data did not load: " + error->Message());
+    // The enemies per stage template: the offline gold, and with it gold packs and honour boxes.
+    KelvaranLevelManager::SetStageEnemyCounts(assets.stageEnemyCounts());
 
     // Built switched off, so every creation step sees its references; switched on at the end, which
     // runs the creation steps in the order of the objects below.
