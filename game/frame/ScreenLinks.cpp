@@ -152,8 +152,9 @@ void ScreenLinks::LinkSoulWeapons(KelvaranPopupManager& registry, Engine::Settin
     services.getSoulSummonProb = [](int32_t level, int32_t tier) {
         return KelvaranAssetManager::Instance().GetSummonProb(SummonProbType::Soul, level, tier);
     };
+    // Enrolled at the fetched server time, and the offer list opens at once.
     services.enrollSummonLevelOffer = [](int32_t step) {
-        ConditionalProductManager::Instance().EnrollOneConditionalProduct(9, step, LastServerTime());
+        ConditionalProductManager::Instance().EnrollOneConditionalProductWithGetServerTime(9, step, true);
     };
     services.getBestStage = [] { return KelvaranPlayerManager::Instance().bestStage; };
     manager.SetServices(std::move(services));

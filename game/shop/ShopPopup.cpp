@@ -18,6 +18,7 @@
 #include "game/shop/AdManager.h"
 #include "game/shop/PopupPackagePopup.h"
 #include "game/shop/PurchaseEventPopup.h"
+#include "game/shop/KelvaranGemManager.h"
 #include "game/shop/PurchaseManager.h"
 #include "game/shop/ShopListIndexByGem.h"
 #include "game/shop/ShopListIndexFree.h"
@@ -133,6 +134,8 @@ ShopPopup& ShopPopup::Build(Engine::Transform& parent) {
     Engine::GameObject& host = UIFactory::Stretched(parent, "ShopPopup");
     ShopPopup& popup = host.AddComponent<ShopPopup>();
     Engine::Transform& panel = popup.BuildFrame({1080, 1700});
+    KelvaranGemManager::Instance().gemAmountTexts.emplace_back(
+        &UIFactory::AddText(UIFactory::Box(panel, "GemAmountText", {0.9f, 0.995f}, {180, 44}), "0", 28));
     popup.mainNotification = &KelvaranNotification::Build(host.transform(), "MainNotification");
 
     Engine::GameObject& effect = UIFactory::Stretched(panel, "BackgroundEffect");

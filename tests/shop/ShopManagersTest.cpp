@@ -190,9 +190,16 @@ TEST_F(ShopTest, GemBooksBalance) {
     EXPECT_EQ(gems.gemAbusingScore, 0);
     EXPECT_EQ(changes, (std::vector<int64_t>{100, -30}));
     EXPECT_EQ(events.count, 2);
+    // At the cap only what was added is earned, so the books still balance.
+    gems.SetGem(0, false);
+    gems.usedGem = 0;
+    gems.totalEarnedGem = 2'147'483'000;
     gems.SetGem(2'147'483'000, false);
     gems.EarnGem(1000, "Test");  // would pass the 32-bit range
     EXPECT_EQ(gems.gem, 2'147'483'647);
+    EXPECT_EQ(gems.totalEarnedGem, 2'147'483'647);
+    gems.ReCalculateGemAbusingScore();
+    EXPECT_EQ(gems.gemAbusingScore, 0);
 }
 
 TEST_F(ShopTest, AdLevelFollowsTheWatchedCount) {
