@@ -9,6 +9,7 @@
 #include "game/data/KelvaranAssetManager.h"
 #include "game/data/KelvaranLogger.h"
 #include "game/data/SaveAndLoadManager.h"
+#include "game/data/SessionCalls.h"
 #include "game/data/ServerManager.h"
 #include "game/gear/SoulWeaponDetailPopup.h"
 #include "game/gear/SoulWeaponManager.h"
@@ -43,24 +44,10 @@ namespace Kelvaran::Core {
 
 namespace {
 
-void SyncData() {
-    if (SaveAndLoadManager::HasInstance()) SaveAndLoadManager::Instance().SyncData();
-}
-
-void UploadToServer() {
-    if (SaveAndLoadManager::HasInstance()) SaveAndLoadManager::Instance().UploadToServer();
-}
-
-void GetServerTime(std::function<void(bool, const std::string&)> done) {
-    if (ServerManager::HasInstance())
-        ServerManager::Instance().GetServerTimeStrAsync(std::move(done));
-    else
-        done(false, std::string());
-}
-
-std::string LastServerTime() {
-    return ServerManager::HasInstance() ? ServerManager::Instance().myLastServerTime : std::string("InvalidTime");
-}
+constexpr auto GetServerTime = &SessionCalls::GetServerTime;
+constexpr auto LastServerTime = &SessionCalls::LastServerTime;
+constexpr auto SyncData = &SessionCalls::SyncData;
+constexpr auto UploadToServer = &SessionCalls::UploadToServer;
 
 void Toast(std::string_view key, ToastType type) {
     UIManager::Instance().ShowToast(KelvaranTools::GetLocalizedString("General", key), type);

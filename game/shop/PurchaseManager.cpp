@@ -239,6 +239,9 @@ void PurchaseManager::BoosterOn() {
     }
     UpdateBoosterIcon();
     UIManager::Instance().ShowToast(KelvaranTools::GetLocalizedString("General", "BOOSTER_ON_TOAST"), ToastType::INFO);
+    // The daily bonus row shows and three ad rows leave.
+    if (KelvaranPopupManager::HasInstance())
+        if (ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get()) shop->UpdateShopListIndices(ShopCategory::Special);
 }
 
 mpz_class PurchaseManager::GoldOfMinutes(int32_t minutes) {

@@ -5,6 +5,7 @@
 #include "engine/UIFactory.h"
 #include "game/data/SaveAndLoadManager.h"
 #include "game/data/ServerManager.h"
+#include "game/data/SessionCalls.h"
 #include "game/frame/MainSceneBuilder.h"
 #include "game/holdings/HoldingsLinks.h"
 #include "game/live/ProgressPassManager.h"
@@ -35,26 +36,10 @@ namespace Kelvaran::Core {
 
 namespace {
 
-using ServerTimeDone = std::function<void(bool, const std::string&)>;
-
-void GetServerTime(ServerTimeDone done) {
-    if (ServerManager::HasInstance())
-        ServerManager::Instance().GetServerTimeStrAsync(std::move(done));
-    else
-        done(false, std::string());
-}
-
-std::string LastServerTime() {
-    return ServerManager::HasInstance() ? ServerManager::Instance().myLastServerTime : std::string("InvalidTime");
-}
-
-void SyncData() {
-    if (SaveAndLoadManager::HasInstance()) SaveAndLoadManager::Instance().SyncData();
-}
-
-void UploadToServer() {
-    if (SaveAndLoadManager::HasInstance()) SaveAndLoadManager::Instance().UploadToServer();
-}
+constexpr auto GetServerTime = &SessionCalls::GetServerTime;
+constexpr auto LastServerTime = &SessionCalls::LastServerTime;
+constexpr auto SyncData = &SessionCalls::SyncData;
+constexpr auto UploadToServer = &SessionCalls::UploadToServer;
 
 void SyncAndUpload() {
     SyncData();

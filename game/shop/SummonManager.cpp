@@ -531,6 +531,10 @@ Engine::Routine SummonManager::SummonSequence(bool isFreeSummon) {
         ++counted[key][idx];
     };
     UnlockPopup* unlock = Registry() ? Registry()->unlockPopup.Get() : nullptr;
+    // The waits on a presentation are named locals: a temporary lambda with captures inside a
+    // co_await is destroyed twice by this compiler.
+    const Engine::Handle<UnlockPopup> watched(unlock);
+    const auto presentationDone = [watched] { return !watched.Get() || watched.Get()->unlockDone; };
     for (size_t i = 0; i < revealed.size(); ++i) {
         const Revealed& cell = revealed[i];
         if (!cell.shown) continue;
@@ -546,9 +550,8 @@ Engine::Routine SummonManager::SummonSequence(bool isFreeSummon) {
                 if (KelvaranAssetManager::Instance().GetHeroPoolNumber(shownHero) > 1) isRatePopupCondition = true;
                 if (unlock) {
                     unlock->OpenUnlockPopup(UnlockInfo{UnlockType::Hero, shownHero, ""}, isRepeatSummon);
-                    co_await Engine::WaitUntil([unlock = Engine::Handle<UnlockPopup>(unlock)] {
-                        return !unlock.Get() || unlock.Get()->unlockDone;
-                    });
+                    auto wait = Engine::WaitUntil(presentationDone);
+                    co_await wait;
                 }
             }
             if (entry) entry->SetSummonEntry(summonType, PropertyType::Hero, shownHero);
@@ -561,9 +564,8 @@ Engine::Routine SummonManager::SummonSequence(bool isFreeSummon) {
                 unlock->OpenUnlockPopup(
                     UnlockInfo{UnlockType::Property, draw.idx, KelvaranPropertyManager::GetPropertyIdByIdx(draw.type, draw.idx)},
                     isRepeatSummon);
-                co_await Engine::WaitUntil([unlock = Engine::Handle<UnlockPopup>(unlock)] {
-                    return !unlock.Get() || unlock.Get()->unlockDone;
-                });
+                auto wait = Engine::WaitUntil(presentationDone);
+                co_await wait;
             }
             if (entry) entry->SetSummonEntry(summonType, draw.type, draw.idx);
         }

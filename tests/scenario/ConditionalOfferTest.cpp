@@ -29,6 +29,9 @@ protected:
         Summons().SetSummonCountList(counts, true);
         Give(MonetaryType::Diamond, 500);
         OpenShop();
+        // Nothing offered yet: the HUD offer button stays hidden.
+        ConditionalProductPopup* list = Registry().conditionalProductPopup.Get();
+        EXPECT_FALSE(list->hudButtonObj.Get()->activeInHierarchy());
         TapOn(Engine::UIDriver::Find(Shop().gameObject(), "SkillSummonButton11"));
         PlayBatchToItsEnd();
         ASSERT_EQ(Summons().GetSummonLevel(SummonType::Skill), 10);
@@ -38,7 +41,6 @@ protected:
         EXPECT_EQ(offer.sourceStep, 1);
         EXPECT_EQ(offer.status, -1);
         TapOn(Summons().closeButtonObj.Get());
-        ConditionalProductPopup* list = Registry().conditionalProductPopup.Get();
         ASSERT_TRUE(PlayUntil([list] { return list->isOpen(); }, 3.0)) << "the offer list did not open";
         // The HUD button shows the offer's countdown.
         EXPECT_TRUE(list->hudButtonObj.Get()->activeInHierarchy());

@@ -4,6 +4,7 @@
 #include "engine/UIDriver.h"
 #include "game/shop/InAppPurchaseManager.h"
 #include "game/shop/KelvaranGemManager.h"
+#include "game/shop/PurchaseEventPopup.h"
 #include "game/shop/PurchaseGemPopup.h"
 #include "game/shop/ShopListIndexHybrid.h"
 #include "game/shop/ShopListIndexIAP.h"
@@ -57,6 +58,18 @@ TEST_F(InAppPurchases, AnApprovedGemPackIsGrantedOnceAndItsReplayGrantsNothing) 
     EXPECT_EQ(Gems(), 100);
     EXPECT_EQ(PurchaseManager::Instance().inAppPurchaseScore, 100);
     EXPECT_TRUE(log.Contains(transaction + " was granted before; this delivery grants nothing"));
+
+    // The day of a purchase opens the first reward of the purchased-days event.
+    PurchaseEventPopup& event = *Registry().purchaseEventPopup.Get();
+    EXPECT_TRUE(event.isEventBadgeShown());
+    RewardManager::Instance().HideRewardPopup();
+    Registry().purchaseGemPopup.Get()->ClosePopup(false);
+    Shop().ClosePopup(false);
+    TapOn(event.purchaseEventButtonObj.Get());
+    ASSERT_TRUE(event.isOpen());
+    TapOn(event.purchaseEventIndices[0].Get()->getButtonObj.Get());
+    EXPECT_EQ(PurchaseManager::Instance().purchaseEventReceivedIndex, 0);
+    EXPECT_FALSE(event.isEventBadgeShown());
 }
 
 TEST_F(InAppPurchases, APurchaseApprovedJustBeforeTheGameIsKilledIsGrantedAtTheNextStart) {

@@ -1,7 +1,11 @@
 #include "ShopScenario.h"
 
 #include "engine/UIDriver.h"
+#include <algorithm>
+
 #include "game/frame/CORE_CONFIG.h"
+#include "game/shop/HeroSummonProbPopup.h"
+#include "game/shop/SummonProbPopup.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 
 namespace Scenario {
@@ -24,6 +28,11 @@ protected:
     }
     static Engine::GameObject* TabWidget(const std::string& name) {
         return Engine::UIDriver::Find(Shop().gameObject(), name);
+    }
+    // A widget of one kind's row ("SkillSummon", "HeroSummon" ...).
+    static Engine::GameObject* RowWidget(const std::string& row, const std::string& name) {
+        Engine::GameObject* box = TabWidget(row);
+        return box ? Engine::UIDriver::Find(*box, name) : nullptr;
     }
 };
 
@@ -67,6 +76,71 @@ TEST_F(SummonScreen, HeroBatchesArePaidInCrystalsAndFillTheRoster) {
 
     TapOn(Summons().closeButtonObj.Get());
     EXPECT_FALSE(Summons().IsPopupOpen());
+}
+
+TEST_F(SummonScreen, AFirstHeroSummonOf35DrawsNewHeroesAtItsFirstAndSixteenthDraws) {
+    StartInBattle();
+    Give(MonetaryType::HeroCrystal, 3000);
+    const std::vector<int32_t> levels = Holdings().GetPropertyLevelList(PropertyType::Hero);
+    OpenShop();
+    TapOn(TabWidget("HeroSummonButton35"));
+    PlayBatchToItsEnd();
+    EXPECT_EQ(OwnedHeroes(), std::count_if(levels.begin(), levels.end(), [](int32_t level) { return level > 0; }) + 2);
+    for (size_t cell : {size_t{0}, size_t{15}}) {
+        const int32_t hero = Summons().summonEntries[cell].Get()->entryIdx;
+        EXPECT_EQ(levels.at(static_cast<size_t>(hero) - 1), 0) << "cell " << cell << " shows a hero owned before";
+        EXPECT_EQ(Holdings().GetPropertyLevel(PropertyType::Hero, hero), 1);
+    }
+}
+
+TEST_F(SummonScreen, ABatchIsKeptWhenTheGameIsClosedDuringItsReveal) {
+    StartInBattle();
+    Give(MonetaryType::HeroCrystal, 3000);
+    const int32_t ownedBefore = OwnedHeroes();
+    const int32_t copiesBefore = HeroCopies();
+    OpenShop();
+    TapOn(TabWidget("HeroSummonButton35"));
+    // The reveal waits on the first new hero's presentation; the game is closed there.
+    UnlockPopup& unlock = *Registry().unlockPopup.Get();
+    ASSERT_TRUE(PlayUntil([&unlock] { return unlock.confirmButtonObj.Get()->activeInHierarchy(); }, 10.0));
+    ASSERT_TRUE(Summons().isBatchRunning());
+    session.reset();
+
+    StartInBattle();
+    EXPECT_EQ(Held(MonetaryType::HeroCrystal), 0);
+    EXPECT_EQ(Summons().GetSummonCount(SummonType::Hero), 35);
+    EXPECT_EQ(OwnedHeroes() - ownedBefore + HeroCopies() - copiesBefore, 35);
+}
+
+TEST_F(SummonScreen, TheOddsOfEachKindAreAtHand) {
+    StartInBattle();
+    OpenShop();
+    TapOn(RowWidget("SkillSummon", "SummonInfoButton"));
+    SummonProbPopup& odds = *Registry().summonProbPopup.Get();
+    ASSERT_TRUE(odds.isOpen());
+    EXPECT_EQ(odds.currentSummonType, SummonType::Skill);
+    EXPECT_EQ(odds.currentSummonLevel, 1);
+    odds.ClosePopup(false);
+    TapOn(RowWidget("HeroSummon", "SummonInfoButton"));
+    EXPECT_TRUE(Registry().heroSummonProbPopup.Get()->isOpen());
+}
+
+TEST_F(SummonScreen, ARepeatRunsBatchesUntilTheCrystalsRunOut) {
+    StartInBattle();
+    Give(MonetaryType::HeroCrystal, 10000);
+    OpenShop();
+    TapOn(TabWidget("HeroSummonButton11"));
+    PlayBatchToItsEnd();
+    // 9000 left: the repeat pays three batches of 35, then stops with the toast.
+    TapOn(Summons().startRepeatButtonObj.Get());
+    ASSERT_TRUE(Summons().isRepeatSummon);
+    PlayBatchToItsEnd();
+    EXPECT_FALSE(Summons().isRepeatSummon);
+    EXPECT_EQ(Summons().GetSummonCount(SummonType::Hero), 11 + 3 * 35);
+    EXPECT_EQ(Held(MonetaryType::HeroCrystal), 0);
+    EXPECT_EQ(ToastText(), KelvaranTools::GetLocalizedString("General", "NOT_ENOUGH_HERO_CRYSTAL"));
+    EXPECT_TRUE(Summons().summonButtons[0].Get()->gameObject().activeSelf());
+    EXPECT_FALSE(Summons().repeatSummonButtonsWrapper.Get()->activeSelf());
 }
 
 TEST_F(SummonScreen, SkillBatchesRaiseTheSummonLevelAndItsGauge) {

@@ -6,7 +6,9 @@
 #include "support/DataEventJournal.h"
 #include "engine/Runtime.h"
 #include "game/frame/CORE_CONFIG.h"
+#include "engine/Canvas.h"
 #include "game/shop/AdManager.h"
+#include "game/shop/CPSelectionPopup.h"
 #include "game/shop/ConditionalProductManager.h"
 #include "game/shop/KelvaranGemManager.h"
 #include "game/shop/Product.h"
@@ -310,6 +312,38 @@ TEST_F(ShopTest, ADealtWithOfferDoesNotPlayItsScenarioAgain) {
     offers.SetConditionalProductParameter(0, false);
     offers.DecreaseConditionalProductParameter(1);
     EXPECT_EQ(offers.conditionalProductParameter, 0);
+}
+
+TEST_F(ShopTest, TheChoicesOfAnOfferFollowThePurchaseParameterAndMoveItOneStep) {
+    EXPECT_EQ(ConditionalProductManager::GetProductList(0), (std::vector<int32_t>{-1, 0, 1}));
+    EXPECT_EQ(ConditionalProductManager::GetProductList(5), (std::vector<int32_t>{0, 5, 6}));
+    EXPECT_EQ(ConditionalProductManager::GetConditionalProductID(3, 2), "CP_003_02");
+
+    Engine::GameObject& canvas = Engine::Canvas::CreateScreenCanvas(runtime.activeScene(), "Canvas", {1080, 1920}, 50);
+    ConditionalProductManager& offers = ConditionalProductManager::Instance();
+    CPSelectionPopup& selection = CPSelectionPopup::Build(canvas.transform());
+    offers.conditionalPopup = &selection;
+    int ended = 0;
+    offers.services.chooseEnding = [&](int32_t) { ++ended; };
+    struct Case {
+        int32_t parameter, choice, after;
+    };
+    // The ladder: a cheaper choice lowers the parameter (never below 1), a dearer one raises it
+    // (at most 5); at 0 only a gem product lifts it, to 1.
+    const Case cases[] = {{0, -1, 0}, {0, 0, 0}, {0, 1, 1}, {1, 0, 1}, {3, 0, 2}, {3, 3, 3}, {2, 3, 3}, {5, 6, 5}};
+    for (const Case& c : cases) {
+        offers.SetConditionalProductInfoList({{"t", 0, 1, 1, 1, 0}}, false);
+        offers.currentIndexPosition = 0;
+        offers.SetConditionalProductParameter(c.parameter, false);
+        selection.SetProductList({c.choice});
+        selection.InitializeUI(1);
+        selection.HandleSelectionButtonClick(0);
+        ASSERT_EQ(selection.CurrentProduct(), c.choice);
+        offers.OnClickPurchaseByFreeButton();
+        EXPECT_EQ(offers.conditionalProductParameter, c.after) << c.parameter << " buying " << c.choice;
+        EXPECT_EQ(offers.GetConditionalProductStatus(0), 1);
+    }
+    EXPECT_EQ(ended, 8);
 }
 
 }  // namespace
