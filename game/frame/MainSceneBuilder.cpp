@@ -377,7 +377,7 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     HoldingsLinks::LinkHeroesAndStages(links);
     HoldingsLinks::LinkUI(links);
     HoldingsLinks::LinkManagers(links);
-    if (context.backendClient) HoldingsLinks::LinkSaveAndServer(links);
+    HoldingsLinks::LinkSaveAndServer(links);
     links.refreshPopups = [](DataEventType type, const std::string& extra) {
         KelvaranPopupManager::Instance().DataEventInnerLogic(type, extra);
     };
