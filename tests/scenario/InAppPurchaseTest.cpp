@@ -8,6 +8,7 @@
 #include "game/shop/PurchaseGemPopup.h"
 #include "game/shop/ShopListIndexHybrid.h"
 #include "game/shop/ShopListIndexIAP.h"
+#include "game/stage/KelvaranLevelManager.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 
 namespace Scenario {
@@ -124,6 +125,25 @@ TEST_F(InAppPurchases, APendingPaymentIsGrantedOnceTheStoreApprovesIt) {
     EXPECT_EQ(Gems(), 0);
     ASSERT_TRUE(PlayUntil([] { return Gems() == 100; }, 10.0));
     EXPECT_TRUE(Ledger().Entries().empty());
+}
+
+TEST_F(InAppPurchases, TheBoughtBoosterChangesTheShopAndTheFarmingChests) {
+    StartInBattle();
+    OpenShop();
+    TapOn(Engine::UIDriver::Find(Shop().gameObject(), "PackageTabButton"));
+    auto* booster = dynamic_cast<ShopListIndexHybrid*>(Shop().FindRow("kelvaran.pack.booster"));
+    ASSERT_NE(booster, nullptr);
+    const float normalChests = KelvaranLevelManager::Instance().FARMING_CHEST_LOOT_CHANCE;
+    EXPECT_TRUE(PurchaseManager::Instance().boosterOffObj.Get()->activeSelf());
+    TapOn(booster->purchaseButton.Get());
+    ASSERT_TRUE(PlayUntil([] { return PurchaseManager::Instance().isBoosterOn == 1; }, 10.0)) << "the booster was not granted";
+    EXPECT_FLOAT_EQ(KelvaranLevelManager::Instance().FARMING_CHEST_LOOT_CHANCE, normalChests * 1.5f);
+    EXPECT_TRUE(PurchaseManager::Instance().boosterOnObj.Get()->activeSelf());
+    EXPECT_FALSE(PurchaseManager::Instance().boosterOffObj.Get()->activeSelf());
+    EXPECT_EQ(PurchaseManager::Instance().inAppPurchaseScore, 2500);  // a hybrid product counts its gem price
+    TapOn(Engine::UIDriver::Find(Shop().gameObject(), "SpecialTabButton"));
+    EXPECT_TRUE(Shop().FindRow("FTD_007")->isShown());
+    for (const char* hidden : {"SPA_002", "SPA_003", "SPA_004"}) EXPECT_FALSE(Shop().FindRow(hidden)->isShown()) << hidden;
 }
 
 }  // namespace
