@@ -33,7 +33,8 @@ public:
     bool hasEnrolledNewConditionalProduct = false;
     // The offer whose scenario is played or about to be (a position in the list).
     int32_t currentIndexPosition = -1;
-    // The scenarios the scene holds; enrolment rotates through them.
+    // The scenarios of the offers (those the product table sells choices of); enrolment rotates
+    // through them.
     int32_t scenarioCount = 1;
     // The gem product of the choice on display; no id for the free and ad choices.
     Product currentProduct;

@@ -1,8 +1,11 @@
 #include "game/shop/ShopWiring.h"
 
+#include <algorithm>
+
 #include "engine/Button.h"
 #include "engine/Routine.h"
 #include "engine/UIFactory.h"
+#include "game/data/KelvaranAssetManager.h"
 #include "game/data/SaveAndLoadManager.h"
 #include "game/data/ServerManager.h"
 #include "game/data/SessionCalls.h"
@@ -166,6 +169,11 @@ void LinkSummonsOffersAndAds(KelvaranPopupManager& registry, const MainSceneCont
     }
 
     ConditionalProductManager& offers = ConditionalProductManager::Instance();
+    // The offers rotate through the scenarios the product table sells choices of.
+    int32_t scenarios = 0;
+    while (KelvaranAssetManager::Instance().FindProduct(ConditionalProductManager::GetConditionalProductID(scenarios + 1, 1)))
+        ++scenarios;
+    offers.scenarioCount = std::max(1, scenarios);
     offers.services.getServerTimeStrAsync = GetServerTime;
     offers.services.lastServerTime = LastServerTime;
     offers.services.syncAndUpload = SyncAndUpload;
