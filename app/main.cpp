@@ -25,6 +25,7 @@ struct Options {
     uint64_t seed = 1;
     std::string dataDir = "data";
     std::string publisherAddress;
+    bool verbose = false;
 };
 
 void PrintHelp() {
@@ -32,7 +33,7 @@ void PrintHelp() {
         "kelvaran - an idle role-playing game\n"
         "\n"
         "usage: kelvaran [--window | --headless] [--seconds N] [--screenshot FILE] [--seed S] [--data DIR]\n"
-        "                [--publisher URL]\n"
+        "                [--publisher URL] [--verbose]\n"
         "       kelvaran admin [--data DIR] ACTION ...   (operator actions on the local backend; admin --help)\n"
         "\n"
         "  Without --window or --headless the game opens a window when a display is available and runs\n"
@@ -46,6 +47,7 @@ void PrintHelp() {
         "  --data DIR     folder for the settings, the save file and the local backend (default ./data)\n"
         "  --publisher URL  base address of the publisher service (maintenance and version gate);\n"
         "                 without it the game answers locally that it is open and current\n"
+        "  --verbose      print the game's own log lines too (they always go to DIR/kelvaran.log)\n"
         "  --help         show this text");
 }
 
@@ -63,6 +65,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
         }
         if (arg == "--headless" || arg == "--window") {
             options.mode = arg == "--headless" ? Mode::Headless : Mode::Window;
+            continue;
+        }
+        if (arg == "--verbose") {
+            options.verbose = true;
             continue;
         }
         if (arg != "--seconds" && arg != "--seed" && arg != "--data" && arg != "--publisher" && arg != "--screenshot") {
@@ -105,7 +111,7 @@ int RunHeadless(const Options& options) {
         std::fprintf(stderr, "kelvaran: --screenshot needs the window\n");
         return 2;
     }
-    return RunHeadlessGame({options.seconds, options.seed, options.dataDir, options.publisherAddress});
+    return RunHeadlessGame({options.seconds, options.seed, options.dataDir, options.publisherAddress, options.verbose});
 }
 
 #ifdef KELVARAN_HAS_WINDOW
@@ -126,6 +132,7 @@ int RunGame(const Options& options) {
     window.dataFolder = options.dataDir;
     window.publisherAddress = options.publisherAddress;
     window.screenshotFile = options.screenshotFile;
+    window.verbose = options.verbose;
     return RunWindowGame(window);
 }
 #else

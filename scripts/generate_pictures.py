@@ -627,6 +627,9 @@ UI_SPRITES = {
     "focus_frame": ("frame", 0xFFE27A), "soul_weapon_frame": ("frame", 0xB98CFF), "DailyRewardFocused": ("frame", 0xFFE27A),
     "TabFocused": ("button", 0xF2B632), "Toggle": ("button", 0x5F7FA0), "On": ("button", 0x4CB35A), "Off": ("button", 0x6A7280),
     "Button": ("button", 0xF2A03A), "Button_Upgrade": ("button", 0x4CB35A), "FooterButton": ("button", 0x34507A),
+    # The battle's auto toggles name their sprite by joining the state to the name.
+    "AutoMoveButtonOn": ("button", 0x4CB35A), "AutoMoveButtonOff": ("button", 0x6A7280),
+    "AutoSkillButtonOn": ("button", 0x4CB35A), "AutoSkillButtonOff": ("button", 0x6A7280),
     "FooterLocked": ("lockcover", 0xFFFFFF), "QuestCleared": ("stamp", 0xFFFFFF), "SoldOut": ("stamp", 0xE8452C),
     # Bars and gauges, sliced along their length.
     "bar_fill": ("bar", GOLD), "SliderFill": ("bar", GOLD), "SliderBar": ("bar", 0xFFFFFF), "HealthBarFill": ("bar", 0xE8452C),
@@ -643,6 +646,11 @@ UI_SPRITES = {
     "AdMark": ("emblem:play", 0x3FA34F), "icon_ad": ("emblem:play", 0x3FA34F), "FarmingChest": ("emblem:chest", GOLD),
     "OnePlusOne": ("emblem:gift", 0xE8452C), "BatteryCharging": ("emblem:bolt", 0xF5D33B),
     "synergy_step_activated": ("emblem:hex", 0xFFE27A),
+    # Currencies, where a screen names the icon by the currency's own name.
+    "Gold": ("emblem:circle", GOLD), "Diamond": ("emblem:gem", 0x4FD8F0), "DarkStone": ("emblem:hex", 0x5A3A8A),
+    "HeroCrystal": ("emblem:gem", 0xE85FC8), "RelicFragment": ("emblem:amulet", 0xC08040),
+    "Feather": ("emblem:up", 0xF4F6FA), "RuneSummonStone": ("emblem:hex", 0x3F8FE0),
+    "RunePowder": ("emblem:star", 0x8FA0C0), "DarkCube": ("emblem:hex", 0x2A1A4A),
     "clear_guide_0": ("emblem:sword", 0xE8452C), "clear_guide_1": ("emblem:up", 0x5FB35F), "clear_guide_2": ("emblem:person", 0x3F8FE0),
     "clear_guide_3": ("emblem:amulet", 0xA35FE0), "clear_guide_4": ("emblem:star", GOLD), "clear_guide_5": ("emblem:gem", 0xE85FC8),
 }
@@ -917,6 +925,10 @@ def build():
             put("explosions/%s.png" % name, explosion_picture(xid, element_of_explosion(xid)), [name])
         elif name == "TouchEffect":
             put("effects/TouchEffect.png", touch_effect_picture(), [name])
+        elif name == "CHAMP_Main":
+            # Every hero shares this controller; a body shows its own sprite set once it has one.
+            element, cls = heroes[1]
+            put("heroes/CHAMP_Main.png", hero_picture(element, cls, "a"), [name])
 
     for name in sorted(set(UI_SPRITES) | code_sprite_names()):
         if name in pictures:

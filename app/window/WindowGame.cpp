@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <thread>
 
 #include "app/FlowNarrator.h"
+#include "app/GameLog.h"
 #include "app/GameSession.h"
 #include "app/window/GameWindowSetup.h"
 #include "engine/Application.h"
@@ -33,8 +35,11 @@ int RunWindowGame(const WindowGameOptions& options) {
         std::fprintf(stderr, "kelvaran: %s\n", error.c_str());
         return 1;
     }
-    std::printf("kelvaran: playing in a window (sound is recorded, not played); close it to quit\n");
+    const std::filesystem::path logFile = std::filesystem::path(options.dataFolder) / "kelvaran.log";
+    std::printf("kelvaran: playing in a window (sound is recorded, not played; log: %s); close it to quit\n",
+                logFile.string().c_str());
     std::fflush(stdout);
+    GameLog log(logFile, options.verbose);
     Engine::Runtime& runtime = session->runtime();
     session->Start();
     FlowNarrator narrator;
@@ -65,5 +70,6 @@ int RunWindowGame(const WindowGameOptions& options) {
     }
     Engine::Log::Info("kelvaran: " + std::to_string(runtime.time().frameCount) + " frames played in the window");
     runtime.Quit();
+    session.reset();  // its last lines still go to the log file
     return exitCode;
 }

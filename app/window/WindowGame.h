@@ -11,6 +11,8 @@ struct WindowGameOptions {
     std::string publisherAddress;
     // Saved once `seconds` have passed, then the program ends.
     std::string screenshotFile;
+    // Every log line of the game on the screen too, not only in the data folder's log file.
+    bool verbose = false;
     int width = 540;
     int height = 960;
 };

@@ -17,6 +17,8 @@
 #include "game/shop/PurchaseGemPopup.h"
 #include "game/shop/ShopPopup.h"
 #include "game/shop/SummonProbPopup.h"
+#include "game/shop/InAppPurchaseManager.h"
+#include "game/shop/ShopWiring.h"
 #include "game/shop/UnlockPopup.h"
 #include "game/stage/ClearGuidePopup.h"
 #include "game/stage/DungeonResultPopup.h"
@@ -64,6 +66,7 @@
 #include "game/holdings/KelvaranSpecManager.h"
 #include "game/holdings/RewardManager.h"
 #include "game/stage/BattleManager.h"
+#include "game/stage/BattleWiring.h"
 #include "game/stage/CameraManager.h"
 #include "game/stage/DealingStatusManager.h"
 #include "game/stage/DungeonManager.h"
@@ -212,20 +215,6 @@ T& Popup(Engine::Scene& scene, Engine::Transform& parent, const char* name) {
     return scene.CreateGameObject(name, &parent).AddComponent<T>();
 }
 
-// The shop's windows; the offer, package and event buttons and the farming chest sit on the HUD.
-void BuildShopPopups(Engine::Transform& parent, Engine::Transform& hud) {
-    ShopPopup::Build(parent);
-    PurchaseConfirmPopup::Build(parent);
-    PurchaseGemPopup::Build(parent);
-    ConditionalProductPopup::Build(parent, hud);
-    PopupPackagePopup::Build(parent, hud);
-    PurchaseEventPopup::Build(parent, hud);
-    SummonProbPopup::Build(parent);
-    HeroSummonProbPopup::Build(parent);
-    UnlockPopup::Build(parent);
-    FarmingManager::Build(hud);
-}
-
 void BuildPopups(Engine::Scene& scene, Engine::Transform& uiRoot, Engine::Transform& hud, const MainSceneContext& context) {
     Engine::GameObject& registryObject = Canvas(scene, uiRoot, "KelvaranPopupManager", 50);
     Engine::Transform& parent = registryObject.transform();
@@ -272,7 +261,7 @@ void BuildPopups(Engine::Scene& scene, Engine::Transform& uiRoot, Engine::Transf
     SpecDetailPopup::Build(parent);
     LoginPopup::Build(parent);
     SignInWiring::BindGatePopups(MaintenancePopup::Build(parent), UpdatePopup::Build(parent));
-    BuildShopPopups(parent, hud);
+    ShopWiring::BuildScreens(parent, hud);
     DungeonResultPopup::Build(parent);
     ClearGuidePopup::Build(parent);
     SynergyDetailPopup::Build(parent);
@@ -392,6 +381,7 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     HoldingsLinks::LinkHeroesAndStages(links);
     HoldingsLinks::LinkUI(links);
     HoldingsLinks::LinkManagers(links);
+    HoldingsLinks::LinkSaveAndServer(links);
     links.refreshPopups = [](DataEventType type, const std::string& extra) {
         KelvaranPopupManager::Instance().DataEventInnerLogic(type, extra);
     };
@@ -401,6 +391,8 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     // The game data first: the shop and the offer screens are built from the product table.
     KelvaranAssetManager& assets = scene.CreateGameObject("KelvaranAssetManager").AddComponent<KelvaranAssetManager>();
     if (auto error = assets.InitializeOnMainScene()) KelvaranTools::LogError("The game data did not load: " + error->Message());
+    // The enemies per stage template: the offline gold, and with it gold packs and honour boxes.
+    KelvaranLevelManager::SetStageEnemyCounts(assets.stageEnemyCounts());
 
     // Built switched off, so every creation step sees its references; switched on at the end, which
     // runs the creation steps in the order of the objects below.
@@ -429,6 +421,7 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     Manager<PurchaseManager>(scene, managers, "PurchaseManager");
     Manager<SummonManager>(scene, managers, "SummonManager");
     Manager<AdManager>(scene, managers, "AdManager");
+    Manager<InAppPurchaseManager>(scene, managers, "InAppPurchaseManager");
     Manager<KelvaranGemManager>(scene, managers, "KelvaranGemManager");
     Manager<ConditionalProductManager>(scene, managers, "ConditionalProductManager");
     Manager<MonthlyPassManager>(scene, managers, "MonthlyPassManager");
@@ -467,19 +460,7 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     Manager<DungeonManager>(scene, managers, "DungeonManager");
     Manager<TouchRegionManager>(scene, managers, "TouchRegionManager");
     Manager<DealingStatusManager>(scene, managers, "DealingStatusManager");
-    BattleManager& battle = Manager<BattleManager>(scene, managers, "BattleManager");
-    BattleManager::Services battleServices;
-    battleServices.isFading = [] { return UIManager::Instance().isFading(); };
-    battleServices.isInGameFading = [] { return UIManager::Instance().isInGameFading(); };
-    battleServices.showErrorToast = [](std::string_view key) {
-        UIManager::Instance().ShowToast(KelvaranTools::GetLocalizedString("General", key), ToastType::ERROR);
-    };
-    battleServices.settingsStore = context.settingsStore;
-    battleServices.onDungeonCleared = [](int32_t kind, int32_t level) {
-        if (DungeonResultPopup* popup = KelvaranPopupManager::Instance().dungeonResultPopup.Get())
-            popup->OpenResultPopup(kind, level);
-    };
-    battle.SetServices(std::move(battleServices));
+    Manager<BattleManager>(scene, managers, "BattleManager");
 
     Engine::GameObject& uiRoot = scene.CreateGameObject("UIRoot", &root.transform());
     game.uiRootObj = &uiRoot;
@@ -493,9 +474,11 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     powerSave.settingsStore = context.settingsStore;
     powerSave.uiCamera = &uiRoot;
     WireScreens(flow, game);
+    BattleWiring::Build(scene, managers, canvases, ui, context.settingsStore);
 
     root.SetActive(true);
     ScreenLinks::LinkAll(KelvaranPopupManager::Instance());
+    ShopWiring::Link(KelvaranPopupManager::Instance(), context);
     GearWiring::LinkAll(KelvaranPopupManager::Instance(), context.settingsStore,
                         *ui.interfaceWrapper(InterfaceWrapperType::FooterMain)->transform().parent());
 }

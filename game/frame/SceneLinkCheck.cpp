@@ -1,10 +1,22 @@
 #include "game/frame/SceneLinkCheck.h"
 
+#include "game/combat/CombatLinks.h"
+#include "game/combat/KelvaranPlayerBrain.h"
+#include "game/combat/PlayerSideLinks.h"
+#include "game/combat/SkillLinks.h"
 #include "game/gear/KelvaranRuneManager.h"
 #include "game/gear/SoulWeaponDetailIndex.h"
 #include "game/gear/SoulWeaponManager.h"
 #include "game/gear/SoulWeaponViewSlot.h"
 #include "game/holdings/PropertyPopup.h"
+#include "game/shop/AdManager.h"
+#include "game/shop/ConditionalProductManager.h"
+#include "game/shop/InAppPurchaseManager.h"
+#include "game/shop/PurchaseManager.h"
+#include "game/shop/ShopPopup.h"
+#include "game/shop/SummonManager.h"
+#include "game/stage/BattleManager.h"
+#include "game/stage/KelvaranLevelManager.h"
 #include "game/tools/LinkCheck.h"
 #include "game/ui/KelvaranPopupManager.h"
 #include "game/ui/UIManager.h"
@@ -44,6 +56,26 @@ void AddGear(std::vector<std::string>& unset) {
 std::vector<std::string> SceneLinkCheck::UnsetLinks() {
     std::vector<std::string> unset;
     if (UIManager::HasInstance()) Add(unset, UIManager::Instance().services, "UIManager.services");
+    Add(unset, CombatLinks::Current(), "CombatLinks");
+    Add(unset, PlayerSideLinks::Current(), "PlayerSideLinks");
+    Add(unset, SkillLinks::Current(), "SkillLinks");
+    if (KelvaranPlayerBrain::HasInstance())
+        Add(unset, KelvaranPlayerBrain::Instance().controls, "KelvaranPlayerBrain.controls");
+    else
+        unset.emplace_back("KelvaranPlayerBrain");
+    if (KelvaranLevelManager::HasInstance()) Add(unset, KelvaranLevelManager::Instance().links(), "KelvaranLevelManager.links");
+    if (BattleManager::HasInstance()) Add(unset, BattleManager::Instance().services(), "BattleManager.services");
+    if (PurchaseManager::HasInstance()) {
+        Add(unset, PurchaseManager::Instance().links, "PurchaseManager.links");
+        Add(unset, PurchaseManager::Instance().services, "PurchaseManager.services");
+    }
+    if (InAppPurchaseManager::HasInstance()) Add(unset, InAppPurchaseManager::Instance().services, "InAppPurchaseManager.services");
+    if (AdManager::HasInstance()) Add(unset, AdManager::Instance().services, "AdManager.services");
+    if (SummonManager::HasInstance()) Add(unset, SummonManager::Instance().services, "SummonManager.services");
+    if (ConditionalProductManager::HasInstance())
+        Add(unset, ConditionalProductManager::Instance().services, "ConditionalProductManager.services");
+    if (KelvaranPopupManager::HasInstance())
+        if (ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get()) Add(unset, shop->links, "ShopPopup.links");
     AddGear(unset);
     return unset;
 }

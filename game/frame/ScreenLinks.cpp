@@ -1,14 +1,12 @@
 #include "game/frame/ScreenLinks.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "engine/Routine.h"
 
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/data/KelvaranLogger.h"
 #include "game/data/SaveAndLoadManager.h"
+#include "game/data/SessionCalls.h"
 #include "game/data/ServerManager.h"
 #include "game/heroes/SynergyIcon.h"
 #include "game/live/LaunchEventPopup.h"
@@ -39,77 +37,20 @@ namespace Kelvaran::Core {
 
 namespace {
 
-void SyncData() {
-    if (SaveAndLoadManager::HasInstance()) SaveAndLoadManager::Instance().SyncData();
-}
-
-void UploadToServer() {
-    if (SaveAndLoadManager::HasInstance()) SaveAndLoadManager::Instance().UploadToServer();
-}
-
-void GetServerTime(std::function<void(bool, const std::string&)> done) {
-    if (ServerManager::HasInstance())
-        ServerManager::Instance().GetServerTimeStrAsync(std::move(done));
-    else
-        done(false, std::string());
-}
-
-std::string LastServerTime() {
-    return ServerManager::HasInstance() ? ServerManager::Instance().myLastServerTime : std::string("InvalidTime");
-}
+constexpr auto GetServerTime = &SessionCalls::GetServerTime;
+constexpr auto LastServerTime = &SessionCalls::LastServerTime;
+constexpr auto SyncData = &SessionCalls::SyncData;
+constexpr auto UploadToServer = &SessionCalls::UploadToServer;
 
 void PlayRewardedAd(std::function<void(bool)> done) { AdManager::Instance().PlayRewardedAd(std::move(done)); }
-
-// The presentation's caller goes on once the player has finished it.
-Engine::Routine CallWhenUnlockDone(UnlockPopup* popup, std::function<void()> done) {
-    co_await Engine::WaitUntil([popup] { return popup->unlockDone; });
-    if (done) done();
-}
 
 }  // namespace
 
 void ScreenLinks::LinkAll(KelvaranPopupManager& registry) {
-    LinkShop(registry);
     LinkStageScreens(registry);
     LinkMissions(registry);
     LinkPassesAndEvents(registry);
     LinkMailAndNotices(registry);
-}
-
-void ScreenLinks::LinkShop(KelvaranPopupManager& registry) {
-    ShopLinks& links = PurchaseManager::Instance().links;
-    links.getServerTimeStrAsync = GetServerTime;
-    links.lastServerTime = LastServerTime;
-    links.syncAndUpload = [] {
-        SyncData();
-        UploadToServer();
-    };
-    if (ShopPopup* shop = registry.shopPopup.Get()) {
-        shop->getServerTimeStrAsync = GetServerTime;
-        shop->lastServerTime = LastServerTime;
-        shop->openSummonProb = [](SummonType type, int32_t level) {
-            KelvaranPopupManager& popups = KelvaranPopupManager::Instance();
-            if (type == SummonType::Hero) {
-                if (HeroSummonProbPopup* odds = popups.heroSummonProbPopup.Get()) odds->OpenPopup(level);
-            } else if (SummonProbPopup* odds = popups.summonProbPopup.Get()) {
-                odds->OpenPopup(type, level);
-            }
-        };
-    }
-    if (PurchaseConfirmPopup* confirm = registry.purchaseConfirmPopup.Get())
-        confirm->refreshProgressPassTab = [] {
-            ProgressPassManager::Instance().RefreshTab(true);
-            ProgressPassManager::Instance().CheckNoti();
-        };
-    HoldingsLinks::Current().showUnlock = [](const UnlockInfo& unlock, std::function<void()> done) {
-        UnlockPopup* popup = KelvaranPopupManager::Instance().unlockPopup.Get();
-        if (!popup) {
-            if (done) done();
-            return;
-        }
-        popup->OpenUnlockPopup(unlock, false);
-        popup->StartRoutine(CallWhenUnlockDone(popup, std::move(done)));
-    };
 }
 
 void ScreenLinks::LinkStageScreens(KelvaranPopupManager& registry) {
@@ -251,9 +192,6 @@ void ScreenLinks::LinkPassesAndEvents(KelvaranPopupManager& registry) {
         routine->syncData = SyncData;
         routine->uploadToServer = UploadToServer;
         routine->onNotificationChanged = badgeOf(EventType::RoutineEvent);
-        SummonManager::Instance().updateDarkCubeGauge = [] {
-            if (RoutineEventPopup* popup = KelvaranPopupManager::Instance().routineEventPopup.Get()) popup->UpdateSummonCountGauge();
-        };
     }
 }
 

@@ -21,6 +21,20 @@ const std::map<std::string, std::string>& AllowedAbsences() {
 const std::set<std::string>& StillToBuild() {
     static const std::set<std::string> pending = {
         "UIManager.services.displayGuideQuest",  // the guide-quest banner
+        // Field pick-ups and the flying reward icons (the battlefield issue, 17).
+        "KelvaranLevelManager.links.createBuffItem",
+        "CombatLinks.flyKillRewardIcon",
+        // The active dock entries' focus and the max-element button's dimming (the heroes and
+        // skills issue, 16).
+        "SkillLinks.showActiveSetFocus",
+        "SkillLinks.updateMaxElemCooldownDimming",
+        // The offer scenarios' timeline controller (issue 17); until it lands an offer goes
+        // straight to its selection and ends once a choice is bought.
+        "ConditionalProductManager.services.startScenario",
+        "ConditionalProductManager.services.chooseEnding",
+        // The routine event's prize list of the dark-cube summon (issue 21); until it lands the
+        // pulls past the skill tiers pay the 12-hour gold pack.
+        "SummonManager.services.routineEventPrizes",
         "SoulWeaponManager.inventoryButtonNotification",  // the HUD's inventory side icon (screens)
     };
     return pending;
