@@ -6,7 +6,7 @@
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/data/KelvaranLogger.h"
-#include "game/data/SaveAndLoadManager.h"
+#include "game/data/SessionCalls.h"
 #include "game/data/ServerManager.h"
 #include "game/frame/ItemType.h"
 #include "game/frame/SummonType.h"
@@ -40,17 +40,8 @@ namespace Kelvaran::Core {
 
 namespace {
 
-void SyncData() {
-    if (SaveAndLoadManager::HasInstance()) SaveAndLoadManager::Instance().SyncData();
-}
-
-void UploadToServer() {
-    if (SaveAndLoadManager::HasInstance()) SaveAndLoadManager::Instance().UploadToServer();
-}
-
-std::string LastServerTime() {
-    return ServerManager::HasInstance() ? ServerManager::Instance().myLastServerTime : std::string("InvalidTime");
-}
+constexpr auto SyncData = &SessionCalls::SyncData;
+constexpr auto UploadToServer = &SessionCalls::UploadToServer;
 
 void Toast(std::string_view key, ToastType type) {
     UIManager::Instance().ShowToast(KelvaranTools::GetLocalizedString("General", key), type);
@@ -151,8 +142,9 @@ void GearWiring::LinkSoulWeaponManager(KelvaranPopupManager& registry, Engine::T
     s.getSoulSummonProb = [](int32_t level, int32_t tier) {
         return KelvaranAssetManager::Instance().GetSummonProb(SummonProbType::Soul, level, tier);
     };
+    // Enrolled at the fetched server time, and the offer list opens at once.
     s.enrollSummonLevelOffer = [](int32_t step) {
-        ConditionalProductManager::Instance().EnrollOneConditionalProduct(9, step, LastServerTime());
+        ConditionalProductManager::Instance().EnrollOneConditionalProductWithGetServerTime(9, step, true);
     };
     s.getBestStage = BestStage;
     if (s.inventoryPopup) manager.inventoryPopupViewAllHeroesNotification = s.inventoryPopup->viewAllHeroesNotification;

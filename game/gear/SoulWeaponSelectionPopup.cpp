@@ -76,12 +76,11 @@ SoulWeaponSelectionPopup& SoulWeaponSelectionPopup::Build(Engine::Transform& par
                                                    [&popup] { popup.SetIsContinue(!popup.isContinue()); });
     popup.labels.Add(UIFactory::AddText(UIFactory::Box(toggle.transform(), "Label", {0.6f, 0.5f}, {160, 50}), "", 24),
                      "SOUL_WEAPON_CONTINUE");
-    for (size_t state = 0; state < popup.isContinueObjs.size(); ++state) {
-        Engine::GameObject& mark = UIFactory::Box(toggle.transform(), state == 0 ? "ContinueOff" : "ContinueOn", {0.15f, 0.5f},
-                                                  {44, 44});
-        UIFactory::AddImage(mark, state == 0 ? "toggle_off" : "toggle_on", Engine::Color{1, 1, 1, 1}, false);
-        popup.isContinueObjs[state] = &mark;
-    }
+    Engine::GameObject& off = UIFactory::Box(toggle.transform(), "ContinueOff", {0.15f, 0.5f}, {44, 44});
+    UIFactory::AddImage(off, "toggle_off", Engine::Color{1, 1, 1, 1}, false);
+    Engine::GameObject& on = UIFactory::Box(toggle.transform(), "ContinueOn", {0.15f, 0.5f}, {44, 44});
+    UIFactory::AddImage(on, "toggle_on", Engine::Color{1, 1, 1, 1}, false);
+    popup.isContinueObjs = {&off, &on};
     popup.ShowContinue(false);
     return popup;
 }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "support/DataEventJournal.h"
 #include "engine/Canvas.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "game/frame/ItemType.h"
+#include "game/frame/MonetaryType.h"
 #include "game/gear/KelvaranRuneManager.h"
 #include "game/gear/KelvaranRunePopup.h"
 #include "game/gear/SoulWeaponInventoryPopup.h"
@@ -37,6 +39,49 @@ TEST_F(GearPopupsTest, RuneScreenMarksEquippedKindsAndLockedSlots) {
     EXPECT_EQ(popup.runeSlots[2]->runeIdx, 13);
     ASSERT_NE(popup.mountDimmingObj.Get(), nullptr);
     EXPECT_FALSE(popup.mountDimmingObj->activeSelf());
+}
+
+// The detail of an unequipped rune fills its merge gauge by copies over four, green once it can
+// merge; a tier-6 rune has no merge buttons and shows its option rows.
+TEST_F(GearPopupsTest, RuneDetailGaugeAndTierSixParts) {
+    KelvaranRunePopup& popup = KelvaranRunePopup::Build(canvas.transform());
+    KelvaranRuneManager& runes = KelvaranRuneManager::Instance();
+    struct Case {
+        int32_t copies;
+        float fill;
+        Engine::Color color;
+    };
+    for (const Case& c : {Case{2, 0.5f, COLOR_PRESET::KELVARAN_COLOR_WATER[2]}, Case{5, 1.0f, COLOR_PRESET::KELVARAN_COLOR_POISON[1]}}) {
+        runes.SetRuneCount(3, c.copies, false);
+        popup.OpenRuneDetail(3);
+        EXPECT_FLOAT_EQ(popup.runeDetailGaugeFillImage->fillAmount(), c.fill) << c.copies;
+        EXPECT_EQ(popup.runeDetailGaugeFillImage->color, c.color) << c.copies;
+        EXPECT_TRUE(popup.runeDetailMergeOneButton->gameObject().activeSelf());
+        EXPECT_FALSE(popup.runeDetailOptionsWrapperObj->activeSelf());
+    }
+    runes.SetRuneCount(33, 2, false);
+    popup.OpenRuneDetail(33);
+    EXPECT_FALSE(popup.runeDetailMergeOneButton->gameObject().activeSelf());
+    EXPECT_FALSE(popup.runeDetailMergeAllButton->gameObject().activeSelf());
+    EXPECT_TRUE(popup.runeDetailOptionsWrapperObj->activeSelf());
+    EXPECT_EQ(popup.runeDetailCountText->text, "2");
+}
+
+// Leaving the app in the middle of an upgrade hold ends the hold as a release would: the levels
+// paid for are written (their data event) rather than lost with the powder spent on them.
+TEST_F(GearPopupsTest, AnUpgradeHoldEndsWhenTheAppIsLeft) {
+    KelvaranRunePopup& popup = KelvaranRunePopup::Build(canvas.transform());
+    KelvaranRuneManager& runes = KelvaranRuneManager::Instance();
+    runes.EquipRune(0, EquippedRuneInfo(4, 1, std::vector<ItemOption>(3)), false);
+    KelvaranPropertyManager::Instance().EarnMonetary(MonetaryType::RunePowder, mpz_class(5000), ChangeSourceType::Mail);
+    popup.OpenRuneDetail(4);
+    popup.OnClickRuneDetailUpgradeButton();
+    ASSERT_TRUE(popup.isUpgradeHoldNoted());
+    EXPECT_EQ(runes.equippedRuneInfos[0].runeLevel, 2);
+    DataEventJournal journal;
+    popup.OnWFEvent(GeneralEvent(GeneralEventType::ApplicationPaused, ""));
+    EXPECT_FALSE(popup.isUpgradeHoldNoted());
+    EXPECT_EQ(journal.Count(DataEventType::ModifyEquippedRunes), 1u);
 }
 
 TEST(RuneOptions, GradesOfTiersAndTheirColours) {

@@ -30,6 +30,7 @@
 #include "game/ui/KelvaranPopupManager.h"
 #include "game/ui/SliderPopup.h"
 #include "game/ui/UIManager.h"
+#include "platform/LocalAdConfig.h"
 
 namespace Scenario {
 namespace {
@@ -181,13 +182,26 @@ TEST_F(Gear, ARuneEquippedRaisesItsStatAndTheBattlePower) {
     EXPECT_EQ(Toast(), Localized("UPGRADE_COMPLETE"));
     EXPECT_GT(BigDecimal::Compare(Hub().battlePower, battlePowerAtLevel1), 0);
 
+    // Another rune placed into the filled slot asks first, returns the rune there with the powder spent
+    // on it, and starts at level 1.
+    Play(2.0);  // the toast goes
+    Grant(Reward(RewardType::Rune, 1, "RN_002"));
+    OpenRuneDetail(2);
+    TapPart(popup, "PopupObj/Panel/RuneDetail/EquipButton");
+    TapPart(popup, "PopupObj/Panel/RuneSlotsWrapper/RuneSlot0/AddButton");
+    Confirm();
+    EXPECT_EQ(runes.equippedRuneInfos[0], EquippedRuneInfo(2, 1, std::vector<ItemOption>(3)));
+    EXPECT_EQ(runes.GetRuneCount(1), 2);
+    EXPECT_EQ(runes.GetRuneCount(2), 0);
+    EXPECT_EQ(KelvaranPropertyManager::Instance().GetMonetary(MonetaryType::RunePowder), 3600);
+    EXPECT_EQ(BigDecimal::Compare(PowerMultiplier(), powerBefore), 0) << "the power rune left the slot";
+
+    ASSERT_TRUE(popup.isDetailOpen());
     TapPart(popup, "PopupObj/Panel/RuneDetail/LowerButtons/RemoveButton");
     Confirm();
     EXPECT_TRUE(runes.equippedRuneInfos[0].IsEmpty());
-    EXPECT_EQ(runes.GetRuneCount(1), 2);
-    EXPECT_EQ(KelvaranPropertyManager::Instance().GetMonetary(MonetaryType::RunePowder), 3600);
+    EXPECT_EQ(runes.GetRuneCount(2), 1);
     EXPECT_FALSE(Hub().HasBuff("EQUIPPED_RUNE_000"));
-    EXPECT_EQ(BigDecimal::Compare(PowerMultiplier(), powerBefore), 0);
 }
 
 // A tier-6 rune's first option row, rerolled with a copy of the same kind and applied, adds the
@@ -344,7 +358,8 @@ TEST_F(Gear, ASoulWeaponSummonedChosenEquippedAndDisassembled) {
 }
 
 // The offers of a summon come back unchanged after the window closes; a free reroll replaces them
-// and is counted; with no free reroll left the ad reroll goes through the rewarded-ad service.
+// and is counted; with no free reroll left a watched ad rerolls and spends one ad reroll, and an ad
+// closed before its end spends none.
 TEST_F(Gear, SummonOffersWaitAndRerollFreeThenByAd) {
     StartPlaying();
     GuideTutorialManager::Instance().SetBasicTutorialIdx(22, true);
@@ -377,16 +392,24 @@ TEST_F(Gear, SummonOffersWaitAndRerollFreeThenByAd) {
     EXPECT_EQ(selection.rerollCountText->text, "2 / 2");
     EXPECT_TRUE(selection.rerollAdIconObj->activeSelf());
     const std::string beforeAd = selection.GetCurrentSelectionsString();
+    GameManager::Instance().TimeOn();  // a watched ad pays once the game runs again
     TapPart(selection, "PopupObj/Panel/RerollButton");
-    Play(3.0);
-    const bool watched = weapons.soulWeaponAdRerollCount == 1;
-    if (watched) {
-        EXPECT_NE(selection.GetCurrentSelectionsString(), beforeAd) << "the watched ad rerolled";
-    } else {
-        EXPECT_EQ(weapons.soulWeaponAdRerollCount, 2) << "an ad that did not play spends no reroll";
-        EXPECT_EQ(selection.GetCurrentSelectionsString(), beforeAd);
-        EXPECT_TRUE(Registry().networkCheckPopup->isOpen());
-    }
+    ASSERT_TRUE(PlayUntil([&weapons] { return weapons.soulWeaponAdRerollCount == 1; }, 10.0)) << "the watched ad spent no reroll";
+    Play(0.5);
+    EXPECT_NE(selection.GetCurrentSelectionsString(), beforeAd) << "the watched ad rerolled";
+    EXPECT_EQ(selection.rerollCountText->text, "1 / 2");
+
+    // An ad closed before its end spends no reroll and keeps the offers.
+    Platform::LocalAdConfig ads;
+    ads.primary.show = Platform::AdShowOutcome::CloseEarly;
+    ads.mediation.show = Platform::AdShowOutcome::CloseEarly;
+    std::string error;
+    ASSERT_TRUE(ads.Save(folder, error)) << error;
+    const std::string afterAd = selection.GetCurrentSelectionsString();
+    TapPart(selection, "PopupObj/Panel/RerollButton");
+    Play(10.0);
+    EXPECT_EQ(weapons.soulWeaponAdRerollCount, 1);
+    EXPECT_EQ(selection.GetCurrentSelectionsString(), afterAd);
 }
 
 // Weapons in the save come back to the grid in rarity order; the disassemble mode's tier toggle
@@ -394,16 +417,16 @@ TEST_F(Gear, SummonOffersWaitAndRerollFreeThenByAd) {
 // soul powder offers three soul fire on its slider and gives them.
 TEST_F(Gear, TheInventoryShowsTheSaveAndDisassemblesAndExchanges) {
     StartPlaying();
-    SoulWeaponManager& weapons = SoulWeaponManager::Instance();
     const std::vector<SoulWeapon> saved = {SoulWeapon(5, 1, 5, 10, 10, 10, {}, false),
                                            SoulWeapon(6, 2, 1, 90, 90, 90, {}, false),
                                            SoulWeapon(7, 1, 9, 10, 10, 10, {}, false),
                                            SoulWeapon(8, 3, 1, 0, 0, 0, {{ItemOptionType::Ice, 5}}, false)};
-    weapons.SetInventorySoulWeapons(saved, true);
+    SoulWeaponManager::Instance().SetInventorySoulWeapons(saved, true);
     SaveAndLoadManager::Instance().SyncData();
     Open();
     ASSERT_TRUE(PlayUntil([this] { return InBattle(); }, 120.0));
     EnterTheBattle();
+    SoulWeaponManager& weapons = SoulWeaponManager::Instance();  // the scene's own, after the new start
 
     SoulWeaponInventoryPopup& inventory = *Registry().soulWeaponInventoryPopup.Get();
     inventory.OpenPopup();
