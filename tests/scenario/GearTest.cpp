@@ -412,9 +412,10 @@ TEST_F(Gear, SummonOffersWaitAndRerollFreeThenByAd) {
     EXPECT_EQ(selection.GetCurrentSelectionsString(), afterAd);
 }
 
-// Weapons in the save come back to the grid in rarity order; the disassemble mode's tier toggle
-// selects a tier and its confirmation turns those weapons into soul powder; the exchange of 9000
-// soul powder offers three soul fire on its slider and gives them.
+// Weapons in the save come back, in rarity order, to the grid of the inventory, which the HUD
+// soul-fire button opens when there is no soul fire; the disassemble mode's tier toggle selects a
+// tier and its confirmation turns those weapons into soul powder; the exchange of 9000 soul powder
+// offers three soul fire on its slider and gives them.
 TEST_F(Gear, TheInventoryShowsTheSaveAndDisassemblesAndExchanges) {
     StartPlaying();
     const std::vector<SoulWeapon> saved = {SoulWeapon(5, 1, 5, 10, 10, 10, {}, false),
@@ -422,15 +423,22 @@ TEST_F(Gear, TheInventoryShowsTheSaveAndDisassemblesAndExchanges) {
                                            SoulWeapon(7, 1, 9, 10, 10, 10, {}, false),
                                            SoulWeapon(8, 3, 1, 0, 0, 0, {{ItemOptionType::Ice, 5}}, false)};
     SoulWeaponManager::Instance().SetInventorySoulWeapons(saved, true);
+    GuideTutorialManager::Instance().SetBasicTutorialIdx(22, true);
+    KelvaranPropertyManager::Instance().SetItem(ItemType::SoulFire, 0, true);
     SaveAndLoadManager::Instance().SyncData();
     Open();
     ASSERT_TRUE(PlayUntil([this] { return InBattle(); }, 120.0));
     EnterTheBattle();
     SoulWeaponManager& weapons = SoulWeaponManager::Instance();  // the scene's own, after the new start
 
-    SoulWeaponInventoryPopup& inventory = *Registry().soulWeaponInventoryPopup.Get();
-    inventory.OpenPopup();
+    // With no soul fire the HUD soul-fire button opens the inventory.
+    Engine::GameObject* hudButton = weapons.soulFireButtonWrapperObj.Get();
+    ASSERT_TRUE(hudButton && hudButton->activeInHierarchy());
+    ASSERT_TRUE(Tap(*hudButton)) << TopAt(*hudButton);
     Play(0.5);
+    SoulWeaponInventoryPopup& inventory = *Registry().soulWeaponInventoryPopup.Get();
+    ASSERT_TRUE(inventory.isOpen());
+    EXPECT_FALSE(Registry().soulWeaponSelectionPopup->isOpen());
     std::vector<int32_t> kinds;
     for (int32_t i = 0; i < 5; ++i) kinds.push_back(inventory.inventorySlots[static_cast<size_t>(i)]->shownSoulWeapon().idx);
     EXPECT_EQ(kinds, (std::vector<int32_t>{8, 6, 7, 5, 0})) << "rarity, then level, highest first";
