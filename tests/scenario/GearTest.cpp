@@ -286,8 +286,8 @@ TEST_F(Gear, ASaveWithEquippedGearLoadsTheSameStats) {
     EXPECT_EQ(SoulWeaponManager::Instance().GetEquippedSoulWeapon(leader).idx, kind);
 }
 
-// Soul fire from a reward, the HUD soul-fire button, the best offer kept, worn by a hero that fits,
-// then decomposed from its slot: the holdings after each step.
+// Soul fire from a reward, the HUD soul-fire button, the best offer kept, worn by a hero that fits
+// (with the gap notices), then decomposed from its slot: the holdings after each step.
 TEST_F(Gear, ASoulWeaponSummonedChosenEquippedAndDisassembled) {
     StartPlaying();
     GuideTutorialManager::Instance().SetBasicTutorialIdx(22, true);
@@ -334,7 +334,9 @@ TEST_F(Gear, ASoulWeaponSummonedChosenEquippedAndDisassembled) {
     const std::string slot = partyPos >= 0 ? "PopupObj/Panel/PartyWrapper/JoinedHeroEquipSlot" + std::to_string(partyPos)
                                            : "PopupObj/Panel/ViewAllHeroes/SoulWeaponHeroIndicesWrapper/SoulWeaponHeroIndex" +
                                                  std::to_string(hero) + "/SoulWeaponEquipSlot";
+    const int32_t gapsBefore = GapNoticesShown();
     TapPart(inventory, slot + "/AddButton");
+    EXPECT_GT(GapNoticesShown(), gapsBefore) << "no gap notice";
     EXPECT_TRUE(weapons.inventorySoulWeapons.empty());
     EXPECT_EQ(weapons.GetEquippedSoulWeapon(hero).GetFlattenedString(), best.GetFlattenedString());
     EXPECT_FALSE(inventory.isEquipMode());
