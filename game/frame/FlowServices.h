@@ -45,6 +45,35 @@ struct FlowServices {
     std::function<void()> growthPopupReset;
     std::function<void()> missionPopupReset;
     std::function<void()> shopPopupReset;
+
+    template <class F>
+    void VisitLinks(F&& f) const {
+        f("sendThirdPartyLog", sendThirdPartyLog);
+        f("initializeBackEnd", initializeBackEnd);
+        f("isBackendInitialized", isBackendInitialized);
+        f("loadLoginType", loadLoginType);
+        f("tokenLogin", tokenLogin);
+        f("onClickGoogleLogin", onClickGoogleLogin);
+        f("onClickAppleLogin", onClickAppleLogin);
+        f("onClickGuestLogin", onClickGuestLogin);
+        f("chartLoadingStart", chartLoadingStart);
+        f("dataLoadingStart", dataLoadingStart);
+        f("dataLoadingDone", dataLoadingDone);
+        f("chartLoadingDone", chartLoadingDone);
+        f("myLoginTime", myLoginTime);
+        f("loadLocalData", loadLocalData);
+        f("startAutoSave", startAutoSave);
+        f("stopAutoSave", stopAutoSave);
+        f("serverManagerInit", serverManagerInit);
+        f("saveAndLoadManagerInit", saveAndLoadManagerInit);
+        f("closeSideIconDrawer", closeSideIconDrawer);
+        f("settingsPopupReset", settingsPopupReset);
+        f("closeMenuDrawer", closeMenuDrawer);
+        f("propertyPopupReset", propertyPopupReset);
+        f("growthPopupReset", growthPopupReset);
+        f("missionPopupReset", missionPopupReset);
+        f("shopPopupReset", shopPopupReset);
+    }
 };
 
 }  // namespace Kelvaran::Core

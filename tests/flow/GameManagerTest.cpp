@@ -81,7 +81,7 @@ TEST(CountryCode, IsTheRegionOfTheCulture) {
     EXPECT_EQ(GameManager::CountryCodeOf(""), "unknown");
 }
 
-TEST_F(FlowScene, QuittingSchedulesTheOfflineRewardWhenFullAndTheNextStartCancelsIt) {
+TEST_F(FlowScene, QuittingSchedulesTheOfflineRewardTwelveMinutesAheadAndTheNextStartCancelsIt) {
     LoadMainScene();
     GameManager& game = GameManager::Instance();
     bool pushAllowed = false;
@@ -95,7 +95,7 @@ TEST_F(FlowScene, QuittingSchedulesTheOfflineRewardWhenFullAndTheNextStartCancel
     ASSERT_EQ(notifications.scheduled().size(), 1u);
     const Platform::ScheduledNotification& n = notifications.scheduled()[0];
     EXPECT_EQ(n.channelId, "offlineReward");
-    const auto ahead = std::chrono::duration_cast<std::chrono::minutes>(n.fireTime - before);
+    const auto ahead = std::chrono::duration_cast<std::chrono::seconds>(n.fireTime - before);
     EXPECT_GE(ahead.count(), 719);
     EXPECT_LE(ahead.count(), 720);
 

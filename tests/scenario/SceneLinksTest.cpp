@@ -20,7 +20,13 @@ const std::map<std::string, std::string>& AllowedAbsences() {
 // commit that builds and connects its neighbour.
 const std::set<std::string>& StillToBuild() {
     static const std::set<std::string> pending = {
-        "UIManager.services.displayGuideQuest",  // the guide-quest banner
+        "UIManager.services.displayGuideQuest",  // the guide-quest banner (the tutorial's)
+        // The event-ranking fairness rule of the rankings (the live branch builds it).
+        "SaveAndLoadManager.hooks.checkIsAbuserByEventRanking",
+        // The open mail list filled again from the post box (the live branch builds it).
+        "ServerManager.signInHooks.refillMailList",
+        // The player brain's joystick options (the battle branch builds the brain).
+        "SettingsPopupManager.links.applyJoystickSettings",
     };
     return pending;
 }
