@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/Animator.h"
 #include "engine/Time.h"
 #include "game/quests/GuideTutorialManager.h"
 #include "game/tools/EventRegister.h"
@@ -79,6 +80,13 @@ TEST(CountryCode, IsTheRegionOfTheCulture) {
     EXPECT_EQ(GameManager::CountryCodeOf("fr"), "unknown");
     EXPECT_EQ(GameManager::CountryCodeOf("en-"), "unknown");
     EXPECT_EQ(GameManager::CountryCodeOf(""), "unknown");
+}
+
+TEST(GameManagerHashes, TheAnimatorIdsOfTheEnemyParametersInTheirOrder) {
+    const char* names[] = {"Alive", "Run", "Dash", "Casting", "CastingIdx"};
+    const std::array<int32_t, 5>& hashes = GameManager::AnimatorHashArray();
+    for (size_t i = 0; i < hashes.size(); ++i) EXPECT_EQ(hashes[i], Engine::Animator::StringToHash(names[i])) << names[i];
+    EXPECT_EQ(&hashes, &GameManager::AnimatorHashArray()) << "computed once";
 }
 
 TEST_F(FlowScene, QuittingSchedulesTheOfflineRewardTwelveMinutesAheadAndTheNextStartCancelsIt) {

@@ -7,6 +7,9 @@
 #include "game/tools/CompressedNumber.h"
 #include "game/tools/EnumNames.h"
 #include "game/tools/KelvaranToolsLocalization.h"
+#include "game/ui/BulletCounter.h"
+#include "game/ui/CheatManager.h"
+#include "game/ui/DevStatViewer.h"
 #include "game/ui/DrawerManager.h"
 #include "game/ui/IconsDrawerManager.h"
 
@@ -68,6 +71,18 @@ TEST_F(Hud, TheCountersShowTheHoldingsAndBattlePowerExplainsItself) {
     InfoPopup* info = KelvaranPopupManager::Instance().infoPopup.Get();
     ASSERT_TRUE(info && info->isOpen());
     EXPECT_EQ(info->titleText->text, KelvaranTools::GetLocalizedString("General", "BATTLE_POWER"));
+}
+
+TEST_F(Hud, TheDeveloperToolsArePlacedAndStayOutOfSight) {
+    StartAsNewPlayer();
+    ASSERT_TRUE(CheatManager::HasInstance());
+    EXPECT_FALSE(Shown(CheatManager::Instance().cheatWrapperObj.Get()));
+    EXPECT_FALSE(CheatManager::Instance().isOpened());
+    Engine::Runtime& scene = runtime();
+    ASSERT_EQ(scene.FindObjectsOfType<DevStatViewer>(true).size(), 1u);
+    EXPECT_FALSE(scene.FindObjectsOfType<DevStatViewer>(true)[0]->gameObject().activeSelf());
+    ASSERT_EQ(scene.FindObjectsOfType<BulletCounter>(true).size(), 1u);
+    EXPECT_FALSE(Shown(&scene.FindObjectsOfType<BulletCounter>(true)[0]->gameObject())) << "it counts only when shown";
 }
 
 }  // namespace
