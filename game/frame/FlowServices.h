@@ -6,10 +6,10 @@
 
 namespace Kelvaran::Core {
 
-// What the scene flow asks of the backend, sign-in and save layers and of the screens still being
-// built (menu drawer, side-icon drawer, settings, property, mission and shop screens). The scene
-// builder connects each entry to its owner; an empty entry is skipped, and an empty wait
-// condition counts as met (there is nothing to wait for).
+// What the scene flow asks of the backend, sign-in and save layers and of the screens it resets
+// (menu drawer, side-icon drawer, settings, property, growth, mission and shop screens). The scene's
+// wiring connects each entry to its owner (SceneLinkCheck names any left empty); an empty entry is
+// skipped, and an empty wait condition counts as met (there is nothing to wait for).
 struct FlowServices {
     // KelvaranLogger.SendThirdPartyLog.
     std::function<void(const std::string& eventName)> sendThirdPartyLog;

@@ -186,22 +186,6 @@ void BuildDeveloperTools(UIManager& ui) {
     UIFactory::Stretched(hudCanvas, "DevStatViewer").AddComponent<DevStatViewer>();
 }
 
-}  // namespace
-
-Hud HudBuilder::Build(UIManager& ui) {
-    Hud hud;
-    BuildFooter(ui);
-    BuildCounters(ui, hud);
-    BuildMenu(ui, hud);
-    BuildSideIcons(ui, hud);
-    BuildBattleButtons(ui);
-    BuildTempNotice(ui, hud);
-    BuildDeveloperTools(ui);
-    return hud;
-}
-
-namespace {
-
 template <class Popup>
 void UnderTheFooter(Engine::GameObject& popupRegistry) {
     Popup* popup = popupRegistry.GetComponentInChildren<Popup>(true);
@@ -227,6 +211,18 @@ void FitSideIcons(const Hud& hud) {
 }
 
 }  // namespace
+
+Hud HudBuilder::Build(UIManager& ui) {
+    Hud hud;
+    BuildFooter(ui);
+    BuildCounters(ui, hud);
+    BuildMenu(ui, hud);
+    BuildSideIcons(ui, hud);
+    BuildBattleButtons(ui);
+    BuildTempNotice(ui, hud);
+    BuildDeveloperTools(ui);
+    return hud;
+}
 
 void HudBuilder::Finish(const Hud& hud, Engine::GameObject& popupRegistry) {
     FitSideIcons(hud);

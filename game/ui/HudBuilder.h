@@ -36,8 +36,9 @@ struct Hud {
 // what the player sees: the footer with its five buttons and their locks (over the main popups),
 // the currencies and battle power, the menu drawer, the side-icon drawer with one cell per side
 // icon (the side-icon wrappers are the cells, so a shown wrapper is a counted icon), the lone
-// settings button of the tutorial, the dungeon button and the auto-move and auto-skill toggles.
-// The buttons reach their screens through the popup registry when tapped.
+// settings button of the tutorial, the dungeon button and the auto-move and auto-skill toggles; beside
+// the wrappers, the service's temporary notice and the developer overlays (placed, inert). The
+// buttons reach their screens through the popup registry when tapped.
 struct HudBuilder {
     // Before the popups: the shop's screens build their HUD buttons into the cells it returns.
     static Hud Build(UIManager& ui);
