@@ -5,7 +5,9 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "game/data/KelvaranVornService.h"
+#include "game/data/SaveAndLoadManager.h"
 #include "game/data/ServerManager.h"
+#include "game/frame/CanvasManager.h"
 #include "game/frame/MainSceneBuilder.h"
 
 GameSession::GameSession(GameSessionOptions options) : options_(std::move(options)) {}
@@ -14,6 +16,7 @@ GameSession::~GameSession() {
     // The scenes go before the services they call.
     runtime_.reset();
     client_.reset();
+    store_.reset();
     Kelvaran::Core::ServerManager::ConfigureSignIn({});
 }
 
@@ -47,10 +50,37 @@ std::unique_ptr<GameSession> GameSession::Open(const GameSessionOptions& options
     // The client key the publisher issued is a setting of the machine, never part of the program.
     if (const char* key = std::getenv("KELVARAN_PUBLISHER_CLIENT_KEY")) publisher.clientKey = key;
     Kelvaran::Core::KelvaranVornService::SetConfiguration(publisher);
-    session->runtime_ = std::make_unique<Engine::Runtime>();  // simulated clock: exactly 1/60 s a frame
-    Kelvaran::Core::MainSceneBuilder::Register(
-        *session->runtime_, {session->settings_.get(), &session->notifications_, session->client_.get(), options.dataFolder});
+    const std::optional<std::string> catalogText = Engine::Resources::LoadText("Platform/StoreCatalog.json");
+    std::string catalogError = "the file is missing";
+    auto catalog = catalogText ? Platform::StoreCatalog::Parse(*catalogText, catalogError) : std::nullopt;
+    if (!catalog) {
+        error = "cannot read the store catalog: " + catalogError;
+        return nullptr;
+    }
+    session->store_ = std::make_unique<Platform::LocalInAppStore>(options.dataFolder, std::move(*catalog));
+    session->rewardedAds_ = std::make_unique<Platform::LocalRewardedAdSdk>(options.dataFolder);
+    session->adMediation_ = std::make_unique<Platform::LocalAdMediationSdk>(options.dataFolder);
+    // The simulated clock advances exactly 1/60 s a frame.
+    std::unique_ptr<Engine::Clock> clock;
+    if (options.wallClock)
+        clock = std::make_unique<Engine::WallClock>();
+    else
+        clock = std::make_unique<Engine::SimulatedClock>();
+    session->runtime_ = std::make_unique<Engine::Runtime>(std::move(clock));
+    Kelvaran::Core::MainSceneContext context{session->settings_.get(), &session->notifications_, session->client_.get(),
+                                             options.dataFolder};
+    context.inAppStore = session->store_.get();
+    context.rewardedAds = session->rewardedAds_.get();
+    context.adMediation = session->adMediation_.get();
+    Kelvaran::Core::MainSceneBuilder::Register(*session->runtime_, std::move(context));
     return session;
 }
 
 void GameSession::Start() { runtime_->LoadScene(Kelvaran::Core::MainSceneBuilder::LOADING_SCENE); }
+
+bool GameSession::BattleScreenUp() const {
+    using namespace Kelvaran::Core;
+    if (!CanvasManager::HasInstance() || !SaveAndLoadManager::HasInstance()) return false;
+    auto& canvas = CanvasManager::Instance().inGameUICanvasObj;
+    return SaveAndLoadManager::Instance().isAutoSaving && canvas && canvas->activeInHierarchy();
+}

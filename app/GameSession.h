@@ -8,9 +8,12 @@
 #include "engine/Runtime.h"
 #include "engine/SettingsStore.h"
 #include "game/data/SettingsTokenStore.h"
+#include "platform/LocalAdMediationSdk.h"
 #include "platform/LocalAppleSignIn.h"
 #include "platform/LocalGoogleSignIn.h"
+#include "platform/LocalInAppStore.h"
 #include "platform/LocalNotifications.h"
+#include "platform/LocalRewardedAdSdk.h"
 #include "platform/backend/BackendClient.h"
 #include "platform/backend/BackendService.h"
 
@@ -19,10 +22,13 @@ struct GameSessionOptions {
     uint64_t seed = 1;
     // The publisher service's base address; empty: a local responder says the game is open and current.
     std::string publisherAddress;
+    // The window plays on the wall clock; headless runs and tests on the simulated one.
+    bool wallClock = false;
 };
 
 // The whole game on one device: its settings, the local backend in the data folder, the sign-in
-// toolkits and the runtime on the simulated clock with both scenes registered. The headless run
+// toolkits, the in-app store and the ad SDKs (each set up by the folder's own files, which
+// `kelvaran admin` writes), and the runtime on the simulated clock with both scenes registered. The headless run
 // and the scenario tests play the same game through it.
 class GameSession {
 public:
@@ -34,11 +40,16 @@ public:
 
     // Loads the loading scene, as the app does when it starts.
     void Start();
+    // The battle screen is up and the game saves on its own: the start-up is over.
+    bool BattleScreenUp() const;
     Engine::Runtime& runtime() { return *runtime_; }
     Platform::BackendService& backend() { return *backend_; }
     Platform::BackendClient& client() { return *client_; }
     Engine::SettingsStore& settings() { return *settings_; }
     Platform::LocalNotifications& notifications() { return notifications_; }
+    Platform::LocalInAppStore& store() { return *store_; }
+    Platform::LocalRewardedAdSdk& rewardedAds() { return *rewardedAds_; }
+    Platform::LocalAdMediationSdk& adMediation() { return *adMediation_; }
     const GameSessionOptions& options() const { return options_; }
 
 private:
@@ -52,5 +63,8 @@ private:
     Platform::LocalGoogleSignIn google_{Platform::LocalGoogleSignInConfig{}};
     Platform::LocalAppleSignIn apple_{Platform::LocalAppleSignInConfig{}};
     std::unique_ptr<Platform::BackendClient> client_;
+    std::unique_ptr<Platform::LocalInAppStore> store_;
+    std::unique_ptr<Platform::LocalRewardedAdSdk> rewardedAds_;
+    std::unique_ptr<Platform::LocalAdMediationSdk> adMediation_;
     std::unique_ptr<Engine::Runtime> runtime_;
 };

@@ -87,7 +87,7 @@ def build_tables():
         "SummonProbs": tables.summon_rows(),
         "Products": products,
         "Quests": tables.quest_rows(),
-        "EnemyHealth": tables.enemy_curve_rows(curves.health_by_level),
+        "EnemyHealth": tables.enemy_curve_rows(curves.shipped_health_by_level),
         "EnemyPower": tables.enemy_curve_rows(curves.power_by_level),
         "EnemyGold": tables.enemy_curve_rows(curves.gold_by_level),
         "GuideTutorials": tutorial_rows(),
@@ -106,7 +106,7 @@ def as_lang_dict(tup):
 
 def build_strings(db):
     general = {}
-    for module in (strings_system, strings_growth, strings_meta, strings_screens):
+    for module in (strings_system, strings_growth, strings_meta, strings_screens, strings_shop):
         for key, tup in module.TEXTS.items():
             if key in general:
                 raise ValueError("text key defined twice: " + key)

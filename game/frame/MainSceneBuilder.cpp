@@ -17,6 +17,8 @@
 #include "game/shop/PurchaseGemPopup.h"
 #include "game/shop/ShopPopup.h"
 #include "game/shop/SummonProbPopup.h"
+#include "game/shop/InAppPurchaseManager.h"
+#include "game/shop/ShopWiring.h"
 #include "game/shop/UnlockPopup.h"
 #include "game/stage/ClearGuidePopup.h"
 #include "game/stage/DungeonResultPopup.h"
@@ -65,6 +67,7 @@
 #include "game/holdings/KelvaranSpecManager.h"
 #include "game/holdings/RewardManager.h"
 #include "game/stage/BattleManager.h"
+#include "game/stage/BattleWiring.h"
 #include "game/stage/CameraManager.h"
 #include "game/stage/DealingStatusManager.h"
 #include "game/stage/DungeonManager.h"
@@ -142,6 +145,8 @@ void BuildTitle(Engine::Scene& scene, Engine::Transform& uiRoot, CanvasManager& 
     Engine::Button& touchStart = UIFactory::MakeButton(titleCanvas.transform(), "TouchStart", {0.5f, 0.5f}, kScreen, {}, "",
                                                        [&title] { title.OnClickTouchStart(); });
     title.touchStartObj = &touchStart.gameObject();
+    // The whole screen takes the tap; only its label shows.
+    touchStart.gameObject().GetComponent<Engine::Image>()->color = Engine::Color{1, 1, 1, 0};
     Engine::GameObject& touchLabel = UIFactory::Box(touchStart.transform(), "TouchToStart", {0.5f, 0.2f}, {800, 80});
     UIFactory::AddText(touchLabel, "TOUCH TO START", 40);
     title.allTitleAnims.push_back(&FadeInAnimation(touchLabel, 0.8f));
@@ -210,21 +215,6 @@ T& Popup(Engine::Scene& scene, Engine::Transform& parent, const char* name) {
     return scene.CreateGameObject(name, &parent).AddComponent<T>();
 }
 
-// The shop's windows; the offer, package and event buttons and the farming chest are side icons.
-void BuildShopPopups(Engine::Transform& parent, const Hud& hud) {
-    ShopPopup::Build(parent);
-    PurchaseConfirmPopup::Build(parent);
-    PurchaseGemPopup::Build(parent);
-    ConditionalProductPopup::Build(parent, *hud.conditionalProductCell);
-    PopupPackagePopup::Build(parent, *hud.gradePackageCell);
-    // The event's cell is what the event screen shows and hides.
-    PurchaseEventPopup::Build(parent, hud.purchaseEventCell->transform()).purchaseEventButtonObj = hud.purchaseEventCell;
-    SummonProbPopup::Build(parent);
-    HeroSummonProbPopup::Build(parent);
-    UnlockPopup::Build(parent);
-    FarmingManager::Build(*hud.farmingChestCell);
-}
-
 void BuildPopups(Engine::Scene& scene, Engine::Transform& uiRoot, const Hud& hud, const MainSceneContext& context) {
     Engine::GameObject& registryObject = Canvas(scene, uiRoot, "KelvaranPopupManager", 50);
     Engine::Transform& parent = registryObject.transform();
@@ -268,7 +258,7 @@ void BuildPopups(Engine::Scene& scene, Engine::Transform& uiRoot, const Hud& hud
     SpecDetailPopup::Build(parent);
     LoginPopup::Build(parent);
     SignInWiring::BindGatePopups(MaintenancePopup::Build(parent), UpdatePopup::Build(parent));
-    BuildShopPopups(parent, hud);
+    ShopWiring::BuildScreens(parent, hud);
     DungeonResultPopup::Build(parent);
     ClearGuidePopup::Build(parent);
     SynergyDetailPopup::Build(parent);
@@ -394,6 +384,8 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     // The game data first: the shop and the offer screens are built from the product table.
     KelvaranAssetManager& assets = scene.CreateGameObject("KelvaranAssetManager").AddComponent<KelvaranAssetManager>();
     if (auto error = assets.InitializeOnMainScene()) KelvaranTools::LogError("The game data did not load: " + error->Message());
+    // The enemies per stage template: the offline gold, and with it gold packs and honour boxes.
+    KelvaranLevelManager::SetStageEnemyCounts(assets.stageEnemyCounts());
 
     // Built switched off, so every creation step sees its references; switched on at the end, which
     // runs the creation steps in the order of the objects below.
@@ -422,6 +414,7 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     Manager<PurchaseManager>(scene, managers, "PurchaseManager");
     Manager<SummonManager>(scene, managers, "SummonManager");
     Manager<AdManager>(scene, managers, "AdManager");
+    Manager<InAppPurchaseManager>(scene, managers, "InAppPurchaseManager");
     Manager<KelvaranGemManager>(scene, managers, "KelvaranGemManager");
     Manager<ConditionalProductManager>(scene, managers, "ConditionalProductManager");
     Manager<MonthlyPassManager>(scene, managers, "MonthlyPassManager");
@@ -461,19 +454,7 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     Manager<DungeonManager>(scene, managers, "DungeonManager");
     Manager<TouchRegionManager>(scene, managers, "TouchRegionManager");
     Manager<DealingStatusManager>(scene, managers, "DealingStatusManager");
-    BattleManager& battle = Manager<BattleManager>(scene, managers, "BattleManager");
-    BattleManager::Services battleServices;
-    battleServices.isFading = [] { return UIManager::Instance().isFading(); };
-    battleServices.isInGameFading = [] { return UIManager::Instance().isInGameFading(); };
-    battleServices.showErrorToast = [](std::string_view key) {
-        UIManager::Instance().ShowToast(KelvaranTools::GetLocalizedString("General", key), ToastType::ERROR);
-    };
-    battleServices.settingsStore = context.settingsStore;
-    battleServices.onDungeonCleared = [](int32_t kind, int32_t level) {
-        if (DungeonResultPopup* popup = KelvaranPopupManager::Instance().dungeonResultPopup.Get())
-            popup->OpenResultPopup(kind, level);
-    };
-    battle.SetServices(std::move(battleServices));
+    Manager<BattleManager>(scene, managers, "BattleManager");
 
     Engine::GameObject& uiRoot = scene.CreateGameObject("UIRoot", &root.transform());
     game.uiRootObj = &uiRoot;
@@ -487,10 +468,12 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     powerSave.settingsStore = context.settingsStore;
     powerSave.uiCamera = &uiRoot;
     WireScreens(flow, game);
+    BattleWiring::Build(scene, managers, canvases, ui, context.settingsStore);
 
     root.SetActive(true);
     ScreenLinks::LinkAll(KelvaranPopupManager::Instance(), context.settingsStore);
     FrameWiring::LinkAll(KelvaranPopupManager::Instance(), hud);
+    ShopWiring::Link(KelvaranPopupManager::Instance(), context);
 }
 
 }  // namespace Kelvaran::Core

@@ -1,6 +1,10 @@
 #include "game/frame/SceneLinkCheck.h"
 
 #include "engine/Runtime.h"
+#include "game/combat/CombatLinks.h"
+#include "game/combat/KelvaranPlayerBrain.h"
+#include "game/combat/PlayerSideLinks.h"
+#include "game/combat/SkillLinks.h"
 #include "game/data/ChangeLanguagePopup.h"
 #include "game/data/ContactPopup.h"
 #include "game/data/KelvaranVornService.h"
@@ -15,6 +19,14 @@
 #include "game/frame/PowerSaveManager.h"
 #include "game/holdings/GrowthPopup.h"
 #include "game/holdings/HoldingsLinks.h"
+#include "game/shop/AdManager.h"
+#include "game/shop/ConditionalProductManager.h"
+#include "game/shop/InAppPurchaseManager.h"
+#include "game/shop/PurchaseManager.h"
+#include "game/shop/ShopPopup.h"
+#include "game/shop/SummonManager.h"
+#include "game/stage/BattleManager.h"
+#include "game/stage/KelvaranLevelManager.h"
 #include "game/tools/LinkCheck.h"
 #include "game/ui/BulletCounter.h"
 #include "game/ui/DrawerManager.h"
@@ -115,6 +127,29 @@ void CheckData(Collector& c) {
 
 void CheckHoldings(Collector& c) { c.Add(HoldingsLinks::Current(), "HoldingsLinks"); }
 
+void CheckCombat(Collector& c) {
+    c.Add(CombatLinks::Current(), "CombatLinks");
+    c.Add(PlayerSideLinks::Current(), "PlayerSideLinks");
+    c.Add(SkillLinks::Current(), "SkillLinks");
+    c.AddManager<KelvaranPlayerBrain>("KelvaranPlayerBrain", [&](KelvaranPlayerBrain& m) { c.Add(m.controls, "KelvaranPlayerBrain.controls"); });
+    c.AddManager<KelvaranLevelManager>("KelvaranLevelManager", [&](KelvaranLevelManager& m) { c.Add(m.links(), "KelvaranLevelManager.links"); });
+    c.AddManager<BattleManager>("BattleManager", [&](BattleManager& m) { c.Add(m.services(), "BattleManager.services"); });
+}
+
+void CheckShop(Collector& c) {
+    c.AddManager<PurchaseManager>("PurchaseManager", [&](PurchaseManager& m) {
+        c.Add(m.links, "PurchaseManager.links");
+        c.Add(m.services, "PurchaseManager.services");
+    });
+    c.AddManager<InAppPurchaseManager>("InAppPurchaseManager", [&](InAppPurchaseManager& m) { c.Add(m.services, "InAppPurchaseManager.services"); });
+    c.AddManager<AdManager>("AdManager", [&](AdManager& m) { c.Add(m.services, "AdManager.services"); });
+    c.AddManager<SummonManager>("SummonManager", [&](SummonManager& m) { c.Add(m.services, "SummonManager.services"); });
+    c.AddManager<ConditionalProductManager>("ConditionalProductManager",
+                                            [&](ConditionalProductManager& m) { c.Add(m.services, "ConditionalProductManager.services"); });
+    if (KelvaranPopupManager::HasInstance())
+        if (const ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get()) c.Add(shop->links, "ShopPopup.links");
+}
+
 }  // namespace
 
 std::vector<std::string> SceneLinkCheck::UnsetLinks() {
@@ -123,6 +158,8 @@ std::vector<std::string> SceneLinkCheck::UnsetLinks() {
     CheckUI(collector);
     CheckData(collector);
     CheckHoldings(collector);
+    CheckCombat(collector);
+    CheckShop(collector);
     return collector.Take();
 }
 

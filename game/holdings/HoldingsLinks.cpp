@@ -26,6 +26,7 @@
 #include "game/data/KelvaranAssetManager.h"
 #include "game/data/SaveAndLoadManager.h"
 #include "game/data/ServerManager.h"
+#include "game/data/SessionCalls.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/heroes/HeroManager.h"
 #include "game/heroes/KelvaranSynergyManager.h"
@@ -232,25 +233,15 @@ void HoldingsLinks::LinkManagers(HoldingsLinks& links) {
     links.showLockedStageToast = [](int32_t stage) { GuideQuestManager::Instance().ShowLockedStageToast(stage); };
 }
 
-// A scene without the backend (no save manager, no server manager) saves and fetches nothing.
+// A scene without a backend has neither manager: nothing is saved and no server time comes.
 void HoldingsLinks::LinkSaveAndServer(HoldingsLinks& links) {
-    links.syncData = [] {
-        if (SaveAndLoadManager::HasInstance()) SaveAndLoadManager::Instance().SyncData();
-    };
-    links.uploadToServer = [] {
-        if (SaveAndLoadManager::HasInstance()) SaveAndLoadManager::Instance().UploadToServer();
-    };
+    links.syncData = SessionCalls::SyncData;
+    links.uploadToServer = SessionCalls::UploadToServer;
     links.getServerTime = [](std::function<void(bool success, std::string serverTime)> answer) {
-        if (!ServerManager::HasInstance()) {
-            answer(false, std::string(KstCalendar::kInvalidTime));
-            return;
-        }
-        ServerManager::Instance().GetServerTimeStrAsync(
+        SessionCalls::GetServerTime(
             [answer = std::move(answer)](bool success, const std::string& serverTime) { answer(success, serverTime); });
     };
-    links.lastServerTime = [] {
-        return ServerManager::HasInstance() ? ServerManager::Instance().myLastServerTime : std::string(KstCalendar::kInvalidTime);
-    };
+    links.lastServerTime = SessionCalls::LastServerTime;
     links.accountKey = [] { return ServerManager::HasInstance() ? ServerManager::Instance().myInDate : std::string(); };
 }
 

@@ -20,13 +20,25 @@ const std::map<std::string, std::string>& AllowedAbsences() {
 // commit that builds and connects its neighbour.
 const std::set<std::string>& StillToBuild() {
     static const std::set<std::string> pending = {
-        "UIManager.services.displayGuideQuest",  // the guide-quest banner (the tutorial's)
+        "UIManager.services.displayGuideQuest",  // the guide-quest banner
+        // Field pick-ups and the flying reward icons (the battlefield issue, 17).
+        "KelvaranLevelManager.links.createBuffItem",
+        "CombatLinks.flyKillRewardIcon",
+        // The active dock entries' focus and the max-element button's dimming (the heroes and
+        // skills issue, 16).
+        "SkillLinks.showActiveSetFocus",
+        "SkillLinks.updateMaxElemCooldownDimming",
+        // The offer scenarios' timeline controller (issue 17); until it lands an offer goes
+        // straight to its selection and ends once a choice is bought.
+        "ConditionalProductManager.services.startScenario",
+        "ConditionalProductManager.services.chooseEnding",
+        // The routine event's prize list of the dark-cube summon (issue 21); until it lands the
+        // pulls past the skill tiers pay the 12-hour gold pack.
+        "SummonManager.services.routineEventPrizes",
         // The event-ranking fairness rule of the rankings (the live branch builds it).
         "SaveAndLoadManager.hooks.checkIsAbuserByEventRanking",
         // The open mail list filled again from the post box (the live branch builds it).
         "ServerManager.signInHooks.refillMailList",
-        // The player brain's joystick options (the battle branch builds the brain).
-        "SettingsPopupManager.links.applyJoystickSettings",
     };
     return pending;
 }
