@@ -26,6 +26,7 @@
 #include "game/holdings/PlayerOnlyBuff.h"
 #include "game/holdings/RewardManager.h"
 #include "game/quests/GuideTutorialManager.h"
+#include "game/shop/ShopPopup.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/ui/KelvaranPopupManager.h"
 #include "game/ui/SliderPopup.h"
@@ -141,7 +142,8 @@ protected:
 
 // A rune put into a slot by taps raises the stat its type names by its table value (kind 1 is
 // power, 0.31 at level 1) and with it the battle power, with the gap notices; a hold on the upgrade
-// button buys the levels the powder pays for; removing it returns the rune and the powder spent.
+// button buys the levels the powder pays for; removing it returns the rune and the powder spent; the
+// summon button opens the shop's rune summons.
 TEST_F(Gear, ARuneEquippedRaisesItsStatAndTheBattlePower) {
     StartPlaying();
     GrowPower();
@@ -202,6 +204,14 @@ TEST_F(Gear, ARuneEquippedRaisesItsStatAndTheBattlePower) {
     EXPECT_TRUE(runes.equippedRuneInfos[0].IsEmpty());
     EXPECT_EQ(runes.GetRuneCount(2), 1);
     EXPECT_FALSE(Hub().HasBuff("EQUIPPED_RUNE_000"));
+
+    // The summon button leads to the shop's rune summons, which take the rune screen's place.
+    EXPECT_FALSE(popup.isDetailOpen()) << "the removal closes the detail";
+    TapPart(popup, "PopupObj/Panel/SummonButton");
+    ShopPopup& shop = *Registry().shopPopup.Get();
+    ASSERT_TRUE(PlayUntil([&shop] { return shop.isOpen(); }, 5.0));
+    EXPECT_EQ(shop.currentFocusedTabType, ShopCategory::Summon);
+    EXPECT_FALSE(popup.isOpen());
 }
 
 // A tier-6 rune's first option row, rerolled with a copy of the same kind and applied, adds the
