@@ -246,6 +246,39 @@ TEST_F(Gear, ARuneOptionRerolledAndAppliedReachesTheStatHub) {
     EXPECT_TRUE(Part(popup, "PopupObj/Panel/RuneSlotsWrapper/RuneSlot0/AddButton").activeSelf());
 }
 
+// Runes merged by taps: the detail's merge button takes four copies for one of the next tier, its
+// merge-all takes every four; the main merge-all button goes on through the tiers; the counts come
+// back from the save.
+TEST_F(Gear, RunesMergedByTapsAreKeptInTheSave) {
+    StartPlaying();
+    KelvaranPlayerManager::Instance().SetBestStageInForce(300);
+    Grant(Reward(RewardType::Rune, 22, "RN_001"));
+    KelvaranRuneManager& runes = KelvaranRuneManager::Instance();
+    KelvaranRunePopup& popup = *Registry().runePopup.Get();
+    OpenRuneDetail(1);
+    TapPart(popup, "PopupObj/Panel/RuneDetail/MergeOneButton");
+    EXPECT_EQ(runes.GetRuneCount(1), 18);
+    EXPECT_EQ(runes.GetRuneCount(7), 1);
+    TapPart(popup, "PopupObj/Panel/RuneDetail/MergeAllButton");
+    EXPECT_EQ(runes.GetRuneCount(1), 2);
+    EXPECT_EQ(runes.GetRuneCount(7), 5);
+    EXPECT_EQ(popup.runeDetailCountText->text, "2 / 4");
+
+    TapPart(popup, "PopupObj/Panel/RuneDetail/CloseDetailButton");
+    TapPart(popup, "PopupObj/Panel/MergeAllButton");
+    EXPECT_EQ(runes.GetRuneCount(1), 2);
+    EXPECT_EQ(runes.GetRuneCount(7), 1);
+    EXPECT_EQ(runes.GetRuneCount(13), 1);
+    EXPECT_FALSE(popup.mainMergeAllButton->interactable) << "nothing is left to merge";
+    const std::vector<int32_t> counts = runes.runeCounts;
+    SaveAndLoadManager::Instance().SyncData();
+
+    Open();
+    ASSERT_TRUE(PlayUntil([this] { return InBattle(); }, 120.0));
+    EXPECT_EQ(KelvaranRuneManager::Instance().runeCounts, counts);
+    EXPECT_EQ(KelvaranRuneManager::Instance().GetRuneCount(13), 1);
+}
+
 // The modifiers gear registers, by stat-hub key.
 std::map<std::string, std::vector<SpecBuff>> GearBuffs() {
     std::map<std::string, std::vector<SpecBuff>> buffs;
