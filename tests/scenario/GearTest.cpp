@@ -330,7 +330,7 @@ TEST_F(Gear, ASaveWithEquippedGearLoadsTheSameStats) {
 }
 
 // Soul fire from a reward, the HUD soul-fire button, the best offer kept, worn by a hero that fits
-// (with the gap notices), then decomposed from its slot: the holdings after each step.
+// (with the gap notices), raised a level, then decomposed from its slot: the holdings after each step.
 TEST_F(Gear, ASoulWeaponSummonedChosenEquippedAndDisassembled) {
     StartPlaying();
     GuideTutorialManager::Instance().SetBasicTutorialIdx(22, true);
@@ -388,14 +388,24 @@ TEST_F(Gear, ASoulWeaponSummonedChosenEquippedAndDisassembled) {
     EXPECT_EQ(BigDecimal::Compare((*passive)[0].buffValue, best.GetPassiveSpecBuff().buffValue), 0);
     EXPECT_EQ(Hub().HasBuff("EQUIPPED_SOUL_WEAPON_JOINED_EFFECT_" + std::to_string(partyPos)), partyPos >= 0);
 
-    const int32_t powderBefore = Item(ItemType::SoulPowder);
     TapPart(inventory, slot + "/SoulWeaponIcon");
     ASSERT_TRUE(detail.isOpen());
     ASSERT_TRUE(detail.isEquippedSoulWeapon);
+    // A tap on the upgrade button buys one level with the soul powder it costs; the hub follows.
+    const int64_t price = SoulWeapon::GetUpgradePrice(best.level, best.tier);
+    KelvaranPropertyManager::Instance().SetItem(ItemType::SoulPowder, static_cast<int32_t>(price), true);
+    detail.UpdateUpgradeButton();
+    TapPart(detail, "PopupObj/Panel/UpgradeButton");
+    const SoulWeapon upgraded = weapons.GetEquippedSoulWeapon(hero);
+    EXPECT_EQ(upgraded.level, best.level + 1);
+    EXPECT_EQ(Item(ItemType::SoulPowder), 0);
+    EXPECT_EQ(BigDecimal::Compare(Hub().GetBuffs("SOUL_WEAPON_PASSIVE")->front().buffValue, upgraded.GetPassiveSpecBuff().buffValue), 0);
+    EXPECT_GT(BigDecimal::Compare(upgraded.GetPassiveSpecBuff().buffValue, best.GetPassiveSpecBuff().buffValue), 0);
+
     TapPart(detail, "PopupObj/Panel/DecompositionButton");
     EXPECT_FALSE(detail.isOpen());
     EXPECT_TRUE(weapons.GetEquippedSoulWeapon(hero).IsEmpty());
-    EXPECT_EQ(Item(ItemType::SoulPowder), powderBefore + static_cast<int32_t>(best.GetDecompositionAmount()));
+    EXPECT_EQ(Item(ItemType::SoulPowder), static_cast<int32_t>(upgraded.GetDecompositionAmount()));
     EXPECT_EQ(BigDecimal::Compare(Hub().GetBuffs("SOUL_WEAPON_PASSIVE")->front().buffValue, BigDecimal::Zero()), 0);
     if (partyPos >= 0) {
         EXPECT_FALSE(Hub().HasBuff("EQUIPPED_SOUL_WEAPON_JOINED_EFFECT_" + std::to_string(partyPos)));
