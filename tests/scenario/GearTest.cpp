@@ -20,10 +20,13 @@
 #include "game/gear/SoulWeaponManager.h"
 #include "game/gear/SoulWeaponSelectionPopup.h"
 #include "game/gear/SoulWeaponSummonResultPopup.h"
+#include "game/gear/SoulWeaponViewSlot.h"
+#include "game/gear/SoulWeaponViewSlots.h"
 #include "game/holdings/KelvaranGrowthManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/KelvaranSpecManager.h"
 #include "game/holdings/PlayerOnlyBuff.h"
+#include "game/holdings/PropertyPopup.h"
 #include "game/holdings/RewardManager.h"
 #include "game/quests/GuideTutorialManager.h"
 #include "game/shop/ShopPopup.h"
@@ -410,6 +413,46 @@ TEST_F(Gear, ASoulWeaponSummonedChosenEquippedAndDisassembled) {
     if (partyPos >= 0) {
         EXPECT_FALSE(Hub().HasBuff("EQUIPPED_SOUL_WEAPON_JOINED_EFFECT_" + std::to_string(partyPos)));
     }
+}
+
+// The property screen's player information shows the party's soul weapons by their portraits: the
+// leader's empty slot leads to the inventory, and once a weapon is worn and the inventory closed,
+// the slot shows it and leads to its detail.
+TEST_F(Gear, ThePropertyScreenShowsThePartysSoulWeapons) {
+    StartPlaying();
+    GuideTutorialManager::Instance().SetBasicTutorialIdx(22, true);
+    SoulWeaponInventoryPopup& inventory = *Registry().soulWeaponInventoryPopup.Get();
+    const int32_t leader = inventory.JoinedHeroAt(0);
+    ASSERT_GT(leader, 0);
+    PropertyPopup& property = *Registry().propertyPopup.Get();
+    property.OpenPopup();  // as its footer button does
+    Play(0.5);
+    const SoulWeaponViewSlots* views = property.gameObject().GetComponent<SoulWeaponViewSlots>();
+    ASSERT_TRUE(views);
+    SoulWeaponViewSlot& view = *views->soulWeaponViewSlots[0].Get();
+    ASSERT_TRUE(view.gameObject().activeInHierarchy());
+    ASSERT_TRUE(Tap(Engine::UIDriver::Require(view.gameObject(), "AddButton")));
+    Play(0.5);
+    ASSERT_TRUE(inventory.isOpen());
+
+    const auto [elem, cls] = inventory.services.getHeroSynergy(leader);
+    const SoulWeapon weapon((cls - 11) * 10 + elem, 2, 3, 20, 20, 20, {{ItemOptionType::Fire, 4}}, false);
+    SoulWeaponManager& weapons = SoulWeaponManager::Instance();
+    weapons.EarnSoulWeapon(weapon);
+    weapons.EquipSoulWeaponFromInventory(0, leader);
+    PressBack();
+    Play(0.3);
+    ASSERT_FALSE(inventory.isOpen());
+    ASSERT_TRUE(property.isOpen());
+    EXPECT_EQ(view.slotPos, leader);
+    Engine::GameObject& icon = Engine::UIDriver::Require(view.gameObject(), "SoulWeaponIcon");
+    ASSERT_TRUE(Tap(icon)) << TopAt(icon);
+    Play(0.5);
+    SoulWeaponDetailPopup& detail = *Registry().soulWeaponDetailPopup.Get();
+    ASSERT_TRUE(detail.isOpen());
+    EXPECT_TRUE(detail.isEquippedSoulWeapon);
+    EXPECT_EQ(detail.mappedIdx, leader);
+    EXPECT_EQ(detail.shownSoulWeapon().GetFlattenedString(), weapon.GetFlattenedString());
 }
 
 // The offers of a summon come back unchanged after the window closes; a free reroll replaces them
