@@ -251,7 +251,7 @@ TEST_F(Gear, ARuneOptionRerolledAndAppliedReachesTheStatHub) {
 
 // Runes merged by taps: the detail's merge button takes four copies for one of the next tier, its
 // merge-all takes every four; the main merge-all button goes on through the tiers; the counts come
-// back from the save.
+// back from the save. A slot not yet open names the stage that opens it.
 TEST_F(Gear, RunesMergedByTapsAreKeptInTheSave) {
     StartPlaying();
     KelvaranPlayerManager::Instance().SetBestStageInForce(300);
@@ -268,6 +268,9 @@ TEST_F(Gear, RunesMergedByTapsAreKeptInTheSave) {
     EXPECT_EQ(popup.runeDetailCountText->text, "2 / 4");
 
     TapPart(popup, "PopupObj/Panel/RuneDetail/CloseDetailButton");
+    // Slot 2 opens at stage 350: its cover says so.
+    TapPart(popup, "PopupObj/Panel/RuneSlotsWrapper/RuneSlot2/LockedObj");
+    EXPECT_EQ(Toast(), KelvaranTools::GetLocalizedString("General", "NEED_STAGE", 350));
     TapPart(popup, "PopupObj/Panel/MergeAllButton");
     EXPECT_EQ(runes.GetRuneCount(1), 2);
     EXPECT_EQ(runes.GetRuneCount(7), 1);
