@@ -516,7 +516,7 @@ TEST_F(Gear, SummonOffersWaitAndRerollFreeThenByAd) {
 // Weapons in the save come back, in rarity order, to the grid of the inventory, which the HUD
 // soul-fire button opens when there is no soul fire; the disassemble mode's tier toggle selects a
 // tier and its confirmation turns those weapons into soul powder; the exchange of 9000 soul powder
-// offers three soul fire on its slider and gives them.
+// offers three soul fire on its slider and gives them; a summon from its button returns to it.
 TEST_F(Gear, TheInventoryShowsTheSaveAndDisassemblesAndExchanges) {
     StartPlaying();
     const std::vector<SoulWeapon> saved = {SoulWeapon(5, 1, 5, 10, 10, 10, {}, false),
@@ -571,6 +571,22 @@ TEST_F(Gear, TheInventoryShowsTheSaveAndDisassemblesAndExchanges) {
     TapPart(slider, "PopupObj/Panel/ConfirmButton");
     EXPECT_EQ(Item(ItemType::SoulFire), fireBefore + 3);
     EXPECT_EQ(Item(ItemType::SoulPowder), 0);
+
+    // A summon started here: the inventory steps aside for the choice and comes back with the result
+    // over it.
+    PressBack();  // the rewards popup of the exchange
+    Play(0.3);
+    ASSERT_TRUE(inventory.isOpen());
+    TapPart(inventory, "PopupObj/Panel/SoulFireButton");
+    SoulWeaponSelectionPopup& selection = *Registry().soulWeaponSelectionPopup.Get();
+    ASSERT_TRUE(selection.isOpen());
+    EXPECT_FALSE(inventory.isOpen());
+    EXPECT_EQ(Item(ItemType::SoulFire), fireBefore + 2);
+    TapPart(selection, "PopupObj/Panel/AutoSelectButton");
+    EXPECT_FALSE(selection.isOpen());
+    EXPECT_TRUE(inventory.isOpen());
+    EXPECT_TRUE(Registry().soulWeaponSummonResultPopup->isOpen());
+    EXPECT_EQ(weapons.inventorySoulWeapons.size(), 3u);
 }
 
 }  // namespace
