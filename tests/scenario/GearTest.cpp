@@ -335,14 +335,17 @@ TEST_F(Gear, ASaveWithEquippedGearLoadsTheSameStats) {
     EXPECT_EQ(SoulWeaponManager::Instance().GetEquippedSoulWeapon(leader).idx, kind);
 }
 
-// Soul fire from a reward, the HUD soul-fire button, the best offer kept, worn by a hero that fits
-// (with the gap notices), raised a level, then decomposed from its slot: the holdings after each step.
+// Soul fire from a reward, the HUD soul-fire button (shown once its tutorial is passed), the best
+// offer kept, worn by a hero that fits (with the gap notices), raised a level, then decomposed from
+// its slot: the holdings after each step.
 TEST_F(Gear, ASoulWeaponSummonedChosenEquippedAndDisassembled) {
     StartPlaying();
-    GuideTutorialManager::Instance().SetBasicTutorialIdx(22, true);
-    Grant(Reward(RewardType::SoulFire, 2));
     SoulWeaponManager& weapons = SoulWeaponManager::Instance();
     Engine::GameObject* button = weapons.soulFireButtonWrapperObj.Get();
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(button->activeInHierarchy()) << "shown before the soul-weapon tutorial";
+    GuideTutorialManager::Instance().SetBasicTutorialIdx(22, true);
+    Grant(Reward(RewardType::SoulFire, 2));
     ASSERT_TRUE(button && button->activeInHierarchy()) << "the HUD soul-fire button is not shown";
     EXPECT_EQ(weapons.soulFireCountText->text, "2");
 
