@@ -101,7 +101,7 @@ protected:
     static std::string Toast() { return UIManager::Instance().toastText->text; }
     static std::string Localized(const char* key) { return KelvaranTools::GetLocalizedString("General", key); }
 
-    // The rune screen with the detail of one kind open.
+    // The rune screen with the detail of one kind open; the screen opens as its HUD icon opens it.
     void OpenRuneDetail(int32_t runeIdx) {
         KelvaranRunePopup& runes = *Registry().runePopup.Get();
         if (!runes.isOpen()) {
