@@ -75,7 +75,6 @@ void BuildFooter(UIManager& ui) {
 // Gold, diamonds and battle power (a tap explains it), in the strip above the footer.
 void BuildCounters(UIManager& ui, Hud& hud) {
     Engine::Transform& extra = Wrapper(ui, W::FooterExtra);
-    hud.footerExtra = &extra;
     Engine::GameObject& strip = UIFactory::Box(extra, "Counters", {0.5f, 0}, {1040, 80}, {0, 190});
     // Each counter's icon is its currency's picture, named as the counter.
     auto counter = [&](const char* name, float x) -> Engine::Text& {
@@ -89,7 +88,6 @@ void BuildCounters(UIManager& ui, Hud& hud) {
     hud.diamondText = &counter("Diamond", 0.5f);
     Engine::Button& power = UIFactory::MakeButton(strip.transform(), "BattlePower", {0.83f, 0.5f}, {320, 70}, {}, "",
                                                   [] { KelvaranSpecManager::Instance().OnClickBattlePowerText(); });
-    hud.battlePowerButton = &power.gameObject();
     hud.battlePowerText = &UIFactory::AddText(UIFactory::Stretched(power.transform(), "Text"), "0", 34);
     BuffIcon::BuildAdBuffIcons(extra, HoldingsLinks::Current());
 }

@@ -21,11 +21,8 @@ struct Hud {
     Engine::Transform* gradePackageCell = nullptr;
     Engine::Transform* farmingChestCell = nullptr;
     Engine::GameObject* purchaseEventCell = nullptr;
-    // The strip above the footer, where the rewarded-ad buffs show.
-    Engine::Transform* footerExtra = nullptr;
     // The counters the holdings and the stat hub write.
     Engine::Handle<Engine::Text> goldText, diamondText, battlePowerText;
-    Engine::Handle<Engine::GameObject> battlePowerButton;
     // The menu drawer's notice entry, shown only in the urgent-notice mode.
     Engine::Handle<Engine::GameObject> noticeEntry;
     // The service's temporary notice: a banner with its text, closed by a tap.
