@@ -17,8 +17,13 @@
 #include "game/frame/FlowManager.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/PowerSaveManager.h"
+#include "game/gear/KelvaranRuneManager.h"
+#include "game/gear/SoulWeaponDetailIndex.h"
+#include "game/gear/SoulWeaponManager.h"
+#include "game/gear/SoulWeaponViewSlot.h"
 #include "game/holdings/GrowthPopup.h"
 #include "game/holdings/HoldingsLinks.h"
+#include "game/holdings/PropertyPopup.h"
 #include "game/shop/AdManager.h"
 #include "game/shop/ConditionalProductManager.h"
 #include "game/shop/InAppPurchaseManager.h"
@@ -150,6 +155,29 @@ void CheckShop(Collector& c) {
         if (const ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get()) c.Add(shop->links, "ShopPopup.links");
 }
 
+void CheckGear(Collector& c) {
+    c.AddManager<KelvaranRuneManager>("KelvaranRuneManager", [&](KelvaranRuneManager& m) { c.Add(m.links, "KelvaranRuneManager.links"); });
+    c.AddManager<SoulWeaponManager>("SoulWeaponManager", [&](SoulWeaponManager& m) {
+        c.Add(m.services, "SoulWeaponManager.services");
+        c.Add(m, "SoulWeaponManager");
+    });
+    c.Add(SoulWeaponViewSlot::links, "SoulWeaponViewSlot.links");
+    c.Add(SoulWeaponDetailIndex::links, "SoulWeaponDetailIndex.links");
+    if (!KelvaranPopupManager::HasInstance()) return;
+    const KelvaranPopupManager& registry = KelvaranPopupManager::Instance();
+    if (const KelvaranRunePopup* runes = registry.runePopup.Get()) c.Add(runes->services, "KelvaranRunePopup.services");
+    if (const PropertyPopup* property = registry.propertyPopup.Get())
+        c.Add(property->playerInfoViewLinks, "PropertyPopup.playerInfoViewLinks");
+    if (const SoulWeaponInventoryPopup* inventory = registry.soulWeaponInventoryPopup.Get())
+        c.Add(inventory->services, "SoulWeaponInventoryPopup.services");
+    if (const SoulWeaponSelectionPopup* selection = registry.soulWeaponSelectionPopup.Get())
+        c.Add(selection->services, "SoulWeaponSelectionPopup.services");
+    if (const SoulWeaponDetailPopup* detail = registry.soulWeaponDetailPopup.Get())
+        c.Add(detail->services, "SoulWeaponDetailPopup.services");
+    if (const SoulWeaponSummonResultPopup* result = registry.soulWeaponSummonResultPopup.Get())
+        c.Add(result->services, "SoulWeaponSummonResultPopup.services");
+}
+
 }  // namespace
 
 std::vector<std::string> SceneLinkCheck::UnsetLinks() {
@@ -160,6 +188,7 @@ std::vector<std::string> SceneLinkCheck::UnsetLinks() {
     CheckHoldings(collector);
     CheckCombat(collector);
     CheckShop(collector);
+    CheckGear(collector);
     return collector.Take();
 }
 

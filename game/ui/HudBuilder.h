@@ -9,6 +9,7 @@
 
 namespace Kelvaran::Core {
 
+class KelvaranNotification;
 class UIManager;
 
 // What the HUD hands to the screens built after it and to the managers once the scene runs.
@@ -23,6 +24,8 @@ struct Hud {
     Engine::GameObject* purchaseEventCell = nullptr;
     // The counters the holdings and the stat hub write.
     Engine::Handle<Engine::Text> goldText, diamondText, battlePowerText;
+    // The soul-weapon inventory icon's badge: some hero has a better weapon in the inventory.
+    Engine::Handle<KelvaranNotification> soulWeaponInventoryBadge;
     // The menu drawer's notice entry, shown only in the urgent-notice mode.
     Engine::Handle<Engine::GameObject> noticeEntry;
     // The service's temporary notice: a banner with its text, closed by a tap.
