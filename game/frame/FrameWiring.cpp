@@ -12,6 +12,7 @@
 #include "game/frame/FlowManager.h"
 #include "game/frame/KstCalendar.h"
 #include "game/gear/SoulWeaponInventoryPopup.h"
+#include "game/gear/SoulWeaponManager.h"
 #include "game/heroes/CharacterSelectPopup.h"
 #include "game/holdings/GrowthPopup.h"
 #include "game/holdings/KelvaranPropertyManager.h"
@@ -194,6 +195,7 @@ void FrameWiring::LinkHud(const Hud& hud) {
             if (Engine::Text* label = text.Get()) label->text = message;
             if (Engine::GameObject* banner = notice.Get()) banner->SetActive(true);
         };
+    SoulWeaponManager::Instance().inventoryButtonNotification = hud.soulWeaponInventoryBadge;
     KelvaranSpecManager& spec = KelvaranSpecManager::Instance();
     spec.battlePowerTextWidget = hud.battlePowerText;
     spec.UpdateBattlePowerText();

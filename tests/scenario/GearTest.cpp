@@ -72,6 +72,7 @@ protected:
         return Engine::UIDriver::Require(popup.gameObject(), path);
     }
     void TapPart(KelvaranPopup& popup, const std::string& path) {
+        ConfirmRewards();
         ASSERT_TRUE(Tap(Part(popup, path))) << "not tappable: " << path << ", under " << TopAt(Part(popup, path));
         Play(0.3);
     }
