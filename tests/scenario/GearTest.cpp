@@ -90,6 +90,16 @@ protected:
         TapPart(confirm, "PopupObj/Panel/ConfirmButton");
     }
 
+    // The rewards popup shown over the screen that paid, closed by its confirm button.
+    void CloseRewards() {
+        RewardManager& rewards = RewardManager::Instance();
+        ASSERT_TRUE(rewards.rewardInfoPopup) << "no rewards popup";
+        Engine::GameObject& close = Engine::UIDriver::Require(*rewards.rewardInfoPopupObject.Get(), "CloseButton");
+        ASSERT_TRUE(Tap(close)) << "not tappable: rewards CloseButton, under " << TopAt(close);
+        Play(0.3);
+        ASSERT_FALSE(rewards.rewardInfoPopup);
+    }
+
     static KelvaranSpecManager& Hub() { return KelvaranSpecManager::Instance(); }
     static BigDecimal PowerMultiplier() { return Hub().GetPlayerOnlyBuffStat(PlayerOnlyBuff::PowerMultiplier); }
     static int32_t GapNoticesShown() {
@@ -195,6 +205,7 @@ TEST_F(Gear, ARuneEquippedRaisesItsStatAndTheBattlePower) {
     TapPart(popup, "PopupObj/Panel/RuneDetail/EquipButton");
     TapPart(popup, "PopupObj/Panel/RuneSlotsWrapper/RuneSlot0/AddButton");
     Confirm();
+    CloseRewards();  // the returned rune and powder
     EXPECT_EQ(runes.equippedRuneInfos[0], EquippedRuneInfo(2, 1, std::vector<ItemOption>(3)));
     EXPECT_EQ(runes.GetRuneCount(1), 2);
     EXPECT_EQ(runes.GetRuneCount(2), 0);
@@ -204,6 +215,7 @@ TEST_F(Gear, ARuneEquippedRaisesItsStatAndTheBattlePower) {
     ASSERT_TRUE(popup.isDetailOpen());
     TapPart(popup, "PopupObj/Panel/RuneDetail/LowerButtons/RemoveButton");
     Confirm();
+    CloseRewards();  // the removed rune
     EXPECT_TRUE(runes.equippedRuneInfos[0].IsEmpty());
     EXPECT_EQ(runes.GetRuneCount(2), 1);
     EXPECT_FALSE(Hub().HasBuff("EQUIPPED_RUNE_000"));
@@ -557,6 +569,7 @@ TEST_F(Gear, TheInventoryShowsTheSaveAndDisassemblesAndExchanges) {
     const int64_t tierOne = saved[0].GetDecompositionAmount() + saved[2].GetDecompositionAmount();
     EXPECT_EQ(inventory.disassembleSoulPowderAmount, tierOne);
     TapPart(inventory, "PopupObj/Panel/DisassembleToggleButtonsWrapper/DisassembleConfirmButton");
+    CloseRewards();  // the soul powder
     EXPECT_FALSE(inventory.isDisassembleMode());
     EXPECT_EQ(Item(ItemType::SoulPowder), powderBefore + tierOne);
     ASSERT_EQ(weapons.inventorySoulWeapons.size(), 2u);
