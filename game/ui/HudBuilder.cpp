@@ -24,6 +24,7 @@
 #include "game/ui/DrawerManager.h"
 #include "game/ui/TestScenario.h"
 #include "game/ui/IconsDrawerManager.h"
+#include "game/ui/KelvaranNotification.h"
 #include "game/ui/KelvaranPopupManager.h"
 #include "game/ui/SideIconButton.h"
 #include "game/ui/UIManager.h"
@@ -121,9 +122,9 @@ Engine::GameObject& SideIconCell(Engine::GameObject& cell, Engine::Transform& gr
     return cell;
 }
 
-void SideIconButtonIn(Engine::GameObject& cell, const char* name, std::function<void()> onClick) {
-    UIFactory::MakeButton(cell.transform(), name, {0.5f, 0.5f}, {kSideIconContentSize, kSideIconContentSize}, {}, "",
-                          std::move(onClick));
+Engine::Button& SideIconButtonIn(Engine::GameObject& cell, const char* name, std::function<void()> onClick) {
+    return UIFactory::MakeButton(cell.transform(), name, {0.5f, 0.5f}, {kSideIconContentSize, kSideIconContentSize}, {}, "",
+                                 std::move(onClick));
 }
 
 void BuildSideIcons(UIManager& ui, Hud& hud) {
@@ -139,8 +140,10 @@ void BuildSideIcons(UIManager& ui, Hud& hud) {
         SideIconButtonIn(wrapperCell(W::Event), "EventButton", OpenFromRegistry(&KelvaranPopupManager::eventPopup));
         SideIconButtonIn(wrapperCell(W::Ranking), "RankingButton", OpenFromRegistry(&KelvaranPopupManager::rankingPopup));
         SideIconButtonIn(wrapperCell(W::Rune), "RuneButton", OpenFromRegistry(&KelvaranPopupManager::runePopup));
-        SideIconButtonIn(wrapperCell(W::SoulWeaponInventory), "SoulWeaponInventoryButton",
-                         OpenFromRegistry(&KelvaranPopupManager::soulWeaponInventoryPopup));
+        Engine::Button& inventory = SideIconButtonIn(wrapperCell(W::SoulWeaponInventory), "SoulWeaponInventoryButton",
+                                                     OpenFromRegistry(&KelvaranPopupManager::soulWeaponInventoryPopup));
+        // Built with the icons, so that the drawer's badge counts it.
+        hud.soulWeaponInventoryBadge = &KelvaranNotification::Build(inventory.transform(), "Notification");
         SideIconButtonIn(wrapperCell(W::Collection), "CollectionButton",
                          OpenFromRegistry(&KelvaranPopupManager::collectionPopup));
         SideIconButtonIn(wrapperCell(W::Preset), "PresetButton", OpenFromRegistry(&KelvaranPopupManager::presetPopup));
