@@ -195,7 +195,6 @@ void FrameWiring::LinkHud(const Hud& hud) {
             if (Engine::Text* label = text.Get()) label->text = message;
             if (Engine::GameObject* banner = notice.Get()) banner->SetActive(true);
         };
-    SoulWeaponManager::Instance().inventoryButtonNotification = hud.soulWeaponInventoryBadge;
     KelvaranSpecManager& spec = KelvaranSpecManager::Instance();
     spec.battlePowerTextWidget = hud.battlePowerText;
     spec.UpdateBattlePowerText();

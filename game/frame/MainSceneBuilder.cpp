@@ -475,7 +475,7 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     ScreenLinks::LinkAll(KelvaranPopupManager::Instance());
     FrameWiring::LinkAll(KelvaranPopupManager::Instance(), hud);
     ShopWiring::Link(KelvaranPopupManager::Instance(), context);
-    GearWiring::LinkAll(KelvaranPopupManager::Instance(), context.settingsStore, *hud.canvas);
+    GearWiring::LinkAll(KelvaranPopupManager::Instance(), context.settingsStore, hud);
 }
 
 }  // namespace Kelvaran::Core

@@ -1,4 +1,4 @@
-#include "GameScenario.h"
+#include "VeteranScenario.h"
 
 #include <map>
 #include <numeric>
@@ -31,6 +31,8 @@
 #include "game/quests/GuideTutorialManager.h"
 #include "game/shop/ShopPopup.h"
 #include "game/tools/KelvaranToolsLocalization.h"
+#include "game/ui/IconsDrawerManager.h"
+#include "game/ui/KelvaranNotification.h"
 #include "game/ui/KelvaranPopupManager.h"
 #include "game/ui/SliderPopup.h"
 #include "game/ui/UIManager.h"
@@ -43,7 +45,7 @@ using namespace Kelvaran::Core;
 
 // A player who has gear to play with: the battle clock stopped (no pick-up moves the stats being
 // measured), gifts granted the way rewards are, and the gear screens driven by taps.
-class Gear : public GameScenario {
+class Gear : public VeteranScenario {
 protected:
     void StartPlaying() {
         StartInBattle();
@@ -91,6 +93,16 @@ protected:
         TapPart(confirm, "PopupObj/Panel/ConfirmButton");
     }
 
+    // The rewards popup shown over the screen that paid, closed by its confirm button.
+    void CloseRewards() {
+        RewardManager& rewards = RewardManager::Instance();
+        ASSERT_TRUE(rewards.rewardInfoPopup) << "no rewards popup";
+        Engine::GameObject& close = Engine::UIDriver::Require(*rewards.rewardInfoPopupObject.Get(), "CloseButton");
+        ASSERT_TRUE(Tap(close)) << "not tappable: rewards CloseButton, under " << TopAt(close);
+        Play(0.3);
+        ASSERT_FALSE(rewards.rewardInfoPopup);
+    }
+
     static KelvaranSpecManager& Hub() { return KelvaranSpecManager::Instance(); }
     static BigDecimal PowerMultiplier() { return Hub().GetPlayerOnlyBuffStat(PlayerOnlyBuff::PowerMultiplier); }
     static int32_t GapNoticesShown() {
@@ -102,12 +114,15 @@ protected:
     static std::string Toast() { return UIManager::Instance().toastText->text; }
     static std::string Localized(const char* key) { return KelvaranTools::GetLocalizedString("General", key); }
 
-    // The rune screen with the detail of one kind open; the screen opens as its HUD icon opens it.
+    // The rune screen with the detail of one kind open; the screen opens from its side icon.
     void OpenRuneDetail(int32_t runeIdx) {
         KelvaranRunePopup& runes = *Registry().runePopup.Get();
         if (!runes.isOpen()) {
-            runes.OpenPopup();
+            OpenSideIcons();
+            Engine::GameObject& icon = Widget("RuneButton");
+            ASSERT_TRUE(Tap(icon)) << "not tappable: RuneButton, under " << TopAt(icon);
             Play(0.5);
+            ASSERT_TRUE(runes.isOpen());
         }
         if (runes.isDetailOpen()) TapPart(runes, "PopupObj/Panel/RuneDetail/CloseDetailButton");
         TapPart(runes, "PopupObj/Panel/RuneSelectIndicesWrapper/RuneSelectIndex" + std::to_string(runeIdx));
@@ -196,6 +211,7 @@ TEST_F(Gear, ARuneEquippedRaisesItsStatAndTheBattlePower) {
     TapPart(popup, "PopupObj/Panel/RuneDetail/EquipButton");
     TapPart(popup, "PopupObj/Panel/RuneSlotsWrapper/RuneSlot0/AddButton");
     Confirm();
+    CloseRewards();  // the returned rune and powder
     EXPECT_EQ(runes.equippedRuneInfos[0], EquippedRuneInfo(2, 1, std::vector<ItemOption>(3)));
     EXPECT_EQ(runes.GetRuneCount(1), 2);
     EXPECT_EQ(runes.GetRuneCount(2), 0);
@@ -205,6 +221,7 @@ TEST_F(Gear, ARuneEquippedRaisesItsStatAndTheBattlePower) {
     ASSERT_TRUE(popup.isDetailOpen());
     TapPart(popup, "PopupObj/Panel/RuneDetail/LowerButtons/RemoveButton");
     Confirm();
+    CloseRewards();  // the removed rune
     EXPECT_TRUE(runes.equippedRuneInfos[0].IsEmpty());
     EXPECT_EQ(runes.GetRuneCount(2), 1);
     EXPECT_FALSE(Hub().HasBuff("EQUIPPED_RUNE_000"));
@@ -432,8 +449,9 @@ TEST_F(Gear, ThePropertyScreenShowsThePartysSoulWeapons) {
     const int32_t leader = inventory.JoinedHeroAt(0);
     ASSERT_GT(leader, 0);
     PropertyPopup& property = *Registry().propertyPopup.Get();
-    property.OpenPopup();  // as its footer button does
+    ASSERT_TRUE(Tap(Widget("XPopupButton_Property")));
     Play(0.5);
+    ASSERT_TRUE(property.isOpen());
     const SoulWeaponViewSlots* views = property.gameObject().GetComponent<SoulWeaponViewSlots>();
     ASSERT_TRUE(views);
     SoulWeaponViewSlot& view = *views->soulWeaponViewSlots[0].Get();
@@ -460,6 +478,40 @@ TEST_F(Gear, ThePropertyScreenShowsThePartysSoulWeapons) {
     EXPECT_TRUE(detail.isEquippedSoulWeapon);
     EXPECT_EQ(detail.mappedIdx, leader);
     EXPECT_EQ(detail.shownSoulWeapon().GetFlattenedString(), weapon.GetFlattenedString());
+}
+
+// A weapon of the inventory that a hero without one could wear lights the dot of the inventory's
+// side icon, and with it the side drawer's badge, from the save; worn by that hero, it puts the dot
+// out.
+TEST_F(Gear, TheInventoryIconsDotShowsAWeaponAHeroCouldWear) {
+    StartPlaying();
+    GuideTutorialManager::Instance().SetBasicTutorialIdx(22, true);
+    const int32_t leader = Registry().soulWeaponInventoryPopup->JoinedHeroAt(0);
+    ASSERT_GT(leader, 0);
+    const auto [elem, cls] = Registry().soulWeaponInventoryPopup->services.getHeroSynergy(leader);
+    SoulWeaponManager::Instance().SetInventorySoulWeapons({SoulWeapon((cls - 11) * 10 + elem, 1, 1, 10, 10, 10, {}, false)}, true);
+    SaveAndLoadManager::Instance().SyncData();
+    Open();
+    ASSERT_TRUE(PlayUntil([this] { return InBattle(); }, 120.0));
+    EnterTheBattle();
+
+    Engine::GameObject& icon = Widget("SoulWeaponInventoryButton");
+    KelvaranNotification* dot = SoulWeaponManager::Instance().inventoryButtonNotification.Get();
+    ASSERT_TRUE(dot);
+    EXPECT_EQ(dot->transform().parent(), &icon.transform()) << "the dot is not on the inventory's side icon";
+    EXPECT_TRUE(dot->isOn());
+    EXPECT_TRUE(IconsDrawerManager::Instance().notiObj->isOn()) << "the side drawer's badge";
+
+    OpenSideIcons();
+    ASSERT_TRUE(Tap(icon)) << TopAt(icon);
+    Play(0.5);
+    SoulWeaponInventoryPopup& inventory = *Registry().soulWeaponInventoryPopup.Get();
+    ASSERT_TRUE(inventory.isOpen());
+    TapPart(inventory, "PopupObj/Panel/ScrollView/InventorySlotsWrapper/InventorySlot0/SoulWeaponIcon");
+    TapPart(*Registry().soulWeaponDetailPopup.Get(), "PopupObj/Panel/EquipButton");
+    TapPart(inventory, "PopupObj/Panel/PartyWrapper/JoinedHeroEquipSlot0/AddButton");
+    EXPECT_FALSE(SoulWeaponManager::Instance().GetEquippedSoulWeapon(leader).IsEmpty());
+    EXPECT_FALSE(dot->isOn());
 }
 
 // The offers of a summon come back unchanged after the window closes; a free reroll replaces them
@@ -558,6 +610,7 @@ TEST_F(Gear, TheInventoryShowsTheSaveAndDisassemblesAndExchanges) {
     const int64_t tierOne = saved[0].GetDecompositionAmount() + saved[2].GetDecompositionAmount();
     EXPECT_EQ(inventory.disassembleSoulPowderAmount, tierOne);
     TapPart(inventory, "PopupObj/Panel/DisassembleToggleButtonsWrapper/DisassembleConfirmButton");
+    CloseRewards();  // the soul powder
     EXPECT_FALSE(inventory.isDisassembleMode());
     EXPECT_EQ(Item(ItemType::SoulPowder), powderBefore + tierOne);
     ASSERT_EQ(weapons.inventorySoulWeapons.size(), 2u);
