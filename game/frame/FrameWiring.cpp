@@ -12,7 +12,6 @@
 #include "game/frame/FlowManager.h"
 #include "game/frame/KstCalendar.h"
 #include "game/gear/SoulWeaponInventoryPopup.h"
-#include "game/gear/SoulWeaponManager.h"
 #include "game/heroes/CharacterSelectPopup.h"
 #include "game/holdings/GrowthPopup.h"
 #include "game/holdings/KelvaranPropertyManager.h"
