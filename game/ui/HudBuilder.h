@@ -32,8 +32,6 @@ struct Hud {
     Engine::Handle<Engine::GameObject> tempNotice;
     Engine::Handle<Engine::Text> tempNoticeText;
     std::vector<Engine::Handle<Engine::GameObject>> sideIconCells;
-    // The dot of the soul-weapon inventory's side icon: some hero could wear a weapon of the inventory.
-    Engine::Handle<KelvaranNotification> soulWeaponInventoryBadge;
 };
 
 // Fills the UI manager's 22 HUD wrappers, so that showing and hiding a wrapper shows and hides
