@@ -658,6 +658,8 @@ DUNGEONS = {"Mine": 0x8B6B4A, "Vault": GOLD, "Obelisk": 0x7A48B8, "AncientRoom":
             "Tomb": 0x5A6A5A, "Sanctuary": 0x8FE3F5}
 for _kind, _colour in DUNGEONS.items():
     UI_SPRITES["dungeon_" + _kind] = ("dungeon", _colour)
+# The stone room the party waits in on the dungeon list.
+UI_SPRITES["DungeonRoom"] = ("panel", 0x4A3F36)
 
 
 def ui_picture(look, colour):

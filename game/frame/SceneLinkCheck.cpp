@@ -5,6 +5,7 @@
 #include "game/combat/PlayerSideLinks.h"
 #include "game/combat/SkillLinks.h"
 #include "game/stage/BattleManager.h"
+#include "game/stage/DungeonManager.h"
 #include "game/stage/KelvaranLevelManager.h"
 #include "game/shop/AdManager.h"
 #include "game/shop/ConditionalProductManager.h"
@@ -48,6 +49,23 @@ std::vector<std::string> SceneLinkCheck::UnsetLinks() {
         Add(unset, ConditionalProductManager::Instance().services, "ConditionalProductManager.services");
     if (KelvaranPopupManager::HasInstance())
         if (ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get()) Add(unset, shop->links, "ShopPopup.links");
+    if (DungeonManager::HasInstance()) {
+        Add(unset, DungeonManager::Instance().services(), "DungeonManager.services");
+        Add(unset, DungeonManager::Instance().hud, "DungeonManager.hud");
+    }
+    if (KelvaranPopupManager::HasInstance()) {
+        KelvaranPopupManager& popups = KelvaranPopupManager::Instance();
+        if (DungeonSelectPopup* p = popups.dungeonSelectPopup.Get()) Add(unset, p->services(), "DungeonSelectPopup.services");
+        if (DungeonResultPopup* p = popups.dungeonResultPopup.Get()) {
+            Add(unset, p->services(), "DungeonResultPopup.services");
+            Add(unset, *p, "DungeonResultPopup");
+        }
+        if (ClearGuidePopup* p = popups.clearGuidePopup.Get()) {
+            Add(unset, p->services(), "ClearGuidePopup.services");
+            Add(unset, *p, "ClearGuidePopup");
+        }
+        if (OfflineRewardPopup* p = popups.offlineRewardPopup.Get()) Add(unset, p->services(), "OfflineRewardPopup.services");
+    }
     return unset;
 }
 
