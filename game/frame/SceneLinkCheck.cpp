@@ -5,6 +5,7 @@
 #include "game/combat/PlayerSideLinks.h"
 #include "game/combat/SkillLinks.h"
 #include "game/stage/BattleManager.h"
+#include "game/stage/BuffItem.h"
 #include "game/stage/DungeonManager.h"
 #include "game/stage/KelvaranLevelManager.h"
 #include "game/shop/AdManager.h"
@@ -37,6 +38,7 @@ std::vector<std::string> SceneLinkCheck::UnsetLinks() {
     else
         unset.emplace_back("KelvaranPlayerBrain");
     if (KelvaranLevelManager::HasInstance()) Add(unset, KelvaranLevelManager::Instance().links(), "KelvaranLevelManager.links");
+    Add(unset, BuffItem::services(), "BuffItem.services");
     if (BattleManager::HasInstance()) Add(unset, BattleManager::Instance().services(), "BattleManager.services");
     if (PurchaseManager::HasInstance()) {
         Add(unset, PurchaseManager::Instance().links, "PurchaseManager.links");

@@ -29,6 +29,8 @@ struct BattleWiring {
     static void LinkPlayerSide();
     static void LinkSkills();
     static void LinkLevel(KelvaranLevelManager& level);
+    // The field pick-ups: created by the level manager, acting on the leader when collected.
+    static void LinkPickUps();
     static void LinkBattle(BattleManager& battle, Engine::SettingsStore* settingsStore);
 };
 

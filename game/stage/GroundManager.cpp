@@ -28,6 +28,8 @@ constexpr int32_t kLastFloorRoll = 9;
 
 GroundManager& GroundManager::Build(Engine::Scene& scene, Engine::Transform& parent) {
     Engine::GameObject& object = scene.CreateGameObject("GroundManager", &parent);
+    // Off while it is put together: the manager takes its tiles when it wakes.
+    object.SetActive(false);
     GroundManager& manager = object.AddComponent<GroundManager>();
     Engine::GameObject& wrapper = scene.CreateGameObject("Grounds", &object.transform());
     manager.groundArrayWrapper = &wrapper;
@@ -38,6 +40,7 @@ GroundManager& GroundManager::Build(Engine::Scene& scene, Engine::Transform& par
         sprite.sortingLayerName = "Ground";
         tile.AddComponent<KelvaranGround>();
     }
+    object.SetActive(true);
     return manager;
 }
 

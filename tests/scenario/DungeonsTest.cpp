@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/SpriteRenderer.h"
 #include "engine/UIDriver.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
@@ -10,6 +11,7 @@
 #include "game/stage/DungeonManager.h"
 #include "game/stage/DungeonResultPopup.h"
 #include "game/stage/DungeonSelectPopup.h"
+#include "game/stage/GroundManager.h"
 #include "game/stage/KelvaranLevelManager.h"
 #include "game/tools/EnumNames.h"
 
@@ -62,6 +64,9 @@ TEST_F(Dungeons, EachKindIsEnteredWithAKeyFoughtAndPaid) {
         ASSERT_TRUE(TapWhenShown(SelectWidget("EnterButton")));
         ASSERT_TRUE(PlayUntil([&] { return Battle().currentBattleType == DungeonManager::GetBattleType(kind); }, 5.0));
         EXPECT_FALSE(Select().isOpen());
+        for (const auto& tile : GroundManager::Instance().groundObjArray)
+            EXPECT_EQ(tile->GetComponent<Engine::SpriteRenderer>()->sprite, "Ground" + std::string(Wrenfold::Tools::EnumName(kind)))
+                << "the floor of the kind";
         ASSERT_TRUE(PlayUntil([] { return Result().isOpen(); }, 40.0)) << "the run was not won";
         // The mine's own kills pay gold as well.
         if (kind == DungeonType::Mine) {
