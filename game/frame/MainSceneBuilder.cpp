@@ -56,6 +56,7 @@
 #include "game/frame/SplashManager.h"
 #include "game/frame/TitleManager.h"
 #include "game/combat/KelvaranPlayerManager.h"
+#include "game/gear/GearWiring.h"
 #include "game/gear/KelvaranRuneManager.h"
 #include "game/heroes/HeroManager.h"
 #include "game/heroes/KelvaranSkillDockManager.h"
@@ -478,8 +479,10 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     DungeonWiring::BuildHud(managers, uiRoot.transform(), ui);
 
     root.SetActive(true);
-    ScreenLinks::LinkAll(KelvaranPopupManager::Instance(), context.settingsStore);
+    ScreenLinks::LinkAll(KelvaranPopupManager::Instance());
     ShopWiring::Link(KelvaranPopupManager::Instance(), context);
+    GearWiring::LinkAll(KelvaranPopupManager::Instance(), context.settingsStore,
+                        *ui.interfaceWrapper(InterfaceWrapperType::FooterMain)->transform().parent());
     DungeonWiring::Link(KelvaranPopupManager::Instance());
 }
 
