@@ -57,6 +57,7 @@
 #include "game/stage/DealingStatusManager.h"
 #include "game/stage/DungeonResultPopup.h"
 #include "game/stage/KelvaranLevelManager.h"
+#include "game/stage/TouchRegionManager.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/PoolingManager.h"
 #include "game/tools/WFSimpleObjectPooler.h"
@@ -130,6 +131,7 @@ void BattleWiring::Build(Engine::Scene& scene, Engine::Transform& managers, Canv
     scene.CreateGameObject("BattleWatch", &managers).AddComponent<BattleWatch>();
     KelvaranPlayerBrain& brain = scene.CreateGameObject("KelvaranPlayerBrain", &managers).AddComponent<KelvaranPlayerBrain>();
     brain.controls.joystick = &canvases.touchControllerObj->AddComponent<Engine::TouchJoystick>();
+    LinkTouchRegion(*brain.controls.joystick, Built<TouchRegionManager>(managers));
     BuildField(scene, canvases.battlePlane->transform(), battle, Built<KelvaranPlayerManager>(managers));
     BattleHud::Build(ui.interfaceWrapper(InterfaceWrapperType::Progress)->transform(),
                      ui.interfaceWrapper(InterfaceWrapperType::AutoMove)->transform(),
@@ -264,6 +266,19 @@ void BattleWiring::LinkLevel(KelvaranLevelManager& level) {
     links.resetSkillCooldowns = [] { KelvaranSkillDockManager::Instance().ResetCooldownList(); };
     links.createBuffItem = [](BuffItemType kind, Engine::Vector2 pos) { BuffItem::CreateBuffItem(kind, pos, DroppingType::Static, false); };
     level.SetLinks(std::move(links));
+}
+
+void BattleWiring::LinkTouchRegion(Engine::TouchJoystick& joystick, TouchRegionManager& region) {
+    Engine::Handle<TouchRegionManager> target(&region);
+    const auto pass = [target](void (TouchRegionManager::*step)(const Engine::PointerEventData&)) {
+        return [target, step](const Engine::PointerEventData& data) {
+            if (TouchRegionManager* r = target.Get()) (r->*step)(data);
+        };
+    };
+    joystick.onPointerDown.AddListener(pass(&TouchRegionManager::OnPointerDown));
+    joystick.onPointerUp.AddListener(pass(&TouchRegionManager::OnPointerUp));
+    joystick.onPointerEnter.AddListener(pass(&TouchRegionManager::OnPointerEnter));
+    joystick.onPointerExit.AddListener(pass(&TouchRegionManager::OnPointerExit));
 }
 
 void BattleWiring::LinkPickUps() {

@@ -4,13 +4,16 @@
 #include <vector>
 
 #include "engine/SpriteRenderer.h"
+#include "engine/UIDriver.h"
 #include "engine/Transform.h"
 #include "game/combat/KelvaranCharacter.h"
 #include "game/combat/KelvaranPlayerManager.h"
+#include "game/frame/CanvasManager.h"
 #include "game/holdings/KelvaranSpecManager.h"
 #include "game/stage/BuffItem.h"
 #include "game/stage/GroundManager.h"
 #include "game/stage/KelvaranLevelManager.h"
+#include "game/stage/TouchRegionManager.h"
 #include "game/tools/PoolingManager.h"
 #include "game/tools/WFSimpleObjectPooler.h"
 
@@ -72,6 +75,23 @@ TEST_F(Battlefield, APickUpBesideTheLeaderFliesToHimAndGrantsItsEffect) {
     ASSERT_TRUE(PlayUntil([item] { return !item->gameObject().activeSelf(); }, 3.0)) << "the item never reached the leader";
     const auto& timed = KelvaranSpecManager::Instance().timingBuffDewTimes();
     EXPECT_TRUE(timed.contains(SpecTimingBuffType::BUFF_ITEM_PowerUp)) << "no timed power effect";
+}
+
+// A finger on the steering area pauses auto move until it lifts: the joystick passes the area's
+// touches on to the touch region.
+TEST_F(Battlefield, AFingerOnTheFieldPausesAutoMoveUntilItLifts) {
+    StartOnRepeatedWaves();
+    BattleManager& battle = BattleManager::Instance();
+    ASSERT_TRUE(battle.isAutoMoveOn);
+    Engine::GameObject& area = *CanvasManager::Instance().touchControllerObj;
+    ASSERT_TRUE(Engine::UIDriver::Press(area));
+    Play(0.5);
+    EXPECT_TRUE(TouchRegionManager::Instance().isPressed());
+    EXPECT_FALSE(battle.isAutoMoveOn);
+    Engine::UIDriver::Release(area);
+    Frame();
+    EXPECT_FALSE(TouchRegionManager::Instance().isPressed());
+    EXPECT_TRUE(battle.isAutoMoveOn);
 }
 
 }  // namespace
