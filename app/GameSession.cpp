@@ -33,6 +33,7 @@ std::unique_ptr<GameSession> GameSession::Open(const GameSessionOptions& options
     Platform::BackendConfig backendConfig;
     backendConfig.dataFolder = options.dataFolder;
     backendConfig.chartRoot = Engine::Resources::Root() / "Kelvaran" / "Charts";
+    backendConfig.clock = options.backendClock;
     std::string backendError;
     session->backend_ = Platform::BackendService::Open(backendConfig, backendError);
     if (!session->backend_) {

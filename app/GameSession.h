@@ -24,6 +24,8 @@ struct GameSessionOptions {
     std::string publisherAddress;
     // The window plays on the wall clock; headless runs and tests on the simulated one.
     bool wallClock = false;
+    // The local backend's server time; empty: the system clock. Scenario tests step it to spend time away.
+    Platform::BackendClock backendClock;
 };
 
 // The whole game on one device: its settings, the local backend in the data folder, the sign-in

@@ -662,6 +662,12 @@ DUNGEONS = {"Mine": 0x8B6B4A, "Vault": GOLD, "Obelisk": 0x7A48B8, "AncientRoom":
             "Tomb": 0x5A6A5A, "Sanctuary": 0x8FE3F5}
 for _kind, _colour in DUNGEONS.items():
     UI_SPRITES["dungeon_" + _kind] = ("dungeon", _colour)
+# The stone room the party waits in on the dungeon list.
+UI_SPRITES["DungeonRoom"] = ("panel", 0x4A3F36)
+# The battlefield's floor tiles: grass for stages, the kind's colour for training and each dungeon.
+GROUNDS = dict({"Default": 0x5E7A4A, "Training": 0x8A7A5A}, **DUNGEONS)
+for _kind, _colour in GROUNDS.items():
+    UI_SPRITES["Ground" + _kind] = ("ground", _colour)
 
 
 def ui_picture(look, colour):
@@ -679,6 +685,12 @@ def ui_picture(look, colour):
         else:
             c.paint(cut(box(24, 24, 23.5, 23.5, 10), box(24, 24, 19, 19, 7)), col)
         return c, [16, 16, 16, 16]
+    if look == "ground":
+        c = Canvas(64, 64)
+        c.paint(box(32, 32, 32, 32), vertical(shade(col, 1.05), shade(col, 0.9), 0, 64))
+        for x, y, r in ((12, 14, 5), (44, 10, 4), (30, 36, 6), (54, 46, 5), (14, 52, 4)):
+            c.paint(ellipse(x, y, r, r * 0.7), shade(col, 0.75))
+        return c, None
     if look == "bar":
         c = Canvas(32, 16)
         c.paint(box(16, 8, 15.5, 7.5, 7), vertical(shade(col, 1.35), shade(col, 0.8), 1, 15))

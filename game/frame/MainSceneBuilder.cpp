@@ -22,6 +22,7 @@
 #include "game/shop/UnlockPopup.h"
 #include "game/stage/ClearGuidePopup.h"
 #include "game/stage/DungeonResultPopup.h"
+#include "game/stage/DungeonWiring.h"
 #include "game/holdings/PropertyPopup.h"
 #include "game/holdings/SpecDetailPopup.h"
 #include "game/holdings/UpgradeResultPopup.h"
@@ -221,9 +222,9 @@ void BuildPopups(Engine::Scene& scene, Engine::Transform& uiRoot, const Hud& hud
     Engine::Transform& parent = registryObject.transform();
     auto& roster = Popup<CharacterSelectPopup>(scene, parent, "CharacterSelectPopup");
     roster.SetServices({context.settingsStore, {}});
-    Popup<DungeonSelectPopup>(scene, parent, "DungeonSelectPopup");
+    DungeonSelectPopup::Build(parent);
     GrowthPopup::Build(parent).settingsStore = context.settingsStore;
-    Popup<OfflineRewardPopup>(scene, parent, "OfflineRewardPopup");
+    OfflineRewardPopup::Build(parent);
     Popup<CollectionPopup>(scene, parent, "CollectionPopup").SetServices({[](CollectionType type, int32_t idx) -> std::optional<CollectionInfo> {
         const std::vector<CollectionInfo>& entries = KelvaranAssetManager::Instance().GetCollectionInfoList(type);
         if (idx < 0 || idx >= static_cast<int32_t>(entries.size())) return std::nullopt;
@@ -470,12 +471,14 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     powerSave.uiCamera = &uiRoot;
     WireScreens(flow, game);
     BattleWiring::Build(scene, managers, canvases, ui, context.settingsStore);
+    DungeonWiring::BuildHud(managers, uiRoot.transform(), ui);
 
     root.SetActive(true);
     ScreenLinks::LinkAll(KelvaranPopupManager::Instance());
     FrameWiring::LinkAll(KelvaranPopupManager::Instance(), hud);
     ShopWiring::Link(KelvaranPopupManager::Instance(), context);
     GearWiring::LinkAll(KelvaranPopupManager::Instance(), context.settingsStore, hud);
+    DungeonWiring::Link(KelvaranPopupManager::Instance());
 }
 
 }  // namespace Kelvaran::Core

@@ -31,6 +31,8 @@
 #include "game/shop/ShopPopup.h"
 #include "game/shop/SummonManager.h"
 #include "game/stage/BattleManager.h"
+#include "game/stage/BuffItem.h"
+#include "game/stage/DungeonManager.h"
 #include "game/stage/KelvaranLevelManager.h"
 #include "game/tools/LinkCheck.h"
 #include "game/ui/BulletCounter.h"
@@ -178,6 +180,26 @@ void CheckGear(Collector& c) {
         c.Add(result->services, "SoulWeaponSummonResultPopup.services");
 }
 
+void CheckStage(Collector& c) {
+    c.Add(BuffItem::services(), "BuffItem.services");
+    c.AddManager<DungeonManager>("DungeonManager", [&](DungeonManager& m) {
+        c.Add(m.services(), "DungeonManager.services");
+        c.Add(m.hud, "DungeonManager.hud");
+    });
+    if (!KelvaranPopupManager::HasInstance()) return;
+    KelvaranPopupManager& popups = KelvaranPopupManager::Instance();
+    if (DungeonSelectPopup* p = popups.dungeonSelectPopup.Get()) c.Add(p->services(), "DungeonSelectPopup.services");
+    if (DungeonResultPopup* p = popups.dungeonResultPopup.Get()) {
+        c.Add(p->services(), "DungeonResultPopup.services");
+        c.Add(*p, "DungeonResultPopup");
+    }
+    if (ClearGuidePopup* p = popups.clearGuidePopup.Get()) {
+        c.Add(p->services(), "ClearGuidePopup.services");
+        c.Add(*p, "ClearGuidePopup");
+    }
+    if (OfflineRewardPopup* p = popups.offlineRewardPopup.Get()) c.Add(p->services(), "OfflineRewardPopup.services");
+}
+
 }  // namespace
 
 std::vector<std::string> SceneLinkCheck::UnsetLinks() {
@@ -189,6 +211,7 @@ std::vector<std::string> SceneLinkCheck::UnsetLinks() {
     CheckCombat(collector);
     CheckShop(collector);
     CheckGear(collector);
+    CheckStage(collector);
     return collector.Take();
 }
 

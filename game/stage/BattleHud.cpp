@@ -109,8 +109,6 @@ void BuildTitleAndStageControls(Engine::Transform& parent, BattleManager& battle
     hud.currentBattleTitleText = &UIFactory::AddText(title, "", 40);
     hud.quitButton = &UIFactory::MakeButton(parent, "QuitButton", {0.1f, 0.92f}, {90, 90}, {}, "",
                                             [&battle] { battle.OnClickQuitButton(); });
-    Engine::GameObject& badge = UIFactory::Box(hud.quitButton->transform(), "DungeonBadge", {1.0f, 1.0f}, {30, 30});
-    hud.dungeonButtonBadgeImage = &UIFactory::AddImage(badge, "Badge", Engine::Color{1, 1, 1, 1}, false);
 
     Engine::GameObject& adjust = UIFactory::Box(parent, "StageAdjust", {0.85f, 0.92f}, {260, 90});
     hud.stageAdjustWrapperObj = &adjust;

@@ -14,6 +14,7 @@
 #include "game/holdings/PropertyPopup.h"
 #include "game/quests/MissionPopup.h"
 #include "game/shop/ShopPopup.h"
+#include "game/stage/DungeonSelectPopup.h"
 #include "game/holdings/BuffIcon.h"
 #include "game/holdings/HoldingsLinks.h"
 #include "game/holdings/KelvaranSpecManager.h"
@@ -154,8 +155,11 @@ void BuildSideIcons(UIManager& ui, Hud& hud) {
 
 // The auto-move and auto-skill toggles are the battle HUD's, built into their wrappers with it.
 void BuildDungeonButton(UIManager& ui) {
-    UIFactory::MakeButton(Wrapper(ui, W::Dungeon), "DungeonButton", {0, 0}, {160, 160}, {110, 430}, "",
-                          OpenFromRegistry(&KelvaranPopupManager::dungeonSelectPopup));
+    // The list's own entry: it checks the dungeons' unlock before opening.
+    UIFactory::MakeButton(Wrapper(ui, W::Dungeon), "DungeonButton", {0, 0}, {160, 160}, {110, 430}, "", [] {
+        if (DungeonSelectPopup* dungeons = KelvaranPopupManager::Instance().dungeonSelectPopup.Get())
+            dungeons->OnClickDungeonSelectButton();
+    });
 }
 
 void BuildTempNotice(Hud& hud) {

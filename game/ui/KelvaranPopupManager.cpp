@@ -363,7 +363,7 @@ void KelvaranPopupManager::DataEventInnerLogic(DataEventType dataEventType, cons
         case DataEventType::ModifyBestStage: {
             if (GrowthPopup* growth = growthPopup.Get()) growth->UpdateTraitLockedObj();
             if (IsOpen(characterSelectPopup)) characterSelectPopup->UpdatePartyHeroIndices();
-            if (DungeonSelectPopup* dungeons = dungeonSelectPopup.Get(); dungeons && dungeons->isOpen() && dungeons->isDetailShown)
+            if (DungeonSelectPopup* dungeons = dungeonSelectPopup.Get(); dungeons && dungeons->isOpen() && dungeons->IsDetailShown())
                 dungeons->SetDifficulty(dungeons->currentDungeonType, dungeons->currentDifficulty);
             if (KelvaranPlayerManager::Instance().bestStage % 5 == 0)
                 if (SpireLifeGuidePopup* guide = spireLifeGuidePopup.Get()) guide->RefreshAndUpdateNoti();

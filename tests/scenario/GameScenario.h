@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -52,7 +54,7 @@ protected:
         player = HeadlessPlayer{};
         narrator = FlowNarrator{};
         std::string error;
-        session = GameSession::Open({folder, seed, {}}, error);
+        session = GameSession::Open({folder, seed, {}, false, ServerClock()}, error);
         ASSERT_TRUE(session) << error;
         session->Start();
     }
@@ -105,7 +107,15 @@ protected:
 
     Engine::Runtime& runtime() { return session->runtime(); }
 
+    // Moves the local server's clock on, as time passing while the game is away.
+    void AdvanceServerClock(std::chrono::seconds by) { serverClockOffsetSeconds += by.count(); }
+    // The system clock plus the time advanced (the backend's notification thread reads it too).
+    Platform::BackendClock ServerClock() {
+        return [this] { return std::chrono::system_clock::now() + std::chrono::seconds(serverClockOffsetSeconds.load()); };
+    }
+
     std::filesystem::path folder;
+    std::atomic<int64_t> serverClockOffsetSeconds{0};
     std::unique_ptr<GameSession> session;
     HeadlessPlayer player;
     FlowNarrator narrator;

@@ -21,8 +21,7 @@ const std::map<std::string, std::string>& AllowedAbsences() {
 const std::set<std::string>& StillToBuild() {
     static const std::set<std::string> pending = {
         "UIManager.services.displayGuideQuest",  // the guide-quest banner
-        // Field pick-ups and the flying reward icons (the battlefield issue, 17).
-        "KelvaranLevelManager.links.createBuffItem",
+        // The flying reward icons (the battlefield issue, 17).
         "CombatLinks.flyKillRewardIcon",
         // The active dock entries' focus and the max-element button's dimming (the heroes and
         // skills issue, 16).
