@@ -24,10 +24,6 @@ const std::set<std::string>& StillToBuild() {
         // Field pick-ups and the flying reward icons (the battlefield issue, 17).
         "KelvaranLevelManager.links.createBuffItem",
         "CombatLinks.flyKillRewardIcon",
-        // The active dock entries' focus and the max-element button's dimming (the heroes and
-        // skills issue, 16).
-        "SkillLinks.showActiveSetFocus",
-        "SkillLinks.updateMaxElemCooldownDimming",
         // The offer scenarios' timeline controller (issue 17); until it lands an offer goes
         // straight to its selection and ends once a choice is bought.
         "ConditionalProductManager.services.startScenario",
