@@ -548,6 +548,13 @@ SynergyInfo KelvaranAssetManager::GetSynergyInfo(SynergyAttribute attribute) con
     return At(_synergyInfoList, static_cast<int32_t>(attribute), "synergy");
 }
 
+void KelvaranAssetManager::SetSynergyInfo(SynergyAttribute attribute, SynergyInfo info) {
+    const auto idx = static_cast<size_t>(static_cast<int32_t>(attribute));
+    if (static_cast<int32_t>(attribute) < 0) return;
+    if (_synergyInfoList.size() <= idx) _synergyInfoList.resize(idx + 1);
+    _synergyInfoList[idx] = std::move(info);
+}
+
 const SpriteAsset& KelvaranAssetManager::GetIconDic(std::string_view iconId) const {
     return AtKey(_iconDic, iconId, "icon");
 }

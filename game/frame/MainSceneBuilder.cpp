@@ -61,6 +61,7 @@
 #include "game/gear/GearWiring.h"
 #include "game/gear/KelvaranRuneManager.h"
 #include "game/heroes/HeroManager.h"
+#include "game/heroes/HeroesWiring.h"
 #include "game/heroes/KelvaranSkillDockManager.h"
 #include "game/heroes/KelvaranSynergyManager.h"
 #include "game/holdings/KelvaranGrowthManager.h"
@@ -220,16 +221,11 @@ T& Popup(Engine::Scene& scene, Engine::Transform& parent, const char* name) {
 void BuildPopups(Engine::Scene& scene, Engine::Transform& uiRoot, const Hud& hud, const MainSceneContext& context) {
     Engine::GameObject& registryObject = Canvas(scene, uiRoot, "KelvaranPopupManager", 50);
     Engine::Transform& parent = registryObject.transform();
-    auto& roster = Popup<CharacterSelectPopup>(scene, parent, "CharacterSelectPopup");
-    roster.SetServices({context.settingsStore, {}});
+    Popup<CharacterSelectPopup>(scene, parent, "CharacterSelectPopup");
     DungeonSelectPopup::Build(parent);
     GrowthPopup::Build(parent).settingsStore = context.settingsStore;
     OfflineRewardPopup::Build(parent);
-    Popup<CollectionPopup>(scene, parent, "CollectionPopup").SetServices({[](CollectionType type, int32_t idx) -> std::optional<CollectionInfo> {
-        const std::vector<CollectionInfo>& entries = KelvaranAssetManager::Instance().GetCollectionInfoList(type);
-        if (idx < 0 || idx >= static_cast<int32_t>(entries.size())) return std::nullopt;
-        return entries[static_cast<size_t>(idx)];
-    }, {}});
+    Popup<CollectionPopup>(scene, parent, "CollectionPopup");
     Popup<PresetPopup>(scene, parent, "PresetPopup");
     InfoPopup::Build(parent);
     NetworkCheckPopup::Build(parent);
@@ -472,6 +468,7 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     WireScreens(flow, game);
     BattleWiring::Build(scene, managers, canvases, ui, context.settingsStore);
     DungeonWiring::BuildHud(managers, uiRoot.transform(), ui);
+    HeroesWiring::Build(managers, ui, context.settingsStore);
 
     root.SetActive(true);
     ScreenLinks::LinkAll(KelvaranPopupManager::Instance());

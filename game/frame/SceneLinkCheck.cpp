@@ -21,6 +21,7 @@
 #include "game/gear/SoulWeaponDetailIndex.h"
 #include "game/gear/SoulWeaponManager.h"
 #include "game/gear/SoulWeaponViewSlot.h"
+#include "game/heroes/HeroesLinks.h"
 #include "game/holdings/GrowthPopup.h"
 #include "game/holdings/HoldingsLinks.h"
 #include "game/holdings/PropertyPopup.h"
@@ -134,6 +135,8 @@ void CheckData(Collector& c) {
 
 void CheckHoldings(Collector& c) { c.Add(HoldingsLinks::Current(), "HoldingsLinks"); }
 
+void CheckHeroes(Collector& c) { c.Add(HeroesLinks::Current(), "HeroesLinks"); }
+
 void CheckCombat(Collector& c) {
     c.Add(CombatLinks::Current(), "CombatLinks");
     c.Add(PlayerSideLinks::Current(), "PlayerSideLinks");
@@ -208,6 +211,7 @@ std::vector<std::string> SceneLinkCheck::UnsetLinks() {
     CheckUI(collector);
     CheckData(collector);
     CheckHoldings(collector);
+    CheckHeroes(collector);
     CheckCombat(collector);
     CheckShop(collector);
     CheckGear(collector);

@@ -26,6 +26,7 @@
 #include "game/frame/GameConfiguration.h"
 #include "game/frame/ItemType.h"
 #include "game/frame/PowerSaveManager.h"
+#include "game/heroes/KelvaranSynergyManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/quests/GuideTutorialManager.h"
 #include "game/stage/BattleWatch.h"
@@ -224,6 +225,7 @@ void BattleManager::StartBattle(float startPreDelay) {
             BattleEvent::Trigger(BattleEventType::ResumeAllCharacters);
             EnablePlayerSkillCaster(true);
             ForceChangeAutoMoveWithDontSaveStatus(false);
+            KelvaranSynergyManager::Instance().CheckAndStartMaxSynergyBuff();
             EnableBattleProgressUI(false);
             EnableBossUI(false);
             PlayMusic(kTrainingMusic);

@@ -214,13 +214,6 @@ void BattleWiring::LinkCombat() {
 
 void BattleWiring::LinkPlayerSide() {
     PlayerSideLinks& links = PlayerSideLinks::Current();
-    links.playSynergyBuffAnim = [](Engine::GameObject& aura, int32_t synergyClass, int32_t variant) {
-        if (Engine::Animator* animator = aura.GetComponent<Engine::Animator>()) {
-            animator->Rebind();
-            animator->SetInteger("Attr", synergyClass);
-            animator->SetInteger("InnerIdx", variant);
-        }
-    };
     links.isPlayerBossAwayDoing = [] { return KelvaranLevelManager::Instance().isPlayerBossAwayDoing; };
     links.setPlayerBossAwayDoing = [](bool doing) { KelvaranLevelManager::Instance().SetBossAwayDoing(doing); };
     links.playerFieldLayer = [] { return BattleManager::Instance().FieldLayer(BattleManager::kPlayerFieldLayer); };

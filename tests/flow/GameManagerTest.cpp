@@ -149,7 +149,7 @@ TEST_F(FlowScene, AutomaticSkillsWaitForTheSixthTutorialStep) {
         game.LoadGameConfigurationsPerPlayer();
         EXPECT_EQ(BattleManager::Instance().isAutoSkillOn, autoSkill) << tutorials;
         EXPECT_TRUE(BattleManager::Instance().isAutoMoveOn);
-        EXPECT_EQ(KelvaranPopupManager::Instance().characterSelectPopup->elemFilter, "01000000000");
+        EXPECT_EQ(KelvaranPopupManager::Instance().characterSelectPopup->ElemFilterText(), "01000000000");
     }
 }
 

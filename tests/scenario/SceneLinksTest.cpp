@@ -23,10 +23,6 @@ const std::set<std::string>& StillToBuild() {
         "UIManager.services.displayGuideQuest",  // the guide-quest banner
         // The flying reward icons (the battlefield issue, 17).
         "CombatLinks.flyKillRewardIcon",
-        // The active dock entries' focus and the max-element button's dimming (the heroes and
-        // skills issue, 16).
-        "SkillLinks.showActiveSetFocus",
-        "SkillLinks.updateMaxElemCooldownDimming",
         // The offer scenarios' timeline controller (issue 17); until it lands an offer goes
         // straight to its selection and ends once a choice is bought.
         "ConditionalProductManager.services.startScenario",
