@@ -33,17 +33,17 @@ protected:
             growth.SetGrowthLevel(idx, growthLevel, true, true);
         // Twelve basic and three active skills owned and equipped; the party moves and casts by itself.
         KelvaranPropertyManager& holdings = KelvaranPropertyManager::Instance();
-        KelvaranSkillDockManager& dock = KelvaranSkillDockManager::Instance();
+        KelvaranSkillDockManager::DockPreset basic(4, std::vector<int32_t>(3, 0));
         for (int32_t set = 0; set < 4; ++set)
             for (int32_t slot = 0; slot < 3; ++slot) {
                 const int32_t skill = set * 3 + slot + 1;
                 holdings.EarnPropertyAmount(PropertyType::BasicSkill, skill, 1, true);
-                dock.EquipSkill(SkillType::BasicSkill, set, slot, skill, true);
+                basic[static_cast<size_t>(set)][static_cast<size_t>(slot)] = skill;
             }
-        for (int32_t slot = 0; slot < 3; ++slot) {
-            holdings.EarnPropertyAmount(PropertyType::ActiveSkill, slot + 1, 1, true);
-            dock.EquipSkill(SkillType::ActiveSkill, 0, slot, slot + 1, true);
-        }
+        for (int32_t skill = 1; skill <= 3; ++skill) holdings.EarnPropertyAmount(PropertyType::ActiveSkill, skill, 1, true);
+        KelvaranSkillDockManager& dock = KelvaranSkillDockManager::Instance();
+        dock.InitWithSavedData(SkillType::BasicSkill, basic, true);
+        dock.InitWithSavedData(SkillType::ActiveSkill, {{1, 2, 3}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, true);
         BattleManager::Instance().EnableAutoMove(true);
         BattleManager::Instance().EnableAutoSkill(true);
         SaveAndLoadManager::Instance().SyncData();
