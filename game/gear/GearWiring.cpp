@@ -209,15 +209,6 @@ void GearWiring::LinkSoulWeaponScreens(KelvaranPopupManager& registry, Engine::S
                 property->UpdatePlayerInfoViewSoulWeaponViewIcons();
         };
         s.showErrorToast = ErrorToast;
-        if (SliderPopup* slider = registry.sliderPopup.Get()) {
-            slider->services.soulPowderHeld = [] {
-                return static_cast<int64_t>(KelvaranPropertyManager::Instance().GetItem(ItemType::SoulPowder));
-            };
-            slider->services.exchangeSoulPowder = [](int count) {
-                if (SoulWeaponInventoryPopup* popup = KelvaranPopupManager::Instance().soulWeaponInventoryPopup.Get())
-                    popup->ExchangeSoulPowderInnerRoutine(count);
-            };
-        }
     }
     if (selection) {
         SoulWeaponSelectionPopup::Services& s = selection->services;
