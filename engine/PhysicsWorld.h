@@ -59,6 +59,7 @@ private:
     friend class Collider2D;
     friend class Rigidbody2D;
     class Filter;
+    class LayerQuery;
 
     struct Pair {
         Collider2D* a;  // lower creation index
@@ -88,6 +89,14 @@ private:
     void WriteBodyToTransform(Rigidbody2D& rb);
     bool CanTouch(const Collider2D& a, const Collider2D& b) const;
     bool ShapesOverlap(const Collider2D& a, const Collider2D& b) const;
+    // Which layers a collider of each layer looks for in the broad phase, [layer][0] for a solid
+    // collider (triggers only) and [layer][1] for a trigger. Two colliding layers are searched
+    // from the side holding fewer colliders, so a crowd of bullets is found from the few bodies it
+    // can hit rather than by every bullet looking through the crowd.
+    using SearchedLayers = std::array<std::array<uint32_t, 2>, Layers::kCount>;
+    static bool InBroadPhase(const Collider2D& c);
+    SearchedLayers PlanTriggerSearch() const;
+    // Trigger overlaps and touching solid contacts, sorted.
     void FindPairs(std::vector<Pair>& out);
     void Deliver(const Event& e);
     void RebuildContacts();
