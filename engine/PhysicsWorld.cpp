@@ -211,7 +211,7 @@ void PhysicsWorld::RemoveCollider(Collider2D& c) {
         for (size_t i = 0; i < other.gameObject().components().size(); ++i) {
             Component* comp = other.gameObject().components()[i].get();
             if (!comp->isActiveAndEnabled() || comp->IsBeingDestroyed()) continue;
-            if (auto* r = dynamic_cast<ContactReceiver2D*>(comp)) {
+            if (ContactReceiver2D* r = comp->contactReceiver()) {
                 if (p.trigger)
                     r->OnTriggerExit2D(c);
                 else
@@ -497,7 +497,7 @@ void PhysicsWorld::Deliver(const Event& e) {
             if (!InWorld(self, selfSerial) || !InWorld(other, otherSerial)) return;
             Component* comp = object.components()[i].get();
             if (!comp->isActiveAndEnabled() || comp->IsBeingDestroyed()) continue;
-            auto* r = dynamic_cast<ContactReceiver2D*>(comp);
+            ContactReceiver2D* r = comp->contactReceiver();
             if (!r) continue;
             switch (e.kind) {
                 case Kind::Enter: e.pair.trigger ? r->OnTriggerEnter2D(other) : r->OnCollisionEnter2D(other); break;
