@@ -94,6 +94,7 @@ void PhysicsWorld::OnDestroy() {
     }
     colliders_.clear();
     bodies_.clear();
+    bodyOf_.clear();
     pairs_.clear();
     world_.reset();
 }
@@ -297,11 +298,7 @@ void PhysicsWorld::SyncCollider(Collider2D& c, bool predictive) {
     if (structureDirty_) {
         Rigidbody2D* attached = nullptr;
         for (const Transform* p = &t; p && !attached; p = p->parent())
-            for (Rigidbody2D* rb : p->gameObject().GetComponents<Rigidbody2D>())
-                if (rb->world_ == this) {
-                    attached = rb;
-                    break;
-                }
+            if (auto found = bodyOf_.find(&p->gameObject()); found != bodyOf_.end()) attached = found->second;
         if (attached != c.attached_) {
             c.attached_ = attached;
             DestroyShapes(c);
@@ -385,6 +382,11 @@ void PhysicsWorld::WriteBodyToTransform(Rigidbody2D& rb) {
 
 void PhysicsWorld::SyncTransforms(bool predictive) {
     for (Rigidbody2D* rb : bodies_) SyncBodyFromTransform(*rb);
+    if (structureDirty_) {
+        // An object's first body is the one its colliders join; bodies_ is in creation order.
+        bodyOf_.clear();
+        for (Rigidbody2D* rb : bodies_) bodyOf_.emplace(&rb->gameObject(), rb);
+    }
     for (Collider2D* c : colliders_) SyncCollider(*c, predictive);
     structureDirty_ = false;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,7 @@ class b2Body;
 namespace Engine {
 
 class Collider2D;
+class GameObject;
 class Rigidbody2D;
 
 // The runtime's 2D physics: a Box2D world without gravity, stepped once per fixed step after the
@@ -109,6 +111,7 @@ private:
     std::set<std::pair<uint64_t, uint64_t>> ignoredPairs_;  // creation indices, lower first
     std::vector<Collider2D*> colliders_;                    // creation order
     std::vector<Rigidbody2D*> bodies_;                      // creation order
+    std::unordered_map<const GameObject*, Rigidbody2D*> bodyOf_;  // rebuilt when the structure changes
     std::vector<Pair> pairs_;                               // sorted, after the last step
     bool structureDirty_ = true;
     uint64_t nextSerial_ = 1;
