@@ -35,6 +35,7 @@ const std::set<std::string>& StillToBuild() {
         // The routine event's prize list of the dark-cube summon (issue 21); until it lands the
         // pulls past the skill tiers pay the 12-hour gold pack.
         "SummonManager.services.routineEventPrizes",
+        "SoulWeaponManager.inventoryButtonNotification",  // the HUD's inventory side icon (screens)
     };
     return pending;
 }
