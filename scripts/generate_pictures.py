@@ -651,6 +651,10 @@ UI_SPRITES = {
     "HeroCrystal": ("emblem:gem", 0xE85FC8), "RelicFragment": ("emblem:amulet", 0xC08040),
     "Feather": ("emblem:up", 0xF4F6FA), "RuneSummonStone": ("emblem:hex", 0x3F8FE0),
     "RunePowder": ("emblem:star", 0x8FA0C0), "DarkCube": ("emblem:hex", 0x2A1A4A),
+    # The footer: its strip and the five buttons' symbols (named "Footer_" + the popup kind).
+    "FooterBackground": ("panel", 0x1E2638), "Footer_Growth": ("emblem:up", 0x5FB35F),
+    "Footer_Property": ("emblem:sword", 0xE8452C), "Footer_Character": ("emblem:person", 0x3F8FE0),
+    "Footer_Mission": ("emblem:check", GOLD), "Footer_Shop": ("emblem:gift", 0xF2A03A),
     "clear_guide_0": ("emblem:sword", 0xE8452C), "clear_guide_1": ("emblem:up", 0x5FB35F), "clear_guide_2": ("emblem:person", 0x3F8FE0),
     "clear_guide_3": ("emblem:amulet", 0xA35FE0), "clear_guide_4": ("emblem:star", GOLD), "clear_guide_5": ("emblem:gem", 0xE85FC8),
 }

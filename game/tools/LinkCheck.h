@@ -22,6 +22,8 @@ template <class T>
 bool IsLinkSet(const Engine::Handle<T>& handle) {
     return static_cast<bool>(handle);
 }
+// A configured address (a web page, a mail box) counts as set once it is not empty.
+inline bool IsLinkSet(const std::string& address) { return !address.empty(); }
 
 // Names ("Owner.member") of the members of a links or services struct that nothing has set. A
 // struct takes part by offering `template <class F> void VisitLinks(F&& f) const`, which calls

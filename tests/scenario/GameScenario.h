@@ -18,6 +18,7 @@
 #include "game/data/SaveAndLoadManager.h"
 #include "game/frame/CanvasManager.h"
 #include "game/frame/GameConfiguration.h"
+#include "game/holdings/RewardManager.h"
 
 namespace Scenario {
 
@@ -88,6 +89,14 @@ protected:
         if (!Engine::UIDriver::Tap(widget)) return false;
         Frame();
         return true;
+    }
+    // What the game paid shows in the rewards popup over the screen; the player confirms it by its
+    // button before tapping on. Nothing happens while no rewards popup shows.
+    void ConfirmRewards() {
+        if (!Kelvaran::Core::RewardManager::HasInstance()) return;
+        Engine::GameObject* rewards = Kelvaran::Core::RewardManager::Instance().rewardInfoPopupObject.Get();
+        if (!rewards || !rewards->activeInHierarchy()) return;
+        ASSERT_TRUE(Tap(Engine::UIDriver::Require(*rewards, "CloseButton")));
     }
     void PressBack() {
         Engine::UIDriver::PressKey();

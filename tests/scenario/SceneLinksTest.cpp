@@ -35,7 +35,10 @@ const std::set<std::string>& StillToBuild() {
         // The routine event's prize list of the dark-cube summon (issue 21); until it lands the
         // pulls past the skill tiers pay the 12-hour gold pack.
         "SummonManager.services.routineEventPrizes",
-        "SoulWeaponManager.inventoryButtonNotification",  // the HUD's inventory side icon (screens)
+        // The event-ranking fairness rule of the rankings (the live branch builds it).
+        "SaveAndLoadManager.hooks.checkIsAbuserByEventRanking",
+        // The open mail list filled again from the post box (the live branch builds it).
+        "ServerManager.signInHooks.refillMailList",
     };
     return pending;
 }
