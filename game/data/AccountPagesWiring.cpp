@@ -7,6 +7,9 @@
 #include "game/data/SaveAndLoadManager.h"
 #include "game/data/ServerManager.h"
 #include "game/data/SettingsPopupManager.h"
+#include "game/frame/GameManager.h"
+#include "game/live/CouponPopup.h"
+#include "game/ui/KelvaranPopupManager.h"
 #include "game/live/RatePopup.h"
 
 namespace Kelvaran::Core {
@@ -39,7 +42,7 @@ std::function<void()> Opener(Popup& popup) {
 }  // namespace
 
 void AccountPagesWiring::Link(SettingsPopupManager& settings, ChangeLanguagePopup& language, ContactPopup& contact,
-                              RatePopup& rate) {
+                              RatePopup& rate, CouponPopup& coupon) {
     SettingsPopupManager::Links& links = settings.links;
     links.syncData = SyncData;
     links.uploadToServer = Upload;
@@ -55,8 +58,13 @@ void AccountPagesWiring::Link(SettingsPopupManager& settings, ChangeLanguagePopu
     };
     links.openLanguagePopup = Opener(language);
     links.openContactPopup = Opener(contact);
+    links.openCouponPopup = Opener(coupon);
     if (!settings.settingsStore) settings.settingsStore = ServerManager::Instance().Settings();
 
+    links.confirmPopup = [] { return KelvaranPopupManager::Instance().confirmPopup.Get(); };
+    links.networkCheckPopup = [] { return KelvaranPopupManager::Instance().networkCheckPopup.Get(); };
+
+    language.links.changeLanguage = [](LanguageType type) { GameManager::Instance().ChangeLanguage(type); };
     language.links.reloadLocalizationChart = [](std::function<void()> done) {
         ServerManager::Instance().ChartLoadingStart(std::move(done), true, false);
     };

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "game/data/KelvaranLogger.h"
 #include "game/data/TextSplit.h"
 #include "game/frame/CORE_CONFIG.h"
 #include "game/holdings/PlayerOnlyBuff.h"
@@ -85,6 +86,7 @@ void KelvaranAssetManager::OnCreate() {
 }
 
 std::optional<TableError> KelvaranAssetManager::Initialization() {
+    KelvaranLogger::SendThirdPartyLog("app_game_model_init_start");
     if (auto error = SetEnemyHealthList()) return error;
     if (auto error = SetEnemyPowerList()) return error;
     return SetEnemyGoldList();
@@ -122,6 +124,7 @@ std::optional<TableError> KelvaranAssetManager::InitializeOnMainScene() {
         }
     }
     _mainSceneLoaded = true;
+    KelvaranLogger::SendThirdPartyLog("app_game_model_init_end");
     return std::nullopt;
 }
 

@@ -43,11 +43,13 @@
 #include "game/data/KelvaranAssetManager.h"
 #include "game/data/SettingsPopupManager.h"
 #include "game/data/KelvaranLogger.h"
+#include "game/data/KelvaranVornService.h"
 #include "game/data/SaveAndLoadManager.h"
 #include "game/data/ServerManager.h"
 #include "game/frame/ATTManager.h"
 #include "game/frame/CanvasManager.h"
 #include "game/frame/FlowManager.h"
+#include "game/frame/FrameWiring.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/LoadingSceneController.h"
 #include "game/frame/PowerSaveManager.h"
@@ -85,6 +87,7 @@
 #include "game/quests/DailyQuestManager.h"
 #include "game/quests/GuideQuestManager.h"
 #include "game/quests/GuideTutorialManager.h"
+#include "game/quests/TutorialWiring.h"
 #include "game/quests/RepeatableQuestManager.h"
 #include "game/quests/WeeklyQuestManager.h"
 #include "game/shop/AdManager.h"
@@ -98,6 +101,7 @@
 #include "game/ui/IconsDrawerManager.h"
 #include "game/ui/KelvaranAudioManager.h"
 #include "game/ui/KelvaranPopupManager.h"
+#include "game/ui/HudBuilder.h"
 #include "game/ui/UIManager.h"
 
 namespace Kelvaran::Core {
@@ -202,8 +206,6 @@ void BuildCanvases(Engine::Scene& scene, Engine::Transform& root, Engine::Transf
     Engine::GameObject& joystick = UIFactory::Box(inGame.transform(), "TouchController", {0.5f, 0.2f}, {400, 400});
     UIFactory::AddImage(joystick, "Joystick", Engine::Color{1, 1, 1, 0.5f});
     canvases.touchControllerObj = &joystick;
-    DrawerManager::Build(inGame.transform());
-    IconsDrawerManager::Build(inGame.transform());
     inGame.SetActive(false);
 }
 
@@ -214,7 +216,7 @@ T& Popup(Engine::Scene& scene, Engine::Transform& parent, const char* name) {
     return scene.CreateGameObject(name, &parent).AddComponent<T>();
 }
 
-void BuildPopups(Engine::Scene& scene, Engine::Transform& uiRoot, Engine::Transform& hud, const MainSceneContext& context) {
+void BuildPopups(Engine::Scene& scene, Engine::Transform& uiRoot, const Hud& hud, const MainSceneContext& context) {
     Engine::GameObject& registryObject = Canvas(scene, uiRoot, "KelvaranPopupManager", 50);
     Engine::Transform& parent = registryObject.transform();
     auto& roster = Popup<CharacterSelectPopup>(scene, parent, "CharacterSelectPopup");
@@ -241,16 +243,13 @@ void BuildPopups(Engine::Scene& scene, Engine::Transform& uiRoot, Engine::Transf
     SupportEventPopup::Build(parent);
     LaunchEventPopup::Build(parent);
     KelvaranRunePopup::Build(parent);
-    CouponPopup::Build(parent);
+    CouponPopup& coupon = CouponPopup::Build(parent);
     RatePopup& rate = RatePopup::Build(parent);
     ChangeLanguagePopup& language = ChangeLanguagePopup::Build(parent);
     ContactPopup& contact = ContactPopup::Build(parent);
     SettingsPopupManager& settings = SettingsPopupManager::Build(parent);
     settings.settingsStore = context.settingsStore;
-    AccountPagesWiring::Link(settings, language, contact, rate);
-    language.links.changeLanguage = [](LanguageType type) { GameManager::Instance().ChangeLanguage(type); };
-    settings.links.confirmPopup = [] { return KelvaranPopupManager::Instance().confirmPopup.Get(); };
-    settings.links.networkCheckPopup = [] { return KelvaranPopupManager::Instance().networkCheckPopup.Get(); };
+    AccountPagesWiring::Link(settings, language, contact, rate, coupon);
     UrgentNoticePopup::Build(parent);
     UpgradeResultPopup& upgradeResult = UpgradeResultPopup::Build(parent);
     PropertyPopup& property = PropertyPopup::Build(parent);
@@ -273,6 +272,8 @@ void BuildPopups(Engine::Scene& scene, Engine::Transform& uiRoot, Engine::Transf
     RoutineEventPopup::Build(parent);
     NoticePopupManager::Build(parent);
     MailDetailPopup::Build(parent);
+    RewardManager::Build(parent);
+    HudBuilder::Finish(hud, registryObject);
     KelvaranPopupManager& registry = registryObject.AddComponent<KelvaranPopupManager>();
     WireRegistry(registry, context.backendClient != nullptr);
 }
@@ -347,8 +348,11 @@ void WireUIManager(UIManager& ui) {
     };
     ui.services.equippedWings = [] { return KelvaranPropertyManager::Instance().equippedWings; };
     ui.services.firstFadeInPopups = [] {
+        KelvaranPopupManager& registry = KelvaranPopupManager::Instance();
         std::vector<KelvaranPopup*> popups;
-        if (CollectionPopup* collection = KelvaranPopupManager::Instance().collectionPopup.Get()) popups.push_back(collection);
+        for (KelvaranPopup* popup : std::initializer_list<KelvaranPopup*>{registry.propertyPopup.Get(), registry.collectionPopup.Get(),
+                                                                          registry.heroSummonProbPopup.Get()})
+            if (popup) popups.push_back(popup);
         return popups;
     };
 }
@@ -376,16 +380,7 @@ void MainSceneBuilder::BuildLoadingScene(Engine::Scene& scene) {
 void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneContext& context) {
     LoadStringTables();
     HoldingsLinks& links = HoldingsLinks::Current();
-    HoldingsLinks::LinkAssetRegistry(links);
-    HoldingsLinks::LinkHeroesAndStages(links);
-    HoldingsLinks::LinkUI(links);
-    HoldingsLinks::LinkManagers(links);
-    HoldingsLinks::LinkSaveAndServer(links);
-    links.refreshPopups = [](DataEventType type, const std::string& extra) {
-        KelvaranPopupManager::Instance().DataEventInnerLogic(type, extra);
-    };
-    links.basicTutorialCount = [] { return GuideTutorialManager::Instance().currentBasicTutorialIdx; };
-    links.bestStage = [] { return KelvaranPlayerManager::Instance().bestStage; };
+    HoldingsLinks::LinkAll(links);
 
     // The game data first: the shop and the offer screens are built from the product table.
     KelvaranAssetManager& assets = scene.CreateGameObject("KelvaranAssetManager").AddComponent<KelvaranAssetManager>();
@@ -445,10 +440,11 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
         };
         WireSaveAndServer(flow, game, context);
     }
+    // Before the logger, which hands it the log server's address handler.
+    Manager<KelvaranVornService>(scene, managers, "KelvaranVornService");
     Manager<KelvaranLogger>(scene, managers, "KelvaranLogger");
     Manager<KelvaranPropertyManager>(scene, managers, "KelvaranPropertyManager");
     Manager<KelvaranSpecManager>(scene, managers, "KelvaranSpecManager");
-    Manager<RewardManager>(scene, managers, "RewardManager");
     Manager<KelvaranGrowthManager>(scene, managers, "KelvaranGrowthManager");
     Manager<KelvaranPlayerManager>(scene, managers, "KelvaranPlayerManager");
     Manager<HeroManager>(scene, managers, "HeroManager");
@@ -463,10 +459,10 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
 
     Engine::GameObject& uiRoot = scene.CreateGameObject("UIRoot", &root.transform());
     game.uiRootObj = &uiRoot;
+    UIManager& ui = UIManager::Build(scene, &uiRoot.transform());
+    const Hud hud = HudBuilder::Build(ui);
     BuildCanvases(scene, root.transform(), uiRoot.transform(), game, canvases, flow, title);
-    BuildPopups(scene, uiRoot.transform(), canvases.inGameUICanvasObj->transform(), context);
-    UIManager& ui = UIManager::Build(scene);
-    ui.gameObject().transform().SetParent(&uiRoot.transform());
+    BuildPopups(scene, uiRoot.transform(), hud, context);
     WireUIManager(ui);
     PowerSaveManager& powerSave = PowerSaveManager::Build(scene);
     powerSave.gameObject().transform().SetParent(&uiRoot.transform());
@@ -474,10 +470,13 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     powerSave.uiCamera = &uiRoot;
     WireScreens(flow, game);
     BattleWiring::Build(scene, managers, canvases, ui, context.settingsStore);
+    TutorialWiring::Build(scene, uiRoot.transform());
 
     root.SetActive(true);
     ScreenLinks::LinkAll(KelvaranPopupManager::Instance(), context.settingsStore);
     ShopWiring::Link(KelvaranPopupManager::Instance(), context);
+    FrameWiring::LinkAll(KelvaranPopupManager::Instance(), hud);
+    TutorialWiring::Link(KelvaranPopupManager::Instance());
 }
 
 }  // namespace Kelvaran::Core

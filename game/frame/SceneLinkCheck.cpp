@@ -1,54 +1,175 @@
 #include "game/frame/SceneLinkCheck.h"
 
+
+#include "engine/Runtime.h"
 #include "game/combat/CombatLinks.h"
 #include "game/combat/KelvaranPlayerBrain.h"
 #include "game/combat/PlayerSideLinks.h"
 #include "game/combat/SkillLinks.h"
-#include "game/stage/BattleManager.h"
-#include "game/stage/KelvaranLevelManager.h"
+#include "game/data/ChangeLanguagePopup.h"
+#include "game/data/ContactPopup.h"
+#include "game/data/KelvaranVornService.h"
+#include "game/data/LoginPopup.h"
+#include "game/data/MaintenancePopup.h"
+#include "game/data/SaveAndLoadManager.h"
+#include "game/data/ServerManager.h"
+#include "game/data/SettingsPopupManager.h"
+#include "game/data/UpdatePopup.h"
+#include "game/frame/FlowManager.h"
+#include "game/frame/GameManager.h"
+#include "game/frame/PowerSaveManager.h"
+#include "game/holdings/GrowthPopup.h"
+#include "game/holdings/HoldingsLinks.h"
+#include "game/quests/GuideQuestManager.h"
+#include "game/quests/GuideTutorialManager.h"
 #include "game/shop/AdManager.h"
 #include "game/shop/ConditionalProductManager.h"
 #include "game/shop/InAppPurchaseManager.h"
 #include "game/shop/PurchaseManager.h"
 #include "game/shop/ShopPopup.h"
 #include "game/shop/SummonManager.h"
+#include "game/stage/BattleManager.h"
+#include "game/stage/KelvaranLevelManager.h"
 #include "game/tools/LinkCheck.h"
+#include "game/ui/BulletCounter.h"
+#include "game/ui/DrawerManager.h"
+#include "game/ui/KelvaranAudioManager.h"
 #include "game/ui/KelvaranPopupManager.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/XPopupButton.h"
 
 namespace Kelvaran::Core {
 
 namespace {
-template <class Links>
-void Add(std::vector<std::string>& unset, const Links& links, std::string_view owner) {
-    for (std::string& name : Kelvaran::Core::UnsetLinks(links, owner)) unset.push_back(std::move(name));
+
+class Collector {
+public:
+    template <class Links>
+    void Add(const Links& links, std::string_view owner) {
+        for (std::string& name : Kelvaran::Core::UnsetLinks(links, owner)) unset_.push_back(std::move(name));
+    }
+    // A manager's links, or the manager itself named when the scene lacks it.
+    template <class Manager, class Read>
+    void AddManager(std::string_view owner, Read read) {
+        if (!Manager::HasInstance()) {
+            unset_.push_back(std::string(owner) + " (not in the scene)");
+            return;
+        }
+        read(Manager::Instance());
+    }
+    // A scene object that is no singleton, found even while hidden.
+    template <class Object, class Read>
+    void AddObject(std::string_view owner, Read read) {
+        Object* object = Engine::Runtime::HasCurrent() ? Engine::Runtime::Current().FindObjectOfType<Object>(true) : nullptr;
+        if (!object) {
+            unset_.push_back(std::string(owner) + " (not in the scene)");
+            return;
+        }
+        read(*object);
+    }
+    void Name(std::string name) { unset_.push_back(std::move(name)); }
+    std::vector<std::string> Take() { return std::move(unset_); }
+
+private:
+    std::vector<std::string> unset_;
+};
+
+void CheckFrame(Collector& c) {
+    c.AddManager<FlowManager>("FlowManager", [&](FlowManager& m) { c.Add(m.services, "FlowManager.services"); });
+    c.AddManager<GameManager>("GameManager", [&](GameManager& m) {
+        c.Add(m.services, "GameManager.services");
+        c.Add(m, "GameManager");
+    });
+    c.AddManager<PowerSaveManager>("PowerSaveManager", [&](PowerSaveManager& m) { c.Add(m, "PowerSaveManager"); });
 }
+
+void CheckUI(Collector& c) {
+    c.AddManager<UIManager>("UIManager", [&](UIManager& m) {
+        c.Add(m.services, "UIManager.services");
+        if (const UICharacter* figure = m.uiCharacter.Get()) c.Add(*figure, "UICharacter");
+    });
+    c.AddManager<KelvaranPopupManager>("KelvaranPopupManager", [&](KelvaranPopupManager& registry) {
+        c.Add(registry.services, "KelvaranPopupManager.services");
+        if (const SliderPopup* slider = registry.sliderPopup.Get()) c.Add(slider->services, "SliderPopup.services");
+        if (const InfoPopup* info = registry.infoPopup.Get()) c.Add(*info, "InfoPopup");
+        if (const ChangeLanguagePopup* language = registry.changeLanguagePopup.Get())
+            c.Add(language->links, "ChangeLanguagePopup.links");
+        if (const ContactPopup* contact = registry.contactPopup.Get()) c.Add(contact->links, "ContactPopup.links");
+        if (const LoginPopup* login = registry.loginPopup.Get()) c.Add(*login, "LoginPopup");
+        if (const GrowthPopup* growth = registry.growthPopup.Get()) c.Add(*growth, "GrowthPopup");
+    });
+    c.Add(XPopupButton::services, "XPopupButton.services");
+    c.AddManager<DrawerManager>("DrawerManager", [&](DrawerManager& m) { c.Add(m.services, "DrawerManager.services"); });
+    c.AddManager<KelvaranAudioManager>("KelvaranAudioManager", [&](KelvaranAudioManager& m) { c.Add(m, "KelvaranAudioManager"); });
+    c.AddObject<BulletCounter>("BulletCounter", [&](BulletCounter& counter) { c.Add(counter, "BulletCounter"); });
+}
+
+void CheckData(Collector& c) {
+    c.AddManager<ServerManager>("ServerManager", [&](ServerManager& m) {
+        c.Add(m.GetHooks(), "ServerManager.hooks");
+        c.Add(m.GetSignInHooks(), "ServerManager.signInHooks");
+        c.Add(m.GetSignInServices(), "ServerManager.signInServices");
+        c.Add(ServerServices{m.Client(), m.Settings()}, "ServerManager.services");
+        c.Add(m.Gate().hooks(), "PublisherGate.hooks");
+    });
+    c.AddManager<KelvaranVornService>("KelvaranVornService", [&](KelvaranVornService& m) { c.Add(m, "KelvaranVornService"); });
+    c.AddManager<SaveAndLoadManager>("SaveAndLoadManager", [&](SaveAndLoadManager& m) {
+        c.Add(m.GetHooks(), "SaveAndLoadManager.hooks");
+        c.Add(m.Bindings(), "SaveAndLoadManager.bindings");
+        // A save key no owner reads or loads, and a table column no owner sends or takes.
+        for (const std::string& field : m.UnwiredFields()) c.Name("SaveAndLoadManager.field " + field);
+        for (const std::string& column : m.UnwiredColumns()) c.Name("SaveAndLoadManager.column " + column);
+    });
+    c.AddManager<SettingsPopupManager>("SettingsPopupManager", [&](SettingsPopupManager& m) {
+        c.Add(m.links, "SettingsPopupManager.links");
+        c.Add(m, "SettingsPopupManager");
+    });
+    c.AddObject<MaintenancePopup>("MaintenancePopup", [&](MaintenancePopup& popup) { c.Add(popup, "MaintenancePopup"); });
+    c.AddObject<UpdatePopup>("UpdatePopup", [&](UpdatePopup& popup) { c.Add(popup, "UpdatePopup"); });
+}
+
+void CheckHoldings(Collector& c) { c.Add(HoldingsLinks::Current(), "HoldingsLinks"); }
+
+void CheckQuests(Collector& c) {
+    c.AddManager<GuideTutorialManager>("GuideTutorialManager", [&](GuideTutorialManager& m) { c.Add(m.overlay, "GuideTutorialManager.overlay"); });
+    c.AddManager<GuideQuestManager>("GuideQuestManager", [&](GuideQuestManager& m) { c.Add(m.banner, "GuideQuestManager.banner"); });
+}
+
+void CheckBattle(Collector& c) {
+    c.Add(CombatLinks::Current(), "CombatLinks");
+    c.Add(PlayerSideLinks::Current(), "PlayerSideLinks");
+    c.Add(SkillLinks::Current(), "SkillLinks");
+    c.AddManager<KelvaranPlayerBrain>("KelvaranPlayerBrain", [&](KelvaranPlayerBrain& m) { c.Add(m.controls, "KelvaranPlayerBrain.controls"); });
+    c.AddManager<KelvaranLevelManager>("KelvaranLevelManager", [&](KelvaranLevelManager& m) { c.Add(m.links(), "KelvaranLevelManager.links"); });
+    c.AddManager<BattleManager>("BattleManager", [&](BattleManager& m) { c.Add(m.services(), "BattleManager.services"); });
+}
+
+void CheckShop(Collector& c) {
+    c.AddManager<PurchaseManager>("PurchaseManager", [&](PurchaseManager& m) {
+        c.Add(m.links, "PurchaseManager.links");
+        c.Add(m.services, "PurchaseManager.services");
+    });
+    c.AddManager<InAppPurchaseManager>("InAppPurchaseManager", [&](InAppPurchaseManager& m) { c.Add(m.services, "InAppPurchaseManager.services"); });
+    c.AddManager<AdManager>("AdManager", [&](AdManager& m) { c.Add(m.services, "AdManager.services"); });
+    c.AddManager<SummonManager>("SummonManager", [&](SummonManager& m) { c.Add(m.services, "SummonManager.services"); });
+    c.AddManager<ConditionalProductManager>("ConditionalProductManager",
+                                            [&](ConditionalProductManager& m) { c.Add(m.services, "ConditionalProductManager.services"); });
+    if (KelvaranPopupManager::HasInstance())
+        if (ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get()) c.Add(shop->links, "ShopPopup.links");
+}
+
 }  // namespace
 
 std::vector<std::string> SceneLinkCheck::UnsetLinks() {
-    std::vector<std::string> unset;
-    if (UIManager::HasInstance()) Add(unset, UIManager::Instance().services, "UIManager.services");
-    Add(unset, CombatLinks::Current(), "CombatLinks");
-    Add(unset, PlayerSideLinks::Current(), "PlayerSideLinks");
-    Add(unset, SkillLinks::Current(), "SkillLinks");
-    if (KelvaranPlayerBrain::HasInstance())
-        Add(unset, KelvaranPlayerBrain::Instance().controls, "KelvaranPlayerBrain.controls");
-    else
-        unset.emplace_back("KelvaranPlayerBrain");
-    if (KelvaranLevelManager::HasInstance()) Add(unset, KelvaranLevelManager::Instance().links(), "KelvaranLevelManager.links");
-    if (BattleManager::HasInstance()) Add(unset, BattleManager::Instance().services(), "BattleManager.services");
-    if (PurchaseManager::HasInstance()) {
-        Add(unset, PurchaseManager::Instance().links, "PurchaseManager.links");
-        Add(unset, PurchaseManager::Instance().services, "PurchaseManager.services");
-    }
-    if (InAppPurchaseManager::HasInstance()) Add(unset, InAppPurchaseManager::Instance().services, "InAppPurchaseManager.services");
-    if (AdManager::HasInstance()) Add(unset, AdManager::Instance().services, "AdManager.services");
-    if (SummonManager::HasInstance()) Add(unset, SummonManager::Instance().services, "SummonManager.services");
-    if (ConditionalProductManager::HasInstance())
-        Add(unset, ConditionalProductManager::Instance().services, "ConditionalProductManager.services");
-    if (KelvaranPopupManager::HasInstance())
-        if (ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get()) Add(unset, shop->links, "ShopPopup.links");
-    return unset;
+    Collector collector;
+    CheckFrame(collector);
+    CheckUI(collector);
+    CheckData(collector);
+    CheckHoldings(collector);
+    CheckBattle(collector);
+    CheckShop(collector);
+    CheckQuests(collector);
+    return collector.Take();
 }
 
 }  // namespace Kelvaran::Core

@@ -274,6 +274,14 @@ void ScreenLinks::LinkMissions(KelvaranPopupManager& registry) {
                    : mpz_class(-1);
     };
     MonthlyPassManager::Instance().LinkMissionPopup(*mission);
+    // The registry read the quest table before the pass manager existed: its weekly flags, by pass quest.
+    MonthlyPassManager& pass = MonthlyPassManager::Instance();
+    pass.InitIsWeeklyQuest();
+    const std::vector<bool>& weekly = KelvaranAssetManager::Instance().monthlyPassIsWeeklyQuest();
+    for (size_t quest = 0; quest < weekly.size(); ++quest) {
+        pass.AddIsWeeklyQuestIndex();
+        if (weekly[quest]) pass.SetIsWeeklyQuest(static_cast<int32_t>(quest), true);
+    }
 }
 
 void ScreenLinks::LinkPassesAndEvents(KelvaranPopupManager& registry) {

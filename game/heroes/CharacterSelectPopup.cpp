@@ -12,6 +12,7 @@
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/frame/GameConfiguration.h"
 #include "game/tools/KelvaranToolsLog.h"
+#include "game/ui/XPopupButton.h"
 
 namespace Kelvaran::Core {
 
@@ -20,6 +21,8 @@ namespace {
 std::string InitFilter(int32_t positions) { return "1" + std::string(static_cast<size_t>(positions - 1), '0'); }
 
 }  // namespace
+
+void CharacterSelectPopup::OnPopUIStack() { XPopupButton::CloseFromBackKey(XPopupType::Character, *this); }
 
 void CharacterSelectPopup::OnCreate() {
     KelvaranPopup::OnCreate();

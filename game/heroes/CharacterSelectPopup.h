@@ -31,6 +31,8 @@ public:
 
     void SetServices(Services services) { services_ = std::move(services); }
     void OnCreate() override;
+    // The back key closes the popup through its footer button.
+    void OnPopUIStack() override;
     // Opens the roster, without its open animation when noAnim.
     void OpenPopup(bool noAnim);
     using KelvaranPopup::OpenPopup;

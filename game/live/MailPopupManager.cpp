@@ -169,6 +169,8 @@ void MailPopupManager::CheckNotiObj(const std::string& serverTimeStr) {
         ShowNormalBadge();
         return;
     }
+    // The menu's badge follows every recomputation, the ad mail's included.
+    if (updateDrawerNoti) updateDrawerNoti();
     if (!fetchPostCount) return;
     // The answers come later: a popup destroyed meanwhile is left alone.
     Engine::Handle<MailPopupManager> self(this);

@@ -26,6 +26,7 @@
 #include "game/shop/PurchaseGemPopup.h"
 #include "game/shop/PurchaseManager.h"
 #include "game/shop/ShopPopup.h"
+#include "game/ui/HudBuilder.h"
 #include "game/shop/SummonManager.h"
 #include "game/shop/SummonProbPopup.h"
 #include "game/shop/SummonScreens.h"
@@ -187,20 +188,21 @@ void LinkSummonsOffersAndAds(KelvaranPopupManager& registry, const MainSceneCont
 
 }  // namespace
 
-void ShopWiring::BuildScreens(Engine::Transform& parent, Engine::Transform& hud) {
+void ShopWiring::BuildScreens(Engine::Transform& parent, const Hud& hud) {
     ShopPopup::Build(parent);
     PurchaseConfirmPopup::Build(parent);
     PurchaseGemPopup::Build(parent);
-    ConditionalProductPopup::Build(parent, hud);
-    PopupPackagePopup::Build(parent, hud);
-    PurchaseEventPopup::Build(parent, hud);
+    ConditionalProductPopup::Build(parent, *hud.conditionalProductCell);
+    PopupPackagePopup::Build(parent, *hud.gradePackageCell);
+    // The event's cell is what the event screen shows and hides.
+    PurchaseEventPopup::Build(parent, hud.purchaseEventCell->transform()).purchaseEventButtonObj = hud.purchaseEventCell;
     SummonProbPopup::Build(parent);
     HeroSummonProbPopup::Build(parent);
     SummonScreens::BuildResultScreen(parent, SummonManager::Instance());
     ConditionalProductManager::Instance().conditionalPopup = &CPSelectionPopup::Build(parent);
     UnlockPopup::Build(parent);
-    FarmingManager::Build(hud);
-    BuildBoosterIcon(hud);
+    FarmingManager::Build(*hud.farmingChestCell);
+    BuildBoosterIcon(*UIManager::Instance().interfaceWrapper(InterfaceWrapperType::FooterMain)->transform().parent());
 }
 
 void ShopWiring::Link(KelvaranPopupManager& registry, const MainSceneContext& context) {

@@ -20,7 +20,6 @@ const std::map<std::string, std::string>& AllowedAbsences() {
 // commit that builds and connects its neighbour.
 const std::set<std::string>& StillToBuild() {
     static const std::set<std::string> pending = {
-        "UIManager.services.displayGuideQuest",  // the guide-quest banner
         // Field pick-ups and the flying reward icons (the battlefield issue, 17).
         "KelvaranLevelManager.links.createBuffItem",
         "CombatLinks.flyKillRewardIcon",
@@ -35,6 +34,12 @@ const std::set<std::string>& StillToBuild() {
         // The routine event's prize list of the dark-cube summon (issue 21); until it lands the
         // pulls past the skill tiers pay the 12-hour gold pack.
         "SummonManager.services.routineEventPrizes",
+        // The event-ranking fairness rule of the rankings (the live branch builds it).
+        "SaveAndLoadManager.hooks.checkIsAbuserByEventRanking",
+        // The open mail list filled again from the post box (the live branch builds it).
+        "ServerManager.signInHooks.refillMailList",
+        // The player brain's joystick options (the battle branch builds the brain).
+        "SettingsPopupManager.links.applyJoystickSettings",
     };
     return pending;
 }
