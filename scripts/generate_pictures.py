@@ -638,6 +638,9 @@ UI_SPRITES = {
     "TitleBackground": ("title", 0), "Splash": ("splash", 0), "CharacterLoadingBackground": ("splash", 0),
     "PowerSaveBackground": ("dark", 0), "Dimming": ("white", 0), "HitVignette": ("vignette", 0xE82020),
     "Cooldown": ("cooldown", 0), "BattleBanner": ("banner", 0xB03A3A), "TitleLogo": ("logo", 0),
+    # The guided tutorial's overlay and the guide-quest banner.
+    "DialogueBox": ("panel", 0x1E2638), "RewardsArea": ("panel", 0x1E2638), "HighlightCircle": ("emblem:circle", 0xFFFFFF),
+    "TutorialHand": ("emblem:up", 0xFFFFFF), "JoystickGuide": ("joystick", 0xFFFFFF), "GuideQuestFocus": ("frame", 0xFFE27A),
     # Symbols.
     "Joystick": ("joystick", 0xFFFFFF), "LoadingSpinner": ("spinner", 0xFFFFFF), "RotatingLines": ("spinner", GOLD),
     "CheckMark": ("emblem:check", 0x4CB35A), "Icon_Check": ("emblem:check", 0x4CB35A), "icon_equipped": ("emblem:check", GOLD),
@@ -651,6 +654,10 @@ UI_SPRITES = {
     "HeroCrystal": ("emblem:gem", 0xE85FC8), "RelicFragment": ("emblem:amulet", 0xC08040),
     "Feather": ("emblem:up", 0xF4F6FA), "RuneSummonStone": ("emblem:hex", 0x3F8FE0),
     "RunePowder": ("emblem:star", 0x8FA0C0), "DarkCube": ("emblem:hex", 0x2A1A4A),
+    # The footer: its strip and the five buttons' symbols (named "Footer_" + the popup kind).
+    "FooterBackground": ("panel", 0x1E2638), "Footer_Growth": ("emblem:up", 0x5FB35F),
+    "Footer_Property": ("emblem:sword", 0xE8452C), "Footer_Character": ("emblem:person", 0x3F8FE0),
+    "Footer_Mission": ("emblem:check", GOLD), "Footer_Shop": ("emblem:gift", 0xF2A03A),
     "clear_guide_0": ("emblem:sword", 0xE8452C), "clear_guide_1": ("emblem:up", 0x5FB35F), "clear_guide_2": ("emblem:person", 0x3F8FE0),
     "clear_guide_3": ("emblem:amulet", 0xA35FE0), "clear_guide_4": ("emblem:star", GOLD), "clear_guide_5": ("emblem:gem", 0xE85FC8),
 }

@@ -1,6 +1,7 @@
 #include "game/data/AccountPagesWiring.h"
 
 #include "engine/Object.h"
+#include "game/combat/KelvaranPlayerBrain.h"
 #include "game/data/ChangeLanguagePopup.h"
 #include "game/data/ContactPopup.h"
 #include "game/data/KelvaranVornService.h"
@@ -59,6 +60,13 @@ void AccountPagesWiring::Link(SettingsPopupManager& settings, ChangeLanguagePopu
     links.openLanguagePopup = Opener(language);
     links.openContactPopup = Opener(contact);
     links.openCouponPopup = Opener(coupon);
+    // The brain reads both options from the configuration the settings page has just written.
+    links.applyJoystickSettings = [] {
+        if (!KelvaranPlayerBrain::HasInstance()) return;
+        KelvaranPlayerBrain& brain = KelvaranPlayerBrain::Instance();
+        brain.SetJoystickTouchFollowState();
+        brain.SetJoystickCenterFixedState();
+    };
     if (!settings.settingsStore) settings.settingsStore = ServerManager::Instance().Settings();
 
     links.confirmPopup = [] { return KelvaranPopupManager::Instance().confirmPopup.Get(); };

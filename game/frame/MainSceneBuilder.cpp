@@ -474,8 +474,8 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
 
     root.SetActive(true);
     ScreenLinks::LinkAll(KelvaranPopupManager::Instance(), context.settingsStore);
-    ShopWiring::Link(KelvaranPopupManager::Instance(), context);
     FrameWiring::LinkAll(KelvaranPopupManager::Instance(), hud);
+    ShopWiring::Link(KelvaranPopupManager::Instance(), context);
     TutorialWiring::Link(KelvaranPopupManager::Instance());
 }
 

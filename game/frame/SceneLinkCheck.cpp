@@ -1,6 +1,5 @@
 #include "game/frame/SceneLinkCheck.h"
 
-
 #include "engine/Runtime.h"
 #include "game/combat/CombatLinks.h"
 #include "game/combat/KelvaranPlayerBrain.h"
@@ -135,7 +134,7 @@ void CheckQuests(Collector& c) {
     c.AddManager<GuideQuestManager>("GuideQuestManager", [&](GuideQuestManager& m) { c.Add(m.banner, "GuideQuestManager.banner"); });
 }
 
-void CheckBattle(Collector& c) {
+void CheckCombat(Collector& c) {
     c.Add(CombatLinks::Current(), "CombatLinks");
     c.Add(PlayerSideLinks::Current(), "PlayerSideLinks");
     c.Add(SkillLinks::Current(), "SkillLinks");
@@ -155,7 +154,7 @@ void CheckShop(Collector& c) {
     c.AddManager<ConditionalProductManager>("ConditionalProductManager",
                                             [&](ConditionalProductManager& m) { c.Add(m.services, "ConditionalProductManager.services"); });
     if (KelvaranPopupManager::HasInstance())
-        if (ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get()) c.Add(shop->links, "ShopPopup.links");
+        if (const ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get()) c.Add(shop->links, "ShopPopup.links");
 }
 
 }  // namespace
@@ -166,7 +165,7 @@ std::vector<std::string> SceneLinkCheck::UnsetLinks() {
     CheckUI(collector);
     CheckData(collector);
     CheckHoldings(collector);
-    CheckBattle(collector);
+    CheckCombat(collector);
     CheckShop(collector);
     CheckQuests(collector);
     return collector.Take();

@@ -11,13 +11,18 @@
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/tools/CompressedNumber.h"
 #include "game/tools/EnumNames.h"
+#include "game/ui/KelvaranPopupManager.h"
 
 namespace Kelvaran::Core {
 
 SoulWeaponInventoryPopup& SoulWeaponInventoryPopup::Build(Engine::Transform& parent) {
     Engine::GameObject& host = Engine::UIFactory::Stretched(parent, "SoulWeaponInventoryPopup");
     SoulWeaponInventoryPopup& popup = host.AddComponent<SoulWeaponInventoryPopup>();
-    popup.BuildFrame({1000, 1700});
+    Engine::Transform& panel = popup.BuildFrame({1000, 1700});
+    Engine::UIFactory::MakeButton(panel, "ExchangeSoulPowderButton", {0.75f, 0.06f}, {320, 100}, {}, "",
+                                  [&popup] { popup.OnClickExchangeSoulPowderButton(); });
+    Engine::UIFactory::MakeButton(panel, "SoulPowderInfoButton", {0.95f, 0.06f}, {80, 80}, {}, "?",
+                                  [&popup] { popup.OnClickSoulPowderInfoButton(); });
     return popup;
 }
 
@@ -29,6 +34,35 @@ bool SoulWeaponInventoryPopup::ExchangeSoulPowderInnerRoutine(int32_t count) {
     earnSoulFire(count);
     if (showSoulFireReward) showSoulFireReward(count);
     return true;
+}
+
+void SoulWeaponInventoryPopup::OnClickExchangeSoulPowderButton() {
+    const int64_t exchanges = (getSoulPowder ? getSoulPowder() : 0) / kPowderPerSoulFire;
+    if (exchanges <= 0) {
+        OnClickSoulPowderInfoButton();
+        return;
+    }
+    ConfirmPopup* confirm = KelvaranPopupManager::Instance().confirmPopup.Get();
+    if (!confirm) return;
+    Engine::Handle<SoulWeaponInventoryPopup> self(this);
+    confirm->ShowConfirmPopup(
+        KelvaranTools::GetLocalizedString("General", "ASK_EXCHANGE_SOUL_POWDER"),
+        [self, exchanges] {
+            if (exchanges == 1) {
+                if (SoulWeaponInventoryPopup* inventory = self.Get()) inventory->ExchangeSoulPowderInnerRoutine(1);
+            } else if (SliderPopup* slider = KelvaranPopupManager::Instance().sliderPopup.Get()) {
+                slider->OpenPopup(SliderPopupType::ExchangeSoulPowder);
+            }
+        },
+        {}, false, false, Engine::TextAlignment::Center);
+}
+
+void SoulWeaponInventoryPopup::OnClickSoulPowderInfoButton() {
+    if (InfoPopup* info = KelvaranPopupManager::Instance().infoPopup.Get())
+        info->ShowInfoPopup(KelvaranTools::GetLocalizedString("General", "SOUL_POWDER"),
+                            KelvaranTools::GetLocalizedString("General", "EXCHANGE_SOUL_POWDER_INFO_COMMENT",
+                                                              std::to_string(kPowderPerSoulFire)),
+                            Engine::TextAlignment::Center);
 }
 
 void SoulWeaponInventoryPopup::TurnOffAllInventorySlotNotifications() {

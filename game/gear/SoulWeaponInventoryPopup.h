@@ -68,6 +68,11 @@ public:
     // Uses 3000 x count soul powder and earns count soul fire, then shows it; refused (false) for a
     // count of 0 or less or when the powder held is short.
     bool ExchangeSoulPowderInnerRoutine(int32_t count);
+    // The exchange button: with n = powder / 3000 above 0 the player confirms, then one exchange
+    // happens at once and more are chosen on the slider; with none the information popup says
+    // what one soul fire takes (as the information button does).
+    void OnClickExchangeSoulPowderButton();
+    void OnClickSoulPowderInfoButton();
     // Every inventory weapon loses its new mark (without a data event: the mark is not worth an
     // upload; it is saved with the next change of the inventory).
     void TurnOffAllInventorySlotNotifications();

@@ -33,6 +33,7 @@
 #include "game/shop/UnlockPopup.h"
 #include "game/stage/KelvaranLevelManager.h"
 #include "game/stage/OfflineRewardPopup.h"
+#include "game/ui/HudBuilder.h"
 #include "game/ui/KelvaranPopupManager.h"
 #include "game/ui/UIManager.h"
 
@@ -67,14 +68,6 @@ void BuildBoosterIcon(Engine::Transform& hud) {
     on.gameObject().SetActive(false);
     purchases.boosterOnObj = &on.gameObject();
     purchases.boosterOffObj = &off.gameObject();
-}
-
-// The offer and grade-package buttons live in their HUD wrappers, so showing and hiding the
-// wrapper shows and hides them.
-void PlaceInWrapper(const Engine::Handle<Engine::GameObject>& button, InterfaceWrapperType type) {
-    Engine::GameObject* object = button.Get();
-    Engine::GameObject* wrapper = UIManager::Instance().interfaceWrapper(type);
-    if (object && wrapper) object->transform().SetParent(&wrapper->transform());
 }
 
 void LinkPurchases(KelvaranPopupManager& registry, const MainSceneContext& context) {
@@ -145,10 +138,6 @@ void LinkScreens(KelvaranPopupManager& registry) {
         popup->OpenUnlockPopup(unlock, false);
         popup->StartRoutine(CallWhenUnlockDone(popup, std::move(done)));
     };
-    if (ConditionalProductPopup* offers = registry.conditionalProductPopup.Get())
-        PlaceInWrapper(offers->hudButtonObj, InterfaceWrapperType::ConditionalProduct);
-    if (PopupPackagePopup* packages = registry.popupPackagePopup.Get())
-        PlaceInWrapper(packages->gradePackageButtonObj, InterfaceWrapperType::GradePackage);
 }
 
 void LinkSummonsOffersAndAds(KelvaranPopupManager& registry, const MainSceneContext& context) {
@@ -202,7 +191,7 @@ void ShopWiring::BuildScreens(Engine::Transform& parent, const Hud& hud) {
     ConditionalProductManager::Instance().conditionalPopup = &CPSelectionPopup::Build(parent);
     UnlockPopup::Build(parent);
     FarmingManager::Build(*hud.farmingChestCell);
-    BuildBoosterIcon(*UIManager::Instance().interfaceWrapper(InterfaceWrapperType::FooterMain)->transform().parent());
+    BuildBoosterIcon(*hud.canvas);
 }
 
 void ShopWiring::Link(KelvaranPopupManager& registry, const MainSceneContext& context) {

@@ -17,7 +17,6 @@
 #include "game/holdings/BuffIcon.h"
 #include "game/holdings/HoldingsLinks.h"
 #include "game/holdings/KelvaranSpecManager.h"
-#include "game/stage/BattleManager.h"
 #include "game/tools/EnumNames.h"
 #include "game/ui/BulletCounter.h"
 #include "game/ui/CheatManager.h"
@@ -78,15 +77,16 @@ void BuildCounters(UIManager& ui, Hud& hud) {
     Engine::Transform& extra = Wrapper(ui, W::FooterExtra);
     hud.footerExtra = &extra;
     Engine::GameObject& strip = UIFactory::Box(extra, "Counters", {0.5f, 0}, {1040, 80}, {0, 190});
-    auto counter = [&](const char* name, const char* icon, float x) -> Engine::Text& {
+    // Each counter's icon is its currency's picture, named as the counter.
+    auto counter = [&](const char* name, float x) -> Engine::Text& {
         Engine::GameObject& box = UIFactory::Box(strip.transform(), name, {x, 0.5f}, {300, 70});
-        UIFactory::AddImage(UIFactory::Box(box.transform(), "Icon", {0, 0.5f}, {60, 60}, {30, 0}), icon,
+        UIFactory::AddImage(UIFactory::Box(box.transform(), "Icon", {0, 0.5f}, {60, 60}, {30, 0}), name,
                             Engine::Color{1, 1, 1, 1}, false);
         return UIFactory::AddText(UIFactory::Box(box.transform(), "Text", {0.6f, 0.5f}, {220, 60}), "0", 34,
                                   Engine::TextAlignment::Left);
     };
-    hud.goldText = &counter("Gold", "GOLD", 0.17f);
-    hud.diamondText = &counter("Diamond", "DIAMOND", 0.5f);
+    hud.goldText = &counter("Gold", 0.17f);
+    hud.diamondText = &counter("Diamond", 0.5f);
     Engine::Button& power = UIFactory::MakeButton(strip.transform(), "BattlePower", {0.83f, 0.5f}, {320, 70}, {}, "",
                                                   [] { KelvaranSpecManager::Instance().OnClickBattlePowerText(); });
     hud.battlePowerButton = &power.gameObject();
@@ -151,22 +151,14 @@ void BuildSideIcons(UIManager& ui, Hud& hud) {
     rect.anchoredPosition = Vector2{-10, -150};
 }
 
-void BuildBattleButtons(UIManager& ui) {
+// The auto-move and auto-skill toggles are the battle HUD's, built into their wrappers with it.
+void BuildDungeonButton(UIManager& ui) {
     UIFactory::MakeButton(Wrapper(ui, W::Dungeon), "DungeonButton", {0, 0}, {160, 160}, {110, 430}, "",
                           OpenFromRegistry(&KelvaranPopupManager::dungeonSelectPopup));
-    UIFactory::MakeButton(Wrapper(ui, W::AutoMove), "AutoMoveButton", {1, 0}, {140, 100}, {-250, 330}, "", [] {
-        BattleManager& battle = BattleManager::Instance();
-        battle.EnableAutoMove(!battle.isAutoMoveOn);
-    });
-    UIFactory::MakeButton(Wrapper(ui, W::AutoSkill), "AutoSkillButton", {1, 0}, {140, 100}, {-90, 330}, "", [] {
-        BattleManager& battle = BattleManager::Instance();
-        battle.EnableAutoSkill(!battle.isAutoSkillOn);
-    });
 }
 
-void BuildTempNotice(UIManager& ui, Hud& hud) {
-    Engine::Transform& hudCanvas = *ui.interfaceWrapper(W::FooterMain)->transform().parent();
-    Engine::Button& banner = UIFactory::MakeButton(hudCanvas, "TempNotice", {0.5f, 0.8f}, {960, 160}, {}, "", {});
+void BuildTempNotice(Hud& hud) {
+    Engine::Button& banner = UIFactory::MakeButton(*hud.canvas, "TempNotice", {0.5f, 0.8f}, {960, 160}, {}, "", {});
     hud.tempNotice = &banner.gameObject();
     hud.tempNoticeText = &UIFactory::AddText(UIFactory::Box(banner.transform(), "Text", {0.5f, 0.5f}, {920, 140}), "", 30);
     banner.onClick.AddListener([notice = hud.tempNotice] {
@@ -177,8 +169,7 @@ void BuildTempNotice(UIManager& ui, Hud& hud) {
 
 // The developer overlays, placed and inert: the cheat panel hides itself (the bullet counter and the
 // offer harness sit in it), the statistics viewer hides itself at start.
-void BuildDeveloperTools(UIManager& ui) {
-    Engine::Transform& hudCanvas = *ui.interfaceWrapper(W::FooterMain)->transform().parent();
+void BuildDeveloperTools(Engine::Transform& hudCanvas) {
     CheatManager& cheats = CheatManager::Build(hudCanvas);
     Engine::GameObject& counter = UIFactory::Box(cheats.cheatWrapperObj->transform(), "BulletCounter", {0, 1}, {300, 40}, {160, -20});
     counter.AddComponent<BulletCounter>().text = &UIFactory::AddText(counter, "", 24, Engine::TextAlignment::Left);
@@ -214,13 +205,14 @@ void FitSideIcons(const Hud& hud) {
 
 Hud HudBuilder::Build(UIManager& ui) {
     Hud hud;
+    hud.canvas = ui.interfaceWrapper(W::FooterMain)->transform().parent();
     BuildFooter(ui);
     BuildCounters(ui, hud);
     BuildMenu(ui, hud);
     BuildSideIcons(ui, hud);
-    BuildBattleButtons(ui);
-    BuildTempNotice(ui, hud);
-    BuildDeveloperTools(ui);
+    BuildDungeonButton(ui);
+    BuildTempNotice(hud);
+    BuildDeveloperTools(*hud.canvas);
     return hud;
 }
 

@@ -13,6 +13,8 @@ class UIManager;
 
 // What the HUD hands to the screens built after it and to the managers once the scene runs.
 struct Hud {
+    // The HUD's own canvas, for the icons outside the wrappers (the booster).
+    Engine::Transform* canvas = nullptr;
     // The side-icon cells the shop's screens put their HUD buttons in; the purchase-event cell is
     // the one the purchase-event screen shows and hides.
     Engine::Transform* conditionalProductCell = nullptr;
@@ -36,7 +38,7 @@ struct Hud {
 // what the player sees: the footer with its five buttons and their locks (over the main popups),
 // the currencies and battle power, the menu drawer, the side-icon drawer with one cell per side
 // icon (the side-icon wrappers are the cells, so a shown wrapper is a counted icon), the lone
-// settings button of the tutorial, the dungeon button and the auto-move and auto-skill toggles; beside
+// settings button of the tutorial and the dungeon button (the battle HUD fills its own wrappers); beside
 // the wrappers, the service's temporary notice and the developer overlays (placed, inert). The
 // buttons reach their screens through the popup registry when tapped.
 struct HudBuilder {

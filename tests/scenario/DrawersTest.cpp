@@ -5,8 +5,11 @@
 #include <utility>
 
 #include "engine/RectTransform.h"
+#include "engine/TouchJoystick.h"
+#include "game/combat/KelvaranPlayerBrain.h"
 #include "game/data/ServerManager.h"
 #include "game/data/SettingsPopupManager.h"
+#include "game/frame/GameConfiguration.h"
 #include "game/frame/PowerSaveManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/RewardManager.h"
@@ -87,6 +90,31 @@ TEST_F(Drawers, EachMenuEntryStandsInItsOwnPlaceAndOpensItsScreen) {
     EXPECT_TRUE(UIManager::Instance().uiStack().empty());
 }
 
+TEST_F(Drawers, TheSettingsJoystickOptionsReachTheBattleJoystick) {
+    StartAsVeteran();
+    Engine::TouchJoystick* joystick = KelvaranPlayerBrain::Instance().controls.joystick.Get();
+    ASSERT_TRUE(joystick);
+    // The options as the device's settings left them: followed, with a free centre.
+    if (!Kelvaran::GameConfiguration::joystickTouchFollow) SettingsPopupManager::Instance().SetJoystickTouchFollowState(true);
+    if (Kelvaran::GameConfiguration::joystickCenterFixed) SettingsPopupManager::Instance().SetJoystickCenterFixedSate(false);
+    OpenMenu();
+    ASSERT_TRUE(Tap(Entry(DrawerButtonType::Settings)));
+    SettingsPopupManager& settings = SettingsPopupManager::Instance();
+    ASSERT_TRUE(settings.isSettingsPopupOpen());
+
+    ASSERT_TRUE(Tap(Engine::UIDriver::Require(settings.gameObject(), "JoystickTouchFollowButton")));
+    EXPECT_FALSE(joystick->followTouchPosition);
+    EXPECT_TRUE(joystick->moveToTouchPosition);
+    // The centre can be fixed only once the joystick no longer follows the finger.
+    ASSERT_TRUE(Tap(Engine::UIDriver::Require(settings.gameObject(), "JoystickCenterFixedButton")));
+    EXPECT_FALSE(joystick->moveToTouchPosition);
+
+    ASSERT_TRUE(Tap(Engine::UIDriver::Require(settings.gameObject(), "JoystickCenterFixedButton")));
+    ASSERT_TRUE(Tap(Engine::UIDriver::Require(settings.gameObject(), "JoystickTouchFollowButton")));
+    EXPECT_TRUE(joystick->followTouchPosition);
+    EXPECT_TRUE(joystick->moveToTouchPosition);
+}
+
 TEST_F(Drawers, TheNoticeEntryShowsInTheUrgentModeAndTheBadgeMirrorsTheMailbox) {
     StartAsVeteran();
     // A new account's first release gift waits in the mailbox: the menu's badge says so.
@@ -113,9 +141,8 @@ TEST_F(Drawers, SideIconsShowWhenTheirScreensSayAndOpenThem) {
     EXPECT_TRUE(Shown(gradePackage)) << "a finished tutorial puts the grade package on sale";
     EXPECT_FALSE(Shown(UIManager::Instance().interfaceWrapper(InterfaceWrapperType::ConditionalProduct)))
         << "no offer is running";
-    // A newly shown icon opens the drawer by itself.
-    Play(2.1);
-    ASSERT_TRUE(Icons().isDrawerOpened);
+    // A newly shown icon re-opens only an open drawer; the player opens it by its toggle.
+    OpenSideIcons();
     EXPECT_FLOAT_EQ(Icons().height(), IconsDrawerManager::OpenHeight(VisibleSideIcons()));
 
     KelvaranPopupManager& popups = KelvaranPopupManager::Instance();

@@ -37,6 +37,7 @@ TEST_F(Rewards, WhatAChestPaysIsSavedAndReachesTheBackend) {
     FarmingManager::Instance().UpdateFarmingChestCountText();
     const std::string stackBefore = BackendRow("PlayerInfoIdle").value("ServerStack", "");
 
+    OpenSideIcons();
     ASSERT_TRUE(Tap(Widget("FarmingManager")));
     ASSERT_EQ(FarmingChests(), 0);
     Play(2.0);  // the upload's answer

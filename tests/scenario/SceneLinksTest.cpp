@@ -38,8 +38,6 @@ const std::set<std::string>& StillToBuild() {
         "SaveAndLoadManager.hooks.checkIsAbuserByEventRanking",
         // The open mail list filled again from the post box (the live branch builds it).
         "ServerManager.signInHooks.refillMailList",
-        // The player brain's joystick options (the battle branch builds the brain).
-        "SettingsPopupManager.links.applyJoystickSettings",
     };
     return pending;
 }

@@ -5,6 +5,8 @@
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/holdings/GrowthPopup.h"
 #include "game/holdings/KelvaranGrowthManager.h"
+#include "game/holdings/KelvaranPropertyManager.h"
+#include "game/quests/GuideQuestManager.h"
 #include "game/quests/GuideTutorialOverlay.h"
 #include "game/ui/XPopupButton.h"
 
@@ -92,6 +94,30 @@ TEST_F(GuidedTutorial, ANewPlayerIsLedThroughTheFirstTutorialsByTaps) {
     EXPECT_TRUE(InterfaceShown(InterfaceWrapperType::GuideQuest));
     ASSERT_TRUE(PlayUntil([] { return Tutorials().currentBasicTutorialIdx == 2; }, 240.0)) << "stage 1 was never cleared";
     EXPECT_GT(KelvaranPlayerManager::Instance().bestStage, 1);
+
+    // The third teaches the guide-quest banner: its first goal (stage 2) is reached, so pressing it
+    // through the circle pays the quest and moves the chain on; then the trait tree.
+    GuideQuestManager& guide = GuideQuestManager::Instance();
+    ASSERT_TRUE(PlayUntil([] { return StepId().starts_with("TUT_002"); }, 2.0));
+    EXPECT_TRUE(guide.isCleared);
+    EXPECT_TRUE(Shown(guide.banner.focusObj)) << "a reached goal is marked on the banner";
+    const mpz_class diamonds = KelvaranPropertyManager::Instance().GetMonetary(MonetaryType::Diamond);
+    PlayToStep("TUT_002_03");
+    ASSERT_TRUE(TakeStep());
+    EXPECT_EQ(guide.guideQuestProgress, 2);
+    EXPECT_EQ(KelvaranPropertyManager::Instance().GetMonetary(MonetaryType::Diamond), diamonds + 100);
+    EXPECT_FALSE(guide.isCleared) << "the next goal (growth level 5) is not reached yet";
+    Engine::GameObject& propertyLock = Engine::UIDriver::Require(*XPopupButton::Find(XPopupType::Property), "Locked");
+    EXPECT_TRUE(Shown(&propertyLock));
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            if (!TakeStep()) Frame();
+            return Tutorials().currentBasicTutorialIdx == 3;
+        },
+        60.0))
+        << "stuck at " << StepId();
+    EXPECT_FALSE(Shown(&propertyLock)) << "three finished tutorials open the property screen's footer button";
+    EXPECT_FALSE(Tutorials().isTutorialIng()) << "the next tutorial waits for the next guide quest";
 }
 
 }  // namespace

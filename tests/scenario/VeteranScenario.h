@@ -8,6 +8,7 @@
 #include "game/frame/FlowManager.h"
 #include "game/quests/GuideTutorialManager.h"
 #include "game/shop/SummonManager.h"
+#include "game/ui/IconsDrawerManager.h"
 #include "game/ui/KelvaranPopupManager.h"
 #include "game/ui/UIManager.h"
 
@@ -45,6 +46,14 @@ protected:
         ASSERT_TRUE(PlayUntil([] { return FlowManager::Instance().isBattleCanvasLoadingDone; }, 10.0));
         Play(1.5);
         CloseEveryScreen();
+    }
+
+    // The side-icon drawer opened by its toggle, as far as it goes.
+    void OpenSideIcons() {
+        Kelvaran::Core::IconsDrawerManager& drawer = Kelvaran::Core::IconsDrawerManager::Instance();
+        if (!drawer.isDrawerOpened) ASSERT_TRUE(Tap(Engine::UIDriver::Require(drawer.gameObject(), "DrawerOpenButton")));
+        Play(2.1);
+        ASSERT_TRUE(drawer.isDrawerOpened);
     }
 
     // A widget of the UI, by name, found even while hidden.
