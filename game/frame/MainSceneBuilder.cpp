@@ -57,6 +57,7 @@
 #include "game/frame/SplashManager.h"
 #include "game/frame/TitleManager.h"
 #include "game/combat/KelvaranPlayerManager.h"
+#include "game/gear/GearWiring.h"
 #include "game/gear/KelvaranRuneManager.h"
 #include "game/heroes/HeroManager.h"
 #include "game/heroes/KelvaranSkillDockManager.h"
@@ -473,9 +474,11 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     TutorialWiring::Build(scene, uiRoot.transform());
 
     root.SetActive(true);
-    ScreenLinks::LinkAll(KelvaranPopupManager::Instance(), context.settingsStore);
-    FrameWiring::LinkAll(KelvaranPopupManager::Instance(), hud);
+    ScreenLinks::LinkAll(KelvaranPopupManager::Instance());
     ShopWiring::Link(KelvaranPopupManager::Instance(), context);
+    GearWiring::LinkAll(KelvaranPopupManager::Instance(), context.settingsStore,
+                        *ui.interfaceWrapper(InterfaceWrapperType::FooterMain)->transform().parent());
+    FrameWiring::LinkAll(KelvaranPopupManager::Instance(), hud);
     TutorialWiring::Link(KelvaranPopupManager::Instance());
 }
 

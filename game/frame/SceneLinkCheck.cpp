@@ -17,8 +17,13 @@
 #include "game/frame/FlowManager.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/PowerSaveManager.h"
+#include "game/gear/KelvaranRuneManager.h"
+#include "game/gear/SoulWeaponDetailIndex.h"
+#include "game/gear/SoulWeaponManager.h"
+#include "game/gear/SoulWeaponViewSlot.h"
 #include "game/holdings/GrowthPopup.h"
 #include "game/holdings/HoldingsLinks.h"
+#include "game/holdings/PropertyPopup.h"
 #include "game/quests/GuideQuestManager.h"
 #include "game/quests/GuideTutorialManager.h"
 #include "game/shop/AdManager.h"
@@ -157,6 +162,29 @@ void CheckShop(Collector& c) {
         if (const ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get()) c.Add(shop->links, "ShopPopup.links");
 }
 
+void CheckGear(Collector& c) {
+    if (KelvaranRuneManager::HasInstance()) c.Add(KelvaranRuneManager::Instance().links, "KelvaranRuneManager.links");
+    if (SoulWeaponManager::HasInstance()) {
+        c.Add(SoulWeaponManager::Instance().services, "SoulWeaponManager.services");
+        c.Add(SoulWeaponManager::Instance(), "SoulWeaponManager");
+    }
+    c.Add(SoulWeaponViewSlot::links, "SoulWeaponViewSlot.links");
+    c.Add(SoulWeaponDetailIndex::links, "SoulWeaponDetailIndex.links");
+    if (!KelvaranPopupManager::HasInstance()) return;
+    const KelvaranPopupManager& registry = KelvaranPopupManager::Instance();
+    if (const KelvaranRunePopup* runes = registry.runePopup.Get()) c.Add(runes->services, "KelvaranRunePopup.services");
+    if (const PropertyPopup* property = registry.propertyPopup.Get())
+        c.Add(property->playerInfoViewLinks, "PropertyPopup.playerInfoViewLinks");
+    if (const SoulWeaponInventoryPopup* inventory = registry.soulWeaponInventoryPopup.Get())
+        c.Add(inventory->services, "SoulWeaponInventoryPopup.services");
+    if (const SoulWeaponSelectionPopup* selection = registry.soulWeaponSelectionPopup.Get())
+        c.Add(selection->services, "SoulWeaponSelectionPopup.services");
+    if (const SoulWeaponDetailPopup* detail = registry.soulWeaponDetailPopup.Get())
+        c.Add(detail->services, "SoulWeaponDetailPopup.services");
+    if (const SoulWeaponSummonResultPopup* result = registry.soulWeaponSummonResultPopup.Get())
+        c.Add(result->services, "SoulWeaponSummonResultPopup.services");
+}
+
 }  // namespace
 
 std::vector<std::string> SceneLinkCheck::UnsetLinks() {
@@ -168,6 +196,7 @@ std::vector<std::string> SceneLinkCheck::UnsetLinks() {
     CheckCombat(collector);
     CheckShop(collector);
     CheckQuests(collector);
+    CheckGear(collector);
     return collector.Take();
 }
 

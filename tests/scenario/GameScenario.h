@@ -69,9 +69,12 @@ protected:
 
     // The game of a player who has finished this many basic tutorials: the start-up played once,
     // the count saved as the tutorial would save it, and the game opened again on the same device.
+    // All of them: their number is known once the game has read its tables.
+    static constexpr int32_t kAllTutorials = -1;
     void StartWithTutorialsDone(int32_t finished, uint64_t seed = 1) {
         OpenInBattle(seed);
         using Kelvaran::Core::GuideTutorialManager;
+        if (finished == kAllTutorials) finished = Kelvaran::CORE_CONFIG::GUIDE_TUTORIAL_BASIC_NUM;
         if (GuideTutorialManager::Instance().currentBasicTutorialIdx == finished) return;
         GuideTutorialManager::Instance().SetBasicTutorialIdx(finished, true);
         Kelvaran::Core::SaveAndLoadManager::Instance().SyncData();
@@ -86,7 +89,7 @@ protected:
     }
 
     // A player past the guided tutorial, whose screens are open from the save itself.
-    void StartInBattle(uint64_t seed = 1) { StartWithTutorialsDone(Kelvaran::CORE_CONFIG::GUIDE_TUTORIAL_BASIC_NUM, seed); }
+    void StartInBattle(uint64_t seed = 1) { StartWithTutorialsDone(kAllTutorials, seed); }
 
     bool InBattle() const { return session && session->BattleScreenUp(); }
 

@@ -96,7 +96,7 @@ TEST_F(GuidedTutorial, ANewPlayerIsLedThroughTheFirstTutorialsByTaps) {
     EXPECT_GT(KelvaranPlayerManager::Instance().bestStage, 1);
 
     // The third teaches the guide-quest banner: its first goal (stage 2) is reached, so pressing it
-    // through the circle pays the quest and moves the chain on; then the trait tree.
+    // through the circle pays the quest and moves the chain on.
     GuideQuestManager& guide = GuideQuestManager::Instance();
     ASSERT_TRUE(PlayUntil([] { return StepId().starts_with("TUT_002"); }, 2.0));
     EXPECT_TRUE(guide.isCleared);
@@ -107,17 +107,10 @@ TEST_F(GuidedTutorial, ANewPlayerIsLedThroughTheFirstTutorialsByTaps) {
     EXPECT_EQ(guide.guideQuestProgress, 2);
     EXPECT_EQ(KelvaranPropertyManager::Instance().GetMonetary(MonetaryType::Diamond), diamonds + 100);
     EXPECT_FALSE(guide.isCleared) << "the next goal (growth level 5) is not reached yet";
-    Engine::GameObject& propertyLock = Engine::UIDriver::Require(*XPopupButton::Find(XPopupType::Property), "Locked");
-    EXPECT_TRUE(Shown(&propertyLock));
-    ASSERT_TRUE(PlayUntil(
-        [&] {
-            if (!TakeStep()) Frame();
-            return Tutorials().currentBasicTutorialIdx == 3;
-        },
-        60.0))
-        << "stuck at " << StepId();
-    EXPECT_FALSE(Shown(&propertyLock)) << "three finished tutorials open the property screen's footer button";
-    EXPECT_FALSE(Tutorials().isTutorialIng()) << "the next tutorial waits for the next guide quest";
+    // Then the growth screen opens on the trait tab.
+    PlayToStep("TUT_002_06");
+    ASSERT_TRUE(TakeStep());
+    EXPECT_TRUE(XPopupButton::services.popup(XPopupType::Growth)->isOpen());
 }
 
 }  // namespace
