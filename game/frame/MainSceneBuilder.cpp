@@ -475,10 +475,9 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
 
     root.SetActive(true);
     ScreenLinks::LinkAll(KelvaranPopupManager::Instance());
-    ShopWiring::Link(KelvaranPopupManager::Instance(), context);
-    GearWiring::LinkAll(KelvaranPopupManager::Instance(), context.settingsStore,
-                        *ui.interfaceWrapper(InterfaceWrapperType::FooterMain)->transform().parent());
     FrameWiring::LinkAll(KelvaranPopupManager::Instance(), hud);
+    ShopWiring::Link(KelvaranPopupManager::Instance(), context);
+    GearWiring::LinkAll(KelvaranPopupManager::Instance(), context.settingsStore, hud);
     TutorialWiring::Link(KelvaranPopupManager::Instance());
 }
 

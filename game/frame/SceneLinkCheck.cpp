@@ -163,11 +163,11 @@ void CheckShop(Collector& c) {
 }
 
 void CheckGear(Collector& c) {
-    if (KelvaranRuneManager::HasInstance()) c.Add(KelvaranRuneManager::Instance().links, "KelvaranRuneManager.links");
-    if (SoulWeaponManager::HasInstance()) {
-        c.Add(SoulWeaponManager::Instance().services, "SoulWeaponManager.services");
-        c.Add(SoulWeaponManager::Instance(), "SoulWeaponManager");
-    }
+    c.AddManager<KelvaranRuneManager>("KelvaranRuneManager", [&](KelvaranRuneManager& m) { c.Add(m.links, "KelvaranRuneManager.links"); });
+    c.AddManager<SoulWeaponManager>("SoulWeaponManager", [&](SoulWeaponManager& m) {
+        c.Add(m.services, "SoulWeaponManager.services");
+        c.Add(m, "SoulWeaponManager");
+    });
     c.Add(SoulWeaponViewSlot::links, "SoulWeaponViewSlot.links");
     c.Add(SoulWeaponDetailIndex::links, "SoulWeaponDetailIndex.links");
     if (!KelvaranPopupManager::HasInstance()) return;

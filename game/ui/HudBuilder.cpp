@@ -24,6 +24,7 @@
 #include "game/ui/DrawerManager.h"
 #include "game/ui/TestScenario.h"
 #include "game/ui/IconsDrawerManager.h"
+#include "game/ui/KelvaranNotification.h"
 #include "game/ui/KelvaranPopupManager.h"
 #include "game/ui/SideIconButton.h"
 #include "game/ui/UIManager.h"
@@ -75,7 +76,6 @@ void BuildFooter(UIManager& ui) {
 // Gold, diamonds and battle power (a tap explains it), in the strip above the footer.
 void BuildCounters(UIManager& ui, Hud& hud) {
     Engine::Transform& extra = Wrapper(ui, W::FooterExtra);
-    hud.footerExtra = &extra;
     Engine::GameObject& strip = UIFactory::Box(extra, "Counters", {0.5f, 0}, {1040, 80}, {0, 190});
     // Each counter's icon is its currency's picture, named as the counter.
     auto counter = [&](const char* name, float x) -> Engine::Text& {
@@ -89,7 +89,6 @@ void BuildCounters(UIManager& ui, Hud& hud) {
     hud.diamondText = &counter("Diamond", 0.5f);
     Engine::Button& power = UIFactory::MakeButton(strip.transform(), "BattlePower", {0.83f, 0.5f}, {320, 70}, {}, "",
                                                   [] { KelvaranSpecManager::Instance().OnClickBattlePowerText(); });
-    hud.battlePowerButton = &power.gameObject();
     hud.battlePowerText = &UIFactory::AddText(UIFactory::Stretched(power.transform(), "Text"), "0", 34);
     BuffIcon::BuildAdBuffIcons(extra, HoldingsLinks::Current());
 }
@@ -121,9 +120,9 @@ Engine::GameObject& SideIconCell(Engine::GameObject& cell, Engine::Transform& gr
     return cell;
 }
 
-void SideIconButtonIn(Engine::GameObject& cell, const char* name, std::function<void()> onClick) {
-    UIFactory::MakeButton(cell.transform(), name, {0.5f, 0.5f}, {kSideIconContentSize, kSideIconContentSize}, {}, "",
-                          std::move(onClick));
+Engine::Button& SideIconButtonIn(Engine::GameObject& cell, const char* name, std::function<void()> onClick) {
+    return UIFactory::MakeButton(cell.transform(), name, {0.5f, 0.5f}, {kSideIconContentSize, kSideIconContentSize}, {}, "",
+                                 std::move(onClick));
 }
 
 void BuildSideIcons(UIManager& ui, Hud& hud) {
@@ -139,8 +138,10 @@ void BuildSideIcons(UIManager& ui, Hud& hud) {
         SideIconButtonIn(wrapperCell(W::Event), "EventButton", OpenFromRegistry(&KelvaranPopupManager::eventPopup));
         SideIconButtonIn(wrapperCell(W::Ranking), "RankingButton", OpenFromRegistry(&KelvaranPopupManager::rankingPopup));
         SideIconButtonIn(wrapperCell(W::Rune), "RuneButton", OpenFromRegistry(&KelvaranPopupManager::runePopup));
-        SideIconButtonIn(wrapperCell(W::SoulWeaponInventory), "SoulWeaponInventoryButton",
-                         OpenFromRegistry(&KelvaranPopupManager::soulWeaponInventoryPopup));
+        Engine::Button& inventory = SideIconButtonIn(wrapperCell(W::SoulWeaponInventory), "SoulWeaponInventoryButton",
+                                                     OpenFromRegistry(&KelvaranPopupManager::soulWeaponInventoryPopup));
+        // Inside the drawer, so the drawer's badge counts it.
+        hud.soulWeaponInventoryBadge = &KelvaranNotification::Build(inventory.transform(), "Notification");
         SideIconButtonIn(wrapperCell(W::Collection), "CollectionButton",
                          OpenFromRegistry(&KelvaranPopupManager::collectionPopup));
         SideIconButtonIn(wrapperCell(W::Preset), "PresetButton", OpenFromRegistry(&KelvaranPopupManager::presetPopup));

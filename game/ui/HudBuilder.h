@@ -9,6 +9,7 @@
 
 namespace Kelvaran::Core {
 
+class KelvaranNotification;
 class UIManager;
 
 // What the HUD hands to the screens built after it and to the managers once the scene runs.
@@ -21,11 +22,10 @@ struct Hud {
     Engine::Transform* gradePackageCell = nullptr;
     Engine::Transform* farmingChestCell = nullptr;
     Engine::GameObject* purchaseEventCell = nullptr;
-    // The strip above the footer, where the rewarded-ad buffs show.
-    Engine::Transform* footerExtra = nullptr;
     // The counters the holdings and the stat hub write.
     Engine::Handle<Engine::Text> goldText, diamondText, battlePowerText;
-    Engine::Handle<Engine::GameObject> battlePowerButton;
+    // The soul-weapon inventory icon's badge: some hero has a better weapon in the inventory.
+    Engine::Handle<KelvaranNotification> soulWeaponInventoryBadge;
     // The menu drawer's notice entry, shown only in the urgent-notice mode.
     Engine::Handle<Engine::GameObject> noticeEntry;
     // The service's temporary notice: a banner with its text, closed by a tap.

@@ -1,6 +1,11 @@
 #include "VeteranScenario.h"
 
+#include "game/data/SettingsPopupManager.h"
+#include "game/frame/TitleManager.h"
+#include "game/shop/ShopPopup.h"
 #include "game/stage/CameraManager.h"
+#include "game/ui/DrawerIndex.h"
+#include "game/ui/DrawerManager.h"
 #include "game/tools/EnumNames.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/ui/XPopupButton.h"
@@ -92,6 +97,38 @@ TEST_F(FooterButtons, ALockedButtonShowsItsLockUntilItsTutorialIsDone) {
     EXPECT_FALSE(Shown(&Engine::UIDriver::Require(Button(XPopupType::Mission), "Locked")));
     ASSERT_TRUE(Tap(Button(XPopupType::Mission)));
     EXPECT_TRUE(PlayUntil([] { return Popup(XPopupType::Mission).isOpen(); }, 3.0));
+}
+
+TEST_F(FooterButtons, SigningOutTakesTheMainPopupsBackToTheirFirstOpening) {
+    StartAsVeteran();
+    ShopPopup& shop = static_cast<ShopPopup&>(Popup(XPopupType::Shop));
+    ASSERT_TRUE(Tap(Button(XPopupType::Shop)));
+    ASSERT_TRUE(PlayUntil([&] { return shop.isOpen(); }, 3.0));
+    Engine::GameObject& special = Engine::UIDriver::Require(shop.gameObject(), "SpecialTabButton");
+    ASSERT_TRUE(PlayUntil([&] { return Tappable(special); }, 2.0));
+    ASSERT_TRUE(Tap(special));
+    PressBack();
+    ASSERT_FALSE(shop.isFirstOpen());
+
+    // The menu's settings, then its sign-out, confirmed.
+    ASSERT_TRUE(Tap(Engine::UIDriver::Require(DrawerManager::Instance().gameObject(), "DrawerOpenButton")));
+    Play(2.0);
+    Engine::GameObject* settingsEntry = nullptr;
+    for (const auto& entry : DrawerManager::Instance().drawerIndices())
+        if (entry.Get() && entry.Get()->drawerButtonType == DrawerButtonType::Settings) settingsEntry = &entry.Get()->gameObject();
+    ASSERT_TRUE(settingsEntry && Tap(*settingsEntry));
+    SettingsPopupManager& settings = SettingsPopupManager::Instance();
+    ASSERT_TRUE(settings.isSettingsPopupOpen());
+    ASSERT_TRUE(Tap(Engine::UIDriver::Require(settings.gameObject(), "SignOutButton")));
+    ASSERT_TRUE(Tap(Engine::UIDriver::Require(KelvaranPopupManager::Instance().confirmPopup.Get()->gameObject(), "ConfirmButton")));
+    TitleManager& title = TitleManager::Instance();
+    ASSERT_TRUE(PlayUntil([&] { return Tappable(*title.touchStartObj.Get()); }, 15.0)) << "the title did not come back";
+    EXPECT_FALSE(shop.isFirstOpen()) << "kept until the hand-over";
+
+    // The tap on the title hands over to the battle again.
+    ASSERT_TRUE(Tap(*title.touchStartObj.Get()));
+    EXPECT_TRUE(PlayUntil([&] { return shop.isFirstOpen(); }, 5.0)) << "the title's hand-over did not reset the shop";
+    ASSERT_TRUE(PlayUntil([] { return FlowManager::Instance().isBattleCanvasLoadingDone; }, 15.0));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "game/frame/CanvasManager.h"
 #include "game/frame/FlowManager.h"
 #include "game/frame/GameConfiguration.h"
+#include "game/holdings/RewardManager.h"
 #include "game/quests/GuideTutorialManager.h"
 #include "game/ui/UIManager.h"
 
@@ -121,6 +122,14 @@ protected:
     // The back key until nothing is open.
     void CloseEveryScreen() {
         for (int i = 0; i < 10 && !Kelvaran::Core::UIManager::Instance().uiStack().empty(); ++i) PressBack();
+    }
+    // What the game paid shows in the rewards popup over the screen; the player confirms it by its
+    // button before tapping on. Nothing happens while no rewards popup shows.
+    void ConfirmRewards() {
+        if (!Kelvaran::Core::RewardManager::HasInstance()) return;
+        Engine::GameObject* rewards = Kelvaran::Core::RewardManager::Instance().rewardInfoPopupObject.Get();
+        if (!rewards || !rewards->activeInHierarchy()) return;
+        ASSERT_TRUE(Tap(Engine::UIDriver::Require(*rewards, "CloseButton")));
     }
     void PressBack() {
         Engine::UIDriver::PressKey();

@@ -3,6 +3,9 @@
 #include <utility>
 
 #include "game/holdings/KelvaranPropertyManager.h"
+#include "game/holdings/AdBuffType.h"
+#include "game/shop/ShopListIndexAd.h"
+#include "game/shop/ShopPopup.h"
 #include "game/holdings/KelvaranSpecManager.h"
 #include "game/tools/CompressedNumber.h"
 #include "game/tools/EnumNames.h"
@@ -71,6 +74,28 @@ TEST_F(Hud, TheCountersShowTheHoldingsAndBattlePowerExplainsItself) {
     InfoPopup* info = KelvaranPopupManager::Instance().infoPopup.Get();
     ASSERT_TRUE(info && info->isOpen());
     EXPECT_EQ(info->titleText->text, KelvaranTools::GetLocalizedString("General", "BATTLE_POWER"));
+}
+
+TEST_F(Hud, AWatchedBuffVideoShowsItsIconWithTheTimeLeft) {
+    StartAsVeteran();
+    Engine::GameObject& icon = Widget("BuffIcon0");
+    EXPECT_FALSE(Shown(&icon)) << "no buff runs yet";
+    ASSERT_TRUE(Tap(Widget("XPopupButton_Shop")));
+    ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get();
+    ASSERT_TRUE(PlayUntil([&] { return shop->isOpen(); }, 5.0));
+    Engine::GameObject& tab = Engine::UIDriver::Require(shop->gameObject(), "SpecialTabButton");
+    ASSERT_TRUE(PlayUntil([&] { return Tappable(tab); }, 2.0));
+    ASSERT_TRUE(Tap(tab));
+    auto* power = dynamic_cast<ShopListIndexAd*>(shop->FindRow("SPA_000"));
+    ASSERT_TRUE(power);
+    Engine::GameObject& watch = power->purchaseButton.Get()->gameObject();
+    ASSERT_TRUE(PlayUntil([&] { return Tappable(watch); }, 2.0));
+    ASSERT_TRUE(Tap(watch));
+    ASSERT_TRUE(PlayUntil([] { return KelvaranSpecManager::Instance().IsAdBuffRunning(AdBuffType::Power); }, 15.0));
+    CloseEveryScreen();
+    Play(1.5);
+    EXPECT_TRUE(Shown(&icon));
+    EXPECT_FALSE(Engine::UIDriver::Require(icon, "RemainedTimeText").GetComponent<Engine::Text>()->text.empty());
 }
 
 TEST_F(Hud, TheDeveloperToolsArePlacedAndStayOutOfSight) {

@@ -38,7 +38,6 @@ const std::set<std::string>& StillToBuild() {
         "SaveAndLoadManager.hooks.checkIsAbuserByEventRanking",
         // The open mail list filled again from the post box (the live branch builds it).
         "ServerManager.signInHooks.refillMailList",
-        "SoulWeaponManager.inventoryButtonNotification",  // the HUD's inventory side icon (screens)
     };
     return pending;
 }

@@ -41,15 +41,9 @@ protected:
     // A tap on a widget that must take it, once the windows opening over it have settled.
     void TapOn(Engine::GameObject* widget) {
         ASSERT_NE(widget, nullptr);
-        CloseTheRewards();
+        ConfirmRewards();
         PlayUntil([widget] { return Engine::UIDriver::IsTappable(*widget); }, 1.0);
         ASSERT_TRUE(Tap(*widget)) << widget->name() << " cannot be tapped; on top: " << TopAt(*widget);
-    }
-    // What a purchase paid shows over the shop; the player confirms it before the next tap.
-    void CloseTheRewards() {
-        Engine::GameObject* rewards = Kelvaran::Core::RewardManager::Instance().rewardInfoPopupObject.Get();
-        if (!rewards || !rewards->activeInHierarchy()) return;
-        ASSERT_TRUE(Tap(Engine::UIDriver::Require(*rewards, "CloseButton")));
     }
     static std::string TopAt(Engine::GameObject& widget) {
         if (!widget.activeInHierarchy()) return "(it is hidden)";
