@@ -90,6 +90,7 @@
 #include "game/quests/DailyQuestManager.h"
 #include "game/quests/GuideQuestManager.h"
 #include "game/quests/GuideTutorialManager.h"
+#include "game/quests/TutorialWiring.h"
 #include "game/quests/RepeatableQuestManager.h"
 #include "game/quests/WeeklyQuestManager.h"
 #include "game/shop/AdManager.h"
@@ -469,6 +470,7 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     BattleWiring::Build(scene, managers, canvases, ui, context.settingsStore);
     DungeonWiring::BuildHud(managers, uiRoot.transform(), ui);
     HeroesWiring::Build(managers, ui, context.settingsStore);
+    TutorialWiring::Build(scene, uiRoot.transform());
 
     root.SetActive(true);
     ScreenLinks::LinkAll(KelvaranPopupManager::Instance());
@@ -476,6 +478,7 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     ShopWiring::Link(KelvaranPopupManager::Instance(), context);
     GearWiring::LinkAll(KelvaranPopupManager::Instance(), context.settingsStore, hud);
     DungeonWiring::Link(KelvaranPopupManager::Instance());
+    TutorialWiring::Link(KelvaranPopupManager::Instance());
 }
 
 }  // namespace Kelvaran::Core

@@ -25,6 +25,8 @@
 #include "game/holdings/GrowthPopup.h"
 #include "game/holdings/HoldingsLinks.h"
 #include "game/holdings/PropertyPopup.h"
+#include "game/quests/GuideQuestManager.h"
+#include "game/quests/GuideTutorialManager.h"
 #include "game/shop/AdManager.h"
 #include "game/shop/ConditionalProductManager.h"
 #include "game/shop/InAppPurchaseManager.h"
@@ -137,6 +139,11 @@ void CheckHoldings(Collector& c) { c.Add(HoldingsLinks::Current(), "HoldingsLink
 
 void CheckHeroes(Collector& c) { c.Add(HeroesLinks::Current(), "HeroesLinks"); }
 
+void CheckQuests(Collector& c) {
+    c.AddManager<GuideTutorialManager>("GuideTutorialManager", [&](GuideTutorialManager& m) { c.Add(m.overlay, "GuideTutorialManager.overlay"); });
+    c.AddManager<GuideQuestManager>("GuideQuestManager", [&](GuideQuestManager& m) { c.Add(m.banner, "GuideQuestManager.banner"); });
+}
+
 void CheckCombat(Collector& c) {
     c.Add(CombatLinks::Current(), "CombatLinks");
     c.Add(PlayerSideLinks::Current(), "PlayerSideLinks");
@@ -214,6 +221,7 @@ std::vector<std::string> SceneLinkCheck::UnsetLinks() {
     CheckHeroes(collector);
     CheckCombat(collector);
     CheckShop(collector);
+    CheckQuests(collector);
     CheckGear(collector);
     CheckStage(collector);
     return collector.Take();

@@ -26,6 +26,7 @@
 #include "game/shop/PurchaseGemPopup.h"
 #include "game/shop/PurchaseManager.h"
 #include "game/shop/ShopPopup.h"
+#include "game/ui/HudBuilder.h"
 #include "game/shop/SummonManager.h"
 #include "game/shop/SummonProbPopup.h"
 #include "game/shop/SummonScreens.h"

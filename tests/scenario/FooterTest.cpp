@@ -76,7 +76,9 @@ TEST_F(FooterButtons, AnOpenPopupClosesByItsButtonAndGivesWayToAnother) {
 }
 
 TEST_F(FooterButtons, ALockedButtonShowsItsLockUntilItsTutorialIsDone) {
-    StartAsNewPlayer();  // no tutorial finished
+    // Part way through the tutorials, the shop's and the mission's still ahead (the guide quests
+    // have not reached the next one, so none runs).
+    StartWithTutorialsDone(8);
     const std::string cannotUseYet = KelvaranTools::GetLocalizedString("General", "CANNOT_USE_YET");
     for (XPopupType type : kMainPopups) {
         SCOPED_TRACE(Name(type));

@@ -18,9 +18,13 @@
 #include "engine/Log.h"
 #include "engine/UIDriver.h"
 #include "game/data/SaveAndLoadManager.h"
+#include "game/frame/CORE_CONFIG.h"
 #include "game/frame/CanvasManager.h"
+#include "game/frame/FlowManager.h"
 #include "game/frame/GameConfiguration.h"
 #include "game/holdings/RewardManager.h"
+#include "game/quests/GuideTutorialManager.h"
+#include "game/ui/UIManager.h"
 
 namespace Scenario {
 
@@ -59,11 +63,36 @@ protected:
         session->Start();
     }
 
-    // Opens the game and plays the start-up until the battle screen is up and the game saves.
-    void StartInBattle(uint64_t seed = 1) {
+    // Opens the game and plays the start-up until the battle screen is up and the game saves; a
+    // new device starts a new player, whom the guided tutorial takes in hand.
+    void OpenInBattle(uint64_t seed = 1) {
         Open(seed);
         ASSERT_TRUE(PlayUntil([this] { return InBattle(); }, 120.0)) << "the start-up did not reach the battle";
     }
+
+    // The game of a player who has finished this many basic tutorials: the start-up played once,
+    // the count saved as the tutorial would save it, and the game opened again on the same device.
+    // All of them: their number is known once the game has read its tables.
+    static constexpr int32_t kAllTutorials = -1;
+    void StartWithTutorialsDone(int32_t finished, uint64_t seed = 1) {
+        OpenInBattle(seed);
+        using Kelvaran::Core::GuideTutorialManager;
+        if (finished == kAllTutorials) finished = Kelvaran::CORE_CONFIG::GUIDE_TUTORIAL_BASIC_NUM;
+        if (GuideTutorialManager::Instance().currentBasicTutorialIdx == finished) return;
+        GuideTutorialManager::Instance().SetBasicTutorialIdx(finished, true);
+        Kelvaran::Core::SaveAndLoadManager::Instance().SyncData();
+        OpenInBattle(seed);
+        ASSERT_EQ(GuideTutorialManager::Instance().currentBasicTutorialIdx, finished)
+            << "the second start did not read the saved tutorial count";
+        // What the entry shows (the daily login reward, a second later the offline reward) the player
+        // closes once the fade-in is over.
+        ASSERT_TRUE(PlayUntil([] { return Kelvaran::Core::FlowManager::Instance().isBattleCanvasLoadingDone; }, 10.0));
+        Play(1.5);
+        CloseEveryScreen();
+    }
+
+    // A player past the guided tutorial, whose screens are open from the save itself.
+    void StartInBattle(uint64_t seed = 1) { StartWithTutorialsDone(kAllTutorials, seed); }
 
     bool InBattle() const { return session && session->BattleScreenUp(); }
 
@@ -91,6 +120,10 @@ protected:
         if (!Engine::UIDriver::Tap(widget)) return false;
         Frame();
         return true;
+    }
+    // The back key until nothing is open.
+    void CloseEveryScreen() {
+        for (int i = 0; i < 10 && !Kelvaran::Core::UIManager::Instance().uiStack().empty(); ++i) PressBack();
     }
     // What the game paid shows in the rewards popup over the screen; the player confirms it by its
     // button before tapping on. Nothing happens while no rewards popup shows.

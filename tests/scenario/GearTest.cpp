@@ -47,9 +47,13 @@ using namespace Kelvaran::Core;
 // measured), gifts granted the way rewards are, and the gear screens driven by taps.
 class Gear : public VeteranScenario {
 protected:
-    void StartPlaying() {
-        StartInBattle();
+    void StartPlaying(int32_t finishedTutorials = kAllTutorials) {
+        StartWithTutorialsDone(finishedTutorials);
         EnterTheBattle();
+        // Runes open at stage 300: the battle shows their side icon when the player gets there (a
+        // lower best stage hides it whenever no tutorial is due).
+        KelvaranPlayerManager::Instance().SetBestStage(300, true);
+        UIManager::Instance().ShowInterface(InterfaceWrapperType::Rune, true);
     }
     // The entry's fade and what it shows (the daily login reward) are over; then the clock stops.
     void EnterTheBattle() {
@@ -357,7 +361,7 @@ TEST_F(Gear, ASaveWithEquippedGearLoadsTheSameStats) {
 // offer kept, worn by a hero that fits (with the gap notices), raised a level, then decomposed from
 // its slot: the holdings after each step.
 TEST_F(Gear, ASoulWeaponSummonedChosenEquippedAndDisassembled) {
-    StartPlaying();
+    StartPlaying(21);  // one tutorial short of soul weapons
     SoulWeaponManager& weapons = SoulWeaponManager::Instance();
     Engine::GameObject* button = weapons.soulFireButtonWrapperObj.Get();
     ASSERT_TRUE(button);

@@ -14,21 +14,20 @@
 
 namespace Scenario {
 
-// The game of a player past the guided tutorial: the start-up played once as a new player, the
-// finished tutorials saved as the tutorial would save them, and the game opened again on the same
-// device, so the screens the tutorial gates are open from the save itself.
+// The game of a new player, or of one past the guided tutorial with heroes summoned up to the
+// level where the grade packages go on sale, on the battle screen once the entry is over.
 class VeteranScenario : public GameScenario {
 protected:
-    // A new player on the battle screen, once the entry's fade-in is over.
+    // A new player on the battle screen, once the entry's fade-in is over; the first tutorial runs.
     void StartAsNewPlayer() {
-        StartInBattle();
+        OpenInBattle();
         ASSERT_TRUE(PlayUntil([] { return Kelvaran::Core::FlowManager::Instance().isBattleCanvasLoadingDone; }, 10.0));
         Play(1.5);
         CloseEveryScreen();
     }
 
     void StartAsVeteran() {
-        StartInBattle();
+        OpenInBattle();
         using namespace Kelvaran::Core;
         GuideTutorialManager::Instance().SetBasicTutorialIdx(Kelvaran::CORE_CONFIG::GUIDE_TUTORIAL_BASIC_NUM, true);
         // Heroes summoned up to summon level 2, where the grade packages go on sale.
@@ -39,7 +38,7 @@ protected:
         summons.SetSummonCountList(counts, true);
         ASSERT_GE(summons.GetSummonLevel(SummonType::Hero), 2);
         SaveAndLoadManager::Instance().SyncData();
-        StartInBattle();
+        OpenInBattle();
         ASSERT_GE(GuideTutorialManager::Instance().currentBasicTutorialIdx, Kelvaran::CORE_CONFIG::GUIDE_TUTORIAL_BASIC_NUM)
             << "the second start did not read the saved tutorial count";
         // The first fade-in has built the popups it warms up; what the entry shows (the daily login
@@ -55,11 +54,6 @@ protected:
         if (!drawer.isDrawerOpened) ASSERT_TRUE(Tap(Engine::UIDriver::Require(drawer.gameObject(), "DrawerOpenButton")));
         Play(2.1);
         ASSERT_TRUE(drawer.isDrawerOpened);
-    }
-
-    // The back key until nothing is open.
-    void CloseEveryScreen() {
-        for (int i = 0; i < 10 && !Kelvaran::Core::UIManager::Instance().uiStack().empty(); ++i) PressBack();
     }
 
     // A widget of the UI, by name, found even while hidden.
