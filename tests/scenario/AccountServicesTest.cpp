@@ -64,8 +64,8 @@ TEST_F(AccountServices, TheTermsTheBlockedAccountAndAHeroRewardLeadWhereTheySay)
     // A hero among the rewards opens the hero's full detail in the roster.
     popups.itemInfoPopup.Get()->OpenPopup(RewardType::Hero, "HR_024");
     CharacterSelectPopup* roster = popups.characterSelectPopup.Get();
-    EXPECT_TRUE(roster->isHeroDetailShown);
-    EXPECT_TRUE(roster->isHeroDetailFull);
+    EXPECT_TRUE(roster->isHeroDetailShown());
+    EXPECT_FALSE(roster->heroDetail->heroDetailButtonsWrapper->activeSelf()) << "shown for information, without buttons";
 }
 
 TEST_F(AccountServices, APaidNicknameObeysTheForbiddenWordsLikeANewOne) {
