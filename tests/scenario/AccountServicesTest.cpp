@@ -65,6 +65,7 @@ TEST_F(AccountServices, TheTermsTheBlockedAccountAndAHeroRewardLeadWhereTheySay)
     popups.itemInfoPopup.Get()->OpenPopup(RewardType::Hero, "HR_024");
     CharacterSelectPopup* roster = popups.characterSelectPopup.Get();
     EXPECT_TRUE(roster->isHeroDetailShown());
+    EXPECT_FALSE(roster->heroDetail->heroDetailButtonsWrapper->activeSelf()) << "shown for information, without buttons";
 }
 
 TEST_F(AccountServices, APaidNicknameObeysTheForbiddenWordsLikeANewOne) {
