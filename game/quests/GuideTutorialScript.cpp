@@ -340,7 +340,7 @@ Engine::Routine GuideTutorialScript::TutorialAction(std::string stepId) {
     } else if (stepId == "TUT_007_34") {
         if (SynergyDetailPopup* synergy = Registered(&KelvaranPopupManager::synergyDetailPopup); IsOpen(synergy))
             synergy->ClosePopupWithNoSound();
-        if (CharacterSelectPopup* roster = Registered(&KelvaranPopupManager::characterSelectPopup)) roster->isHeroDetailShown = false;
+        if (CharacterSelectPopup* roster = Registered(&KelvaranPopupManager::characterSelectPopup)) roster->CloseHeroDetail();
     } else if (stepId == "TUT_008_00") {
         manager_.SetBlockerRaycast(false);
         manager_.TimeOn();
