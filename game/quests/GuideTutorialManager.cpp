@@ -277,9 +277,19 @@ void GuideTutorialManager::AddButton(const std::string& buttonId, Engine::Button
     guideButtons_[buttonId] = GuideButtonInfo{direction, button};
 }
 
-const GuideButtonInfo* GuideTutorialManager::FindButton(const std::string& buttonId) const {
+void GuideTutorialManager::AddButtonFinder(const std::string& buttonId, DirectionType direction, ButtonFinder finder) {
+    buttonFinders_[buttonId] = {direction, std::move(finder)};
+}
+
+const GuideButtonInfo* GuideTutorialManager::FindButton(const std::string& buttonId) {
     auto it = guideButtons_.find(buttonId);
-    return it == guideButtons_.end() ? nullptr : &it->second;
+    if (it != guideButtons_.end() && it->second.button) return &it->second;
+    auto finder = buttonFinders_.find(buttonId);
+    if (finder == buttonFinders_.end()) return it == guideButtons_.end() ? nullptr : &it->second;
+    // A rebuilt screen leaves the kept handle dead: the finder is asked again.
+    if (Engine::Button* button = finder->second.second()) AddButton(buttonId, button, finder->second.first);
+    it = guideButtons_.find(buttonId);
+    return it == guideButtons_.end() || !it->second.button ? nullptr : &it->second;
 }
 
 // ---- dialogue ----

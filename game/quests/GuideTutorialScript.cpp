@@ -411,7 +411,9 @@ Engine::Routine GuideTutorialScript::TrainingBattleAction() {
         BattleManager::Instance().StartBattle(BattleType::Training, 1, 1.5f);
         Ui().FadeIn([fadedIn] { *fadedIn = true; });
     });
-    co_await Engine::WaitUntil([fadedIn] { return *fadedIn; });
+    // The frame keeps the flag alive while it waits; the wait's condition holds no owner of its own,
+    // as a condition object with an owner inside an awaited expression is released twice by the compiler.
+    co_await Engine::WaitUntil([flag = fadedIn.get()] { return *flag; });
 }
 
 Engine::Routine GuideTutorialScript::LastTutorialAction() {

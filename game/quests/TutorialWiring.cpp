@@ -84,12 +84,20 @@ void MarkGrowthBuyButton(GrowthPopup& growth) {
     });
 }
 
+// Guide buttons of widgets a screen builds only when the player first opens it.
+void AddLazyButtons(KelvaranPopupManager& registry) {
+    GuideTutorialManager& tutorials = GuideTutorialManager::Instance();
+    tutorials.AddButtonFinder("BTN_TRAIT_0", DirectionType::Left, [growth = registry.growthPopup]() -> Engine::Button* {
+        const GrowthPopup* popup = growth.Get();
+        return popup && !popup->traitNodeButtons.empty() ? popup->traitNodeButtons.front().Get() : nullptr;
+    });
+}
+
 void MarkPopups(KelvaranPopupManager& registry) {
     if (GrowthPopup* growth = registry.growthPopup.Get()) {
         Engine::GameObject& root = growth->gameObject();
         MarkGrowthBuyButton(*growth);
         Mark(FindNamed(root, "TraitTabButton"), "BTN_TRAIT_TAB", DirectionType::Up);
-        Mark(FindNamed(root, "TraitEntry0"), "BTN_TRAIT_0", DirectionType::Left);
         Mark(FindNamed(root, "TraitUpgradeButton"), "BTN_TRAIT_UPGRADE", DirectionType::Down);
     }
     if (PropertyPopup* property = registry.propertyPopup.Get()) {
@@ -119,6 +127,7 @@ void TutorialWiring::Link(KelvaranPopupManager& registry) {
     MarkFooter();
     MarkHud();
     MarkPopups(registry);
+    AddLazyButtons(registry);
 }
 
 }  // namespace Kelvaran::Core
