@@ -417,7 +417,11 @@ Engine::Routine GuideTutorialScript::TrainingBattleAction() {
 }
 
 Engine::Routine GuideTutorialScript::LastTutorialAction() {
+    // The rewards of the tutorial before show under the overlay: the player's touches reach them
+    // while the step waits for them to be closed.
+    manager_.SetBlockerRaycast(false);
     co_await Engine::WaitUntil([] { return !RewardManager::HasInstance() || !RewardManager::Instance().rewardInfoPopup; });
+    manager_.SetBlockerRaycast(true);
     OpenIconsDrawer();
     manager_.TimeOn();
     if (SpireLifeGuidePopup* guide = Registered(&KelvaranPopupManager::spireLifeGuidePopup)) guide->RefreshAndUpdateNoti();
