@@ -19,6 +19,7 @@
 #include "game/data/SettingsPopupManager.h"
 #include "game/frame/CORE_CONFIG.h"
 #include "game/frame/GameManager.h"
+#include "game/gear/SoulWeaponManager.h"
 #include "game/holdings/GrowthPopup.h"
 #include "game/holdings/RewardIcon.h"
 #include "game/holdings/RewardManager.h"
@@ -133,6 +134,8 @@ void GuideTutorialManager::CheckAndShowGuideTutorial() {
             if (PopupPackagePopup* packages = registry.popupPackagePopup.Get()) packages->CheckAndShowGradePackageButton();
         if (ConditionalProductPopup* offers = registry.conditionalProductPopup.Get()) offers->CheckAndShowConditionalProductButton("");
     }
+    // The soul-fire button shows from the last tutorial on.
+    if (SoulWeaponManager::HasInstance()) SoulWeaponManager::Instance().UpdateSoulFireText();
 }
 
 void GuideTutorialManager::StartGuideTutorial(const std::string& tutorialId) {

@@ -4,6 +4,7 @@
 #include "engine/TouchJoystick.h"
 #include "game/combat/KelvaranPlayerBrain.h"
 #include "game/combat/KelvaranPlayerManager.h"
+#include "game/gear/SoulWeaponManager.h"
 #include "game/holdings/GrowthPopup.h"
 #include "game/holdings/KelvaranGrowthManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
@@ -66,6 +67,8 @@ protected:
         if (Tappable(confirm)) Tap(confirm);
         return true;
     }
+
+    static bool SoulFireButtonShown() { return Shown(SoulWeaponManager::Instance().soulFireButtonWrapperObj); }
 
     // The rewards popup's close button while it shows.
     static Engine::GameObject* RewardsCloseButton() {
@@ -207,6 +210,7 @@ TEST_F(GuidedTutorial, ANewPlayerPlaysEveryTutorialAsTheGuideQuestsOpenThem) {
         if (tutorials.currentBasicTutorialIdx != counted) {
             counted = tutorials.currentBasicTutorialIdx;
             CheckFooterLocks(seenLocked, seenOpen);
+            EXPECT_FALSE(SoulFireButtonShown()) << "after " << counted << " tutorials";
         }
         const std::string before = StepId() + "/" + std::to_string(tutorials.currentBasicTutorialIdx) + "/" +
                                    std::to_string(guide.guideQuestProgress);
@@ -240,6 +244,13 @@ TEST_F(GuidedTutorial, ANewPlayerPlaysEveryTutorialAsTheGuideQuestsOpenThem) {
     EXPECT_FALSE(tutorials.isTutorialIng());
     EXPECT_GT(Engine::Time::timeScale(), 0.0f) << "the game runs on once the tutorials are over";
     EXPECT_TRUE(InterfaceShown(InterfaceWrapperType::FooterMain));
+    // The next claim shows the banner again, which finds no tutorial left and opens soul weapons.
+    ConfirmRewards();
+    CloseEveryScreen();
+    ReachGuideGoal();
+    ASSERT_TRUE(Tap(*guide.banner.bannerObj));
+    EXPECT_TRUE(SoulFireButtonShown()) << "the last tutorial opens soul weapons";
+    EXPECT_FALSE(tutorials.isTutorialIng());
     CheckFooterLocks(seenLocked, seenOpen);
     const std::set<XPopupType> gated = {XPopupType::Property, XPopupType::Character, XPopupType::Mission, XPopupType::Shop};
     EXPECT_EQ(seenLocked, gated) << "each gated footer button is seen locked before its tutorial";
