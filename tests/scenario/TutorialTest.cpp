@@ -219,19 +219,19 @@ TEST_F(GuidedTutorial, ANewPlayerPlaysEveryTutorialAsTheGuideQuestsOpenThem) {
             Steer({walking ? (idle % 2 == 0 ? 1.0f : -1.0f) : 0.0f, 0.0f});
             if (!TakeStep()) Play(walking ? 0.5 : 0.2);
         } else if (Steer({0.0f, 0.0f}); !PlayUntil([] { return Tutorials().isTutorialIng(); }, 1.0)) {
-            while (ConfirmUnlock()) Play(0.5);
+            for (int i = 0; i < 20 && ConfirmUnlock(); ++i) Play(0.5);
             ConfirmRewards();
             CloseEveryScreen();
             if (!guide.isCleared) ReachGuideGoal();
             ASSERT_TRUE(guide.isCleared) << guide.currentGuideQuestId << " not reached";
-            ASSERT_TRUE(Tap(*guide.banner.bannerObj)) << "the banner cannot be tapped at " << guide.currentGuideQuestId << " after "
-                << tutorials.currentBasicTutorialIdx << " tutorials; shown " << Shown(guide.banner.bannerObj)
-                << ", the guide-quest HUD " << InterfaceShown(InterfaceWrapperType::GuideQuest) << ", open screens "
-                << [] {
-                       std::string names;
-                       for (IStackableUI* ui : UIManager::Instance().uiStack()) names += std::string(typeid(*ui).name()) + " ";
-                       return names;
-                   }();
+            const Reward reward = guide.currentGuideQuest.reward;
+            const mpz_class diamonds = KelvaranPropertyManager::Instance().GetMonetary(MonetaryType::Diamond);
+            ASSERT_TRUE(Tap(*guide.banner.bannerObj))
+                << "the banner cannot be tapped at " << guide.currentGuideQuestId << " after " << tutorials.currentBasicTutorialIdx
+                << " tutorials, with " << UIManager::Instance().uiStack().size() << " screens open";
+            if (reward.rewardType == RewardType::Diamond)
+                EXPECT_EQ(KelvaranPropertyManager::Instance().GetMonetary(MonetaryType::Diamond), diamonds + reward.rewardCount)
+                    << guide.currentGuideQuestId << " before it did not pay its diamonds";
             Play(0.5);
         }
         const std::string after = StepId() + "/" + std::to_string(tutorials.currentBasicTutorialIdx) + "/" +
