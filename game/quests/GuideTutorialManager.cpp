@@ -285,14 +285,12 @@ void GuideTutorialManager::AddButtonFinder(const std::string& buttonId, Directio
 }
 
 const GuideButtonInfo* GuideTutorialManager::FindButton(const std::string& buttonId) {
+    // A finder is asked each time: what it points at can change with the screen (the dock of the
+    // skill being equipped, a list rebuilt), and a kept button would then be the wrong one.
+    if (auto finder = buttonFinders_.find(buttonId); finder != buttonFinders_.end())
+        if (Engine::Button* button = finder->second.second()) AddButton(buttonId, button, finder->second.first);
     auto it = guideButtons_.find(buttonId);
-    if (it != guideButtons_.end() && it->second.button) return &it->second;
-    auto finder = buttonFinders_.find(buttonId);
-    if (finder == buttonFinders_.end()) return it == guideButtons_.end() ? nullptr : &it->second;
-    // A rebuilt screen leaves the kept handle dead: the finder is asked again.
-    if (Engine::Button* button = finder->second.second()) AddButton(buttonId, button, finder->second.first);
-    it = guideButtons_.find(buttonId);
-    return it == guideButtons_.end() || !it->second.button ? nullptr : &it->second;
+    return it == guideButtons_.end() ? nullptr : &it->second;
 }
 
 // ---- dialogue ----

@@ -77,12 +77,12 @@ public:
 
     // The guide-button table; a later button with the same identifier replaces the earlier.
     void AddButton(const std::string& buttonId, Engine::Button* button, DirectionType direction);
-    // Finds the widget of a guide button that exists only once its screen is built (a list row,
-    // a cell made on first opening): asked when a step points at the button and the table has no
-    // live one, so no screen is built before the player opens it.
+    // Finds the widget of a guide button that exists or shows only once its screen is open (a
+    // list cell, a slot of the dock in equip mode): asked each time a step points at the button,
+    // so no screen is built before the player opens it.
     using ButtonFinder = std::function<Engine::Button*()>;
     void AddButtonFinder(const std::string& buttonId, DirectionType direction, ButtonFinder finder);
-    // The table's live button of that identifier, else what its finder finds now (then kept).
+    // What the identifier's finder finds now (then kept in the table), else the table's button.
     const GuideButtonInfo* FindButton(const std::string& buttonId);
 
     void ShowDialogue(DialogueSpeakerType speaker, const std::string& dialogueId);

@@ -13,6 +13,7 @@
 #include "game/heroes/KelvaranSkillDockManager.h"
 #include "game/heroes/KelvaranSynergyManager.h"
 #include "game/heroes/SkillDockEntry.h"
+#include "game/heroes/SynergyDetailPopup.h"
 #include "game/holdings/GrowthEntry.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/GrowthPopup.h"
@@ -151,6 +152,9 @@ void AddLazyButtons(KelvaranPopupManager& registry) {
             if (row->gameObject().activeSelf())
                 if (Engine::Button* icon = ButtonOf(FindNamed(row->gameObject(), "SynergyIcon"))) return icon;
         return nullptr;
+    });
+    tutorials.AddButtonFinder("BTN_SYNERGY_CLOSE", DirectionType::Up, [synergy = registry.synergyDetailPopup] {
+        return synergy && synergy->isOpen() ? ButtonOf(FindNamed(synergy->gameObject(), "CloseButton")) : nullptr;
     });
     const Engine::Handle<CharacterSelectPopup> roster = registry.characterSelectPopup;
     tutorials.AddButtonFinder("BTN_HERO_CELL", DirectionType::Left, [roster] { return roster ? FirstHeroCell(*roster) : nullptr; });

@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 
 #include "VeteranScenario.h"
@@ -5,12 +6,15 @@
 #include "game/combat/KelvaranPlayerBrain.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/gear/SoulWeaponManager.h"
+#include "game/heroes/KelvaranSkillDockManager.h"
+#include "game/heroes/SynergyDetailPopup.h"
 #include "game/holdings/GrowthPopup.h"
 #include "game/holdings/KelvaranGrowthManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/quests/GuideQuestManager.h"
 #include "game/quests/GuideTutorialOverlay.h"
 #include "game/shop/UnlockPopup.h"
+#include "game/stage/BattleManager.h"
 #include "game/stage/DungeonManager.h"
 #include "game/ui/XPopupButton.h"
 #include "game/ui/XPopupButtonLock.h"
@@ -69,6 +73,26 @@ protected:
     }
 
     static bool SoulFireButtonShown() { return Shown(SoulWeaponManager::Instance().soulFireButtonWrapperObj); }
+
+    // What the player's taps did in the tutorial just finished, by the count it brought.
+    static void CheckWhatWasTaught(int32_t finished) {
+        const KelvaranSkillDockManager& dock = KelvaranSkillDockManager::Instance();
+        const KelvaranPropertyManager& holdings = KelvaranPropertyManager::Instance();
+        const struct {
+            int32_t finished;
+            const char* what;
+            std::function<bool()> done;
+        } kTaught[] = {
+            {5, "basic skill 1 in the dock", [&] { return dock.IsSkillEquipped(SkillType::BasicSkill, 1); }},
+            {6, "active skill 9 in the dock", [&] { return dock.IsSkillEquipped(SkillType::ActiveSkill, 9); }},
+            {7, "auto move and auto skill on", [] { return BattleManager::Instance().isAutoMoveOn && BattleManager::Instance().isAutoSkillOn; }},
+            {8, "the synergy detail closed", [] { return !KelvaranPopupManager::Instance().synergyDetailPopup->isOpen(); }},
+            {10, "weapon 1 worn", [&] { return holdings.equippedWeapon == 1; }},
+            {11, "armour 1 worn", [&] { return holdings.equippedArmor == 1; }},
+        };
+        for (const auto& taught : kTaught)
+            if (taught.finished == finished) EXPECT_TRUE(taught.done()) << taught.what << " after " << finished << " tutorials";
+    }
 
     // The rewards popup's close button while it shows.
     static Engine::GameObject* RewardsCloseButton() {
@@ -211,6 +235,7 @@ TEST_F(GuidedTutorial, ANewPlayerPlaysEveryTutorialAsTheGuideQuestsOpenThem) {
             counted = tutorials.currentBasicTutorialIdx;
             CheckFooterLocks(seenLocked, seenOpen);
             EXPECT_FALSE(SoulFireButtonShown()) << "after " << counted << " tutorials";
+            CheckWhatWasTaught(counted);
         }
         const std::string before = StepId() + "/" + std::to_string(tutorials.currentBasicTutorialIdx) + "/" +
                                    std::to_string(guide.guideQuestProgress);
