@@ -2,9 +2,12 @@
 
 #include <vector>
 
+#include "engine/Animator.h"
+#include "engine/AnimatorController.h"
 #include "engine/FollowCamera2D.h"
 #include "game/shop/ConditionalProductInfo.h"
 #include "game/stage/CameraFocusBehaviour.h"
+#include "game/stage/DevEmotionBubble.h"
 #include "game/stage/DialogueBehaviour.h"
 
 using namespace Kelvaran::Core;
@@ -123,6 +126,57 @@ TEST_F(ScenarioTracks, ACameraClipWithOnlyItsSecondTargetFollowsThatOne) {
     EXPECT_EQ(camera.transform().position(), (Engine::Vector2{4.0f, 2.0f}));
     EXPECT_FLOAT_EQ(camera.horizontalFollowSmoothness, 0.4f);
     EXPECT_FLOAT_EQ(camera.verticalFollowSmoothness, 0.4f);
+}
+
+// A flag clip sets its flag at its start and, with autoToggle, the opposite at its end; a clip
+// naming a state plays it; either way the animator runs at the clip's speed afterwards.
+TEST_F(ScenarioTracks, AnAnimationClipSetsItsFlagAndTogglesItBackAtItsEnd) {
+    Engine::AnimatorControllerDefinition definition;
+    definition.name = "Speaker";
+    definition.parameters = {{"Run", Engine::AnimatorParameterType::Bool}};
+    definition.defaultState = "Idle";
+    definition.states = {{"Idle", "Idle", 1.0f, true, {}, {}}, {"Talk", "Talk", 1.0f, true, {}, {}}};
+    auto built = Engine::AnimatorController::Build(definition);
+    ASSERT_TRUE(built.problems.empty());
+    Engine::Animator& animator = speaker.gameObject().AddComponent<Engine::Animator>();
+    animator.SetController(built.controller);
+    Load(R"([{"name": "Body", "type": "AnimationClipTrack", "clips": [
+        {"start": 0.0, "duration": 1.0, "clipType": "Run", "value": true, "autoToggle": true, "animationSpeed": 1.5},
+        {"start": 1.5, "duration": 1.0, "clip": "Talk"},
+        {"start": 3.0, "duration": 1.0, "clipType": "Run", "value": true}]}])");
+    director.SetBinding(Root(0), &animator);
+    director.Play();
+    EXPECT_TRUE(animator.GetBool("Run"));
+    EXPECT_FLOAT_EQ(animator.speed(), 1.5f);
+    PlaySeconds(1.2);
+    EXPECT_FALSE(animator.GetBool("Run")) << "autoToggle sets the flag back";
+    PlaySeconds(0.6);
+    EXPECT_TRUE(animator.IsInState("Talk"));
+    EXPECT_FLOAT_EQ(animator.speed(), 1.0f);
+    PlaySeconds(2.0);
+    EXPECT_TRUE(animator.GetBool("Run")) << "without autoToggle the flag stays";
+}
+
+// Both bubbles sit over their target; the developers' one reads its icons from the resource file
+// of its type (an unknown type names the bare prefix).
+TEST_F(ScenarioTracks, TheDevelopersBubbleReadsTheIconSetOfItsTypeFromItsFile) {
+    EXPECT_EQ(DevEmotionBubble::ResourcePath(EmotionBubbleType::Exclamation), "Kelvaran/Assets/SpriteLibraries/EmotionBubbleIcon_000");
+    EXPECT_EQ(DevEmotionBubble::ResourcePath(EmotionBubbleType::Amused), "Kelvaran/Assets/SpriteLibraries/EmotionBubbleIcon_002");
+    EXPECT_EQ(DevEmotionBubble::ResourcePath(static_cast<EmotionBubbleType>(7)), "Kelvaran/Assets/SpriteLibraries/EmotionBubbleIcon_");
+    Engine::GameObject& object = runtime.activeScene().CreateGameObject("DevBubble");
+    DevEmotionBubble& dev = object.AddComponent<DevEmotionBubble>();
+    Engine::SpriteLibrary& library = object.AddComponent<Engine::SpriteLibrary>();
+    dev.spriteLibrary = &library;
+    object.SetActive(false);
+    EmotionBubble& base = dev;
+    base.PlayEmotionBubble(EmotionBubbleType::Question, &speaker);
+    EXPECT_TRUE(object.activeSelf());
+    EXPECT_EQ(object.transform().parent(), &speaker);
+    EXPECT_EQ(object.transform().localPosition, EmotionBubble::kOffset);
+    ASSERT_NE(library.spriteLibraryAsset(), nullptr);
+    EXPECT_EQ(library.spriteLibraryAsset()->name(), "EmotionBubbleIcon_001");
+    base.DisableObject();
+    EXPECT_FALSE(object.activeSelf());
 }
 
 TEST(ScenarioTimelineText, ABrokenTrackOrClipIsNamedInTheError) {
