@@ -182,13 +182,13 @@ bool ConditionalProductManager::StartConditionProductScenario(int32_t scenarioNu
     SetShown(conditionalProductViewObj, true);
     if (KelvaranPopupManager::HasInstance())
         if (ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get()) shop->ChangeToShopSoundMode();
-    Engine::GameObject* scenario = ScenarioObject(scenarioNumber);
-    if (scenario && services.startScenario) {
+    if (services.startScenario) {
+        Engine::GameObject* scenario = ScenarioObject(scenarioNumber);
         SwitchCameras(true);
-        scenario->SetActive(true);
+        if (scenario) scenario->SetActive(true);
         SetShown(skipButton, true);
         if (services.startScenario(scenarioNumber)) return true;
-        scenario->SetActive(false);
+        if (scenario) scenario->SetActive(false);
         SetShown(skipButton, false);
         SwitchCameras(false);
     }
@@ -239,10 +239,8 @@ void ConditionalProductManager::OnClickVisitLaterButton() {
 void ConditionalProductManager::QuitConditionProductScenario() {
     if (!isScenarioPlaying) return;
     isScenarioPlaying = false;
-    if (Engine::GameObject* scenario = ScenarioObject(_scenarioNumber); scenario && scenario->activeSelf()) {
-        scenario->SetActive(false);
-        SwitchCameras(false);
-    }
+    if (Engine::GameObject* scenario = ScenarioObject(_scenarioNumber)) scenario->SetActive(false);
+    SwitchCameras(false);
     SetShown(conditionalProductViewObj, false);
     if (KelvaranAudioManager::HasInstance()) KelvaranAudioManager::Instance().StartCloseShopRoutine();
     SetShown(dialogueHolder, false);
@@ -368,8 +366,7 @@ void ConditionalProductManager::HandlePurchase(bool withGems) {
     ApplyParameterLadder(choiceValue);
     selection->Hide();
     SyncAndUpload();
-    const Engine::GameObject* scenario = ScenarioObject(_scenarioNumber);
-    if (services.chooseEnding && scenario && scenario->activeSelf())
+    if (services.chooseEnding)
         services.chooseEnding(k + 1);
     else
         QuitShowingBoughtRewards();

@@ -47,9 +47,9 @@ void CPScenarioController::StartScenario() {
     }
 }
 
-void CPScenarioController::ChooseEnding(int32_t ending) {
+bool CPScenarioController::ChooseEnding(int32_t ending) {
     Engine::TimelinePlayer* director = DirectorWithTimeline();
-    if (!director) return;
+    if (!director) return false;
     const auto& roots = director->asset->rootTracks();
     const std::string endingName = fmt::format("Ending{}", ending);
     const Engine::TimelineTrack* endingTrack = nullptr;
@@ -77,7 +77,7 @@ void CPScenarioController::ChooseEnding(int32_t ending) {
     }
     if (clips.empty()) {
         KelvaranTools::LogError("Empty Clips!");
-        return;
+        return false;
     }
     const Engine::TimelineClip* earliest = clips.front();
     for (const Engine::TimelineClip* clip : clips)
@@ -91,6 +91,7 @@ void CPScenarioController::ChooseEnding(int32_t ending) {
             if (CPScenarioController* controller = self.Get()) controller->EndScenario();
         });
     }
+    return true;
 }
 
 void CPScenarioController::EndScenario() {

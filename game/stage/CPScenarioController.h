@@ -22,8 +22,8 @@ public:
     // Every track unmuted, then the timeline plays from where it stands.
     void StartScenario();
     // Mutes the other endings, plays ending n from its earliest clip and offers the skip-to-end
-    // button.
-    void ChooseEnding(int32_t ending);
+    // button; false (logged) when the timeline has no clip of that ending.
+    bool ChooseEnding(int32_t ending);
     // The skip-to-end button: the scenario closes and shows what was bought.
     void EndScenario();
     // A dialogue clip that closes the box.

@@ -180,8 +180,12 @@ void ScenarioWiring::Link() {
         controller->StartScenario();
         return true;
     };
+    // An ending the timeline cannot play, or a scenario shown without its timeline, closes the
+    // scene at once with what was bought, so the offer never stays on screen.
     s.chooseEnding = [](int32_t ending) {
-        if (CPScenarioController* controller = CurrentController()) controller->ChooseEnding(ending);
+        CPScenarioController* controller = CurrentController();
+        const bool playing = controller && controller->gameObject().activeInHierarchy();
+        if (!playing || !controller->ChooseEnding(ending)) ConditionalProductManager::Instance().QuitShowingBoughtRewards();
     };
     s.skipScenario = [] {
         CPScenarioController* controller = CurrentController();

@@ -1,5 +1,6 @@
 #include "OfferScenario.h"
 
+#include "engine/AudioBackend.h"
 #include "engine/TimelinePlayer.h"
 #include "engine/Transform.h"
 #include "engine/Typewriter.h"
@@ -51,8 +52,10 @@ TEST_F(OfferScenarios, AnOfferPlaysItsSceneTheBoughtEndingAndHandsBackTheBattle)
     Play(6.0);
     EXPECT_EQ(Typewriter().fullText(), Line("CP_001_START_01"));
     EXPECT_LT(Director().time(), 2.5);
+    const int endSounds = Engine::AudioBackend::Current().log().Count("UI_020");
     TapTheDialogue();
     EXPECT_FALSE(HandShown());
+    EXPECT_EQ(Engine::AudioBackend::Current().log().Count("UI_020"), endSounds + 1) << "the line's end sound";
 
     // The hero answers, with the hero's name and picture.
     WaitForTheLine("CP_001_START_04");

@@ -64,13 +64,13 @@ TEST_F(ScenarioEndings, AnEndingWithoutClipsOrOfAnotherCaseMovesNothing) {
         log.Clear();
         Load("[" + Track("A", 0) + "," + Track("B", 1) + "," + ending + "]");
         director.SetTime(5.0);
-        controller.ChooseEnding(2);
+        EXPECT_FALSE(controller.ChooseEnding(2));
         EXPECT_TRUE(log.Contains("Empty Clips!"));
         EXPECT_DOUBLE_EQ(director.time(), 5.0);
         EXPECT_FALSE(skip.gameObject().activeSelf());
     }
     Load("[" + Track("A", 0) + "," + Track("B", 1) + "," + Track("Ending2", 30) + "]");
-    controller.ChooseEnding(2);
+    EXPECT_TRUE(controller.ChooseEnding(2));
     EXPECT_TRUE(skip.gameObject().activeSelf());
 }
 
