@@ -16,6 +16,8 @@
 #include "game/shop/ConditionalProductPopup.h"
 #include "game/shop/PurchaseManager.h"
 #include "game/shop/ShopPopup.h"
+#include "game/stage/CameraManager.h"
+#include "game/stage/CineCameraManager.h"
 #include "game/tools/DataEvent.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/ui/KelvaranAudioManager.h"
@@ -31,6 +33,26 @@ void PlayUi(int sound) {
 ConditionalProductPopup* OfferList() {
     return KelvaranPopupManager::HasInstance() ? KelvaranPopupManager::Instance().conditionalProductPopup.Get() : nullptr;
 }
+// While a scenario plays the scenario camera shows it and the UI camera draws only the UI layer.
+void SwitchToScenarioCameras(bool scenario) {
+    if (CameraManager::HasInstance()) {
+        CameraManager& cameras = CameraManager::Instance();
+        if (scenario) {
+            cameras.EnableUICameraCineMode();
+            cameras.DisableMainCamera();
+        } else {
+            cameras.EnableMainCamera();
+            cameras.DisableUICameraCineMode();
+        }
+    }
+    if (CineCameraManager::HasInstance()) {
+        if (scenario)
+            CineCameraManager::Instance().EnableCineCamera();
+        else
+            CineCameraManager::Instance().DisableCineCamera();
+    }
+}
+
 void SetShown(const Engine::Handle<Engine::GameObject>& handle, bool shown) {
     if (Engine::GameObject* object = handle.Get()) object->SetActive(shown);
 }
@@ -174,6 +196,7 @@ bool ConditionalProductManager::StartConditionProductScenario(int32_t scenarioNu
     SetShown(conditionalProductViewObj, true);
     if (KelvaranPopupManager::HasInstance())
         if (ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get()) shop->ChangeToShopSoundMode();
+    SwitchToScenarioCameras(true);
     if (services.startScenario && services.startScenario(scenarioNumber)) return true;
     // No timeline plays this scenario: the offer goes to its selection at once.
     OpenCPPopup(scenarioNumber);
@@ -206,6 +229,7 @@ void ConditionalProductManager::QuitConditionProductScenario() {
     if (!isScenarioPlaying) return;
     isScenarioPlaying = false;
     SetShown(conditionalProductViewObj, false);
+    SwitchToScenarioCameras(false);
     CloseCPPopup();
     if (KelvaranAudioManager::HasInstance()) KelvaranAudioManager::Instance().StartCloseShopRoutine();
     _scenarioNumber = 0;

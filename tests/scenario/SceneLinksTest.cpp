@@ -20,8 +20,6 @@ const std::map<std::string, std::string>& AllowedAbsences() {
 // commit that builds and connects its neighbour.
 const std::set<std::string>& StillToBuild() {
     static const std::set<std::string> pending = {
-        // The flying reward icons (the battlefield issue, 17).
-        "CombatLinks.flyKillRewardIcon",
         // The offer scenarios' timeline controller (issue 17); until it lands an offer goes
         // straight to its selection and ends once a choice is bought.
         "ConditionalProductManager.services.startScenario",
