@@ -17,6 +17,7 @@
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/KelvaranSpecManager.h"
 #include "game/holdings/PropertyPopup.h"
+#include "game/ui/ArrivalBounce.h"
 #include "game/live/DailyRewardPopup.h"
 #include "game/live/MailPopupManager.h"
 #include "game/live/UrgentNoticePopup.h"
@@ -186,6 +187,7 @@ void FrameWiring::LinkHud(const Hud& hud) {
         Engine::Text* text = holdings.mainMonetaryTextWidgets[i].Get();
         if (!text) continue;
         holdings.mainMonetaryRectTransforms[i] = &Engine::RectTransform::Of(text->gameObject());
+        holdings.mainMonetaryAnims[i] = &AddArrivalBounce(text->gameObject());
         if (!holdings.mainMonetaryTexts[i].empty()) text->text = holdings.mainMonetaryTexts[i];
     }
     if (ServerManager::HasInstance())

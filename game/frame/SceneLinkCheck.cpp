@@ -37,6 +37,9 @@
 #include "game/shop/SummonManager.h"
 #include "game/stage/BattleManager.h"
 #include "game/stage/BuffItem.h"
+#include "game/stage/CameraManager.h"
+#include "game/stage/CineCameraManager.h"
+#include "game/stage/DealingStatusManager.h"
 #include "game/stage/DungeonManager.h"
 #include "game/stage/KelvaranLevelManager.h"
 #include "game/tools/LinkCheck.h"
@@ -153,6 +156,12 @@ void CheckCombat(Collector& c) {
     c.AddManager<KelvaranPlayerBrain>("KelvaranPlayerBrain", [&](KelvaranPlayerBrain& m) { c.Add(m.controls, "KelvaranPlayerBrain.controls"); });
     c.AddManager<KelvaranLevelManager>("KelvaranLevelManager", [&](KelvaranLevelManager& m) { c.Add(m.links(), "KelvaranLevelManager.links"); });
     c.AddManager<BattleManager>("BattleManager", [&](BattleManager& m) { c.Add(m.services(), "BattleManager.services"); });
+    c.AddManager<CameraManager>("CameraManager", [&](CameraManager& m) { c.Add(m, "CameraManager"); });
+    c.AddManager<CineCameraManager>("CineCameraManager", [&](CineCameraManager& m) { c.Add(m, "CineCameraManager"); });
+    c.AddManager<DealingStatusManager>("DealingStatusManager", [&](DealingStatusManager& m) {
+        c.Add(m, "DealingStatusManager");
+        c.Add(m.services, "DealingStatusManager.services");
+    });
 }
 
 void CheckShop(Collector& c) {

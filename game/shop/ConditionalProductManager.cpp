@@ -17,6 +17,7 @@
 #include "game/shop/PurchaseManager.h"
 #include "game/shop/ShopPopup.h"
 #include "game/stage/CameraManager.h"
+#include "game/stage/CineCameraManager.h"
 #include "game/stage/DialogueBehaviour.h"
 #include "game/stage/EmotionBubble.h"
 #include "game/tools/KelvaranToolsLocalization.h"
@@ -35,6 +36,26 @@ void PlayUi(int sound) {
 ConditionalProductPopup* OfferList() {
     return KelvaranPopupManager::HasInstance() ? KelvaranPopupManager::Instance().conditionalProductPopup.Get() : nullptr;
 }
+// While a scenario plays the scenario camera shows it and the UI camera draws only the UI layer.
+void SwitchToScenarioCameras(bool scenario) {
+    if (CameraManager::HasInstance()) {
+        CameraManager& cameras = CameraManager::Instance();
+        if (scenario) {
+            cameras.EnableUICameraCineMode();
+            cameras.DisableMainCamera();
+        } else {
+            cameras.EnableMainCamera();
+            cameras.DisableUICameraCineMode();
+        }
+    }
+    if (CineCameraManager::HasInstance()) {
+        if (scenario)
+            CineCameraManager::Instance().EnableCineCamera();
+        else
+            CineCameraManager::Instance().DisableCineCamera();
+    }
+}
+
 void SetShown(const Engine::Handle<Engine::GameObject>& handle, bool shown) {
     if (Engine::GameObject* object = handle.Get()) object->SetActive(shown);
 }
@@ -184,13 +205,13 @@ bool ConditionalProductManager::StartConditionProductScenario(int32_t scenarioNu
         if (ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get()) shop->ChangeToShopSoundMode();
     if (services.startScenario) {
         Engine::GameObject* scenario = ScenarioObject(scenarioNumber);
-        SwitchCameras(true);
+        SwitchToScenarioCameras(true);
         if (scenario) scenario->SetActive(true);
         SetShown(skipButton, true);
         if (services.startScenario(scenarioNumber)) return true;
         if (scenario) scenario->SetActive(false);
         SetShown(skipButton, false);
-        SwitchCameras(false);
+        SwitchToScenarioCameras(false);
     }
     // No timeline plays this scenario: the offer goes to its selection at once.
     OpenCPPopup(scenarioNumber);
@@ -200,16 +221,6 @@ bool ConditionalProductManager::StartConditionProductScenario(int32_t scenarioNu
 Engine::GameObject* ConditionalProductManager::ScenarioObject(int32_t scenarioNumber) const {
     if (scenarioNumber < 1 || scenarioNumber > std::ssize(Scenarios)) return nullptr;
     return Scenarios[static_cast<size_t>(scenarioNumber - 1)].Get();
-}
-
-void ConditionalProductManager::SwitchCameras(bool toScenario) {
-    if (CameraManager::HasInstance()) {
-        if (toScenario)
-            CameraManager::Instance().DisableMainCamera();
-        else
-            CameraManager::Instance().EnableMainCamera();
-    }
-    SetShown(scenarioCameraObj, toScenario);
 }
 
 void ConditionalProductManager::OpenCPPopup(int32_t scenarioNumber) {
@@ -240,7 +251,7 @@ void ConditionalProductManager::QuitConditionProductScenario() {
     if (!isScenarioPlaying) return;
     isScenarioPlaying = false;
     if (Engine::GameObject* scenario = ScenarioObject(_scenarioNumber)) scenario->SetActive(false);
-    SwitchCameras(false);
+    SwitchToScenarioCameras(false);
     SetShown(conditionalProductViewObj, false);
     if (KelvaranAudioManager::HasInstance()) KelvaranAudioManager::Instance().StartCloseShopRoutine();
     SetShown(dialogueHolder, false);

@@ -53,7 +53,6 @@ public:
     // The scenarios' scene objects, scenario 1 first (inactive until played), and the camera that
     // films them in place of the battle camera.
     std::vector<Engine::Handle<Engine::GameObject>> Scenarios;
-    Engine::Handle<Engine::GameObject> scenarioCameraObj;
     // The dialogue box: a tap on it completes the typing, a second one lets the timeline go on.
     Engine::Handle<Engine::GameObject> dialogueHolder;
     Engine::Handle<Engine::Button> dialogueBoxButton;
@@ -178,7 +177,6 @@ private:
     void HandlePurchase(bool withGems);
     void ApplyParameterLadder(int32_t choiceValue);
     Engine::GameObject* ScenarioObject(int32_t scenarioNumber) const;
-    void SwitchCameras(bool toScenario);
     void SyncAndUpload() const;
 
     int32_t _scenarioNumber = 0;

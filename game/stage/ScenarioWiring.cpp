@@ -23,6 +23,7 @@
 #include "game/data/KelvaranAssetManager.h"
 #include "game/shop/ConditionalProductManager.h"
 #include "game/stage/CPScenarioController.h"
+#include "game/stage/CineCameraManager.h"
 #include "game/stage/EmotionBubble.h"
 #include "game/stage/ScenarioTimeline.h"
 #include "game/tools/KelvaranToolsLocalization.h"
@@ -37,7 +38,6 @@ using Engine::Vector2;
 
 constexpr Vector2 kScreen{1080, 1920};
 constexpr int kViewCanvasOrder = 45;  // over the HUD, under the popups (the selection, the rewards)
-constexpr float kScenarioCameraSize = 10.0f;
 constexpr const char* kSpeakerController = "SPEAKER_MysteriousMan";
 // The scenarios are staged away from the battlefield, which goes on behind them.
 constexpr Vector2 kStagePosition{0.0f, -200.0f};
@@ -147,12 +147,10 @@ void BuildDialogueBox(Engine::Transform& view, ConditionalProductManager& offers
 void ScenarioWiring::Build(Engine::Scene& scene, Engine::Transform& world, Engine::Transform& uiRoot) {
     ConditionalProductManager& offers = ConditionalProductManager::Instance();
 
-    Engine::GameObject& cameraObject = scene.CreateGameObject("ScenarioCamera", &world);
+    // The scenario camera is the cinematic camera the battle wiring made; it looks at the stage.
+    Engine::GameObject& cameraObject = CineCameraManager::Instance().mainCamera->gameObject();
     cameraObject.transform().localPosition = kStagePosition;
-    cameraObject.AddComponent<Engine::Camera>().orthographicSize = kScenarioCameraSize;
     Engine::FollowCamera2D& camera = cameraObject.AddComponent<Engine::FollowCamera2D>();
-    cameraObject.SetActive(false);
-    offers.scenarioCameraObj = &cameraObject;
     BuildScenarios(scene, world, camera);
 
     Engine::GameObject& bubble = scene.CreateGameObject("EmotionBubble", &world);

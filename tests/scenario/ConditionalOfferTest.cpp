@@ -1,8 +1,12 @@
 #include "OfferScenario.h"
 
+#include "engine/Camera.h"
+#include "engine/Layers.h"
 #include "game/frame/ItemType.h"
 #include "game/shop/ConditionalProductPopup.h"
 #include "game/shop/KelvaranGemManager.h"
+#include "game/stage/CameraManager.h"
+#include "game/stage/CineCameraManager.h"
 
 namespace Scenario {
 namespace {
@@ -32,6 +36,24 @@ TEST_F(ConditionalOffers, TheFreeChoiceOfAnOfferPaysItsDiamondsAndEndsTheScenari
     EXPECT_FALSE(Offers().isScenarioPlaying);
     EXPECT_FALSE(Selection().isShown());
     EXPECT_TRUE(RewardManager::Instance().rewardInfoPopup);
+}
+
+// While the offer scenario plays, the scenario camera shows it, the battle camera is off and the UI
+// camera draws only the UI layer; "later" gives the battle camera and the UI camera's layers back.
+TEST_F(ConditionalOffers, AnOfferScenarioPlaysThroughTheScenarioCameraAndGivesTheBattleCameraBack) {
+    ReachAnOffer();
+    CameraManager& cameras = CameraManager::Instance();
+    const uint32_t uiLayers = cameras.uiCameraOriginalCullingMask();
+    EXPECT_EQ(cameras.uiCamera->cullingMask, Engine::Layers::GetMask({"UI"}));
+    EXPECT_NE(uiLayers, Engine::Layers::GetMask({"UI"}));
+    EXPECT_FALSE(cameras.isMainCameraEnabled());
+    EXPECT_TRUE(CineCameraManager::Instance().isCineCameraEnabled());
+    SkipToTheSelection();
+    TapOn(Selection().laterButton.Get());
+    EXPECT_FALSE(Offers().isScenarioPlaying);
+    EXPECT_EQ(cameras.uiCamera->cullingMask, uiLayers);
+    EXPECT_TRUE(cameras.isMainCameraEnabled());
+    EXPECT_FALSE(CineCameraManager::Instance().isCineCameraEnabled());
 }
 
 TEST_F(ConditionalOffers, TheGemChoiceIsBoughtWithGemsAndMovesThePurchaseParameter) {

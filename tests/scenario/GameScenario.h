@@ -24,6 +24,7 @@
 #include "game/frame/GameConfiguration.h"
 #include "game/holdings/RewardManager.h"
 #include "game/quests/GuideTutorialManager.h"
+#include "game/ui/KelvaranPopupManager.h"
 #include "game/ui/UIManager.h"
 
 namespace Scenario {
@@ -124,6 +125,10 @@ protected:
     // The back key until nothing is open.
     void CloseEveryScreen() {
         for (int i = 0; i < 10 && !Kelvaran::Core::UIManager::Instance().uiStack().empty(); ++i) PressBack();
+    }
+    // A widget of the popups' canvas, by name, found even while hidden.
+    static Engine::GameObject& PopupWidget(const std::string& name) {
+        return Engine::UIDriver::Require(Kelvaran::Core::KelvaranPopupManager::Instance().gameObject(), name);
     }
     // What the game paid shows in the rewards popup over the screen; the player confirms it by its
     // button before tapping on. Nothing happens while no rewards popup shows.

@@ -20,8 +20,6 @@ const std::map<std::string, std::string>& AllowedAbsences() {
 // commit that builds and connects its neighbour.
 const std::set<std::string>& StillToBuild() {
     static const std::set<std::string> pending = {
-        // The flying reward icons (the battlefield issue, 17).
-        "CombatLinks.flyKillRewardIcon",
         // The routine event's prize list of the dark-cube summon (issue 21); until it lands the
         // pulls past the skill tiers pay the 12-hour gold pack.
         "SummonManager.services.routineEventPrizes",
