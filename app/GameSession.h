@@ -19,6 +19,8 @@ struct GameSessionOptions {
     uint64_t seed = 1;
     // The publisher service's base address; empty: a local responder says the game is open and current.
     std::string publisherAddress;
+    // The local backend's clock (its server time); empty: the system clock.
+    Platform::BackendClock backendClock;
 };
 
 // The whole game on one device: its settings, the local backend in the data folder, the sign-in

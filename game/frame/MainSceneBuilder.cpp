@@ -70,6 +70,7 @@
 #include "game/stage/TouchRegionManager.h"
 #include "game/gear/SoulWeaponManager.h"
 #include "game/live/EventPopup.h"
+#include "game/live/LiveWiring.h"
 #include "game/live/MailDetailPopup.h"
 #include "game/live/MonthlyPassManager.h"
 #include "game/live/MonthlyPassPurchasePopup.h"
@@ -492,6 +493,7 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
 
     root.SetActive(true);
     ScreenLinks::LinkAll(KelvaranPopupManager::Instance(), context.settingsStore);
+    LiveWiring::LinkAll(KelvaranPopupManager::Instance());
 }
 
 }  // namespace Kelvaran::Core

@@ -1,6 +1,9 @@
 #include "game/frame/SceneLinkCheck.h"
 
+#include "game/live/LiveServices.h"
+#include "game/live/MonthlyPassManager.h"
 #include "game/tools/LinkCheck.h"
+#include "game/ui/KelvaranPopupManager.h"
 #include "game/ui/UIManager.h"
 
 namespace Kelvaran::Core {
@@ -10,11 +13,29 @@ template <class Links>
 void Add(std::vector<std::string>& unset, const Links& links, std::string_view owner) {
     for (std::string& name : Kelvaran::Core::UnsetLinks(links, owner)) unset.push_back(std::move(name));
 }
+// A popup of the registry, when it holds one.
+template <class Popup>
+void AddPopup(std::vector<std::string>& unset, const Engine::Handle<Popup>& popup, std::string_view owner) {
+    if (const Popup* p = popup.Get()) Add(unset, *p, owner);
+}
 }  // namespace
 
 std::vector<std::string> SceneLinkCheck::UnsetLinks() {
     std::vector<std::string> unset;
     if (UIManager::HasInstance()) Add(unset, UIManager::Instance().services, "UIManager.services");
+    Add(unset, LiveServices::Current(), "LiveServices");
+    if (MonthlyPassManager::HasInstance()) Add(unset, MonthlyPassManager::Instance(), "MonthlyPassManager");
+    if (KelvaranPopupManager::HasInstance()) {
+        const KelvaranPopupManager& popups = KelvaranPopupManager::Instance();
+        AddPopup(unset, popups.eventPopup, "EventPopup");
+        AddPopup(unset, popups.supportEventPopup, "SupportEventPopup");
+        AddPopup(unset, popups.launchEventPopup, "LaunchEventPopup");
+        AddPopup(unset, popups.monthlyPassPurchasePopup, "MonthlyPassPurchasePopup");
+        AddPopup(unset, popups.mailPopupManager, "MailPopupManager");
+        AddPopup(unset, popups.mailDetailPopup, "MailDetailPopup");
+        AddPopup(unset, popups.urgentNoticePopup, "UrgentNoticePopup");
+        AddPopup(unset, popups.rankingPopup, "RankingPopup");
+    }
     return unset;
 }
 

@@ -10,6 +10,7 @@
 #include "game/frame/KstCalendar.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/RewardManager.h"
+#include "game/live/LiveServices.h"
 #include "game/live/RoutineEventManager.h"
 #include "game/quests/StoredTime.h"
 #include "game/shop/KelvaranGemManager.h"
@@ -22,7 +23,6 @@
 #include "game/tools/KelvaranToolsRemainingTime.h"
 #include "game/tools/NumberFormat.h"
 #include "game/ui/KelvaranAudioManager.h"
-#include "game/ui/NetworkCheckPopup.h"
 #include "game/ui/UIManager.h"
 
 namespace Kelvaran::Core {
@@ -117,10 +117,6 @@ void RoutineEventPopup::Initialization() {
             row->SetReward(Reward(RewardType::DarkCube, dailyRewardCounts[static_cast<size_t>(i)]));
 }
 
-std::string RoutineEventPopup::LastServerTime() const {
-    return myLastServerTime ? myLastServerTime() : std::string(KstCalendar::kInvalidTime);
-}
-
 mpz_class RoutineEventPopup::DarkCubesHeld() const {
     return KelvaranPropertyManager::Instance().GetMonetary(MonetaryType::DarkCube);
 }
@@ -130,19 +126,15 @@ bool RoutineEventPopup::IsHeroOwned() const {
 }
 
 void RoutineEventPopup::OnClickOpenPopup() {
-    if (!getServerTimeStrAsync) {
-        KelvaranTools::LogError("RoutineEventPopup: no server time source; the event stays closed");
-        return;
-    }
     UIManager::Instance().IsLoading(true, 0.75f);
     Engine::Handle<RoutineEventPopup> self(this);
-    getServerTimeStrAsync([self](bool success, const std::string& serverTime) {
+    Live::FetchServerTime([self](bool success, const std::string& serverTime) {
         RoutineEventPopup* popup = self.Get();
         if (!popup) return;
         UIManager::Instance().IsLoading(false, 0.75f);
         if (!success || serverTime == KstCalendar::kInvalidTime) {
             popup->ClosePopupWithNoSound();
-            if (popup->networkCheckPopup) popup->networkCheckPopup->ShowNetworkCheck({});
+            Live::ShowNetworkCheck();
             return;
         }
         if (!RoutineEventManager::IsEventInTime(serverTime)) {
@@ -200,7 +192,7 @@ bool RoutineEventPopup::CanGetDailyReward(const std::string& serverTimeStr) cons
 }
 
 void RoutineEventPopup::RefreshAndUpdateNoti() {
-    const std::string now = LastServerTime();
+    const std::string now = Live::LastServerTime();
     const RoutineEventManager& manager = RoutineEventManager::Instance();
     const bool on = RoutineEventManager::IsEventInTime(now) &&
                     (!manager.IsJoinedCurrentEvent() || CanGetDailyReward(now) || DarkCubesHeld() >= SummonPrice(1));
@@ -269,7 +261,7 @@ void RoutineEventPopup::UpdateSynergyBonus() {
 void RoutineEventPopup::UpdateGemText() { SetText(gemText, std::to_string(KelvaranGemManager::Instance().gem)); }
 
 void RoutineEventPopup::UpdateRemainingTimeText() {
-    const auto now = StoredTime::ReadKst(LastServerTime());
+    const auto now = StoredTime::ReadKst(Live::LastServerTime());
     if (!now) return;
     SetText(remainingTimeText, KelvaranTools::GetLocalizedRemainingTimeString(KstCalendar::GetNextMidnightDateTime(*now) - *now));
     if (const auto end = StoredTime::ReadKst(CORE_CONFIG::EVENT_END_TIME[static_cast<size_t>(EventType::RoutineEvent)]))
@@ -278,26 +270,21 @@ void RoutineEventPopup::UpdateRemainingTimeText() {
 
 void RoutineEventPopup::OnClickJoinButton() {
     RoutineEventManager::Instance().SetUserRoutineEventIdx(RoutineEventManager::CURRENT_ROUTINE_EVENT_IDX, true);
-    if (syncData) syncData();
-    if (uploadToServer) uploadToServer();
+    Live::SyncAndUpload();
     KelvaranAudioManager::Instance().PlayUiSound(CONFIRM_SOUND);
     OnClickOpenPopup();
 }
 
 void RoutineEventPopup::GetDailyRewards() {
     if (RoutineEventManager::Instance().dailyRewardReceivedIdx >= kDays - 1) return;
-    if (!getServerTimeStrAsync) {
-        KelvaranTools::LogError("RoutineEventPopup: no server time source; the daily reward is not paid");
-        return;
-    }
     UIManager::Instance().IsLoading(true, 0.0f);
     Engine::Handle<RoutineEventPopup> self(this);
-    getServerTimeStrAsync([self](bool success, const std::string& serverTime) {
+    Live::FetchServerTime([self](bool success, const std::string& serverTime) {
         RoutineEventPopup* popup = self.Get();
         if (!popup) return;
         UIManager::Instance().IsLoading(false, 0.0f);
         if (!success || serverTime == KstCalendar::kInvalidTime) {
-            if (popup->networkCheckPopup) popup->networkCheckPopup->ShowNetworkCheck({});
+            Live::ShowNetworkCheck();
             return;
         }
         // Tested again on the fresh time: a board drawn before midnight, after the event's end or
@@ -339,7 +326,7 @@ std::vector<Reward> RoutineEventPopup::DrawSummonRewards(int32_t countBefore, in
 
 void RoutineEventPopup::OnClickDarkCubeSummonButton(int32_t countType) {
     // The summon belongs to the event: none outside its window, even from a board left open.
-    if (!RoutineEventManager::IsEventInTime(LastServerTime())) return;
+    if (!RoutineEventManager::IsEventInTime(Live::LastServerTime())) return;
     if (!payForSummon || !drawDarkCubeReward) {
         KelvaranTools::LogError("RoutineEventPopup: no summon payment or draw; nothing is summoned");
         return;
@@ -354,9 +341,7 @@ void RoutineEventPopup::OnClickDarkCubeSummonButton(int32_t countType) {
     RewardManager::Instance().ShowRewardsPopup(rewards, true);
     // One upload after a series of summons.
     CancelInvoke("ServerSync");
-    Invoke("ServerSync", kUploadDelaySeconds, [this] {
-        if (uploadToServer) uploadToServer();
-    });
+    Invoke("ServerSync", kUploadDelaySeconds, [] { Live::Upload(); });
     UpdateSummonCountGauge();
     UpdateDarkCubeStatusAmountText();
 }

@@ -22,8 +22,6 @@
 
 namespace Kelvaran::Core {
 
-class NetworkCheckPopup;
-
 // The dark-cube event screen: the join cover, then the event hero and the player's bonuses, the
 // dark cubes held and the three summons with the prize of every 200th pull, the seven-day daily
 // dark-cube reward, the times left today and in the event, and the event's gem shop products. It
@@ -63,11 +61,6 @@ public:
     // The scroll position of the board (0 the daily reward, 1 the top).
     float scrollPosition = 1.0f;
 
-    NetworkCheckPopup* networkCheckPopup = nullptr;
-    ServerTimeFetch getServerTimeStrAsync;
-    std::function<std::string()> myLastServerTime;  // ServerManager.myLastServerTime
-    std::function<void()> syncData;                  // SaveAndLoadManager.SyncData
-    std::function<void()> uploadToServer;            // SaveAndLoadManager.UploadToServer
     // The hub's badge of the event (EventPopup.SetEventNotification(RoutineEvent, on)).
     std::function<void(bool on)> onNotificationChanged;
     // SummonManager.PayForSummon(DarkCube, countType, 0): spends the price or refuses with its own
@@ -115,7 +108,6 @@ private:
     void Initialization();
     mpz_class DarkCubesHeld() const;
     bool IsHeroOwned() const;
-    std::string LastServerTime() const;
 };
 
 }  // namespace Kelvaran::Core

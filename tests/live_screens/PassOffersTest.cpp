@@ -48,8 +48,6 @@ TEST_F(PassOffersTest, MonthlyPassOfferShowsBothProductsAndThePassHero) {
 // A pass bought after its 28 days ran out lands in the new cycle instead of being wiped by it.
 TEST_F(PassOffersTest, MonthlyPassSaleStartsTheDueCycleBeforeSelling) {
     MonthlyPassPurchasePopup& popup = MonthlyPassPurchasePopup::Build(canvas->transform());
-    popup.getServerTimeStrAsync = serverTime.Link();
-    popup.networkCheckPopup = networkCheck;
     popup.purchaseByGem = PurchaseLink();
     MonthlyPassManager& pass = MonthlyPassManager::Instance();
     pass.isHeroOwned = [](int32_t) { return false; };

@@ -21,11 +21,7 @@ struct RoutineEventTest : LiveScreensScene {
 
     RoutineEventTest() {
         popup = &RoutineEventPopup::Build(canvas->transform());
-        popup->networkCheckPopup = networkCheck;
-        popup->getServerTimeStrAsync = serverTime.Link();
-        popup->myLastServerTime = [this] { return lastServerTime; };
-        popup->syncData = [this] { ++syncs; };
-        popup->uploadToServer = [this] { ++uploads; };
+        LiveServices::Current().myLastServerTime = [this] { return lastServerTime; };
         popup->onNotificationChanged = [this](bool on) { badge = on; };
         popup->afterOpened = [this] { ++openedExtras; };
         popup->payForSummon = [this](int32_t countType) {

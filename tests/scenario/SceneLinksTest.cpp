@@ -21,6 +21,7 @@ const std::map<std::string, std::string>& AllowedAbsences() {
 const std::set<std::string>& StillToBuild() {
     static const std::set<std::string> pending = {
         "UIManager.services.displayGuideQuest",  // the guide-quest banner
+        "MonthlyPassManager.doChestSummon",      // the farming-chest summon (the shop's summons)
     };
     return pending;
 }
