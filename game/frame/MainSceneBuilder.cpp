@@ -389,6 +389,8 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     HoldingsLinks::LinkAssetRegistry(links);
     HoldingsLinks::LinkHeroesAndStages(links);
     HoldingsLinks::LinkUI(links);
+    HoldingsLinks::LinkManagers(links);
+    HoldingsLinks::LinkSaveAndServer(links);
     links.refreshPopups = [](DataEventType type, const std::string& extra) {
         KelvaranPopupManager::Instance().DataEventInnerLogic(type, extra);
     };

@@ -9,6 +9,7 @@
 #include "game/data/ServerManager.h"
 #include "game/data/SettingsPopupManager.h"
 #include "game/frame/CanvasManager.h"
+#include "game/holdings/HoldingsLinks.h"
 #include "game/holdings/ItemInfoPopup.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/live/LiveServices.h"
@@ -154,6 +155,9 @@ void LiveWiring::LinkPassesAndEvents(KelvaranPopupManager& registry) {
         pass->itemInfoPopup = registry.itemInfoPopup.Get();
         pass->purchaseByGem = PurchaseByGem;
     }
+    HoldingsLinks::Current().activateGuidePass = [] {
+        if (SpireLifeGuidePopup* guide = KelvaranPopupManager::Instance().spireLifeGuidePopup.Get()) guide->ActivateGuidePass();
+    };
     if (SpireLifeGuidePurchasePopup* guidePass = registry.spireLifeGuidePurchasePopup.Get()) {
         guidePass->spireLifeGuidePopup = registry.spireLifeGuidePopup.Get();
         guidePass->purchaseByGem = PurchaseByGem;
@@ -197,6 +201,8 @@ void LiveWiring::LinkPassesAndEvents(KelvaranPopupManager& registry) {
         // The quest lists draw themselves when their tab opens; the pass tabs are drawn by their managers.
         mission->displayInnerTab = [](MissionCategory tab, int32_t innerTab) {
             if (tab == MissionCategory::ProgressPass) ProgressPassManager::Instance().DisplayTab(innerTab, -1, true);
+            if (tab == MissionCategory::MonthlyPass)
+                MonthlyPassManager::Instance().DisplayTab(static_cast<MonthlyPassTabCategory>(innerTab));
         };
     }
 }

@@ -51,7 +51,7 @@ protected:
         player = HeadlessPlayer{};
         narrator = FlowNarrator{};
         std::string error;
-        session = GameSession::Open({folder, seed, {}}, error);
+        session = GameSession::Open({folder, seed, {}, backendClock}, error);
         ASSERT_TRUE(session) << error;
         session->Start();
     }
@@ -102,6 +102,8 @@ protected:
     Engine::Runtime& runtime() { return session->runtime(); }
 
     std::filesystem::path folder;
+    // When set before Open, the local backend's clock: the server time of the game.
+    Platform::BackendClock backendClock;
     std::unique_ptr<GameSession> session;
     HeadlessPlayer player;
     FlowNarrator narrator;
