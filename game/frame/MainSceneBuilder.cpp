@@ -390,7 +390,7 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     HoldingsLinks::LinkHeroesAndStages(links);
     HoldingsLinks::LinkUI(links);
     HoldingsLinks::LinkManagers(links);
-    HoldingsLinks::LinkSaveAndServer(links);
+    if (context.backendClient) HoldingsLinks::LinkSaveAndServer(links);
     links.refreshPopups = [](DataEventType type, const std::string& extra) {
         KelvaranPopupManager::Instance().DataEventInnerLogic(type, extra);
     };

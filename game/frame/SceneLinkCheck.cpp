@@ -2,6 +2,7 @@
 
 #include "game/live/LiveServices.h"
 #include "game/live/MonthlyPassManager.h"
+#include "game/live/RoutineEventManager.h"
 #include "game/tools/LinkCheck.h"
 #include "game/ui/KelvaranPopupManager.h"
 #include "game/ui/UIManager.h"
@@ -25,6 +26,7 @@ std::vector<std::string> SceneLinkCheck::UnsetLinks() {
     if (UIManager::HasInstance()) Add(unset, UIManager::Instance().services, "UIManager.services");
     Add(unset, LiveServices::Current(), "LiveServices");
     if (MonthlyPassManager::HasInstance()) Add(unset, MonthlyPassManager::Instance(), "MonthlyPassManager");
+    if (RoutineEventManager::HasInstance()) Add(unset, RoutineEventManager::Instance(), "RoutineEventManager");
     if (KelvaranPopupManager::HasInstance()) {
         const KelvaranPopupManager& popups = KelvaranPopupManager::Instance();
         AddPopup(unset, popups.eventPopup, "EventPopup");
@@ -35,6 +37,9 @@ std::vector<std::string> SceneLinkCheck::UnsetLinks() {
         AddPopup(unset, popups.mailDetailPopup, "MailDetailPopup");
         AddPopup(unset, popups.urgentNoticePopup, "UrgentNoticePopup");
         AddPopup(unset, popups.rankingPopup, "RankingPopup");
+        AddPopup(unset, popups.spireLifeGuidePopup, "SpireLifeGuidePopup");
+        AddPopup(unset, popups.spireLifeGuidePurchasePopup, "SpireLifeGuidePurchasePopup");
+        AddPopup(unset, popups.routineEventPopup, "RoutineEventPopup");
     }
     return unset;
 }

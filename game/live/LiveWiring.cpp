@@ -9,6 +9,7 @@
 #include "game/data/ServerManager.h"
 #include "game/data/SettingsPopupManager.h"
 #include "game/frame/CanvasManager.h"
+#include "game/heroes/KelvaranSynergyManager.h"
 #include "game/holdings/HoldingsLinks.h"
 #include "game/holdings/ItemInfoPopup.h"
 #include "game/holdings/KelvaranPropertyManager.h"
@@ -18,6 +19,7 @@
 #include "game/live/NoticePopupManager.h"
 #include "game/live/ProgressPassManager.h"
 #include "game/live/RankingPopup.h"
+#include "game/live/RoutineEventManager.h"
 #include "game/live/UrgentNoticePopup.h"
 #include "game/quests/MissionPopup.h"
 #include "game/quests/QuestListIndex.h"
@@ -172,9 +174,27 @@ void LiveWiring::LinkPassesAndEvents(KelvaranPopupManager& registry) {
             if (EventPopup* events = KelvaranPopupManager::Instance().eventPopup.Get()) events->SetEventNotification(type, on);
         };
     };
-    if (SpireLifeGuidePopup* guide = registry.spireLifeGuidePopup.Get()) guide->onNotificationChanged = badgeOf(EventType::SpireLifeGuide);
+    if (SpireLifeGuidePopup* guide = registry.spireLifeGuidePopup.Get()) {
+        guide->onNotificationChanged = badgeOf(EventType::SpireLifeGuide);
+        guide->purchasePopup = registry.spireLifeGuidePurchasePopup.Get();
+    }
     if (SupportEventPopup* support = registry.supportEventPopup.Get()) support->onNotificationChanged = badgeOf(EventType::SupportEvent);
     if (LaunchEventPopup* launch = registry.launchEventPopup.Get()) launch->onNotificationChanged = badgeOf(EventType::LaunchEvent);
+    RoutineEventManager& event = RoutineEventManager::Instance();
+    event.readBonusInputs = [] {
+        const RoutineEventManager& manager = RoutineEventManager::Instance();
+        const KelvaranSynergyManager& synergies = KelvaranSynergyManager::Instance();
+        // An attribute unknown (All) is never the event's top step.
+        auto isTop = [](SynergyAttribute top, SynergyAttribute wanted) { return wanted != SynergyAttribute::All && top == wanted; };
+        return RoutineEventManager::BonusInputs{KelvaranPropertyManager::Instance().GetCurrentHonorLevel(),
+                                                synergies.GetAttributeCount(manager.eventElemAttr),
+                                                isTop(synergies.maxSynergyElem, manager.eventElemAttr),
+                                                synergies.GetAttributeCount(manager.eventClassAttr),
+                                                isTop(synergies.maxSynergyClass, manager.eventClassAttr)};
+    };
+    event.onSummonListChanged = [] {
+        if (RoutineEventPopup* popup = KelvaranPopupManager::Instance().routineEventPopup.Get()) popup->InitRewardIcons();
+    };
     if (RoutineEventPopup* routine = registry.routineEventPopup.Get()) {
         routine->onNotificationChanged = badgeOf(EventType::RoutineEvent);
         SummonManager::Instance().updateDarkCubeGauge = [] {

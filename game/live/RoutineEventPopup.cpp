@@ -8,6 +8,7 @@
 #include "game/data/KelvaranAssetManager.h"
 #include "game/frame/CORE_CONFIG.h"
 #include "game/frame/KstCalendar.h"
+#include "game/holdings/ItemInfoPopup.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/RewardManager.h"
 #include "game/live/LiveServices.h"
@@ -22,7 +23,9 @@
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/tools/KelvaranToolsRemainingTime.h"
 #include "game/tools/NumberFormat.h"
+#include "game/ui/InfoPopup.h"
 #include "game/ui/KelvaranAudioManager.h"
+#include "game/ui/KelvaranPopupManager.h"
 #include "game/ui/UIManager.h"
 
 namespace Kelvaran::Core {
@@ -99,14 +102,133 @@ RoutineEventPopup& RoutineEventPopup::Build(Engine::Transform& parent) {
     popup.labels.Add(UIFactory::AddText(received, "", 30), "ALREADY_REWARDED");
     popup.alreadyReceivedObj = &received;
 
+    // The event hero's element and class, the info buttons.
+    for (size_t i = 0; i < popup.eventSynergyIcons.size(); ++i) {
+        Engine::GameObject& icon = UIFactory::Box(panel, i == 0 ? "ElemSynergyIcon" : "ClassSynergyIcon",
+                                                  {0.52f, 0.78f - 0.06f * static_cast<float>(i)}, {60, 60});
+        UIFactory::AddImage(icon, "", Engine::Color{1, 1, 1, 1}, false);
+        popup.eventSynergyIcons[i] = &icon.AddComponent<SynergyIcon>();
+    }
+    UIFactory::MakeButton(hero.transform(), "HeroButton", {0.5f, 0.5f}, {360, 360}, {}, "", [&popup] { popup.OnClickHero(); });
+    UIFactory::MakeButton(panel, "InfoButton", {0.06f, 0.96f}, {70, 70}, {}, "?", [&popup] { popup.OnClickInfo(); });
+    UIFactory::MakeButton(panel, "GaugeInfoButton", {0.05f, 0.48f}, {60, 60}, {}, "?", [&popup] { popup.OnClickGaugeInfo(); });
+    popup.currentGemRewardIcon = &RewardIcon::Build(panel, "GemIcon", {0.7f, 0.92f}, {50, 50});
+    popup.currentGemRewardIcon.Get()->SetRewardIcon(Reward(RewardType::Gem, 0));
+
+    // The prizes, the probability button, and the event's gem shop.
+    Engine::GameObject& prizes = UIFactory::Box(panel, "RewardableIcons", {0.5f, 0.41f}, {940, 100});
+    popup.rewardableIconsWrapperObj = &prizes;
+    for (size_t i = 0; i < RoutineEventManager::GetSummonList().size(); ++i)
+        popup.rewardableIcons.emplace_back(&RewardIcon::Build(
+            prizes.transform(), fmt::format("PrizeIcon{}", i), {(static_cast<float>(i) + 0.5f) / 7.0f, 0.5f}, {90, 90}));
+    UIFactory::MakeButton(panel, "SummonProbButton", {0.9f, 0.55f}, {120, 80}, {}, "%", [&popup] { popup.OpenSummonProbPopup(); });
+    for (size_t i = 0; i < kGemShopProductIds.size(); ++i)
+        popup.shopListIndexByGems.emplace_back(&ShopListIndex::Build<ShopListIndexByGem>(
+            panel, std::string(kGemShopProductIds[i]), 2, {0.18f + 0.32f * static_cast<float>(i), 0.06f}, {310, 190}));
+
     // The join cover over everything until the player joins.
     Engine::GameObject& cover = UIFactory::Box(panel, "StartDimming", {0.5f, 0.45f}, {1000, 1500});
     UIFactory::AddImage(cover, "Dimming", Engine::Color{0, 0, 0, 0.8f});
     UIFactory::MakeButton(cover.transform(), "JoinButton", {0.5f, 0.3f}, {400, 130}, {}, "",
                           [&popup] { popup.OnClickJoinButton(); });
     popup.startDimmingObj = &cover;
+
+    // The probability panel over the popup.
+    Engine::GameObject& odds = UIFactory::Box(popup.popupObj.Get()->transform(), "SummonProbPopup", {0.5f, 0.5f}, {900, 1300});
+    UIFactory::AddImage(odds, "PopupFrame");
+    UIFactory::MakeButton(odds.transform(), "CloseButton", {0.93f, 0.95f}, {80, 80}, {}, "X",
+                          [&popup] { popup.CloseSummonProbPopup(); });
+    for (size_t i = 0; i < popup.rewardableIcons.size(); ++i) {
+        Engine::GameObject& rowObj = UIFactory::Box(odds.transform(), fmt::format("SummonProbIndex{}", i),
+                                                    {0.5f, 0.88f - 0.07f * static_cast<float>(i)}, {820, 80});
+        SummonProbIndex& row = rowObj.AddComponent<SummonProbIndex>();
+        row.propertyIcon = &RewardIcon::Build(rowObj.transform(), "PropertyIcon", {0.1f, 0.5f}, {70, 70});
+        row.propertyText = &UIFactory::AddText(UIFactory::Box(rowObj.transform(), "Name", {0.45f, 0.5f}, {420, 60}), "", 26);
+        row.probabilityText = &UIFactory::AddText(UIFactory::Box(rowObj.transform(), "Chance", {0.85f, 0.5f}, {200, 60}), "", 26);
+        popup.summonProbIndices.emplace_back(&row);
+    }
+    for (size_t k = 0; k < popup.skillSummonProbTitleTexts.size(); ++k) {
+        const float y = 0.34f - 0.04f * static_cast<float>(k);
+        popup.skillSummonProbTitleTexts[k] =
+            &UIFactory::AddText(UIFactory::Box(odds.transform(), fmt::format("SkillTierTitle{}", k), {0.35f, y}, {500, 45}), "", 24);
+        popup.skillSummonProbProbTexts[k] =
+            &UIFactory::AddText(UIFactory::Box(odds.transform(), fmt::format("SkillTierProb{}", k), {0.8f, y}, {250, 45}), "", 24);
+    }
+    odds.SetActive(false);
+    popup.summonProbPopupObj = &odds;
     popup.Initialization();
+    popup.InitRewardIcons();
     return popup;
+}
+
+void RoutineEventPopup::InitRewardIcons() {
+    const RoutineEventManager& manager = RoutineEventManager::Instance();
+    for (size_t i = 0; i < rewardableIcons.size(); ++i) {
+        RewardIcon* icon = rewardableIcons[i].Get();
+        if (!icon) continue;
+        const bool shown = i < manager.summonList.size();
+        icon->gameObject().SetActive(shown);
+        if (shown) icon->SetRewardIcon(manager.summonList[i].first);
+    }
+    if (SynergyIcon* elem = eventSynergyIcons[0].Get()) elem->SetSynergyIcon(manager.eventElemAttr);
+    if (SynergyIcon* cls = eventSynergyIcons[1].Get()) cls->SetSynergyIcon(manager.eventClassAttr);
+}
+
+void RoutineEventPopup::OpenSummonProbPopup() {
+    UpdateSummonProbIndices();
+    SetShown(summonProbPopupObj, true);
+    KelvaranAudioManager::Instance().PlayUiSound(OPEN_SOUND);
+}
+
+void RoutineEventPopup::CloseSummonProbPopup() {
+    SetShown(summonProbPopupObj, false);
+    KelvaranAudioManager::Instance().PlayUiSound(CLOSE_SOUND);
+}
+
+void RoutineEventPopup::UpdateSummonProbIndices() {
+    const RoutineEventManager& manager = RoutineEventManager::Instance();
+    for (size_t i = 0; i < summonProbIndices.size(); ++i) {
+        SummonProbIndex* row = summonProbIndices[i].Get();
+        if (!row) continue;
+        row->gameObject().SetActive(i < manager.summonList.size());
+        if (i < manager.summonList.size()) row->SetIndexSimple(manager.summonList[i].first, manager.summonList[i].second);
+    }
+    for (size_t k = 0; k + 1 < skillSummonProbTitleTexts.size(); k += 2) {
+        const size_t tier = 4 - k / 2;
+        const std::string tierName = KelvaranTools::GetLocalizedString("General", fmt::format("TIER_{}", tier));
+        SetText(skillSummonProbTitleTexts[k], KelvaranTools::GetLocalizedString("General", "TIER_TEXT_SkillBasic", tierName));
+        SetText(skillSummonProbTitleTexts[k + 1], KelvaranTools::GetLocalizedString("General", "TIER_TEXT_SkillActive", tierName));
+        const std::string percent = SummonProbIndex::PercentText(SKILL_SUMMON_PROB_BY_TIER_PER_SKILL_TYPE[tier] * 100.0);
+        SetText(skillSummonProbProbTexts[k], percent);
+        SetText(skillSummonProbProbTexts[k + 1], percent);
+    }
+}
+
+void RoutineEventPopup::OnPopUIStack() {
+    const Engine::GameObject* odds = summonProbPopupObj.Get();
+    if (odds && odds->activeSelf())
+        CloseSummonProbPopup();
+    else
+        ClosePopup();
+}
+
+void RoutineEventPopup::OnClickHero() {
+    if (!KelvaranPopupManager::HasInstance()) return;
+    if (ItemInfoPopup* info = KelvaranPopupManager::Instance().itemInfoPopup.Get()) info->OpenPopup(RewardType::Hero, kEventHeroId);
+}
+
+void RoutineEventPopup::OnClickGaugeInfo() {
+    const LiveServices& services = LiveServices::Current();
+    if (InfoPopup* info = services.infoPopup ? services.infoPopup() : nullptr)
+        info->ShowInfoPopup(KelvaranTools::GetLocalizedString("General", "EVENT_RoutineEvent"),
+                            KelvaranTools::GetLocalizedString("General", "ROUTINE_SUMMON_INFO_2"), Engine::TextAlignment::Center);
+}
+
+void RoutineEventPopup::OnClickInfo() {
+    const LiveServices& services = LiveServices::Current();
+    if (InfoPopup* info = services.infoPopup ? services.infoPopup() : nullptr)
+        info->ShowInfoPopup(KelvaranTools::GetLocalizedString("General", "EVENT_RoutineEvent"),
+                            KelvaranTools::GetLocalizedString("General", "ROUTINE_EVENT_INFO_DETAIL"), Engine::TextAlignment::Left);
 }
 
 void RoutineEventPopup::Initialization() {
@@ -142,7 +264,7 @@ void RoutineEventPopup::OnClickOpenPopup() {
             return;
         }
         popup->DisplayPopup(serverTime, true, true);
-        if (popup->afterOpened) popup->afterOpened();
+        RoutineEventManager::Instance().CheckAndShowEventTokenConditionalProduct();
     });
 }
 
@@ -200,18 +322,13 @@ void RoutineEventPopup::RefreshAndUpdateNoti() {
 }
 
 void RoutineEventPopup::UpdateProductInfo() {
-    gemShopProducts.clear();
-    const KelvaranAssetManager& assets = KelvaranAssetManager::Instance();
-    for (const std::string& id : gemShopProductIds) {
-        if (const Product* product = assets.FindProduct(id))
-            gemShopProducts.push_back(*product);
-        else
-            KelvaranTools::LogError(fmt::format("RoutineEventPopup: gem shop product \"{}\" is not in the table", id));
-    }
+    for (const auto& row : shopListIndexByGems)
+        if (ShopListIndexByGem* r = row.Get()) r->InitProduct();
 }
 
 void RoutineEventPopup::UpdateAllShopListIndices() {
-    if (updateShopRows) updateShopRows();
+    for (const auto& row : shopListIndexByGems)
+        if (ShopListIndexByGem* r = row.Get()) r->UpdateUI();
 }
 
 void RoutineEventPopup::UpdateDarkCubeStatusAmountText() {

@@ -33,6 +33,8 @@ void KelvaranPopup::ClosePopup() { ClosePopup(true); }
 void KelvaranPopup::OpenPopup(bool playSound, bool playAnim) {
     Engine::GameObject* obj = popupObj.Get();
     if (!obj || obj->activeInHierarchy()) return;
+    // The popup opened last lies over the others, so its buttons take the taps.
+    transform().SetAsLastSibling();
     obj->SetActive(true);
     PushToUIStack();
     for (auto& anim : openAnims) {

@@ -22,6 +22,8 @@ const std::set<std::string>& StillToBuild() {
     static const std::set<std::string> pending = {
         "UIManager.services.displayGuideQuest",  // the guide-quest banner
         "MonthlyPassManager.doChestSummon",      // the farming-chest summon (the shop's summons)
+        "RoutineEventPopup.payForSummon",        // the dark-cube summon's payment (the shop's summons)
+        "RoutineEventPopup.drawDarkCubeReward",  // the dark-cube summon's draw (the shop's summons)
     };
     return pending;
 }
