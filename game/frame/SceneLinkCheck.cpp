@@ -2,6 +2,7 @@
 
 #include "game/live/LiveServices.h"
 #include "game/live/MonthlyPassManager.h"
+#include "game/live/ProgressPassManager.h"
 #include "game/live/RoutineEventManager.h"
 #include "game/tools/LinkCheck.h"
 #include "game/ui/KelvaranPopupManager.h"
@@ -27,6 +28,7 @@ std::vector<std::string> SceneLinkCheck::UnsetLinks() {
     Add(unset, LiveServices::Current(), "LiveServices");
     if (MonthlyPassManager::HasInstance()) Add(unset, MonthlyPassManager::Instance(), "MonthlyPassManager");
     if (RoutineEventManager::HasInstance()) Add(unset, RoutineEventManager::Instance(), "RoutineEventManager");
+    if (ProgressPassManager::HasInstance()) Add(unset, ProgressPassManager::Instance(), "ProgressPassManager");
     if (KelvaranPopupManager::HasInstance()) {
         const KelvaranPopupManager& popups = KelvaranPopupManager::Instance();
         AddPopup(unset, popups.eventPopup, "EventPopup");
@@ -40,6 +42,7 @@ std::vector<std::string> SceneLinkCheck::UnsetLinks() {
         AddPopup(unset, popups.spireLifeGuidePopup, "SpireLifeGuidePopup");
         AddPopup(unset, popups.spireLifeGuidePurchasePopup, "SpireLifeGuidePurchasePopup");
         AddPopup(unset, popups.routineEventPopup, "RoutineEventPopup");
+        AddPopup(unset, popups.ratePopup, "RatePopup");
     }
     return unset;
 }

@@ -5,6 +5,7 @@
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/SaveAndLoadManager.h"
 #include "game/live/DailyRewardPopup.h"
+#include "game/live/ProgressPassManager.h"
 #include "game/quests/GuideTutorialManager.h"
 
 namespace Scenario {
@@ -46,6 +47,8 @@ TEST_F(DailyReward, ClaimedOnTwoKstDaysAndRefusedTwiceOnOne) {
     ASSERT_TRUE(Claim());
     EXPECT_EQ(Held(MonetaryType::HeroCrystal) - crystals, 1000);
     EXPECT_EQ(Logins(), logins + 1);
+    // The progress pass counts login days from the same count.
+    EXPECT_EQ(ProgressPassManager::Instance().GetCurrentProgress(static_cast<int32_t>(ProgressPassCategory::Login)), logins + 1);
     EXPECT_EQ(Board().dailyRewardIndex, 1);
     EXPECT_FALSE(Board().isOpen());
     CloseRewards();
