@@ -145,35 +145,30 @@ MailPopupManager& MailPopupManager::Build(Engine::Transform& parent) {
                         false);
     adRow.SetActive(false);
     popup.adRowObj = &adRow;
-    for (int32_t i = 0; i < kListRowCount; ++i) {
-        MailListIndex& row = MailListIndex::Build(adminList.transform(), fmt::format("AdminMail{}", i), {0.5f, 1.0f});
-        row.mailPopupManager = &popup;
-        row.gameObject().SetActive(false);
-        popup.adminRows.emplace_back(&row);
-    }
-    popup.adminListFullObj = &Marker(admin, "AdminListFull", "MAIL_LIST_FULL", popup);
-    popup.adminListFullObj.Get()->transform().localPosition.y = -560.0f;
-    Engine::Button& receiveAll = UIFactory::MakeButton(admin, "ReceiveAllButton", {0.5f, 0.02f}, {360, 100}, {}, "",
-                                                       [&popup] { popup.OnClickReceiveAllButton(); });
-    popup.labels.AddButtonLabel(receiveAll, "RECEIVE_ALL");
-    receiveAll.gameObject().SetActive(false);
-    popup.receiveAllButton = &receiveAll;
-
+    // A list tab's 30 rows, its list-full marker and its receive-all button.
+    auto listRows = [&popup](Engine::Transform& wrapper, Engine::GameObject& list, const std::string& prefix,
+                             std::vector<Engine::Handle<MailListIndex>>& rows, Engine::Handle<Engine::GameObject>& full,
+                             Engine::Handle<Engine::Button>& receive, const std::string& buttonName,
+                             std::function<void()> onReceive) {
+        for (int32_t i = 0; i < kListRowCount; ++i) {
+            MailListIndex& row = MailListIndex::Build(list.transform(), fmt::format("{}{}", prefix, i), {0.5f, 1.0f});
+            row.mailPopupManager = &popup;
+            row.gameObject().SetActive(false);
+            rows.emplace_back(&row);
+        }
+        full = &Marker(wrapper, prefix + "ListFull", "MAIL_LIST_FULL", popup);
+        full.Get()->transform().localPosition.y = -560.0f;
+        Engine::Button& button =
+            UIFactory::MakeButton(wrapper, buttonName, {0.5f, 0.02f}, {360, 100}, {}, "", std::move(onReceive));
+        popup.labels.AddButtonLabel(button, "RECEIVE_ALL");
+        button.gameObject().SetActive(false);
+        receive = &button;
+    };
+    listRows(admin, adminList, "AdminMail", popup.adminRows, popup.adminListFullObj, popup.receiveAllButton,
+             "ReceiveAllButton", [&popup] { popup.OnClickReceiveAllButton(); });
     Engine::Transform& rank = popup.tabWrappers[1].Get()->transform();
-    Engine::GameObject& rankList = RowList(rank, "RankList");
-    for (int32_t i = 0; i < kListRowCount; ++i) {
-        MailListIndex& row = MailListIndex::Build(rankList.transform(), fmt::format("RankMail{}", i), {0.5f, 1.0f});
-        row.mailPopupManager = &popup;
-        row.gameObject().SetActive(false);
-        popup.rankRows.emplace_back(&row);
-    }
-    popup.rankListFullObj = &Marker(rank, "RankListFull", "MAIL_LIST_FULL", popup);
-    popup.rankListFullObj.Get()->transform().localPosition.y = -560.0f;
-    Engine::Button& receiveAllRank = UIFactory::MakeButton(rank, "ReceiveAllRankButton", {0.5f, 0.02f}, {360, 100}, {}, "",
-                                                           [&popup] { popup.OnClickReceiveAllRankButton(); });
-    popup.labels.AddButtonLabel(receiveAllRank, "RECEIVE_ALL");
-    receiveAllRank.gameObject().SetActive(false);
-    popup.receiveAllRankButton = &receiveAllRank;
+    listRows(rank, RowList(rank, "RankList"), "RankMail", popup.rankRows, popup.rankListFullObj,
+             popup.receiveAllRankButton, "ReceiveAllRankButton", [&popup] { popup.OnClickReceiveAllRankButton(); });
 
     Engine::Transform& history = popup.tabWrappers[2].Get()->transform();
     Engine::GameObject& historyList = RowList(history, "HistoryList");

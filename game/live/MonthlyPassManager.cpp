@@ -24,6 +24,7 @@
 #include "game/tools/EventRegister.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/KelvaranToolsLog.h"
+#include "game/tools/KelvaranToolsRemainingTime.h"
 #include "game/ui/KelvaranAudioManager.h"
 #include "game/ui/KelvaranPopupManager.h"
 #include "game/ui/UIManager.h"
@@ -36,16 +37,6 @@ using std::chrono::days;
 constexpr int32_t kEntries = Kelvaran::CORE_CONFIG::MONTHLY_PASS_REWARDS;
 
 std::string HeroId(int32_t heroIdx) { return fmt::format("HR_{:03d}", heroIdx); }
-
-// The days, hours and minutes left as the pass's time texts read them.
-std::string RemainingText(std::chrono::nanoseconds left) {
-    const auto totalHours = std::chrono::floor<std::chrono::hours>(left).count();
-    const auto totalMinutes = std::chrono::floor<std::chrono::minutes>(left).count();
-    if (std::chrono::floor<days>(left).count() > 0)
-        return KelvaranTools::GetLocalizedString("General", "DAY_AND_HOUR", totalHours / 24, totalHours % 24);
-    if (totalMinutes < 60) return KelvaranTools::GetLocalizedString("General", "LESS_THAN_ONE_HOUR");
-    return KelvaranTools::GetLocalizedString("General", "HOUR_AND_MINUTE", totalMinutes / 60, totalMinutes % 60);
-}
 
 void SetText(const Engine::Handle<Engine::Text>& handle, std::string value) {
     if (Engine::Text* text = handle.Get()) text->text = std::move(value);
@@ -302,7 +293,7 @@ void MonthlyPassManager::UpdateRemainingTimeTexts(DateTime nowKst) {
     const auto passed = nowKst - std::chrono::floor<days>(*start);
     for (const auto& row : shown->questRows)
         if (MonthlyPassQuestListIndex* r = row.Get()) r->SetRemainingTime(passed);
-    SetText(shown->remainingTimeText, RemainingText(days{CORE_CONFIG::MONTHLY_PASS_DAYS} - passed));
+    SetText(shown->remainingTimeText, KelvaranTools::GetLocalizedRemainingTimeString(days{CORE_CONFIG::MONTHLY_PASS_DAYS} - passed));
 }
 
 void MonthlyPassManager::ForceInitRewardedPassQuests() {

@@ -5,14 +5,13 @@
 #include "engine/UIFactory.h"
 #include "game/live/MonthlyPassManager.h"
 #include "game/tools/KelvaranToolsLocalization.h"
+#include "game/tools/KelvaranToolsRemainingTime.h"
 #include "game/tools/NumberFormat.h"
 
 namespace Kelvaran::Core {
 
 namespace {
 using std::chrono::days;
-using std::chrono::hours;
-using std::chrono::minutes;
 
 const mpz_class& StatusOf(int32_t questIdx) {
     static const mpz_class none(-1);
@@ -87,16 +86,7 @@ void MonthlyPassQuestListIndex::SetRemainingTime(std::chrono::nanoseconds passed
     const auto inDay = passed - passedDays;
     const std::chrono::nanoseconds left =
         IsWeekly() ? days{7} - (days{passedDays.count() % 7} + inDay) : std::chrono::nanoseconds(days{1}) - inDay;
-    const auto totalHours = std::chrono::floor<hours>(left).count();
-    const auto totalMinutes = std::chrono::floor<minutes>(left).count();
-    std::string text;
-    if (std::chrono::floor<days>(left).count() > 0)
-        text = KelvaranTools::GetLocalizedString("General", "DAY_AND_HOUR", totalHours / 24, totalHours % 24);
-    else if (totalMinutes < 60)
-        text = KelvaranTools::GetLocalizedString("General", "LESS_THAN_ONE_HOUR");
-    else
-        text = KelvaranTools::GetLocalizedString("General", "HOUR_AND_MINUTE", totalMinutes / 60, totalMinutes % 60);
-    SetText(timeText, text);
+    SetText(timeText, KelvaranTools::GetLocalizedRemainingTimeString(left));
 }
 
 void MonthlyPassQuestListIndex::OnClickRewardButton() { MonthlyPassManager::Instance().ClaimPassQuest(*this); }

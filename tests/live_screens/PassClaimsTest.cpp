@@ -5,6 +5,7 @@
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/live/MonthlyPassManager.h"
+#include "game/live/MonthlyPassQuestListIndex.h"
 #include "game/live/SpireLifeGuidePopup.h"
 #include "game/shop/SummonManager.h"
 
@@ -73,6 +74,25 @@ TEST_F(MonthlyPassClaimTest, APremiumPassQuestNeedsThePremiumPass) {
     status[4] = 12;  // not reached yet
     pass->SetPassQuestStatus(status, false);
     EXPECT_FALSE(pass->CanClearPassQuest(quest));
+}
+
+// A pass quest's time text counts down its day, or its week, of the cycle.
+TEST_F(MonthlyPassClaimTest, QuestTimesCountDownTheirDayOrWeek) {
+    using namespace std::chrono;
+    MonthlyPassQuestListIndex& daily = QuestListIndex::BuildRow<MonthlyPassQuestListIndex>(canvas->transform(), "Daily", 0);
+    MonthlyPassQuestListIndex& weekly = QuestListIndex::BuildRow<MonthlyPassQuestListIndex>(canvas->transform(), "Weekly", 1);
+    daily.SetIndex(assets->GetQuest("MND_000"));
+    weekly.SetIndex(assets->GetQuest("MNW_003"));
+    pass->SetPassQuestStatus(std::vector<mpz_class>(7, mpz_class(50)), false);
+    daily.SetRemainingTime(days{5} + hours{21} + minutes{30});
+    EXPECT_EQ(TextOf(daily.timeText), KelvaranTools::GetLocalizedString("General", "HOUR_AND_MINUTE", 2, 30));
+    daily.SetRemainingTime(days{5} + hours{23} + minutes{10});
+    EXPECT_EQ(TextOf(daily.timeText), General("LESS_THAN_ONE_HOUR"));
+    weekly.SetRemainingTime(days{9} + hours{10});  // the third day of the second week, 10:00
+    EXPECT_EQ(TextOf(weekly.timeText), KelvaranTools::GetLocalizedString("General", "DAY_AND_HOUR", 4, 14));
+    pass->ModifyPassQuestStatus(0, -6, false);  // claimed: no time
+    daily.SetRemainingTime(days{5});
+    EXPECT_EQ(TextOf(daily.timeText), "");
 }
 
 struct StageGuideTest : LiveScreensScene {

@@ -94,5 +94,36 @@ TEST_F(Mail, ReceiveAllPaysEveryPostAndReleaseGiftOnce) {
     EXPECT_EQ(ToastText(), KelvaranTools::GetLocalizedString("General", "NO_MAIL"));
 }
 
+// Rank mail (the rankings' rewards) has its own tab: its title is composed from the rank key and the
+// rank range, the post box opens on it when only rank mail waits, and its receive-all pays it.
+TEST_F(Mail, RankMailHasItsTabAndIsReceivedThere) {
+    StartPlaying();
+    // The release gifts first, so that only rank mail waits afterwards.
+    OpenMailbox();
+    ASSERT_TRUE(TapNamed(Box().gameObject(), "ReceiveAllButton"));
+    ASSERT_TRUE(PlayUntil([this] { return !UIManager::Instance().isLoadingShown() && ShownAdminRows().empty(); }, 10.0));
+    CloseRewards();
+    Box().ClosePopup();
+
+    ASSERT_EQ(Admin({"rank-post", "all", "StageWhole_1 (2-3)", "Well done", "Diamond=2000"}), 0);
+    OpenMailbox();
+    EXPECT_TRUE(Box().rankTabNotiObj.Get()->isOn());
+    ASSERT_TRUE(TapNamed(Box().gameObject(), "RankTabButton"));
+    ASSERT_TRUE(WaitWhileLoading());
+    // The tab badges of this opening lead the next one to the rank tab.
+    Box().ClosePopup();
+    OpenMailbox();
+    ASSERT_TRUE(Box().tabFocusedObjs[static_cast<size_t>(MailTabType::Rank)].Get()->activeSelf());
+    MailListIndex& row = *Box().rankRows[0].Get();
+    ASSERT_TRUE(row.gameObject().activeInHierarchy());
+    EXPECT_EQ(row._mailInfo.messageCode, "2-3");
+    EXPECT_EQ(row.mailTitleText.Get()->text, *MailPopupManager::GetRankMailTitle("StageWhole_1", "2-3"));
+    const mpz_class before = Held(MonetaryType::Diamond);
+    ASSERT_TRUE(TapNamed(Box().gameObject(), "ReceiveAllRankButton"));
+    ASSERT_TRUE(PlayUntil([this] { return !UIManager::Instance().isLoadingShown() && !Box().rankRows[0].Get()->gameObject().activeSelf(); }, 10.0));
+    EXPECT_EQ(Held(MonetaryType::Diamond) - before, 2000);
+    EXPECT_EQ(Box().mailHistoryList.back().mailInfo.postType, MailInfo::kRankPost);
+}
+
 }  // namespace
 }  // namespace Scenario
