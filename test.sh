@@ -13,4 +13,7 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVARAN_SANITIZE=ON "${launcher[@]}" >/dev/null
 cmake --build build/sanitize -j "$build_jobs"
+# Every fuzz target a few seconds over its seeds and every crash it ever found (fuzz/regressions/),
+# two at a time; scripts/fuzz.sh --seconds N runs them longer.
+bash scripts/fuzz.sh --seconds 3 --parallel 2 --jobs "$build_jobs" --seed 1
 ctest --test-dir build/sanitize --output-on-failure -j "$cores" "$@"

@@ -361,7 +361,8 @@ void Runtime::RunDueInvokes() {
     for (const auto& e : invokes_)
         if (!e.cancelled && e.dueTick <= time_.gameTicks) order.emplace_back(e.dueTick, e.sequence);
     std::sort(order.begin(), order.end());
-    for (const auto& [tick, sequence] : order) {
+    for (const auto& due : order) {
+        const uint64_t sequence = due.second;
         auto it = std::find_if(invokes_.begin(), invokes_.end(), [&](const InvokeEntry& e) { return e.sequence == sequence; });
         if (it == invokes_.end() || it->cancelled) continue;
         if (it->ownerLife.expired()) {

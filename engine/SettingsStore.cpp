@@ -192,7 +192,7 @@ bool SettingsStore::Save() {
     }
     nlohmann::json doc = nlohmann::json::object();
     for (const auto& [key, value] : _values) {
-        std::visit([&](const auto& v) { doc[key] = v; }, value);
+        std::visit([&doc, &name = key](const auto& v) { doc[name] = v; }, value);
     }
     // Invalid UTF-8 in a text is replaced rather than failing the whole write.
     std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include <openssl/crypto.h>
@@ -19,7 +20,9 @@ EncryptedFileStore::EncryptedFileStore(EncryptedFileStoreOptions options)
     : file_(options.folder / options.fileName),
       log_(options.log ? std::move(options.log)
                        : [](std::string line) { Engine::Log::Warning("[SaveStore] " + line); }),
-      beforeReplace_(std::move(options.beforeReplace))
+      beforeReplace_(std::move(options.beforeReplace)),
+      // A file names its own count; more than this store would write is damage, not a slow open.
+      iterationLimit_(std::max(options.kdfIterations, DEFAULT_SAVE_KDF_ITERATIONS))
 {
     cipher_ = SaveFileCipher::Create(options.password, options.kdfIterations, cipherError_);
     if (!cipher_) Log("save file encryption is unavailable, nothing will be written: " + cipherError_);
@@ -103,14 +106,14 @@ EncryptedFileStore::Loaded EncryptedFileStore::Load(const std::filesystem::path&
         loaded.message = read.message;
         return loaded;
     }
-    auto unsealed = SaveFileCipher::Unseal(read.bytes, password);
+    auto unsealed = SaveFileCipher::Unseal(read.bytes, password, iterationLimit_);
     if (unsealed.problem != SaveFileProblem::None) {
         loaded.problem = unsealed.problem;
         loaded.message = unsealed.message;
         return loaded;
     }
     std::string error;
-    auto entries = ParsePayload(unsealed.plaintext, error);
+    auto entries = SavePayload::Parse(unsealed.plaintext, error);
     if (!entries) {
         loaded.message = error;
         return loaded;
@@ -118,45 +121,6 @@ EncryptedFileStore::Loaded EncryptedFileStore::Load(const std::filesystem::path&
     loaded.state = Loaded::State::Read;
     loaded.entries = std::move(*entries);
     return loaded;
-}
-
-std::optional<EncryptedFileStore::Entries> EncryptedFileStore::ParsePayload(const std::string& payload,
-                                                                           std::string& error)
-{
-    const auto json = nlohmann::json::parse(payload, nullptr, false);
-    if (json.is_discarded() || !json.is_object() || !json.contains("entries") || !json["entries"].is_object()) {
-        error = "its content is not a save store";
-        return std::nullopt;
-    }
-    Entries entries;
-    for (const auto& [key, item] : json["entries"].items()) {
-        if (!item.is_object() || !item.contains("kind") || !item["kind"].is_string() || !item.contains("value")) {
-            error = "its content has a malformed entry under the key \"" + key + "\"";
-            return std::nullopt;
-        }
-        entries.emplace(key, SaveEntry{item["kind"].get<std::string>(), item["value"]});
-    }
-    return entries;
-}
-
-std::string EncryptedFileStore::BuildPayload() const
-{
-    // Written entry by entry rather than as one JSON tree, so a Sync does not
-    // copy every value first.
-    std::string payload = R"({"entries":{)";
-    bool first = true;
-    for (const auto& [key, entry] : entries_) {
-        if (!first) payload += ',';
-        first = false;
-        payload += nlohmann::json(key).dump();
-        payload += R"(:{"kind":)";
-        payload += nlohmann::json(entry.kind).dump();
-        payload += R"(,"value":)";
-        payload += entry.value.dump();
-        payload += '}';
-    }
-    payload += "}}";
-    return payload;
 }
 
 bool EncryptedFileStore::AcceptFreshStart()
@@ -211,7 +175,7 @@ SaveSyncResult EncryptedFileStore::Sync()
 
     std::string payload;
     try {
-        payload = BuildPayload();
+        payload = SavePayload::Build(entries_);
     } catch (const std::exception& failure) {
         Log(std::string("save file not written: its content could not be encoded: ") + failure.what());
         return {SaveSyncStatus::Failed, failure.what()};

@@ -10,6 +10,7 @@
 
 #include "platform/DurableFile.h"
 #include "platform/SaveFileCipher.h"
+#include "platform/SavePayload.h"
 #include "platform/SaveStore.h"
 
 namespace Platform {
@@ -77,7 +78,7 @@ protected:
     void Log(std::string line) const override;
 
 private:
-    using Entries = std::map<std::string, SaveEntry, std::less<>>;
+    using Entries = SavePayload::Entries;
 
     struct Loaded {
         enum class State { Read, Missing, Unusable } state = State::Missing;
@@ -88,12 +89,11 @@ private:
 
     void Open(std::string_view password);
     Loaded Load(const std::filesystem::path& path, std::string_view password) const;
-    static std::optional<Entries> ParsePayload(const std::string& payload, std::string& error);
-    std::string BuildPayload() const;
 
     DurableFile file_;
     std::function<void(std::string)> log_;
     std::function<bool()> beforeReplace_;
+    std::uint32_t iterationLimit_;
     std::optional<SaveFileCipher> cipher_;
     std::string cipherError_;
     Entries entries_;

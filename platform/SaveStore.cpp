@@ -1,5 +1,7 @@
 #include "platform/SaveStore.h"
 
+#include "platform/SavePayload.h"
+
 namespace Platform {
 
 std::string SaveStore::Get(std::string_view key, const char* defaultValue) const
@@ -32,6 +34,12 @@ void SaveStore::ReportUnreadable(std::string_view key, std::string_view kind) co
 
 void SaveStore::Store(std::string_view key, SaveEntry entry)
 {
+    // A file holding a deeper value would be refused as damaged when it is read back.
+    if (BoundedJson::Depth(entry.value) > SavePayload::kMaxValueDepth) {
+        Log("save key " + nlohmann::json(key).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+            " was not written: its value nests deeper than " + std::to_string(SavePayload::kMaxValueDepth) + " levels");
+        return;
+    }
     // The file is JSON, which only carries UTF-8: refuse here, before the bad
     // text could make a later Sync fail for every key.
     try {

@@ -13,6 +13,8 @@ packages=(
   libfmt-dev           # text formatting
   libicu-dev           # Unicode letter classes for nicknames
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-dev  # the fuzz targets (libFuzzer with its sanitizers)
+  python3              # the fuzz seeds
 )
 
 missing=()

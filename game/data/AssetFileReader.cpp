@@ -3,7 +3,11 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <limits>
+
 #include "game/tools/EnumNames.h"
+#include "platform/BoundedJson.h"
 
 namespace Kelvaran::Core {
 
@@ -41,6 +45,14 @@ double Number(const json& object, std::string_view key, double fallback) {
     return Number(object.at(key), key);
 }
 
+// A whole number of at least 1 (a double outside the int range would not convert).
+int32_t Count(const json& object, std::string_view key, int32_t fallback) {
+    const double value = Number(object, key, fallback);
+    if (!(value >= 1 && value <= std::numeric_limits<int32_t>::max()) || value != std::trunc(value))
+        Throw(fmt::format("field \"{}\" is not a whole number from 1 up", key));
+    return static_cast<int32_t>(value);
+}
+
 bool Flag(const json& object, std::string_view key, bool fallback) {
     if (!object.contains(key)) return fallback;
     const json& value = object.at(key);
@@ -65,14 +77,11 @@ std::vector<std::string> Texts(const json& object, std::string_view key) {
 
 template <class F>
 auto Read(std::string_view text, F&& read) -> Result<decltype(read(std::declval<const json&>()))> {
-    json document;
+    Platform::JsonReadFailure failure;
+    const auto document = Platform::BoundedJson::Parse(text, failure);
+    if (!document) return Fail(failure.Describe());
     try {
-        document = json::parse(text);
-    } catch (const json::parse_error& error) {
-        return Fail(fmt::format("the text is not JSON: {}", error.what()));
-    }
-    try {
-        return read(document);
+        return read(*document);
     } catch (const FieldError& error) {
         return Fail(error.message);
     } catch (const json::exception& error) {
@@ -86,7 +95,12 @@ AnimationEventAsset ReadEvent(const json& object) {
     event.function = Text(object, "function");
     if (object.contains("intArg")) {
         const json& value = object.at("intArg");
-        if (!value.is_number_integer()) Throw("field \"intArg\" is not an integer");
+        using Limits = std::numeric_limits<int32_t>;
+        const bool fits = value.is_number_unsigned()  ? value.get<uint64_t>() <= static_cast<uint64_t>(Limits::max())
+                          : value.is_number_integer() ? value.get<int64_t>() >= Limits::min() &&
+                                                            value.get<int64_t>() <= Limits::max()
+                                                      : false;
+        if (!fits) Throw("field \"intArg\" is not a 32-bit integer");
         event.intArg = value.get<int32_t>();
     }
     if (object.contains("floatArg")) event.floatArg = static_cast<float>(Number(object.at("floatArg"), "floatArg"));
@@ -191,10 +205,6 @@ Result<EmitterProfileAsset> AssetFileReader::ReadEmitterProfile(std::string_view
             Throw(fmt::format("profile \"{}\" says it is number {}, not {}", profile.name, document.at("index").dump(),
                               static_cast<int32_t>(*type)));
         }
-        if (document.contains("index") && Number(document.at("index"), "index") != static_cast<double>(*type)) {
-            Throw(fmt::format("profile \"{}\" says it is number {}, not {}", profile.name, document.at("index").dump(),
-                              static_cast<int32_t>(*type)));
-        }
         profile.pattern = Text(document, "pattern");
         profile.aim = Text(document, "aim");
         profile.spread = Text(document, "spread");
@@ -205,7 +215,7 @@ Result<EmitterProfileAsset> AssetFileReader::ReadEmitterProfile(std::string_view
         profile.scaleUpPerSec = static_cast<float>(Number(document, "scaleUpPerSec", 0.0));
         profile.returnsToCaster = Flag(document, "returnsToCaster", false);
         profile.followsCaster = Flag(document, "followsCaster", false);
-        profile.inARow = static_cast<int32_t>(Number(document, "inARow", 1.0));
+        profile.inARow = Count(document, "inARow", 1);
         profile.playsFlyingSound = Flag(document, "playsFlyingSound", false);
         return profile;
     });

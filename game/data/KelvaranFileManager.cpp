@@ -22,6 +22,7 @@
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/tools/KelvaranToolsParse.h"
 #include "game/tools/WFString.h"
+#include "platform/BoundedJson.h"
 
 namespace Kelvaran::Core {
 
@@ -36,6 +37,9 @@ namespace Tools = KelvaranTools;
 
 constexpr std::string_view kNull = "null";
 constexpr int32_t kLastTick = StageSpawnInfo::kTicksPerWave - 1;
+// Far more than a field holds (the level routine keeps at most 50 alive); a step of 0 with a huge
+// count would otherwise fill the memory with copies of one order.
+constexpr int64_t kMaxSpawnOrdersPerWave = 100'000;
 
 // A cell that breaks its column's rule. Thrown inside a table load only, caught by ForEachRow and
 // turned into the table's one error.
@@ -228,12 +232,17 @@ TableError WholeTableError(std::string_view table, std::string problem) {
 TableResult<json> LoadRows(std::string_view table) {
     const auto text = KelvaranFileManager::LoadFile(KelvaranFileManager::kDatabaseFolder, table);
     if (!text) return Fail(WholeTableError(table, "the table is missing"));
-    json rows;
-    try {
-        rows = json::parse(*text);
-    } catch (const json::parse_error& error) {
-        return Fail(WholeTableError(table, fmt::format("the text is not JSON: {}", error.what())));
+    Platform::JsonReadFailure failure;
+    auto parsed = Platform::BoundedJson::Parse(*text, failure);
+    if (!parsed) {
+        // A failure inside a row names the row and, when it lies in a cell, its column.
+        const auto* row = failure.path.empty() ? nullptr : std::get_if<size_t>(&failure.path[0]);
+        if (!row) return Fail(WholeTableError(table, failure.Describe()));
+        const auto* column = failure.path.size() > 1 ? std::get_if<std::string>(&failure.path[1]) : nullptr;
+        return Fail(TableError{std::string(table), static_cast<int32_t>(std::min<size_t>(*row, std::numeric_limits<int32_t>::max())),
+                               column ? *column : std::string(), failure.problem});
     }
+    json rows = std::move(*parsed);
     if (!rows.is_array()) return Fail(WholeTableError(table, "the text is not a JSON array of rows"));
     for (size_t i = 0; i < rows.size(); ++i) {
         if (!rows[i].is_object())
@@ -540,6 +549,7 @@ Result<std::vector<std::vector<TickSpawnInfo>>> KelvaranFileManager::ParseWaveSp
     return Catching([&] {
         std::vector<std::vector<TickSpawnInfo>> ticks;
         int64_t enemies = 0;
+        int64_t placed = 0;
         if (text != kNull) {
             ticks.resize(StageSpawnInfo::kTicksPerWave);
             for (std::string_view entry : SplitText(text, ',')) {
@@ -557,15 +567,20 @@ Result<std::vector<std::vector<TickSpawnInfo>>> KelvaranFileManager::ParseWaveSp
                 spawn.spawnSize = NeedInt(fields[6]);
                 spawn.spawnDist = NeedFloat(fields[7]);
                 spawn.spawnPositionType = NeedEnum<SpawnPositionType>(fields[8], "SpawnPositionType");
+                // Checked entry by entry: each product fits 64 bits, a sum of many would not.
                 enemies += static_cast<int64_t>(count) * spawn.spawnSize;
-                int32_t tick = firstTick;
+                if (enemies > std::numeric_limits<int32_t>::max() || enemies < std::numeric_limits<int32_t>::min())
+                    throw std::string("the wave's enemy count is beyond 32 bits");
+                // Ticks in 64 bits, so a huge step ends the copies instead of wrapping to a negative tick.
+                int64_t tick = firstTick;
                 for (int32_t copy = 0; copy < count && tick <= kLastTick; ++copy, tick += step) {
+                    if (++placed > kMaxSpawnOrdersPerWave)
+                        throw std::string(fmt::format("the wave places more than {} spawn orders",
+                                                      kMaxSpawnOrdersPerWave));
                     ticks[static_cast<size_t>(tick)].push_back(spawn);
                 }
             }
         }
-        if (enemies > std::numeric_limits<int32_t>::max())
-            throw std::string("the wave's enemy count is beyond 32 bits");
         if (enemyCount) *enemyCount = static_cast<int32_t>(enemies);
         return ticks;
     });

@@ -23,6 +23,7 @@
 #include "game/tools/GeneralEvent.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/KelvaranToolsLog.h"
+#include "platform/BoundedJson.h"
 
 namespace Kelvaran::Core {
 
@@ -462,10 +463,11 @@ Engine::Routine ServerManager::ChartLoadingRoutine(std::function<void()> afterAc
         }
         const std::string local = _client->GetLocalChartData(fileId);
         if (!local.empty()) {
-            auto parsed = nlohmann::json::parse(local, nullptr, false);
-            if (!parsed.is_discarded() && parsed.contains("rows") && parsed["rows"].is_array()) {
+            Platform::JsonReadFailure failure;
+            auto parsed = Platform::BoundedJson::Parse(local, failure);
+            if (parsed && parsed->is_object() && parsed->contains("rows") && (*parsed)["rows"].is_array()) {
                 Log::Log("=> Load from local!");
-                loaded.emplace_back(name, parsed["rows"]);
+                loaded.emplace_back(name, std::move((*parsed)["rows"]));
                 continue;
             }
             Log::LogError("the device's copy of chart " + name + " is damaged: downloaded again");

@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/BoundedJson.h"
+
 namespace Kelvaran::Core {
 
 namespace {
@@ -90,11 +92,13 @@ private:
 
 std::optional<ServiceData> ServiceData::FromJson(std::string_view body, std::string& error) {
     error.clear();
-    const Json root = Json::parse(body, nullptr, false);
-    if (root.is_discarded()) {
-        error = "the reply is not JSON";
+    Platform::JsonReadFailure failure;
+    const auto parsed = Platform::BoundedJson::Parse(body, failure);
+    if (!parsed) {
+        error = "the reply is not JSON: " + failure.Describe();
         return std::nullopt;
     }
+    const Json& root = *parsed;
     if (!root.is_object()) {
         error = "the reply is not a JSON object";
         return std::nullopt;

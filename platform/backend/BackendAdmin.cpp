@@ -4,6 +4,7 @@
 #include "platform/backend/PlayerTableSchema.h"
 #include "platform/backend/SqliteError.h"
 #include "platform/backend/UtcTimeText.h"
+#include "platform/Utf8Text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +16,8 @@ constexpr std::size_t MaxCouponBytes = 64;
 
 AdminResult Done(std::string text = {}) { return {true, std::move(text)}; }
 AdminResult Refused(std::string reason) { return {false, std::move(reason)}; }
+// What an operator stores is served to players inside JSON answers, which carry only UTF-8.
+AdminResult NotUtf8() { return Refused("a text is not valid UTF-8"); }
 
 std::int64_t Milliseconds(std::chrono::hours hours) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(hours).count();
@@ -82,6 +85,9 @@ AdminResult BackendAdmin::SetAccountBlocked(std::string_view account, bool block
 
 AdminResult BackendAdmin::SetDeviceBlocked(std::string_view deviceId, bool blocked) {
     return Guarded(blocked ? "block device" : "unblock device", [&] {
+        if (!Utf8Text::AllValid({deviceId})) {
+            return NotUtf8();
+        }
         if (deviceId.empty()) {
             return Refused("no device id given");
         }
@@ -147,6 +153,9 @@ AdminResult BackendAdmin::AddPost(int kind, std::string_view title, std::string_
                                   const std::vector<BackendItem>& items, std::chrono::hours validFor,
                                   std::optional<std::string_view> recipient, std::string_view author) {
     AdminResult result = Guarded("add post", [&] {
+        if (!Utf8Text::AllValid({title, content, author})) {
+            return NotUtf8();
+        }
         if (kind != 0 && kind != 2) {
             return Refused("a post is of kind 0 (admin) or 2 (rank)");
         }
@@ -182,6 +191,9 @@ AdminResult BackendAdmin::AddPost(int kind, std::string_view title, std::string_
 
 AdminResult BackendAdmin::AddNotice(std::string_view title, std::string_view content) {
     AdminResult result = Guarded("add notice", [&] {
+        if (!Utf8Text::AllValid({title, content})) {
+            return NotUtf8();
+        }
         if (title.empty()) {
             return Refused("a notice needs a title");
         }
@@ -201,6 +213,9 @@ AdminResult BackendAdmin::AddNotice(std::string_view title, std::string_view con
 AdminResult BackendAdmin::AddCoupon(std::string_view code, const std::vector<BackendItem>& items,
                                     std::chrono::hours validFor) {
     return Guarded("add coupon", [&] {
+        if (!Utf8Text::AllValid({code})) {
+            return NotUtf8();
+        }
         if (code.empty() || code.size() > MaxCouponBytes) {
             return Refused("a coupon code has 1 to 64 bytes");
         }
@@ -226,6 +241,9 @@ AdminResult BackendAdmin::AddCoupon(std::string_view code, const std::vector<Bac
 
 AdminResult BackendAdmin::AddRanking(const RankingDefinition& ranking) {
     return Guarded("add ranking", [&] {
+        if (!Utf8Text::AllValid({ranking.uuid, ranking.title})) {
+            return NotUtf8();
+        }
         if (ranking.uuid.size() != 36) {
             return Refused("a ranking id is a 36-character UUID");
         }
@@ -263,6 +281,9 @@ AdminResult BackendAdmin::AddRankingReward(std::string_view rankingUuid, int sta
 
 AdminResult BackendAdmin::SetTempNotice(bool isUse, std::string_view contents) {
     return Guarded("set temporary notice", [&] {
+        if (!Utf8Text::AllValid({contents})) {
+            return NotUtf8();
+        }
         nlohmann::json notice = {{"isUse", isUse}, {"contents", std::string(contents)}};
         _service._settings->Set(ServiceSettings::TempNoticeKey, notice.dump());
         return Done();

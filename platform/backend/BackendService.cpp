@@ -6,6 +6,7 @@
 #include "platform/backend/SecureToken.h"
 #include "platform/backend/SqliteError.h"
 #include "platform/backend/UtcTimeText.h"
+#include "platform/Utf8Text.h"
 
 #include <system_error>
 
@@ -37,6 +38,21 @@ BackendAnswer FromInjected(const InjectedFailure& failure) {
         return BackendAnswer::Failure(Codes::Timeout, Codes::TimeoutError, "the request timed out");
     }
     return BackendAnswer::Failure(failure.statusCode, failure.errorCode, failure.message);
+}
+
+// Every text a request carries is UTF-8, or the request is refused before anything is stored or
+// echoed: the answers are JSON, which cannot hold anything else.
+std::optional<BackendAnswer> RefuseNonUtf8(std::initializer_list<std::string_view> texts) {
+    if (Utf8Text::AllValid(texts)) {
+        return std::nullopt;
+    }
+    return BadParameter("a text of the request is not valid UTF-8");
+}
+
+SessionOpening Refused(BackendAnswer answer) {
+    SessionOpening outcome;
+    outcome.answer = std::move(answer);
+    return outcome;
 }
 
 bool HasControlCharacter(std::string_view text) {
@@ -161,6 +177,10 @@ std::optional<std::string> BackendService::Admit(const RequestContext& context, 
         refusal = BadParameter("the request names no device");
         return std::nullopt;
     }
+    if (auto bad = RefuseNonUtf8({context.deviceId, context.accessToken.value_or("")})) {
+        refusal = *bad;
+        return std::nullopt;
+    }
     if (_accounts->IsDeviceBlocked(context.deviceId)) {
         refusal = BackendAnswer::Failure(Codes::Forbidden, Codes::DeviceBlocked, "this device is blocked");
         return std::nullopt;
@@ -272,10 +292,8 @@ SessionOpening BackendService::SignIn(const RequestContext& context,
 }
 
 SessionOpening BackendService::GuestSignIn(const RequestContext& context, std::string_view guestId) {
-    if (guestId.empty()) {
-        SessionOpening outcome;
-        outcome.answer = BadParameter("bad customId");
-        return outcome;
+    if (guestId.empty() || !Utf8Text::IsValid(guestId)) {
+        return Refused(BadParameter("bad customId"));
     }
     std::string guestHash = SecureToken::Sha256Hex(guestId);
     return SignIn(
@@ -285,10 +303,9 @@ SessionOpening BackendService::GuestSignIn(const RequestContext& context, std::s
 
 SessionOpening BackendService::FederationSignIn(const RequestContext& context, FederationKind kind,
                                                std::string_view externalId) {
-    if (externalId.empty() || externalId.size() > 1024 || HasControlCharacter(externalId)) {
-        SessionOpening outcome;
-        outcome.answer = BadParameter("bad federation id");
-        return outcome;
+    if (externalId.empty() || externalId.size() > 1024 || HasControlCharacter(externalId) ||
+        !Utf8Text::IsValid(externalId)) {
+        return Refused(BadParameter("bad federation id"));
     }
     std::string kindName = kind == FederationKind::Google ? "google" : "apple";
     std::string id(externalId);
@@ -298,6 +315,9 @@ SessionOpening BackendService::FederationSignIn(const RequestContext& context, F
 }
 
 SessionOpening BackendService::TokenSignIn(const RequestContext& context, std::string_view refreshToken) {
+    if (auto bad = RefuseNonUtf8({refreshToken})) {
+        return Refused(*bad);
+    }
     SessionOpening outcome;
     outcome.answer = Run(context, Access::SignIn, [&](const std::string&) {
         SqliteTransaction transaction(*_db);
@@ -414,6 +434,9 @@ bool OwnsWhere(const BackendWhere& where, const std::string& inDate, BackendAnsw
 
 BackendAnswer BackendService::GetMyData(const RequestContext& context, std::string_view table,
                                         const BackendWhere& where, int limit) {
+    if (auto bad = RefuseNonUtf8({table, where.Owner()})) {
+        return *bad;
+    }
     return Run(context, Access::Session, [&](const std::string& inDate) {
         BackendAnswer refusal;
         const PlayerTable* playerTable = ResolveTable(table, refusal);
@@ -433,6 +456,9 @@ BackendAnswer BackendService::GetMyData(const RequestContext& context, std::stri
 
 BackendAnswer BackendService::Insert(const RequestContext& context, std::string_view table,
                                      const BackendParams& params) {
+    if (auto bad = RefuseNonUtf8({table})) {
+        return *bad;
+    }
     return Run(context, Access::Session, [&](const std::string& inDate) {
         BackendAnswer refusal;
         const PlayerTable* playerTable = ResolveTable(table, refusal);
@@ -465,6 +491,11 @@ BackendAnswer BackendService::Update(const RequestContext& context, std::string_
 
 BackendAnswer BackendService::TransactionWrite(const RequestContext& context,
                                                const std::vector<BackendTableUpdate>& updates) {
+    for (const auto& update : updates) {
+        if (auto bad = RefuseNonUtf8({update.table, update.where.Owner()})) {
+            return *bad;
+        }
+    }
     return Run(context, Access::Session, [&](const std::string& inDate) {
         if (updates.empty() || updates.size() > MaxUpdatesPerTransaction) {
             return BadParameter("a transaction holds 1 to 6 updates");
@@ -522,6 +553,9 @@ BackendAnswer BackendService::GetChartList(const RequestContext& context, int fo
 }
 
 BackendAnswer BackendService::GetChartContents(const RequestContext& context, std::string_view fileId) {
+    if (auto bad = RefuseNonUtf8({fileId})) {
+        return *bad;
+    }
     return Run(context, Access::Session, [&](const std::string&) {
         auto chart = _charts->Load(fileId);
         if (!chart) {
@@ -534,6 +568,9 @@ BackendAnswer BackendService::GetChartContents(const RequestContext& context, st
 BackendAnswer BackendService::UpdateRankingScore(const RequestContext& context, std::string_view rankingUuid,
                                                  std::string_view table, std::string_view rowInDate,
                                                  const BackendParams& params) {
+    if (auto bad = RefuseNonUtf8({rankingUuid, table, rowInDate})) {
+        return *bad;
+    }
     return Run(context, Access::Session, [&](const std::string& inDate) {
         auto ranking = _rankings->Find(rankingUuid);
         if (!ranking) {
@@ -586,6 +623,9 @@ BackendAnswer BackendService::UpdateRankingScore(const RequestContext& context, 
 
 BackendAnswer BackendService::GetRankingList(const RequestContext& context, std::string_view rankingUuid,
                                              int limit) {
+    if (auto bad = RefuseNonUtf8({rankingUuid})) {
+        return *bad;
+    }
     return Run(context, Access::Session, [&](const std::string&) {
         if (!_rankings->Find(rankingUuid)) {
             return NotFound("unknown ranking");
@@ -598,6 +638,9 @@ BackendAnswer BackendService::GetRankingList(const RequestContext& context, std:
 }
 
 BackendAnswer BackendService::GetMyRank(const RequestContext& context, std::string_view rankingUuid) {
+    if (auto bad = RefuseNonUtf8({rankingUuid})) {
+        return *bad;
+    }
     return Run(context, Access::Session, [&](const std::string& inDate) {
         if (!_rankings->Find(rankingUuid)) {
             return NotFound("unknown ranking");
@@ -611,6 +654,9 @@ BackendAnswer BackendService::GetMyRank(const RequestContext& context, std::stri
 }
 
 BackendAnswer BackendService::GetRankingRewardList(const RequestContext& context, std::string_view rankingUuid) {
+    if (auto bad = RefuseNonUtf8({rankingUuid})) {
+        return *bad;
+    }
     return Run(context, Access::Session, [&](const std::string&) {
         if (!_rankings->Find(rankingUuid)) {
             return NotFound("unknown ranking");
@@ -635,6 +681,9 @@ BackendAnswer BackendService::GetPostList(const RequestContext& context, int kin
 }
 
 BackendAnswer BackendService::ReceivePost(const RequestContext& context, int kind, std::string_view postKey) {
+    if (auto bad = RefuseNonUtf8({postKey})) {
+        return *bad;
+    }
     return Run(context, Access::Session, [&](const std::string& inDate) {
         if (!IsPostKind(kind)) {
             return BadParameter("post kind 0 to 3");
@@ -674,6 +723,9 @@ BackendAnswer BackendService::GetNoticeList(const RequestContext& context, int l
 }
 
 BackendAnswer BackendService::UseCoupon(const RequestContext& context, std::string_view code) {
+    if (auto bad = RefuseNonUtf8({code})) {
+        return *bad;
+    }
     return Run(context, Access::Session, [&](const std::string& inDate) {
         if (code.empty() || code.size() > MaxCouponBytes || HasControlCharacter(code)) {
             return BadParameter("not a coupon code");
@@ -696,6 +748,9 @@ BackendAnswer BackendService::UseCoupon(const RequestContext& context, std::stri
 }
 
 BackendAnswer BackendService::PutDeviceToken(const RequestContext& context, std::string_view pushToken) {
+    if (auto bad = RefuseNonUtf8({pushToken})) {
+        return *bad;
+    }
     return Run(context, Access::Session, [&](const std::string& inDate) {
         if (pushToken.empty() || pushToken.size() > MaxPushTokenBytes) {
             return BadParameter("not a push token");

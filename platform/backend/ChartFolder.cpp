@@ -1,5 +1,7 @@
 #include "platform/backend/ChartFolder.h"
 
+#include "platform/BoundedJson.h"
+
 #include <algorithm>
 #include <charconv>
 #include <fstream>
@@ -54,11 +56,13 @@ std::vector<ChartFolder::LoadedChart> ChartFolder::ReadFolder(int folder) const 
         std::ifstream stream(file.path(), std::ios::binary);
         std::stringstream text;
         text << stream.rdbuf();
-        nlohmann::json document = nlohmann::json::parse(text.str(), nullptr, false);
-        if (document.is_discarded() || !document.is_object()) {
-            reject("not a JSON object");
+        JsonReadFailure failure;
+        auto parsed = BoundedJson::Parse(text.str(), failure);
+        if (!parsed || !parsed->is_object()) {
+            reject(parsed ? "not a JSON object" : "not a JSON object: " + failure.Describe());
             continue;
         }
+        nlohmann::json document = std::move(*parsed);
         auto version = document.find("version");
         auto explain = document.find("chartExplain");
         auto rows = document.find("rows");

@@ -2,6 +2,7 @@
 
 #include "platform/backend/SecureToken.h"
 #include "platform/backend/SqliteError.h"
+#include "platform/Utf8Text.h"
 
 #include <algorithm>
 #include <limits>
@@ -61,6 +62,10 @@ void PlayerTableStore::CreateSchema() {
 std::optional<std::string> PlayerTableStore::Validate(const PlayerTable& table, const BackendParams& params) {
     std::set<std::string_view> seen;
     for (const auto& [name, cell] : params.Cells()) {
+        const auto* text = std::get_if<std::string>(&cell);
+        if (!Utf8Text::IsValid(name) || (text && !Utf8Text::IsValid(*text))) {
+            return "a column name or text is not valid UTF-8";
+        }
         const PlayerColumn* column = PlayerTableSchema::FindColumn(table, name);
         if (!column) {
             return "unknown column " + name + " of " + std::string(table.name);
@@ -69,7 +74,6 @@ std::optional<std::string> PlayerTableStore::Validate(const PlayerTable& table, 
             return "column " + name + " given twice";
         }
         if (column->kind == CellKind::Text) {
-            const auto* text = std::get_if<std::string>(&cell);
             if (!text) {
                 return "column " + name + " takes a text";
             }
@@ -150,7 +154,7 @@ bool PlayerTableStore::InsertRow(const PlayerTable& table, std::string_view owne
     std::vector<std::pair<std::string_view, const BackendCell*>> cells;
     for (const auto& [name, cell] : starting.Cells()) {
         bool given = std::any_of(params.Cells().begin(), params.Cells().end(),
-                                 [&](const auto& entry) { return entry.first == name; });
+                                 [&startingName = name](const auto& entry) { return entry.first == startingName; });
         if (!given) {
             cells.emplace_back(SchemaName(table, name), &cell);
         }

@@ -108,6 +108,24 @@ TEST(CellText, WavesPlaceCopiesStepTicksApartUntilTheWaveEnds) {
     }
 }
 
+TEST(CellText, WavesOfHugeNumbersAreReadOrRefusedWithoutOverflow) {
+    // A step past the wave's end places the first copy only (the next tick would overflow 32 bits).
+    int32_t enemies = 0;
+    const auto ticks = KelvaranFileManager::ParseWaveSpawnInfo("5/2147483647/3/Enemy/0/0/1/0/Center", &enemies);
+    ASSERT_TRUE(ticks) << ticks.error();
+    EXPECT_EQ(ticks->at(5).size(), 1u);
+    EXPECT_EQ(enemies, 3);
+    // Each count x size fits 64 bits but three of them do not: the sum is checked as it grows.
+    const std::string huge = "0/1/2147483647/Enemy/0/0/2147483647/0/Center";
+    const auto wrapped = KelvaranFileManager::ParseWaveSpawnInfo(huge + "," + huge + "," + huge);
+    ASSERT_FALSE(wrapped);
+    EXPECT_NE(wrapped.error().find("beyond 32 bits"), std::string::npos) << wrapped.error();
+    // Every copy at one tick, two billion of them, would fill the memory.
+    const auto crowded = KelvaranFileManager::ParseWaveSpawnInfo("0/0/2000000000/Enemy/0/0/0/0/Center");
+    ASSERT_FALSE(crowded);
+    EXPECT_NE(crowded.error().find("more than 100000 spawn orders"), std::string::npos) << crowded.error();
+}
+
 TEST(CellText, QuestRewardsKeepEveryFurtherFieldAsTheExtra) {
     EXPECT_EQ(*KelvaranFileManager::ParseQuestReward("Gold/100/a/b"), Reward(RewardType::Gold, 100, "a/b"));
     EXPECT_EQ(*KelvaranFileManager::ParseQuestReward("Gold/100"), Reward(RewardType::Gold, 100, ""));

@@ -55,7 +55,7 @@ const BrokenCase kBrokenCases[] = {
      [] { return ErrorOf(KelvaranFileManager::GetProjectileInfos()); }, "KelvaranProjectile_DB", 0, "HIT_SFX_ID",
      "the column is missing"},
     {"MalformedJson", [](auto& r) { r.Write("Kelvaran/Databases/KelvaranSkill_DB.json", "[{\"ID\": \"0\",]"); },
-     [] { return ErrorOf(KelvaranFileManager::GetSkills()); }, "KelvaranSkill_DB", -1, "", "not JSON"},
+     [] { return ErrorOf(KelvaranFileManager::GetSkills()); }, "KelvaranSkill_DB", 0, "", "not JSON"},
     {"NotAnArray", [](auto& r) { r.Write("Kelvaran/Databases/KelvaranExplosion_DB.json", "{\"ID\": \"0\"}"); },
      [] { return ErrorOf(KelvaranFileManager::GetExplosionInfos()); }, "KelvaranExplosion_DB", -1, "",
      "not a JSON array"},
@@ -162,6 +162,30 @@ const BrokenCase kBrokenCases[] = {
      },
      [] { return ErrorOf(KelvaranFileManager::GetEnemyPowerList()); }, "KelvaranEnemyPower_DB", 1, "VALUE",
      "\"twelve\""},
+    {"NumberBeyondADouble",
+     [](auto& r) {
+         // JSON itself cannot hold 1e400, so the row is written as text.
+         const json row = ProductRow("PRD_001");
+         std::string text = json::array({ProductRow("PRD_000"), row}).dump();
+         text.replace(text.rfind("\"PRICE\":\"500\""), 13, "\"PRICE\":1e400");
+         r.Write("Kelvaran/Databases/KelvaranProducts_DB.json", text);
+     },
+     [] { return ErrorOf(KelvaranFileManager::GetProductDic()); }, "KelvaranProducts_DB", 1, "PRICE",
+     "the number 1e400 is out of range"},
+    {"TableNestedTooDeep",
+     [](auto& r) {
+         r.Write("Kelvaran/Databases/KelvaranProducts_DB.json",
+                 "[{\"PRODUCT_ID\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}]");
+     },
+     [] { return ErrorOf(KelvaranFileManager::GetProductDic()); }, "KelvaranProducts_DB", 0, "PRODUCT_ID",
+     "nests deeper than 64 levels"},
+    {"AssetNumberBeyondADouble",
+     [](auto& r) {
+         r.Write("Kelvaran/Assets/Animators/ENORM_000.json",
+                 R"({"name":"ENORM_000","parameters":[],"defaultState":"Idle","states":[{"name":"Idle","clip":"c","length":-1e400}],"transitions":[]})");
+     },
+     [] { return ErrorOf(KelvaranFileManager::GetAnimatorControllers()); }, "Kelvaran/Assets/Animators/ENORM_000.json",
+     -1, "", "at [\"states\"][0][\"length\"]: the number -1e400 is out of range"},
     {"AnimatorEventPastItsClip",
      [](auto& r) {
          json animator = AnimatorDocument("ENORM_000");

@@ -254,6 +254,17 @@ protected:
         return KelvaranPlayerManager::Instance().bestStage;
     }
 
+    // Rewrites a file with its bytes changed.
+    static void Spoil(const std::filesystem::path& file, const std::function<void(std::string&)>& spoil) {
+        std::string bytes;
+        {
+            std::ifstream in(file, std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        spoil(bytes);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    }
+
     std::filesystem::path saveFile;
 };
 
@@ -270,13 +281,7 @@ TEST_F(DamagedSaveTest, DamagedOrTamperedFileIsReportedAndTheBackupIsUsed) {
         SCOPED_TRACE(c.name);
         Device& phone = NewDevice(std::string("phone-") + (c.name[0] == 'c' ? "cut" : "flip"));
         WriteTwoGenerations(phone);
-        std::string bytes;
-        {
-            std::ifstream in(saveFile, std::ios::binary);
-            bytes.assign(std::istreambuf_iterator<char>(in), {});
-        }
-        c.spoil(bytes);
-        std::ofstream(saveFile, std::ios::binary | std::ios::trunc) << bytes;
+        Spoil(saveFile, c.spoil);
 
         phone.Start();
         const auto& opened = phone.Save().OpenResult();
@@ -288,29 +293,44 @@ TEST_F(DamagedSaveTest, DamagedOrTamperedFileIsReportedAndTheBackupIsUsed) {
 }
 
 TEST_F(DamagedSaveTest, BothCopiesDamagedAreKeptAsideAndTheServerCopyComesBack) {
-    Device& phone = NewDevice("phone");
-    phone.Start();
-    phone.SignIn("player-1");
-    phone.EnterBattle();
-    KelvaranPlayerManager::Instance().SetBestStage(30, true);
-    ASSERT_TRUE(phone.Upload());
-    phone.Save().SyncData();
-    const auto file = phone.Save().Store().FilePath();
-    const auto backup = phone.Save().Store().BackupPath();
-    phone.Stop();
-    for (const auto& path : {file, backup}) std::ofstream(path, std::ios::binary | std::ios::trunc) << "garbage";
+    struct Case {
+        const char* name;
+        std::function<void(std::string&)> spoil;
+    };
+    // A flipped bit in the header's salt once read as a wrong password, which is never written over.
+    const std::vector<Case> cases = {
+        {"garbage", [](std::string& bytes) { bytes = "garbage"; }},
+        {"salt", [](std::string& bytes) { bytes.at(20) ^= 0x01; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Device& phone = NewDevice(std::string("phone-") + c.name);
+        phone.Start();
+        phone.SignIn("player-1");
+        phone.EnterBattle();
+        KelvaranPlayerManager::Instance().SetBestStage(29, true);
+        ASSERT_TRUE(phone.Save().SyncData().Ok());
+        KelvaranPlayerManager::Instance().SetBestStage(30, true);
+        ASSERT_TRUE(phone.Upload());
+        ASSERT_TRUE(phone.Save().SyncData().Ok());
+        const auto file = phone.Save().Store().FilePath();
+        const auto backup = phone.Save().Store().BackupPath();
+        phone.Stop();
+        for (const auto& path : {file, backup}) Spoil(path, c.spoil);
 
-    phone.Start();
-    EXPECT_EQ(phone.Save().OpenResult().status, Platform::SaveOpenStatus::Damaged);
-    size_t keptAside = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(phone.Folder()))
-        keptAside += entry.path().filename().string().find("damaged") != std::string::npos ? 1 : 0;
-    EXPECT_EQ(keptAside, 2u);
-    phone.SignIn("player-1");
-    phone.EnterBattle();
-    EXPECT_TRUE(phone.Server().isNeedDownload);
-    EXPECT_EQ(KelvaranPlayerManager::Instance().bestStage, 30);
-    EXPECT_TRUE(phone.Save().SyncData().Ok()) << "the device saves again";
+        phone.Start();
+        EXPECT_EQ(phone.Save().OpenResult().status, Platform::SaveOpenStatus::Damaged)
+            << phone.Save().OpenResult().message;
+        size_t keptAside = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(phone.Folder()))
+            keptAside += entry.path().filename().string().find("damaged") != std::string::npos ? 1 : 0;
+        EXPECT_EQ(keptAside, 2u);
+        phone.SignIn("player-1");
+        phone.EnterBattle();
+        EXPECT_TRUE(phone.Server().isNeedDownload);
+        EXPECT_EQ(KelvaranPlayerManager::Instance().bestStage, 30);
+        EXPECT_TRUE(phone.Save().SyncData().Ok()) << "the device saves again";
+    }
 }
 
 TEST_F(DamagedSaveTest, WriteInterruptedPartWayLeavesThePreviousSave) {

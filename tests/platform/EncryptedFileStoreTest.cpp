@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <openssl/evp.h>
+
 #include "platform/EncryptedFileStore.h"
+#include "platform/SaveFileCipher.h"
 #include "platform/SaveStoreTestFolder.h"
 
 namespace {
@@ -179,6 +182,14 @@ TEST_F(EncryptedFileStoreTest, DeletionsLastAcrossARestart)
         auto store = Open();
         EXPECT_TRUE(store->HasKey(Key("BestStage")));
         EXPECT_FALSE(store->HasKey(Key("Gem")));
+        EXPECT_EQ(store->Get("2023-01-01T00:00:00Z_BestStage", 0), 9);
+        // A deletion alone, of a key read from the file, is a change to write.
+        store->DeleteKey(Key("BestStage"));
+        ASSERT_EQ(store->Sync().status, SaveSyncStatus::Written);
+    }
+    {
+        auto store = Open();
+        EXPECT_FALSE(store->HasKey(Key("BestStage")));
         EXPECT_EQ(store->Get("2023-01-01T00:00:00Z_BestStage", 0), 9);
         store->DeleteAll();
         ASSERT_EQ(store->Sync().status, SaveSyncStatus::Written);
@@ -449,6 +460,134 @@ TEST_F(EncryptedFileStoreTest, EveryWriteHasItsOwnNonceAndEveryStoreItsOwnSalt)
     next->Set(Key("BestStage"), 1);
     ASSERT_EQ(next->Sync().status, SaveSyncStatus::Written);
     EXPECT_NE(salt(SaveStoreTestFolder::ReadBytes(SavePath())), salt(first));
+}
+
+// ---- Outside input: crafted and damaged files ---------------------------------------------------
+
+// A save file of the first format (header without its own check), written by an earlier build with
+// the shipped password and 1000 iterations: best stage 57, gold of thirty digits, a chart id.
+const std::string versionOneFileHex =
+    "4b5653544f52451a0100e803000055059d997a7f768918f0b971c526f82d362947d80bcea4394664d09fc50210840f298162"
+    "8965d93493007709e7000000085fcf38d222e487e1a9b9f97a2aa6972eb57c01ab44ccd110e3670faaace10ae245e12ec4ea"
+    "362af0b861b2cfe3a4f961e970540edd56f6d0363e7e2940f1d6d3ca003babfee8310e022651a6486eeaf6d6f18c9f21d329"
+    "0a666a5af0f5b1c9d9c12ea783c37664f05caeae09d62c2c69a36f2db44adbb1388e7f9c0861dd9bfd63e0092091f9e514e2"
+    "974d473f964ad5b64a371c8a6118f3331bb78955d4303445bb59356f1a7805b8fbce207b5106aff28ad6362d7420e3ab3d0e"
+    "97e353a6d52de9938e9fe1b34ad2d91edbb2b2fe0cbeb2a8ed5af8634ac403b620e59ccc3d2d7d977950441cb55b57b772ed"
+    "512a25d95f4fb1da99";
+
+std::string FromHex(const std::string& hex)
+{
+    std::string bytes;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) bytes.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    return bytes;
+}
+
+// The whole file for a payload, sealed as the store seals it.
+std::string Sealed(const std::string& payload, std::uint32_t iterations = 1000)
+{
+    std::string error;
+    auto cipher = Platform::SaveFileCipher::Create(Platform::DEFAULT_SAVE_FILE_PASSWORD, iterations, error);
+    EXPECT_TRUE(cipher) << error;
+    auto file = cipher->Seal(payload, error);
+    EXPECT_TRUE(file) << error;
+    return file.value_or("");
+}
+
+// Sets the header's own check right again after a deliberate change, as a crafted file would.
+void ResealHeader(std::string& file)
+{
+    std::string input = "save header check" + file.substr(0, 62);
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    ASSERT_EQ(EVP_Digest(input.data(), input.size(), digest, &size, EVP_sha256(), nullptr), 1);
+    file.replace(62, 16, reinterpret_cast<const char*>(digest), 16);
+}
+
+std::string NestedValue(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+TEST_F(EncryptedFileStoreTest, FilesOfTheFirstFormatStillOpenAndAreRewrittenInTheCurrentOne)
+{
+    SaveStoreTestFolder::WriteBytes(SavePath(), FromHex(versionOneFileHex));
+    auto store = Open();
+    ASSERT_EQ(store->OpenResult().status, SaveOpenStatus::Opened) << store->OpenResult().message;
+    EXPECT_EQ(store->Get(Key("BestStage"), 0), 57);
+    EXPECT_EQ(store->Get(Key("Gold"), mpz_class(0)), mpz_class("123456789012345678901234567890"));
+    EXPECT_EQ(store->Get("BackEndChartId_Product", ""), "chart-7");
+
+    store->Set(Key("BestStage"), 58);
+    ASSERT_EQ(store->Sync().status, SaveSyncStatus::Written);
+    const auto rewritten = SaveStoreTestFolder::ReadBytes(SavePath());
+    EXPECT_EQ(rewritten[8], 2) << "the format version";
+    auto reopened = Open();
+    EXPECT_EQ(reopened->Get(Key("BestStage"), 0), 58);
+    EXPECT_EQ(reopened->Get(Key("Gold"), mpz_class(0)), mpz_class("123456789012345678901234567890"));
+}
+
+TEST_F(EncryptedFileStoreTest, AFlippedBitInTheHeaderIsDamageNotAWrongPassword)
+{
+    // Without a backup: a wrong password keeps the file for good, damage lets the game go on.
+    const std::pair<const char*, std::size_t> fields[] = {
+        {"iteration count", 10}, {"salt", 20}, {"nonce", 35}, {"key check", 45}, {"length", 58}, {"header check", 70}};
+    for (const auto& [field, offset] : fields) {
+        logs.clear();
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path());
+        std::string file = Sealed(R"({"entries":{}})");
+        file[offset] ^= 0x01;
+        SaveStoreTestFolder::WriteBytes(SavePath(), file);
+        auto store = Open();
+        EXPECT_EQ(store->OpenResult().status, SaveOpenStatus::Damaged) << field << ": " << store->OpenResult().message;
+        EXPECT_TRUE(store->AcceptFreshStart()) << field;
+        EXPECT_EQ(store->Sync().status, SaveSyncStatus::Written) << field;
+    }
+}
+
+TEST_F(EncryptedFileStoreTest, AnIterationCountBeyondWhatTheGameWritesIsDamage)
+{
+    // A crafted count with a matching header check must not make the open take seconds.
+    std::string file = Sealed(R"({"entries":{}})");
+    const std::uint32_t count = 10'000'000;
+    for (int i = 0; i < 4; ++i) file[10 + i] = static_cast<char>((count >> (8 * i)) & 0xff);
+    ResealHeader(file);
+    SaveStoreTestFolder::WriteBytes(SavePath(), file);
+    auto store = Open();
+    EXPECT_EQ(store->OpenResult().status, SaveOpenStatus::Damaged) << store->OpenResult().message;
+    EXPECT_NE(store->OpenResult().message.find("10000000 key derivation iterations"), std::string::npos)
+        << store->OpenResult().message;
+}
+
+TEST_F(EncryptedFileStoreTest, AValueNestedTooDeepMakesTheFileDamagedNotACrash)
+{
+    // 100,000 levels crashed the first Sync after the open, 1,000,000 the open itself.
+    for (std::size_t depth : {std::size_t{62}, std::size_t{100'000}, std::size_t{1'000'000}}) {
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path());
+        SaveStoreTestFolder::WriteBytes(
+            SavePath(), Sealed(R"({"entries":{"deep":{"kind":"record","value":)" + NestedValue(depth) + "}}}"));
+        auto store = Open();
+        EXPECT_EQ(store->OpenResult().status, SaveOpenStatus::Damaged) << depth;
+        EXPECT_NE(store->OpenResult().message.find("nests deeper than 64 levels"), std::string::npos)
+            << store->OpenResult().message;
+        ASSERT_TRUE(store->AcceptFreshStart());
+        store->Set(Key("BestStage"), 3);
+        EXPECT_EQ(store->Sync().status, SaveSyncStatus::Written);
+    }
+    // The deepest value that may be stored still reads back.
+    SaveStoreTestFolder::WriteBytes(SavePath(),
+                                    Sealed(R"({"entries":{"deep":{"kind":"record","value":)" + NestedValue(61) + "}}}"));
+    EXPECT_EQ(Open()->OpenResult().status, SaveOpenStatus::Opened);
+}
+
+TEST_F(EncryptedFileStoreTest, AValueNestedTooDeepIsNotStored)
+{
+    auto store = Open();
+    store->SetRecord(Key("Deep"), nlohmann::json::parse(NestedValue(61)));
+    store->SetRecord(Key("TooDeep"), nlohmann::json::parse(NestedValue(62)));
+    EXPECT_TRUE(store->HasKey(Key("Deep")));
+    EXPECT_FALSE(store->HasKey(Key("TooDeep")));
+    EXPECT_TRUE(Logged("nests deeper than 61 levels"));
+    ASSERT_EQ(store->Sync().status, SaveSyncStatus::Written);
+    EXPECT_EQ(Open()->OpenResult().status, SaveOpenStatus::Opened);
 }
 
 }  // namespace

@@ -104,6 +104,36 @@ TEST_F(LiveContentTest, RankingScoresAreWrittenThroughTheOwnRowOnly) {
     EXPECT_EQ(late.GetStatusCode(), "428");
 }
 
+TEST_F(LiveContentTest, TextThatIsNotUtf8IsRefusedWhereverItEnters) {
+    // A ranking write carrying such a text once failed inside the service (500) after the row was read.
+    const std::string ranking = "41111111-2222-3333-4444-555555555555";
+    ASSERT_TRUE(admin->AddRanking({ranking, "whole stage", "PlayerInfoIdle", "BestStage", std::nullopt, std::nullopt}).ok);
+    BackendClient& client = NewClient("phone");
+    SignInGuest(client, "Leader");
+    CreateAllRows(client);
+    const std::string row = ReadRow(client, "PlayerInfoIdle")["inDate"]["S"];
+    const std::string bad = "\xff";
+    const auto refused = [](const BackendAnswer& answer) { return answer.GetStatusCode() == "400"; };
+
+    EXPECT_TRUE(refused(Await(client, [&](auto done) {
+        client.UpdateRankingScore(ranking, "PlayerInfoIdle", row,
+                                  BackendParams().Add("BestStage", 5).Add("BestStageUpdatedStamp", bad), done);
+    })));
+    EXPECT_TRUE(refused(Await(client, [&](auto done) { client.GetRankingList(ranking + bad, 10, done); })));
+    EXPECT_TRUE(refused(Await(client, [&](auto done) { client.UseCoupon("WELCOME" + bad, done); })));
+    EXPECT_TRUE(refused(Await(client, [&](auto done) { client.UpdateNickname("Le" + bad, done); })));
+    EXPECT_TRUE(refused(Await(client, [&](auto done) { client.ReceivePost(0, bad, done); })));
+    EXPECT_TRUE(Await(client, [&](auto done) { client.GetRankingList(ranking, 10, done); }).Rows().empty());
+    EXPECT_FALSE(admin->AddNotice("News" + bad, "text").ok);
+    EXPECT_FALSE(admin->AddPost(0, "Gift", bad, {{"Diamond", 10}}, std::chrono::hours(24)).ok);
+    EXPECT_FALSE(admin->SetTempNotice(true, bad).ok);
+
+    // What was refused left nothing behind that an answer could not carry.
+    auto info = Await(client, [&](auto done) { client.GetUserInfo(done); });
+    EXPECT_NO_THROW((void)info.GetReturnValue().dump());
+    EXPECT_EQ(info.GetReturnValue()["row"]["nickname"], "Leader");
+}
+
 TEST_F(LiveContentTest, NoticesAndTemporaryNotice) {
     BackendClient& client = NewClient("phone");
     SignInGuest(client);

@@ -79,6 +79,11 @@ TEST_F(PlayerTableTest, ColumnsAreCheckedAgainstTheFixedSchema) {
         {"Shop", BackendParams().Add("Gem", std::int64_t{1} << 31), "beyond 32 bits"},
         {"Shop", BackendParams().Add("Gem", 1).Add("Gem", 2), "column twice"},
         {"Shop", BackendParams(), "no columns"},
+        {"Shop", BackendParams().Add("LastPurchasedTime", "\xff"), "text that is not UTF-8"},
+        {"Shop", BackendParams().Add("LastPurchasedTime", "\xc3\x28"), "a broken two-byte form"},
+        {"Shop", BackendParams().Add("LastPurchasedTime", "\xed\xa0\x80"), "a surrogate"},
+        {"Shop", BackendParams().Add("Gem\xc3", 1), "a column name that is not UTF-8"},
+        {"Shop\xff", BackendParams().Add("Gem", 1), "a table name that is not UTF-8"},
     };
     for (const auto& test : refused) {
         auto answer = Await(client, [&](auto done) { client.Update(test.table, {}, test.params, done); });

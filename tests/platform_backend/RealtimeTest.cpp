@@ -86,7 +86,8 @@ TEST_F(RealtimeTest, PostsForOneAccountReachOnlyThatAccount) {
     SignInGuest(second, "Second");
     QueueProbe& firstProbe = NewProbe();
     QueueProbe& secondProbe = NewProbe();
-    for (auto [client, probe] : {std::pair{&first, &firstProbe}, std::pair{&second, &secondProbe}}) {
+    for (auto [client, queue] : {std::pair{&first, &firstProbe}, std::pair{&second, &secondProbe}}) {
+        QueueProbe* probe = queue;
         client->Realtime().SetAuthorizeHook([probe](bool, const std::string&) { probe->Post({}); });
         client->Realtime().SetNewPostHandler([probe](const Platform::RealtimePost&) { probe->Post({}); });
         client->ConnectRealtime({});

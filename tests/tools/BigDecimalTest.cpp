@@ -55,7 +55,7 @@ TEST(BigDecimalConstruction, RejectsMalformedTextAndNonFiniteDoubles) {
         EXPECT_FALSE(BigDecimal::TryParse(text).has_value()) << '"' << text << '"';
     }
     EXPECT_THROW(BigDecimal(std::string_view("1.2.3")), std::invalid_argument);
-    EXPECT_THROW(BigDecimal(std::numeric_limits<double>::quiet_NaN()), std::invalid_argument);
+    EXPECT_THROW(BigDecimal{std::numeric_limits<double>::quiet_NaN()}, std::invalid_argument);
     EXPECT_THROW(BigDecimal(-std::numeric_limits<double>::infinity()), std::invalid_argument);
 }
 
