@@ -111,7 +111,7 @@ void MonthlyPassPurchasePopup::OpenPopup() {
     }
     KelvaranPopup::OpenPopup(true, true);
     const int32_t hero = MonthlyPassManager::GetMonthlyPassHeroIdx(MonthlyPassManager::Instance().currentMonthlyPassIdx);
-    if (UICharacter* figure = uiCharacter.Get()) figure->SetCharacterGeneral(hero, -1, true);
+    if (UICharacter* figure = uiCharacter.Get()) figure->SetCharacterGeneral(hero, 0, true);
     SetText(characterNameText, KelvaranTools::GetLocalizedString("CharacterName", HeroId(hero)));
 }
 

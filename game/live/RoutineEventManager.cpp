@@ -30,15 +30,14 @@ mpz_class Factored(double factor, int64_t value) {
 void RoutineEventManager::OnCreate() { WFSingleton<RoutineEventManager>::OnCreate(); }
 
 void RoutineEventManager::Start() {
-    if (KelvaranAssetManager::HasInstance()) {
-        const std::vector<SynergyAttribute>& attributes =
-            KelvaranAssetManager::Instance().GetChampBasicStat(EVENT_HERO_IDX).attributes;
-        if (attributes.size() >= 2) {
-            eventElemAttr = attributes[0];
-            eventClassAttr = attributes[1];
-        } else {
-            KelvaranTools::LogError(fmt::format("Routine event: hero {} has no element and class", EVENT_HERO_IDX));
-        }
+    const KelvaranAssetManager* assets = KelvaranAssetManager::HasInstance() ? &KelvaranAssetManager::Instance() : nullptr;
+    const std::vector<SynergyAttribute>* attributes =
+        assets && EVENT_HERO_IDX < assets->GetChampCount() ? &assets->GetChampBasicStat(EVENT_HERO_IDX).attributes : nullptr;
+    if (attributes && attributes->size() >= 2) {
+        eventElemAttr = (*attributes)[0];
+        eventClassAttr = (*attributes)[1];
+    } else {
+        KelvaranTools::LogError(fmt::format("Routine event: hero {} has no element and class", EVENT_HERO_IDX));
     }
     SetSummonList();
 }

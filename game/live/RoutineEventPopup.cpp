@@ -303,7 +303,7 @@ void RoutineEventPopup::SetUI(const std::string& serverTimeStr) {
     UpdateRemainingTimeText();
     RefreshAndUpdateNoti();
     UpdateAllShopListIndices();
-    if (UICharacter* figure = uiCharacter.Get()) figure->SetCharacterGeneral(RoutineEventManager::EVENT_HERO_IDX, -1, true);
+    if (UICharacter* figure = uiCharacter.Get()) figure->SetCharacterGeneral(RoutineEventManager::EVENT_HERO_IDX, 0, true);
     SetText(characterNameText, KelvaranTools::GetLocalizedString("CharacterName", kEventHeroId));
 }
 
