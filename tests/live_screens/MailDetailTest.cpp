@@ -161,6 +161,32 @@ TEST_F(MailDetailTest, HistoryRecordOpensWithTheReceivedMarkAndItsDate) {
     EXPECT_EQ(TextOf(detail->mailListIndex.Get()->timeText), "24-05-11");
 }
 
+// The daily ad mail pays 1000 diamonds once per device calendar day after a watched ad; a second
+// claim the same day, from a row left on screen, pays nothing.
+TEST_F(MailDetailTest, TheDailyAdMailPaysOncePerDay) {
+    const mpz_class before = holdings->GetMonetary(MonetaryType::Diamond);
+    auto claim = [&](const std::string& time, bool earned) {
+        mailbox->OnClickAdRewardButton();
+        serverTime.Answer(true, time);
+        if (pendingAd) {
+            auto ad = std::move(pendingAd);
+            pendingAd = nullptr;
+            ad(earned);
+        }
+    };
+    claim("2024-05-10T14:00:00.000Z", false);  // the ad was not watched to the end
+    EXPECT_EQ(holdings->GetMonetary(MonetaryType::Diamond), before);
+    claim("2024-05-10T14:00:00.000Z", true);   // 23:00 at UTC+9
+    EXPECT_EQ(holdings->GetMonetary(MonetaryType::Diamond) - before, 1000);
+    ASSERT_EQ(mailbox->mailHistoryList.size(), 1u);
+    EXPECT_TRUE(mailbox->mailHistoryList[0].mailInfo.isAd);
+    EXPECT_EQ(adLogs, std::vector<std::string>{"AdMail|Diamond|1000"});
+    claim("2024-05-10T14:50:00.000Z", true);  // the same day: no ad is offered
+    EXPECT_EQ(holdings->GetMonetary(MonetaryType::Diamond) - before, 1000);
+    claim("2024-05-10T15:10:00.000Z", true);  // 00:10 the next day
+    EXPECT_EQ(holdings->GetMonetary(MonetaryType::Diamond) - before, 2000);
+}
+
 TEST(MailListIndexKeys, ReleaseGiftKeysRead) {
     EXPECT_EQ(MailListIndex::ReleaseGiftIndexOf("ReleaseGift_006"), 6);
     EXPECT_EQ(MailListIndex::ReleaseGiftIndexOf("ReleaseGift_007"), std::nullopt);

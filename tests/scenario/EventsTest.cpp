@@ -3,12 +3,15 @@
 #include "LiveScenario.h"
 #include "ServerClock.h"
 #include "game/combat/KelvaranPlayerManager.h"
+#include "game/live/CouponPopup.h"
 #include "game/live/EventPopup.h"
 #include "game/live/LaunchEventPopup.h"
 #include "game/live/RoutineEventManager.h"
 #include "game/live/RoutineEventPopup.h"
 #include "game/live/SpireLifeGuidePopup.h"
 #include "game/live/SupportEventPopup.h"
+#include "game/shop/KelvaranGemManager.h"
+#include "game/ui/ConfirmPopup.h"
 
 namespace Scenario {
 namespace {
@@ -81,6 +84,39 @@ TEST_F(Events, TheHubsRowsOpenTheStageGuideAndTheLoginEvents) {
     EXPECT_EQ(support.rewardedIndex, 0);
     EXPECT_EQ(Held(MonetaryType::Diamond) - diamonds, 500 + 1000 + 1000);
     CloseRewards();
+}
+
+// The guide pass bought with gems from the stage guide opens every premium step reached so far.
+TEST_F(Events, TheGuidePassBoughtWithGemsOpensThePremiumSteps) {
+    StartPlaying();
+    ASSERT_EQ(Admin({"coupon", "GUIDE", "Gem=3000"}), 0);
+    CouponPopup& coupon = *Popups().couponPopup.Get();
+    coupon.OpenPopup();
+    coupon.inputField.Get()->setText("GUIDE");
+    ASSERT_TRUE(TapNamed(coupon.gameObject(), "ConfirmButton"));
+    ASSERT_TRUE(WaitWhileLoading());
+    CloseRewards();
+    coupon.ClosePopup();
+
+    KelvaranPlayerManager::Instance().SetBestStage(52, true);  // steps 0 to 9; premium ones 4, 7, 8, 9
+    SpireLifeGuidePopup& guide = *Popups().spireLifeGuidePopup.Get();
+    Enter(EventType::SpireLifeGuide, guide);
+    EXPECT_EQ(guide.spireLifeGuideIndices[4].Get()->rewardedStatus, RewardedStatus::NotYet);
+    ASSERT_TRUE(TapNamed(guide.gameObject(), "PurchaseGuidePassButton"));
+    ASSERT_TRUE(TapNamed(Popups().spireLifeGuidePurchasePopup.Get()->gameObject(), "PurchaseButton"));
+    ConfirmPopup& confirm = *Popups().confirmPopup.Get();
+    ASSERT_TRUE(confirm.isOpen());
+    confirm.OnClickConfirmButton();
+    ASSERT_TRUE(PlayUntil([&guide] { return guide.guidePassPurchased == 1; }, 10.0));
+    EXPECT_EQ(KelvaranGemManager::Instance().gem, 3000 - 2500);
+    CloseRewards();
+    ASSERT_TRUE(WaitForToastToGo());
+    EXPECT_TRUE(guide.isOpen());
+    for (int32_t step : {4, 7, 8, 9}) EXPECT_EQ(guide.GetStepStatus(step), RewardedStatus::CanGetReward) << step;
+    const mpz_class crystals = Held(MonetaryType::HeroCrystal);
+    ASSERT_TRUE(TapNamed(guide.gameObject(), "RewardAllButton"));
+    EXPECT_EQ(guide.guidePassPremiumRewarded, 9);
+    EXPECT_EQ(Held(MonetaryType::HeroCrystal) - crystals, 5000 + 5000 + 5000 + 10000 + 2000);  // free 1, 3, 6; premium 4, 8
 }
 
 class RoutineEvent : public Events {
