@@ -11,7 +11,6 @@
 #include "game/quests/GuideTutorialManager.h"
 #include "game/quests/StoredTime.h"
 #include "game/tools/DataEvent.h"
-#include "game/ui/KelvaranAudioManager.h"
 #include "game/ui/UIManager.h"
 
 namespace Kelvaran::Core {
@@ -122,7 +121,5 @@ void DailyRewardPopup::OnClickGetButton() {
         popup->ClosePopupWithNoSound();
     });
 }
-
-void DailyRewardPopup::PlayCloseSound() { KelvaranAudioManager::Instance().PlayUiSound(CLOSE_SOUND); }
 
 }  // namespace Kelvaran::Core

@@ -41,7 +41,6 @@ public:
     // or a second tap pays nothing more), the next day stored, one login day counted, the day's
     // reward paid and shown, the popup closed.
     void OnClickGetButton();
-    void PlayCloseSound() override;
 
     static const std::vector<Reward>& Rewards();
 

@@ -317,8 +317,6 @@ void MailPopupManager::ClosePopup() {
     CheckNotiLocal();
 }
 
-void MailPopupManager::PlayCloseSound() { KelvaranAudioManager::Instance().PlayUiSound(CLOSE_SOUND); }
-
 void MailPopupManager::ActivateTab(MailTabType tabType, bool isOpenPopup) {
     const auto shown = static_cast<size_t>(tabType);
     for (size_t i = 0; i < tabWrappers.size(); ++i) {

@@ -113,7 +113,6 @@ public:
     // Closes, then the badge from the rows on screen.
     using KelvaranPopup::ClosePopup;
     void ClosePopup() override;
-    void PlayCloseSound() override;
     void ActivateTab(MailTabType tabType, bool isOpenPopup);
     void OnClickMailListTabButton();
     void OnClickMailListRankTabButton();

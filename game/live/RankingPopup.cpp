@@ -409,7 +409,8 @@ void RankingPopup::SetStageRankingByBackend(const std::string& rankingUUID, cons
         const std::string nickname = Typed(data, "nickname");
         row->SetRankListIndex(rank, nickname, Typed(data, "score"), Typed(data, "gamerInDate"), "", darkCube);
         if (i < rankerCharacters.size()) {
-            const auto parts = SplitText(Typed(data, "BestStageUpdatedStamp"), '|');
+            const std::string stamp = Typed(data, "BestStageUpdatedStamp");
+            const auto parts = SplitText(stamp, '|');
             const auto hero = parts.size() > 0 ? ReadInteger(parts[0]) : std::nullopt;
             const auto wing = parts.size() > 1 ? ReadInteger(parts[1]) : std::nullopt;
             SetRankerCharacter(static_cast<int32_t>(i), rank, nickname, static_cast<int32_t>(hero.value_or(0)),

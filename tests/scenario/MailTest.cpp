@@ -33,10 +33,11 @@ protected:
 };
 
 // A new account's post box holds the seven release gifts of its first 30 days; an operator's mail
-// joins them, opens in the detail view and is paid once, from the backend, into the history.
+// joins them, opens in the detail view and is paid once, from the backend, into the history. (The
+// operator posts before the game starts: a post announced while the box is open reloads it.)
 TEST_F(Mail, AnOperatorsMailIsReceivedOpenedAndClaimed) {
-    StartPlaying();
     ASSERT_EQ(Admin({"post", "all", "WELCOME_TITLE", "Welcome to the game", "Diamond=700"}), 0);
+    StartPlaying();
     OpenMailbox();
     ASSERT_EQ(ShownAdminRows().size(), MailPopupManager::kReleaseGiftCount + 1u);
     MailListIndex* welcome = RowOfTitle("WELCOME_TITLE");
@@ -68,9 +69,9 @@ TEST_F(Mail, AnOperatorsMailIsReceivedOpenedAndClaimed) {
 // Receive-all pays every waiting admin post and release gift at once, records them, and leaves
 // the list empty; a second receive-all finds nothing and says so.
 TEST_F(Mail, ReceiveAllPaysEveryPostAndReleaseGiftOnce) {
-    StartPlaying();
     ASSERT_EQ(Admin({"post", "all", "FIRST", "one", "Diamond=100"}), 0);
     ASSERT_EQ(Admin({"post", "all", "SECOND", "two", "Gold=5000", "HeroCrystal=40"}), 0);
+    StartPlaying();
     OpenMailbox();
     ASSERT_EQ(ShownAdminRows().size(), MailPopupManager::kReleaseGiftCount + 2u);
     const mpz_class diamonds = Held(MonetaryType::Diamond);
@@ -97,19 +98,14 @@ TEST_F(Mail, ReceiveAllPaysEveryPostAndReleaseGiftOnce) {
 // Rank mail (the rankings' rewards) has its own tab: its title is composed from the rank key and the
 // rank range, the post box opens on it when only rank mail waits, and its receive-all pays it.
 TEST_F(Mail, RankMailHasItsTabAndIsReceivedThere) {
+    ASSERT_EQ(Admin({"rank-post", "all", "StageWhole_1 (2-3)", "Well done", "Diamond=2000"}), 0);
     StartPlaying();
     // The release gifts first, so that only rank mail waits afterwards.
     OpenMailbox();
+    EXPECT_TRUE(Box().rankTabNotiObj.Get()->isOn());
     ASSERT_TRUE(TapNamed(Box().gameObject(), "ReceiveAllButton"));
     ASSERT_TRUE(PlayUntil([this] { return !UIManager::Instance().isLoadingShown() && ShownAdminRows().empty(); }, 10.0));
     CloseRewards();
-    Box().ClosePopup();
-
-    ASSERT_EQ(Admin({"rank-post", "all", "StageWhole_1 (2-3)", "Well done", "Diamond=2000"}), 0);
-    OpenMailbox();
-    EXPECT_TRUE(Box().rankTabNotiObj.Get()->isOn());
-    ASSERT_TRUE(TapNamed(Box().gameObject(), "RankTabButton"));
-    ASSERT_TRUE(WaitWhileLoading());
     // The tab badges of this opening lead the next one to the rank tab.
     Box().ClosePopup();
     OpenMailbox();
