@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds the game in Release and runs it headless.
-# Arguments go to the program; with none it plays one simulated minute.
+# Sets up the machine, builds the game in Release and runs it: in a window when a display is
+# available, headless otherwise (with no arguments one simulated minute). Arguments go to the
+# program: --window or --headless choose, --screenshot FILE --seconds N saves the window.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/setup.sh
@@ -13,5 +14,4 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
 cmake --build build/release --target kelvaran -j "$build_jobs"
-if (($# == 0)); then set -- --headless --seconds 60; fi
 exec build/release/app/kelvaran "$@"

@@ -56,4 +56,5 @@ void FlowNarrator::Observe(const Engine::Runtime& runtime) {
              "Update notice gone");
     }
     if (UIManager* ui = _ui.Get(runtime)) Note(ui->isFading(), _dark, "Screen dimmed", "Screen clear");
+    _battleNarrator.Observe(runtime);
 }

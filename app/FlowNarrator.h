@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BattleNarrator.h"
 #include "app/CachedLookup.h"
 #include "game/data/MaintenancePopup.h"
 #include "game/data/UpdatePopup.h"
@@ -13,12 +14,14 @@
 
 // Watches the start-up after every frame of a headless run and writes one log line for each
 // thing a player would see change: the loading percentage, the splash, the title screen and its
-// buttons, the publisher's maintenance and update notices, the fades and the battle canvas.
+// buttons, the publisher's maintenance and update notices, the fades and the battle canvas; then
+// the battle itself.
 class FlowNarrator {
 public:
     // Looks at the scene once; call after every frame.
     void Observe(const Engine::Runtime& runtime);
     const std::vector<std::string>& lines() const { return _lines; }
+    const BattleNarrator& battle() const { return _battleNarrator; }
 
 private:
     void Say(const std::string& line);
@@ -30,6 +33,7 @@ private:
     CachedLookup<Kelvaran::Core::MaintenancePopup> _maintenancePopup;
     CachedLookup<Kelvaran::Core::UpdatePopup> _updatePopup;
     CachedLookup<Kelvaran::Core::UIManager> _ui;
+    BattleNarrator _battleNarrator;
     std::vector<std::string> _lines;
     std::string _loadingText;
     bool _mainScene = false;

@@ -6,7 +6,9 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "game/data/KelvaranVornService.h"
+#include "game/data/SaveAndLoadManager.h"
 #include "game/data/ServerManager.h"
+#include "game/frame/CanvasManager.h"
 #include "game/frame/MainSceneBuilder.h"
 
 GameSession::GameSession(GameSessionOptions options) : options_(std::move(options)) {}
@@ -52,10 +54,23 @@ std::unique_ptr<GameSession> GameSession::Open(const GameSessionOptions& options
     // The client key the publisher issued is a setting of the machine, never part of the program.
     if (const char* key = std::getenv("KELVARAN_PUBLISHER_CLIENT_KEY")) publisher.clientKey = key;
     Kelvaran::Core::KelvaranVornService::SetConfiguration(publisher);
-    session->runtime_ = std::make_unique<Engine::Runtime>();  // simulated clock: exactly 1/60 s a frame
+    // The simulated clock advances exactly 1/60 s a frame.
+    std::unique_ptr<Engine::Clock> clock;
+    if (options.wallClock)
+        clock = std::make_unique<Engine::WallClock>();
+    else
+        clock = std::make_unique<Engine::SimulatedClock>();
+    session->runtime_ = std::make_unique<Engine::Runtime>(std::move(clock));
     Kelvaran::Core::MainSceneBuilder::Register(
         *session->runtime_, {session->settings_.get(), &session->notifications_, session->client_.get(), options.dataFolder});
     return session;
 }
 
 void GameSession::Start() { runtime_->LoadScene(Kelvaran::Core::MainSceneBuilder::LOADING_SCENE); }
+
+bool GameSession::BattleScreenUp() const {
+    using namespace Kelvaran::Core;
+    if (!CanvasManager::HasInstance() || !SaveAndLoadManager::HasInstance()) return false;
+    auto& canvas = CanvasManager::Instance().inGameUICanvasObj;
+    return SaveAndLoadManager::Instance().isAutoSaving && canvas && canvas->activeInHierarchy();
+}

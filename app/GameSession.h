@@ -19,6 +19,8 @@ struct GameSessionOptions {
     uint64_t seed = 1;
     // The publisher service's base address; empty: a local responder says the game is open and current.
     std::string publisherAddress;
+    // The window plays on the wall clock; headless runs and tests on the simulated one.
+    bool wallClock = false;
     // The local backend's clock (its server time); empty: the system clock.
     Platform::BackendClock backendClock;
 };
@@ -36,6 +38,8 @@ public:
 
     // Loads the loading scene, as the app does when it starts.
     void Start();
+    // The battle screen is up and the game saves on its own: the start-up is over.
+    bool BattleScreenUp() const;
     Engine::Runtime& runtime() { return *runtime_; }
     Platform::BackendService& backend() { return *backend_; }
     Platform::BackendClient& client() { return *client_; }

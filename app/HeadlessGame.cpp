@@ -1,12 +1,15 @@
 #include "app/HeadlessGame.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "app/FlowNarrator.h"
+#include "app/GameLog.h"
 #include "app/GameSession.h"
 #include "app/HeadlessPlayer.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+
 
 int RunHeadlessGame(const HeadlessOptions& options) {
     std::string error;
@@ -15,8 +18,11 @@ int RunHeadlessGame(const HeadlessOptions& options) {
         std::fprintf(stderr, "kelvaran: %s\n", error.c_str());
         return 1;
     }
-    Engine::Log::Info("kelvaran: headless run of " + std::to_string(static_cast<int64_t>(options.seconds)) +
-                      " simulated seconds, seed " + std::to_string(options.seed) + ", data in " + options.dataFolder);
+    const std::filesystem::path logFile = std::filesystem::path(options.dataFolder) / "kelvaran.log";
+    std::printf("kelvaran: headless run of %lld simulated seconds, seed %llu, data in %s (log: %s)\n",
+                static_cast<long long>(options.seconds), static_cast<unsigned long long>(options.seed),
+                options.dataFolder.c_str(), logFile.string().c_str());
+    GameLog log(logFile, options.verbose);
     Engine::Runtime& runtime = session->runtime();
     session->Start();
     FlowNarrator narrator;
@@ -27,7 +33,8 @@ int RunHeadlessGame(const HeadlessOptions& options) {
         narrator.Observe(runtime);
         player.Act(runtime);
     }
-    Engine::Log::Info("kelvaran: " + std::to_string(runtime.time().frameCount) + " frames played");
+    std::printf("kelvaran: %lld frames played\n", static_cast<long long>(runtime.time().frameCount));
     runtime.Quit();
+    session.reset();  // its last lines still go to the log file
     return 0;
 }

@@ -9,6 +9,8 @@ struct HeadlessOptions {
     std::string dataFolder = "data";
     // The publisher service's base address; empty: a local responder says the game is open and current.
     std::string publisherAddress;
+    // Every log line of the game on the screen too, not only in the data folder's log file.
+    bool verbose = false;
 };
 
 // Plays the game on the simulated clock for the given seconds, with the local backend in the data

@@ -1,6 +1,16 @@
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "app/GameSession.h"
+#include "app/HeadlessPlayer.h"
+#include "engine/Application.h"
+#include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "game/frame/GameConfiguration.h"
 
 namespace {
 
@@ -25,5 +35,37 @@ void BM_FrameWithThousandUpdatingObjects(benchmark::State& state) {
     for (auto _ : state) runtime.RunFrame();
 }
 BENCHMARK(BM_FrameWithThousandUpdatingObjects)->Unit(benchmark::kMicrosecond);
+
+// One idle frame of the real main scene: the headless run's own game, signed in as a new guest
+// and on the battle screen, every screen of the game built and waiting.
+void BM_IdleMainSceneFrame(benchmark::State& state) {
+    Engine::Log::SetConsoleEnabled(false);
+    Engine::Application::Reset();
+    Kelvaran::GameConfiguration::ResetToDefaults();
+    const auto folder = std::filesystem::temp_directory_path() / ("frame-bench-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::string error;
+    auto session = GameSession::Open({folder, 1, {}}, error);
+    if (!session) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    session->Start();
+    Engine::Runtime& runtime = session->runtime();
+    HeadlessPlayer player;
+    for (int frame = 0; frame < 120 * 60 && !session->BattleScreenUp(); ++frame) {
+        runtime.RunFrame();
+        player.Act(runtime);
+    }
+    if (!session->BattleScreenUp()) {
+        state.SkipWithError("the start-up did not reach the battle screen");
+    } else {
+        for (auto _ : state) runtime.RunFrame();
+        state.counters["components"] = static_cast<double>(runtime.componentCount());
+    }
+    session.reset();
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_IdleMainSceneFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

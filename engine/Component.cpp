@@ -14,6 +14,7 @@ void Component::setEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
     Runtime& runtime = gameObject_->scene().runtime();
+    runtime.Schedule(*this);
     if (!gameObject_->activeInHierarchy() || IsBeingDestroyed()) return;
     if (value)
         runtime.EnableComponent(*this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -13,6 +14,13 @@ class GameObject;
 class Transform;
 
 using RoutineId = uint64_t;
+
+// The per-frame steps a component class has of its own; the runtime calls a component only in those.
+struct FrameSteps {
+    bool fixedUpdate = false;
+    bool update = false;
+    bool lateUpdate = false;
+};
 
 // A behaviour attached to a scene object. The lifecycle steps are called by the runtime:
 // OnCreate when the object is first active, OnEnable/OnDisable with the active flags, Start
@@ -71,6 +79,23 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    FrameSteps steps_;
 };
+
+namespace detail {
+template <class Owner>
+Owner* DeclaringClass(void (Owner::*)());
+}  // namespace detail
+
+// The steps that T, or a class between it and Component, overrides. A step T keeps private is
+// taken as overridden: from here it cannot be told apart.
+template <class T>
+constexpr FrameSteps FrameStepsOf() {
+    return FrameSteps{
+        .fixedUpdate = !requires { { detail::DeclaringClass(&T::FixedUpdate) } -> std::same_as<Component*>; },
+        .update = !requires { { detail::DeclaringClass(&T::Update) } -> std::same_as<Component*>; },
+        .lateUpdate = !requires { { detail::DeclaringClass(&T::LateUpdate) } -> std::same_as<Component*>; },
+    };
+}
 
 }  // namespace Engine

@@ -8,14 +8,18 @@ namespace Engine {
 GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {
     auto transform = std::make_unique<Transform>();
     transform_ = transform.get();
-    Attach(std::move(transform));
+    Attach(std::move(transform), FrameSteps{});
 }
 
 GameObject::~GameObject() = default;
 
 void GameObject::RefreshActiveInHierarchy() {
     const Transform* parent = transform_->parent();
-    activeInHierarchy_ = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+    const bool active = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+    if (active != activeInHierarchy_) {
+        activeInHierarchy_ = active;
+        for (auto& c : components_) scene_->runtime().Schedule(*c);
+    }
     for (Transform* child : transform_->children()) child->gameObject().RefreshActiveInHierarchy();
 }
 
@@ -31,9 +35,10 @@ void GameObject::SetActive(bool active) {
         scene_->runtime().DeactivateTree(*this);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, FrameSteps steps) {
     Component& c = *component;
     c.gameObject_ = this;
+    c.steps_ = steps;
     components_.push_back(std::move(component));
     Runtime& runtime = scene_->runtime();
     runtime.RegisterComponent(c);

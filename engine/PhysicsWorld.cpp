@@ -342,7 +342,8 @@ void PhysicsWorld::SyncCollider(Collider2D& c, bool predictive) {
         float angle = WorldRotation(t) * kDegToRad;
         const b2Transform& xf = c.body_->GetTransform();
         float dx = p.x - xf.p.x, dy = p.y - xf.p.y;
-        bool turned = std::fabs(xf.q.GetAngle() - angle) > 1e-6f;
+        // The body's own angle is the one last set, unwrapped like ours.
+        bool turned = std::fabs(c.body_->GetAngle() - angle) > 1e-6f;
         if (predictive && !turned) {
             // Moved by the step itself, so Box2D's broad phase sees the motion coming and does not
             // re-sort the collider every step; the place is set exactly after the step.
@@ -389,23 +390,35 @@ void PhysicsWorld::SyncTransforms(bool predictive) {
 bool PhysicsWorld::ShapesOverlap(const Collider2D& a, const Collider2D& b) const {
     for (const b2Fixture* fa : a.fixtures_)
         for (const b2Fixture* fb : b.fixtures_)
-            if (b2TestOverlap(fa->GetShape(), 0, fb->GetShape(), 0, a.body_->GetTransform(), b.body_->GetTransform()))
+            // The broad phase's boxes (each holds its shape) rule out most pairs before the exact test.
+            if (b2TestOverlap(fa->GetAABB(0), fb->GetAABB(0)) &&
+                b2TestOverlap(fa->GetShape(), 0, fb->GetShape(), 0, a.body_->GetTransform(), b.body_->GetTransform()))
                 return true;
     return false;
 }
 
 void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
     FixtureQuery query;
+    std::vector<Collider2D*> nearby;
     for (Collider2D* t : colliders_) {
-        if (!t->isTrigger_ || !t->body_ || !t->body_->IsEnabled()) continue;
-        query.found.clear();
-        for (b2Fixture* f : t->fixtures_) {
-            b2AABB box;
-            f->GetShape()->ComputeAABB(&box, t->body_->GetTransform(), 0);
-            world_->QueryAABB(&query, box);
+        if (!t->isTrigger_ || !t->body_ || !t->body_->IsEnabled() || t->fixtures_.empty()) continue;
+        // One look into the broad phase for the whole collider, then each collider found once.
+        b2AABB box;
+        for (size_t i = 0; i < t->fixtures_.size(); ++i) {
+            b2AABB part;
+            t->fixtures_[i]->GetShape()->ComputeAABB(&part, t->body_->GetTransform(), 0);
+            if (i == 0)
+                box = part;
+            else
+                box.Combine(part);
         }
-        for (b2Fixture* g : query.found) {
-            Collider2D* other = ColliderOf(g);
+        query.found.clear();
+        world_->QueryAABB(&query, box);
+        nearby.clear();
+        for (b2Fixture* g : query.found) nearby.push_back(ColliderOf(g));
+        std::sort(nearby.begin(), nearby.end());
+        nearby.erase(std::unique(nearby.begin(), nearby.end()), nearby.end());
+        for (Collider2D* other : nearby) {
             if (other == t) continue;
             // Two triggers meet once, from the older one's side.
             if (other->isTrigger_ && other->creationIndex() < t->creationIndex()) continue;

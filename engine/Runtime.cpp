@@ -106,16 +106,32 @@ void Runtime::ApplySceneLoads() {
 
 void Runtime::RegisterComponent(Component& component) {
     component.creationIndex_ = nextCreationIndex_++;
-    // Transforms have no frame steps: keeping them out halves the per-frame walk.
+    // Transforms have no frame steps.
     if (dynamic_cast<Transform*>(&component)) return;
     component.registryIndex_ = components_.size();
     components_.push_back(&component);
+    Schedule(component);
 }
 
 void Runtime::UnregisterComponent(Component& component) {
     // Creation order is kept; the slot is compacted at the end of the frame.
-    size_t index = component.registryIndex_;
-    if (index < components_.size() && components_[index] == &component) components_[index] = nullptr;
+    size_t index = std::exchange(component.registryIndex_, SIZE_MAX);
+    if (index >= components_.size() || components_[index] != &component) return;
+    components_[index] = nullptr;
+    componentsLeft_ = true;
+    for (CreationOrderList* step : {&starting_, &fixedUpdating_, &updating_, &lateUpdating_}) step->Remove(component);
+}
+
+bool Runtime::IsRunning(const Component& c) { return c.started_ && c.isActiveAndEnabled() && !c.IsBeingDestroyed(); }
+
+void Runtime::Schedule(Component& c) {
+    if (c.registryIndex_ == SIZE_MAX) return;  // a transform, or gone
+    const bool live = c.enabled_ && c.gameObject().activeInHierarchy();
+    starting_.Set(c, live && !c.started_);
+    const bool running = live && c.started_;
+    fixedUpdating_.Set(c, running && c.steps_.fixedUpdate);
+    updating_.Set(c, running && c.steps_.update);
+    lateUpdating_.Set(c, running && c.steps_.lateUpdate);
 }
 
 void Runtime::EnableComponent(Component& c) {
@@ -254,6 +270,10 @@ void Runtime::StopRoutinesOf(const Component& owner) {
             else
                 e.routine = Routine();
         }
+}
+
+size_t Runtime::componentCount() const {
+    return components_.size() - static_cast<size_t>(std::count(components_.begin(), components_.end(), nullptr));
 }
 
 size_t Runtime::runningRoutineCount() const {
@@ -450,8 +470,10 @@ void Runtime::RunEndOfFrame() {
         }
     }
     CompactRoutines();
-    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
-    for (size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
+    if (std::exchange(componentsLeft_, false)) {
+        components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+        for (size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
+    }
     ApplySceneLoads();
 }
 
@@ -481,35 +503,34 @@ void Runtime::RunFrame() {
         time_.fixedAccumulator -= kFixedStepTicks;
         time_.fixedStepCount += 1;
         time_.inFixedStep = true;
-        size_t n = components_.size();
-        for (size_t i = 0; i < n; ++i)
-            if (Component* c = components_[i]; c && c->started_ && c->isActiveAndEnabled() && !c->IsBeingDestroyed())
-                c->FixedUpdate();
+        fixedUpdating_.ForEachCreatedBefore(nextCreationIndex_, [](Component& c) {
+            if (IsRunning(c)) c.FixedUpdate();
+        });
         ResumeRoutines(Phase::Fixed);
         RunSystems(FramePhase::FixedStep);
         time_.inFixedStep = false;
     }
 
-    // 3. Start, updates, routines, invocations.
+    // 3. Start, updates, routines, invocations. Components made during the starts wait for the next frame.
     phase_ = Phase::Update;
-    size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i)
-        if (Component* c = components_[i]; c && !c->started_ && c->isActiveAndEnabled() && !c->IsBeingDestroyed()) {
-            c->started_ = true;
-            c->Start();
-        }
-    for (size_t i = 0; i < n; ++i)
-        if (Component* c = components_[i]; c && c->started_ && c->isActiveAndEnabled() && !c->IsBeingDestroyed())
-            c->Update();
+    const uint64_t madeBeforeStarts = nextCreationIndex_;
+    starting_.ForEachCreatedBefore(madeBeforeStarts, [this](Component& c) {
+        if (c.started_ || !c.isActiveAndEnabled() || c.IsBeingDestroyed()) return;
+        c.started_ = true;
+        Schedule(c);
+        c.Start();
+    });
+    updating_.ForEachCreatedBefore(madeBeforeStarts, [](Component& c) {
+        if (IsRunning(c)) c.Update();
+    });
     ResumeRoutines(Phase::Update);
     RunDueInvokes();
 
     // 4. Late updates, then animators and tweens.
     phase_ = Phase::Late;
-    n = components_.size();
-    for (size_t i = 0; i < n; ++i)
-        if (Component* c = components_[i]; c && c->started_ && c->isActiveAndEnabled() && !c->IsBeingDestroyed())
-            c->LateUpdate();
+    lateUpdating_.ForEachCreatedBefore(nextCreationIndex_, [](Component& c) {
+        if (IsRunning(c)) c.LateUpdate();
+    });
     RunSystems(FramePhase::Late);
 
     // 5. Drawing, where a renderer exists.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/CreationOrderList.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -87,6 +88,8 @@ public:
     void RemoveSystem(int id);
 
     size_t runningRoutineCount() const;
+    // Components of every loaded scene, transforms aside.
+    size_t componentCount() const;
     size_t pendingInvokeCount() const { return invokes_.size(); }
 
 private:
@@ -125,6 +128,10 @@ private:
     std::vector<Scene*> AllScenes() const;
     void RegisterComponent(Component& component);
     void UnregisterComponent(Component& component);
+    // Brings the component's places in the frame's steps in line with its flags.
+    void Schedule(Component& component);
+    // Started, active and enabled, and not being destroyed: the steps call only such a component.
+    static bool IsRunning(const Component& component);
     void ActivateTree(GameObject& object);
     void DeactivateTree(GameObject& object);
     void EnableComponent(Component& component);
@@ -159,7 +166,14 @@ private:
     std::vector<std::shared_ptr<SceneLoad>> asyncLoads_;
 
     std::vector<Component*> components_;  // creation order; null where one left
+    bool componentsLeft_ = false;          // nulls to drop at the end of the frame
     uint64_t nextCreationIndex_ = 1;
+    // The frame's steps visit only these: active and enabled components waiting for their start,
+    // and started ones whose class has the step.
+    CreationOrderList starting_;
+    CreationOrderList fixedUpdating_;
+    CreationOrderList updating_;
+    CreationOrderList lateUpdating_;
     std::vector<GameObject*> pendingDestroy_;
     std::vector<Component*> pendingComponentDestroy_;
 

@@ -87,7 +87,7 @@ def build_tables():
         "SummonProbs": tables.summon_rows(),
         "Products": products,
         "Quests": tables.quest_rows(),
-        "EnemyHealth": tables.enemy_curve_rows(curves.health_by_level),
+        "EnemyHealth": tables.enemy_curve_rows(curves.shipped_health_by_level),
         "EnemyPower": tables.enemy_curve_rows(curves.power_by_level),
         "EnemyGold": tables.enemy_curve_rows(curves.gold_by_level),
         "GuideTutorials": tutorial_rows(),

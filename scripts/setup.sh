@@ -13,6 +13,9 @@ packages=(
   libfmt-dev           # text formatting
   libicu-dev           # Unicode letter classes for nicknames
   libgtest-dev libgmock-dev libbenchmark-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev   # the window: drawing, text, pictures
+  fonts-noto-core fonts-noto-cjk fonts-thai-tlwg  # Latin, Korean/Japanese/Chinese, Thai
+  xvfb xauth           # a display for the window's tests
   clang libclang-rt-dev  # the fuzz targets (libFuzzer with its sanitizers)
   python3              # the fuzz seeds
 )

@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+#include "game/combat/ExplosionResetBehaviour.h"
+#include "game/combat/PlayerSpecialBehaviour.h"
 #include "game/tools/KelvaranToolsLog.h"
 
 namespace Kelvaran::Core {
@@ -10,7 +12,11 @@ namespace {
 
 struct Registry {
     std::unordered_map<std::string, std::shared_ptr<const Engine::AnimatorController>> built;
-    std::unordered_map<std::string, std::shared_ptr<Engine::AnimatorStateBehaviour>> behaviours;
+    // Combat's own behaviours are there from the start, before any controller names them.
+    std::unordered_map<std::string, std::shared_ptr<Engine::AnimatorStateBehaviour>> behaviours = {
+        {"ExplosionResetBehaviour", std::make_shared<ExplosionResetBehaviour>()},
+        {"PlayerSpecialBehaviour", std::make_shared<PlayerSpecialBehaviour>()},
+    };
 };
 
 Registry& TheRegistry() {

@@ -18,9 +18,10 @@ namespace Kelvaran::Core {
 enum class KillRewardIcon { Gold, FarmingChest, SoulFire, DarkCube };
 
 // What the fighting characters ask of the battle around them: the level manager's counts and bases,
-// the battle manager's kind and boss bar, the damage meter, the party's followers, the flying reward
-// icons and the save. The battle scene links each to its owner. A link left empty is skipped; the
-// values read through an empty link are the neutral ones given below.
+// the battle manager's kind, boss bar and auto choices, the camera's shake, the damage meter, the
+// party's followers, the flying reward icons and the save. The battle scene links each to its
+// owner. A link left empty is skipped; the values read through an empty link are the neutral ones
+// given below.
 struct CombatLinks {
     // Level manager.
     std::function<BigDecimal()> currentEnemyHealthBase;  // 1 when absent
@@ -35,6 +36,12 @@ struct CombatLinks {
     std::function<BattleType()> currentBattleType;  // Empty when absent
     std::function<int32_t()> currentBattleDifficulty;
     std::function<void(bool isDead)> updateBossUI;
+    std::function<bool()> isAutoSkillOn;   // false when absent
+    std::function<bool()> isAutoMoveOn;    // false when absent
+    std::function<bool()> isBossUIShown;   // the boss bar is up (a boss fight); false when absent
+
+    // Camera manager: the small shake of an explosion in a clip.
+    std::function<void()> cameraShakeSmallExplosion;
 
     // Damage meter.
     std::function<void(DealingType, int32_t referenceIdx, const BigDecimal& amount)> addDealingAmount;
@@ -51,9 +58,36 @@ struct CombatLinks {
 
     static CombatLinks& Current();
 
+    bool AutoSkillOn() const { return isAutoSkillOn && isAutoSkillOn(); }
+    bool AutoMoveOn() const { return isAutoMoveOn && isAutoMoveOn(); }
+    bool BossUIShown() const { return isBossUIShown && isBossUIShown(); }
     BigDecimal EnemyHealthBase() const { return currentEnemyHealthBase ? currentEnemyHealthBase() : BigDecimal::One(); }
     BattleType BattleKind() const { return currentBattleType ? currentBattleType() : BattleType::Empty; }
     int32_t EnemyCount() const { return currentEnemyCnt ? currentEnemyCnt() : 0; }
+
+    template <class F>
+    void VisitLinks(F&& f) const {
+        f("currentEnemyHealthBase", currentEnemyHealthBase);
+        f("modifyEnemyCnt", modifyEnemyCnt);
+        f("modifyCurrentSlayedEnemyCnt", modifyCurrentSlayedEnemyCnt);
+        f("currentEnemyCnt", currentEnemyCnt);
+        f("currentGoldBase", currentGoldBase);
+        f("currentBossGoldBase", currentBossGoldBase);
+        f("farmingChestLootChance", farmingChestLootChance);
+        f("currentBattleType", currentBattleType);
+        f("currentBattleDifficulty", currentBattleDifficulty);
+        f("updateBossUI", updateBossUI);
+        f("isAutoSkillOn", isAutoSkillOn);
+        f("isAutoMoveOn", isAutoMoveOn);
+        f("isBossUIShown", isBossUIShown);
+        f("cameraShakeSmallExplosion", cameraShakeSmallExplosion);
+        f("addDealingAmount", addDealingAmount);
+        f("setFollowersAlive", setFollowersAlive);
+        f("setAllPartyHeroShadowColor", setAllPartyHeroShadowColor);
+        f("flyKillRewardIcon", flyKillRewardIcon);
+        f("syncData", syncData);
+        f("currentBasicTutorialInnerIdx", currentBasicTutorialInnerIdx);
+    }
 };
 
 }  // namespace Kelvaran::Core

@@ -10,6 +10,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "game/combat/Buff.h"
+#include "game/combat/CombatLayers.h"
 #include "game/combat/ImpactBullet.h"
 #include "game/combat/Explosion.h"
 #include "game/combat/KelvaranCharacter.h"
@@ -21,7 +22,6 @@
 #include "game/combat/SkillLinks.h"
 #include "game/tools/COLOR_PRESET.h"
 #include "game/frame/CORE_CONFIG.h"
-#include "game/frame/SceneLayers.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/tools/PoolingManager.h"
 #include "game/tools/WFSimpleObjectPooler.h"
@@ -31,12 +31,10 @@ namespace Kelvaran::Core {
 
 namespace {
 
-int32_t Configured(int32_t layer, const char* name) { return layer >= 0 ? layer : SceneLayers::NameToLayer(name); }
-
 bool IsBlockerLayer(int layer) {
     return layer >= 0 &&
-           (layer == Configured(CORE_CONFIG::LAYER_IMPACT_ON_TOUCH_PLAYER_WITH_BLOCK, "ImpactOnTouchPlayerWithBlock") ||
-            layer == Configured(CORE_CONFIG::LAYER_IMPACT_ON_TOUCH_ENEMY_WITH_BLOCK, "ImpactOnTouchEnemyWithBlock"));
+           (layer == CombatLayers::ImpactOnTouchPlayerWithBlock() ||
+            layer == CombatLayers::ImpactOnTouchEnemyWithBlock());
 }
 
 std::string NameOf(const Engine::Transform* t) { return t ? t->gameObject().name() : std::string("-"); }
@@ -83,6 +81,12 @@ void ImpactOnTouch::SetImpactOnTouch(const Impact& newImpact, int32_t hitSfx) {
         bulletIsNull = true;
         hitSoundSfx = hitSfx;
     }
+}
+
+void ImpactOnTouch::EnableImpact(bool value) {
+    impactEnabled = value;
+    if (impactCollider) impactCollider->setEnabled(value);
+    if (!value) ResetTargets();
 }
 
 void ImpactOnTouch::SetImpactCollider(bool isVertical) {

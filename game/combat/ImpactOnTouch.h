@@ -55,6 +55,9 @@ public:
     void SetImpactOnTouch(const Impact& newImpact, int32_t hitSfx);
     void SetHitSfx(int32_t sfx) { hitSoundSfx = sfx; }
     void ResetTargets() { damagedTargetSet_.clear(); }
+    // The capsule's flag and collider on or off; off also forgets who was hit, so the next time it
+    // is on the same targets can be hit again at once.
+    void EnableImpact(bool value);
     void ResetAllTargetSets() { damagedTargetSet_.clear(); }
     void SetImpactCollider(bool isVertical);
     void IgnoreObject(Engine::GameObject* object);

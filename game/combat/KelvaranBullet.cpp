@@ -10,16 +10,17 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "game/combat/CharacterAnimatorControllers.h"
+#include "game/combat/CombatLayers.h"
 #include "game/combat/Explosion.h"
 #include "game/combat/ImpactOnTouch.h"
+#include "game/combat/KelvaranAIBrain.h"
+#include "game/combat/KelvaranBulletAnimatorEvents.h"
 #include "game/combat/KelvaranBulletEmitter.h"
 #include "game/combat/KelvaranCharacter.h"
 #include "game/combat/KelvaranCharacterStatManager.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/combat/SkillLinks.h"
 #include "game/data/KelvaranAssetManager.h"
-#include "game/frame/CORE_CONFIG.h"
-#include "game/frame/SceneLayers.h"
 #include "game/holdings/CharacterStatType.h"
 #include "game/holdings/KelvaranSpecManager.h"
 #include "game/holdings/SkillStatType.h"
@@ -28,14 +29,13 @@
 #include "game/tools/KelvaranToolsMath.h"
 #include "game/tools/PoolingManager.h"
 #include "game/tools/WFSimpleObjectPooler.h"
+#include "game/ui/KelvaranAudioManager.h"
 
 namespace Kelvaran::Core {
 
 using Wrenfold::Tools::EventRegister;
 
 namespace {
-
-int32_t Configured(int32_t layer, const char* name) { return layer >= 0 ? layer : SceneLayers::NameToLayer(name); }
 
 float WrapDegrees(float degrees) {
     float wrapped = std::fmod(degrees, 360.0f);
@@ -82,6 +82,7 @@ void KelvaranBullet::BuildPrefab(Engine::GameObject& object) {
     sprite.transform().SetParent(&object.transform());
     sprite.AddComponent<Engine::SpriteRenderer>();
     sprite.AddComponent<Engine::Animator>();
+    sprite.AddComponent<KelvaranBulletAnimatorEvents>();
     Engine::GameObject& impact = object.scene().CreateGameObject("Impact");
     impact.transform().SetParent(&object.transform());
     impact.AddComponent<Engine::CapsuleCollider2D>().setIsTrigger(true);
@@ -99,8 +100,7 @@ void KelvaranBullet::OnCreate() {
         impactOnTouch = impact->gameObject().GetComponent<ImpactOnTouch>();
         if (impactOnTouch) {
             impactOnTouch->kelvaranBullet = this;
-            impactOnTouch->impactEnabled = false;
-            if (impactOnTouch->impactCollider) impactOnTouch->impactCollider->setEnabled(false);
+            impactOnTouch->EnableImpact(false);
         }
     }
 }
@@ -228,8 +228,7 @@ void KelvaranBullet::SetImpactOnTouch(float rotation) {
     Impact record;
     if (who && who->characterType() == CharacterType::Player) {
         impactOnTouch->gameObject().setLayer(
-            skill.isBlocker ? Configured(CORE_CONFIG::LAYER_IMPACT_ON_TOUCH_PLAYER_WITH_BLOCK, "ImpactOnTouchPlayerWithBlock")
-                            : Configured(CORE_CONFIG::LAYER_IMPACT_ON_TOUCH_PLAYER, "ImpactOnTouchPlayer"));
+            skill.isBlocker ? CombatLayers::ImpactOnTouchPlayerWithBlock() : CombatLayers::ImpactOnTouchPlayer());
         double e = 1.0;
         BigDecimal base = BigDecimal::Zero();
         CriticalComposition crit;
@@ -260,8 +259,7 @@ void KelvaranBullet::SetImpactOnTouch(float rotation) {
                         skill.targetBuffSpecs, skill.dealingType, skill.referenceIdx, element);
     } else {
         impactOnTouch->gameObject().setLayer(
-            skill.isBlocker ? Configured(CORE_CONFIG::LAYER_IMPACT_ON_TOUCH_ENEMY_WITH_BLOCK, "ImpactOnTouchEnemyWithBlock")
-                            : Configured(CORE_CONFIG::LAYER_IMPACT_ON_TOUCH_ENEMY, "ImpactOnTouchEnemy"));
+            skill.isBlocker ? CombatLayers::ImpactOnTouchEnemyWithBlock() : CombatLayers::ImpactOnTouchEnemy());
         BigDecimal power = BigDecimal::Zero();
         double critMultiplier = skill.criticalMultiplier;
         double critChance = skill.criticalChance;
@@ -280,16 +278,43 @@ void KelvaranBullet::SetImpactOnTouch(float rotation) {
 }
 
 void KelvaranBullet::ImpactOn() {
-    if (!impactOnTouch) return;
-    impactOnTouch->impactEnabled = true;
-    if (impactOnTouch->impactCollider) impactOnTouch->impactCollider->setEnabled(true);
+    if (impactOnTouch) impactOnTouch->EnableImpact(true);
+}
+
+void KelvaranBullet::PlayFlyingSfx() {
+    if (projectileInfo && KelvaranAudioManager::HasInstance())
+        KelvaranAudioManager::Instance().PlayProjectileSound(projectileInfo->flyingSfxID);
+}
+
+void KelvaranBullet::PlayAdditionalSfx() {
+    if (projectileInfo && KelvaranAudioManager::HasInstance())
+        KelvaranAudioManager::Instance().PlayProjectileSound(projectileInfo->additionalFlyingSfxID);
+}
+
+void KelvaranBullet::ResetTargets() {
+    if (impactOnTouch) impactOnTouch->ResetTargets();
+}
+
+void KelvaranBullet::SetColliderVertical() {
+    if (impactOnTouch) impactOnTouch->SetImpactCollider(true);
+}
+
+void KelvaranBullet::SetColliderHorizontal() {
+    if (impactOnTouch) impactOnTouch->SetImpactCollider(false);
+}
+
+CharacterTeamType KelvaranBullet::GetProjectileTeam() const {
+    const KelvaranCharacter* who = owner.Get();
+    return who ? who->teamType() : CharacterTeamType::Neutral;
+}
+
+void KelvaranBullet::RefreshAim() {
+    KelvaranCharacter* who = owner.Get();
+    if (KelvaranAIBrain* brain = who ? who->aiBrain() : nullptr) brain->RefreshAim(skill);
 }
 
 void KelvaranBullet::ImpactOff() {
-    if (!impactOnTouch) return;
-    impactOnTouch->impactEnabled = false;
-    if (impactOnTouch->impactCollider) impactOnTouch->impactCollider->setEnabled(false);
-    impactOnTouch->ResetTargets();
+    if (impactOnTouch) impactOnTouch->EnableImpact(false);
 }
 
 void KelvaranBullet::OnColliding() {

@@ -8,6 +8,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "game/combat/CharacterTeamType.h"
 #include "game/combat/ImpactBullet.h"
 #include "game/combat/KelvaranSkill.h"
 #include "game/data/ExplosionInfo.h"
@@ -43,7 +44,8 @@ public:
     };
     static CriticalComposition ComposeCritical(double criticalChance, double step1, double step2, double step3,
                                                double step4, double skillMultiplier);
-    // The bullet's parts: the sprite wrapper "Sprite" and the hit capsule "Impact".
+    // The bullet's parts: the sprite wrapper "Sprite" (with the relay of its animation's events)
+    // and the hit capsule "Impact".
     static void BuildPrefab(Engine::GameObject& object);
 
     int32_t penetrate = 0;
@@ -70,10 +72,19 @@ public:
     void StartSetting(const Engine::Bullet& originBullet, const KelvaranSkill& newSkill, KelvaranCharacter* newOwner,
                       bool isFacingLeft, bool isEnemyDamagingArea);
     void SetImpactOnTouch(float rotation);
+    // What the projectile's animation calls (through the relay on its sprite).
+    void PlayFlyingSfx();
+    void PlayAdditionalSfx();
     void ImpactOn();
     void ImpactOff();
+    void ResetTargets();
+    void SetColliderVertical();
+    void SetColliderHorizontal();
+    CharacterTeamType GetProjectileTeam() const;
     void EnableReadyToExplode() { isReadyToExplode = true; }
     void DisableReadyToExplode() { isReadyToExplode = false; }
+    // The owner's brain aims the emitter of this bullet's skill again.
+    void RefreshAim();
     void ResetSortingLayer();
     void SetSortingOrder();
     void Destroy();

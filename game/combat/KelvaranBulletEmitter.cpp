@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/combat/KelvaranBullet.h"
 #include "game/combat/KelvaranCharacter.h"
 #include "game/ui/KelvaranAudioManager.h"
 
@@ -19,6 +20,10 @@ Engine::EmitterProfile KelvaranBulletEmitter::ProfileFor(KelvaranEmitterProfileT
         profile.acceleration = -speed / lifetime;
     }
     return profile;
+}
+
+void KelvaranBulletEmitter::OnCreate() {
+    if (!bulletPrefab.build) bulletPrefab = Engine::Prefab{"Bullet", &KelvaranBullet::BuildPrefab, true};
 }
 
 void KelvaranBulletEmitter::SetBulletEmitter(const KelvaranSkill& newSkill, std::shared_ptr<const ProjectileInfo> info,

@@ -28,6 +28,9 @@ public:
     // rest fly at their speed.
     static Engine::EmitterProfile ProfileFor(KelvaranEmitterProfileType type, float speed, float lifetime);
 
+    // Fires the game's skill bullets unless the scene gave it other bullets.
+    void OnCreate() override;
+
     void SetBulletEmitter(const KelvaranSkill& newSkill, std::shared_ptr<const ProjectileInfo> info,
                           KelvaranCharacter* newOwner, const Engine::Color& color, int32_t newPartyPos);
 

@@ -10,6 +10,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 #include "game/combat/BulletReceiver.h"
+#include "game/combat/CombatLayers.h"
 #include "game/combat/CharacterAnimatorControllers.h"
 #include "game/combat/CombatLinks.h"
 #include "game/combat/KelvaranAIBrain.h"
@@ -22,8 +23,6 @@
 #include "game/combat/KelvaranHeroSpecial.h"
 #include "game/combat/KelvaranInputManager.h"
 #include "game/data/KelvaranAssetManager.h"
-#include "game/frame/CORE_CONFIG.h"
-#include "game/frame/SceneLayers.h"
 #include "game/tools/EventRegister.h"
 #include "game/tools/KelvaranToolsLog.h"
 
@@ -203,13 +202,9 @@ void KelvaranCharacter::SetAnimator(CharacterType type) {
     }
 }
 
-int32_t KelvaranCharacter::LayerNamed(int32_t configured, const char* name) {
-    return configured >= 0 ? configured : SceneLayers::NameToLayer(name);
-}
-
 void KelvaranCharacter::SetCharacterType(CharacterType type) {
     characterType_ = type;
-    if (const int32_t layer = LayerNamed(CORE_CONFIG::LAYER_ENEMY, "Enemy"); layer >= 0) gameObject().setLayer(layer);
+    if (const int32_t layer = CombatLayers::Enemy(); layer >= 0) gameObject().setLayer(layer);
     SetSkillCaster();
 }
 

@@ -114,8 +114,6 @@ public:
 
 protected:
     virtual void Initialization();
-    // The physics layer by its scene name, as configured at start-up.
-    static int32_t LayerNamed(int32_t configured, const char* name);
     Engine::Routine BottomFadeRoutine();
 
     CharacterType characterType_ = CharacterType::Default;

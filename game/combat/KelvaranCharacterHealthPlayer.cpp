@@ -5,9 +5,8 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 #include "game/combat/CombatLinks.h"
+#include "game/combat/CombatLayers.h"
 #include "game/combat/KelvaranCharacter.h"
-#include "game/frame/CORE_CONFIG.h"
-#include "game/frame/SceneLayers.h"
 #include "game/holdings/KelvaranSpecManager.h"
 #include "game/tools/BattleEvent.h"
 #include "game/tools/COLOR_PRESET.h"
@@ -20,15 +19,13 @@ namespace {
 
 constexpr int kPlayerHitSound = 1;
 
-int32_t Configured(int32_t layer, const char* name) { return layer >= 0 ? layer : SceneLayers::NameToLayer(name); }
-
 }  // namespace
 
 void KelvaranCharacterHealthPlayer::Start() { LookUpLayers(); }
 
 void KelvaranCharacterHealthPlayer::LookUpLayers() {
-    impactEnemyLayerMask = Configured(CORE_CONFIG::LAYER_IMPACT_ON_TOUCH_ENEMY, "ImpactOnTouchEnemy");
-    playerLayerMask = Configured(CORE_CONFIG::LAYER_PLAYER, "Player");
+    impactEnemyLayerMask = CombatLayers::ImpactOnTouchEnemy();
+    playerLayerMask = CombatLayers::Player();
 }
 
 void KelvaranCharacterHealthPlayer::SetHP(const BigDecimal& newHP) {

@@ -1,8 +1,19 @@
 #include "game/combat/KelvaranCharacterMovementPlayer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "engine/GameObject.h"
+#include "engine/Rigidbody2D.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
 #include "game/combat/KelvaranCharacter.h"
+#include "game/combat/KelvaranPartyHero.h"
+#include "game/combat/KelvaranPlayerManager.h"
+#include "game/combat/KelvaranSkill.h"
+#include "game/combat/PlayerSideLinks.h"
+#include "game/frame/CORE_CONFIG.h"
 #include "game/combat/KelvaranCharacterStatManager.h"
 #include "game/combat/KelvaranInputManager.h"
 #include "game/holdings/KelvaranSpecManager.h"
@@ -53,6 +64,65 @@ void KelvaranCharacterMovementPlayer::ForceMoveCharacter(Engine::Vector2 dir, fl
     SetVelocity(moveSpeed == 0.0f ? Engine::Vector2::Zero() : dir * moveSpeed);
     currentSpeed = moveSpeed;
     TurnTowards(dir);
+}
+
+void KelvaranCharacterMovementPlayer::FaceCentre() {
+    const float x = transform().position().x;
+    if (!character || x == 0.0f) return;
+    character->Face(x < 0.0f ? FacingDirection::Right : FacingDirection::Left);
+}
+
+Engine::Routine KelvaranCharacterMovementPlayer::PlayerBossAwayRoutine() {
+    const Engine::Vector2 start = transform().position();
+    const bool fromOutside = start.Magnitude() > kBossAwayDistance - 0.1f;
+    Engine::Vector2 away = fromOutside ? start * -1.0f : start;
+    if (start == Engine::Vector2::Zero()) away = {-1.0f, 0.0f};
+    ForceMoveCharacter(KelvaranSkill::Direction(away), kBossAwaySpeed);
+    for (;;) {
+        const float d = transform().position().Magnitude();
+        if (fromOutside ? d <= kBossAwayDistance : d >= kBossAwayDistance) break;
+        co_await Engine::NextFrame();
+    }
+    ForceMoveCharacter(Engine::Vector2::Zero(), kBossAwaySpeed);
+    FaceCentre();
+
+    const Engine::Vector2 leader = transform().position();
+    const Engine::Vector2 outward = KelvaranSkill::Direction(leader);
+    std::vector<KelvaranPartyHero*> followers;
+    if (KelvaranPlayerManager::HasInstance())
+        for (const auto& handle : KelvaranPlayerManager::Instance().partyHeroes)
+            if (KelvaranPartyHero* hero = handle.Get()) followers.push_back(hero);
+    for (KelvaranPartyHero* hero : followers) hero->StopMovingRoutine();
+
+    const float k = std::clamp(Engine::Time::fixedDeltaTime() * KelvaranPartyHero::kAcceleration, 0.0f, 1.0f);
+    const double started = Engine::Time::time();
+    for (bool moved = true; moved && Engine::Time::time() - started < kFollowerLineUpLimitSeconds;) {
+        co_await Engine::WaitForFixedUpdate();
+        moved = false;
+        int32_t place = 0;
+        for (KelvaranPartyHero* hero : followers) {
+            if (hero->heroIdx() <= 0) continue;
+            const Engine::Vector2 target = leader + outward * (CORE_CONFIG::PARTY_SPACE_BETWEEN_HEROES * static_cast<float>(++place));
+            const Engine::Vector2 gap = target - hero->transform().position();
+            if (gap.Magnitude() <= kFollowerArrivalDistance) {
+                hero->ForceMoveCharacter(Engine::Vector2::Zero(), Engine::Vector2::Zero());
+                continue;
+            }
+            const Engine::Vector2 dir = KelvaranSkill::Direction(gap);
+            const Engine::Vector2 v = hero->heroRigidBody ? hero->heroRigidBody->velocity() : Engine::Vector2::Zero();
+            hero->ForceMoveCharacter(dir, v + (dir * kBossAwaySpeed - v) * k);
+            moved = true;
+        }
+    }
+
+    for (KelvaranPartyHero* hero : followers) {
+        if (!hero->gameObject().activeInHierarchy()) continue;
+        const float x = hero->transform().position().x;
+        if (x < 0.0f) hero->Face(FacingDirection::Right);
+        else if (x > 0.0f) hero->Face(FacingDirection::Left);
+        hero->StartFollowTargetRoutine();
+    }
+    if (const auto& setDoing = PlayerSideLinks::Current().setPlayerBossAwayDoing) setDoing(false);
 }
 
 }  // namespace Kelvaran::Core

@@ -5,12 +5,13 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "game/combat/CharacterSpriteSets.h"
+#include "game/combat/CombatLayers.h"
 #include "game/combat/KelvaranCharacterHealth.h"
 #include "game/combat/KelvaranHeroSpecial.h"
 #include "game/combat/KelvaranPlayerManager.h"
+#include "game/combat/KelvaranPlayerSkillCaster.h"
 #include "game/combat/PlayerSideLinks.h"
 #include "game/data/KelvaranAssetManager.h"
-#include "game/frame/CORE_CONFIG.h"
 #include "game/heroes/KelvaranSynergyManager.h"
 #include "game/holdings/KelvaranSpecManager.h"
 #include "game/tools/KelvaranToolsLog.h"
@@ -44,20 +45,22 @@ void KelvaranCharacterPlayer::OnDeath() {
 
 void KelvaranCharacterPlayer::Stun() {
     KelvaranCharacter::Stun();
-    if (const auto& pause = PlayerSideLinks::Current().pauseSkillCaster) pause(gameObject());
+    if (playerSkillCaster) playerSkillCaster->PauseSkillCaster();
 }
 
 void KelvaranCharacterPlayer::UnStun() {
     KelvaranCharacter::UnStun();
     if (characterHealth_ && characterHealth_->isDead) return;
-    if (const auto& resume = PlayerSideLinks::Current().resumeSkillCaster) resume(gameObject());
+    if (playerSkillCaster) playerSkillCaster->ResumeSkillCaster();
 }
 
 void KelvaranCharacterPlayer::SetCharacterType(CharacterType type) {
     characterType_ = type;
-    if (const int32_t layer = LayerNamed(CORE_CONFIG::LAYER_PLAYER, "Player"); layer >= 0) gameObject().setLayer(layer);
+    if (const int32_t layer = CombatLayers::Player(); layer >= 0) gameObject().setLayer(layer);
     SetSkillCaster();
 }
+
+void KelvaranCharacterPlayer::SetSkillCaster() { playerSkillCaster = gameObject().GetComponent<KelvaranPlayerSkillCaster>(); }
 
 void KelvaranCharacterPlayer::SetCollider(float offsetY, float radius) {
     KelvaranCharacter::SetCollider(offsetY, radius);

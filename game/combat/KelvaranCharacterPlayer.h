@@ -12,11 +12,16 @@ class Image;
 
 namespace Kelvaran::Core {
 
+class KelvaranPlayerSkillCaster;
+
 // The party leader on the field: a character with a wing, a spotlight, the circle in which enemies
 // are sensed, the circle that collects pick-ups, the class max-synergy aura and the timed-buff icons.
 // Its maximum HP is the stat hub's, it stands on the "Player" layer, and a stun pauses its skills.
 class KelvaranCharacterPlayer : public KelvaranCharacter {
 public:
+    // The caster on the same object, found when the character takes its kind.
+    KelvaranPlayerSkillCaster* playerSkillCaster = nullptr;
+
     // Set by the object's template.
     Engine::Animator* wingAnimator = nullptr;  // its object is the wing
     Engine::SpriteRenderer* wingSpriteRenderer = nullptr;
@@ -37,6 +42,7 @@ public:
     void Stun() override;
     void UnStun() override;
     void SetCharacterType(CharacterType type) override;
+    void SetSkillCaster() override;
     void SetCollider(float offsetY, float radius) override;
     void AssignCharacterBasicStats(const CharacterBasicStat& stat, int32_t level) override;
     // Full at the hub's maximum health; the level plays no part.

@@ -1,13 +1,22 @@
 #include "game/combat/KelvaranCharacterTemplates.h"
 
+#include <string>
+
 #include "engine/Animator.h"
+#include "engine/CapsuleCollider2D.h"
 #include "engine/CircleCollider2D.h"
 #include "engine/GameObject.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/Scene.h"
 #include "engine/SpriteLibrary.h"
 #include "engine/SpriteRenderer.h"
+#include "game/combat/AnimatorEventManagerEnemy.h"
 #include "game/combat/BulletReceiver.h"
+#include "game/combat/CombatLayers.h"
+#include "game/combat/ImpactOnTouch.h"
+#include "game/combat/KelvaranAIBrainEnemy.h"
+#include "game/combat/KelvaranAIBrainScareCrow.h"
+#include "game/combat/KelvaranBulletEmitter.h"
 #include "game/combat/KelvaranCharacter.h"
 #include "game/combat/KelvaranCharacterAttachmentManager.h"
 #include "game/combat/KelvaranCharacterController.h"
@@ -28,6 +37,12 @@ Engine::GameObject& Child(Engine::GameObject& parent, const char* name) {
     return parent.scene().CreateGameObject(name, &parent.transform());
 }
 
+// The model's animation events go to the enemy relay.
+void AddEnemyRelay(Engine::GameObject& object) {
+    KelvaranCharacter* root = object.GetComponent<KelvaranCharacter>();
+    root->model->AddComponent<AnimatorEventManagerEnemy>().kelvaranCharacter = root;
+}
+
 }  // namespace
 
 Engine::Prefab KelvaranCharacterTemplates::Enemy() { return {"KelvaranCharacterEnemy", &BuildEnemy, true}; }
@@ -35,12 +50,18 @@ Engine::Prefab KelvaranCharacterTemplates::Enemy() { return {"KelvaranCharacterE
 Engine::Prefab KelvaranCharacterTemplates::ScareCrow() { return {"KelvaranCharacterScareCrow", &BuildScareCrow, true}; }
 
 void KelvaranCharacterTemplates::BuildEnemy(Engine::GameObject& object) {
+    BuildEnemyBody(object);
+    BuildEnemyBrain(object);
+}
+
+void KelvaranCharacterTemplates::BuildEnemyBody(Engine::GameObject& object) {
     object.AddComponent<KelvaranCharacter>();
     object.AddComponent<KelvaranCharacterHealthEnemy>();
     object.AddComponent<KelvaranCharacterMovementEnemy>();
     object.AddComponent<KelvaranCharacterStatManager>();
     object.AddComponent<KelvaranCharacterAttachmentManager>();
     BuildCommonParts(object);
+    AddEnemyRelay(object);
     BuildEnemyHealthBar(object);
 }
 
@@ -51,6 +72,32 @@ void KelvaranCharacterTemplates::BuildScareCrow(Engine::GameObject& object) {
     object.AddComponent<KelvaranCharacterStatManager>();
     object.AddComponent<KelvaranCharacterAttachmentManager>();
     BuildCommonParts(object);
+    AddEnemyRelay(object);
+    object.AddComponent<KelvaranAIBrainScareCrow>();
+}
+
+ImpactOnTouch& KelvaranCharacterTemplates::BuildImpactCapsule(Engine::GameObject& parent, const char* name, int32_t layer) {
+    Engine::GameObject& child = Child(parent, name);
+    if (layer >= 0) child.setLayer(layer);
+    child.AddComponent<Engine::CapsuleCollider2D>().setIsTrigger(true);
+    return child.AddComponent<ImpactOnTouch>();
+}
+
+void KelvaranCharacterTemplates::BuildEnemyBrain(Engine::GameObject& object) {
+    auto& brain = object.AddComponent<KelvaranAIBrainEnemy>();
+    Engine::GameObject& emitters = Child(object, "BulletEmitters");
+    for (int i = 0; i < kEnemyEmitterCount; ++i)
+        Child(emitters, ("BulletEmitter_" + std::to_string(i)).c_str()).AddComponent<KelvaranBulletEmitter>();
+    brain.bulletEmittersWrapperObj = &emitters;
+    brain.damagingArea = &BuildImpactCapsule(object, "DamagingArea", CombatLayers::ImpactOnTouchEnemy());
+    // The strike reaches out in front, so it turns with the model.
+    brain.meleeImpactOnTouch =
+        &BuildImpactCapsule(*object.GetComponent<KelvaranCharacter>()->model, "MeleeImpact", CombatLayers::ImpactOnTouchEnemy());
+    if (auto* relay = object.GetComponent<KelvaranCharacter>()->model->GetComponent<AnimatorEventManagerEnemy>()) {
+        relay->aiBrainEnemy = &brain;
+        relay->meleeImpactOnTouch = brain.meleeImpactOnTouch;
+        relay->damageCollider = brain.damagingArea->gameObject().GetComponent<Engine::CapsuleCollider2D>();
+    }
 }
 
 void KelvaranCharacterTemplates::BuildCommonParts(Engine::GameObject& object) {

@@ -17,6 +17,7 @@
 #include "game/combat/KelvaranCharacterPlayer.h"
 #include "game/combat/KelvaranHeroSpecial.h"
 #include "game/combat/KelvaranPartyHero.h"
+#include "game/combat/KelvaranPlayerBrain.h"
 #include "game/combat/PlayerSideLinks.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/tools/COLOR_PRESET.h"
@@ -45,24 +46,16 @@ KelvaranCharacterHealthPlayer* LeaderHealth(const Engine::Handle<KelvaranCharact
     return health && health->isInitialized ? health : nullptr;
 }
 
+void StopAndResetGauge(KelvaranHeroSpecial& special) {
+    special.StopSpecialRoutine();
+    special.ResetCooldownGauge();
+}
 
 }  // namespace
 
 void KelvaranPlayerManager::OnCreate() {
     WFSingleton<KelvaranPlayerManager>::OnCreate();
     specialSkillTierPowers.fill(0.0);
-    // The leader's health and stats reach the followers through the party's owner.
-    CombatLinks& links = CombatLinks::Current();
-    if (!links.setFollowersAlive) {
-        links.setFollowersAlive = [](bool alive) {
-            if (HasInstance()) Instance().SetFollowersAlive(alive);
-        };
-    }
-    if (!links.setAllPartyHeroShadowColor) {
-        links.setAllPartyHeroShadowColor = [](const Engine::Color& color) {
-            if (HasInstance()) Instance().SetAllPartyHeroShadowColor(color);
-        };
-    }
 }
 
 std::optional<double> KelvaranPlayerManager::GetPlayerHealthRatio() const {
@@ -258,6 +251,8 @@ KelvaranCharacterPlayer* KelvaranPlayerManager::linkedPlayer() const {
     return dynamic_cast<KelvaranCharacterPlayer*>(linkedCharacter.Get());
 }
 
+KelvaranCharacterPlayer* KelvaranPlayerManager::CurrentLeader() { return HasInstance() ? Instance().linkedPlayer() : nullptr; }
+
 std::vector<KelvaranPartyHero*> KelvaranPlayerManager::ActiveFollowers() const {
     std::vector<KelvaranPartyHero*> active;
     for (const auto& handle : partyHeroes)
@@ -314,11 +309,11 @@ void KelvaranPlayerManager::SpawnPlayerCharacter(Engine::Vector2 spawnPos) {
     leader->SetCharacter(CharacterType::Player, hero, CharacterTeamType::Player, 1, false, FacingDirection::Right);
     ShowLeaderPortrait(hero);
 
-    const PlayerSideLinks& links = PlayerSideLinks::Current();
-    if (links.linkPlayerCharacterInputManager) links.linkPlayerCharacterInputManager(leader->linkedInputManager());
+    const bool brain = KelvaranPlayerBrain::HasInstance();
+    if (brain) KelvaranPlayerBrain::Instance().LinkPlayerCharacterInputManager(leader->linkedInputManager());
     SetCharacterIdentitySpecs();
-    if (links.startGetPlayerInputRoutine) links.startGetPlayerInputRoutine();
-    if (links.resetCameraTargetToPlayer) links.resetCameraTargetToPlayer();
+    if (brain) KelvaranPlayerBrain::Instance().StartGetPlayerInputRoutine();
+    if (const auto& camera = PlayerSideLinks::Current().resetCameraTargetToPlayer) camera();
 
     leader->SetWing(WingOfSlot(0));
     if (leader->spotlightRenderer)
@@ -420,9 +415,9 @@ void KelvaranPlayerManager::RefreshActiveHeroesSpecialSkillParams() {
 
 void KelvaranPlayerManager::StopAndResetAllCharacterSpecialGauge() {
     if (KelvaranCharacter* leader = linkedCharacter.Get(); leader && leader->heroSpecial())
-        leader->heroSpecial()->StopAndResetSpecialGauge();
+        StopAndResetGauge(*leader->heroSpecial());
     for (KelvaranPartyHero* follower : ActiveFollowers())
-        if (follower->heroSpecial()) follower->heroSpecial()->StopAndResetSpecialGauge();
+        if (follower->heroSpecial()) StopAndResetGauge(*follower->heroSpecial());
 }
 
 void KelvaranPlayerManager::RestartAllCharacterSpecial() {
@@ -445,18 +440,18 @@ void KelvaranPlayerManager::HideAllHeroBars() {
     KelvaranCharacter* leader = linkedCharacter.Get();
     if (!leader) return;
     if (auto* health = dynamic_cast<KelvaranCharacterHealthPlayer*>(leader->characterHealth())) health->EnableBar(false);
-    if (leader->heroSpecial()) leader->heroSpecial()->EnableGaugeBar(false);
+    if (leader->heroSpecial()) leader->heroSpecial()->EnableBar(false);
     for (const auto& handle : partyHeroes)
-        if (KelvaranPartyHero* hero = handle.Get(); hero && hero->heroSpecial()) hero->heroSpecial()->EnableGaugeBar(false);
+        if (KelvaranPartyHero* hero = handle.Get(); hero && hero->heroSpecial()) hero->heroSpecial()->EnableBar(false);
 }
 
 void KelvaranPlayerManager::ShowAllHeroBarsImmediately() {
     KelvaranCharacter* leader = linkedCharacter.Get();
     if (!leader) return;
     if (auto* health = dynamic_cast<KelvaranCharacterHealthPlayer*>(leader->characterHealth())) health->EnableBar(true);
-    if (leader->heroSpecial()) leader->heroSpecial()->EnableGaugeBar(true);
+    if (leader->heroSpecial()) leader->heroSpecial()->EnableBar(true);
     for (const auto& handle : partyHeroes)
-        if (KelvaranPartyHero* hero = handle.Get(); hero && hero->heroSpecial()) hero->heroSpecial()->EnableGaugeBar(true);
+        if (KelvaranPartyHero* hero = handle.Get(); hero && hero->heroSpecial()) hero->heroSpecial()->EnableBar(true);
 }
 
 void KelvaranPlayerManager::ShowAllHeroBars() {

@@ -82,6 +82,8 @@ public:
     void SetPartyHeroes(const std::vector<KelvaranPartyHero*>& followers);
     // The spawned leader, null while none is.
     KelvaranCharacterPlayer* linkedPlayer() const;
+    // The same, also null when the scene has no player manager.
+    static KelvaranCharacterPlayer* CurrentLeader();
     // The leader's current over maximum health; none without a leader whose health is set up.
     std::optional<double> GetPlayerHealthRatio() const;
     // After the hub's maximum health changed: the leader takes the new maximum and keeps the share

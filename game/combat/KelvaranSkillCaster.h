@@ -17,6 +17,8 @@ class Transform;
 
 namespace Kelvaran::Core {
 
+class KelvaranBulletEmitter;
+
 // The base of the party's skill casters: hero specials fire in up to ten parallel routines, used in
 // turn, the eleventh stopping the oldest. Also the aiming steps every caster and brain shares.
 class KelvaranSkillCaster : public Engine::Component {
@@ -32,6 +34,8 @@ public:
     // The base fires nothing; casters start their fire through StartSpecialFire.
     virtual void ActivateSpecial(int32_t heroType, const KelvaranSkill& specialSkill);
     virtual void StopAllSpecialFireRoutines();
+    // The emitter the hero special on the same object sets up and this caster fires.
+    virtual KelvaranBulletEmitter* SpecialEmitter() const { return nullptr; }
 
     int32_t specialFireRoutineIdx() const { return specialFireRoutineIdx_; }
     // The routine held under a slot, if any.

@@ -5,9 +5,13 @@
 #include "engine/Application.h"
 #include "engine/Canvas.h"
 #include "engine/Localization.h"
+#include "engine/PhysicsWorld.h"
 #include "engine/Runtime.h"
 #include "engine/SettingsStore.h"
 #include "engine/Time.h"
+#include "game/combat/CombatLayers.h"
+#include "game/combat/ImpactOnTouch.h"
+#include "game/combat/KelvaranBuffingSystem.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/data/KelvaranFileManager.h"
 #include "game/frame/CORE_CONFIG.h"
@@ -69,6 +73,9 @@ void GameManager::InitConfigConstants() {
     CORE_CONFIG::LAYER_ENEMY = SceneLayers::NameToLayer("Enemy");
     CORE_CONFIG::LAYER_IMPACT_ON_TOUCH_PLAYER_WITH_BLOCK = SceneLayers::NameToLayer("ImpactOnTouchPlayerWithBlock");
     CORE_CONFIG::LAYER_IMPACT_ON_TOUCH_ENEMY_WITH_BLOCK = SceneLayers::NameToLayer("ImpactOnTouchEnemyWithBlock");
+    CORE_CONFIG::LAYER_IMPACT_ON_TOUCH_PLAYER = SceneLayers::NameToLayer("ImpactOnTouchPlayer");
+    CORE_CONFIG::LAYER_IMPACT_ON_TOUCH_ENEMY = SceneLayers::NameToLayer("ImpactOnTouchEnemy");
+    CombatLayers::ApplyCollisionMatrix(Engine::PhysicsWorld::Current());
 }
 
 void GameManager::LoadGameConfigurations() {
@@ -143,9 +150,10 @@ void GameManager::SetLanguage(LanguageType languageType) {
         GameConfiguration::language = languageType;
     KelvaranTools::Log("Language : " + std::string(Wrenfold::Tools::EnumName(languageType)));
     KelvaranTools::SelectLanguage(languageType);
-    stunnedText = KelvaranTools::GetLocalizedString("General", "POPUP_TEXT_STUNNED");
-    superArmoredText = KelvaranTools::GetLocalizedString("General", "POPUP_TEXT_SUPER_ARMORED");
-    dodgedText = KelvaranTools::GetLocalizedString("General", "POPUP_TEXT_DODGED");
+    // The words combat floats over characters, in the new language.
+    KelvaranBuffingSystem::stunnedText = KelvaranTools::GetLocalizedString("General", "POPUP_TEXT_STUNNED");
+    ImpactOnTouch::superArmorString = KelvaranTools::GetLocalizedString("General", "POPUP_TEXT_SUPER_ARMORED");
+    ImpactOnTouch::dodgeString = KelvaranTools::GetLocalizedString("General", "POPUP_TEXT_DODGED");
     UpdateFontAsset();
 }
 

@@ -45,10 +45,6 @@ public:
     int32_t timeStack = 0;
     bool isCharacterSpacingOffsetApplied = false;
     std::string countryCode;
-    // The words combat floats over characters, cached at every language change.
-    std::string stunnedText;
-    std::string superArmoredText;
-    std::string dodgedText;
 
     bool isTimeOn() const { return timeStack > 0; }
 

@@ -63,6 +63,7 @@
 #include "game/holdings/KelvaranSpecManager.h"
 #include "game/holdings/RewardManager.h"
 #include "game/stage/BattleManager.h"
+#include "game/stage/BattleWiring.h"
 #include "game/stage/CameraManager.h"
 #include "game/stage/DealingStatusManager.h"
 #include "game/stage/DungeonManager.h"
@@ -140,6 +141,8 @@ void BuildTitle(Engine::Scene& scene, Engine::Transform& uiRoot, CanvasManager& 
     Engine::Button& touchStart = UIFactory::MakeButton(titleCanvas.transform(), "TouchStart", {0.5f, 0.5f}, kScreen, {}, "",
                                                        [&title] { title.OnClickTouchStart(); });
     title.touchStartObj = &touchStart.gameObject();
+    // The whole screen takes the tap; only its label shows.
+    touchStart.gameObject().GetComponent<Engine::Image>()->color = Engine::Color{1, 1, 1, 0};
     Engine::GameObject& touchLabel = UIFactory::Box(touchStart.transform(), "TouchToStart", {0.5f, 0.2f}, {800, 80});
     UIFactory::AddText(touchLabel, "TOUCH TO START", 40);
     title.allTitleAnims.push_back(&FadeInAnimation(touchLabel, 0.8f));
@@ -466,19 +469,7 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     Manager<DungeonManager>(scene, managers, "DungeonManager");
     Manager<TouchRegionManager>(scene, managers, "TouchRegionManager");
     Manager<DealingStatusManager>(scene, managers, "DealingStatusManager");
-    BattleManager& battle = Manager<BattleManager>(scene, managers, "BattleManager");
-    BattleManager::Services battleServices;
-    battleServices.isFading = [] { return UIManager::Instance().isFading(); };
-    battleServices.isInGameFading = [] { return UIManager::Instance().isInGameFading(); };
-    battleServices.showErrorToast = [](std::string_view key) {
-        UIManager::Instance().ShowToast(KelvaranTools::GetLocalizedString("General", key), ToastType::ERROR);
-    };
-    battleServices.settingsStore = context.settingsStore;
-    battleServices.onDungeonCleared = [](int32_t kind, int32_t level) {
-        if (DungeonResultPopup* popup = KelvaranPopupManager::Instance().dungeonResultPopup.Get())
-            popup->OpenResultPopup(kind, level);
-    };
-    battle.SetServices(std::move(battleServices));
+    Manager<BattleManager>(scene, managers, "BattleManager");
 
     Engine::GameObject& uiRoot = scene.CreateGameObject("UIRoot", &root.transform());
     game.uiRootObj = &uiRoot;
@@ -492,6 +483,7 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     powerSave.settingsStore = context.settingsStore;
     powerSave.uiCamera = &uiRoot;
     WireScreens(flow, game);
+    BattleWiring::Build(scene, managers, canvases, ui, context.settingsStore);
 
     root.SetActive(true);
     ScreenLinks::LinkAll(KelvaranPopupManager::Instance(), context.settingsStore);

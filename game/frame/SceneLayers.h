@@ -10,7 +10,7 @@ namespace Kelvaran::Core {
 // Combat gives characters these layers and tests collisions against them.
 class SceneLayers {
 public:
-    static constexpr std::array<std::string_view, 10> kLayerNames = {
+    static constexpr std::array<std::string_view, 11> kLayerNames = {
         "Default",
         "UI",
         "Player",
@@ -21,6 +21,7 @@ public:
         "ImpactOnTouchPlayerWithBlock",
         "ImpactOnTouchEnemyWithBlock",
         "PowerSave",
+        "EnemySensor",  // the circles in which the party senses enemies
     };
 
     // The id of a layer by name; -1 (logged) for a name the scene does not define.

@@ -1,9 +1,15 @@
 #include "game/frame/SceneLinkCheck.h"
 
+#include "game/combat/CombatLinks.h"
+#include "game/combat/KelvaranPlayerBrain.h"
+#include "game/combat/PlayerSideLinks.h"
+#include "game/combat/SkillLinks.h"
 #include "game/live/LiveServices.h"
 #include "game/live/MonthlyPassManager.h"
 #include "game/live/ProgressPassManager.h"
 #include "game/live/RoutineEventManager.h"
+#include "game/stage/BattleManager.h"
+#include "game/stage/KelvaranLevelManager.h"
 #include "game/tools/LinkCheck.h"
 #include "game/ui/KelvaranPopupManager.h"
 #include "game/ui/UIManager.h"
@@ -25,6 +31,15 @@ void AddPopup(std::vector<std::string>& unset, const Engine::Handle<Popup>& popu
 std::vector<std::string> SceneLinkCheck::UnsetLinks() {
     std::vector<std::string> unset;
     if (UIManager::HasInstance()) Add(unset, UIManager::Instance().services, "UIManager.services");
+    Add(unset, CombatLinks::Current(), "CombatLinks");
+    Add(unset, PlayerSideLinks::Current(), "PlayerSideLinks");
+    Add(unset, SkillLinks::Current(), "SkillLinks");
+    if (KelvaranPlayerBrain::HasInstance())
+        Add(unset, KelvaranPlayerBrain::Instance().controls, "KelvaranPlayerBrain.controls");
+    else
+        unset.emplace_back("KelvaranPlayerBrain");
+    if (KelvaranLevelManager::HasInstance()) Add(unset, KelvaranLevelManager::Instance().links(), "KelvaranLevelManager.links");
+    if (BattleManager::HasInstance()) Add(unset, BattleManager::Instance().services(), "BattleManager.services");
     Add(unset, LiveServices::Current(), "LiveServices");
     if (MonthlyPassManager::HasInstance()) Add(unset, MonthlyPassManager::Instance(), "MonthlyPassManager");
     if (RoutineEventManager::HasInstance()) Add(unset, RoutineEventManager::Instance(), "RoutineEventManager");

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <stdexcept>
 
+#include "engine/Time.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/frame/CORE_CONFIG.h"
 #include "game/heroes/KelvaranSynergyManager.h"
@@ -19,6 +20,48 @@ constexpr int32_t kSlotsPerDock = KelvaranSkillDockManager::kSetCount * Kelvaran
 }  // namespace
 
 void KelvaranSkillDockManager::OnCreate() { WFSingleton<KelvaranSkillDockManager>::OnCreate(); }
+
+bool KelvaranSkillDockManager::CanUseBasicSkill(int32_t set) const {
+    return set >= 0 && set < kSetCount && skillDockCooldownList[0][static_cast<size_t>(set)] <= Engine::Time::time();
+}
+
+bool KelvaranSkillDockManager::CanUseActiveSkill(int32_t set) const {
+    return set >= 0 && set < kSetCount && bannedActiveSkillSlot[static_cast<size_t>(set)] == 0 &&
+           skillDockCooldownList[1][static_cast<size_t>(set)] <= Engine::Time::time();
+}
+
+std::vector<int32_t> KelvaranSkillDockManager::AvailableActiveSkillNums() const {
+    std::vector<int32_t> sets;
+    for (int32_t set = 0; set < kSetCount; ++set)
+        if (!GetEquippedSkillIndices(SkillType::ActiveSkill, set).empty() && CanUseActiveSkill(set)) sets.push_back(set);
+    return sets;
+}
+
+void KelvaranSkillDockManager::TriggerCooldown(SkillType skillType, int32_t set, float cooldown) {
+    if (set < 0 || set >= kSetCount) return;
+    skillDockCooldownList[Kind(skillType)][static_cast<size_t>(set)] = Engine::Time::time() + cooldown;
+}
+
+void KelvaranSkillDockManager::BanActiveSkillSlot(int32_t set) {
+    if (set >= 0 && set < kSetCount) bannedActiveSkillSlot[static_cast<size_t>(set)] = 1;
+}
+
+void KelvaranSkillDockManager::UnBanActiveSkillSlot(int32_t set) {
+    if (set >= 0 && set < kSetCount) bannedActiveSkillSlot[static_cast<size_t>(set)] = 0;
+}
+
+void KelvaranSkillDockManager::ResetCooldownList() {
+    for (auto& kind : skillDockCooldownList) kind.fill(0.0);
+    ResetBannedActiveSkillSlotList();
+}
+
+std::vector<int32_t> KelvaranSkillDockManager::GetEquippedSkillIndices(SkillType skillType, int32_t set) const {
+    std::vector<int32_t> indices;
+    if (set < 0 || set >= kSetCount) return indices;
+    for (int32_t idx : _skillSets[Kind(skillType)][static_cast<size_t>(set)])
+        if (idx > 0) indices.push_back(idx);
+    return indices;
+}
 
 KelvaranSkillDockManager::DockPreset KelvaranSkillDockManager::GetEmptySkillDockPreset() {
     return DockPreset(kSetCount, std::vector<int32_t>(kSlotCount, 0));
@@ -113,6 +156,7 @@ void KelvaranSkillDockManager::Reset() {
     RemoveAllSkills(SkillType::BasicSkill);
     RemoveAllSkills(SkillType::ActiveSkill);
     RebuildIdleKelvaranSkills();
+    ResetCooldownList();
 }
 
 void KelvaranSkillDockManager::RebuildIdleKelvaranSkills() {

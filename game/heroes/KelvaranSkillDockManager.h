@@ -38,6 +38,27 @@ public:
     // dock's list as far as it got, logged.
     void RebuildIdleKelvaranSkills();
 
+    // Per SkillType and set: the game time from which the set may fire again (0 ready); active sets
+    // are banned (1) while a cast of theirs runs. Every battle start clears both.
+    std::array<std::array<double, kSetCount>, 2> skillDockCooldownList{};
+    std::array<int32_t, kSetCount> bannedActiveSkillSlot{};
+    // A set's damage factor: entry 0 for skills of no set, 1..4 the basic sets, 5..8 the active sets.
+    std::array<double, 9> skillSetDamageDelta{1, 1, 1, 1, 1, 1, 1, 1, 1};
+
+    bool CanUseBasicSkill(int32_t set) const;
+    // Not banned and off cooldown.
+    bool CanUseActiveSkill(int32_t set) const;
+    // Active sets 0..3 in ascending order that hold a skill and may be used now.
+    std::vector<int32_t> AvailableActiveSkillNums() const;
+    void TriggerCooldown(SkillType skillType, int32_t set, float cooldown);
+    void BanActiveSkillSlot(int32_t set);
+    void UnBanActiveSkillSlot(int32_t set);
+    void ResetBannedActiveSkillSlotList() { bannedActiveSkillSlot.fill(0); }
+    // Every set ready and no set banned.
+    void ResetCooldownList();
+    // The skill indices a set holds, in slot order, blanks left out; empty for a set outside the dock.
+    std::vector<int32_t> GetEquippedSkillIndices(SkillType skillType, int32_t set) const;
+
     // -1 while both docks are folded, else the SkillType of the unfolded dock.
     int32_t unfoldedState = -1;
     bool isUnfoldedViewOpen = false;

@@ -77,7 +77,7 @@ void DailyRewardPopup::OnClickOpenPopup() {
 }
 
 void DailyRewardPopup::DisplayPopup(const std::string& serverTimeStr) {
-    OpenPopup();
+    KelvaranPopup::OpenPopup(true, true);
     Initialization();
     SetUI(serverTimeStr);
 }

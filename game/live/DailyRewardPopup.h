@@ -34,6 +34,9 @@ public:
     bool NeedRewardedAtLoginTime(const std::string& loginTimeStr) const;
     // The menu drawer's entry: fetches the server time (overlay meanwhile), then the board.
     void OnClickOpenPopup();
+    // A plain opening is the menu entry's: the board on a fresh server time.
+    using KelvaranPopup::OpenPopup;
+    void OpenPopup() override { OnClickOpenPopup(); }
     // Opens the popup and sets the board up for that server time.
     void DisplayPopup(const std::string& serverTimeStr);
     void SetUI(const std::string& serverTimeStr);

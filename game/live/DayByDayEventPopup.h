@@ -37,6 +37,9 @@ public:
     void RefreshAndUpdateNoti(const std::string& serverTimeStr);
     // The hub's row: fetches the server time (overlay meanwhile) and shows the board.
     void OnClickOpenPopup();
+    // A plain opening is the hub row's: the board on a fresh server time.
+    using KelvaranPopup::OpenPopup;
+    void OpenPopup() override { OnClickOpenPopup(); }
     void DisplayPopup(const std::string& serverTimeStr, bool playSound, bool playAnim);
     // The board at t: today's row in focus when it can be taken, the days claimed marked, the time left.
     virtual void SetUI(const std::string& serverTimeStr);

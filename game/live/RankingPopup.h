@@ -147,6 +147,9 @@ public:
     // The ranking button, the battle at best stage 30 and the end of the dark-cube countdown: the
     // stage ranking of the account's day, shown only to an admitted player after day 0.
     void OnClickRankingButton();
+    // A plain opening is the ranking button's.
+    using KelvaranPopup::OpenPopup;
+    void OpenPopup() override { OnClickRankingButton(); }
     // The dark-cube ranking, inside the event, for a joined and admitted player.
     void OnClickDarkCubeRankingButton();
     void DisplayRanking(RankingType rankingType, int32_t rankingIndex, bool playSound, bool playAnim);

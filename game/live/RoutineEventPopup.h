@@ -85,6 +85,9 @@ public:
     // Fetches the server time (overlay meanwhile) and opens inside the event window; closes outside
     // it or without a server time.
     void OnClickOpenPopup();
+    // A plain opening is the hub row's: inside the event window only.
+    using KelvaranPopup::OpenPopup;
+    void OpenPopup() override { OnClickOpenPopup(); }
     void DisplayPopup(const std::string& serverTimeStr, bool playSound, bool playAnim);
     void SetUI(const std::string& serverTimeStr);
     // The hub badge: in the event window and not joined, or the daily reward can be taken, or a

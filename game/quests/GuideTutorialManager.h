@@ -18,6 +18,8 @@ public:
     static constexpr int32_t kLastTrainingTutorialIdx = 5;
 
     int32_t currentBasicTutorialIdx = 0;
+    // The position of the running step within its tutorial.
+    int32_t currentBasicTutorialInnerIdx = 0;
     // The count when the saved data was loaded after sign-in.
     int32_t startingTutorialIdx = 0;
     // The overlay of a running step; active while a step is on screen.

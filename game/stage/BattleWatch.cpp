@@ -1,5 +1,6 @@
 #include "game/stage/BattleWatch.h"
 
+#include "engine/Image.h"
 #include "engine/Time.h"
 #include "game/tools/EventRegister.h"
 #include "game/tools/KelvaranToolsLog.h"
@@ -22,7 +23,7 @@ void BattleWatch::ResetWatch(float value) {
     startValue_ = value;
     if (watchType == WatchType::Timer) {
         currentTimer = value;
-        barScaleX = 1.0f;
+        SetTimerRectTransform(1.0f);
     } else {
         currentTimer = 0.0f;
     }
@@ -49,7 +50,21 @@ void BattleWatch::FixedUpdate() {
         if (action) action();
         return;
     }
-    barScaleX = startValue_ > 0.0f ? currentTimer / startValue_ : 0.0f;
+    SetTimerRectTransform(startValue_ > 0.0f ? currentTimer / startValue_ : 0.0f);
+}
+
+void BattleWatch::SetWatchImage(Engine::Image* watchImage) {
+    watchTimerRectImage_ = watchImage;
+    SetTimerRectTransform(barScaleX);
+}
+
+void BattleWatch::SetWatchColor(const Engine::Color& color) {
+    if (Engine::Image* image = watchTimerRectImage_.Get()) image->color = color;
+}
+
+void BattleWatch::SetTimerRectTransform(float ratio) {
+    barScaleX = ratio;
+    if (Engine::Image* image = watchTimerRectImage_.Get()) image->transform().localScale.x = ratio;
 }
 
 void BattleWatch::Update() {

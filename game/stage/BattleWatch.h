@@ -2,10 +2,16 @@
 
 #include <functional>
 
+#include "engine/Color.h"
+#include "engine/Object.h"
 #include "game/stage/WatchType.h"
 #include "game/tools/BattleEvent.h"
 #include "game/tools/WFEventListener.h"
 #include "game/tools/WFSingleton.h"
+
+namespace Engine {
+class Image;
+}
 
 namespace Kelvaran::Core {
 
@@ -30,12 +36,16 @@ public:
     // Stops the running count; currentTimer keeps its value.
     void StopWatch() { running_ = false; }
     void ResetWatch(float value);
-    void SetTimerRectTransform(float ratio) { barScaleX = ratio; }
+    // The bar that shows the countdown (the boss bar's timer image): its x scale is the share left.
+    void SetWatchImage(Engine::Image* watchImage);
+    void SetWatchColor(const Engine::Color& color);
+    void SetTimerRectTransform(float ratio);
     void Initialization() { ResetWatch(0.0f); }
     bool IsRunning() const { return running_; }
 
 private:
     std::function<void()> onWatchEnd_;
+    Engine::Handle<Engine::Image> watchTimerRectImage_;
     float startValue_ = 0.0f;
     double startTime_ = 0.0;
     bool running_ = false;

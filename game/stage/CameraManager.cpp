@@ -1,8 +1,14 @@
 #include "game/stage/CameraManager.h"
 
 #include <algorithm>
+#include <array>
 
+#include "engine/Camera.h"
 #include "engine/Time.h"
+#include "game/frame/GameConfiguration.h"
+#include "engine/Transform.h"
+#include "game/combat/KelvaranCharacter.h"
+#include "game/combat/KelvaranPlayerManager.h"
 
 namespace Kelvaran::Core {
 
@@ -12,6 +18,13 @@ constexpr const char* kDisableMainCamera = "DisableMainCamera";
 // The zoom ends after this many physics steps, counted whole so the end never slips a step.
 constexpr int64_t kZoomSteps = static_cast<int64_t>(CameraManager::kZoomSeconds * Engine::kTicksPerSecond) /
                                Engine::kFixedStepTicks;
+
+struct ShakePreset {
+    float amplitude;  // world units
+    float seconds;
+};
+constexpr std::array<ShakePreset, 6> kShakePresets = {{{0.6f, 0.6f}, {0.15f, 0.2f}, {0.3f, 0.3f}, {0.5f, 0.4f},
+                                                      {0.2f, 0.2f}, {0.35f, 0.3f}}};
 
 }  // namespace
 
@@ -38,6 +51,18 @@ void CameraManager::PlayZoom(float from, float to, float zoomSpeed, float preDel
 void CameraManager::StopZoom() {
     if (_zoomRoutine) StopRoutine(*_zoomRoutine);
     _zoomRoutine.reset();
+}
+
+void CameraManager::ResetTargetToPlayer() {
+    KelvaranCharacter* leader = KelvaranPlayerManager::Instance().linkedCharacter.Get();
+    target = leader ? &leader->transform() : nullptr;
+}
+
+void CameraManager::CameraShake(CameraShakeType type) {
+    if (!Kelvaran::GameConfiguration::cameraShakeEnabled) return;
+    lastShake = static_cast<int32_t>(type);
+    const ShakePreset& preset = kShakePresets[static_cast<size_t>(type)];
+    if (Engine::Camera* camera = Engine::Camera::main()) camera->Shake(preset.amplitude, preset.seconds);
 }
 
 Engine::Routine CameraManager::ZoomRoutine(float from, float to, float zoomSpeed, float preDelay) {

@@ -2,8 +2,14 @@
 
 #include <optional>
 
+#include "engine/Object.h"
 #include "engine/Routine.h"
+#include "game/stage/CameraShakeType.h"
 #include "game/tools/WFSingleton.h"
+
+namespace Engine {
+class Transform;
+}
 
 namespace Kelvaran::Core {
 
@@ -20,6 +26,8 @@ public:
     float orthographicSize = kStartOrthographicSize;
     float contentHeight = kStartOrthographicSize;
     bool isMainCameraEnabled = true;
+    // What the battle camera follows: the leader while a battle runs.
+    Engine::Handle<Engine::Transform> target;
     bool isZooming() const { return _zoomRoutine.has_value(); }
 
     void InvokeDisableMainCamera();
@@ -30,6 +38,12 @@ public:
     void PlayZoom(float from, float to, float zoomSpeed, float preDelay);
     // The height stays where it is.
     void StopZoom();
+    // The camera follows the spawned leader again (nothing while none is spawned).
+    void ResetTargetToPlayer();
+    // Shakes the battle camera by the preset, unless the player switched shakes off.
+    void CameraShake(CameraShakeType type);
+    // The last preset played (none yet: -1).
+    int32_t lastShake = -1;
 
 private:
     Engine::Routine ZoomRoutine(float from, float to, float zoomSpeed, float preDelay);

@@ -242,7 +242,7 @@ void DungeonResultPopup::ShowButtons(int32_t keys, int32_t adEntries) {
 
 void DungeonResultPopup::OnClickExitButton() {
     Sound(kEnterSound);
-    BattleManager::Instance().ReturnToStageRoutine();
+    BattleManager::Instance().ReturnToStageRoutine(static_cast<BattleType>(_dungeonTypeIdx + Wrenfold::Tools::ToInt(BattleType::Mine)));
     if (dungeonSelectPopup) {
         dungeonSelectPopup->OpenPopupWithNoSound();
         dungeonSelectPopup->OpenDungeonDetail(dungeonType());

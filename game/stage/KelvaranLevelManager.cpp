@@ -1,7 +1,7 @@
 #include "game/stage/KelvaranLevelManager.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fmt/format.h>
 #include <numbers>
@@ -9,21 +9,49 @@
 #include <string>
 
 #include "engine/Random.h"
-
+#include "engine/Transform.h"
+#include "engine/TweenAnimation.h"
+#include "game/combat/Explosion.h"
+#include "game/combat/KelvaranCharacter.h"
+#include "game/combat/KelvaranCharacterHealth.h"
+#include "game/combat/KelvaranCharacterMovement.h"
+#include "game/combat/KelvaranCharacterMovementPlayer.h"
+#include "game/combat/KelvaranCharacterStatManager.h"
+#include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/frame/CORE_CONFIG.h"
+#include "game/quests/GuideTutorialManager.h"
 #include "game/stage/BattleManager.h"
 #include "game/stage/BattleWatch.h"
+#include "game/stage/CameraManager.h"
 #include "game/tools/CompressedNumber.h"
-#include "game/tools/KelvaranToolsLog.h"
 #include "game/tools/EnumNames.h"
 #include "game/tools/EventRegister.h"
+#include "game/tools/KelvaranToolsLog.h"
+#include "game/tools/MotionRoutines.h"
+#include "game/tools/PoolingManager.h"
+#include "game/tools/WFSimpleObjectPooler.h"
+#include "game/ui/BackgroundMusic.h"
+#include "game/ui/KelvaranAudioManager.h"
+#include "game/ui/KelvaranPopupManager.h"
+#include "game/stage/ClearGuidePopup.h"
 
 namespace Kelvaran::Core {
 
 namespace {
 
 constexpr float kStackStep = 0.01f;  // each further spawn of a stacked order
+constexpr int32_t kStageMusic = 2;
+constexpr int32_t kBossMusic = 3;
+constexpr int32_t kFirstDungeonMusic = 4;  // the mine; the other kinds follow in kind order
+constexpr float kMusicPreDelay = 0.25f;
+constexpr int32_t kBossAppearExplosion = 25;
+constexpr float kBossAppearOffsetY = 4.7f;
+constexpr float kBossAppearPopSeconds = 0.25f;
+constexpr float kCloseZoom = 20.0f;
+constexpr float kBattleZoom = 30.0f;
+constexpr float kZoomSpeed = 3.5f;
+constexpr int32_t kBossSpawnSound = 0;
 
 // Whole part of a letter-unit entry of an enemy table, taking the last entry past the table's end.
 std::optional<BigDecimal> WholeTableEntry(const std::vector<std::string>& table, int32_t level, std::string_view what) {
@@ -50,6 +78,39 @@ Engine::Vector2 Rotated(Engine::Vector2 v, float degrees) {
     return {static_cast<float>(v.x * c - v.y * sn), static_cast<float>(v.x * sn + v.y * c)};
 }
 
+bool IsDungeon(BattleType type) {
+    const int32_t value = Wrenfold::Tools::ToInt(type);
+    return value >= Wrenfold::Tools::ToInt(BattleType::Mine) && value <= Wrenfold::Tools::ToInt(BattleType::Sanctuary);
+}
+
+void PlayMusic(int32_t index) {
+    if (BackgroundMusic::HasInstance()) BackgroundMusic::Instance().PlayBackgroundMusic(index, kMusicPreDelay, 0.0f);
+}
+
+void Zoom(float to) {
+    if (CameraManager::HasInstance()) CameraManager::Instance().PlayZoom(-1.0f, to, kZoomSpeed, 0.0f);
+}
+
+KelvaranCharacterMovement* PlayerMovement() {
+    KelvaranCharacter* leader = KelvaranPlayerManager::Instance().linkedCharacter.Get();
+    return leader ? leader->characterMovement() : nullptr;
+}
+
+// The leader's run: force-moved at that speed (a zero direction stops it).
+void ForceMovePlayer(Engine::Vector2 dir, float speed) {
+    if (KelvaranCharacterMovement* movement = PlayerMovement()) movement->ForceMoveCharacter(dir, speed);
+}
+
+void SetPlayerIgnoresDamage(bool value) {
+    KelvaranCharacter* leader = KelvaranPlayerManager::Instance().linkedCharacter.Get();
+    if (KelvaranCharacterHealth* health = leader ? leader->characterHealth() : nullptr) health->SetIgnoreDamage(value);
+}
+
+void CloseClearGuide() {
+    if (!KelvaranPopupManager::HasInstance()) return;
+    if (ClearGuidePopup* guide = KelvaranPopupManager::Instance().clearGuidePopup.Get()) guide->ClosePopupWithNoSound();
+}
+
 }  // namespace
 
 void KelvaranLevelManager::OnCreate() {
@@ -59,12 +120,14 @@ void KelvaranLevelManager::OnCreate() {
 
 void KelvaranLevelManager::OnDestroy() { Wrenfold::Tools::EventRegister::WFEventStopListening<BattleEvent>(this); }
 
+int32_t KelvaranLevelManager::BasicTutorialCount() const { return GuideTutorialManager::Instance().currentBasicTutorialIdx; }
+
 void KelvaranLevelManager::OnWFEvent(const BattleEvent& battleEvent) {
     switch (battleEvent.battleEventType) {
         case BattleEventType::InitBattle: InitLevel(); break;
         case BattleEventType::StartBattle: {
             const BattleType type = BattleManager::Instance().currentBattleType;
-            const bool beforeTutorial = links_.isBeforeFirstTutorial && links_.isBeforeFirstTutorial();
+            const bool beforeTutorial = BasicTutorialCount() < 1;
             if (type != BattleType::Training && !(type == BattleType::Stage && beforeTutorial)) StartBuffItemSpawnRoutine();
             break;
         }
@@ -74,9 +137,14 @@ void KelvaranLevelManager::OnWFEvent(const BattleEvent& battleEvent) {
 }
 
 void KelvaranLevelManager::StartLevel(BattleType type, int32_t difficulty) {
+    isStageBossTried = false;
+    KelvaranPlayerManager::Instance().HideAllHeroBars();
     if (type == BattleType::Stage) {
+        if (BasicTutorialCount() < 1) KelvaranPlayerManager::Instance().ShowAllHeroBarsImmediately();
+        PlayMusic(kStageMusic);
         stageSpawnInfo = GetStageSpawnInfo(difficulty);
-    } else if (Wrenfold::Tools::ToInt(type) >= Wrenfold::Tools::ToInt(BattleType::Mine)) {
+    } else if (IsDungeon(type)) {
+        PlayMusic(kFirstDungeonMusic + Wrenfold::Tools::ToInt(type) - Wrenfold::Tools::ToInt(BattleType::Mine));
         const std::string id = "DUNGEON_" + std::string(Wrenfold::Tools::EnumName(type));
         const auto& templates = KelvaranAssetManager::Instance().stageSpawnInfoDic();
         if (const auto found = templates.find(id); found != templates.end()) {
@@ -91,8 +159,12 @@ void KelvaranLevelManager::StartLevel(BattleType type, int32_t difficulty) {
 
 void KelvaranLevelManager::StartLevelRoutine() {
     StopLevelRoutine();
-    buffItemRoutine_ = 0;
     StartRoutine(LevelRoutine());
+}
+
+void KelvaranLevelManager::StopLevelRoutine() {
+    StopAllRoutines();
+    buffItemRoutine_ = 0;
 }
 
 void KelvaranLevelManager::StartBuffItemSpawnRoutine() {
@@ -115,25 +187,85 @@ Engine::Routine KelvaranLevelManager::BuffItemSpawnRoutine() {
 }
 
 bool KelvaranLevelManager::ShouldTryStageBoss() const {
-    if (!links_.canTryStageBoss || !links_.canTryStageBoss()) return false;
+    if (!CanTryStageBoss()) return false;
     const auto& battle = BattleManager::Instance();
     if (battle.battleRepeatMode == BattleRepeatMode::FirstTry) return true;
     return battle.battleRepeatMode == BattleRepeatMode::RepeatRetryBoss &&
            GetSlainPercentage() >= battle.targetBossRetryPercentage;
 }
 
-Engine::Routine KelvaranLevelManager::LevelRoutine() {
-    BattleEvent::Trigger(BattleEventType::StartBattle);
-    // The dungeon fights go on in their own routines; other kinds have no waves.
-    if (BattleManager::Instance().currentBattleType != BattleType::Stage) co_return;
+bool KelvaranLevelManager::CanTryStageBoss() const {
+    const auto& player = KelvaranPlayerManager::Instance();
+    const auto& battle = BattleManager::Instance();
+    return player.bestBossOpened == player.bestStage && battle.currentBattleDifficulty < CORE_CONFIG::MAX_STAGE &&
+           battle.currentBattleDifficulty == player.bestStage && battle.isBattleProgressShown;
+}
 
-    BattleEvent::Trigger(BattleEventType::PauseAllCharacters);
-    if (links_.startStageIntro) links_.startStageIntro();
-    if (links_.isPlayerInPlace) co_await Engine::WaitUntil(links_.isPlayerInPlace);
-    co_await Engine::WaitForSeconds(kIntroSettleSeconds);
+float KelvaranLevelManager::PlayerX() const {
+    KelvaranCharacter* leader = KelvaranPlayerManager::Instance().linkedCharacter.Get();
+    return leader ? leader->transform().position().x : 0.0f;
+}
 
+void KelvaranLevelManager::StopPlayer() { ForceMovePlayer({0.0f, 0.0f}, kStopSpeed); }
+
+// Walks the leader right until it stands at x or further (no leader: it is there already).
+Engine::Routine KelvaranLevelManager::WalkPlayerInUntil(float x) {
+    ForceMovePlayer({1.0f, 0.0f}, kWalkInSpeed);
+    co_await Engine::WaitUntil([this, x] { return !KelvaranPlayerManager::Instance().linkedCharacter.Get() || PlayerX() >= x; });
+    StopPlayer();
+}
+
+void KelvaranLevelManager::BattleStartCommonRoutines() {
     BattleEvent::Trigger(BattleEventType::ResumeAllCharacters);
-    if (links_.onFightStart) links_.onFightStart();
+    SetPlayerIgnoresDamage(false);
+    BattleManager::SetPlayerInputEnabled(true);
+    KelvaranPlayerManager::Instance().RestartAllCharacterSpecial();
+    BattleManager::Instance().LoadEnableAutoMove();
+}
+
+Engine::Routine KelvaranLevelManager::LevelRoutine() {
+    auto& player = KelvaranPlayerManager::Instance();
+    if (BattleManager::IsBattleCanvasLoading()) {
+        BattleEvent::Trigger(BattleEventType::PauseAllCharacters);
+        ForceMovePlayer({1.0f, 0.0f}, kWalkInSpeed);
+        player.StopAndResetAllCharacterSpecialGauge();
+        while (BattleManager::IsBattleCanvasLoading()) co_await Engine::WaitForSeconds(kCanvasPollSeconds);
+    }
+    BattleEvent::Trigger(BattleEventType::StartBattle);
+    const BattleType type = BattleManager::Instance().currentBattleType;
+    if (IsDungeon(type)) {
+        co_await DungeonIntroRoutine(type);
+        co_return;
+    }
+    if (type != BattleType::Stage) co_return;
+
+    // The stage intro: everyone waits while the leader walks in.
+    if (Engine::Transform* enemies = BattleManager::Instance().FieldLayer(BattleManager::kEnemyFieldLayer))
+        enemies->localScale = Engine::Vector2::One();
+    BattleManager::SetPlayerInputEnabled(false);
+    player.StopAndResetAllCharacterSpecialGauge();
+    BattleEvent::Trigger(BattleEventType::PauseAllCharacters);
+    const int32_t tutorials = BasicTutorialCount();
+    if (tutorials >= 1) {
+        co_await WalkPlayerInUntil(0.0f);
+        co_await Engine::WaitForSeconds(kIntroSettleSeconds);
+    } else {
+        Zoom(kCloseZoom);
+        BattleManager::Instance().LoadEnableAutoMove();
+        // The first tutorial plays over the standing field; without one on screen the fight goes on.
+        co_await Engine::WaitUntil([tutorials] {
+            return GuideTutorialManager::Instance().currentBasicTutorialIdx > tutorials ||
+                   !GuideTutorialManager::Instance().isTutorialIng();
+        });
+        player.StopAndResetAllCharacterSpecialGauge();
+        Zoom(kBattleZoom);
+        StartBuffItemSpawnRoutine();
+    }
+
+    // The fight.
+    if (BasicTutorialCount() >= 1) player.ShowAllHeroBars();
+    BattleManager::EnablePlayerSkillCaster(true);
+    BattleStartCommonRoutines();
     targetTotalEnemyCnt = CountNormalEnemies(stageSpawnInfo);
     // A copy: a later StartLevel may replace the plan while this routine is being stopped.
     const std::vector<std::vector<TickSpawnInfo>> ticks = stageSpawnInfo.normalSpawnInfo;
@@ -141,14 +273,194 @@ Engine::Routine KelvaranLevelManager::LevelRoutine() {
     while (true) {
         for (const auto& tick : ticks) {
             co_await Engine::WaitUntil([this] { return currentEnemyCnt < CORE_CONFIG::MAX_ENEMY_ON_FIELD; });
-            SpawnTick(tick);
+            SpawnTick(tick, false);
             co_await Engine::WaitForSeconds(kTickSeconds);
             if (ShouldTryStageBoss()) {
-                if (links_.startStageBossRoutine) links_.startStageBossRoutine();
+                StartStageBossRoutine(false);
                 co_return;
             }
         }
         co_await Engine::WaitUntil([this] { return currentEnemyCnt <= 0; });
+    }
+}
+
+void KelvaranLevelManager::StartStageBossRoutine(bool exceptEnemyPool) {
+    StopLevelRoutine();
+    StartRoutine(StageBossRoutine(exceptEnemyPool));
+    CloseClearGuide();
+}
+
+void KelvaranLevelManager::StartBossSpawning() {
+    StartRoutine(BossSpawnRoutine());
+    BattleEvent::Trigger(BattleEventType::PauseAllEnemyCharacters);
+}
+
+void KelvaranLevelManager::StartPlayerBossAway() {
+    isPlayerBossAwayDoing = true;
+    KelvaranCharacter* leader = KelvaranPlayerManager::Instance().linkedCharacter.Get();
+    auto* movement = leader ? leader->gameObject().GetComponent<KelvaranCharacterMovementPlayer>() : nullptr;
+    // Without a leader there is nobody to run: the fight need not wait.
+    if (!movement) {
+        isPlayerBossAwayDoing = false;
+        return;
+    }
+    StartRoutine(movement->PlayerBossAwayRoutine());
+}
+
+void KelvaranLevelManager::StartFightCountdown(float seconds) {
+    BattleWatch::Instance().StartWatch(WatchType::Timer, seconds, [] {
+        BattleManager::Instance().EnableStageFailed(true);
+        BattleEvent::Trigger(BattleEventType::EndBattle, "DEFEAT");
+    });
+}
+
+Engine::Routine KelvaranLevelManager::StageBossRoutine(bool exceptEnemyPool) {
+    auto& battle = BattleManager::Instance();
+    auto& player = KelvaranPlayerManager::Instance();
+    isStageBossTried = true;
+    battle.EnableStageAdjust(false);
+    BattleEvent::Trigger(BattleEventType::InitBattle);
+    PlayMusic(kBossMusic);
+    battle.ClearBattleObjs(exceptEnemyPool);
+    if (links_.resetSkillCooldowns) links_.resetSkillCooldowns();
+    battle.EnableBattleProgressUI(false);
+    player.SpawnPlayerCharacter(player.playerLastRemovedPosition);
+    SetPlayerIgnoresDamage(true);
+    BattleManager::SetPlayerInputEnabled(false);
+    player.StopAndResetAllCharacterSpecialGauge();
+    BattleEvent::Trigger(BattleEventType::PauseAllCharacters);
+    BattleWatch::Instance().ResetWatch(kBossTimerSeconds);
+    StartPlayerBossAway();
+    Zoom(kCloseZoom);
+    co_await Engine::WaitForSeconds(0.417);
+
+    BattleEvent::Trigger(BattleEventType::DestroyAllBullets);
+    StartBossSpawning();
+    co_await Engine::WaitForSeconds(0.333);
+
+    CameraManager::Instance().CameraShake(CameraShakeType::BossSpawn);
+    if (KelvaranAudioManager::HasInstance()) KelvaranAudioManager::Instance().PlayEtcSound(kBossSpawnSound);
+    std::vector<SynergyAttribute> elements;
+    for (const int32_t boss : GetBossIndices(battle.currentBattleDifficulty)) {
+        try {
+            const CharacterBasicStat& record = KelvaranAssetManager::Instance().GetEnemyBossBasicStat(boss);
+            if (!record.attributes.empty()) elements.push_back(record.attributes.front());
+        } catch (const std::out_of_range& error) {
+            KelvaranTools::LogWarning(fmt::format("No boss row {} for the element icons: {}", boss, error.what()));
+        }
+    }
+    battle.ShowBossElemAttributes(elements);
+    battle.EnableBossUI(true);
+    for (const auto& anim : bossSpawnAnims)
+        if (Engine::TweenAnimation* a = anim.Get()) a->Restart();
+    co_await Engine::WaitForSeconds(0.75);
+
+    Zoom(kBattleZoom);
+    co_await Engine::WaitForSeconds(1.0);
+    co_await Engine::WaitUntil([this] { return !isPlayerBossAwayDoing; });
+
+    StartFightCountdown(kBossTimerSeconds);
+    BattleEvent::Trigger(BattleEventType::StartBattle);
+    BattleStartCommonRoutines();
+}
+
+Engine::Routine KelvaranLevelManager::BossSpawnRoutine() {
+    KelvaranTools::Log("BOSS SPAWNING START!");
+    ResetBossEnemyHealthInfo();
+    const std::vector<std::vector<TickSpawnInfo>> ticks = stageSpawnInfo.bossSpawnInfo;
+    size_t last = 0;
+    for (size_t t = 0; t < ticks.size(); ++t)
+        if (!ticks[t].empty()) last = t;
+    for (size_t t = 0; t < ticks.size() && t <= last; ++t) {
+        SpawnTick(ticks[t], true);
+        if (t < last) co_await Engine::WaitForSeconds(kTickSeconds);
+    }
+    isSpawnComplete = true;
+    KelvaranTools::Log("BOSS SPAWNING DONE!");
+}
+
+Engine::Routine KelvaranLevelManager::MineSpawnRoutine() {
+    ResetBossEnemyHealthInfo();
+    const std::vector<std::vector<TickSpawnInfo>> ticks = stageSpawnInfo.normalSpawnInfo;
+    targetTotalEnemyCnt = CountAllNormalSpawns(stageSpawnInfo);
+    BattleManager::Instance().UpdateBossUI(true);
+    co_await Engine::WaitForSeconds(0.3);
+    for (size_t t = 0; t < ticks.size() && t < static_cast<size_t>(StageSpawnInfo::kTicksPerWave); ++t) {
+        co_await Engine::WaitUntil([this] { return currentEnemyCnt < CORE_CONFIG::MAX_ENEMY_ON_FIELD; });
+        SpawnTick(ticks[t], true);
+        co_await Engine::WaitForSeconds(kTickSeconds);
+    }
+    isSpawnComplete = true;
+}
+
+Engine::Routine KelvaranLevelManager::DungeonIntroRoutine(BattleType type) {
+    auto& battle = BattleManager::Instance();
+    const DungeonType dungeon = static_cast<DungeonType>(Wrenfold::Tools::ToInt(type) - Wrenfold::Tools::ToInt(BattleType::Mine));
+    const float timer = CORE_CONFIG::DUNGEON_TIMER[static_cast<size_t>(Wrenfold::Tools::ToInt(dungeon))];
+    battle.EnableBattleProgressUI(false);
+    BattleManager::SetPlayerInputEnabled(false);
+    KelvaranPlayerManager::Instance().StopAndResetAllCharacterSpecialGauge();
+    BattleEvent::Trigger(BattleEventType::PauseAllCharacters);
+    BattleWatch::Instance().ResetWatch(timer);
+    Zoom(kCloseZoom);
+    if (type == BattleType::Mine) {
+        co_await WalkPlayerInUntil(0.0f);
+        StartRoutine(MineSpawnRoutine());
+        battle.EnableBossUI(true);
+        for (const auto& anim : bossSpawnAnims)
+            if (Engine::TweenAnimation* a = anim.Get()) a->Restart();
+        Zoom(kBattleZoom);
+        co_await Engine::WaitForSeconds(0.3);
+    } else {
+        const bool staysInCentre = type == BattleType::Vault || type == BattleType::Sanctuary;
+        co_await WalkPlayerInUntil(staysInCentre ? 0.0f : -1.0f);
+        battle.ShowEmotionBubble(EmotionBubbleType::Exclamation);
+        co_await Engine::WaitForSeconds(0.75);
+        battle.DisableEmotionBubble();
+        if (!staysInCentre) {
+            StartPlayerBossAway();
+            Zoom(kCloseZoom);
+            co_await Engine::WaitForSeconds(0.417);
+        }
+        StartBossSpawning();
+        co_await Engine::WaitForSeconds(0.333);
+        CameraManager::Instance().CameraShake(CameraShakeType::BossSpawn);
+        if (KelvaranAudioManager::HasInstance()) KelvaranAudioManager::Instance().PlayEtcSound(kBossSpawnSound);
+        battle.EnableBossUI(true);
+        for (const auto& anim : bossSpawnAnims)
+            if (Engine::TweenAnimation* a = anim.Get()) a->Restart();
+        co_await Engine::WaitForSeconds(0.75);
+        Zoom(kBattleZoom);
+        if (isPlayerBossAwayDoing) {
+            co_await Engine::WaitForSeconds(1.0);
+            co_await Engine::WaitUntil([this] { return !isPlayerBossAwayDoing; });
+        }
+    }
+    StartFightCountdown(timer);
+    BattleManager::EnablePlayerSkillCaster(true);
+    BattleEvent::Trigger(BattleEventType::StartBattle);
+    KelvaranPlayerManager::Instance().ShowAllHeroBars();
+    BattleStartCommonRoutines();
+}
+
+BigDecimal KelvaranLevelManager::GetCurrentTotalBossHealth() const {
+    BigDecimal total = BigDecimal::Zero();
+    for (const auto& handle : bossEnemyHealthList)
+        if (const KelvaranCharacterHealth* health = handle.Get()) total = total + health->currentHP();
+    return total;
+}
+
+void KelvaranLevelManager::ResetBossEnemyHealthInfo() {
+    bossEnemyHealthList.clear();
+    bossEnemyTotalHealth = BigDecimal::Zero();
+}
+
+void KelvaranLevelManager::GetAllBossesSuperArmored() {
+    for (const auto& handle : bossEnemyHealthList) {
+        KelvaranCharacterHealth* health = handle.Get();
+        KelvaranCharacter* character = health ? health->character() : nullptr;
+        if (KelvaranCharacterStatManager* stats = character ? character->characterStatManager() : nullptr)
+            stats->ModifyStat(CharacterStatType::SuperArmor, 1.0);
     }
 }
 
@@ -262,20 +574,54 @@ void KelvaranLevelManager::SpawnEnemy(CharacterType characterType, int32_t count
 
 void KelvaranLevelManager::SpawnEnemyCharacter(CharacterType type, int32_t enemyIndex, Engine::Vector2 spawnPos,
                                                int32_t level, bool isBossUI) {
-    if (links_.spawnEnemyCharacter) links_.spawnEnemyCharacter(type, enemyIndex, spawnPos, level, isBossUI);
+    const FacingDirection facing = spawnPos.x >= PlayerX() ? FacingDirection::Left : FacingDirection::Right;
+    KelvaranCharacter* character =
+        links_.spawnEnemyCharacter ? links_.spawnEnemyCharacter(type, enemyIndex, spawnPos, level, isBossUI, facing) : nullptr;
+    // Only a character that stands on the field counts, or the field could never empty.
+    if (!character) {
+        KelvaranTools::LogWarning(fmt::format("No {} of row {} could be placed; it is not counted on the field",
+                                              Wrenfold::Tools::EnumName(type), enemyIndex));
+        return;
+    }
     ModifyEnemyCnt(1);
+    if (isBossUI) {
+        if (KelvaranCharacterHealth* health = character->characterHealth()) {
+            bossEnemyHealthList.emplace_back(health);
+            AddBossEnemyTotalHealth(health->maxHP());
+        }
+        BattleManager::Instance().UpdateBossUI(false);
+    }
+    if (type == CharacterType::EnemyBoss) {
+        const CharacterBasicStat& record = character->basicStat();
+        ShowBossAppear({spawnPos.x, spawnPos.y + record.shadowOffset + kBossAppearOffsetY}, character->transform());
+    }
 }
 
 void KelvaranLevelManager::SpawnScareCrow(Engine::Vector2 pos) {
-    if (links_.spawnScareCrow) links_.spawnScareCrow(pos);
+    if (!links_.spawnScareCrow || !links_.spawnScareCrow(pos)) {
+        KelvaranTools::LogWarning("No training dummy could be placed; it is not counted on the field");
+        return;
+    }
     ModifyEnemyCnt(1);
 }
 
-void KelvaranLevelManager::SpawnTick(const std::vector<TickSpawnInfo>& tick) {
+void KelvaranLevelManager::SpawnTick(const std::vector<TickSpawnInfo>& tick, bool isBossUI) {
     for (const TickSpawnInfo& entry : tick) {
         SpawnEnemy(entry.characterType, entry.spawnSize, entry.spawnIndex, entry.spawnLevel + currentEnemyLevel,
-                   entry.spawnDist, entry.spawnPositionType, false);
+                   entry.spawnDist, entry.spawnPositionType, isBossUI);
     }
+}
+
+void KelvaranLevelManager::ShowBossAppear(Engine::Vector2 pos, Engine::Transform& characterTransform) {
+    if (Wrenfold::Tools::WFSimpleObjectPooler* pool = PoolingManager::Instance().explosionPooler.Get()) {
+        if (Engine::GameObject* object = pool->GetPooledObjectInOrder()) {
+            object->SetActive(true);
+            object->transform().setPosition(pos);
+            if (Explosion* explosion = object->GetComponent<Explosion>())
+                explosion->Explode(kBossAppearExplosion, Engine::Color(1.0f, 1.0f, 1.0f, 1.0f), false);
+        }
+    }
+    StartRoutine(KelvaranTools::OutBackScaleRoutine(&characterTransform, Engine::Vector2::One(), kBossAppearPopSeconds));
 }
 
 BuffItemType KelvaranLevelManager::GetBuffItemTypeForRoll(float r) {
@@ -356,6 +702,13 @@ int32_t KelvaranLevelManager::CountNormalEnemies(const StageSpawnInfo& plan) {
     return total;
 }
 
+int32_t KelvaranLevelManager::CountAllNormalSpawns(const StageSpawnInfo& plan) {
+    int32_t total = 0;
+    for (const auto& tick : plan.normalSpawnInfo)
+        for (const TickSpawnInfo& entry : tick) total += entry.spawnSize;
+    return total;
+}
+
 void KelvaranLevelManager::SetStageEnemyCounts(std::vector<int32_t> counts) { stageEnemyCounts = std::move(counts); }
 
 int32_t KelvaranLevelManager::GetStageEnemyCount(int32_t stage) {
@@ -421,6 +774,41 @@ BigDecimal KelvaranLevelManager::GetBaseStepFactorByLevel(int32_t k) {
         value *= BigDecimal(threshold.factor);
     }
     return value * BigDecimal(std::pow(1.02, k));
+}
+
+BigDecimal KelvaranLevelManager::GetEnemyHealthBaseForCsvInner(int32_t k) {
+    if (k <= 1) return BigDecimal(300);
+    const int32_t a = 2 * k;
+    auto factor = [](double base, int32_t exponent) { return BigDecimal(std::pow(base, exponent)); };
+    BigDecimal x = BigDecimal(std::sqrt(static_cast<double>(k)) * 500.0) * GetBaseStepFactorByLevel(k);
+    if (k <= 4) return x * factor(1.05, k - 1);
+    x *= factor(1.3, std::min(20, a - 5)) * factor(1.1, std::min(20, a - 10));
+    if (k >= 8) x *= factor(1.05, std::min(20, a - 15));
+    if (k >= 15) {
+        const int32_t b = a - 30;
+        x *= factor(1.01, b / 3) * factor(1.01, b / 5) * factor(1.01, b / 7);
+    }
+    struct Threshold {
+        int32_t level;
+        double factor;
+    };
+    static constexpr std::array<Threshold, 15> kThresholds = {{{25, 2.0}, {28, 1.5}, {30, 2.0}, {33, 1.5}, {35, 2.0},
+                                                               {38, 1.5}, {40, 2.0}, {43, 2.0}, {45, 2.0}, {48, 2.0},
+                                                               {50, 2.0}, {75, 2.0}, {100, 2.0}, {125, 2.0}, {150, 2.0}}};
+    for (const Threshold& threshold : kThresholds) {
+        if (k < threshold.level) break;
+        x *= BigDecimal(threshold.factor);
+    }
+    x *= factor(1.05, (a - 1) / 16) * factor(1.1, k / 5) * factor(1.1, k / 25) * factor(1.1, k / 50);
+    if (k >= 50) x *= BigDecimal(std::sqrt((a - 100) * 0.01 + 1.0));
+    return x;
+}
+
+BigDecimal KelvaranLevelManager::GetEnemyHealthBaseForCsv(int32_t level) {
+    const int32_t k = (level + 1) / 2;
+    const BigDecimal low = GetEnemyHealthBaseForCsvInner(k);
+    if ((level + 1) % 2 == 0) return low;
+    return low + (GetEnemyHealthBaseForCsvInner(k + 1) - low) / BigDecimal(2);
 }
 
 mpz_class KelvaranLevelManager::CalculateGoldByLevelInForce(int32_t level, bool isBoss) const {

@@ -1,14 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <gmpxx.h>
 #include <vector>
 
-#include <functional>
-
+#include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/Vector2.h"
 #include "game/combat/CharacterType.h"
+#include "game/combat/FacingDirection.h"
 #include "game/data/SpawnPositionType.h"
 #include "game/data/StageSpawnInfo.h"
 #include "game/frame/BattleType.h"
@@ -19,36 +20,48 @@
 #include "game/tools/WFEventListener.h"
 #include "game/tools/WFSingleton.h"
 
+namespace Engine {
+class TweenAnimation;
+class Transform;
+}  // namespace Engine
+
 namespace Kelvaran::Core {
 
-// Turns stages and dungeon levels into enemy levels, kill gold and spawn plans, places the spawns
-// and keeps the live and slain counts with the clear they lead to.
+class KelvaranCharacter;
+class KelvaranCharacterHealth;
+
+// Fills the battlefield: turns stages and dungeon levels into enemy levels, kill gold and spawn
+// plans, walks the player in, runs the waves under the 50-alive cap, keeps the live and slain counts
+// with the clear they lead to, and runs the boss fights and the dungeon intros with their countdowns.
 class KelvaranLevelManager : public Wrenfold::Tools::WFSingleton<KelvaranLevelManager>,
                              public Wrenfold::Tools::WFEventListener<BattleEvent> {
 public:
     static constexpr int32_t kBossGoldMultiplier = 100;
     static constexpr int32_t kDummyEnemyIndex = 5;
+    static constexpr float kBossTimerSeconds = 20.0f;
 
-    // What the level asks of the battle around it; an absent link is skipped (or reads as given).
+    // What the level asks of the battle around it; BattleWiring connects each.
     struct Links {
-        // Takes one character from its pool and sets it up on the enemies' field layer.
-        std::function<void(CharacterType type, int32_t enemyIndex, Engine::Vector2 pos, int32_t level, bool isBossUI)>
+        // One pooled character set up on the enemies' field layer; null when none could be (no pool,
+        // a stat row the table lacks), so nothing is counted on the field.
+        std::function<KelvaranCharacter*(CharacterType type, int32_t enemyIndex, Engine::Vector2 pos, int32_t level,
+                                         bool isBossUI, FacingDirection facing)>
             spawnEnemyCharacter;
-        std::function<void(Engine::Vector2 pos)> spawnScareCrow;
+        std::function<KelvaranCharacter*(Engine::Vector2 pos)> spawnScareCrow;
         // A still buff item of that kind on the field.
         std::function<void(BuffItemType kind, Engine::Vector2 pos)> createBuffItem;
-        // Stage intro: walks the player in (or keeps the tutorial's intro); the waves wait for isPlayerInPlace.
-        std::function<void()> startStageIntro;
-        std::function<bool()> isPlayerInPlace;  // true when absent
-        // Every fight start after the characters resume (player input, hero specials, auto move, synergies).
-        std::function<void()> onFightStart;
-        // The boss routine takes over from the waves when it may be tried.
-        std::function<bool()> canTryStageBoss;  // false when absent
-        std::function<void()> startStageBossRoutine;
-        // Buff items do not drop before the first basic tutorial is finished.
-        std::function<bool()> isBeforeFirstTutorial;  // false when absent
+        // The skill dock's cooldowns back to ready (a boss fight's start).
+        std::function<void()> resetSkillCooldowns;
+        template <class F>
+        void VisitLinks(F&& f) const {
+            f("spawnEnemyCharacter", spawnEnemyCharacter);
+            f("spawnScareCrow", spawnScareCrow);
+            f("createBuffItem", createBuffItem);
+            f("resetSkillCooldowns", resetSkillCooldowns);
+        }
     };
     void SetLinks(Links links) { links_ = std::move(links); }
+    const Links& links() const { return links_; }
 
     int32_t currentEnemyCnt = 0;
     int32_t currentSlayedEnemyCnt = 0;
@@ -62,6 +75,15 @@ public:
     mpz_class currentGoldBase;
     mpz_class currentBossGoldBase;
     float FARMING_CHEST_LOOT_CHANCE = 0.0f;
+
+    // Boss state: every boss-bar character since the last reset, their summed maximum health, the
+    // player's run out of the way, and whether this stage battle has tried its boss.
+    std::vector<Engine::Handle<KelvaranCharacterHealth>> bossEnemyHealthList;
+    BigDecimal bossEnemyTotalHealth;
+    bool isPlayerBossAwayDoing = false;
+    bool isStageBossTried = false;
+    // The boss-entrance animations of the HUD, played together.
+    std::vector<Engine::Handle<Engine::TweenAnimation>> bossSpawnAnims;
 
     // Enemy level and its health, power and gold bases for a battle.
     void SetEnemyLevelInfo(BattleType type, int32_t difficulty);
@@ -81,28 +103,57 @@ public:
     static constexpr double kTickSeconds = 1.0;
     static constexpr double kBuffItemSeconds = 2.0;
     static constexpr double kIntroSettleSeconds = 0.25;
+    static constexpr double kCanvasPollSeconds = 0.1;
+    static constexpr float kWalkInSpeed = 8.0f;
+    static constexpr float kStopSpeed = 12.0f;
 
     // Builds the battle's spawn plan and starts its level routine (stages and dungeons).
     void StartLevel(BattleType type, int32_t difficulty);
     void StartLevelRoutine();
-    // Stops every routine of the level: waves, boss and buff items.
-    void StopLevelRoutine() { StopAllRoutines(); }
+    // Stops every routine of the level: waves, boss fight, boss and mine spawning, buff items.
+    void StopLevelRoutine();
     void StartBuffItemSpawnRoutine();
     void StopBuffItemSpawnRoutine();
-    // Waits the intro out, then runs the waves: eleven ticks a second apart while fewer than 50 are
-    // alive, again from tick 0 once the field is empty, until the boss may be tried.
+    // The common start, the stage intro and the waves: eleven ticks a second apart while fewer than
+    // 50 are alive, again from tick 0 once the field is empty, until the boss may be tried. The
+    // dungeon kinds go on in their intro.
     Engine::Routine LevelRoutine();
     Engine::Routine BuffItemSpawnRoutine();
     // Whether the running stage's mode tries the boss now.
     bool ShouldTryStageBoss() const;
+    // What every fight start does: everyone resumes, the player takes damage and input again, the
+    // specials restart and auto move is read back.
+    void BattleStartCommonRoutines();
+
+    // The boss of the best stage may be fought: opened, not the last stage, and the bar showing.
+    bool CanTryStageBoss() const;
+    void OnClickTryStageBossButton() { StartStageBossRoutine(false); }
+    // Replaces the running level routine by the stage's boss fight.
+    void StartStageBossRoutine(bool exceptEnemyPool);
+    Engine::Routine StageBossRoutine(bool exceptEnemyPool);
+    // Every entry of the boss ticks a second apart, all on the boss bar; then spawning is complete.
+    Engine::Routine BossSpawnRoutine();
+    // The mine's eleven timed ticks under the cap, each character counting toward the kill share.
+    Engine::Routine MineSpawnRoutine();
+    Engine::Routine DungeonIntroRoutine(BattleType type);
+    void SetBossAwayDoing(bool value) { isPlayerBossAwayDoing = value; }
+    BigDecimal GetCurrentTotalBossHealth() const;
+    void AddBossEnemyTotalHealth(const BigDecimal& value) { bossEnemyTotalHealth = bossEnemyTotalHealth + value; }
+    void ResetBossEnemyHealthInfo();
+    // The surviving boss-list characters can no longer be hurt (a lost or left fight fading out).
+    void GetAllBossesSuperArmored();
 
     // count characters placed by the position rule, each through SpawnEnemyCharacter.
     void SpawnEnemy(CharacterType characterType, int32_t count, int32_t enemyIndex, int32_t level, float dist,
                     SpawnPositionType spawnPositionType, bool isBossUI);
+    // One character on the field, counted only when it stands there; boss-bar characters join the
+    // boss list and a boss makes its entrance.
     void SpawnEnemyCharacter(CharacterType type, int32_t enemyIndex, Engine::Vector2 spawnPos, int32_t level, bool isBossUI);
     void SpawnScareCrow(Engine::Vector2 pos);
     // Every entry of a wave tick, at the battle's enemy level.
-    void SpawnTick(const std::vector<TickSpawnInfo>& tick);
+    void SpawnTick(const std::vector<TickSpawnInfo>& tick, bool isBossUI);
+    // The boss's burst over its head and its pop-in.
+    void ShowBossAppear(Engine::Vector2 pos, Engine::Transform& characterTransform);
 
     // Where count spawns of one order stand (random rules draw from the gameplay stream).
     static std::vector<Engine::Vector2> GetSpawnPositions(int32_t count, float dist, SpawnPositionType type);
@@ -121,6 +172,8 @@ public:
     static int32_t GetEnemyKindCount(int32_t grade);
     // Normal enemies of one pass of a plan's waves (its kill target).
     static int32_t CountNormalEnemies(const StageSpawnInfo& plan);
+    // Every character of a plan's normal ticks, of any kind (the mine's kill target).
+    static int32_t CountAllNormalSpawns(const StageSpawnInfo& plan);
     // Enemy level of any battle: the dungeon rule for the dungeon kinds, else the difficulty.
     static int32_t GetEnemyLevelByDifficulty(BattleType battleType, int32_t difficulty);
     // Whole part of the enemy-health table at that level; past the table's end its last entry.
@@ -141,6 +194,10 @@ public:
     static mpz_class CalculateGoldByLevelForCsv(int32_t level);
     // 4, times the factors of each threshold the step level reaches, times 1.02^k.
     static BigDecimal GetBaseStepFactorByLevel(int32_t k);
+    // Enemy health of a step level k (the reference curve the health table is written from).
+    static BigDecimal GetEnemyHealthBaseForCsvInner(int32_t k);
+    // Enemy health of a level: odd levels take their step level, even levels the midpoint to the next.
+    static BigDecimal GetEnemyHealthBaseForCsv(int32_t level);
 
     // Gold of one kill at any level: the whole part of the enemy-gold table's entry, x 100 for a
     // boss. A level past the table's end (dungeon levels have no cap) takes the gold curve, so
@@ -152,6 +209,16 @@ public:
     void OnWFEvent(const BattleEvent& battleEvent) override;
 
 private:
+    int32_t BasicTutorialCount() const;
+    Engine::Routine WalkPlayerInUntil(float x);
+    void StopPlayer();
+    float PlayerX() const;
+    void StartBossSpawning();
+    // The leader runs out of the bosses' way; the run clears isPlayerBossAwayDoing on arrival.
+    void StartPlayerBossAway();
+    // The battle timer counts down the fight; its end loses it.
+    void StartFightCountdown(float seconds);
+
     Engine::RoutineId buffItemRoutine_ = 0;
     Links links_;
 };

@@ -15,6 +15,7 @@ namespace {
 
 // Results keep at most this many fraction digits.
 constexpr std::size_t kMaxFractionDigits = 10;
+constexpr unsigned long kMaxFractionScale = 10'000'000'000UL;
 
 const char* const kDivideByZero = "Divisor cannot be zero.";
 
@@ -26,56 +27,54 @@ mpz_class ReadDigits(std::string_view digits) {
     return value;
 }
 
-// Brings both operands to the larger of the two scales: `left` and `right` get the operands'
-// (signed or unsigned) scaled values multiplied by their factors, `scale` the common scale.
-void Align(const BigDecimal& a, const BigDecimal& b, bool withSign, mpz_class& left, mpz_class& right,
-           mpz_class& scale) {
-    left = withSign ? a.scaledValue() : a.unsignedScaledValue();
-    right = withSign ? b.scaledValue() : b.unsignedScaledValue();
-    int order = cmp(a.scale(), b.scale());
-    if (order == 0) {
-        scale = a.scale();
-        return;
-    }
-    mpz_class factor;
-    if (order < 0) {
-        scale = b.scale();
-        mpz_tdiv_q(factor.get_mpz_t(), scale.get_mpz_t(), a.scale().get_mpz_t());
-        left *= factor;
-    } else {
-        scale = a.scale();
-        mpz_tdiv_q(factor.get_mpz_t(), scale.get_mpz_t(), b.scale().get_mpz_t());
-        right *= factor;
-    }
-}
+// Where the arithmetic works: results are made here and copied into the value, so once a thread's
+// work space has grown, a result of a few limbs costs no allocation.
+struct Workspace {
+    mpz_class left;
+    mpz_class right;
+    mpz_class result;
+};
 
-void MultiplyBySign(mpz_class& value, int sign) {
-    if (sign == -1) {
-        mpz_neg(value.get_mpz_t(), value.get_mpz_t());
-    } else if (sign != 1) {
-        value *= sign;
-    }
+Workspace& Work() {
+    thread_local Workspace work;
+    return work;
 }
 
 void HashCombine(std::size_t& seed, std::size_t value) {
     seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
 }
 
-std::size_t HashOf(const mpz_class& value) {
-    std::size_t seed = static_cast<std::size_t>(mpz_sgn(value.get_mpz_t()) + 1);
-    std::size_t limbs = mpz_size(value.get_mpz_t());
-    for (std::size_t i = 0; i < limbs; ++i) {
-        HashCombine(seed, static_cast<std::size_t>(mpz_getlimbn(value.get_mpz_t(), static_cast<mp_size_t>(i))));
-    }
-    return seed;
-}
-
 }  // namespace
 
-BigDecimal::BigDecimal() : BigDecimal(1, 0, 0, 1) {}
+// Both operands at the larger of their fraction digit counts, signed or not: one already there is
+// read in place, the other is brought up in the work space.
+struct AlignedOperands {
+    AlignedOperands(const BigDecimal& a, const BigDecimal& b, bool withSign) {
+        left = a.magnitude_.View(leftView, withSign ? a.sign_ : 1);
+        right = b.magnitude_.View(rightView, withSign ? b.sign_ : 1);
+        digits = std::max(a.fractionDigits_, b.fractionDigits_);
+        if (a.fractionDigits_ < digits) {
+            DecimalDigits::MultiplyByPowerOfTen(Work().left.get_mpz_t(), left, digits - a.fractionDigits_);
+            left = Work().left.get_mpz_t();
+        }
+        if (b.fractionDigits_ < digits) {
+            DecimalDigits::MultiplyByPowerOfTen(Work().right.get_mpz_t(), right, digits - b.fractionDigits_);
+            right = Work().right.get_mpz_t();
+        }
+    }
+    AlignedOperands(const AlignedOperands&) = delete;
+    AlignedOperands& operator=(const AlignedOperands&) = delete;
 
-BigDecimal::BigDecimal(const mpz_class& number)
-    : sign_(number < 0 ? -1 : 1), integerValue_(abs(number)), fractionalValue_(0), scale_(1) {}
+    mpz_t leftView;
+    mpz_t rightView;
+    mpz_srcptr left;
+    mpz_srcptr right;
+    std::size_t digits;
+};
+
+BigDecimal::BigDecimal() = default;
+
+BigDecimal::BigDecimal(const mpz_class& number) : sign_(number < 0 ? -1 : 1) { magnitude_.Assign(number.get_mpz_t()); }
 
 BigDecimal::BigDecimal(double number) {
     if (!std::isfinite(number)) {
@@ -88,9 +87,7 @@ BigDecimal::BigDecimal(double number) {
     }
     // A whole number takes its sign from the double, so a negative too small to show stays negative.
     sign_ = number < 0 ? -1 : 1;
-    integerValue_ = ReadDigits(text[0] == '-' ? std::string_view(text).substr(1) : std::string_view(text));
-    fractionalValue_ = 0;
-    scale_ = 1;
+    magnitude_.Assign(ReadDigits(text[0] == '-' ? std::string_view(text).substr(1) : std::string_view(text)).get_mpz_t());
 }
 
 BigDecimal::BigDecimal(std::string_view text) {
@@ -101,15 +98,18 @@ BigDecimal::BigDecimal(std::string_view text) {
     *this = std::move(*parsed);
 }
 
-BigDecimal::BigDecimal(int sign, mpz_class integerValue, mpz_class fractionalValue, mpz_class scale)
-    : sign_(sign),
-      integerValue_(std::move(integerValue)),
-      fractionalValue_(std::move(fractionalValue)),
-      scale_(std::move(scale)) {}
+BigDecimal::BigDecimal(int sign, const mpz_class& integerValue, const mpz_class& fractionalValue,
+                       const mpz_class& scale)
+    : sign_(sign), fractionDigits_(static_cast<uint32_t>(DecimalDigits::Count(scale) - 1)) {
+    mpz_class& scaled = Work().result;
+    mpz_mul(scaled.get_mpz_t(), integerValue.get_mpz_t(), scale.get_mpz_t());
+    scaled += fractionalValue;
+    magnitude_.Assign(scaled.get_mpz_t());
+}
 
-BigDecimal BigDecimal::Zero() { return BigDecimal(1, 0, 0, 1); }
-BigDecimal BigDecimal::One() { return BigDecimal(1, 1, 0, 1); }
-BigDecimal BigDecimal::MinusOne() { return BigDecimal(-1, 1, 0, 1); }
+BigDecimal BigDecimal::Zero() { return BigDecimal(); }
+BigDecimal BigDecimal::One() { return BigDecimal(1); }
+BigDecimal BigDecimal::MinusOne() { return BigDecimal(-1); }
 
 std::optional<BigDecimal> BigDecimal::TryParse(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) {
@@ -130,91 +130,102 @@ std::optional<BigDecimal> BigDecimal::TryParse(std::string_view text) {
         (point != std::string_view::npos && !DecimalDigits::IsDigitText(fractionDigits))) {
         return std::nullopt;
     }
-    if (point == std::string_view::npos) {
-        return BigDecimal(sign, ReadDigits(integerDigits), 0, 1);
-    }
-    return BigDecimal(sign, ReadDigits(integerDigits), ReadDigits(fractionDigits),
-                      DecimalDigits::PowerOfTen(fractionDigits.size()));
+    // The digits side by side are integerValue x scale + fractionalValue.
+    BigDecimal value;
+    value.sign_ = sign;
+    value.fractionDigits_ = static_cast<uint32_t>(fractionDigits.size());
+    value.magnitude_.Assign(ReadDigits(std::string(integerDigits) + std::string(fractionDigits)).get_mpz_t());
+    return value;
 }
 
+mpz_class BigDecimal::integerValue() const {
+    mpz_t view;
+    mpz_class integer;
+    DecimalDigits::DivideByPowerOfTen(integer.get_mpz_t(), magnitude_.View(view), fractionDigits_);
+    return integer;
+}
+
+mpz_class BigDecimal::fractionalValue() const {
+    mpz_class integer, fraction;
+    Split(integer, fraction);
+    return fraction;
+}
+
+mpz_class BigDecimal::scale() const { return DecimalDigits::PowerOfTen(fractionDigits_); }
+
 mpz_class BigDecimal::scaledValue() const {
-    mpz_class value = unsignedScaledValue();
-    MultiplyBySign(value, sign_);
-    return value;
+    mpz_t view;
+    return mpz_class(magnitude_.View(view, sign_));
 }
 
 mpz_class BigDecimal::unsignedScaledValue() const {
-    mpz_class value;
-    mpz_mul(value.get_mpz_t(), integerValue_.get_mpz_t(), scale_.get_mpz_t());
-    value += fractionalValue_;
-    return value;
+    mpz_t view;
+    return mpz_class(magnitude_.View(view));
 }
 
-BigDecimal BigDecimal::FromScaled(const mpz_class& scaled, const mpz_class& scale) {
+void BigDecimal::Split(mpz_class& integer, mpz_class& fraction) const {
+    mpz_t view;
+    mpz_srcptr scaled = magnitude_.View(view);
+    DecimalDigits::DivideByPowerOfTen(integer.get_mpz_t(), scaled, fractionDigits_);
+    DecimalDigits::MultiplyByPowerOfTen(fraction.get_mpz_t(), integer.get_mpz_t(), fractionDigits_);
+    mpz_sub(fraction.get_mpz_t(), scaled, fraction.get_mpz_t());
+}
+
+BigDecimal BigDecimal::FromScaled(mpz_class& scaled, std::size_t digits) {
     BigDecimal result;
-    mpz_tdiv_qr(result.integerValue_.get_mpz_t(), result.fractionalValue_.get_mpz_t(), scaled.get_mpz_t(),
-                scale.get_mpz_t());
     result.sign_ = scaled < 0 ? -1 : 1;
-    mpz_abs(result.integerValue_.get_mpz_t(), result.integerValue_.get_mpz_t());
-    mpz_abs(result.fractionalValue_.get_mpz_t(), result.fractionalValue_.get_mpz_t());
-    result.scale_ = scale;
-    result.Normalize();
+    if (digits > kMaxFractionDigits) {
+        // Fraction digits past the tenth go; a fraction with nothing left in the first ten goes whole.
+        DecimalDigits::DivideByPowerOfTen(scaled.get_mpz_t(), scaled.get_mpz_t(), digits - kMaxFractionDigits);
+        digits = kMaxFractionDigits;
+        if (mpz_divisible_ui_p(scaled.get_mpz_t(), kMaxFractionScale)) {
+            mpz_divexact_ui(scaled.get_mpz_t(), scaled.get_mpz_t(), kMaxFractionScale);
+            digits = 0;
+        }
+    }
+    result.fractionDigits_ = static_cast<uint32_t>(digits);
+    result.magnitude_.Assign(scaled.get_mpz_t());
     return result;
 }
 
-void BigDecimal::Normalize() {
-    std::size_t scaleDigits = DecimalDigits::Count(scale_);
-    if (scaleDigits <= kMaxFractionDigits) {
-        return;
-    }
-    // The fraction's leading digits that fall within the first 10 places.
-    long kept = static_cast<long>(DecimalDigits::Count(fractionalValue_)) - static_cast<long>(scaleDigits) +
-                static_cast<long>(kMaxFractionDigits) + 1;
-    if (kept <= 0) {
-        fractionalValue_ = 0;
-        scale_ = 1;
-        return;
-    }
-    DecimalDigits::DivideByPowerOfTen(fractionalValue_, scaleDigits - kMaxFractionDigits - 1);
-    scale_ = DecimalDigits::PowerOfTen(kMaxFractionDigits);
-}
-
 BigDecimal operator+(const BigDecimal& a, const BigDecimal& b) {
-    mpz_class left, right, scale;
-    Align(a, b, true, left, right, scale);
-    left += right;
-    return BigDecimal::FromScaled(left, scale);
+    AlignedOperands operands(a, b, true);
+    mpz_class& sum = Work().result;
+    mpz_add(sum.get_mpz_t(), operands.left, operands.right);
+    return BigDecimal::FromScaled(sum, operands.digits);
 }
 
 BigDecimal operator-(const BigDecimal& a, const BigDecimal& b) {
-    mpz_class left, right, scale;
-    Align(a, b, true, left, right, scale);
-    left -= right;
-    return BigDecimal::FromScaled(left, scale);
+    AlignedOperands operands(a, b, true);
+    mpz_class& difference = Work().result;
+    mpz_sub(difference.get_mpz_t(), operands.left, operands.right);
+    return BigDecimal::FromScaled(difference, operands.digits);
 }
 
 BigDecimal operator*(const BigDecimal& a, const BigDecimal& b) {
-    mpz_class left, right, scale;
-    Align(a, b, true, left, right, scale);
-    left *= right;
-    scale *= scale;
-    return BigDecimal::FromScaled(left, scale);
+    AlignedOperands operands(a, b, true);
+    mpz_class& product = Work().result;
+    mpz_mul(product.get_mpz_t(), operands.left, operands.right);
+    return BigDecimal::FromScaled(product, 2 * operands.digits);
 }
 
 BigDecimal operator/(const BigDecimal& a, const BigDecimal& b) {
     if (b.IsZero()) {
         throw std::domain_error(kDivideByZero);
     }
-    mpz_class left, right, scale;
-    Align(a, b, false, left, right, scale);
+    AlignedOperands operands(a, b, false);
+    // Ten fraction digits, or as many more as the divisor has digits over the dividend.
     std::size_t exponent = kMaxFractionDigits;
-    if (left < right) {
-        exponent = DecimalDigits::Count(right) - DecimalDigits::Count(left) + kMaxFractionDigits;
+    if (mpz_cmp(operands.left, operands.right) < 0) {
+        exponent = DecimalDigits::Count(operands.right) - DecimalDigits::Count(operands.left) + kMaxFractionDigits;
     }
-    DecimalDigits::MultiplyByPowerOfTen(left, exponent);
-    MultiplyBySign(left, a.sign_ * b.sign_);
-    mpz_tdiv_q(left.get_mpz_t(), left.get_mpz_t(), right.get_mpz_t());
-    return BigDecimal::FromScaled(left, DecimalDigits::PowerOfTen(exponent));
+    mpz_class& quotient = Work().result;
+    DecimalDigits::MultiplyByPowerOfTen(quotient.get_mpz_t(), operands.left, exponent);
+    if (a.sign_ * b.sign_ == -1) {
+        mpz_neg(quotient.get_mpz_t(), quotient.get_mpz_t());
+    }
+    mpz_tdiv_q(quotient.get_mpz_t(), quotient.get_mpz_t(), operands.right);
+    return BigDecimal::FromScaled(quotient, exponent);
 }
 
 BigDecimal operator%(const BigDecimal& dividend, const BigDecimal& divisor) {
@@ -235,23 +246,30 @@ BigDecimal BigDecimal::Abs(const BigDecimal& value) {
     return result;
 }
 
-BigDecimal BigDecimal::GetIntegerOnlyDecimal() const { return BigDecimal(sign_, integerValue_, 0, 1); }
+BigDecimal BigDecimal::GetIntegerOnlyDecimal() const {
+    BigDecimal result = *this;
+    result.ToInteger();
+    return result;
+}
 
 void BigDecimal::ToInteger() {
-    fractionalValue_ = 0;
-    scale_ = 1;
+    if (fractionDigits_ == 0) {
+        return;
+    }
+    mpz_class& integer = Work().result;
+    mpz_t view;
+    DecimalDigits::DivideByPowerOfTen(integer.get_mpz_t(), magnitude_.View(view), fractionDigits_);
+    magnitude_.Assign(integer.get_mpz_t());
+    fractionDigits_ = 0;
 }
 
 void BigDecimal::ToAbs() { sign_ = 1; }
 
-bool BigDecimal::IsZero() const {
-    return mpz_sgn(integerValue_.get_mpz_t()) == 0 && mpz_sgn(fractionalValue_.get_mpz_t()) == 0;
-}
+bool BigDecimal::IsZero() const { return magnitude_.IsZero(); }
 
 int BigDecimal::Compare(const BigDecimal& a, const BigDecimal& b) {
-    mpz_class left, right, scale;
-    Align(a, b, true, left, right, scale);
-    int order = cmp(left, right);
+    AlignedOperands operands(a, b, true);
+    int order = mpz_cmp(operands.left, operands.right);
     return (order > 0) - (order < 0);
 }
 
@@ -261,8 +279,7 @@ bool operator==(const BigDecimal& a, const BigDecimal& b) {
     if (a.IsZero() && b.IsZero()) {
         return true;
     }
-    return a.sign_ == b.sign_ && a.integerValue_ == b.integerValue_ && a.fractionalValue_ == b.fractionalValue_ &&
-           a.scale_ == b.scale_;
+    return a.sign_ == b.sign_ && a.fractionDigits_ == b.fractionDigits_ && a.magnitude_ == b.magnitude_;
 }
 
 BigDecimal BigDecimal::Min(const BigDecimal& a, const BigDecimal& b) { return a < b ? a : b; }
@@ -284,47 +301,53 @@ std::size_t BigDecimal::GetHashCode() const {
         return 0;
     }
     std::size_t seed = static_cast<std::size_t>(sign_);
-    HashCombine(seed, HashOf(integerValue_));
-    HashCombine(seed, HashOf(fractionalValue_));
-    HashCombine(seed, HashOf(scale_));
+    HashCombine(seed, fractionDigits_);
+    for (std::size_t i = 0; i < magnitude_.size(); ++i) {
+        HashCombine(seed, static_cast<std::size_t>(magnitude_.limbs()[i]));
+    }
     return seed;
 }
 
-double BigDecimal::FractionAsDouble() const {
+double BigDecimal::FractionAsDouble(const mpz_class& fraction) const {
     // A scale past the double range (a text with hundreds of fraction digits) would give inf / inf.
+    mpz_class scale = this->scale();
     constexpr std::size_t kDoubleSafeBits = 1000;
-    if (mpz_sizeinbase(scale_.get_mpz_t(), 2) < kDoubleSafeBits) {
-        return fractionalValue_.get_d() / scale_.get_d();
+    if (mpz_sizeinbase(scale.get_mpz_t(), 2) < kDoubleSafeBits) {
+        return fraction.get_d() / scale.get_d();
     }
-    return mpq_class(fractionalValue_, scale_).get_d();
+    return mpq_class(fraction, scale).get_d();
 }
 
 double BigDecimal::ToDouble() const {
-    double value = integerValue_.get_d();
-    if (fractionalValue_ != 0) {
-        value += FractionAsDouble();
+    mpz_class integer, fraction;
+    Split(integer, fraction);
+    double value = integer.get_d();
+    if (fraction != 0) {
+        value += FractionAsDouble(fraction);
     }
     return sign_ == -1 ? -value : value;
 }
 
 float BigDecimal::ToFloat() const {
     constexpr std::size_t kFloatSafeBits = 120;
-    auto value = static_cast<float>(integerValue_.get_d());
-    if (fractionalValue_ != 0) {
-        value += mpz_sizeinbase(scale_.get_mpz_t(), 2) < kFloatSafeBits
-                     ? static_cast<float>(fractionalValue_.get_d()) / static_cast<float>(scale_.get_d())
-                     : static_cast<float>(FractionAsDouble());
+    mpz_class integer, fraction;
+    Split(integer, fraction);
+    auto value = static_cast<float>(integer.get_d());
+    if (fraction != 0) {
+        mpz_class scale = this->scale();
+        value += mpz_sizeinbase(scale.get_mpz_t(), 2) < kFloatSafeBits
+                     ? static_cast<float>(fraction.get_d()) / static_cast<float>(scale.get_d())
+                     : static_cast<float>(FractionAsDouble(fraction));
     }
     return sign_ == -1 ? -value : value;
 }
 
-std::size_t BigDecimal::FractionDigits() const { return DecimalDigits::Count(scale_) - 1; }
+bool BigDecimal::HasFraction() const { return fractionDigits_ > 0 && fractionalValue() != 0; }
 
 std::string BigDecimal::FractionText() const {
-    std::string digits = fractionalValue_.get_str();
-    std::size_t places = FractionDigits();
-    if (digits.size() < places) {
-        digits.insert(0, places - digits.size(), '0');
+    std::string digits = fractionalValue().get_str();
+    if (digits.size() < fractionDigits_) {
+        digits.insert(0, fractionDigits_ - digits.size(), '0');
     }
     return digits;
 }
@@ -332,20 +355,20 @@ std::string BigDecimal::FractionText() const {
 std::string BigDecimal::SignedText(std::string integerText) const {
     std::string text = sign_ == -1 ? "-" : "";
     text += integerText;
-    if (fractionalValue_ != 0) {
+    if (HasFraction()) {
         text += '.';
         text += FractionText();
     }
     return text;
 }
 
-std::string BigDecimal::ToString() const { return SignedText(integerValue_.get_str()); }
+std::string BigDecimal::ToString() const { return SignedText(integerValue().get_str()); }
 
 std::string BigDecimal::ToString(std::string_view format) const {
     if (format.empty()) {
         return ToString();
     }
-    auto integerText = NumberFormat::Format(integerValue_, format);
+    auto integerText = NumberFormat::Format(integerValue(), format);
     if (!integerText) {
         throw std::invalid_argument("BigDecimal: unknown number format \"" + std::string(format) + "\"");
     }
@@ -354,8 +377,8 @@ std::string BigDecimal::ToString(std::string_view format) const {
 
 std::string BigDecimal::ToStringWithComma(int fractionalLen) const {
     std::string text = sign_ == -1 ? "-" : "";
-    text += NumberFormat::Grouped(integerValue_);
-    if (fractionalValue_ != 0 && fractionalLen > 0) {
+    text += NumberFormat::Grouped(integerValue());
+    if (HasFraction() && fractionalLen > 0) {
         std::string fraction = FractionText();
         fraction.resize(static_cast<std::size_t>(fractionalLen), '0');
         text += '.';
@@ -364,19 +387,21 @@ std::string BigDecimal::ToStringWithComma(int fractionalLen) const {
     return text;
 }
 
-std::string BigDecimal::ToStringInteger() const { return integerValue_.get_str(); }
+std::string BigDecimal::ToStringInteger() const { return integerValue().get_str(); }
 
-std::string BigDecimal::ToStringIntegerWithComma() const { return NumberFormat::Grouped(integerValue_); }
+std::string BigDecimal::ToStringIntegerWithComma() const { return NumberFormat::Grouped(integerValue()); }
 
 std::string BigDecimal::ToStringCompressed() const {
-    mpz_class value = integerValue_;
-    MultiplyBySign(value, sign_);
+    mpz_class value = integerValue();
+    if (sign_ == -1) {
+        mpz_neg(value.get_mpz_t(), value.get_mpz_t());
+    }
     return KelvaranTools::GetCompressedStr(value);
 }
 
 void BigDecimal::PrintValues() const {
-    KelvaranTools::Log("sign : " + std::to_string(sign_) + "\nintegerValue : " + integerValue_.get_str() +
-                   "\nfractionalValue : " + fractionalValue_.get_str() + "\nscale : " + scale_.get_str());
+    KelvaranTools::Log("sign : " + std::to_string(sign_) + "\nintegerValue : " + integerValue().get_str() +
+                       "\nfractionalValue : " + fractionalValue().get_str() + "\nscale : " + scale().get_str());
 }
 
 }  // namespace Kelvaran::Core

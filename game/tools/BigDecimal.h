@@ -10,10 +10,14 @@
 #include <string_view>
 #include <type_traits>
 
+#include "game/tools/BigDecimalMagnitude.h"
+
 namespace Kelvaran::Core {
 
 // The game's decimal number: sign x (integerValue + fractionalValue / scale), all four held exactly.
 // A value type: copies never share state, so ToInteger() and ToAbs() change only the caller's copy.
+// It is kept as the sign, the number of fraction digits (scale is 10 to that power) and the size
+// of integerValue x scale + fractionalValue, which values of up to about 77 digits hold in place.
 //
 // Precision: every arithmetic result is cut toward zero to at most 10 fraction digits. Sums,
 // differences and products stay exact while they need no more. Quotients are held at scale 10^10
@@ -29,7 +33,7 @@ public:
     BigDecimal();
 
     template <std::integral Integer>
-    explicit BigDecimal(Integer number) : BigDecimal(IntegerValueOf(number)) {}
+    explicit BigDecimal(Integer number) : sign_(IsNegative(number) ? -1 : 1), magnitude_(MagnitudeOf(number)) {}
 
     explicit BigDecimal(const mpz_class& number);
 
@@ -41,8 +45,8 @@ public:
     // text; use TryParse for text that comes from outside.
     explicit BigDecimal(std::string_view text);
 
-    // The four fields exactly as given, without any test; arithmetic needs scale to be a power of ten.
-    BigDecimal(int sign, mpz_class integerValue, mpz_class fractionalValue, mpz_class scale);
+    // The four fields as given: sign +1 or -1, scale a power of ten, 0 <= fractionalValue < scale.
+    BigDecimal(int sign, const mpz_class& integerValue, const mpz_class& fractionalValue, const mpz_class& scale);
 
     static BigDecimal Zero();
     static BigDecimal One();
@@ -54,9 +58,9 @@ public:
     static std::optional<BigDecimal> TryParse(std::string_view text);
 
     int sign() const { return sign_; }
-    const mpz_class& integerValue() const { return integerValue_; }
-    const mpz_class& fractionalValue() const { return fractionalValue_; }
-    const mpz_class& scale() const { return scale_; }
+    mpz_class integerValue() const;
+    mpz_class fractionalValue() const;
+    mpz_class scale() const;
     // sign x (integerValue x scale + fractionalValue)
     mpz_class scaledValue() const;
     // integerValue x scale + fractionalValue
@@ -131,32 +135,36 @@ public:
     void PrintValues() const;
 
 private:
+    friend struct AlignedOperands;
+
     template <std::integral Integer>
-    static mpz_class IntegerValueOf(Integer number) {
-        mpz_class value;
+    static constexpr bool IsNegative(Integer number) {
         if constexpr (std::is_signed_v<Integer>) {
-            mpz_set_si(value.get_mpz_t(), static_cast<long>(number));
+            return number < 0;
         } else {
-            mpz_set_ui(value.get_mpz_t(), static_cast<unsigned long>(number));
+            return false;
         }
-        return value;
+    }
+    template <std::integral Integer>
+    static BigDecimalMagnitude MagnitudeOf(Integer number) {
+        // Unsigned arithmetic, so the most negative number has its size too.
+        auto value = static_cast<uint64_t>(number);
+        return BigDecimalMagnitude(IsNegative(number) ? 0 - value : value);
     }
 
-    // The value N / T, split into whole part and fraction, cut toward zero, then Normalize.
-    static BigDecimal FromScaled(const mpz_class& scaled, const mpz_class& scale);
-    // Bounds the fraction to 10 digits.
-    void Normalize();
-    // The number of fraction digits held: digits of scale minus 1.
-    std::size_t FractionDigits() const;
-    double FractionAsDouble() const;
+    // The value N / 10^digits (N is consumed), cut toward zero to at most 10 fraction digits.
+    static BigDecimal FromScaled(mpz_class& scaled, std::size_t digits);
+    // integerValue and fractionalValue, into the two given.
+    void Split(mpz_class& integer, mpz_class& fraction) const;
+    bool HasFraction() const;
+    double FractionAsDouble(const mpz_class& fraction) const;
     std::string FractionText() const;
     // The sign, the given integer text, then the held fraction digits when the fraction is not 0.
     std::string SignedText(std::string integerText) const;
 
     int sign_ = 1;
-    mpz_class integerValue_;
-    mpz_class fractionalValue_;
-    mpz_class scale_;
+    uint32_t fractionDigits_ = 0;
+    BigDecimalMagnitude magnitude_;  // integerValue x scale + fractionalValue
 };
 
 }  // namespace Kelvaran::Core

@@ -172,7 +172,9 @@ def animators(character_rows):
 
 
 def sprite_library(name, categories):
-    return {"name": name, "categories": {c: ["Cut_%d" % i for i in range(n)] for c, n in categories.items()}}
+    # A frame's sprite is named by its set, category and label, so every body draws its own picture.
+    return {"name": name, "categories": {c: ["%s/%s/Cut_%d" % (name, c, i) for i in range(n)]
+                                         for c, n in categories.items()}}
 
 
 def sprite_libraries():

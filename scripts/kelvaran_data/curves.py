@@ -85,8 +85,28 @@ def health_by_level(level):
     return h
 
 
+# The first stages are a new player's, whose party has no growth yet and fights them with its
+# leader's special alone: enemy health rises gently over them, then climbs to meet the reference
+# curve, which the shipped table follows from REFERENCE_FROM_LEVEL on.
+ONBOARDING_LEVELS = 24            # stage 20 and its spawn levels
+ONBOARDING_HEALTH_GROWTH = "1.03"  # per level
+REFERENCE_FROM_LEVEL = 34
+
+
+def shipped_health_by_level(level):
+    """Health base of an enemy level as the game ships it: the onboarding ramp, then the curve."""
+    if level >= REFERENCE_FROM_LEVEL:
+        return health_by_level(level)
+    if level <= ONBOARDING_LEVELS:
+        return health_by_level(1) * Decimal(ONBOARDING_HEALTH_GROWTH) ** (level - 1)
+    low = shipped_health_by_level(ONBOARDING_LEVELS)
+    high = health_by_level(REFERENCE_FROM_LEVEL)
+    share = Decimal(level - ONBOARDING_LEVELS) / Decimal(REFERENCE_FROM_LEVEL - ONBOARDING_LEVELS)
+    return low * ((high / low).ln() * share).exp()
+
+
 def power_by_level(level):
-    p = int(health_by_level(level).to_integral_value(rounding=ROUND_DOWN)) // POWER_SHARE_OF_HEALTH
+    p = int(shipped_health_by_level(level).to_integral_value(rounding=ROUND_DOWN)) // POWER_SHARE_OF_HEALTH
     return max(1, p)
 
 

@@ -5,6 +5,9 @@ from .names import ELEMENTS, CLASSES
 
 HERO_COUNT = 80
 STARTING_HERO = 24
+# A new party is its leader alone, firing nothing but its special until the dock is filled: the
+# starting hero's gauge runs fast so the first stages fall to it.
+STARTING_HERO_SPECIAL_COOLDOWN = 5
 MONTHLY_PASS_HEROES = [28, 9, 30, 25, 20, 47]
 SHADOW_HEROES = [2, 23, 57, 58, 62, 64, 73, 74, 75, 76, 77, 78, 79, 80]
 PROGRESS_HEROES = [1, 12, 40]  # handed out by the guide-quest chain

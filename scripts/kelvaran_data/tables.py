@@ -3,7 +3,7 @@ keys are the column names and whose cells are texts, in the row order the game r
 
 from . import curves
 from .design import (
-    HERO_COUNT, STARTING_HERO, MONTHLY_PASS_HEROES, SHADOW_HEROES, PROGRESS_HEROES, HERO_POOLS,
+    HERO_COUNT, STARTING_HERO, STARTING_HERO_SPECIAL_COOLDOWN, MONTHLY_PASS_HEROES, SHADOW_HEROES, PROGRESS_HEROES, HERO_POOLS,
     IDLE_SKILLS_PER_KIND, WEAPONS, ARMOURS, RELICS, WINGS, ENEMY_LEVEL_CAP, SUMMON_LEVELS,
     ACTIVE_SKILL_ID0, SPECIAL_SKILLS, MAX_ELEMENT_SKILL0, ENEMY_SKILL_IDS, BASIC_PROFILES,
     ACTIVE_PROFILES, SPECIAL_PROFILES, MAX_ELEMENT_PROFILES, ENEMY_PROFILES,
@@ -87,7 +87,8 @@ def character_rows():
     for i in range(1, HERO_COUNT + 1):
         r = dict(base)
         rank = hero_tier_rank(i)
-        r.update(SP_BASE_COOLDOWN=14 - rank, DEFEND_MULTIPLIER=0.02 * rank,
+        cooldown = STARTING_HERO_SPECIAL_COOLDOWN if i == STARTING_HERO else 14 - rank
+        r.update(SP_BASE_COOLDOWN=cooldown, DEFEND_MULTIPLIER=0.02 * rank,
                  CRI_CHANCE=round(0.05 + 0.01 * rank, 2),
                  WING_OFFSET_Y=1.05 if i % 3 else 0.95, IS_WING_FLAT_RUN=1 if i % 4 == 0 else 0,
                  SHADOW_SIZE=1 + (1 if hero_class(i) in ("Knight", "Warrior") else 0))
@@ -120,8 +121,9 @@ def normal_enemy(e):
     style = e % 4
     if style == 0:     # brawler: walks in and strikes
         move, speed, patterns = "Offensive", 3.2, MELEE
-    elif style == 1:   # archer: keeps its distance and shoots
-        move, speed, patterns = "Defensive", 2.6, "Casting/%d/1/3/9/0/0.4" % enemy_skill(e)
+    elif style == 1:   # archer: comes within its range, keeps its distance and shoots (an archer that
+        # only backed off would stand out of reach of a leader who does not walk yet)
+        move, speed, patterns = "Neutral", 2.6, "Casting/%d/1/3/9/0/0.4" % enemy_skill(e)
     elif style == 2:   # skirmisher: dashes at the player, then strikes
         move, speed = "Neutral", 3.0
         patterns = "DashForward/0/1/5/7/0/12|0.35|-20|0.3|0.4|1," + MELEE
@@ -130,7 +132,7 @@ def normal_enemy(e):
         patterns = "Casting/%d/1/4/8/0/0.5,%s" % (enemy_skill(e + 7), MELEE)
     return dict(ATTRIBUTES=element, SOURCE_TYPE="NoneType", MAX_HP=round(0.8 + 0.05 * (e % 7), 2),
                 SP_BASE_COOLDOWN=0, DEFEND_MULTIPLIER=0, MOVE_TYPE=move, MOVE_SPEED=speed,
-                CRI_MULTIPLIER=0.5, CRI_CHANCE=0.02, DISTANCE_RADIUS=5 if style == 1 else 2,
+                CRI_MULTIPLIER=0.5, CRI_CHANCE=0.02, DISTANCE_RADIUS=6 if style == 1 else 2,
                 MODEL_OFFSET_Y=0.7, COL_OFFSET_Y=0.5, WING_OFFSET_Y=0, IS_WING_FLAT_RUN=0,
                 RADIUS=0.4, TEXT_OFFSET=1.8, SHADOW_SIZE=1, SHADOW_OFFSET=0,
                 DAMAGED_EXPLOSION_ID=1 + e % 10, DEATH_SFX_ID=1 + e % 4, MASS=1, ACTION_PATTERNS=patterns)

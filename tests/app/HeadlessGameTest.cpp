@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -24,10 +26,22 @@ TEST(HeadlessGame, ANewPlayerReachesTheBattleAndComesBackWithTheStoredSignIn) {
     HeadlessOptions options{30.0, 1, GameFolder().string()};
     {
         Engine::LogCapture log;
-        ASSERT_EQ(RunHeadlessGame(options), 0);
+        ::testing::internal::CaptureStdout();
+        const int exitCode = RunHeadlessGame(options);
+        const std::string screen = ::testing::internal::GetCapturedStdout();
+        ASSERT_EQ(exitCode, 0);
         EXPECT_TRUE(log.Contains("[player] signs in as a guest"));
         EXPECT_TRUE(log.Contains("[player] chooses the nickname"));
         EXPECT_TRUE(log.Contains("[screen] Battle screen"));
+        // The screen shows what a player watches; the game's own lines go to the data folder's log.
+        EXPECT_NE(screen.find("[screen] Battle screen"), std::string::npos);
+        EXPECT_NE(screen.find("[battle] 0:01 stage 1 begins"), std::string::npos) << screen;
+        EXPECT_EQ(screen.find("GoToBattle()"), std::string::npos) << screen;
+        std::ifstream file(std::filesystem::path(options.dataFolder) / "kelvaran.log");
+        std::stringstream written;
+        written << file.rdbuf();
+        EXPECT_NE(written.str().find("GoToBattle()"), std::string::npos);
+        EXPECT_NE(written.str().find("[screen] Battle screen"), std::string::npos);
     }
     Engine::Application::Reset();
     {

@@ -2,6 +2,7 @@
 
 #include "engine/Rigidbody2D.h"
 #include "game/combat/CharacterSpriteSets.h"
+#include "game/combat/KelvaranPlayerBrain.h"
 #include "game/tools/COLOR_PRESET.h"
 #include "game/combat/KelvaranCharacterMovementPlayer.h"
 
@@ -128,8 +129,8 @@ TEST_F(PartyHeroTest, GroupSpecialsSkipEmptySlotsAndADeadLeader) {
     manager.RefreshActiveHeroesSpecialSkillParams();
     manager.StopAndResetAllCharacterSpecialGauge();
     manager.HideAllHeroBars();
-    EXPECT_EQ(lead.Take(), (Calls{"Fire", "Update", "Reset", "BarOff"}));
-    EXPECT_EQ(second.Take(), (Calls{"Fire", "Update", "Reset", "BarOff"}));
+    EXPECT_EQ(lead.Take(), (Calls{"Fire", "Update", "Stop", "Reset", "BarOff"}));
+    EXPECT_EQ(second.Take(), (Calls{"Fire", "Update", "Stop", "Reset", "BarOff"}));
     EXPECT_EQ(first.Take(), (Calls{"BarOff"}));  // its slot is empty
     manager.RestartAllCharacterSpecial();
     EXPECT_EQ(second.lastHero, 9);
@@ -151,13 +152,8 @@ namespace {
 
 TEST_F(PartyHeroTest, SpawnWiresTheBattleAroundTheLeader) {
     Calls calls;
-    KelvaranInputManager* linkedInput = nullptr;
+    KelvaranPlayerBrain& brain = runtime.activeScene().CreateGameObject("PlayerBrain").AddComponent<KelvaranPlayerBrain>();
     PlayerSideLinks& links = PlayerSideLinks::Current();
-    links.linkPlayerCharacterInputManager = [&](KelvaranInputManager* input) {
-        linkedInput = input;
-        calls.push_back("Input");
-    };
-    links.startGetPlayerInputRoutine = [&] { calls.push_back("Read"); };
     links.resetCameraTargetToPlayer = [&] { calls.push_back("Camera"); };
     Engine::GameObject& field = runtime.activeScene().CreateGameObject("FieldLayer3");
     links.playerFieldLayer = [&] { return &field.transform(); };
@@ -166,8 +162,8 @@ TEST_F(PartyHeroTest, SpawnWiresTheBattleAroundTheLeader) {
     hub.AddTimingBuff(SpecTimingBuffType::BUFF_ITEM_PowerUp, {}, 5.0f);
 
     KelvaranCharacterPlayer& leader = Spawn({7, 0, 9});
-    EXPECT_EQ(calls, (Calls{"Input", "Read", "Camera"}));
-    EXPECT_EQ(linkedInput, leader.linkedInputManager());
+    EXPECT_EQ(calls, (Calls{"Camera"}));
+    EXPECT_EQ(brain.linkedInputManager(), leader.linkedInputManager());
     EXPECT_EQ(leader.transform().parent(), &field.transform());
     EXPECT_TRUE(hub.timingBuffDewTimes().empty());
     EXPECT_TRUE(CombatRules::CombatFixture::PlayerHealth(leader).isCharging());

@@ -74,21 +74,6 @@ TEST_F(PlayerCharacterTest, ChangingTheLeaderSwapsSpritesButKeepsTheController) 
     EXPECT_EQ(manager.GetLeader(), 12);
 }
 
-TEST_F(PlayerCharacterTest, StunPausesTheSkillsAndOnlyALivingLeaderResumesThem) {
-    Calls casterCalls;
-    PlayerSideLinks::Current().pauseSkillCaster = [&](Engine::GameObject&) { casterCalls.push_back("Pause"); };
-    PlayerSideLinks::Current().resumeSkillCaster = [&](Engine::GameObject&) { casterCalls.push_back("Resume"); };
-    KelvaranCharacterPlayer& leader = Spawn({7, 0, 0});
-    leader.Stun();
-    leader.UnStun();
-    EXPECT_EQ(casterCalls, (Calls{"Pause", "Resume"}));
-    casterCalls.clear();
-    leader.Stun();
-    leader.characterHealth()->isDead = true;
-    leader.UnStun();
-    EXPECT_EQ(casterCalls, (Calls{"Pause"}));
-}
-
 TEST_F(PlayerCharacterTest, AuraVariantIsTheLeadersElementOnlyForTheSage) {
     struct Played {
         int32_t synergyClass = -1;

@@ -39,38 +39,47 @@ public:
     void SetBaseCooldown(float value) override { baseCooldown = value; }
     void FireOneTimeSpecialSkill() override { calls.push_back("Fire"); }
     void UpdateSpecialKelvaranSkill() override { calls.push_back("Update"); }
-    void StopAndResetSpecialGauge() override { calls.push_back("Reset"); }
-    void EnableGaugeBar(bool value) override { calls.push_back(value ? "BarOn" : "BarOff"); }
+    void ResetCooldownGauge() override { calls.push_back("Reset"); }
+    void EnableBar(bool value) override { calls.push_back(value ? "BarOn" : "BarOff"); }
     void StartShowBarRoutine() override { calls.push_back("BarFade"); }
     std::vector<std::string> Take() { return std::exchange(calls, {}); }
 };
 
-// The combat scene with a player pool, two followers and the player manager; empty links.
+// The combat scene with a player pool, two followers and the player manager; empty links. The
+// leader and followers carry recording brains and specials, or (withMinds) their own: casters,
+// specials and the auto-move brain.
 struct PlayerSideFixture : CombatRules::CombatFixture {
     KelvaranPlayerManager& manager = KelvaranPlayerManager::Instance();
     std::vector<KelvaranPartyHero*> followers;
 
-    PlayerSideFixture() {
+    explicit PlayerSideFixture(bool withMinds = false) {
         PlayerSideLinks::Current() = PlayerSideLinks{};
+        // The party's followers fall with the leader and take its shadow colour, as the game links them.
+        CombatLinks::Current().setFollowersAlive = [](bool alive) { KelvaranPlayerManager::Instance().SetFollowersAlive(alive); };
+        CombatLinks::Current().setAllPartyHeroShadowColor = [](const Engine::Color& color) {
+            KelvaranPlayerManager::Instance().SetAllPartyHeroShadowColor(color);
+        };
         if (!assets.HasSpriteLibraryAsset("CHAMP_001")) {
             EXPECT_FALSE(assets.SetSpriteLibraryAssets().has_value());
         }
         KelvaranPropertyManager::Instance().equippedWings = {0, 0, 0};
         Engine::Prefab player = PlayerSideTemplates::Player();
-        auto build = player.build;
-        player.build = [build](Engine::GameObject& o) {
-            build(o);
-            o.AddComponent<RecordingBrain>();
-            o.AddComponent<RecordingSpecial>();
-        };
-        PoolingManager::Instance().kelvaranCharacterPlayerPooler = &Pool("PlayerPool", player, 1);
-        for (int i = 0; i < 2; ++i) {
-            Engine::Prefab hero = PlayerSideTemplates::PartyHero();
-            auto buildHero = hero.build;
-            hero.build = [buildHero](Engine::GameObject& o) {
-                buildHero(o);
+        if (!withMinds) {
+            player.build = [](Engine::GameObject& o) {
+                PlayerSideTemplates::BuildPlayerBody(o);
+                o.AddComponent<RecordingBrain>();
                 o.AddComponent<RecordingSpecial>();
             };
+        }
+        PoolingManager::Instance().kelvaranCharacterPlayerPooler = &Pool("PlayerPool", player, 1, false);
+        for (int i = 0; i < 2; ++i) {
+            Engine::Prefab hero = PlayerSideTemplates::PartyHero();
+            if (!withMinds) {
+                hero.build = [](Engine::GameObject& o) {
+                    PlayerSideTemplates::BuildPartyHeroBody(o);
+                    o.AddComponent<RecordingSpecial>();
+                };
+            }
             followers.push_back(runtime.activeScene().Instantiate(hero).GetComponent<KelvaranPartyHero>());
         }
         manager.SetPartyHeroes(followers);

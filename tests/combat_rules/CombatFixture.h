@@ -80,25 +80,22 @@ struct CombatFixture : ::testing::Test {
     }
     ~CombatFixture() override { CombatLinks::Current() = CombatLinks{}; }
 
-    Wrenfold::Tools::WFSimpleObjectPooler& Pool(const char* name, Engine::Prefab prefab, int size) {
+    // Explosions and floating texts stay switched on in their pools; characters wait switched off.
+    Wrenfold::Tools::WFSimpleObjectPooler& Pool(const char* name, Engine::Prefab prefab, int size, bool activated = true) {
         Wrenfold::Tools::WFSimpleObjectPooler::Settings settings;
         settings.objectToPool = std::move(prefab);
         settings.poolSize = size;
-        settings.isActivatedObjects = true;
+        settings.isActivatedObjects = activated;
         return runtime.activeScene().CreateGameObject(name).AddComponent<Wrenfold::Tools::WFSimpleObjectPooler>(settings);
     }
 
-    // An enemy-template character with a recording brain, not yet spawned.
-    KelvaranCharacter& NewEnemy(const char* name = "Enemy", bool withBrain = true) {
-        Engine::Prefab prefab = KelvaranCharacterTemplates::Enemy();
-        prefab.name = name;
-        if (withBrain) {
-            auto build = prefab.build;
-            prefab.build = [build](Engine::GameObject& o) {
-                build(o);
-                o.AddComponent<RecordingBrain>();
-            };
-        }
+    // An enemy-template character with a recording brain in place of its own, not yet spawned.
+    KelvaranCharacter& NewEnemy(const char* name = "Enemy") {
+        Engine::Prefab prefab{name, [](Engine::GameObject& o) {
+                                  KelvaranCharacterTemplates::BuildEnemyBody(o);
+                                  o.AddComponent<RecordingBrain>();
+                              },
+                              true};
         return *runtime.activeScene().Instantiate(prefab).GetComponent<KelvaranCharacter>();
     }
     KelvaranCharacter& SpawnEnemy(CharacterType type = CharacterType::Enemy, int32_t row = 0, const char* name = "Enemy") {

@@ -1,3 +1,4 @@
+#include "engine/Animator.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
 #include "game/combat/Explosion.h"
@@ -72,6 +73,27 @@ TEST_F(ExplosionTest, APlayerBoundBurstTravelsWithThePlayerUntilItIsUsedAgain) {
     EXPECT_EQ(e.transform().position(), (Engine::Vector2{-4, 0}));
     leader.transform().setPosition({5, 0});
     EXPECT_EQ(e.transform().position(), (Engine::Vector2{-4, 0}));
+}
+
+}  // namespace CombatSkills
+
+namespace CombatSkills {
+
+TEST_F(ExplosionTest, ABurstSwitchesItselfOffWhenItsAnimationReachesItsLastState) {
+    Explosion& e = Next();
+    e.Explode(ExplosionInfo{3, true, 0.0f, 0, 0}, Engine::Color(1, 1, 1, 1), 0.0f, KelvaranSkill{});
+    const Engine::Animator& animator = *e.gameObject().GetComponent<Engine::Animator>();
+    ASSERT_TRUE(animator.controller());
+    Seconds(0.2);
+    EXPECT_TRUE(Renderer(e).enabled());
+    EXPECT_TRUE(animator.enabled());
+    Seconds(0.4);  // the burst's clip lasts 0.4 s
+    EXPECT_FALSE(Renderer(e).enabled());
+    EXPECT_FALSE(animator.enabled());
+    // Used again, it plays anew.
+    e.Explode(3, Engine::Color(1, 1, 1, 1), false);
+    EXPECT_TRUE(Renderer(e).enabled());
+    EXPECT_TRUE(animator.enabled());
 }
 
 }  // namespace CombatSkills

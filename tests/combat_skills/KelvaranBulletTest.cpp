@@ -249,3 +249,36 @@ TEST_F(KelvaranBulletTest, ABoomerangReturnsToWhereItWasThrown) {
 }
 
 }  // namespace CombatSkills
+
+namespace CombatSkills {
+
+// A bullet's capsule starts off; only its projectile clip's "ImpactOn" event switches it on, so this
+// plays the bullet's animator instead of calling the collision.
+TEST_F(KelvaranBulletTest, AFiredBulletHitsOnceItsClipSwitchesItsCapsuleOn) {
+    static bool powerLoaded = false;
+    if (!powerLoaded) {
+        EXPECT_FALSE(assets.SetEnemyPowerList().has_value());
+        powerLoaded = true;
+    }
+    KelvaranCharacter& shooter = Target(CharacterType::Enemy, "Shooter");
+    shooter.transform().setPosition({0.0f, -20.0f});
+    KelvaranCharacter& victim = Target(CharacterType::Enemy, "Victim");
+    victim.transform().setPosition({2.0f, 0.0f});
+    emitter->transform().setPosition({0.0f, 0.0f});
+    emitter->transform().localRotation = -90.0f;  // along +x
+    KelvaranSkill skill = Skill(TargetingType::OneTarget, 0, false);
+    skill.projectileSpeed = 8.0f;
+    skill.skillDuration = 2.0f;
+    skill.power = 1.0;
+    KelvaranBullet& bullet = Fire(skill, &shooter);
+    ASSERT_TRUE(bullet.spriteWrapper()->GetComponent<Engine::Animator>()->controller());
+    EXPECT_FALSE(bullet.impactOnTouch->impactEnabled);
+    runtime.RunFrame();
+    EXPECT_TRUE(bullet.impactOnTouch->impactEnabled);
+    EXPECT_TRUE(bullet.isReadyToExplode) << "the clip's EnableReadyToExplode";
+    Seconds(0.5);
+    EXPECT_LT(HP(victim), 100000.0);
+    EXPECT_FALSE(bullet.isBulletAlive) << "a one-target bullet ends on its hit";
+}
+
+}  // namespace CombatSkills

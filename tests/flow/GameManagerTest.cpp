@@ -3,6 +3,9 @@
 #include <chrono>
 
 #include "engine/Time.h"
+#include "game/combat/ImpactOnTouch.h"
+#include "game/combat/KelvaranBuffingSystem.h"
+#include "game/tools/KelvaranToolsLocalization.h"
 #include "game/quests/GuideTutorialManager.h"
 #include "game/tools/EventRegister.h"
 #include "game/tools/GeneralEvent.h"
@@ -71,6 +74,22 @@ TEST_F(FlowScene, LanguageSpacingFollowsTheLanguage) {
         EXPECT_EQ(settings->GetInt("LanguageCode", -1), static_cast<int>(language));
     }
     Wrenfold::Tools::EventRegister::WFEventStopListening<GeneralEvent>(&listener);
+}
+
+TEST_F(FlowScene, TheWordsCombatFloatsFollowTheLanguage) {
+    LoadMainScene();
+    runtime.RunSeconds(0.5);
+    GameManager& game = GameManager::Instance();
+    for (LanguageType language : {LanguageType::en, LanguageType::ko}) {
+        game.ChangeLanguage(language);
+        // What a stun, a super-armoured hit and a dodge show over a character.
+        const std::string stunned = KelvaranTools::GetLocalizedString("General", "POPUP_TEXT_STUNNED");
+        EXPECT_FALSE(stunned.empty());
+        EXPECT_EQ(KelvaranBuffingSystem::stunnedText, stunned);
+        EXPECT_EQ(ImpactOnTouch::superArmorString, KelvaranTools::GetLocalizedString("General", "POPUP_TEXT_SUPER_ARMORED"));
+        EXPECT_EQ(ImpactOnTouch::dodgeString, KelvaranTools::GetLocalizedString("General", "POPUP_TEXT_DODGED"));
+        EXPECT_FALSE(ImpactOnTouch::dodgeString.empty());
+    }
 }
 
 TEST(CountryCode, IsTheRegionOfTheCulture) {

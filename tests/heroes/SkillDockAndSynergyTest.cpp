@@ -48,6 +48,29 @@ TEST_F(SkillDockTest, SavedSetsEquipAndReadBack) {
     EXPECT_EQ(KelvaranSkillDockManager::ConvertFlattenTo2D({1, 2, 3}), std::nullopt);
 }
 
+TEST_F(SkillDockTest, CooldownsAndBansDecideWhichSetsMayFire) {
+    runtime.RegisterScene("Field", [](Engine::Scene&) {});
+    runtime.LoadScene("Field");
+    runtime.RunFrame();
+    KelvaranSkillDockManager& field = KelvaranSkillDockManager::Instance();
+    field.InitWithSavedData(SkillType::ActiveSkill, {{0, 5, 7}, {0, 0, 0}, {2, 0, 0}, {3, 0, 0}}, false);
+    EXPECT_EQ(field.GetEquippedSkillIndices(SkillType::ActiveSkill, 0), (std::vector<int32_t>{5, 7}));
+    EXPECT_EQ(field.AvailableActiveSkillNums(), (std::vector<int32_t>{0, 2, 3}));
+    field.TriggerCooldown(SkillType::ActiveSkill, 2, 1.0f);
+    field.BanActiveSkillSlot(3);
+    EXPECT_FALSE(field.CanUseActiveSkill(3)) << "banned, though off cooldown";
+    EXPECT_EQ(field.AvailableActiveSkillNums(), (std::vector<int32_t>{0}));
+    field.TriggerCooldown(SkillType::BasicSkill, 1, 1.0f);
+    EXPECT_FALSE(field.CanUseBasicSkill(1));
+    EXPECT_TRUE(field.CanUseBasicSkill(0));
+    runtime.RunSeconds(1.05);
+    EXPECT_TRUE(field.CanUseBasicSkill(1));
+    EXPECT_EQ(field.AvailableActiveSkillNums(), (std::vector<int32_t>{0, 2}));
+    field.TriggerCooldown(SkillType::ActiveSkill, 0, 5.0f);
+    field.ResetCooldownList();  // a battle starts
+    EXPECT_EQ(field.AvailableActiveSkillNums(), (std::vector<int32_t>{0, 2, 3}));
+}
+
 TEST_F(SkillDockTest, DamagedSavedSetsLeaveTheDockEmpty) {
     const std::vector<Dock> damaged = {
         {{1, 2, 3}},                                        // one set

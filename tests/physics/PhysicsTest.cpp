@@ -317,3 +317,25 @@ TEST_F(PhysicsTest, DestroyedObjectsLeaveTheirPairsAtTheEndOfTheFrame) {
 }
 
 }  // namespace
+
+namespace {
+// A capsule is three shapes (a box between two end circles): a collider touching any of them is
+// found, one only within its bounds beside a round end is not, and each pair is reported once.
+TEST_F(PhysicsTest, CapsuleTriggersMeetByAnyPartAndOnlyByTheirShape) {
+    GameObject& rod = Object("rod", {0, 0});
+    auto& capsule = rod.AddComponent<CapsuleCollider2D>();
+    capsule.setIsTrigger(true);
+    capsule.setDirection(CapsuleDirection2D::Horizontal);
+    capsule.setSize({4.0f, 1.0f});  // end circles of radius 0.5 centred at x = -1.5 and 1.5
+    Circle(Object("end", {2.2f, 0}), 0.25f, false);
+    Circle(Object("middle", {0, 0.6f}), 0.2f, false);
+    Circle(Object("corner", {1.95f, 0.45f}), 0.05f, false);  // within the capsule's bounds, off its round end
+    GameObject& other = Object("other", {-2.2f, 0});
+    auto& second = other.AddComponent<CapsuleCollider2D>();
+    second.setIsTrigger(true);
+    second.setSize({0.5f, 1.0f});
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"rod enter end", "end enter rod", "rod enter middle", "middle enter rod", "rod enter other",
+                             "other enter rod"}));
+}
+}  // namespace

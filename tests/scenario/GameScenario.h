@@ -51,7 +51,7 @@ protected:
         player = HeadlessPlayer{};
         narrator = FlowNarrator{};
         std::string error;
-        session = GameSession::Open({folder, seed, {}, backendClock}, error);
+        session = GameSession::Open({folder, seed, {}, false, backendClock}, error);
         ASSERT_TRUE(session) << error;
         session->Start();
     }
@@ -62,12 +62,7 @@ protected:
         ASSERT_TRUE(PlayUntil([this] { return InBattle(); }, 120.0)) << "the start-up did not reach the battle";
     }
 
-    bool InBattle() const {
-        using namespace Kelvaran::Core;
-        if (!CanvasManager::HasInstance() || !SaveAndLoadManager::HasInstance()) return false;
-        auto& canvas = CanvasManager::Instance().inGameUICanvasObj;
-        return SaveAndLoadManager::Instance().isAutoSaving && canvas && canvas->activeInHierarchy();
-    }
+    bool InBattle() const { return session && session->BattleScreenUp(); }
 
     // One frame, then the headless player's look at the screen.
     void Frame() {

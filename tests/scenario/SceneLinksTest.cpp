@@ -24,6 +24,13 @@ const std::set<std::string>& StillToBuild() {
         "MonthlyPassManager.doChestSummon",      // the farming-chest summon (the shop's summons)
         "RoutineEventPopup.payForSummon",        // the dark-cube summon's payment (the shop's summons)
         "RoutineEventPopup.drawDarkCubeReward",  // the dark-cube summon's draw (the shop's summons)
+        // Field pick-ups and the flying reward icons (the battlefield issue, 17).
+        "KelvaranLevelManager.links.createBuffItem",
+        "CombatLinks.flyKillRewardIcon",
+        // The active dock entries' focus and the max-element button's dimming (the heroes and
+        // skills issue, 16).
+        "SkillLinks.showActiveSetFocus",
+        "SkillLinks.updateMaxElemCooldownDimming",
     };
     return pending;
 }

@@ -8,6 +8,7 @@
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/stage/BattleManager.h"
+#include "game/stage/KelvaranLevelManager.h"
 #include "support/DataEventRecorder.h"
 #include "support/TestFolder.h"
 
@@ -28,12 +29,6 @@ struct BattleManagerTest : ::testing::Test {
         battle.SetServices({.isFading = [this] { return fading; },
                             .isInGameFading = [] { return false; },
                             .showErrorToast = [this](std::string_view key) { calls.push_back("toast:" + std::string(key)); },
-                            .getBattleTimerRemaining = [] { return 10.0f; },
-                            .startLevel =
-                                [this](BattleType type, int32_t difficulty) {
-                                    calls.push_back("level:" + std::to_string(static_cast<int>(type)) + "/" +
-                                                    std::to_string(difficulty));
-                                },
                             .syncData = [this] { calls.push_back("sync"); },
                             .uploadToServer = [this] { calls.push_back("upload"); },
                             .uploadToServerAllData = [this] { calls.push_back("uploadAll"); },
@@ -82,10 +77,12 @@ TEST_F(BattleManagerTest, StageStartRecordsTheLatestStageAndChoosesTheMode) {
     EXPECT_TRUE(battle.isGoToBestStageShown);
     EXPECT_EQ(battle.battleRepeatMode, BattleRepeatMode::RepeatRetryBoss);
     EXPECT_FALSE(battle.isBattleProgressShown);
-    EXPECT_EQ(battle.currentBattleStatus, BattleStatus::PrepareBattle);
+    // With no battle canvas to wait for, the level routine starts the fight at once.
+    EXPECT_EQ(battle.currentBattleStatus, BattleStatus::BattleIng);
     ASSERT_FALSE(battles.events.empty());
     EXPECT_EQ(battles.events.front().first, BattleEventType::InitBattle);
-    EXPECT_EQ(calls, (std::vector<std::string>{"sync", "level:2/12"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"sync"}));
+    EXPECT_EQ(KelvaranLevelManager::Instance().stageSpawnInfo.stageID, "STAGE_REAL_012") << "the level took stage 12";
 
     // A first try at the best stage after a fever clear of the stage before.
     player.SetBestStage(41, false);

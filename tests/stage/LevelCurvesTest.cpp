@@ -22,6 +22,23 @@ TEST(LevelCurves, StepFactorJumpsAtItsThresholds) {
     EXPECT_NEAR(s(6) / s(5), 2.25 * 1.02, 1e-9);
 }
 
+// The health curve the enemy-health table is written from (scripts/kelvaran_data/curves.py holds the
+// same formula): step levels, each level's midpoint rule and the thresholds far up.
+TEST(LevelCurves, HealthCurve) {
+    auto h = [](int32_t k) { return KelvaranLevelManager::GetEnemyHealthBaseForCsvInner(k).ToDouble(); };
+    auto level = [](int32_t l) { return KelvaranLevelManager::GetEnemyHealthBaseForCsv(l).ToDouble(); };
+    EXPECT_EQ(KelvaranLevelManager::GetEnemyHealthBaseForCsv(1), BigDecimal(300));
+    const std::vector<std::pair<int32_t, double>> steps = {{2, 3089.8303596152333}, {5, 403325.14535894416},
+                                                           {8, 36912853.983493459}, {15, 13233496308.603802},
+                                                           {25, 197775659385.21265}, {51, 665675192954455.36},
+                                                           {150, 18066163350295845262.0}};
+    // The double factors enter BigDecimal with fifteen significant digits, so far levels agree to 1e-9.
+    for (const auto& [k, value] : steps) EXPECT_NEAR(h(k) / value, 1.0, 1e-9) << k;
+    EXPECT_NEAR(level(2), (300.0 + h(2)) / 2.0, 1e-9);
+    EXPECT_NEAR(level(3), h(2), 1e-9);
+    EXPECT_NEAR(level(102), (h(51) + h(52)) / 2.0, h(51) * 1e-9);
+}
+
 TEST(LevelCurves, StageGradesAndEnemyLevels) {
     const std::vector<std::pair<int32_t, int32_t>> grades = {{-3, 1}, {0, 1}, {1, 0},   {2, 1},    {4, 1},   {5, 2},
                                                              {9, 2},  {10, 3}, {49, 3}, {50, 4},  {999, 9}, {3000, 10}};

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Runtime.h"
+#include "game/combat/KelvaranCharacter.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/stage/BattleManager.h"
 #include "game/stage/KelvaranLevelManager.h"
@@ -19,8 +20,14 @@ struct BattleProgressTest : ::testing::Test {
     std::vector<std::string> calls;
 
     void SetUp() override {
-        battle.SetServices({.showInfoToast = [this](std::string_view key) { calls.push_back(std::string(key)); },
-                            .tryStageBoss = [this] { calls.push_back("boss"); }});
+        battle.SetServices({.showInfoToast = [this](std::string_view key) { calls.push_back(std::string(key)); }});
+    }
+    // The boss fight took over from the waves, as a call.
+    void NoteBossTry() {
+        if (!level.isStageBossTried) return;
+        calls.push_back("boss");
+        level.StopLevelRoutine();
+        level.isStageBossTried = false;
     }
     void AtStage(int32_t stage, int32_t best, int32_t bossOpened) {
         battle.currentBattleType = BattleType::Stage;
@@ -28,6 +35,7 @@ struct BattleProgressTest : ::testing::Test {
         player.bestStage = best;
         player.bestBossOpened = bossOpened;
         battle.isBattleProgressMax = false;
+        level.isStageBossTried = false;
         calls.clear();
     }
 };
@@ -39,10 +47,12 @@ TEST_F(BattleProgressTest, FeverBarReachesMaxOnceAndOpensTheBossAtTheBestStage) 
     EXPECT_EQ(battle.battleProgressPercent, 40);
     EXPECT_FALSE(battle.isBattleProgressMax);
     battle.SetBattleProgress(0.25f);
+    NoteBossTry();
     EXPECT_TRUE(battle.isBattleProgressMax);
     EXPECT_FLOAT_EQ(battle.currentProgress, 1.0f);
     EXPECT_EQ(player.bestBossOpened, 12);
     battle.SetBattleProgress(0.5f);  // still full: nothing more
+    NoteBossTry();
     EXPECT_EQ(calls, (std::vector<std::string>{"boss"}));
     battle.SetBattleProgress(0.2f);
     EXPECT_FALSE(battle.isBattleProgressMax);
@@ -58,6 +68,7 @@ TEST_F(BattleProgressTest, FullBarWithoutABossToOpen) {
         AtStage(c.stage, c.best, c.bossOpened);
         battle.EnableFeverMode(false);
         battle.SetBattleProgress(1.5f);
+        NoteBossTry();
         EXPECT_TRUE(battle.isBattleProgressMax) << c.stage;
         EXPECT_TRUE(calls.empty()) << c.stage;
         EXPECT_EQ(player.bestBossOpened, c.bossOpened) << c.stage;
@@ -71,6 +82,7 @@ TEST_F(BattleProgressTest, RepeatToggleTriesTheBossWhenTheSlainShareIsReached) {
     battle.SetTargetBossRetryPercentage(50, false);
     battle.isRepeatRetryBoss = false;
     battle.OnClickRepeatButton();
+    NoteBossTry();
     EXPECT_EQ(battle.battleRepeatMode, BattleRepeatMode::RepeatRetryBoss);
     EXPECT_EQ(calls, (std::vector<std::string>{"BATTLE_REPEAT_MODE_INFO_2", "boss"}));
     calls.clear();
@@ -80,29 +92,31 @@ TEST_F(BattleProgressTest, RepeatToggleTriesTheBossWhenTheSlainShareIsReached) {
     calls.clear();
     battle.SetTargetBossRetryPercentage(60, false);
     battle.OnClickRepeatButton();
+    NoteBossTry();
     EXPECT_EQ(calls, (std::vector<std::string>{"BATTLE_REPEAT_MODE_INFO_2"}));
 }
 
 TEST_F(BattleProgressTest, TrainingDummiesStopAtThirty) {
     std::vector<Engine::Vector2> dummies;
-    level.SetLinks({.spawnScareCrow = [&dummies](Engine::Vector2 pos) { dummies.push_back(pos); }});
-    battle.SetServices({.showErrorToast = [this](std::string_view key) { calls.push_back(std::string(key)); },
-                        .scareCrowSpawnPosition = [] { return Engine::Vector2{2.0f, 3.0f}; },
-                        .returnAllScareCrows = [&dummies] { dummies.clear(); }});
+    KelvaranCharacter& dummy = runtime.activeScene().CreateGameObject("Dummy").AddComponent<KelvaranCharacter>();
+    level.SetLinks({.spawnScareCrow = [&](Engine::Vector2 pos) {
+        dummies.push_back(pos);
+        return &dummy;
+    }});
+    battle.SetServices({.showErrorToast = [this](std::string_view key) { calls.push_back(std::string(key)); }});
     battle.StartBattle(BattleType::Training, 0, 1.5f);
     EXPECT_EQ(battle.currentBattleDifficulty, 1);
     ASSERT_EQ(dummies.size(), 3u);
-    EXPECT_EQ(battle.scareCrowCountText, "3 / 30");
+    EXPECT_EQ(battle.scareCrowCountString, "3 / 30");
     for (int i = 0; i < 27; ++i) battle.OnClickOnClickAddScareCrow();
-    EXPECT_EQ(dummies.back().x, 2.0f);
-    EXPECT_EQ(battle.scareCrowCountText, "30 / 30");
+    EXPECT_EQ(battle.scareCrowCountString, "30 / 30");
     EXPECT_TRUE(calls.empty());
     battle.OnClickOnClickAddScareCrow();
     EXPECT_EQ(dummies.size(), 30u);
     EXPECT_EQ(calls, (std::vector<std::string>{"PRODUCE_EXCEEDED"}));
     battle.OnClickRemoveAllScareCrow();
-    EXPECT_TRUE(dummies.empty());
-    EXPECT_EQ(battle.scareCrowCountText, "0 / 30");
+    EXPECT_EQ(level.currentEnemyCnt, 0);
+    EXPECT_EQ(battle.scareCrowCountString, "0 / 30");
 }
 
 }  // namespace

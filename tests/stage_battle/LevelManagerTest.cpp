@@ -6,6 +6,7 @@
 
 #include "engine/Random.h"
 #include "engine/Runtime.h"
+#include "game/combat/KelvaranCharacter.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/stage/BattleManager.h"
 #include "game/stage/BattleWatch.h"
@@ -37,10 +38,15 @@ struct LevelManagerTest : ::testing::Test {
         int32_t level;
     };
     std::vector<Spawned> spawned;
+    // Who stands on the field after a spawn; a row of -1 stands for one that could not be placed.
+    KelvaranCharacter& standing = runtime.activeScene().CreateGameObject("Standing").AddComponent<KelvaranCharacter>();
 
     void SetUp() override {
-        level.SetLinks({.spawnEnemyCharacter = [this](CharacterType t, int32_t i, Engine::Vector2 p, int32_t l,
-                                                      bool) { spawned.push_back({t, i, p, l}); }});
+        level.SetLinks({.spawnEnemyCharacter = [this](CharacterType t, int32_t i, Engine::Vector2 p, int32_t l, bool,
+                                                      FacingDirection) -> KelvaranCharacter* {
+            spawned.push_back({t, i, p, l});
+            return i < 0 ? nullptr : &standing;
+        }});
         battle.currentBattleType = BattleType::Stage;
         watch.currentTimer = 5.0f;
     }
@@ -183,10 +189,15 @@ TEST_F(LevelManagerTest, TheLastDeathClearsOnlyWhenSpawningIsDoneAndTimeIsLeft) 
 TEST_F(LevelManagerTest, TicksSpawnAtTheBattleLevelAndKillsDriveTheStageBar) {
     level.currentEnemyLevel = 40;
     level.SpawnTick({TickSpawnInfo{.characterType = CharacterType::Enemy, .spawnIndex = 9, .spawnLevel = 2,
-                                   .spawnSize = 3, .spawnPositionType = SpawnPositionType::Center}});
+                                   .spawnSize = 3, .spawnPositionType = SpawnPositionType::Center}},
+                    false);
     ASSERT_EQ(spawned.size(), 3u);
     EXPECT_EQ(spawned[2].level, 42);
     EXPECT_EQ(spawned[2].index, 9);
+    EXPECT_EQ(level.currentEnemyCnt, 3);
+    // A spawn that places nobody (an empty pool, a row the table lacks) leaves the count alone, so
+    // the field can still empty and the stage clear.
+    level.SpawnEnemyCharacter(CharacterType::Enemy, -1, {}, 1, false);
     EXPECT_EQ(level.currentEnemyCnt, 3);
 
     level.targetTotalEnemyCnt = 4;

@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "engine/Runtime.h"
+#include "game/combat/KelvaranCharacter.h"
+#include "game/combat/KelvaranPlayerManager.h"
+#include "game/quests/GuideTutorialManager.h"
 #include "game/stage/BattleManager.h"
 #include "game/stage/KelvaranLevelManager.h"
 
@@ -13,18 +16,23 @@ struct LevelRoutineTest : ::testing::Test {
     Engine::Runtime runtime;
     BattleManager& battle = runtime.activeScene().CreateGameObject("BattleManager").AddComponent<BattleManager>();
     KelvaranLevelManager& level = KelvaranLevelManager::Instance();
+    KelvaranPlayerManager& player = KelvaranPlayerManager::Instance();
+    KelvaranCharacter& standing = runtime.activeScene().CreateGameObject("Standing").AddComponent<KelvaranCharacter>();
     std::vector<int32_t> spawnedIndices;
     int32_t buffItems = 0;
-    int32_t bossStarts = 0;
-    bool bossAllowed = false;
 
     void SetUp() override {
-        level.SetLinks({.spawnEnemyCharacter = [this](CharacterType, int32_t index, Engine::Vector2, int32_t,
-                                                      bool) { spawnedIndices.push_back(index); },
-                        .createBuffItem = [this](BuffItemType, Engine::Vector2) { ++buffItems; },
-                        .canTryStageBoss = [this] { return bossAllowed; },
-                        .startStageBossRoutine = [this] { ++bossStarts; }});
+        level.SetLinks({.spawnEnemyCharacter = [this](CharacterType, int32_t index, Engine::Vector2, int32_t, bool,
+                                                      FacingDirection) {
+                            spawnedIndices.push_back(index);
+                            return &standing;
+                        },
+                        .createBuffItem = [this](BuffItemType, Engine::Vector2) { ++buffItems; }});
+        GuideTutorialManager::Instance().currentBasicTutorialIdx = 30;
         battle.currentBattleType = BattleType::Stage;
+        battle.currentBattleDifficulty = 5;
+        player.bestStage = 5;
+        player.bestBossOpened = 5;
         battle.battleRepeatMode = BattleRepeatMode::RepeatMonsterOnly;
         // Ticks 0 and 1 bring 30 each, ticks 2 to 10 one each, the tick number as the record.
         StageSpawnInfo plan;
@@ -68,33 +76,38 @@ TEST_F(LevelRoutineTest, TicksWaitForTheCapAndRepeatOnAnEmptyField) {
     EXPECT_EQ(Spawned(0), 60);
     EXPECT_EQ(level.currentSlayedEnemyCnt, 69);  // kept across passes
     EXPECT_GE(buffItems, 7);  // one every 2 s since the fight started
-    EXPECT_EQ(bossStarts, 0);
+    EXPECT_FALSE(level.isStageBossTried);
 }
 
 TEST_F(LevelRoutineTest, TheBossTakesOverWhenTheModeAllowsIt) {
     struct Case {
         BattleRepeatMode mode;
-        int32_t slainTarget;  // retry share
-        int32_t bossStarts;
+        int32_t retryShare;
+        bool bossOpened;  // the boss of the best stage may be fought (opened, the bar shown)
+        bool bossTried;
     };
-    const std::vector<Case> cases = {{BattleRepeatMode::FirstTry, 100, 1},
-                                     {BattleRepeatMode::RepeatRetryBoss, 40, 1},
-                                     {BattleRepeatMode::RepeatRetryBoss, 50, 0},
-                                     {BattleRepeatMode::RepeatMonsterOnly, 10, 0}};
+    // 30 of 69 slain after the first tick: 43 per cent.
+    const std::vector<Case> cases = {{BattleRepeatMode::FirstTry, 100, true, true},
+                                     {BattleRepeatMode::RepeatRetryBoss, 40, true, true},
+                                     {BattleRepeatMode::RepeatRetryBoss, 43, true, true},
+                                     {BattleRepeatMode::RepeatRetryBoss, 44, true, false},
+                                     {BattleRepeatMode::RepeatRetryBoss, 10, false, false},
+                                     {BattleRepeatMode::RepeatMonsterOnly, 10, true, false}};
     for (const Case& c : cases) {
-        bossStarts = 0;
         spawnedIndices.clear();
         BattleEvent::Trigger(BattleEventType::InitBattle);
+        level.isStageBossTried = false;
         battle.battleRepeatMode = c.mode;
-        battle.targetBossRetryPercentage = c.slainTarget;
-        bossAllowed = true;
+        battle.targetBossRetryPercentage = c.retryShare;
+        player.bestBossOpened = c.bossOpened ? 5 : 4;
+        battle.isBattleProgressShown = true;
         level.StartLevelRoutine();
         runtime.RunSeconds(0.3);
-        Kill(30);  // 30 of 69 slain: 43 per cent
+        Kill(30);
         runtime.RunSeconds(1.0);
-        EXPECT_EQ(bossStarts, c.bossStarts) << static_cast<int>(c.mode) << " " << c.slainTarget;
+        EXPECT_EQ(level.isStageBossTried, c.bossTried) << static_cast<int>(c.mode) << " " << c.retryShare;
         runtime.RunSeconds(2.0);
-        EXPECT_EQ(Spawned(1) > 0, c.bossStarts == 0) << static_cast<int>(c.mode);
+        EXPECT_EQ(Spawned(1) > 0, !c.bossTried) << static_cast<int>(c.mode);
         level.StopLevelRoutine();
     }
 }

@@ -293,7 +293,7 @@ TEST(DungeonFirstClearBonus, TombStonesAreHalfTheLevelRoundedUpAndAtLeastOne) {
 }
 
 TEST_F(DungeonResultPopupTest, TheClearOfADungeonBattleOpensTheResult) {
-    battle.SetServices({.onDungeonCleared = [this](int32_t kind, int32_t level) { popup.OpenResultPopup(kind, level); }});
+    battle.SetServices({.openDungeonResult = [this](int32_t kind, int32_t level) { popup.OpenResultPopup(kind, level); }});
     dungeons.SetDungeonRemainingCounts(std::vector<int32_t>(7, 3), false);
     dungeons.SetDungeonLevels({0, 0, 4}, false);
     battle.StartBattle(BattleType::Obelisk, 4, 0.0f);

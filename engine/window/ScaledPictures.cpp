@@ -1,0 +1,169 @@
+#include "engine/window/ScaledPictures.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "engine/window/PictureLibrary.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr int64_t kKeepFrames = 120;
+
+Uint32* Row(SDL_Surface* s, int y) { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch); }
+
+SDL_Surface* NewSurface(int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_RGBA32);
+    if (s) SDL_FillRect(s, nullptr, 0);
+    return s;
+}
+
+// Nine pieces: the corners keep their (scaled) size, the edges and the middle stretch.
+void StretchSliced(SDL_Surface* from, const float* border, float borderScale, SDL_Surface* to) {
+    const int pw = from->w, ph = from->h, w = to->w, h = to->h;
+    const int left = static_cast<int>(std::lround(std::min(border[0] * borderScale, w * 0.5f)));
+    const int right = static_cast<int>(std::lround(std::min(border[2] * borderScale, w * 0.5f)));
+    const int top = static_cast<int>(std::lround(std::min(border[3] * borderScale, h * 0.5f)));
+    const int bottom = static_cast<int>(std::lround(std::min(border[1] * borderScale, h * 0.5f)));
+    const int srcX[4] = {0, static_cast<int>(border[0]), pw - static_cast<int>(border[2]), pw};
+    const int srcY[4] = {0, static_cast<int>(border[3]), ph - static_cast<int>(border[1]), ph};
+    const int dstX[4] = {0, left, w - right, w};
+    const int dstY[4] = {0, top, h - bottom, h};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            SDL_Rect src{srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]};
+            SDL_Rect dst{dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
+            if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) SDL_SoftStretchLinear(from, &src, to, &dst);
+        }
+}
+
+// The picture turned counter-clockwise about its centre into a box that holds it whole, each
+// pixel sampled from the four around its source point.
+SDL_Surface* Turned(SDL_Surface* from, int degrees) {
+    const double a = degrees * 3.14159265358979 / 180.0, c = std::cos(a), s = std::sin(a);
+    const int w = static_cast<int>(std::ceil(std::fabs(from->w * c) + std::fabs(from->h * s)));
+    const int h = static_cast<int>(std::ceil(std::fabs(from->w * s) + std::fabs(from->h * c)));
+    SDL_Surface* to = NewSurface(w, h);
+    if (!to) return nullptr;
+    const double cx = from->w * 0.5, cy = from->h * 0.5, ox = w * 0.5, oy = h * 0.5;
+    for (int y = 0; y < h; ++y) {
+        Uint32* out = Row(to, y);
+        for (int x = 0; x < w; ++x) {
+            // Window y grows downwards, so a counter-clockwise turn reads the source clockwise.
+            const double dx = x + 0.5 - ox, dy = y + 0.5 - oy;
+            const double sx = dx * c - dy * s + cx - 0.5, sy = dx * s + dy * c + cy - 0.5;
+            const int x0 = static_cast<int>(std::floor(sx)), y0 = static_cast<int>(std::floor(sy));
+            if (x0 < -1 || y0 < -1 || x0 >= from->w || y0 >= from->h) continue;
+            const double fx = sx - x0, fy = sy - y0;
+            double sum[4] = {0, 0, 0, 0};
+            for (int k = 0; k < 4; ++k) {
+                const int px = x0 + (k & 1), py = y0 + (k >> 1);
+                if (px < 0 || py < 0 || px >= from->w || py >= from->h) continue;
+                const double weight = ((k & 1) ? fx : 1 - fx) * ((k >> 1) ? fy : 1 - fy);
+                const auto* p = reinterpret_cast<const Uint8*>(Row(from, py) + px);
+                const double alpha = p[3] * weight;
+                for (int ch = 0; ch < 3; ++ch) sum[ch] += p[ch] * alpha;
+                sum[3] += alpha;
+            }
+            if (sum[3] <= 0.0) continue;
+            auto* q = reinterpret_cast<Uint8*>(out + x);
+            for (int ch = 0; ch < 3; ++ch) q[ch] = static_cast<Uint8>(std::lround(sum[ch] / sum[3]));
+            q[3] = static_cast<Uint8>(std::lround(std::min(255.0, sum[3])));
+        }
+    }
+    return to;
+}
+
+}  // namespace
+
+size_t ScaledPictures::KeyHash::operator()(const Key& k) const {
+    size_t h = std::hash<const void*>()(k.picture);
+    auto mix = [&h](size_t v) { h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2); };
+    mix(static_cast<size_t>(k.look.width));
+    mix(static_cast<size_t>(k.look.height));
+    mix(static_cast<size_t>(k.look.mirrorX) | (static_cast<size_t>(k.look.mirrorY) << 1));
+    mix(static_cast<size_t>(k.look.borderScale * 1024.0f));
+    mix(static_cast<size_t>(k.look.degrees + 720));
+    mix(static_cast<size_t>(k.look.tint));
+    return h;
+}
+
+ScaledPictures::~ScaledPictures() {
+    for (auto& [key, entry] : cache_) SDL_DestroyTexture(entry.texture);
+}
+
+SDL_Surface* ScaledPictures::Make(const Picture& picture, const Look& look) const {
+    SDL_Surface* from = picture.pixels;
+    if (!from || look.width <= 0 || look.height <= 0) return nullptr;
+    SDL_Surface* mirrored = nullptr;
+    if (look.mirrorX || look.mirrorY) {
+        mirrored = NewSurface(from->w, from->h);
+        if (!mirrored) return nullptr;
+        for (int y = 0; y < from->h; ++y) {
+            const Uint32* in = Row(from, y);
+            Uint32* out = Row(mirrored, look.mirrorY ? from->h - 1 - y : y);
+            for (int x = 0; x < from->w; ++x) out[look.mirrorX ? from->w - 1 - x : x] = in[x];
+        }
+        from = mirrored;
+    }
+    SDL_Surface* sized = NewSurface(look.width, look.height);
+    if (sized) {
+        if (look.borderScale > 0.0f)
+            StretchSliced(from, picture.border, look.borderScale, sized);
+        else
+            SDL_SoftStretchLinear(from, nullptr, sized, nullptr);
+    }
+    if (mirrored) SDL_FreeSurface(mirrored);
+    if (sized && look.degrees != 0) {
+        SDL_Surface* turned = Turned(sized, look.degrees);
+        SDL_FreeSurface(sized);
+        sized = turned;
+    }
+    if (sized && look.tint != 0xFFFFFFFF) {
+        const Uint32 mul[4] = {look.tint >> 24, (look.tint >> 16) & 255, (look.tint >> 8) & 255, look.tint & 255};
+        for (int y = 0; y < sized->h; ++y) {
+            auto* p = reinterpret_cast<Uint8*>(Row(sized, y));
+            for (int i = 0; i < sized->w * 4; ++i) p[i] = static_cast<Uint8>((p[i] * mul[i & 3] + 127) / 255);
+        }
+    }
+    return sized;
+}
+
+SDL_Texture* ScaledPictures::Get(const Picture& picture, const Look& look) {
+    const Key key{&picture, look};
+    auto found = cache_.find(key);
+    if (found == cache_.end()) {
+        SDL_Surface* made = Make(picture, look);
+        SDL_Surface* native = made ? SDL_ConvertSurfaceFormat(made, format_, 0) : nullptr;
+        if (made) SDL_FreeSurface(made);
+        SDL_Texture* texture = nullptr;
+        if (native) {
+            texture = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, native->w, native->h);
+            if (texture) SDL_UpdateTexture(texture, nullptr, native->pixels, native->pitch);
+            SDL_FreeSurface(native);
+        }
+        if (!texture) return nullptr;
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        found = cache_.emplace(key, Entry{texture, frame_}).first;
+    }
+    found->second.lastUsed = frame_;
+    return found->second.texture;
+}
+
+void ScaledPictures::EndFrame() {
+    ++frame_;
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (frame_ - it->second.lastUsed > kKeepFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = cache_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace Engine

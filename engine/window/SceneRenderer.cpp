@@ -1,0 +1,401 @@
+#include "engine/window/SceneRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Animator.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Runtime.h"
+#include "engine/ScrollRect.h"
+#include "engine/SpriteLibrary.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
+#include "engine/window/PictureLibrary.h"
+#include "engine/window/ScaledPictures.h"
+#include "engine/window/TextPainter.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr float kInvisible = 1.0f / 512.0f;
+// The largest picture copy made at its drawn size, in pixels (16 MB).
+constexpr float kLargestCopyPixels = 4.0f * 1024.0f * 1024.0f;
+// World units per point of a world text's font size.
+constexpr float kWorldTextUnitsPerPoint = 0.1f;
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+void Tint(SDL_Texture* texture, Color color) {
+    SDL_SetTextureColorMod(texture, Byte(color.r), Byte(color.g), Byte(color.b));
+    SDL_SetTextureAlphaMod(texture, Byte(color.a));
+}
+
+SDL_FRect ToSdl(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
+
+const GameObject* ParentObject(const GameObject& object) {
+    Transform* parent = object.transform().parent();
+    return parent ? &parent->gameObject() : nullptr;
+}
+
+// Every canvas from the graphic up to its root is switched on.
+bool CanvasesShow(const GameObject& object) {
+    for (const GameObject* o = &object; o; o = ParentObject(*o))
+        if (auto* c = o->GetComponent<Canvas>(); c && !c->enabled()) return false;
+    return true;
+}
+
+// The window area the graphic may draw in: the canvas area cut by the viewports of the scroll
+// views around it.
+Rect ClipOf(const GameObject& object, const CanvasView& view) {
+    Rect clip = view.windowArea();
+    for (const GameObject* o = ParentObject(object); o; o = ParentObject(*o)) {
+        auto* scroll = o->GetComponent<ScrollRect>();
+        if (!scroll || !scroll->isActiveAndEnabled()) continue;
+        const RectTransform* port = scroll->viewport ? scroll->viewport : o->GetComponent<RectTransform>();
+        if (!port) continue;
+        Rect box = view.ToWindow(port->WorldRect());
+        const float left = std::max(clip.x, box.x), top = std::max(clip.y, box.y);
+        const float right = std::min(clip.x + clip.width, box.x + box.width);
+        const float bottom = std::min(clip.y + clip.height, box.y + box.height);
+        clip = {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
+    }
+    return clip;
+}
+
+SDL_Rect PixelRect(const Rect& r) {
+    const int left = static_cast<int>(std::floor(r.x)), top = static_cast<int>(std::floor(r.y));
+    return {left, top, static_cast<int>(std::ceil(r.x + r.width)) - left, static_cast<int>(std::ceil(r.y + r.height)) - top};
+}
+
+float WorldRotation(const Transform& transform) {
+    float degrees = 0.0f;
+    for (const Transform* t = &transform; t; t = t->parent()) degrees += t->localRotation;
+    return degrees;
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, PictureLibrary& pictures, TextPainter& texts,
+                             SceneRendererConfig config)
+    : renderer_(renderer), pictures_(pictures), texts_(texts), config_(std::move(config)),
+      view_(config_.canvasSize, static_cast<int>(config_.canvasSize.x), static_cast<int>(config_.canvasSize.y)) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+        // The window's own format with an alpha channel, so a copy needs no conversion.
+        SDL_Window* window = SDL_RenderGetWindow(renderer_);
+        const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : SDL_PIXELFORMAT_UNKNOWN;
+        const bool argb = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+        scaled_ = std::make_unique<ScaledPictures>(renderer_, argb ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888);
+    }
+}
+
+SceneRenderer::~SceneRenderer() = default;
+
+CanvasView SceneRenderer::ViewFor(int windowWidth, int windowHeight) const {
+    return CanvasView(config_.canvasSize, windowWidth, windowHeight);
+}
+
+void SceneRenderer::Draw(const Runtime& runtime) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    view_ = ViewFor(width, height);
+    counts_ = {};
+    firstView_.reset();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawColor(renderer_, Byte(config_.background.r), Byte(config_.background.g), Byte(config_.background.b), 255);
+    const SDL_FRect area = ToSdl(view_.windowArea());
+    SDL_RenderFillRectF(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    const SDL_Rect clip = PixelRect(view_.windowArea());
+    SDL_RenderSetClipRect(renderer_, &clip);
+    DrawWorld(runtime);
+    DrawCanvases(runtime);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    texts_.EndFrame();
+    if (scaled_) scaled_->EndFrame();
+}
+
+void SceneRenderer::Blit(const Picture& picture, const Rect& box, Color color, bool mirrorX, bool mirrorY,
+                         float degrees, bool sliced, float fill) {
+    // A box far larger than the window (a long scroll view's back) is scaled while drawn instead.
+    const bool copyFits = box.width * box.height <= kLargestCopyPixels;
+    if (!scaled_ || !copyFits) {
+        SDL_Texture* texture = picture.texture;
+        Tint(texture, color);
+        const SDL_FRect dst{box.x, box.y, box.width * fill, box.height};
+        if (fill < 1.0f) {
+            const SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(picture.width * fill))), picture.height};
+            SDL_RenderCopyF(renderer_, texture, &src, &dst);
+            return;
+        }
+        int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
+        if (flip || std::fabs(degrees) > 0.01f)
+            SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+        else
+            SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+        return;
+    }
+    // Whole pixels, so the copy lands one to one.
+    const SDL_Rect at = PixelRect(box);
+    ScaledPictures::Look look;
+    look.width = static_cast<int>(std::lround(box.width));
+    look.height = static_cast<int>(std::lround(box.height));
+    look.mirrorX = mirrorX;
+    look.mirrorY = mirrorY;
+    look.borderScale = sliced ? view_.scale() : 0.0f;
+    const float turn = std::remainder(degrees, 360.0f);
+    look.degrees = static_cast<int>(std::lround(turn / ScaledPictures::kTurnStep)) * ScaledPictures::kTurnStep;
+    look.tint = (static_cast<uint32_t>(Byte(color.r)) << 24) | (static_cast<uint32_t>(Byte(color.g)) << 16) |
+                (static_cast<uint32_t>(Byte(color.b)) << 8) | Byte(color.a);
+    SDL_Texture* texture = scaled_->Get(picture, look);
+    if (!texture) return;
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    const int x = static_cast<int>(std::lround(box.x + box.width * 0.5f - w * 0.5f));
+    const int y = static_cast<int>(std::lround(box.y + box.height * 0.5f - h * 0.5f));
+    const int shown = fill < 1.0f ? static_cast<int>(std::lround(w * fill)) : w;
+    if (shown <= 0) return;
+    const SDL_Rect src{0, 0, shown, h};
+    const SDL_Rect dst{look.degrees == 0 ? at.x : x, look.degrees == 0 ? at.y : y, shown, h};
+    SDL_RenderCopy(renderer_, texture, &src, &dst);
+}
+
+int SceneRenderer::SortingLayerIndex(const std::string& name) const {
+    auto found = std::find(config_.sortingLayers.begin(), config_.sortingLayers.end(), name);
+    if (found == config_.sortingLayers.end())
+        found = std::find(config_.sortingLayers.begin(), config_.sortingLayers.end(), "Default");
+    return found == config_.sortingLayers.end() ? 0 : static_cast<int>(found - config_.sortingLayers.begin());
+}
+
+std::string SceneRenderer::SpriteNameOf(const SpriteRenderer& renderer) const {
+    if (!renderer.sprite.empty()) return renderer.sprite;
+    const Animator* animator = renderer.gameObject().GetComponent<Animator>();
+    if (!animator || !animator->isActiveAndEnabled() || !animator->controller()) return {};
+    const AnimatorController& controller = *animator->controller();
+    const std::string stateName = animator->currentStateName();
+    const AnimatorController::State* state = nullptr;
+    for (const auto& s : controller.states())
+        if (s.name == stateName) state = &s;
+    if (!state || state->lengthTicks <= 0) return {};  // an empty clip shows nothing
+    if (const SpriteLibrary* library = renderer.gameObject().GetComponentInParent<SpriteLibrary>();
+        library && library->spriteLibraryAsset()) {
+        const SpriteLibraryAsset& asset = *library->spriteLibraryAsset();
+        for (const std::string& category : {state->clip, state->name}) {
+            const std::vector<std::string> labels = asset.GetLabels(category);
+            if (labels.empty()) continue;
+            float t = animator->normalizedTime();
+            t = state->loop ? t - std::floor(t) : std::min(t, 0.999f);
+            const size_t frame = std::min(labels.size() - 1, static_cast<size_t>(t * static_cast<float>(labels.size())));
+            if (const std::string* sprite = asset.GetSprite(category, labels[frame])) return *sprite;
+        }
+    }
+    std::string byClip = controller.name() + "_" + state->clip;
+    if (pictures_.Has(byClip)) return byClip;
+    return controller.name();
+}
+
+void SceneRenderer::DrawWorld(const Runtime& runtime) {
+    std::vector<SpriteRenderer*> sprites;
+    for (SpriteRenderer* sprite : runtime.FindObjectsOfType<SpriteRenderer>(false)) {
+        if (!sprite->isActiveAndEnabled() || sprite->IsBeingDestroyed() || sprite->color.a < kInvisible) continue;
+        // Renderers kept under a canvas feed UI images; they are not part of the world.
+        if (Canvas::Of(sprite->gameObject())) continue;
+        sprites.push_back(sprite);
+    }
+    std::stable_sort(sprites.begin(), sprites.end(), [this](const SpriteRenderer* a, const SpriteRenderer* b) {
+        const int la = SortingLayerIndex(a->sortingLayerName), lb = SortingLayerIndex(b->sortingLayerName);
+        if (la != lb) return la < lb;
+        return a->sortingOrder < b->sortingOrder;
+    });
+    std::vector<Text*> texts;
+    for (Text* text : runtime.FindObjectsOfType<Text>(false))
+        if (text->isActiveAndEnabled() && !text->IsBeingDestroyed() && !text->text.empty() && text->color.a >= kInvisible &&
+            !Canvas::Of(text->gameObject()))
+            texts.push_back(text);
+    bool drewAny = false;
+    for (Camera* camera : runtime.FindObjectsOfType<Camera>(false)) {
+        if (!camera->isActiveAndEnabled()) continue;
+        DrawWorldFrom({camera->viewPosition(), camera->orthographicSize, camera->cullingMask}, sprites, texts);
+        drewAny = true;
+    }
+    if (!drewAny && config_.fallbackView)
+        if (std::optional<WorldView> fallback = config_.fallbackView()) DrawWorldFrom(*fallback, sprites, texts);
+}
+
+std::optional<Vector2> SceneRenderer::WorldToWindow(Vector2 world) const {
+    if (!firstView_) return std::nullopt;
+    const Vector2 canvas = view_.canvasSize();
+    const float unitsToCanvas = canvas.y * 0.5f / firstView_->orthographicSize;
+    return view_.ToWindow(Vector2{canvas.x * 0.5f + (world.x - firstView_->center.x) * unitsToCanvas,
+                                  canvas.y * 0.5f + (world.y - firstView_->center.y) * unitsToCanvas});
+}
+
+void SceneRenderer::DrawWorldFrom(const WorldView& world, const std::vector<SpriteRenderer*>& sprites,
+                                  const std::vector<Text*>& texts) {
+    if (world.orthographicSize <= 0.0f) return;
+    if (!firstView_) firstView_ = world;
+    const Vector2 canvas = view_.canvasSize();
+    const float unitsToCanvas = canvas.y * 0.5f / world.orthographicSize;
+    const Rect area = view_.windowArea();
+    for (const SpriteRenderer* sprite : sprites) {
+        if ((world.cullingMask & Layers::Bit(sprite->gameObject().layer())) == 0) continue;
+        const std::string name = SpriteNameOf(*sprite);
+        if (name.empty()) continue;
+        const Picture* picture = pictures_.Find(name);
+        if (!picture) continue;
+        const Transform& transform = sprite->transform();
+        const Vector2 scale = transform.lossyScale();
+        const float ppu = pictures_.pixelsPerUnit();
+        const float w = static_cast<float>(picture->width) / ppu * std::fabs(scale.x) * unitsToCanvas * view_.scale();
+        const float h = static_cast<float>(picture->height) / ppu * std::fabs(scale.y) * unitsToCanvas * view_.scale();
+        if (w < 0.5f || h < 0.5f) continue;
+        const Vector2 at = transform.position();
+        const Vector2 center = view_.ToWindow(Vector2{canvas.x * 0.5f + (at.x - world.center.x) * unitsToCanvas,
+                                                      canvas.y * 0.5f + (at.y - world.center.y) * unitsToCanvas});
+        const float reach = std::max(w, h);
+        if (center.x + reach < area.x || center.x - reach > area.x + area.width || center.y + reach < area.y ||
+            center.y - reach > area.y + area.height)
+            continue;
+        Blit(*picture, Rect{center.x - w * 0.5f, center.y - h * 0.5f, w, h}, sprite->color,
+             sprite->flipX != (scale.x < 0.0f), sprite->flipY != (scale.y < 0.0f), WorldRotation(transform), false, 1.0f);
+        ++counts_.sprites;
+    }
+    for (const Text* text : texts) {
+        if ((world.cullingMask & Layers::Bit(text->gameObject().layer())) == 0) continue;
+        const Vector2 at = text->transform().position();
+        const float pixels = text->fontSize * kWorldTextUnitsPerPoint * text->transform().lossyScale().y * unitsToCanvas *
+                             view_.scale();
+        const TextPainter::Painted* painted = texts_.Paint(text->text, text->fontName, pixels, 0.0f,
+                                                           TextAlignment::Center, text->color);
+        if (!painted) continue;
+        const Vector2 center = view_.ToWindow(Vector2{canvas.x * 0.5f + (at.x - world.center.x) * unitsToCanvas,
+                                                      canvas.y * 0.5f + (at.y - world.center.y) * unitsToCanvas});
+        SDL_SetTextureColorMod(painted->texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(painted->texture, Byte(text->color.a));
+        const SDL_FRect box{std::round(center.x - painted->width * 0.5f), std::round(center.y - painted->height * 0.5f),
+                            static_cast<float>(painted->width), static_cast<float>(painted->height)};
+        SDL_RenderCopyF(renderer_, painted->texture, nullptr, &box);
+        ++counts_.worldTexts;
+    }
+}
+
+void SceneRenderer::DrawCanvases(const Runtime& runtime) {
+    struct Entry {
+        int order;
+        Graphic* graphic;
+    };
+    std::vector<Entry> entries;
+    for (Graphic* g : runtime.FindObjectsOfType<Graphic>(false)) {
+        if (!g->isActiveAndEnabled() || g->IsBeingDestroyed()) continue;
+        Canvas* canvas = Canvas::Of(g->gameObject());
+        if (!canvas || !CanvasesShow(g->gameObject())) continue;
+        entries.push_back({canvas->EffectiveSortingOrder(), g});
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
+    SDL_Rect currentClip = PixelRect(view_.windowArea());
+    for (const Entry& entry : entries) {
+        const Color color = entry.graphic->EffectiveColor();
+        if (color.a < kInvisible) continue;
+        const RectTransform* rect = entry.graphic->rectTransformOrNull();
+        if (!rect) continue;
+        const Rect box = view_.ToWindow(rect->WorldRect());
+        const SDL_Rect clip = PixelRect(ClipOf(entry.graphic->gameObject(), view_));
+        if (clip.w <= 0 || clip.h <= 0) continue;
+        if (clip.x != currentClip.x || clip.y != currentClip.y || clip.w != currentClip.w || clip.h != currentClip.h) {
+            SDL_RenderSetClipRect(renderer_, &clip);
+            currentClip = clip;
+        }
+        if (auto* image = dynamic_cast<const Image*>(entry.graphic)) {
+            DrawImage(*image, box, color);
+            ++counts_.images;
+        } else if (auto* text = dynamic_cast<const Text*>(entry.graphic)) {
+            DrawText(*text, box, color);
+            ++counts_.texts;
+        }
+    }
+}
+
+void SceneRenderer::FillBox(const Rect& box, Color color) {
+    SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+    const SDL_FRect r = ToSdl(box);
+    SDL_RenderFillRectF(renderer_, &r);
+}
+
+void SceneRenderer::DrawImage(const Image& image, const Rect& box, Color color) {
+    if (box.width < 0.5f || box.height < 0.5f) return;
+    // An image without a sprite is a plain box in its colour.
+    const Picture* picture = image.spriteName.empty() ? nullptr : pictures_.Find(image.spriteName);
+    if (!picture) {
+        FillBox(box, color);
+        return;
+    }
+    const float fill = image.type == Image::Type::Filled ? std::clamp(image.fillAmount(), 0.0f, 1.0f) : 1.0f;
+    if (fill <= 0.0f) return;
+    // A picture drawn with borders keeps its corners whatever the image's type: frames and buttons
+    // are built in code without saying so.
+    const bool sliced = picture->sliced();
+    if (!sliced || scaled_ || image.type == Image::Type::Filled) {
+        Blit(*picture, box, color, false, false, 0.0f, sliced, fill);
+        return;
+    }
+    Tint(picture->texture, color);
+    const float* b = picture->border;
+    const float pw = static_cast<float>(picture->width), ph = static_cast<float>(picture->height);
+    const float s = view_.scale();
+    const float left = std::min(b[0] * s, box.width * 0.5f), right = std::min(b[2] * s, box.width * 0.5f);
+    const float top = std::min(b[3] * s, box.height * 0.5f), bottom = std::min(b[1] * s, box.height * 0.5f);
+    const float srcX[4] = {0, b[0], pw - b[2], pw}, srcY[4] = {0, b[3], ph - b[1], ph};
+    const float dstX[4] = {box.x, box.x + left, box.x + box.width - right, box.x + box.width};
+    const float dstY[4] = {box.y, box.y + top, box.y + box.height - bottom, box.y + box.height};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const SDL_Rect src{static_cast<int>(srcX[col]), static_cast<int>(srcY[row]),
+                               static_cast<int>(srcX[col + 1] - srcX[col]), static_cast<int>(srcY[row + 1] - srcY[row])};
+            const SDL_FRect dst{dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
+            if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) SDL_RenderCopyF(renderer_, picture->texture, &src, &dst);
+        }
+    }
+}
+
+void SceneRenderer::DrawText(const Text& text, const Rect& box, Color color) {
+    const TextPainter::Painted* painted =
+        texts_.Paint(text.text, text.fontName, text.fontSize * view_.scale(), box.width, text.alignment, color);
+    if (!painted) return;
+    const float w = static_cast<float>(painted->width), h = static_cast<float>(painted->height);
+    float x = box.x, y = box.y;
+    switch (text.alignment) {
+        case TextAlignment::Top: case TextAlignment::Center: case TextAlignment::Bottom:
+            x = box.x + (box.width - w) * 0.5f;
+            break;
+        case TextAlignment::TopRight: case TextAlignment::Right: case TextAlignment::BottomRight:
+            x = box.x + box.width - w;
+            break;
+        default: break;
+    }
+    switch (text.alignment) {
+        case TextAlignment::Left: case TextAlignment::Center: case TextAlignment::Right:
+            y = box.y + (box.height - h) * 0.5f;
+            break;
+        case TextAlignment::BottomLeft: case TextAlignment::Bottom: case TextAlignment::BottomRight:
+            y = box.y + box.height - h;
+            break;
+        default: break;
+    }
+    SDL_SetTextureColorMod(painted->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(painted->texture, Byte(color.a));
+    const SDL_FRect dst{std::round(x), std::round(y), w, h};
+    SDL_RenderCopyF(renderer_, painted->texture, nullptr, &dst);
+}
+
+}  // namespace Engine

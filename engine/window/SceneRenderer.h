@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Color.h"
+#include "engine/Layers.h"
+#include "engine/Rect.h"
+#include "engine/Vector2.h"
+#include "engine/window/CanvasView.h"
+
+struct SDL_Renderer;
+
+namespace Engine {
+
+class Image;
+class PictureLibrary;
+class Runtime;
+class ScaledPictures;
+struct Picture;
+class SpriteRenderer;
+class Text;
+class TextPainter;
+
+// Where the world is seen from: the centre of the view and half the world height it shows.
+struct WorldView {
+    Vector2 center;
+    float orthographicSize = 5.0f;
+    uint32_t cullingMask = Layers::kAll;
+};
+
+struct SceneRendererConfig {
+    Vector2 canvasSize{1080.0f, 1920.0f};
+    // Sorting layers from back to front; a sprite on a layer not listed sorts with "Default".
+    std::vector<std::string> sortingLayers{"Default"};
+    Color background{0.0f, 0.0f, 0.0f, 1.0f};
+    // The world view when no camera of the scene draws (none yet, or all switched off); empty: the
+    // world is not drawn then.
+    std::function<std::optional<WorldView>()> fallbackView;
+};
+
+// Draws what the scenes keep: the world's sprites through each enabled camera (by sorting layer,
+// then order, then scene order), then every canvas in its sorting order with its images and texts
+// in drawing order, the same order the hit test reads from the top. A sprite renderer with no
+// sprite name but a playing animator shows the frame its clip is at: the sprite library's frame of
+// the clip's category when the object has a library, else the picture "<controller>_<clip>" or
+// "<controller>". A picture with borders is drawn sliced (corners kept, edges stretched); a filled
+// image shows the filled share from the left. Scroll views clip their content to their viewport.
+// A text outside any canvas lies in the world (floating numbers): centred on its object, a tenth
+// of its font size in world units high per line, over the sprites.
+class SceneRenderer {
+public:
+    struct Counts {
+        int sprites = 0;
+        int images = 0;
+        int texts = 0;
+        int worldTexts = 0;
+    };
+
+    SceneRenderer(SDL_Renderer* renderer, PictureLibrary& pictures, TextPainter& texts, SceneRendererConfig config);
+    ~SceneRenderer();
+
+    // Draws one frame into the renderer's target (not presented).
+    void Draw(const Runtime& runtime);
+    const CanvasView& view() const { return view_; }
+    // The view of the last drawn frame for a window of this size.
+    CanvasView ViewFor(int windowWidth, int windowHeight) const;
+    const Counts& lastCounts() const { return counts_; }
+    // The picture a sprite renderer shows now; empty for none.
+    std::string SpriteNameOf(const SpriteRenderer& renderer) const;
+    // Where a world point was drawn in the window in the last frame (through its first view of
+    // the world); empty when no world was drawn.
+    std::optional<Vector2> WorldToWindow(Vector2 world) const;
+
+private:
+    void DrawWorld(const Runtime& runtime);
+    void DrawWorldFrom(const WorldView& view, const std::vector<SpriteRenderer*>& sprites,
+                       const std::vector<Text*>& texts);
+    void DrawCanvases(const Runtime& runtime);
+    void DrawImage(const Image& image, const Rect& box, Color color);
+    void DrawText(const Text& text, const Rect& box, Color color);
+    void FillBox(const Rect& box, Color color);
+    // The picture in the box: through copies made at the drawn size on the software renderer.
+    void Blit(const Picture& picture, const Rect& box, Color color, bool mirrorX, bool mirrorY, float degrees,
+              bool sliced, float fill);
+    int SortingLayerIndex(const std::string& name) const;
+
+    SDL_Renderer* renderer_;
+    PictureLibrary& pictures_;
+    TextPainter& texts_;
+    SceneRendererConfig config_;
+    CanvasView view_;
+    Counts counts_;
+    std::optional<WorldView> firstView_;
+    std::unique_ptr<ScaledPictures> scaled_;  // only on the software renderer
+};
+
+}  // namespace Engine

@@ -1,0 +1,35 @@
+#pragma once
+
+namespace Engine {
+class Scene;
+class SettingsStore;
+class Transform;
+}  // namespace Engine
+
+namespace Kelvaran::Core {
+
+class BattleManager;
+class CanvasManager;
+class KelvaranLevelManager;
+class KelvaranPlayerManager;
+class UIManager;
+
+// The battle in the main scene: the object pools, the four field layers, the two followers, the
+// battle timer and the battle HUD, and every link of combat and the battle (the combat, player-side
+// and skill links, the level manager's links and the battle manager's services), in one place.
+struct BattleWiring {
+    // managers: where the managers live (still switched off, so the pools fill when it is switched on).
+    static void Build(Engine::Scene& scene, Engine::Transform& managers, CanvasManager& canvases, UIManager& ui,
+                      Engine::SettingsStore* settingsStore);
+
+    static void BuildPools(Engine::Scene& scene, Engine::Transform& managers);
+    static void BuildField(Engine::Scene& scene, Engine::Transform& battlePlane, BattleManager& battle,
+                           KelvaranPlayerManager& player);
+    static void LinkCombat();
+    static void LinkPlayerSide();
+    static void LinkSkills();
+    static void LinkLevel(KelvaranLevelManager& level);
+    static void LinkBattle(BattleManager& battle, Engine::SettingsStore* settingsStore);
+};
+
+}  // namespace Kelvaran::Core

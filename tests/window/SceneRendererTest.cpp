@@ -1,0 +1,163 @@
+#include "engine/Animator.h"
+#include "engine/AnimatorController.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/ScrollRect.h"
+#include "engine/SpriteLibrary.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/UIFactory.h"
+#include "window/RendererFixture.h"
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::UIFactory;
+using Engine::Vector2;
+
+constexpr Uint32 kRed = 0xFF0000, kBlue = 0x0000FF, kGreen = 0x00FF00, kBackground = 0x000000;
+
+class SceneRendererTest : public RendererFixture {
+protected:
+    GameObject& ScreenCanvas(const char* name, int order) {
+        return Engine::Canvas::CreateScreenCanvas(runtime.activeScene(), name, {1080, 1920}, order);
+    }
+    Engine::SpriteRenderer& Sprite(const char* sprite, Vector2 at, const char* layer = "Default", int order = 0) {
+        GameObject& object = runtime.activeScene().CreateGameObject(sprite);
+        object.transform().localPosition = at;
+        auto& renderer = object.AddComponent<Engine::SpriteRenderer>();
+        renderer.sprite = sprite;
+        renderer.sortingLayerName = layer;
+        renderer.sortingOrder = order;
+        return renderer;
+    }
+};
+
+// Canvases draw in their sorting order, the later sibling over the earlier; a switched-off canvas
+// or a transparent canvas group shows nothing, so what lies under it shows again.
+TEST_F(SceneRendererTest, CanvasesDrawInOrderAndHiddenOnesShowNothing) {
+    GameObject& high = ScreenCanvas("High", 5);
+    UIFactory::AddImage(UIFactory::Box(high.transform(), "BlueBox", {0.5f, 0.5f}, {400, 400}), "Blue");
+    GameObject& low = ScreenCanvas("Low", 1);
+    UIFactory::AddImage(UIFactory::Stretched(low.transform(), "RedScreen"), "Red");
+    UIFactory::AddImage(UIFactory::Box(low.transform(), "GreenCorner", {0.0f, 0.0f}, {400, 400}), "Green");
+    EXPECT_EQ(ColourAt(540, 960), kBlue);
+    EXPECT_EQ(ColourAt(100, 100), kGreen);  // the later sibling over the screen-wide one
+    EXPECT_EQ(ColourAt(540, 1800), kRed);
+
+    high.GetComponent<Engine::Canvas>()->setEnabled(false);
+    EXPECT_EQ(ColourAt(540, 960), kRed);
+    high.GetComponent<Engine::Canvas>()->setEnabled(true);
+    high.AddComponent<Engine::CanvasGroup>().alpha = 0.0f;
+    EXPECT_EQ(ColourAt(540, 960), kRed);
+    low.SetActive(false);
+    EXPECT_EQ(ColourAt(540, 960), kBackground);
+}
+
+// A scroll view shows its content only inside its viewport; a filled image shows its filled share
+// from the left; an image with no sprite is a plain box in its colour.
+TEST_F(SceneRendererTest, ScrollViewsClipAndFilledImagesShowTheirShare) {
+    GameObject& canvas = ScreenCanvas("Canvas", 0);
+    GameObject& view = UIFactory::Box(canvas.transform(), "View", {0.5f, 0.5f}, {400, 400});
+    GameObject& content = runtime.activeScene().CreateGameObject("Content", &view.transform());
+    Engine::RectTransform& box = Engine::RectTransform::Of(content);
+    box.anchorMin = {0, 1};
+    box.anchorMax = {1, 1};
+    box.pivot = {0.5f, 1};
+    box.sizeDelta = {0, 1200};
+    UIFactory::AddImage(content, "Blue");
+    view.AddComponent<Engine::ScrollRect>().content = &box;
+    EXPECT_EQ(ColourAt(540, 960), kBlue);
+    EXPECT_EQ(ColourAt(540, 700), kBackground);  // content below the viewport is cut off
+
+    Engine::Image& bar = UIFactory::AddImage(UIFactory::Box(canvas.transform(), "Bar", {0.5f, 0.1f}, {400, 100}), "Green");
+    bar.type = Engine::Image::Type::Filled;
+    bar.setFillAmount(0.25f);
+    EXPECT_EQ(ColourAt(540 - 160, 192), kGreen);
+    EXPECT_EQ(ColourAt(540 + 100, 192), kBackground);
+
+    UIFactory::AddImage(UIFactory::Box(canvas.transform(), "Plain", {0.5f, 0.9f}, {200, 100}), "", Color{1, 0, 0, 1});
+    EXPECT_EQ(ColourAt(540, 1728), kRed);
+}
+
+// The world through a camera: a sprite at the camera's position sits at the canvas centre, sorting
+// layers decide before orders, a layer outside the culling mask is not drawn; with no camera the
+// host's view is used, and none means no world.
+TEST_F(SceneRendererTest, TheWorldIsDrawnThroughItsCamera) {
+    GameObject& eye = runtime.activeScene().CreateGameObject("Camera");
+    eye.transform().localPosition = {10, 0};
+    Engine::Camera& camera = eye.AddComponent<Engine::Camera>();
+    camera.orthographicSize = 5;
+    Sprite("Red", {10, 0}, "Default", 100);
+    Sprite("Blue", {10, 0}, "Front", -5);
+    EXPECT_EQ(ColourAt(540, 960), kBlue);
+    EXPECT_EQ(ColourAt(540, 1400), kBackground);
+    // One unit is 1920 / 10 canvas points; the 8-pixel square at 8 per unit is one unit wide.
+    Sprite("Green", {11, 0}, "Back");
+    EXPECT_EQ(ColourAt(540 + 192, 960), kGreen);
+    Engine::SpriteRenderer& hidden = Sprite("Red", {9, 0}, "Front");
+    hidden.gameObject().setLayer(8);
+    camera.cullingMask = ~Engine::Layers::Bit(8);
+    EXPECT_EQ(ColourAt(540 - 192, 960), kBackground);
+
+    eye.SetActive(false);
+    EXPECT_EQ(ColourAt(540, 960), kBackground);
+    fallback = Engine::WorldView{{11, 0}, 5};
+    EXPECT_EQ(ColourAt(540, 960), kGreen);
+}
+
+// Sprites are drawn mirrored by their flags or a negative scale, turned with their object, and
+// tinted by their colour.
+TEST_F(SceneRendererTest, SpritesAreMirroredTurnedAndTinted) {
+    GameObject& eye = runtime.activeScene().CreateGameObject("Camera");
+    eye.AddComponent<Engine::Camera>().orthographicSize = 5;
+    // Each square is one unit (192 canvas points) wide; its halves are 96 points each.
+    Engine::SpriteRenderer& plain = Sprite("Halves", {-2, 0});
+    Engine::SpriteRenderer& flipped = Sprite("Halves", {0, 0});
+    flipped.flipX = true;
+    Engine::SpriteRenderer& mirrored = Sprite("Halves", {2, 0});
+    mirrored.transform().localScale = {-1, 1};
+    Engine::SpriteRenderer& turned = Sprite("Halves", {0, 3});
+    turned.transform().localRotation = 180.0f;
+    Engine::SpriteRenderer& tinted = Sprite("White", {0, -3});
+    tinted.color = Color{0, 1, 0, 1};
+    const float x0 = 540, y0 = 960, unit = 192;
+    EXPECT_EQ(ColourAt(x0 - 2 * unit - 48, y0), kRed);
+    EXPECT_EQ(ColourAt(x0 - 2 * unit + 48, y0), kBlue);
+    EXPECT_EQ(ColourAt(x0 - 48, y0), kBlue);
+    EXPECT_EQ(ColourAt(x0 + 48, y0), kRed);
+    EXPECT_EQ(ColourAt(x0 + 2 * unit - 48, y0), kBlue);
+    EXPECT_EQ(ColourAt(x0 - 48, y0 + 3 * unit), kBlue);
+    EXPECT_EQ(ColourAt(x0 + 48, y0 + 3 * unit), kRed);
+    EXPECT_EQ(ColourAt(x0, y0 - 3 * unit), kGreen);
+    (void)plain;
+}
+
+// A body with no sprite of its own shows the frame of its sprite set that its animator's clip is at.
+TEST_F(SceneRendererTest, AnAnimatedBodyShowsItsClipsFrame) {
+    Engine::AnimatorControllerDefinition definition;
+    definition.name = "BODY";
+    definition.defaultState = "Run";
+    definition.states.push_back({"Run", "Run", 1.0f, true, {}, {}});
+    auto controller = Engine::AnimatorController::Build(definition).controller;
+    ASSERT_TRUE(controller);
+    auto frames = std::make_shared<Engine::SpriteLibraryAsset>("BODY");
+    frames->AddEntry("Run", "Cut_0", "Red");
+    frames->AddEntry("Run", "Cut_1", "Blue");
+    GameObject& body = runtime.activeScene().CreateGameObject("Body");
+    Engine::SpriteRenderer& renderer = body.AddComponent<Engine::SpriteRenderer>();
+    body.AddComponent<Engine::SpriteLibrary>().setSpriteLibraryAsset(frames);
+    body.AddComponent<Engine::Animator>().SetController(controller);
+    runtime.RunFrame();
+    EXPECT_EQ(backend->scene().SpriteNameOf(renderer), "Red");
+    runtime.RunSeconds(0.6);
+    EXPECT_EQ(backend->scene().SpriteNameOf(renderer), "Blue");
+    renderer.sprite = "Green";  // a named sprite wins
+    EXPECT_EQ(backend->scene().SpriteNameOf(renderer), "Green");
+}
+
+}  // namespace
