@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/StandInAdmin.h"
 #include "engine/Resources.h"
 #include "platform/backend/BackendAdmin.h"
 #include "platform/backend/BackendService.h"
@@ -34,6 +35,7 @@ void PrintAdminHelp() {
         "  rankings                          set up the game's rankings and their rewards\n"
         "  coupon CODE [KIND=COUNT ...]      add a coupon, valid 30 days\n"
         "  temp-notice on|off [TEXT]         the notice shown before sign-in");
+    std::puts(StandInAdminHelp());
 }
 
 // "Diamond=100" -> an item; nothing when the text is not of that form.
@@ -165,6 +167,7 @@ int RunAdminCommand(const std::vector<std::string>& args) {
 
     std::error_code error;
     std::filesystem::create_directories(dataDir, error);
+    if (auto code = RunStandInAdmin(dataDir, action)) return *code;
     Platform::BackendConfig config;
     config.dataFolder = dataDir;
     config.chartRoot = Engine::Resources::Root() / "Kelvaran" / "Charts";

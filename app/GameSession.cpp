@@ -17,6 +17,7 @@ GameSession::~GameSession() {
     // The scenes go before the services they call.
     runtime_.reset();
     client_.reset();
+    store_.reset();
     Kelvaran::Core::ServerManager::ConfigureSignIn({});
 }
 
@@ -54,6 +55,16 @@ std::unique_ptr<GameSession> GameSession::Open(const GameSessionOptions& options
     // The client key the publisher issued is a setting of the machine, never part of the program.
     if (const char* key = std::getenv("KELVARAN_PUBLISHER_CLIENT_KEY")) publisher.clientKey = key;
     Kelvaran::Core::KelvaranVornService::SetConfiguration(publisher);
+    const std::optional<std::string> catalogText = Engine::Resources::LoadText("Platform/StoreCatalog.json");
+    std::string catalogError = "the file is missing";
+    auto catalog = catalogText ? Platform::StoreCatalog::Parse(*catalogText, catalogError) : std::nullopt;
+    if (!catalog) {
+        error = "cannot read the store catalog: " + catalogError;
+        return nullptr;
+    }
+    session->store_ = std::make_unique<Platform::LocalInAppStore>(options.dataFolder, std::move(*catalog));
+    session->rewardedAds_ = std::make_unique<Platform::LocalRewardedAdSdk>(options.dataFolder);
+    session->adMediation_ = std::make_unique<Platform::LocalAdMediationSdk>(options.dataFolder);
     // The simulated clock advances exactly 1/60 s a frame.
     std::unique_ptr<Engine::Clock> clock;
     if (options.wallClock)
@@ -61,8 +72,12 @@ std::unique_ptr<GameSession> GameSession::Open(const GameSessionOptions& options
     else
         clock = std::make_unique<Engine::SimulatedClock>();
     session->runtime_ = std::make_unique<Engine::Runtime>(std::move(clock));
-    Kelvaran::Core::MainSceneBuilder::Register(
-        *session->runtime_, {session->settings_.get(), &session->notifications_, session->client_.get(), options.dataFolder});
+    Kelvaran::Core::MainSceneContext context{session->settings_.get(), &session->notifications_, session->client_.get(),
+                                             options.dataFolder};
+    context.inAppStore = session->store_.get();
+    context.rewardedAds = session->rewardedAds_.get();
+    context.adMediation = session->adMediation_.get();
+    Kelvaran::Core::MainSceneBuilder::Register(*session->runtime_, std::move(context));
     return session;
 }
 

@@ -8,9 +8,12 @@
 #include "engine/Runtime.h"
 #include "engine/SettingsStore.h"
 #include "game/data/SettingsTokenStore.h"
+#include "platform/LocalAdMediationSdk.h"
 #include "platform/LocalAppleSignIn.h"
 #include "platform/LocalGoogleSignIn.h"
+#include "platform/LocalInAppStore.h"
 #include "platform/LocalNotifications.h"
+#include "platform/LocalRewardedAdSdk.h"
 #include "platform/backend/BackendClient.h"
 #include "platform/backend/BackendService.h"
 
@@ -26,7 +29,8 @@ struct GameSessionOptions {
 };
 
 // The whole game on one device: its settings, the local backend in the data folder, the sign-in
-// toolkits and the runtime on the simulated clock with both scenes registered. The headless run
+// toolkits, the in-app store and the ad SDKs (each set up by the folder's own files, which
+// `kelvaran admin` writes), and the runtime on the simulated clock with both scenes registered. The headless run
 // and the scenario tests play the same game through it.
 class GameSession {
 public:
@@ -45,6 +49,9 @@ public:
     Platform::BackendClient& client() { return *client_; }
     Engine::SettingsStore& settings() { return *settings_; }
     Platform::LocalNotifications& notifications() { return notifications_; }
+    Platform::LocalInAppStore& store() { return *store_; }
+    Platform::LocalRewardedAdSdk& rewardedAds() { return *rewardedAds_; }
+    Platform::LocalAdMediationSdk& adMediation() { return *adMediation_; }
     const GameSessionOptions& options() const { return options_; }
 
 private:
@@ -58,5 +65,8 @@ private:
     Platform::LocalGoogleSignIn google_{Platform::LocalGoogleSignInConfig{}};
     Platform::LocalAppleSignIn apple_{Platform::LocalAppleSignInConfig{}};
     std::unique_ptr<Platform::BackendClient> client_;
+    std::unique_ptr<Platform::LocalInAppStore> store_;
+    std::unique_ptr<Platform::LocalRewardedAdSdk> rewardedAds_;
+    std::unique_ptr<Platform::LocalAdMediationSdk> adMediation_;
     std::unique_ptr<Engine::Runtime> runtime_;
 };

@@ -646,6 +646,11 @@ UI_SPRITES = {
     "AdMark": ("emblem:play", 0x3FA34F), "icon_ad": ("emblem:play", 0x3FA34F), "FarmingChest": ("emblem:chest", GOLD),
     "OnePlusOne": ("emblem:gift", 0xE8452C), "BatteryCharging": ("emblem:bolt", 0xF5D33B),
     "synergy_step_activated": ("emblem:hex", 0xFFE27A),
+    # Currencies, where a screen names the icon by the currency's own name.
+    "Gold": ("emblem:circle", GOLD), "Diamond": ("emblem:gem", 0x4FD8F0), "DarkStone": ("emblem:hex", 0x5A3A8A),
+    "HeroCrystal": ("emblem:gem", 0xE85FC8), "RelicFragment": ("emblem:amulet", 0xC08040),
+    "Feather": ("emblem:up", 0xF4F6FA), "RuneSummonStone": ("emblem:hex", 0x3F8FE0),
+    "RunePowder": ("emblem:star", 0x8FA0C0), "DarkCube": ("emblem:hex", 0x2A1A4A),
     "clear_guide_0": ("emblem:sword", 0xE8452C), "clear_guide_1": ("emblem:up", 0x5FB35F), "clear_guide_2": ("emblem:person", 0x3F8FE0),
     "clear_guide_3": ("emblem:amulet", 0xA35FE0), "clear_guide_4": ("emblem:star", GOLD), "clear_guide_5": ("emblem:gem", 0xE85FC8),
 }
@@ -792,8 +797,9 @@ def code_sprite_names():
                     break
                 args = call_arguments(code, at + len("AddImage("))
                 start = at + 1
-                if len(args) >= 2 and re.fullmatch(r'"[\w\-]+"', args[1].strip()):
-                    names.add(args[1].strip()[1:-1])
+                # A plain name, or a choice of two (`premium ? "A" : "B"`).
+                if len(args) >= 2 and re.fullmatch(r'(?:[^"?]+\?\s*)?"[\w\-]+"(?:\s*:\s*"[\w\-]+")?', args[1].strip()):
+                    names.update(re.findall(r'"([\w\-]+)"', args[1]))
     return names
 
 

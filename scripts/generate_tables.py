@@ -106,7 +106,7 @@ def as_lang_dict(tup):
 
 def build_strings(db):
     general = {}
-    for module in (strings_system, strings_growth, strings_meta, strings_live):
+    for module in (strings_system, strings_growth, strings_meta, strings_live, strings_shop):
         for key, tup in module.TEXTS.items():
             if key in general:
                 raise ValueError("text key defined twice: " + key)

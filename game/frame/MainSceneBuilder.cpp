@@ -17,6 +17,8 @@
 #include "game/shop/PurchaseGemPopup.h"
 #include "game/shop/ShopPopup.h"
 #include "game/shop/SummonProbPopup.h"
+#include "game/shop/InAppPurchaseManager.h"
+#include "game/shop/ShopWiring.h"
 #include "game/shop/UnlockPopup.h"
 #include "game/stage/ClearGuidePopup.h"
 #include "game/stage/DungeonResultPopup.h"
@@ -213,20 +215,6 @@ T& Popup(Engine::Scene& scene, Engine::Transform& parent, const char* name) {
     return scene.CreateGameObject(name, &parent).AddComponent<T>();
 }
 
-// The shop's windows; the offer, package and event buttons and the farming chest sit on the HUD.
-void BuildShopPopups(Engine::Transform& parent, Engine::Transform& hud) {
-    ShopPopup::Build(parent);
-    PurchaseConfirmPopup::Build(parent);
-    PurchaseGemPopup::Build(parent);
-    ConditionalProductPopup::Build(parent, hud);
-    PopupPackagePopup::Build(parent, hud);
-    PurchaseEventPopup::Build(parent, hud);
-    SummonProbPopup::Build(parent);
-    HeroSummonProbPopup::Build(parent);
-    UnlockPopup::Build(parent);
-    FarmingManager::Build(hud);
-}
-
 void BuildPopups(Engine::Scene& scene, Engine::Transform& uiRoot, Engine::Transform& hud, const MainSceneContext& context) {
     Engine::GameObject& registryObject = Canvas(scene, uiRoot, "KelvaranPopupManager", 50);
     Engine::Transform& parent = registryObject.transform();
@@ -273,7 +261,7 @@ void BuildPopups(Engine::Scene& scene, Engine::Transform& uiRoot, Engine::Transf
     SpecDetailPopup::Build(parent);
     LoginPopup::Build(parent);
     SignInWiring::BindGatePopups(MaintenancePopup::Build(parent), UpdatePopup::Build(parent));
-    BuildShopPopups(parent, hud);
+    ShopWiring::BuildScreens(parent, hud);
     DungeonResultPopup::Build(parent);
     ClearGuidePopup::Build(parent);
     SynergyDetailPopup::Build(parent);
@@ -393,7 +381,7 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     HoldingsLinks::LinkHeroesAndStages(links);
     HoldingsLinks::LinkUI(links);
     HoldingsLinks::LinkManagers(links);
-    if (context.backendClient) HoldingsLinks::LinkSaveAndServer(links);
+    HoldingsLinks::LinkSaveAndServer(links);
     links.refreshPopups = [](DataEventType type, const std::string& extra) {
         KelvaranPopupManager::Instance().DataEventInnerLogic(type, extra);
     };
@@ -403,6 +391,8 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     // The game data first: the shop and the offer screens are built from the product table.
     KelvaranAssetManager& assets = scene.CreateGameObject("KelvaranAssetManager").AddComponent<KelvaranAssetManager>();
     if (auto error = assets.InitializeOnMainScene()) KelvaranTools::LogError("The game data did not load: " + error->Message());
+    // The enemies per stage template: the offline gold, and with it gold packs and honour boxes.
+    KelvaranLevelManager::SetStageEnemyCounts(assets.stageEnemyCounts());
 
     // Built switched off, so every creation step sees its references; switched on at the end, which
     // runs the creation steps in the order of the objects below.
@@ -431,6 +421,7 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     Manager<PurchaseManager>(scene, managers, "PurchaseManager");
     Manager<SummonManager>(scene, managers, "SummonManager");
     Manager<AdManager>(scene, managers, "AdManager");
+    Manager<InAppPurchaseManager>(scene, managers, "InAppPurchaseManager");
     Manager<KelvaranGemManager>(scene, managers, "KelvaranGemManager");
     Manager<ConditionalProductManager>(scene, managers, "ConditionalProductManager");
     Manager<MonthlyPassManager>(scene, managers, "MonthlyPassManager");
@@ -487,6 +478,8 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
 
     root.SetActive(true);
     ScreenLinks::LinkAll(KelvaranPopupManager::Instance(), context.settingsStore);
+    ShopWiring::Link(KelvaranPopupManager::Instance(), context);
+    // After the shop's: the live screens add to the summon services the shop sets.
     LiveWiring::LinkAll(KelvaranPopupManager::Instance());
 }
 

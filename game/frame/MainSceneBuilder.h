@@ -9,20 +9,26 @@ namespace Engine {
 class SettingsStore;
 }
 namespace Platform {
+class AdMediationSdk;
 class BackendClient;
+class InAppStore;
 class LocalNotifications;
+class RewardedAdSdk;
 }
 
 namespace Kelvaran::Core {
 
 // What the scenes are built on: the device's settings store, local notifications and backend
-// client, and the folder of the save file. All must outlive every scene built from it. Without a
-// backend client the flow stops at the title.
+// client, the folder of the save file, the in-app store and the two rewarded-ad SDKs. All must
+// outlive every scene built from it. Without a backend client the flow stops at the title.
 struct MainSceneContext {
     Engine::SettingsStore* settingsStore = nullptr;
     Platform::LocalNotifications* localNotifications = nullptr;
     Platform::BackendClient* backendClient = nullptr;
     std::filesystem::path dataFolder{"data"};
+    Platform::InAppStore* inAppStore = nullptr;
+    Platform::RewardedAdSdk* rewardedAds = nullptr;
+    Platform::AdMediationSdk* adMediation = nullptr;
 };
 
 // Builds the two scenes in code: the loading scene, and the main scene with every manager,

@@ -10,6 +10,12 @@
 #include "game/live/RoutineEventManager.h"
 #include "game/stage/BattleManager.h"
 #include "game/stage/KelvaranLevelManager.h"
+#include "game/shop/AdManager.h"
+#include "game/shop/ConditionalProductManager.h"
+#include "game/shop/InAppPurchaseManager.h"
+#include "game/shop/PurchaseManager.h"
+#include "game/shop/ShopPopup.h"
+#include "game/shop/SummonManager.h"
 #include "game/tools/LinkCheck.h"
 #include "game/ui/KelvaranPopupManager.h"
 #include "game/ui/UIManager.h"
@@ -59,6 +65,17 @@ std::vector<std::string> SceneLinkCheck::UnsetLinks() {
         AddPopup(unset, popups.routineEventPopup, "RoutineEventPopup");
         AddPopup(unset, popups.ratePopup, "RatePopup");
     }
+    if (PurchaseManager::HasInstance()) {
+        Add(unset, PurchaseManager::Instance().links, "PurchaseManager.links");
+        Add(unset, PurchaseManager::Instance().services, "PurchaseManager.services");
+    }
+    if (InAppPurchaseManager::HasInstance()) Add(unset, InAppPurchaseManager::Instance().services, "InAppPurchaseManager.services");
+    if (AdManager::HasInstance()) Add(unset, AdManager::Instance().services, "AdManager.services");
+    if (SummonManager::HasInstance()) Add(unset, SummonManager::Instance().services, "SummonManager.services");
+    if (ConditionalProductManager::HasInstance())
+        Add(unset, ConditionalProductManager::Instance().services, "ConditionalProductManager.services");
+    if (KelvaranPopupManager::HasInstance())
+        if (ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get()) Add(unset, shop->links, "ShopPopup.links");
     return unset;
 }
 

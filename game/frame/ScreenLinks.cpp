@@ -9,6 +9,7 @@
 #include "game/data/KelvaranAssetManager.h"
 #include "game/data/KelvaranLogger.h"
 #include "game/data/SaveAndLoadManager.h"
+#include "game/data/SessionCalls.h"
 #include "game/data/ServerManager.h"
 #include "game/gear/SoulWeaponDetailPopup.h"
 #include "game/gear/SoulWeaponManager.h"
@@ -36,24 +37,10 @@ namespace Kelvaran::Core {
 
 namespace {
 
-void SyncData() {
-    if (SaveAndLoadManager::HasInstance()) SaveAndLoadManager::Instance().SyncData();
-}
-
-void UploadToServer() {
-    if (SaveAndLoadManager::HasInstance()) SaveAndLoadManager::Instance().UploadToServer();
-}
-
-void GetServerTime(std::function<void(bool, const std::string&)> done) {
-    if (ServerManager::HasInstance())
-        ServerManager::Instance().GetServerTimeStrAsync(std::move(done));
-    else
-        done(false, std::string());
-}
-
-std::string LastServerTime() {
-    return ServerManager::HasInstance() ? ServerManager::Instance().myLastServerTime : std::string("InvalidTime");
-}
+constexpr auto GetServerTime = &SessionCalls::GetServerTime;
+constexpr auto LastServerTime = &SessionCalls::LastServerTime;
+constexpr auto SyncData = &SessionCalls::SyncData;
+constexpr auto UploadToServer = &SessionCalls::UploadToServer;
 
 void Toast(std::string_view key, ToastType type) {
     UIManager::Instance().ShowToast(KelvaranTools::GetLocalizedString("General", key), type);
@@ -76,55 +63,12 @@ void ShowReward(RewardType type, int64_t amount) {
     RewardManager::Instance().ShowRewardsPopup(std::vector<Reward>{Reward(type, mpz_class(static_cast<long>(amount)))}, true);
 }
 
-// The presentation's caller goes on once the player has finished it.
-Engine::Routine CallWhenUnlockDone(UnlockPopup* popup, std::function<void()> done) {
-    co_await Engine::WaitUntil([popup] { return popup->unlockDone; });
-    if (done) done();
-}
-
 }  // namespace
 
 void ScreenLinks::LinkAll(KelvaranPopupManager& registry, Engine::SettingsStore* settingsStore) {
-    LinkShop(registry);
     LinkStageScreens(registry);
     LinkSoulWeapons(registry, settingsStore);
     LinkMissions(registry);
-}
-
-void ScreenLinks::LinkShop(KelvaranPopupManager& registry) {
-    ShopLinks& links = PurchaseManager::Instance().links;
-    links.getServerTimeStrAsync = GetServerTime;
-    links.lastServerTime = LastServerTime;
-    links.syncAndUpload = [] {
-        SyncData();
-        UploadToServer();
-    };
-    if (ShopPopup* shop = registry.shopPopup.Get()) {
-        shop->getServerTimeStrAsync = GetServerTime;
-        shop->lastServerTime = LastServerTime;
-        shop->openSummonProb = [](SummonType type, int32_t level) {
-            KelvaranPopupManager& popups = KelvaranPopupManager::Instance();
-            if (type == SummonType::Hero) {
-                if (HeroSummonProbPopup* odds = popups.heroSummonProbPopup.Get()) odds->OpenPopup(level);
-            } else if (SummonProbPopup* odds = popups.summonProbPopup.Get()) {
-                odds->OpenPopup(type, level);
-            }
-        };
-    }
-    if (PurchaseConfirmPopup* confirm = registry.purchaseConfirmPopup.Get())
-        confirm->refreshProgressPassTab = [] {
-            ProgressPassManager::Instance().RefreshTab(true);
-            ProgressPassManager::Instance().CheckNoti();
-        };
-    HoldingsLinks::Current().showUnlock = [](const UnlockInfo& unlock, std::function<void()> done) {
-        UnlockPopup* popup = KelvaranPopupManager::Instance().unlockPopup.Get();
-        if (!popup) {
-            if (done) done();
-            return;
-        }
-        popup->OpenUnlockPopup(unlock, false);
-        popup->StartRoutine(CallWhenUnlockDone(popup, std::move(done)));
-    };
 }
 
 void ScreenLinks::LinkStageScreens(KelvaranPopupManager& registry) {
@@ -186,8 +130,9 @@ void ScreenLinks::LinkSoulWeapons(KelvaranPopupManager& registry, Engine::Settin
     services.getSoulSummonProb = [](int32_t level, int32_t tier) {
         return KelvaranAssetManager::Instance().GetSummonProb(SummonProbType::Soul, level, tier);
     };
+    // Enrolled at the fetched server time, and the offer list opens at once.
     services.enrollSummonLevelOffer = [](int32_t step) {
-        ConditionalProductManager::Instance().EnrollOneConditionalProduct(9, step, LastServerTime());
+        ConditionalProductManager::Instance().EnrollOneConditionalProductWithGetServerTime(9, step, true);
     };
     services.getBestStage = [] { return KelvaranPlayerManager::Instance().bestStage; };
     manager.SetServices(std::move(services));

@@ -13,7 +13,6 @@ class KelvaranPopupManager;
 // events, mail and rankings: LiveWiring). A service the scene lacks (no backend) is skipped when it is asked for.
 struct ScreenLinks {
     static void LinkAll(KelvaranPopupManager& registry, Engine::SettingsStore* settingsStore);
-    static void LinkShop(KelvaranPopupManager& registry);
     static void LinkStageScreens(KelvaranPopupManager& registry);
     static void LinkSoulWeapons(KelvaranPopupManager& registry, Engine::SettingsStore* settingsStore);
     static void LinkMissions(KelvaranPopupManager& registry);

@@ -14,6 +14,7 @@
 #include "game/data/KelvaranAssetManager.h"
 #include "game/data/SaveAndLoadManager.h"
 #include "game/data/ServerManager.h"
+#include "game/data/SessionCalls.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/heroes/HeroManager.h"
 #include "game/heroes/KelvaranSynergyManager.h"
@@ -157,15 +158,16 @@ void HoldingsLinks::LinkManagers(HoldingsLinks& links) {
     links.showLockedStageToast = [](int32_t stage) { GuideQuestManager::Instance().ShowLockedStageToast(stage); };
 }
 
+// A scene without a backend has neither manager: nothing is saved and no server time comes.
 void HoldingsLinks::LinkSaveAndServer(HoldingsLinks& links) {
-    links.syncData = [] { SaveAndLoadManager::Instance().SyncData(); };
-    links.uploadToServer = [] { SaveAndLoadManager::Instance().UploadToServer(); };
+    links.syncData = SessionCalls::SyncData;
+    links.uploadToServer = SessionCalls::UploadToServer;
     links.getServerTime = [](std::function<void(bool success, std::string serverTime)> answer) {
-        ServerManager::Instance().GetServerTimeStrAsync(
+        SessionCalls::GetServerTime(
             [answer = std::move(answer)](bool success, const std::string& serverTime) { answer(success, serverTime); });
     };
-    links.lastServerTime = [] { return ServerManager::Instance().myLastServerTime; };
-    links.accountKey = [] { return ServerManager::Instance().myInDate; };
+    links.lastServerTime = SessionCalls::LastServerTime;
+    links.accountKey = [] { return ServerManager::HasInstance() ? ServerManager::Instance().myInDate : std::string(); };
 }
 
 void HoldingsLinks::LinkAll(HoldingsLinks& links) {

@@ -6,6 +6,7 @@
 #include "game/data/KelvaranAssetManager.h"
 #include "game/data/KelvaranLogger.h"
 #include "game/data/SaveAndLoadManager.h"
+#include "game/data/SessionCalls.h"
 #include "game/data/ServerManager.h"
 #include "game/data/SettingsPopupManager.h"
 #include "game/frame/CanvasManager.h"
@@ -89,15 +90,8 @@ void LiveWiring::LinkAll(KelvaranPopupManager& registry) {
 
 void LiveWiring::LinkServices() {
     LiveServices& s = LiveServices::Current();
-    s.getServerTimeStrAsync = [](LiveServices::ServerTimeCallback done) {
-        if (ServerManager::HasInstance())
-            ServerManager::Instance().GetServerTimeStrAsync(std::move(done));
-        else
-            done(false, "InvalidTime");
-    };
-    s.myLastServerTime = [] {
-        return ServerManager::HasInstance() ? ServerManager::Instance().myLastServerTime : std::string("InvalidTime");
-    };
+    s.getServerTimeStrAsync = SessionCalls::GetServerTime;
+    s.myLastServerTime = SessionCalls::LastServerTime;
     s.myLoginTime = [] {
         return ServerManager::HasInstance() ? ServerManager::Instance().myLoginTime : std::string("InvalidTime");
     };
@@ -106,12 +100,8 @@ void LiveWiring::LinkServices() {
     s.errorMessage = [](const Platform::BackendAnswer& answer) {
         return ServerManager::HasInstance() ? ServerManager::Instance().GetErrorMessage(answer) : answer.Describe();
     };
-    s.syncData = [] {
-        if (SaveAndLoadManager::HasInstance()) SaveAndLoadManager::Instance().SyncData();
-    };
-    s.uploadToServer = [] {
-        if (SaveAndLoadManager::HasInstance()) SaveAndLoadManager::Instance().UploadToServer();
-    };
+    s.syncData = SessionCalls::SyncData;
+    s.uploadToServer = SessionCalls::UploadToServer;
     s.playRewardedAd = [](std::function<void(bool)> done) { AdManager::Instance().PlayRewardedAd(std::move(done)); };
     s.sendAdWatchedLog = [](std::string_view adType, std::string_view reward, std::string_view extra) {
         KelvaranLogger::Instance().SendAdWatchedLog(adType, reward, extra);
@@ -192,15 +182,11 @@ void LiveWiring::LinkPassesAndEvents(KelvaranPopupManager& registry) {
                                                 synergies.GetAttributeCount(manager.eventClassAttr),
                                                 isTop(synergies.maxSynergyClass, manager.eventClassAttr)};
     };
+    SummonManager::Instance().services.routineEventPrizes = [] { return RoutineEventManager::Instance().summonList; };
     event.onSummonListChanged = [] {
         if (RoutineEventPopup* popup = KelvaranPopupManager::Instance().routineEventPopup.Get()) popup->InitRewardIcons();
     };
-    if (RoutineEventPopup* routine = registry.routineEventPopup.Get()) {
-        routine->onNotificationChanged = badgeOf(EventType::RoutineEvent);
-        SummonManager::Instance().updateDarkCubeGauge = [] {
-            if (RoutineEventPopup* popup = KelvaranPopupManager::Instance().routineEventPopup.Get()) popup->UpdateSummonCountGauge();
-        };
-    }
+    if (RoutineEventPopup* routine = registry.routineEventPopup.Get()) routine->onNotificationChanged = badgeOf(EventType::RoutineEvent);
 
     ProgressPassManager::Instance().openPassPurchase = [](const std::string& productId) {
         if (PurchaseConfirmPopup* confirm = KelvaranPopupManager::Instance().purchaseConfirmPopup.Get())
@@ -212,6 +198,9 @@ void LiveWiring::LinkPassesAndEvents(KelvaranPopupManager& registry) {
         return questIdx >= 0 && questIdx < static_cast<int32_t>(ids.size())
                    ? QuestListIndex::GetNewTargetNumOf(ids[static_cast<size_t>(questIdx)])
                    : mpz_class(-1);
+    };
+    monthly.doChestSummon = [](int32_t summonCountType) {
+        SummonManager::Instance().DoChestSummon(static_cast<SummonCountType>(summonCountType));
     };
     monthly.isHeroOwned = [](int32_t heroIdx) {
         return KelvaranPropertyManager::Instance().GetPropertyLevel(PropertyType::Hero, heroIdx) > 0;

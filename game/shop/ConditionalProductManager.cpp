@@ -6,28 +6,64 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include "game/frame/CORE_CONFIG.h"
+#include "game/data/KelvaranAssetManager.h"
 #include "game/data/TextSplit.h"
+#include "game/frame/CORE_CONFIG.h"
+#include "game/frame/KstCalendar.h"
+#include "game/holdings/RewardManager.h"
+#include "game/shop/AdManager.h"
+#include "game/shop/CPSelectionPopup.h"
+#include "game/shop/ConditionalProductPopup.h"
+#include "game/shop/PurchaseManager.h"
+#include "game/shop/ShopPopup.h"
 #include "game/tools/DataEvent.h"
 #include "game/tools/KelvaranToolsLog.h"
+#include "game/ui/KelvaranAudioManager.h"
+#include "game/ui/KelvaranPopupManager.h"
+#include "game/ui/NetworkCheckPopup.h"
 
 namespace Kelvaran::Core {
 
+namespace {
+void PlayUi(int sound) {
+    if (KelvaranAudioManager::HasInstance()) KelvaranAudioManager::Instance().PlayUiSound(sound);
+}
+ConditionalProductPopup* OfferList() {
+    return KelvaranPopupManager::HasInstance() ? KelvaranPopupManager::Instance().conditionalProductPopup.Get() : nullptr;
+}
+void SetShown(const Engine::Handle<Engine::GameObject>& handle, bool shown) {
+    if (Engine::GameObject* object = handle.Get()) object->SetActive(shown);
+}
+}  // namespace
+
 void ConditionalProductManager::OnCreate() { WFSingleton<ConditionalProductManager>::OnCreate(); }
 
+std::string ConditionalProductManager::GetConditionalProductID(int32_t scene, int32_t parameter) {
+    return fmt::format("CP_{:03}_{:02}", scene, parameter);
+}
+
+std::vector<int32_t> ConditionalProductManager::GetProductList(int32_t parameter) {
+    if (parameter == 0) return {-1, 0, 1};
+    return {0, parameter, parameter + 1};
+}
+
+void ConditionalProductManager::SyncAndUpload() const {
+    if (services.syncAndUpload) services.syncAndUpload();
+}
+
 void ConditionalProductManager::SetConditionalProductParameter(int32_t value, bool isTrigger) {
-    KelvaranTools::Log(fmt::format("ConditionalProductParameter : {} -> {}", conditionalProductParameter, value));
+    KelvaranTools::Log(fmt::format("prev : {}, current : {}", conditionalProductParameter, value));
     conditionalProductParameter = value;
     if (isTrigger) DataEvent::Trigger(DataEventType::ModifyConditionalProductParameter);
 }
 
 void ConditionalProductManager::IncreaseConditionalProductParameter(int32_t n) {
-    SetConditionalProductParameter(std::clamp(conditionalProductParameter + n, 0, CORE_CONFIG::MAX_PURCHASE_PARAMETER),
-                                   true);
+    SetConditionalProductParameter(std::min(CORE_CONFIG::MAX_PURCHASE_PARAMETER, conditionalProductParameter + n), true);
 }
 
 void ConditionalProductManager::DecreaseConditionalProductParameter(int32_t n) {
-    IncreaseConditionalProductParameter(-n);
+    if (conditionalProductParameter <= 0) return;
+    SetConditionalProductParameter(std::max(1, conditionalProductParameter - n), true);
 }
 
 void ConditionalProductManager::SetRotationalScenarioIndex(int32_t idx, bool isTrigger) {
@@ -35,8 +71,7 @@ void ConditionalProductManager::SetRotationalScenarioIndex(int32_t idx, bool isT
     if (isTrigger) DataEvent::Trigger(DataEventType::ModifyRotationalScenarioIndex);
 }
 
-void ConditionalProductManager::SetConditionalProductInfoList(std::vector<ConditionalProductInfo> list,
-                                                              bool isTrigger) {
+void ConditionalProductManager::SetConditionalProductInfoList(std::vector<ConditionalProductInfo> list, bool isTrigger) {
     conditionalProductInfoList = std::move(list);
     if (isTrigger) DataEvent::Trigger(DataEventType::ModifyConditionalProductInfoList);
 }
@@ -53,7 +88,7 @@ bool ConditionalProductManager::SetConditionalProductInfoListByFlattenedString(s
     if (!text.empty()) {
         for (std::string_view part : SplitText(text, '|')) {
             auto info = ConditionalProductInfo::ParseFlattenedString(part);
-            if (!info) {
+            if (!info || info->sceneNumber > std::max(1, scenarioCount)) {
                 KelvaranTools::LogError(fmt::format("Conditional offer \"{}\" does not read; dropped", part));
                 allRead = false;
                 continue;
@@ -79,17 +114,51 @@ void ConditionalProductManager::SetConditionalProductStatus(int32_t position, in
     if (isTrigger) DataEvent::Trigger(DataEventType::ModifyConditionalProductInfoList);
 }
 
+// ---- enrolment ----
+
+void ConditionalProductManager::EnrollOneConditionalProductWithGetServerTime(int32_t sourceType, int32_t sourceStep,
+                                                                             bool isOpenPopup) {
+    if (!services.getServerTimeStrAsync) {
+        KelvaranTools::LogError("No server time source; the offer is not enrolled");
+        return;
+    }
+    services.getServerTimeStrAsync([self = Engine::Handle<ConditionalProductManager>(this), sourceType, sourceStep,
+                                    isOpenPopup](bool success, const std::string& serverTime) {
+        ConditionalProductManager* offers = self.Get();
+        if (!offers) return;
+        if (!success || serverTime == KstCalendar::kInvalidTime) {
+            NetworkCheckPopup* check =
+                KelvaranPopupManager::HasInstance() ? KelvaranPopupManager::Instance().networkCheckPopup.Get() : nullptr;
+            if (check)
+                check->ShowNetworkCheck([self, sourceType, sourceStep] {
+                    if (ConditionalProductManager* again = self.Get())
+                        again->EnrollOneConditionalProductWithGetServerTime(sourceType, sourceStep, true);
+                });
+            return;
+        }
+        offers->EnrollOneConditionalProduct(sourceType, sourceStep, serverTime);
+        ConditionalProductPopup* list = OfferList();
+        if (!list) return;
+        if (list->isOpen())
+            list->UpdateConditionalProductIndexList(serverTime);
+        else if (isOpenPopup)
+            list->OpenPopup(serverTime);
+    });
+}
+
 void ConditionalProductManager::EnrollOneConditionalProduct(int32_t sourceType, int32_t sourceStep,
                                                             const std::string& startTime) {
     const int32_t scenarios = std::max(1, scenarioCount);
     // The rotation index may be 0 or negative in damaged data; the modulo keeps the scene in 1..N.
     const int32_t sceneNumber = ((rotationalScenarioIndex - 1) % scenarios + scenarios) % scenarios + 1;
-    conditionalProductInfoList.push_back(
-        {startTime, -1, sourceType, sourceStep, sceneNumber, conditionalProductParameter});
+    conditionalProductInfoList.push_back({startTime, -1, sourceType, sourceStep, sceneNumber, conditionalProductParameter});
     SetRotationalScenarioIndex(sceneNumber + 1, true);
     DataEvent::Trigger(DataEventType::ModifyConditionalProductInfoList);
-    if (afterEnrolment) afterEnrolment(startTime);
+    if (ConditionalProductPopup* list = OfferList()) list->CheckAndShowConditionalProductButton(startTime);
+    SyncAndUpload();
 }
+
+// ---- scenario playback ----
 
 bool ConditionalProductManager::StartConditionProductScenario(int32_t scenarioNumber) {
     if (GetConditionalProductStatus(currentIndexPosition) > 0) {
@@ -100,15 +169,117 @@ bool ConditionalProductManager::StartConditionProductScenario(int32_t scenarioNu
         KelvaranTools::LogError(fmt::format("StartConditionProductScenario: no scenario {}", scenarioNumber));
         return false;
     }
+    _scenarioNumber = scenarioNumber;
     isScenarioPlaying = true;
-    if (onScenarioStarted) onScenarioStarted(scenarioNumber);
+    SetShown(conditionalProductViewObj, true);
+    if (KelvaranPopupManager::HasInstance())
+        if (ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get()) shop->ChangeToShopSoundMode();
+    if (services.startScenario && services.startScenario(scenarioNumber)) return true;
+    // No timeline plays this scenario: the offer goes to its selection at once.
+    OpenCPPopup(scenarioNumber);
     return true;
+}
+
+void ConditionalProductManager::OpenCPPopup(int32_t scenarioNumber) {
+    SetConditionalProductStatus(currentIndexPosition, 0, true);
+    SyncAndUpload();
+    KelvaranTools::Log(fmt::format("Current Parameter : {}", conditionalProductParameter));
+    SetShown(conditionalWrapper, true);
+    if (CPSelectionPopup* selection = conditionalPopup.Get()) {
+        selection->SetProductList(GetProductList(conditionalProductParameter));
+        selection->InitializeUI(scenarioNumber);
+        selection->Show();
+    }
+}
+
+void ConditionalProductManager::CloseCPPopup() {
+    if (CPSelectionPopup* selection = conditionalPopup.Get()) selection->Hide();
+    SetShown(conditionalWrapper, false);
+}
+
+void ConditionalProductManager::OnClickVisitLaterButton() {
+    QuitConditionProductScenario();
+    PlayUi(kLaterSound);
 }
 
 void ConditionalProductManager::QuitConditionProductScenario() {
     if (!isScenarioPlaying) return;
     isScenarioPlaying = false;
-    if (onScenarioQuit) onScenarioQuit();
+    SetShown(conditionalProductViewObj, false);
+    CloseCPPopup();
+    if (KelvaranAudioManager::HasInstance()) KelvaranAudioManager::Instance().StartCloseShopRoutine();
+    _scenarioNumber = 0;
+}
+
+void ConditionalProductManager::EndScenarioWithoutTimeline() {
+    std::vector<Reward> bought;
+    if (CPSelectionPopup* selection = conditionalPopup.Get()) bought = selection->CurrentRewardList();
+    QuitConditionProductScenario();
+    if (bought.empty()) return;
+    if (RewardManager::HasInstance()) RewardManager::Instance().ShowRewardsPopup(bought, true);
+    if (ConditionalProductPopup* list = OfferList()) list->CheckAndShowConditionalProductButton("");
+}
+
+int32_t ConditionalProductManager::currentSelected() const {
+    const CPSelectionPopup* selection = conditionalPopup.Get();
+    return selection ? selection->CurrentSelected() : -1;
+}
+
+// ---- purchase ----
+
+void ConditionalProductManager::OnClickPurchaseByFreeButton() {
+    PlayUi(kPurchaseSound);
+    HandlePurchase(false);
+}
+
+void ConditionalProductManager::OnClickPurchaseByAdButton() {
+    PlayUi(kPurchaseSound);
+    AdManager::Instance().PlayRewardedAd([self = Engine::Handle<ConditionalProductManager>(this)](bool rewarded) {
+        if (ConditionalProductManager* offers = self.Get(); offers && rewarded) offers->HandlePurchase(false);
+    });
+}
+
+void ConditionalProductManager::OnClickPurchaseByGemButton() {
+    if (currentProduct.productID.empty()) {
+        KelvaranTools::LogError("Empty Product");
+        return;
+    }
+    PlayUi(kPurchaseSound);
+    PurchaseManager::Instance().OnClickPurchaseButtonByGem(currentProduct, [self = Engine::Handle<ConditionalProductManager>(this)] {
+        if (ConditionalProductManager* offers = self.Get()) offers->HandlePurchase(true);
+    });
+}
+
+void ConditionalProductManager::ApplyParameterLadder(int32_t choiceValue) {
+    const int32_t p = conditionalProductParameter;
+    if (p > 0) {
+        if (choiceValue < p && p != 1)
+            SetConditionalProductParameter(p - 1, true);
+        else if (choiceValue > p)
+            SetConditionalProductParameter(std::min(CORE_CONFIG::MAX_PURCHASE_PARAMETER, p + 1), true);
+    } else if (choiceValue > 0) {
+        SetConditionalProductParameter(1, true);
+    }
+}
+
+void ConditionalProductManager::HandlePurchase(bool withGems) {
+    CPSelectionPopup* selection = conditionalPopup.Get();
+    const int32_t k = selection ? selection->CurrentSelected() : -1;
+    if (!selection || k < 0) {
+        KelvaranTools::LogError("An offer purchase without a selected choice; nothing bought");
+        return;
+    }
+    const int32_t choiceValue = selection->CurrentProduct();
+    SetConditionalProductStatus(currentIndexPosition, k + 1, true);
+    if (!withGems && RewardManager::HasInstance())
+        RewardManager::Instance().GetReward(selection->CurrentRewardList(), ChangeSourceType::ConditionalProduct, false);
+    ApplyParameterLadder(choiceValue);
+    selection->Hide();
+    SyncAndUpload();
+    if (services.chooseEnding)
+        services.chooseEnding(k + 1);
+    else
+        EndScenarioWithoutTimeline();
 }
 
 }  // namespace Kelvaran::Core

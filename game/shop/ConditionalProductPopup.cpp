@@ -72,6 +72,7 @@ ConditionalProductPopup& ConditionalProductPopup::Build(Engine::Transform& paren
     }
     Engine::Button& hud = UIFactory::MakeButton(hudParent, "ConditionalProductButton", {0.92f, 0.5f}, {120, 120}, {}, "",
                                                 [&popup] { popup.OpenPopup(true, true); });
+    popup.hudButtonObj = &hud.gameObject();
     popup.mainRemainingTimeText =
         &UIFactory::AddText(UIFactory::Box(hud.transform(), "RemainingTime", {0.5f, 0.0f}, {140, 36}), "", 22);
     popup.mainNoti = &KelvaranNotification::Build(hud.transform(), "Notification");

@@ -21,6 +21,8 @@ public:
     static constexpr int32_t kRowCount = 4;
     static constexpr double kRetrySeconds = 10.0;
 
+    // The HUD offer button, with its badge and countdown.
+    Engine::Handle<Engine::GameObject> hudButtonObj;
     Engine::Handle<KelvaranNotification> mainNoti;
     Engine::Handle<Engine::Text> mainRemainingTimeText;
     std::vector<Engine::Handle<ConditionalProductIndex>> conditionalProductIndices;

@@ -4,7 +4,9 @@
 
 #include <fmt/format.h>
 
+#include "game/shop/ShopPopup.h"
 #include "game/tools/KelvaranToolsLog.h"
+#include "game/ui/KelvaranPopupManager.h"
 #include "game/tools/MonetaryDataEvent.h"
 
 namespace Kelvaran::Core {
@@ -13,19 +15,19 @@ void KelvaranGemManager::OnCreate() { WFSingleton<KelvaranGemManager>::OnCreate(
 
 void KelvaranGemManager::SetGem(int32_t amount, bool isTrigger) {
     gem = amount;
-    if (updateGemTexts) updateGemTexts(amount);
+    UpdateGemTexts(amount);
     if (isTrigger) MonetaryDataEvent::Trigger(MonetaryDataEventType::ModifyGem);
 }
 
 void KelvaranGemManager::EarnGem(int32_t amount, std::string_view changeSource) {
     if (amount <= 0) return;
     const int32_t before = gem;
-    totalEarnedGem += amount;
     int64_t after = int64_t{before} + amount;
     if (after > std::numeric_limits<int32_t>::max()) {
         KelvaranTools::LogError(fmt::format("EarnGem: {} + {} passes the gem limit; held at the limit", before, amount));
         after = std::numeric_limits<int32_t>::max();
     }
+    totalEarnedGem += after - before;
     SetGem(static_cast<int32_t>(after), true);
     if (onGemChanged) onGemChanged(changeSource, before, amount, gem);
 }
@@ -40,5 +42,18 @@ void KelvaranGemManager::UseGem(int32_t amount, std::string_view changeSource) {
 }
 
 void KelvaranGemManager::ReCalculateGemAbusingScore() { gemAbusingScore = totalEarnedGem - gem - usedGem; }
+
+void KelvaranGemManager::UpdateGemTexts(int32_t gems) {
+    for (const auto& handle : gemAmountTexts)
+        if (Engine::Text* text = handle.Get()) text->text = std::to_string(gems);
+}
+
+void KelvaranGemManager::UpdateEarnGemProducts() {
+    if (!KelvaranPopupManager::HasInstance()) return;
+    ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get();
+    if (!shop || !shop->isOpen()) return;
+    if (shop->currentFocusedTabType == ShopCategory::Periodic || shop->currentFocusedTabType == ShopCategory::Package)
+        shop->UpdateShopListIndices(shop->currentFocusedTabType);
+}
 
 }  // namespace Kelvaran::Core

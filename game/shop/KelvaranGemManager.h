@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <vector>
+
+#include "engine/Text.h"
 
 #include "game/tools/WFSingleton.h"
 
@@ -20,20 +23,23 @@ public:
     // One record per earning or spending, for telemetry: the change source's name, the holding
     // before, the signed change and the holding after. Set by the telemetry owner.
     std::function<void(std::string_view source, int32_t before, int64_t changed, int32_t after)> onGemChanged;
-    // Redraws every gem text; set by the screens that show the count.
-    std::function<void(int32_t gems)> updateGemTexts;
+    // Every text that shows the gem count (the shop's, the gem packs').
+    std::vector<Engine::Handle<Engine::Text>> gemAmountTexts;
 
     void OnCreate() override;
 
     // Stores the gems and redraws the gem texts; with isTrigger raises MonetaryDataEvent ModifyGem.
     void SetGem(int32_t amount, bool isTrigger);
     // Nothing for amounts of 0 or less. A holding beyond the 32-bit range stops at its largest
-    // value, with a log line.
+    // value, with a log line; only what was added counts as earned, so the books still balance.
     void EarnGem(int32_t amount, std::string_view changeSource);
     // Nothing for amounts of 0 or less; does not test the balance (callers do).
     void UseGem(int32_t amount, std::string_view changeSource);
     // Earned minus held minus used.
     void ReCalculateGemAbusingScore();
+    void UpdateGemTexts(int32_t gems);
+    // After an in-app gem pack: the open shop redraws its tab when that tab sells for gems.
+    void UpdateEarnGemProducts();
 
     // The books, restored from the save file at load (no event).
     void SetUsedGem(int64_t value) { usedGem = value; }

@@ -50,6 +50,7 @@ PopupPackagePopup& PopupPackagePopup::Build(Engine::Transform& parent, Engine::T
     Engine::GameObject& hud = UIFactory::Box(hudParent, "GradePackageButton", {0.92f, 0.7f}, {120, 120});
     Engine::Button& button = hud.AddComponent<Engine::Button>();
     button.onClick.AddListener([&popup] { popup.OnClickGradePackageButton(); });
+    popup.gradePackageButtonObj = &hud;
     popup.gradePackageButtonIconImage = &UIFactory::AddImage(hud, "PKG_001");
     popup.gradePackageButtonNotiObj = &KelvaranNotification::Build(hud.transform(), "Notification");
     if (KelvaranNotification* badge = popup.gradePackageButtonNotiObj.Get()) badge->SetNotiType(NotificationType::Normal);
@@ -88,7 +89,8 @@ void PopupPackagePopup::CheckAndShowGradePackageButton() {
     if (GuideTutorialManager::Instance().currentBasicTutorialIdx >= CORE_CONFIG::GRADE_PACKAGE_OPEN_TUTORIAL && grade > 0 &&
         CanBuyGradePackage(grade)) {
         ui.ShowInterface(InterfaceWrapperType::GradePackage, true);
-        if (IconsDrawerManager::HasInstance()) IconsDrawerManager::Instance().InvokeInstantOpenDrawer();
+        if (IconsDrawerManager::HasInstance() && IconsDrawerManager::Instance().isDrawerOpened)
+            IconsDrawerManager::Instance().InvokeInstantOpenDrawer();
         if (Engine::Image* icon = gradePackageButtonIconImage.Get()) icon->spriteName = GradeId(grade);
         if (KelvaranNotification* badge = gradePackageButtonNotiObj.Get()) badge->Show(NotificationType::Normal);
         if (IconsDrawerManager::HasInstance()) IconsDrawerManager::Instance().UpdateNoti();

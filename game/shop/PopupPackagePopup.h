@@ -21,6 +21,8 @@ class PopupPackagePopup : public KelvaranPopup {
 public:
     static constexpr int32_t kGradeCount = 6;
 
+    // The HUD grade-package button, with its icon and badge.
+    Engine::Handle<Engine::GameObject> gradePackageButtonObj;
     Engine::Handle<KelvaranNotification> gradePackageButtonNotiObj;
     Engine::Handle<Engine::Image> gradePackageButtonIconImage;
     Engine::Handle<Engine::Text> titleText;

@@ -67,10 +67,6 @@ PurchaseEventPopup& PurchaseEventPopup::Build(Engine::Transform& parent, Engine:
     popup.purchaseEventButtonObj = &entry.gameObject();
     popup.purchaseEventButtonNotification = &KelvaranNotification::Build(entry.transform(), "Notification");
     if (KelvaranNotification* badge = popup.purchaseEventButtonNotification.Get()) badge->SetNotiType(NotificationType::Normal);
-    // A new purchase day refreshes the entry button at once.
-    PurchaseManager::Instance().refreshPurchaseEventButton = [handle = Engine::Handle<PurchaseEventPopup>(&popup)] {
-        if (PurchaseEventPopup* event = handle.Get()) event->CheckAndSetEventButtonStatus();
-    };
     return popup;
 }
 

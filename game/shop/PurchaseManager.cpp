@@ -16,6 +16,7 @@
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/data/KelvaranLogger.h"
+#include "game/holdings/KelvaranSpecManager.h"
 #include "game/holdings/RewardManager.h"
 #include "game/shop/KelvaranGemManager.h"
 #include "game/holdings/ItemInfoPopup.h"
@@ -58,7 +59,7 @@ void PurchaseManager::SetAdRemovedStatus(int32_t value, bool isTrigger) {
 
 void PurchaseManager::SetBoosterOnStatus(int32_t value, bool isTrigger) {
     isBoosterOn = value;
-    if (setFarmingChestLootMultiplier) setFarmingChestLootMultiplier(value == 1 ? 1.5f : 1.0f);
+    if (services.setFarmingChestLootMultiplier) services.setFarmingChestLootMultiplier(value == 1 ? 1.5f : 1.0f);
     DataEvent::TriggerIf(isTrigger, DataEventType::BoosterOnStatus);
 }
 
@@ -71,7 +72,7 @@ void PurchaseManager::SetPurchasedDays(int32_t days, bool isTrigger) {
     KelvaranTools::Log(fmt::format("SetPurchasedDaysBefore : {}", purchasedDays));
     KelvaranTools::Log(fmt::format("SetPurchasedDaysAfter : {}", days));
     purchasedDays = days;
-    if (refreshPurchaseEventButton) refreshPurchaseEventButton();
+    if (services.refreshPurchaseEventButton) services.refreshPurchaseEventButton();
     DataEvent::TriggerIf(isTrigger, DataEventType::ModifyPurchasedDays);
 }
 
@@ -226,19 +227,34 @@ void PurchaseManager::RemoveAd() {
 
 void PurchaseManager::BoosterOn() {
     SetBoosterOnStatus(1, true);
-    if (onBoosterOn) onBoosterOn();
+    if (KelvaranSpecManager::HasInstance()) {
+        KelvaranSpecManager& stats = KelvaranSpecManager::Instance();
+        const BigDecimal powerBefore = stats.battlePower;
+        const BigDecimal healthBefore = stats.maxHealth();
+        stats.CheckAndStartBuffRoutineAll(links.lastServerTime ? links.lastServerTime() : std::string(KstCalendar::kInvalidTime));
+        if (!(stats.battlePower == powerBefore))
+            UIManager::Instance().ShowGapInfo(powerBefore, stats.battlePower, GapInfoType::BattlePower, 0);
+        if (!(stats.maxHealth() == healthBefore))
+            UIManager::Instance().ShowGapInfo(healthBefore, stats.maxHealth(), GapInfoType::MaxHealth, 0);
+    }
     UpdateBoosterIcon();
     UIManager::Instance().ShowToast(KelvaranTools::GetLocalizedString("General", "BOOSTER_ON_TOAST"), ToastType::INFO);
+    // The daily bonus row shows and three ad rows leave.
+    if (KelvaranPopupManager::HasInstance())
+        if (ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get()) shop->UpdateShopListIndices(ShopCategory::Special);
 }
 
-namespace {
-mpz_class GoldOfMinutes(int32_t minutes) {
-    if (!PurchaseManager::calculateGoldAmount) {
+mpz_class PurchaseManager::GoldOfMinutes(int32_t minutes) {
+    if (!HasInstance() || !Instance().services.calculateGoldAmount) {
         KelvaranTools::LogError("No offline gold formula is set; the pack pays no gold");
         return 0;
     }
-    return PurchaseManager::calculateGoldAmount(minutes);
+    return Instance().services.calculateGoldAmount(minutes);
 }
+
+std::string PurchaseManager::GetProductImage(const std::string&) { return "PRD"; }
+
+namespace {
 
 std::optional<int32_t> ExtraNumber(const Reward& reward) {
     auto number = KelvaranTools::ParseInt(reward.extraInfo);
@@ -421,6 +437,9 @@ void PurchaseManager::PurchaseGeneralProduct(const Product& product, Action succ
         if (successAction) successAction();
         if (ShowsRewardsPopupAfterGeneralPurchase(product.productID) && RewardManager::HasInstance())
             RewardManager::Instance().ShowRewardsPopup(rewards, true);
+        if ((product.productID == "PKG_008" || product.productID == "PKG_009" || product.productID == "PKG_010") &&
+            services.refreshRoutineEventShop)
+            services.refreshRoutineEventShop();
         PlayUi(kPurchaseDoneSound);
     });
 }
@@ -453,6 +472,7 @@ void PurchaseManager::PurchaseIAPProduct(const Product& product, Action successA
         }
         if (isShopListIndex)
             if (ShopPopup* shop = Shop()) shop->UpdateShopListIndices(shop->currentFocusedTabType);
+        if (services.refreshRoutineEventGemText) services.refreshRoutineEventGemText();
         if (RewardManager::HasInstance()) {
             RewardManager::Instance().GetReward(rewards, ChangeSourceType::PurchaseRewardIAP, true);
             RewardManager::Instance().ShowRewardsPopup(rewards, true);
@@ -464,18 +484,12 @@ void PurchaseManager::PurchaseIAPProduct(const Product& product, Action successA
 }
 
 void PurchaseManager::BuyInAppProduct(const Product& product, Action successAction, bool isShopListIndex) {
-    if (!links.purchaseInApp) {
+    if (!links.buyInApp) {
         KelvaranTools::LogError(fmt::format("No in-app store; {} cannot be bought", product.productID));
         ErrorToast("FAILED_TO_PURCHASE");
         return;
     }
-    links.purchaseInApp(product.productID, [this, product, successAction, isShopListIndex](bool paid) {
-        if (!paid) {
-            KelvaranTools::Log(fmt::format("In-app purchase of {} not completed; nothing granted", product.productID));
-            return;
-        }
-        PurchaseIAPProduct(product, successAction, isShopListIndex);
-    });
+    links.buyInApp(product, std::move(successAction), isShopListIndex);
 }
 
 void PurchaseManager::OnClickPurchaseButtonByGem(const Product& product, Action successAction) {

@@ -43,12 +43,30 @@ public:
     Engine::Handle<Engine::GameObject> boosterOnObj;
     Engine::Handle<Engine::GameObject> boosterOffObj;
 
-    // Owners outside the shop: the level manager's farming-chest drop multiplier (1.5 with the
-    // booster, else 1), the purchased-days event button, and the stat hub's buff re-evaluation
-    // (with the battle-power and health gaps) after the booster is switched on.
-    std::function<void(float multiplier)> setFarmingChestLootMultiplier;
-    std::function<void()> refreshPurchaseEventButton;
-    std::function<void()> onBoosterOn;
+    // Owners outside the purchase bookkeeping, set where the scene is built.
+    struct Services {
+        // OfflineRewardPopup.CalculateGoldAmount: the offline gold of a number of minutes, which
+        // gold packs and honour boxes pay.
+        std::function<mpz_class(int32_t minutes)> calculateGoldAmount;
+        // KelvaranLevelManager.SetFarmingChestLootChangeWithMultiplier (1.5 with the booster, else 1).
+        std::function<void(float multiplier)> setFarmingChestLootMultiplier;
+        // PurchaseEventPopup.CheckAndSetEventButtonStatus.
+        std::function<void()> refreshPurchaseEventButton;
+        // The routine event's shop rows, honour-level bonus and gem text after "PKG_008" to
+        // "PKG_010"; its gem text after an in-app grant while it is open.
+        std::function<void()> refreshRoutineEventShop;
+        std::function<void()> refreshRoutineEventGemText;
+
+        template <class F>
+        void VisitLinks(F&& f) const {
+            f("calculateGoldAmount", calculateGoldAmount);
+            f("setFarmingChestLootMultiplier", setFarmingChestLootMultiplier);
+            f("refreshPurchaseEventButton", refreshPurchaseEventButton);
+            f("refreshRoutineEventShop", refreshRoutineEventShop);
+            f("refreshRoutineEventGemText", refreshRoutineEventGemText);
+        }
+    };
+    Services services;
 
     // Server time, the in-app store and the save layer, for the purchase flows below.
     ShopLinks links;
@@ -76,6 +94,8 @@ public:
     void OnClickPurchaseButtonByGem(const Product& product, Action successAction);
     // The store's display price; empty when no price is known.
     std::string GetLocalizedPriceString(const std::string& productId) const;
+    // The icon of a product: "PRD" for every product.
+    static std::string GetProductImage(const std::string& productId);
     // Whether the rewards popup follows a general purchase of that product.
     static bool ShowsRewardsPopupAfterGeneralPurchase(std::string_view productId);
 
@@ -125,9 +145,9 @@ public:
     void SetSpecialAdLastTimes(std::vector<std::string> list, bool isTrigger);
     void SetSpecialAdLastTime(int32_t idx, std::string time, bool isTrigger);
 
-    // The offline gold of a number of minutes (OfflineRewardPopup.CalculateGoldAmount), which gold
-    // packs and honour boxes pay; set by the offline reward's owner. Without it they pay no gold.
-    static inline std::function<mpz_class(int32_t minutes)> calculateGoldAmount;
+    // The gold of that many offline minutes (services.calculateGoldAmount); 0 with a log line
+    // when the scene has no formula.
+    static mpz_class GoldOfMinutes(int32_t minutes);
 
     // A Package reward becomes the package contents of the product its extra text names; any
     // other reward stays one reward. Then the list is unpacked.
@@ -148,7 +168,9 @@ public:
 
     // Toast "AD_WILL_BE_REMOVED_FOREVER", then ads removed with the event.
     void RemoveAd();
-    // Booster on with its event, the buff re-evaluation, the HUD icon and the toast "BOOSTER_ON_TOAST".
+    // Booster on with its event; every timed buff of the stat hub restarts (ad buffs run without
+    // end now), the battle power and health changes are shown, the HUD icon and the toast
+    // "BOOSTER_ON_TOAST".
     void BoosterOn();
     // Shows the on or off icon of the booster.
     void UpdateBoosterIcon();

@@ -121,7 +121,8 @@ bool ShopListIndex::isPurchasable() const {
 }
 
 bool ShopListIndex::CheckIsValidPurchase() const {
-    if (product.maxPurchaseCount <= 0) return true;
+    // A product whose count never starts again is limited by its button alone.
+    if (product.purchasePeriodType == PurchasePeriodType::Normal || product.maxPurchaseCount <= 0) return true;
     if (purchasedCount() < product.maxPurchaseCount) return true;
     if (UIManager::HasInstance())
         UIManager::Instance().ShowToast(KelvaranTools::GetLocalizedString("General", "CANNOT_PURCHASE"), ToastType::ERROR);

@@ -32,13 +32,7 @@ void ShopListIndexIAP::OnClickPurchaseButton() {
 }
 
 void ShopListIndexIAP::OnPaymentSuccess() {
-    PurchaseManager::Instance().BuyInAppProduct(
-        product,
-        [] {
-            KelvaranGemManager& gems = KelvaranGemManager::Instance();
-            if (gems.updateGemTexts) gems.updateGemTexts(gems.gem);
-        },
-        true);
+    PurchaseManager::Instance().BuyInAppProduct(product, [] { KelvaranGemManager::Instance().UpdateEarnGemProducts(); }, true);
 }
 
 }  // namespace Kelvaran::Core

@@ -18,6 +18,7 @@
 #include "game/shop/AdManager.h"
 #include "game/shop/PopupPackagePopup.h"
 #include "game/shop/PurchaseEventPopup.h"
+#include "game/shop/KelvaranGemManager.h"
 #include "game/shop/PurchaseManager.h"
 #include "game/shop/ShopListIndexByGem.h"
 #include "game/shop/ShopListIndexFree.h"
@@ -26,6 +27,11 @@
 #include "game/shop/ShopListIndexMonetary.h"
 #include "game/shop/ShopListIndexPopupPackage.h"
 #include "game/shop/SummonManager.h"
+#include "game/shop/SummonProbPopup.h"
+#include "game/shop/SummonScreens.h"
+#include "game/shop/HeroSummonProbPopup.h"
+#include "game/gear/KelvaranRunePopup.h"
+#include "game/stage/CameraManager.h"
 #include "game/tools/DataEvent.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/KelvaranToolsLog.h"
@@ -128,6 +134,8 @@ ShopPopup& ShopPopup::Build(Engine::Transform& parent) {
     Engine::GameObject& host = UIFactory::Stretched(parent, "ShopPopup");
     ShopPopup& popup = host.AddComponent<ShopPopup>();
     Engine::Transform& panel = popup.BuildFrame({1080, 1700});
+    KelvaranGemManager::Instance().gemAmountTexts.emplace_back(
+        &UIFactory::AddText(UIFactory::Box(panel, "GemAmountText", {0.9f, 0.995f}, {180, 44}), "0", 28));
     popup.mainNotification = &KelvaranNotification::Build(host.transform(), "MainNotification");
 
     Engine::GameObject& effect = UIFactory::Stretched(panel, "BackgroundEffect");
@@ -150,8 +158,9 @@ ShopPopup& ShopPopup::Build(Engine::Transform& parent) {
         contents.push_back(&content.transform());
     }
 
-    // Summon tab: the lock covers of the later summon kinds.
+    // Summon tab: the summon kinds, and the lock covers over the later ones.
     Engine::Transform& summon = *contents[0];
+    SummonScreens::BuildSummonTab(summon, popup, SummonManager::Instance());
     auto cover = [&](const char* name, float y, int32_t stage, auto onClick, Engine::Handle<Engine::GameObject>& obj,
                      Engine::Handle<Engine::Text>& text) {
         Engine::Button& button = UIFactory::MakeButton(summon, name, {0.5f, y}, {1000, 200}, {}, "", onClick);
@@ -300,7 +309,7 @@ void ShopPopup::UpdateProductInfo() {
 }
 
 std::string ShopPopup::LastServerTime() const {
-    if (lastServerTime) return lastServerTime();
+    if (links.lastServerTime) return links.lastServerTime();
     const PurchaseManager& purchases = PurchaseManager::Instance();
     return purchases.links.lastServerTime ? purchases.links.lastServerTime() : std::string(KstCalendar::kInvalidTime);
 }
@@ -308,12 +317,12 @@ std::string ShopPopup::LastServerTime() const {
 // ---- open and close ----
 
 void ShopPopup::OpenPopup(bool noAnim) {
-    if (!_canPopupServerSync || !getServerTimeStrAsync) {
+    if (!links.canPopupServerSync || !links.canPopupServerSync() || !links.getServerTimeStrAsync) {
         OpenAfterSync(noAnim);
         return;
     }
     UIManager::Instance().IsLoading(true, 0.75f);
-    getServerTimeStrAsync([handle = Engine::Handle<ShopPopup>(this), noAnim](bool success, const std::string&) {
+    links.getServerTimeStrAsync([handle = Engine::Handle<ShopPopup>(this), noAnim](bool success, const std::string&) {
         UIManager::Instance().IsLoading(false, 0.75f);
         ShopPopup* shop = handle.Get();
         if (!shop) return;
@@ -322,11 +331,8 @@ void ShopPopup::OpenPopup(bool noAnim) {
                 check->ShowNetworkCheck([] {});
             return;
         }
-        // Opens within the next seconds reuse this time.
-        shop->_canPopupServerSync = false;
-        shop->Invoke("EnablePopupServerSync", kServerSyncPauseSeconds, [handle] {
-            if (ShopPopup* again = handle.Get()) again->_canPopupServerSync = true;
-        });
+        // Popups opened within the next seconds reuse this time.
+        if (shop->links.pausePopupServerSync) shop->links.pausePopupServerSync(kServerSyncPauseSeconds);
         shop->OpenAfterSync(noAnim);
     });
 }
@@ -335,10 +341,14 @@ void ShopPopup::OpenAfterSync(bool noAnim) {
     KelvaranPopup::OpenPopup(true, !noAnim);
     ActivateTab(_isFirstOpen ? ShopCategory::Summon : currentFocusedTabType, 1.0f);
     _isFirstOpen = false;
+    if (CameraManager::HasInstance()) CameraManager::Instance().InvokeDisableMainCamera();
     if (currentFocusedTabType == ShopCategory::Summon) {
         lastScrollPosition = GetSummonTabVerticalNormalizedPosition(_summonTabFocused ? _summonTabFocusingSummonType
                                                                                        : SummonType::Hero);
         _summonTabFocused = false;
+        if (KelvaranPopupManager::HasInstance())
+            if (KelvaranRunePopup* runes = KelvaranPopupManager::Instance().runePopup.Get(); runes && runes->isOpen())
+                runes->ClosePopup(false);
     }
     ChangeToShopSoundMode();
 }
@@ -388,10 +398,14 @@ void ShopPopup::ActivateTab(ShopCategory category, float position) {
     }
     SetShown(backgroundEffectObj, category != ShopCategory::Summon);
     switch (category) {
-        case ShopCategory::Summon:
-            if (refreshSummonButtons) refreshSummonButtons();
+        case ShopCategory::Summon: {
+            SummonManager& summons = SummonManager::Instance();
+            summons.UpdateAllFreeSummonButtonsStatus();
+            summons.UpdateAllSummonButtonStatus();
+            summons.UpdateAllMonetaryAmountTexts();
             UpdateSummonTabUnlockObjects();
             break;
+        }
         case ShopCategory::Special:
             UpdateAdLevel();
             UpdateHonorLevel();
@@ -563,7 +577,14 @@ void ShopPopup::UpdateSummonTabUnlockObjects() {
 
 void ShopPopup::OnClickSummonInfoButton(int32_t summonType) {
     const auto type = static_cast<SummonType>(summonType);
-    if (openSummonProb) openSummonProb(type, SummonManager::Instance().GetSummonLevel(type));
+    const int32_t level = SummonManager::Instance().GetSummonLevel(type);
+    if (!KelvaranPopupManager::HasInstance()) return;
+    KelvaranPopupManager& popups = KelvaranPopupManager::Instance();
+    if (type == SummonType::Hero) {
+        if (HeroSummonProbPopup* odds = popups.heroSummonProbPopup.Get()) odds->OpenPopup(level);
+    } else if (SummonProbPopup* odds = popups.summonProbPopup.Get()) {
+        odds->OpenPopup(type, level);
+    }
 }
 
 // ---- period resets ----

@@ -60,12 +60,25 @@ public:
     ShopCategory currentFocusedTabType = ShopCategory::Summon;
     float lastScrollPosition = 1.0f;
 
-    // Links: the server time fetch of the open (ServerManager.GetServerTimeStrAsync), the last
-    // fetched server time, and the summon tab's owners (summon buttons, lock toast, odds popups).
-    std::function<void(std::function<void(bool, const std::string&)> done)> getServerTimeStrAsync;
-    std::function<std::string()> lastServerTime;
-    std::function<void()> refreshSummonButtons;
-    std::function<void(SummonType type, int32_t summonLevel)> openSummonProb;
+    // The server manager's time fetch, last fetched time and its 10-second pause of the popups'
+    // fetches; set where the scene is built.
+    struct Links {
+        std::function<void(std::function<void(bool, const std::string&)> done)> getServerTimeStrAsync;
+        std::function<std::string()> lastServerTime;
+        // ServerManager.canPopupServerSync, and DisablePopupServerSync with
+        // InvokeEnablePopupServerSync(seconds).
+        std::function<bool()> canPopupServerSync;
+        std::function<void(double seconds)> pausePopupServerSync;
+
+        template <class F>
+        void VisitLinks(F&& f) const {
+            f("getServerTimeStrAsync", getServerTimeStrAsync);
+            f("lastServerTime", lastServerTime);
+            f("canPopupServerSync", canPopupServerSync);
+            f("pausePopupServerSync", pausePopupServerSync);
+        }
+    };
+    Links links;
 
     // The window with one row per product of the shop's sections in the product table.
     static ShopPopup& Build(Engine::Transform& parent);
@@ -126,7 +139,6 @@ private:
     bool _isFirstOpen = false;
     bool _summonTabFocused = false;
     SummonType _summonTabFocusingSummonType = SummonType::Hero;
-    bool _canPopupServerSync = true;
     std::vector<Engine::RoutineId> _specialAdButtonRoutines;
     Engine::RoutineId _remainingTimeRoutine = 0;
     std::vector<Engine::Handle<ShopListIndex>> _rows;

@@ -1,5 +1,7 @@
 #include "game/shop/UnlockPopup.h"
 
+#include <array>
+
 #include <fmt/format.h>
 
 #include "engine/Button.h"
@@ -7,6 +9,7 @@
 #include "game/data/KelvaranAssetManager.h"
 #include "game/gear/KelvaranRuneManager.h"
 #include "game/heroes/HeroManager.h"
+#include "game/holdings/ItemInfoPopup.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/KelvaranSpecManager.h"
 #include "game/shop/PurchaseManager.h"
@@ -15,6 +18,7 @@
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/ui/GapInfoType.h"
 #include "game/ui/KelvaranAudioManager.h"
+#include "game/ui/KelvaranPopupManager.h"
 #include "game/ui/UIManager.h"
 
 namespace Kelvaran::Core {
@@ -45,8 +49,18 @@ UnlockPopup& UnlockPopup::Build(Engine::Transform& parent) {
     popup.unlockTitleText = &UIFactory::AddText(UIFactory::Box(panel, "UnlockTitleText", {0.5f, 0.95f}, {900, 80}), "", 46);
     popup.unlockTitleTagText = &UIFactory::AddText(UIFactory::Box(inner.transform(), "TagText", {0.5f, 0.85f}, {700, 60}), "", 32);
     popup.newHeroNameText = &UIFactory::AddText(UIFactory::Box(inner.transform(), "NameText", {0.5f, 0.25f}, {800, 70}), "", 40);
-    Engine::GameObject& character = UIFactory::Box(inner.transform(), "NewHeroCharacter", {0.5f, 0.55f}, {400, 400});
-    popup.newHeroCharacterObj = &character;
+    popup.effectRotatingLines = &EffectRotatingLines::Build(inner.transform(), "EffectRotatingLines");
+    Engine::Button& character = UIFactory::MakeButton(inner.transform(), "NewHeroCharacter", {0.5f, 0.55f}, {400, 400}, {}, "",
+                                                      [&popup] { popup.OnClickNewHeroCharacter(); });
+    popup.newHeroCharacterObj = &character.gameObject();
+    popup.newHeroCharacter = &UICharacter::Build(character.transform(), "UICharacter");
+    auto attributeIcon = [&inner](const char* name, float x) {
+        Engine::GameObject& icon = UIFactory::Box(inner.transform(), name, {x, 0.15f}, {80, 80});
+        UIFactory::AddImage(icon, "", Engine::Color{1, 1, 1, 1}, false);
+        return &icon.AddComponent<SynergyIcon>();
+    };
+    popup.newHeroElemAttributeIcon = attributeIcon("ElementAttributeIcon", 0.42f);
+    popup.newHeroClassAttributeIcon = attributeIcon("ClassAttributeIcon", 0.58f);
     popup.newPropertyRewardIcon = &RewardIcon::Build(inner.transform(), "NewPropertyRewardIcon", {0.5f, 0.55f}, {240, 240});
     Engine::Button& confirm = UIFactory::MakeButton(panel, "ConfirmButton", {0.5f, 0.05f}, {320, 100}, {}, "",
                                                     [&popup] { popup.OnClickConfirmButton(); });
@@ -61,6 +75,7 @@ UnlockPopup& UnlockPopup::Build(Engine::Transform& parent) {
 
 void UnlockPopup::MakeHeroOwned(int32_t heroIdx) {
     KelvaranPropertyManager::Instance().SetPropertyLevel(PropertyType::Hero, heroIdx, 1, true, true);
+    KelvaranPropertyManager::Instance().SetHaveAllHeroesBySummon();
     HeroManager& heroes = HeroManager::Instance();
     heroes.RecalculateTotalLevelsPerAttribute();
     heroes.RecalculateCountsPerAttribute();
@@ -98,17 +113,24 @@ void UnlockPopup::ShowCollectible(const UnlockInfo& info) {
     Shown(confirmButtonObj, false);
     RewardType kind = RewardType::Etc;
     int32_t tier = 0;
-    std::string name;
+    std::string name = KelvaranTools::GetLocalizedString("PropertyName", info.extraInfo);
+    std::vector<SynergyAttribute> attributes;
     if (info.unlockType == UnlockType::Rune) {
         kind = RewardType::Rune;
         tier = KelvaranRuneManager::GetRuneTier(info.extraInfo).value_or(0);
-        name = KelvaranTools::GetLocalizedString("PropertyName", info.extraInfo);
     } else {
         const auto [type, idx] = KelvaranPropertyManager::GetPropertyTypeAndIdx(info.extraInfo);
         kind = KelvaranPropertyManager::GetRewardType(type);
         tier = KelvaranPropertyManager::GetPropertyTier(type, idx, 0);
-        name = KelvaranTools::GetLocalizedString("PropertyName", info.extraInfo);
+        // A skill is named by the skill it fires and shows its two attributes.
+        if (type == PropertyType::BasicSkill || type == PropertyType::ActiveSkill) {
+            const KelvaranIdleSkill skill = KelvaranAssetManager::Instance().GetIdleSkillInfo(
+                type == PropertyType::BasicSkill ? SkillType::BasicSkill : SkillType::ActiveSkill, idx);
+            name = KelvaranTools::GetLocalizedString("SelectionTitle", fmt::format("SKILL_NAME_{:03}", skill.mappedSkillIndex));
+            attributes = skill.attributes;
+        }
     }
+    ShowAttributes(attributes);
     if (RewardIcon* icon = newPropertyRewardIcon.Get()) {
         icon->gameObject().SetActive(true);
         icon->SetRewardIcon(Reward(kind, 0, info.extraInfo));
@@ -122,6 +144,22 @@ void UnlockPopup::ShowCollectible(const UnlockInfo& info) {
     }
     if (Engine::Text* text = newHeroNameText.Get()) text->text = name;
     PlayUi(UNLOCK_ITEM_SOUND);
+    if (EffectRotatingLines* lines = effectRotatingLines.Get()) lines->ShowEffect(TierColor(COLOR_PRESET::KELVARAN_COLOR_TIER, tier));
+}
+
+void UnlockPopup::ShowAttributes(const std::vector<SynergyAttribute>& attributes) {
+    const std::array<Engine::Handle<SynergyIcon>*, 2> icons = {&newHeroElemAttributeIcon, &newHeroClassAttributeIcon};
+    for (size_t i = 0; i < icons.size(); ++i)
+        if (SynergyIcon* icon = icons[i]->Get()) {
+            icon->gameObject().SetActive(i < attributes.size());
+            if (i < attributes.size()) icon->SetSynergyIcon(attributes[i]);
+        }
+}
+
+void UnlockPopup::OnClickNewHeroCharacter() {
+    if (currentUnlockType != UnlockType::Hero || !KelvaranPopupManager::HasInstance()) return;
+    if (ItemInfoPopup* info = KelvaranPopupManager::Instance().itemInfoPopup.Get())
+        info->OpenPopup(RewardType::Hero, fmt::format("HR_{:03}", currentUnlockIdx));
 }
 
 Engine::Routine UnlockPopup::Present(std::vector<UnlockInfo> unlockInfos) {
@@ -163,9 +201,17 @@ Engine::Routine UnlockPopup::Present(std::vector<UnlockInfo> unlockInfos) {
                 title->gameObject().SetActive(true);
             }
             PlayUi(UNLOCK_ITEM_SOUND);
+            if (EffectRotatingLines* lines = effectRotatingLines.Get())
+                lines->ShowEffect(pool > 0 ? TierColor(COLOR_PRESET::KELVARAN_COLOR_TIER, pool) : COLOR_PRESET::HERO_EFFECT_ROTATING_COLOR);
             Shown(newHeroCharacterObj, true);
+            if (UICharacter* figure = newHeroCharacter.Get()) {
+                figure->SetCharacter(hero);
+                figure->SetWing(0, false);
+                figure->SetRunState(true);
+            }
             if (Engine::Text* name = newHeroNameText.Get())
                 name->text = KelvaranTools::GetLocalizedString("CharacterName", fmt::format("HR_{:03}", hero));
+            ShowAttributes(KelvaranAssetManager::Instance().GetChampBasicStat(hero).attributes);
             const BigDecimal powerAfter = KelvaranSpecManager::Instance().battlePower;
             if (powerAfter != powerBefore && UIManager::HasInstance())
                 UIManager::Instance().ShowGapInfo(powerBefore, powerAfter, GapInfoType::BattlePower, 0);

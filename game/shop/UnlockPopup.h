@@ -8,7 +8,10 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "game/data/UnlockInfo.h"
+#include "game/heroes/SynergyIcon.h"
 #include "game/holdings/RewardIcon.h"
+#include "game/ui/EffectRotatingLines.h"
+#include "game/ui/UICharacter.h"
 #include "game/ui/KelvaranPopup.h"
 
 namespace Kelvaran::Core {
@@ -32,8 +35,11 @@ public:
     Engine::Handle<Engine::GameObject> newHeroTeaserObj;
     Engine::Handle<Engine::GameObject> newHeroPoolTeaserObj;
     Engine::Handle<Engine::GameObject> newHeroCharacterObj;
+    Engine::Handle<UICharacter> newHeroCharacter;
     Engine::Handle<Engine::Text> newHeroNameText;
+    Engine::Handle<SynergyIcon> newHeroElemAttributeIcon, newHeroClassAttributeIcon;
     Engine::Handle<RewardIcon> newPropertyRewardIcon;
+    Engine::Handle<EffectRotatingLines> effectRotatingLines;
 
     bool unlockDone = true;
     bool isConfirmClicked = false;
@@ -49,15 +55,20 @@ public:
     void OpenUnlockPopup(const UnlockInfo& unlockInfo, bool isAutoClose);
     void SetUnlockDone(bool value) { unlockDone = value; }
     void OnClickConfirmButton() { isConfirmClicked = true; }
+    // A tap on the hero figure: the hero's information.
+    void OnClickNewHeroCharacter();
     // The back key does nothing while the presentation runs.
     void OnPopUIStack() override {}
 
-    // Hero h owned at level 1 with its stats, the hero totals recomputed, saved and uploaded.
+    // Hero h owned at level 1 with its stats, the heroes' summon flags and totals recomputed,
+    // saved and uploaded.
     static void MakeHeroOwned(int32_t heroIdx);
 
 private:
     Engine::Routine Present(std::vector<UnlockInfo> unlockInfos);
     void ShowCollectible(const UnlockInfo& info);
+    // The element and class icons (hidden when the item has none).
+    void ShowAttributes(const std::vector<SynergyAttribute>& attributes);
 
     Engine::RoutineId _presentation = 0;
     std::vector<UnlockInfo> _queue;

@@ -224,11 +224,11 @@ void DungeonManager::SendKeyChange(DungeonType dungeonType, ChangeSourceType sou
 
 bool DungeonManager::ShowConditionalProduct(DungeonType dungeonType, int32_t difficulty) {
     if (difficulty < kOfferFromDifficulty) return false;
+    // Without the offers' enrolment nothing is offered, and the answer says so.
+    if (!services_.enrollConditionalProduct) return false;
     const int32_t kind = Wrenfold::Tools::ToInt(dungeonType);
     const int32_t source = dungeonType == DungeonType::Sanctuary ? 0 : kind + kBattleTypeOffset;
-    if (services_.enrollConditionalProduct) {
-        services_.enrollConditionalProduct(source, difficulty / CORE_CONFIG::DUNGEON_DIFFICULTY_STAGE_TERM);
-    }
+    services_.enrollConditionalProduct(source, difficulty / CORE_CONFIG::DUNGEON_DIFFICULTY_STAGE_TERM);
     return true;
 }
 

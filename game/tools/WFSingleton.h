@@ -14,7 +14,9 @@ public:
     static T& Instance() {
         if (T* cached = instance_.Get(); cached && !cached->IsBeingDestroyed()) return *cached;
         Engine::Runtime& runtime = Engine::Runtime::Current();
-        if (T* found = runtime.FindObjectOfType<T>()) {
+        // Inactive ones count: while a scene is built switched off, its managers are already there,
+        // and a second one made now would lose what the builder gives it.
+        if (T* found = runtime.FindObjectOfType<T>(true)) {
             instance_ = found;
             return *found;
         }

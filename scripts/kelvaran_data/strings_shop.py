@@ -33,6 +33,23 @@ NAMED_PRODUCTS = {
     "ITEM_NAME_GuidePass": ("Guide pass", "가이드 패스", "ガイドパス", "指南通行证", "指南通行證", "Passe guide", "Führer-Pass", "พาสคู่มือ"),
 }
 
+# Texts of the summon screens and the in-app purchases.
+TEXTS = {
+    "SUMMON_X11": ("Summon ×11", "11회 소환", "11回召喚", "召唤×11", "召喚×11", "Invoquer ×11", "×11 beschwören", "อัญเชิญ ×11"),
+    "SUMMON_X35": ("Summon ×35", "35회 소환", "35回召喚", "召唤×35", "召喚×35", "Invoquer ×35", "×35 beschwören", "อัญเชิญ ×35"),
+    "SUMMON_X105": ("Summon ×105", "105회 소환", "105回召喚", "召唤×105", "召喚×105", "Invoquer ×105", "×105 beschwören", "อัญเชิญ ×105"),
+    "FREE_SUMMON": ("Free", "무료", "無料", "免费", "免費", "Gratuit", "Gratis", "ฟรี"),
+    "REPEAT_SUMMON": ("Auto repeat", "자동 반복", "自動リピート", "自动重复", "自動重複", "Répétition auto", "Automatisch wiederholen", "ทำซ้ำอัตโนมัติ"),
+    "PURCHASE_PENDING": ("Your payment is pending. The item arrives once the store approves it.",
+                         "결제가 대기 중입니다. 스토어 승인 후 상품이 지급됩니다.",
+                         "お支払いは保留中です。ストアの承認後にアイテムが届きます。",
+                         "付款待处理，商店批准后即会发放物品。",
+                         "付款待處理，商店核准後即會發放物品。",
+                         "Votre paiement est en attente. L'objet arrivera une fois approuvé par la boutique.",
+                         "Deine Zahlung ist ausstehend. Der Artikel kommt, sobald der Store sie bestätigt.",
+                         "การชำระเงินรอดำเนินการ จะได้รับไอเทมเมื่อร้านค้าอนุมัติ"),
+}
+
 # Patterns of generated product names; {n} is a number.
 PATTERNS = {
     "gems": ("{n} gems", "젬 {n}개", "ジェム{n}個", "{n}颗宝石", "{n}顆寶石", "{n} gemmes", "{n} Juwelen", "เจม {n}"),

@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "app/AdminCommand.h"
+#include "platform/LocalAdConfig.h"
+#include "platform/LocalStoreConfig.h"
 #include "platform/backend/BackendAdmin.h"
 #include "platform/backend/BackendService.h"
 
@@ -51,6 +53,47 @@ TEST(AdminCommand, ChangesReachTheBackendFile) {
     auto folder = TestFolder();
     ASSERT_EQ(RunAdminCommand({"--data", folder.string(), "coupon", "SPRING", "Diamond=10"}), 0);
     ASSERT_EQ(RunAdminCommand({"--data", folder.string(), "coupon", "SPRING", "Diamond=10"}), 1);  // taken
+}
+
+TEST(AdminCommand, StoreAndAdsActionsSetTheFoldersStandIns) {
+    const std::filesystem::path folder = TestFolder();
+    const std::string data = folder.string();
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+    };
+    const std::vector<Case> cases = {
+        {{"--data", data, "store", "pending", "0.25"}, 0},
+        {{"--data", data, "store", "pending-settles", "refuse", "30"}, 0},
+        {{"--data", data, "store", "refund"}, 2},
+        {{"--data", data, "store", "approve", "-1"}, 2},
+        {{"--data", data, "store", "status"}, 0},
+        {{"--data", data, "ads", "no-fill", "primary"}, 0},
+        {{"--data", data, "ads", "close-early", "mediation"}, 0},
+        {{"--data", data, "ads", "watch-seconds", "2.5", "all"}, 0},
+        {{"--data", data, "ads", "fill", "somewhere"}, 2},
+        {{"--data", data, "ads", "load-delay"}, 2},
+        {{"--data", data, "ads", "status"}, 0},
+    };
+    for (const auto& c : cases) {
+        std::string line;
+        for (const auto& a : c.args) line += a + " ";
+        EXPECT_EQ(RunAdminCommand(c.args), c.exitCode) << line;
+    }
+    std::string error;
+    const Platform::LocalStoreConfig store = Platform::LocalStoreConfig::Load(folder, error);
+    EXPECT_TRUE(error.empty()) << error;
+    EXPECT_EQ(store.outcome, Platform::StoreOutcome::Pending);
+    EXPECT_DOUBLE_EQ(store.answerDelaySeconds, 0.25);
+    EXPECT_FALSE(store.pendingApproves);
+    EXPECT_DOUBLE_EQ(store.pendingSeconds, 30.0);
+    const Platform::LocalAdConfig ads = Platform::LocalAdConfig::Load(folder, error);
+    EXPECT_FALSE(ads.primary.fills);
+    EXPECT_TRUE(ads.mediation.fills);
+    EXPECT_EQ(ads.primary.show, Platform::AdShowOutcome::Watch);
+    EXPECT_EQ(ads.mediation.show, Platform::AdShowOutcome::CloseEarly);
+    EXPECT_DOUBLE_EQ(ads.primary.watchSeconds, 2.5);
+    EXPECT_DOUBLE_EQ(ads.mediation.watchSeconds, 2.5);
 }
 
 }  // namespace

@@ -49,16 +49,17 @@ TEST_F(FlowScene, ANewDayResetsFreeSummonsButRefreshesTheShopsButtonsOnlyWhileIt
     SummonManager& summons = SummonManager::Instance();
     summons.SetFreeSummonRemainedList(std::vector<int32_t>(7, 0), false);
     summons.UpdateAllFreeSummonButtonsStatus();
-    ASSERT_EQ(summons.freeSummonButtons[0].text, "(0/3)");
+    auto freeText = [&summons] { return summons.freeEquipTexts[0].Get()->text; };
+    ASSERT_EQ(freeText(), "(0/3)");
     Wrenfold::Tools::WFEventManager::TriggerEvent(GeneralEvent(GeneralEventType::DailyInit, ""));
     EXPECT_EQ(summons.freeSummonRemainedList, std::vector<int32_t>(7, 3));
-    EXPECT_EQ(summons.freeSummonButtons[0].text, "(0/3)");
+    EXPECT_EQ(freeText(), "(0/3)");
 
     summons.SetFreeSummonRemainedList(std::vector<int32_t>(7, 0), false);
     KelvaranPopupManager::Instance().shopPopup->popupObj->SetActive(true);
     Wrenfold::Tools::WFEventManager::TriggerEvent(GeneralEvent(GeneralEventType::DailyInit, ""));
-    EXPECT_EQ(summons.freeSummonButtons[0].text, "(3/3)");
-    EXPECT_TRUE(summons.freeSummonButtons[0].usable);
+    EXPECT_EQ(freeText(), "(3/3)");
+    EXPECT_TRUE(summons.freeEquipButtons[0].Get()->interactable);
 }
 
 TEST_F(FlowScene, TheStageGuideIsRecomputedAtEveryFifthBestStage) {

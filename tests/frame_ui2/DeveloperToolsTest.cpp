@@ -76,7 +76,10 @@ TEST_F(DeveloperToolsTest, BulletCounterShowsTheLiveBullets) {
 TEST_F(DeveloperToolsTest, ScenarioHarnessStartsAndEndsItsScenario) {
     ConditionalProductManager& offers = ConditionalProductManager::Instance();
     std::vector<int32_t> started;
-    offers.onScenarioStarted = [&started](int32_t scenario) { started.push_back(scenario); };
+    offers.services.startScenario = [&started](int32_t scenario) {
+        started.push_back(scenario);
+        return true;
+    };
     Engine::GameObject& object = runtime.activeScene().CreateGameObject("TestScenario");
     TestScenario& harness = object.AddComponent<TestScenario>();
     harness.OnClickStart();  // no offer manager connected: nothing

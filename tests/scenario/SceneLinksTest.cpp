@@ -21,9 +21,6 @@ const std::map<std::string, std::string>& AllowedAbsences() {
 const std::set<std::string>& StillToBuild() {
     static const std::set<std::string> pending = {
         "UIManager.services.displayGuideQuest",  // the guide-quest banner
-        "MonthlyPassManager.doChestSummon",      // the farming-chest summon (the shop's summons)
-        "RoutineEventPopup.payForSummon",        // the dark-cube summon's payment (the shop's summons)
-        "RoutineEventPopup.drawDarkCubeReward",  // the dark-cube summon's draw (the shop's summons)
         // Field pick-ups and the flying reward icons (the battlefield issue, 17).
         "KelvaranLevelManager.links.createBuffItem",
         "CombatLinks.flyKillRewardIcon",
@@ -31,6 +28,10 @@ const std::set<std::string>& StillToBuild() {
         // skills issue, 16).
         "SkillLinks.showActiveSetFocus",
         "SkillLinks.updateMaxElemCooldownDimming",
+        // The offer scenarios' timeline controller (issue 17); until it lands an offer goes
+        // straight to its selection and ends once a choice is bought.
+        "ConditionalProductManager.services.startScenario",
+        "ConditionalProductManager.services.chooseEnding",
     };
     return pending;
 }

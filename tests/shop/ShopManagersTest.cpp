@@ -6,7 +6,9 @@
 #include "support/DataEventJournal.h"
 #include "engine/Runtime.h"
 #include "game/frame/CORE_CONFIG.h"
+#include "engine/Canvas.h"
 #include "game/shop/AdManager.h"
+#include "game/shop/CPSelectionPopup.h"
 #include "game/shop/ConditionalProductManager.h"
 #include "game/shop/KelvaranGemManager.h"
 #include "game/shop/Product.h"
@@ -83,7 +85,7 @@ TEST_F(ShopTest, PeriodResetsFollowTheProductTable) {
 }
 
 TEST_F(ShopTest, PackRewardsAreUnpackedBeforeGranting) {
-    PurchaseManager::calculateGoldAmount = [](int32_t minutes) -> mpz_class { return mpz_class(minutes) * 10; };
+    PurchaseManager::Instance().services.calculateGoldAmount = [](int32_t minutes) -> mpz_class { return mpz_class(minutes) * 10; };
     const std::vector<Reward> packs{Reward(RewardType::GoldPack, 2, "3"), Reward(RewardType::HonorBox, 2, "1"),
                                     Reward(RewardType::Routine, 1, "7"), Reward(RewardType::Diamond, 5),
                                     Reward(RewardType::HonorBox, 1, "9")};
@@ -98,7 +100,7 @@ TEST_F(ShopTest, PackRewardsAreUnpackedBeforeGranting) {
     EXPECT_EQ(PurchaseManager::GetHonorBoxRewards(3).back(), Reward(RewardType::MemoryOfHero, 1));
     // A broken extra text pays nothing rather than guessing.
     EXPECT_TRUE(PurchaseManager::ConvertRewardsToUnpackedRewards({Reward(RewardType::HonorBox, 1, "x")}).empty());
-    PurchaseManager::calculateGoldAmount = {};
+    PurchaseManager::Instance().services.calculateGoldAmount = {};
 
     EXPECT_EQ(PurchaseManager::GetPurchaseParameterBracket(0), 0);
     EXPECT_EQ(PurchaseManager::GetPurchaseParameterBracket(1000), 1);
@@ -117,7 +119,7 @@ TEST_F(ShopTest, PackRewardsAreUnpackedBeforeGranting) {
 TEST_F(ShopTest, PurchaseFlagsAndTheirEvents) {
     PurchaseManager& purchases = PurchaseManager::Instance();
     float multiplier = 0;
-    purchases.setFarmingChestLootMultiplier = [&](float m) { multiplier = m; };
+    purchases.services.setFarmingChestLootMultiplier = [&](float m) { multiplier = m; };
 
     purchases.SetBoosterOnStatus(0, false);
     EXPECT_EQ(multiplier, 1.0f);
@@ -190,9 +192,16 @@ TEST_F(ShopTest, GemBooksBalance) {
     EXPECT_EQ(gems.gemAbusingScore, 0);
     EXPECT_EQ(changes, (std::vector<int64_t>{100, -30}));
     EXPECT_EQ(events.count, 2);
+    // At the cap only what was added is earned, so the books still balance.
+    gems.SetGem(0, false);
+    gems.usedGem = 0;
+    gems.totalEarnedGem = 2'147'483'000;
     gems.SetGem(2'147'483'000, false);
     gems.EarnGem(1000, "Test");  // would pass the 32-bit range
     EXPECT_EQ(gems.gem, 2'147'483'647);
+    EXPECT_EQ(gems.totalEarnedGem, 2'147'483'647);
+    gems.ReCalculateGemAbusingScore();
+    EXPECT_EQ(gems.gemAbusingScore, 0);
 }
 
 TEST_F(ShopTest, AdLevelFollowsTheWatchedCount) {
@@ -203,12 +212,18 @@ TEST_F(ShopTest, AdLevelFollowsTheWatchedCount) {
     for (const Case& c : {Case{0, 1}, Case{4, 1}, Case{5, 2}, Case{4999, 30}, Case{5000, 31}, Case{90000, 31}}) {
         EXPECT_EQ(AdManager::GetAdLevel(c.watched), c.level) << c.watched;
     }
-    std::vector<int32_t> raised;
-    ads.onAdLevelRaised = [&](int32_t level) { raised.push_back(level); };
+    // Only the rise of the level asks for the server time (to restart the ad buffs).
+    int fetches = 0;
+    ads.services.getServerTimeStrAsync = [&](std::function<void(bool, const std::string&)> done) {
+        ++fetches;
+        done(false, "InvalidTime");
+    };
     ads.SetAdWatched(3, false);
     ads.IncreaseAdWatched(1);
+    EXPECT_EQ(fetches, 0);
     ads.IncreaseAdWatched(1);
-    EXPECT_EQ(raised, std::vector<int32_t>{2});
+    EXPECT_EQ(fetches, 1);
+    EXPECT_EQ(ads.GetCurrentAdLevel(), 2);
     EXPECT_EQ(journal.Count(DataEventType::ModifyAdWatched), 2u);
 }
 
@@ -219,10 +234,10 @@ TEST_F(ShopTest, SummonCountsFreeSummonsAndKinds) {
     EXPECT_EQ(summons.summonCountList, (std::vector<int32_t>{5, 6, 0, 0, 0, 0, 0}));
     summons.SetFreeSummonRemainedList({0, 1}, false);
     EXPECT_EQ(summons.freeSummonRemainedList, (std::vector<int32_t>{0, 1, 3, 3, 3, 3, 3}));
-    EXPECT_FALSE(summons.UseFreeSummon(SummonType::Skill));
-    EXPECT_TRUE(summons.UseFreeSummon(SummonType::Equipment));
-    EXPECT_FALSE(summons.UseFreeSummon(SummonType::Chest));
-    summons.ResetFreeSummonRemainedList();
+    EXPECT_FALSE(summons.UseFreeSummonRemained(SummonType::Skill));
+    EXPECT_TRUE(summons.UseFreeSummonRemained(SummonType::Equipment));
+    EXPECT_FALSE(summons.UseFreeSummonRemained(SummonType::Chest));
+    summons.SetFreeSummonRemainedList(SummonManager::GetNewFreeSummonRemainedList(), true);
     EXPECT_EQ(summons.freeSummonRemainedList, std::vector<int32_t>(7, 3));
     EXPECT_EQ(journal.Count(DataEventType::ModifySummonCount), 1u);
     EXPECT_EQ(journal.Count(DataEventType::ModifyFreeSummonRemainedList), 2u);
@@ -244,8 +259,8 @@ TEST_F(ShopTest, SummonCountsFreeSummonsAndKinds) {
 TEST_F(ShopTest, ConditionalOffersRotateAndKeepTheirTextForm) {
     ConditionalProductManager& offers = ConditionalProductManager::Instance();
     offers.scenarioCount = 3;
-    std::vector<std::string> enrolled;
-    offers.afterEnrolment = [&](const std::string& time) { enrolled.push_back(time); };
+    int saved = 0;
+    offers.services.syncAndUpload = [&] { ++saved; };
     offers.SetRotationalScenarioIndex(3, false);
     offers.SetConditionalProductParameter(2, false);
     offers.EnrollOneConditionalProduct(1, 25, "2024-05-01T00:00:00.000Z");
@@ -253,7 +268,7 @@ TEST_F(ShopTest, ConditionalOffersRotateAndKeepTheirTextForm) {
     EXPECT_EQ(offers.conditionalProductInfoList[0].sceneNumber, 3);
     EXPECT_EQ(offers.conditionalProductInfoList[1].sceneNumber, 1);
     EXPECT_EQ(offers.rotationalScenarioIndex, 2);
-    EXPECT_EQ(enrolled.size(), 2u);
+    EXPECT_EQ(saved, 2);
     EXPECT_EQ(journal.Count(DataEventType::ModifyConditionalProductInfoList), 2u);
 
     const std::string text = offers.GetAllConditionalProductStatusFlattenedString();
@@ -261,9 +276,9 @@ TEST_F(ShopTest, ConditionalOffersRotateAndKeepTheirTextForm) {
     const auto list = offers.conditionalProductInfoList;
     EXPECT_TRUE(offers.SetConditionalProductInfoListByFlattenedString(text));
     EXPECT_EQ(offers.conditionalProductInfoList, list);
-    // A broken offer is dropped; the others stay.
+    // A broken offer, or one of a scenario the scene lacks, is dropped; the others stay.
     EXPECT_FALSE(offers.SetConditionalProductInfoListByFlattenedString(
-        "t/-1/1/25/3/2|t/9/1/1/1/0|t/0/1/1/0/0|t/0/11/1/1/0|t/x/1/1/1/0|t/1/2/3/4/5"));
+        "t/-1/1/25/3/2|t/9/1/1/1/0|t/0/1/1/0/0|t/0/11/1/1/0|t/x/1/1/1/0|t/1/2/3/4/5|t/1/2/3/3/5"));
     ASSERT_EQ(offers.conditionalProductInfoList.size(), 2u);
     EXPECT_EQ(offers.conditionalProductInfoList[1].status, 1);
     EXPECT_TRUE(offers.SetConditionalProductInfoListByFlattenedString(""));
@@ -274,9 +289,11 @@ TEST_F(ShopTest, ADealtWithOfferDoesNotPlayItsScenarioAgain) {
     ConditionalProductManager& offers = ConditionalProductManager::Instance();
     offers.scenarioCount = 2;
     offers.SetConditionalProductInfoList({{"t", 2, 1, 1, 1, 0}, {"t", 0, 1, 1, 2, 0}}, false);
-    int started = 0, quit = 0;
-    offers.onScenarioStarted = [&](int32_t) { ++started; };
-    offers.onScenarioQuit = [&] { ++quit; };
+    int started = 0;
+    offers.services.startScenario = [&](int32_t) {
+        ++started;
+        return true;
+    };
     offers.currentIndexPosition = 0;
     EXPECT_FALSE(offers.StartConditionProductScenario(1));
     offers.currentIndexPosition = 1;
@@ -284,12 +301,49 @@ TEST_F(ShopTest, ADealtWithOfferDoesNotPlayItsScenarioAgain) {
     EXPECT_TRUE(offers.isScenarioPlaying);
     offers.QuitConditionProductScenario();
     offers.QuitConditionProductScenario();
+    EXPECT_FALSE(offers.isScenarioPlaying);
     EXPECT_EQ(started, 1);
-    EXPECT_EQ(quit, 1);
+    offers.services.startScenario = {};
     offers.IncreaseConditionalProductParameter(9);
     EXPECT_EQ(offers.conditionalProductParameter, 5);
+    // Lowering stops at 1; a parameter of 0 stays 0.
     offers.DecreaseConditionalProductParameter(9);
+    EXPECT_EQ(offers.conditionalProductParameter, 1);
+    offers.SetConditionalProductParameter(0, false);
+    offers.DecreaseConditionalProductParameter(1);
     EXPECT_EQ(offers.conditionalProductParameter, 0);
+}
+
+TEST_F(ShopTest, TheChoicesOfAnOfferFollowThePurchaseParameterAndMoveItOneStep) {
+    EXPECT_EQ(ConditionalProductManager::GetProductList(0), (std::vector<int32_t>{-1, 0, 1}));
+    EXPECT_EQ(ConditionalProductManager::GetProductList(5), (std::vector<int32_t>{0, 5, 6}));
+    EXPECT_EQ(ConditionalProductManager::GetConditionalProductID(3, 2), "CP_003_02");
+
+    Engine::GameObject& canvas = Engine::Canvas::CreateScreenCanvas(runtime.activeScene(), "Canvas", {1080, 1920}, 50);
+    ConditionalProductManager& offers = ConditionalProductManager::Instance();
+    CPSelectionPopup& selection = CPSelectionPopup::Build(canvas.transform());
+    offers.conditionalPopup = &selection;
+    int ended = 0;
+    offers.services.chooseEnding = [&](int32_t) { ++ended; };
+    struct Case {
+        int32_t parameter, choice, after;
+    };
+    // The ladder: a cheaper choice lowers the parameter (never below 1), a dearer one raises it
+    // (at most 5); at 0 only a gem product lifts it, to 1.
+    const Case cases[] = {{0, -1, 0}, {0, 0, 0}, {0, 1, 1}, {1, 0, 1}, {3, 0, 2}, {3, 3, 3}, {2, 3, 3}, {5, 6, 5}};
+    for (const Case& c : cases) {
+        offers.SetConditionalProductInfoList({{"t", 0, 1, 1, 1, 0}}, false);
+        offers.currentIndexPosition = 0;
+        offers.SetConditionalProductParameter(c.parameter, false);
+        selection.SetProductList({c.choice});
+        selection.InitializeUI(1);
+        selection.HandleSelectionButtonClick(0);
+        ASSERT_EQ(selection.CurrentProduct(), c.choice);
+        offers.OnClickPurchaseByFreeButton();
+        EXPECT_EQ(offers.conditionalProductParameter, c.after) << c.parameter << " buying " << c.choice;
+        EXPECT_EQ(offers.GetConditionalProductStatus(0), 1);
+    }
+    EXPECT_EQ(ended, 8);
 }
 
 }  // namespace

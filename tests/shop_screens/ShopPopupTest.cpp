@@ -19,7 +19,8 @@ TEST_F(Shop, AWatchedAdCountsDownItsTermInRealSecondsAndFollowsNewServerTimes) {
     EXPECT_EQ(ScreensFixture::TextOf(row.purchaseButtonText), General("GET"));
 
     Tap(row.purchaseButton.Get()->gameObject());
-    EXPECT_EQ(adsShown, 1);
+    RunSeconds(0.5);  // the ad loads, plays and pays
+    EXPECT_EQ(AdsShown(), 1);
     EXPECT_EQ(AdManager::Instance().adWatched, 1);
     EXPECT_EQ(Count(PurchaseSectionType::SpecialAd, 0), 1);
     EXPECT_EQ(PurchaseManager::Instance().specialAdLastTimes[0], serverTime);
@@ -50,9 +51,11 @@ TEST_F(Shop, AnAdWithoutRewardRecordsNothing) {
     shop->OnClickTabButton(ShopCategory::Special);
     serverTimeFetches = 0;
     shop->StartAllSpecialAdButtonRoutines();
-    adRewards = false;
+    SetAdsEnd(Platform::AdShowOutcome::CloseEarly);
     Tap(row.purchaseButton.Get()->gameObject());
-    EXPECT_EQ(adsShown, 1);
+    RunSeconds(0.5);
+    EXPECT_EQ(AdsShown(), 1);
+    EXPECT_FALSE(AdManager::Instance().isAdInFlight());
     EXPECT_EQ(Count(PurchaseSectionType::SpecialAd, 3), 0);
     EXPECT_EQ(PurchaseManager::Instance().specialAdLastTimes[3], "InvalidTime");
     EXPECT_EQ(serverTimeFetches, 0);

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "holdings_screens/ScreensFixture.h"
 #include "game/shop/AdManager.h"
@@ -19,6 +22,8 @@
 #include "game/ui/KelvaranAudioManager.h"
 #include "game/ui/KelvaranPopupManager.h"
 #include "game/ui/NetworkCheckPopup.h"
+#include "platform/LocalAdMediationSdk.h"
+#include "platform/LocalRewardedAdSdk.h"
 #include "support/DataEventJournal.h"
 
 namespace ShopScreensTest {
@@ -26,7 +31,8 @@ namespace ShopScreensTest {
 using namespace Kelvaran::Core;
 
 // The holdings scene plus the shop's managers and windows under the popup registry. Server time,
-// the in-app store and the ad player are scripted: each answers at once with what the test set.
+// the in-app store is scripted: it answers at once with what the test set. The ads come from the
+// local ad SDKs, set to fill at once and to end as the test says.
 struct ShopScreensFixture : ScreensTest::ScreensFixture {
     KelvaranPopupManager* registry = nullptr;
     NetworkCheckPopup* network = nullptr;
@@ -39,10 +45,14 @@ struct ShopScreensFixture : ScreensTest::ScreensFixture {
     std::string serverTime = "2024-03-04T01:00:00.0000000Z";  // 10:00 KST
     bool serverTimeOk = true;
     int serverTimeFetches = 0;
+    bool popupServerSync = true;
     bool storePays = true;
     std::vector<std::string> storeRequests;
-    bool adRewards = true;
-    int adsShown = 0;
+    std::filesystem::path adsFolder = std::filesystem::temp_directory_path() /
+                                      ("shop-screens-ads-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    Platform::LocalRewardedAdSdk rewardedAds{adsFolder};
+    Platform::LocalAdMediationSdk adMediation{adsFolder};
 
     ShopScreensFixture() {
         Engine::Scene& scene = runtime.activeScene();
@@ -60,19 +70,23 @@ struct ShopScreensFixture : ScreensTest::ScreensFixture {
             done(serverTimeOk, serverTimeOk ? serverTime : std::string("InvalidTime"));
         };
         purchases.links.lastServerTime = [this] { return serverTime; };
-        purchases.links.purchaseInApp = [this](const std::string& id, std::function<void(bool)> done) {
-            storeRequests.push_back(id);
-            done(storePays);
+        purchases.links.buyInApp = [this](const Product& product, std::function<void()> success, bool isShopListIndex) {
+            storeRequests.push_back(product.productID);
+            if (storePays) PurchaseManager::Instance().PurchaseIAPProduct(product, std::move(success), isShopListIndex);
         };
         purchases.links.localizedPrice = [](const std::string& id) { return "$" + id; };
-        AdManager::Instance().rewardedAdPlayer = [this](std::function<void(bool)> done) {
-            ++adsShown;
-            done(adRewards);
-        };
+        SetAdsEnd(Platform::AdShowOutcome::Watch);
+        AdManager::Instance().SetServices({&rewardedAds, &adMediation, purchases.links.getServerTimeStrAsync});
 
         shop = &ShopPopup::Build(canvas->transform());
         registry->shopPopup = shop;
-        shop->getServerTimeStrAsync = purchases.links.getServerTimeStrAsync;
+        shop->links.getServerTimeStrAsync = purchases.links.getServerTimeStrAsync;
+        // As the server manager does: a fetch pauses the popups' fetches for some seconds.
+        shop->links.canPopupServerSync = [this] { return popupServerSync; };
+        shop->links.pausePopupServerSync = [this](double seconds) {
+            popupServerSync = false;
+            shop->Invoke("EnablePopupServerSync", seconds, [this] { popupServerSync = true; });
+        };
         packages = &PopupPackagePopup::Build(canvas->transform(), canvas->transform());
         registry->popupPackagePopup = packages;
         gemPopup = &PurchaseGemPopup::Build(canvas->transform());
@@ -82,6 +96,23 @@ struct ShopScreensFixture : ScreensTest::ScreensFixture {
         network = &NetworkCheckPopup::Build(canvas->transform());  // above the windows it interrupts
         registry->networkCheckPopup = network;
         runtime.RunFrame();
+    }
+
+    ~ShopScreensFixture() override { std::filesystem::remove_all(adsFolder); }
+
+    // Both ad SDKs fill at once and their ads end this way.
+    void SetAdsEnd(Platform::AdShowOutcome end) {
+        Platform::LocalAdConfig config;
+        config.primary = {true, 0.0, end, 0.0};
+        config.mediation = {true, 0.0, end, 0.0};
+        std::string error;
+        ASSERT_TRUE(config.Save(adsFolder, error)) << error;
+    }
+    int AdsShown() const {
+        int shown = 0;
+        for (const auto& call : rewardedAds.Calls()) shown += call.operation == "Show";
+        for (const auto& call : adMediation.Calls()) shown += call.operation == "ShowRewardedVideo";
+        return shown;
     }
 
     void RunSeconds(double seconds) {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/Transform.h"
+
+namespace Kelvaran::Core {
+
+class KelvaranPopupManager;
+struct MainSceneContext;
+
+// Where the shop's subsystem meets the scene: its windows and HUD buttons are built here, and
+// every link and service of its managers and screens is set here (server time, the save layer,
+// the in-app store, the ad SDKs, the offline gold formula, the neighbours' screens).
+class ShopWiring {
+public:
+    // The shop's windows under the popup registry and its buttons on the HUD.
+    static void BuildScreens(Engine::Transform& popupParent, Engine::Transform& hud);
+    // Once the scene's objects run and the UI manager exists.
+    static void Link(KelvaranPopupManager& registry, const MainSceneContext& context);
+};
+
+}  // namespace Kelvaran::Core

@@ -1,0 +1,90 @@
+#include "game/shop/SummonEntry.h"
+
+#include <algorithm>
+
+#include "engine/Button.h"
+#include "engine/Tweens.h"
+#include "engine/UIFactory.h"
+#include "game/data/KelvaranAssetManager.h"
+#include "game/gear/KelvaranRuneManager.h"
+#include "game/holdings/ItemInfoPopup.h"
+#include "game/holdings/KelvaranPropertyManager.h"
+#include "game/tools/COLOR_PRESET.h"
+#include "game/ui/KelvaranPopupManager.h"
+
+namespace Kelvaran::Core {
+
+namespace {
+constexpr int32_t kColumns = 7;
+constexpr int32_t kRows = 15;
+constexpr Engine::Vector2 kCellSize{128, 128};
+}  // namespace
+
+SummonEntry& SummonEntry::Build(Engine::Transform& parent, int32_t position) {
+    using Engine::UIFactory;
+    const float x = (static_cast<float>(position % kColumns) + 0.5f) / kColumns;
+    const float y = 1.0f - (static_cast<float>(position / kColumns) + 0.5f) / kRows;
+    Engine::Button& button = UIFactory::MakeButton(parent, "SummonEntry" + std::to_string(position), {x, y}, kCellSize, {}, "", {});
+    SummonEntry& entry = button.gameObject().AddComponent<SummonEntry>();
+    button.onClick.AddListener([&entry] { entry.OnClickSummonEntry(); });
+    entry.propertyIcon = &PropertyIcon::Build(button.transform(), "PropertyIcon", {0.5f, 0.5f}, kCellSize);
+    Engine::GameObject& rune = UIFactory::Stretched(button.transform(), "NonProperty");
+    entry.nonPropertyFrameImage = &UIFactory::AddImage(rune, "RuneFrame", COLOR_PRESET::KELVARAN_WHITE, false);
+    entry.nonPropertyIcon = &UIFactory::AddImage(UIFactory::Box(rune.transform(), "RuneIcon", {0.5f, 0.5f}, {100, 100}), "", {1, 1, 1, 1}, false);
+    entry.nonPropertyObj = &rune;
+    auto pop = Engine::Tweens::Scale(button.transform(), 1.0f, 0.15f);
+    pop->From(Engine::Vector2{0.2f, 0.2f});
+    pop->SetUpdate(true);
+    Engine::TweenAnimation& anim = button.gameObject().AddComponent<Engine::TweenAnimation>();
+    anim.SetTween(pop);
+    entry.summonEffectAnimators.emplace_back(&anim);
+    button.gameObject().SetActive(false);
+    return entry;
+}
+
+void SummonEntry::PlayReveal() {
+    for (const auto& handle : summonEffectAnimators)
+        if (Engine::TweenAnimation* anim = handle.Get()) anim->Restart();
+}
+
+void SummonEntry::SetSummonEntry(SummonType type, PropertyType property, int32_t idx) {
+    summonType = type;
+    propertyType = property;
+    entryIdx = idx;
+    if (Engine::GameObject* rune = nonPropertyObj.Get()) rune->SetActive(false);
+    if (PropertyIcon* icon = propertyIcon.Get()) {
+        icon->gameObject().SetActive(true);
+        icon->SetIcon(property, idx, false, false);
+    }
+    PlayReveal();
+}
+
+void SummonEntry::SetSummonEntry(SummonType type, int32_t idx) {
+    summonType = type;
+    entryIdx = idx;
+    if (Engine::GameObject* rune = nonPropertyObj.Get()) rune->SetActive(true);
+    if (PropertyIcon* icon = propertyIcon.Get()) icon->gameObject().SetActive(false);
+    if (type == SummonType::Rune) {
+        if (Engine::Image* icon = nonPropertyIcon.Get()) icon->spriteName = KelvaranAssetManager::GetRuneIconName(idx);
+        const auto tier = static_cast<size_t>(std::clamp(KelvaranRuneManager::GetRuneTier(idx), 0, 7));
+        if (Engine::Image* frame = nonPropertyFrameImage.Get()) frame->color = COLOR_PRESET::KELVARAN_COLOR_TIER_DARK[tier];
+    }
+    PlayReveal();
+}
+
+void SummonEntry::SpeedUpAnimation() {
+    for (const auto& handle : summonEffectAnimators)
+        if (Engine::TweenAnimation* anim = handle.Get()) anim->Complete();
+}
+
+void SummonEntry::OnClickSummonEntry() {
+    if (!KelvaranPopupManager::HasInstance()) return;
+    ItemInfoPopup* info = KelvaranPopupManager::Instance().itemInfoPopup.Get();
+    if (!info) return;
+    if (summonType == SummonType::Rune)
+        info->OpenPopup(RewardType::Rune, KelvaranRuneManager::GetRuneID(entryIdx));
+    else
+        info->OpenPopup(KelvaranPropertyManager::GetRewardType(propertyType), KelvaranPropertyManager::GetPropertyIdByIdx(propertyType, entryIdx));
+}
+
+}  // namespace Kelvaran::Core

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Image.h"
+#include "engine/Transform.h"
+#include "engine/TweenAnimation.h"
+#include "game/frame/PropertyType.h"
+#include "game/frame/SummonType.h"
+#include "game/holdings/PropertyIcon.h"
+
+namespace Kelvaran::Core {
+
+// One cell of the summon result screen: a collectible's icon, or a rune's look (its sprite on a
+// frame of its tier's colour); a tap opens the item's information.
+class SummonEntry : public Engine::Component {
+public:
+    Engine::Handle<Engine::GameObject> nonPropertyObj;
+    Engine::Handle<Engine::Image> nonPropertyFrameImage;
+    Engine::Handle<Engine::Image> nonPropertyIcon;
+    Engine::Handle<PropertyIcon> propertyIcon;
+    std::vector<Engine::Handle<Engine::TweenAnimation>> summonEffectAnimators;
+    SummonType summonType = SummonType::Skill;
+    PropertyType propertyType = PropertyType::BasicSkill;
+    int32_t entryIdx = 0;
+
+    static SummonEntry& Build(Engine::Transform& parent, int32_t position);
+
+    void SetSummonEntry(SummonType type, PropertyType property, int32_t idx);
+    // The rune look.
+    void SetSummonEntry(SummonType type, int32_t idx);
+    void SpeedUpAnimation();
+    void OnClickSummonEntry();
+
+private:
+    void PlayReveal();
+};
+
+}  // namespace Kelvaran::Core

@@ -1,0 +1,172 @@
+#include "game/shop/SummonScreens.h"
+
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/Button.h"
+#include "engine/UIFactory.h"
+#include "game/frame/CORE_CONFIG.h"
+#include "game/shop/ShopPopup.h"
+#include "game/shop/SummonManager.h"
+#include "game/tools/CompressedNumber.h"
+#include "game/tools/EnumNames.h"
+#include "game/tools/KelvaranToolsLocalization.h"
+
+namespace Kelvaran::Core {
+
+namespace {
+
+using Engine::UIFactory;
+constexpr Engine::Vector2 kRowSize{1000, 200};
+constexpr Engine::Vector2 kButtonSize{230, 90};
+
+// The rows of the tab from the top; the lock covers of relics, wings and runes lie over theirs.
+struct KindRow {
+    SummonType kind;
+    float y;
+    const char* title;
+};
+constexpr KindRow kRows[] = {{SummonType::Hero, 0.92f, "HERO"},  {SummonType::Skill, 0.75f, "SKILL"},
+                             {SummonType::Equipment, 0.58f, "EQUIPMENT"}, {SummonType::Relic, 0.4f, "RELIC"},
+                             {SummonType::Wing, 0.2f, "WING"},    {SummonType::Rune, 0.05f, "RUNE"}};
+constexpr const char* kCountLabels[] = {"", "SUMMON_X11", "SUMMON_X35", "SUMMON_X105"};
+
+std::string Label(std::string_view key) { return KelvaranTools::GetLocalizedString("General", key); }
+
+template <class T>
+void Put(std::vector<Engine::Handle<T>>& list, size_t at, T& item) {
+    if (list.size() <= at) list.resize(at + 1);
+    list[at] = &item;
+}
+
+}  // namespace
+
+void SummonScreens::BuildSummonTab(Engine::Transform& content, ShopPopup& shop, SummonManager& summons) {
+    const size_t kinds = static_cast<size_t>(CORE_CONFIG::ACTUAL_SUMMON_TYPES);
+    summons.freeEquipButtons.assign(kinds, {});
+    summons.freeEquipTexts.assign(kinds, {});
+    summons.summonGaugeImages.assign(kinds, {});
+    summons.summonGaugeCountTexts.assign(kinds, {});
+    summons.summonGradeTexts.assign(kinds, {});
+
+    for (const KindRow& row : kRows) {
+        const SummonType kind = row.kind;
+        const auto k = static_cast<size_t>(kind);
+        const std::string name(Wrenfold::Tools::EnumName(kind));
+        Engine::GameObject& box = UIFactory::Box(content, name + "Summon", {0.5f, row.y}, kRowSize);
+        Engine::Transform& t = box.transform();
+        shop.labels.Add(UIFactory::AddText(UIFactory::Box(t, "Title", {0.12f, 0.85f}, {220, 50}), "", 30), row.title);
+        Put(summons.summonGradeTexts, k, UIFactory::AddText(UIFactory::Box(t, "SummonGradeText", {0.35f, 0.85f}, {200, 50}), "", 28));
+        Put(summons.summonGaugeCountTexts, k,
+            UIFactory::AddText(UIFactory::Box(t, "SummonGaugeCountText", {0.65f, 0.85f}, {300, 40}), "", 24));
+        Put(summons.summonGaugeImages, k, UIFactory::AddImage(UIFactory::Box(t, "SummonGaugeImage", {0.65f, 0.68f}, {400, 16}), "Gauge"));
+        UIFactory::MakeButton(t, "SummonInfoButton", {0.95f, 0.85f}, {70, 70}, {}, "?", [&shop, kind] {
+            shop.OnClickSummonInfoButton(static_cast<int32_t>(kind));
+        });
+
+        // The summon buttons: one of 35 draws for relics and wings, 11, 35 and 105 for the others.
+        const bool single = kind == SummonType::Relic || kind == SummonType::Wing;
+        std::vector<Engine::Handle<Engine::Button>>* buttons = nullptr;
+        std::vector<Engine::Handle<Engine::Text>>* prices = nullptr;
+        switch (kind) {
+            case SummonType::Skill: buttons = &summons.skillSummonButtons, prices = &summons.skillSummonButtonPriceTexts; break;
+            case SummonType::Equipment: buttons = &summons.equipSummonButtons, prices = &summons.equipSummonButtonPriceTexts; break;
+            case SummonType::Hero: buttons = &summons.heroSummonButtons, prices = &summons.heroSummonButtonPriceTexts; break;
+            case SummonType::Rune: buttons = &summons.runeSummonButtons, prices = &summons.runeSummonButtonPriceTexts; break;
+            default: break;
+        }
+        for (int32_t c = single ? 2 : 1; c <= (single ? 2 : 3); ++c) {
+            const auto countType = static_cast<SummonCountType>(c);
+            const float x = single ? 0.5f : 0.2f + 0.25f * static_cast<float>(c - 1);
+            Engine::Button& button = UIFactory::MakeButton(t, fmt::format("{}SummonButton{}", name, CORE_CONFIG::SUMMON_CNT[static_cast<size_t>(c)]),
+                                                           {x, 0.32f}, kButtonSize, {}, "", [&summons, kind, countType] {
+                                                               summons.OnClickSummonButton(kind, countType);
+                                                           });
+            shop.labels.Add(UIFactory::AddText(UIFactory::Box(button.transform(), "Label", {0.5f, 0.7f}, {220, 40}), "", 24),
+                            kCountLabels[c]);
+            Engine::Text& price = UIFactory::AddText(UIFactory::Box(button.transform(), "PriceText", {0.5f, 0.25f}, {220, 36}),
+                                                     KelvaranTools::GetCompressedStr(SummonManager::GetSummonPrice(kind, countType, 0)), 24);
+            if (single) {
+                (kind == SummonType::Relic ? summons.relicSummonButton : summons.wingSummonButton) = &button;
+                (kind == SummonType::Relic ? summons.relicSummonButtonPriceText : summons.wingSummonButtonPriceText) = &price;
+            } else {
+                buttons->emplace_back(&button);
+                prices->emplace_back(&price);
+            }
+        }
+        Engine::Button& free = UIFactory::MakeButton(t, name + "FreeSummonButton", {0.92f, 0.32f}, {130, 90}, {}, "",
+                                                     [&summons, kind] { summons.OnClickFreeSummonButton(static_cast<int32_t>(kind)); });
+        shop.labels.Add(UIFactory::AddText(UIFactory::Box(free.transform(), "Label", {0.5f, 0.7f}, {120, 36}), "", 22), "FREE_SUMMON");
+        summons.freeEquipButtons[k] = &free;
+        summons.freeEquipTexts[k] = &UIFactory::AddText(UIFactory::Box(free.transform(), "FreeText", {0.5f, 0.25f}, {120, 36}), "", 22);
+    }
+
+    // The held summon currencies, at the top of the tab.
+    const std::pair<MonetaryType, Engine::Handle<Engine::Text>*> counters[] = {
+        {MonetaryType::HeroCrystal, &summons.heroCrystalAmountText},
+        {MonetaryType::RelicFragment, &summons.relicFragmentAmountText},
+        {MonetaryType::Feather, &summons.featherAmountText},
+        {MonetaryType::RuneSummonStone, &summons.runeSummonStoneAmountText}};
+    float x = 0.14f;
+    for (const auto& [currency, text] : counters) {
+        const std::string name(Wrenfold::Tools::EnumName(currency));
+        summons.monetaryStatusRewardIcons.emplace_back(
+            &UIFactory::AddImage(UIFactory::Box(content, name + "Icon", {x - 0.06f, 0.995f}, {40, 40}), name, {1, 1, 1, 1}, false));
+        *text = &UIFactory::AddText(UIFactory::Box(content, name + "AmountText", {x + 0.03f, 0.995f}, {150, 40}), "", 24);
+        x += 0.24f;
+    }
+}
+
+void SummonScreens::BuildResultScreen(Engine::Transform& parent, SummonManager& summons) {
+    Engine::GameObject& screen = UIFactory::Stretched(parent, "SummonResultPopup");
+    UIFactory::AddImage(screen, "Dimming", Engine::Color{0, 0, 0, 0.9f});
+    summons.popup = &screen;
+    Engine::Transform& t = screen.transform();
+
+    Engine::GameObject& cells = UIFactory::Box(t, "SummonEntriesWrapper", {0.5f, 0.55f}, {900, 1900 * 0.65f});
+    for (int32_t i = 0; i < SummonManager::kResultCells; ++i) summons.summonEntries.emplace_back(&SummonEntry::Build(cells.transform(), i));
+
+    Engine::Button& skip = UIFactory::MakeButton(t, "SkipButton", {0.85f, 0.93f}, {200, 80}, {}, Label("SKIP"),
+                                                 [&summons] { summons.OnClickSkipObj(); });
+    summons.skipObj = &skip.gameObject();
+
+    Engine::GameObject& repeat = UIFactory::Box(t, "RepeatSummonButtonsWrapper", {0.5f, 0.12f}, {900, 120});
+    summons.repeatSummonButtonTitleText = &UIFactory::AddText(UIFactory::Box(repeat.transform(), "RepeatTitle", {0.3f, 0.5f}, {400, 60}), "", 30);
+    UIFactory::MakeButton(repeat.transform(), "StopRepeatButton", {0.8f, 0.5f}, {260, 90}, {}, Label("STOP"),
+                          [&summons] { summons.OnClickStopRepeatSummonButton(); });
+    repeat.SetActive(false);
+    summons.repeatSummonButtonsWrapper = &repeat;
+
+    for (int32_t j = 0; j < 3; ++j) {
+        Engine::Button& again = UIFactory::MakeButton(t, "AgainSummonButton" + std::to_string(j + 1), {0.2f + 0.3f * static_cast<float>(j), 0.12f},
+                                                      {260, 110}, {}, "", [&summons, j] {
+                                                          summons.OnClickAgainSummonButton(SummonManager::GetAgainCountType(summons.summonType, j));
+                                                      });
+        summons.summonButtons.emplace_back(&again);
+        summons.summonButtonFeeIcons.emplace_back(
+            &UIFactory::AddImage(UIFactory::Box(again.transform(), "FeeIcon", {0.2f, 0.3f}, {40, 40}), "Diamond", {1, 1, 1, 1}, false));
+        summons.summonButtonPrices.emplace_back(
+            &UIFactory::AddText(UIFactory::Box(again.transform(), "PriceText", {0.6f, 0.3f}, {160, 40}), "", 26));
+        again.gameObject().SetActive(false);
+    }
+    Engine::Button& startRepeat = UIFactory::MakeButton(t, "StartRepeatSummonButton", {0.5f, 0.04f}, {300, 80}, {}, Label("REPEAT_SUMMON"),
+                                                        [&summons] { summons.OnClickStartRepeatSummonButton(); });
+    startRepeat.gameObject().SetActive(false);
+    summons.startRepeatButtonObj = &startRepeat.gameObject();
+
+    Engine::Button& close = UIFactory::MakeButton(t, "CloseButton", {0.92f, 0.04f}, {140, 80}, {}, Label("CLOSE"),
+                                                  [&summons] { summons.HideSummonPopup(); });
+    close.gameObject().SetActive(false);
+    summons.closeButtonObj = &close.gameObject();
+
+    Engine::GameObject& counter = UIFactory::Box(t, "SummonPopupMonetary", {0.2f, 0.93f}, {300, 70});
+    summons.summonPopupMonetaryFeeIcon = &UIFactory::AddImage(UIFactory::Box(counter.transform(), "FeeIcon", {0.15f, 0.5f}, {50, 50}), "Diamond",
+                                                              {1, 1, 1, 1}, false);
+    summons.summonPopupMonetaryAmountText = &UIFactory::AddText(UIFactory::Box(counter.transform(), "AmountText", {0.6f, 0.5f}, {200, 50}), "", 28);
+    counter.SetActive(false);
+    summons.summonPopupMonetaryObj = &counter;
+    screen.SetActive(false);
+}
+
+}  // namespace Kelvaran::Core

@@ -1,0 +1,186 @@
+#include "ShopScenario.h"
+
+#include "engine/UIDriver.h"
+#include <algorithm>
+
+#include "game/frame/CORE_CONFIG.h"
+#include "game/shop/HeroSummonProbPopup.h"
+#include "game/shop/SummonProbPopup.h"
+#include "game/tools/KelvaranToolsLocalization.h"
+
+namespace Scenario {
+namespace {
+
+using namespace Kelvaran::Core;
+
+class SummonScreen : public ShopScenario {
+protected:
+    static int32_t OwnedHeroes() {
+        int32_t owned = 0;
+        for (int32_t level : Holdings().GetPropertyLevelList(PropertyType::Hero)) owned += level > 0;
+        return owned;
+    }
+    static int32_t HeroCopies() {
+        int32_t copies = 0;
+        for (int32_t idx = 1; idx <= static_cast<int32_t>(Holdings().GetPropertyLevelList(PropertyType::Hero).size()); ++idx)
+            copies += Holdings().GetPropertyAmount(PropertyType::Hero, idx);
+        return copies;
+    }
+    static Engine::GameObject* TabWidget(const std::string& name) {
+        return Engine::UIDriver::Find(Shop().gameObject(), name);
+    }
+    // A widget of one kind's row ("SkillSummon", "HeroSummon" ...).
+    static Engine::GameObject* RowWidget(const std::string& row, const std::string& name) {
+        Engine::GameObject* box = TabWidget(row);
+        return box ? Engine::UIDriver::Find(*box, name) : nullptr;
+    }
+};
+
+TEST_F(SummonScreen, HeroBatchesArePaidInCrystalsAndFillTheRoster) {
+    StartInBattle();
+    Give(MonetaryType::HeroCrystal, 10000);
+    OpenShop();
+    ASSERT_EQ(Shop().currentFocusedTabType, ShopCategory::Summon);
+    const int32_t ownedBefore = OwnedHeroes();
+    const int32_t copiesBefore = HeroCopies();
+
+    // The first hero summon ever draws a new hero at its first draw.
+    TapOn(TabWidget("HeroSummonButton11"));
+    ASSERT_TRUE(Summons().IsPopupOpen());
+    PlayBatchToItsEnd();
+    EXPECT_EQ(Held(MonetaryType::HeroCrystal), 9000);
+    EXPECT_EQ(Summons().GetSummonCount(SummonType::Hero), 11);
+    EXPECT_GT(OwnedHeroes(), ownedBefore);
+    int32_t cells = 0;
+    for (const auto& entry : Summons().summonEntries) cells += entry.Get()->gameObject().activeSelf();
+    // Every draw shows a cell: the new hero and a copy of an owned hero for each other draw.
+    EXPECT_EQ(cells, 11);
+    EXPECT_EQ(OwnedHeroes() - ownedBefore + HeroCopies() - copiesBefore, 11);
+
+    // Again with 35, twice: the third button of heroes shows and takes the price of 35 draws.
+    Engine::Button* second = Summons().summonButtons[1].Get();
+    Engine::Button* third = Summons().summonButtons[2].Get();
+    EXPECT_EQ(Summons().summonButtonPrices[2].Get()->text, "3a");
+    TapOn(second);
+    PlayBatchToItsEnd();
+    TapOn(third);
+    PlayBatchToItsEnd();
+    EXPECT_EQ(Held(MonetaryType::HeroCrystal), 3000);
+    EXPECT_EQ(Summons().GetSummonCount(SummonType::Hero), 81);
+    EXPECT_EQ(Summons().GetSummonLevel(SummonType::Hero), 1);
+
+    // With too few crystals for another 35 the button does not take the tap.
+    Holdings().UseMonetary(MonetaryType::HeroCrystal, 1, ChangeSourceType::Summon);
+    Summons().SetSummonButtons();
+    EXPECT_FALSE(third->interactable);
+
+    TapOn(Summons().closeButtonObj.Get());
+    EXPECT_FALSE(Summons().IsPopupOpen());
+}
+
+TEST_F(SummonScreen, AFirstHeroSummonOf35DrawsNewHeroesAtItsFirstAndSixteenthDraws) {
+    StartInBattle();
+    Give(MonetaryType::HeroCrystal, 3000);
+    const std::vector<int32_t> levels = Holdings().GetPropertyLevelList(PropertyType::Hero);
+    OpenShop();
+    TapOn(TabWidget("HeroSummonButton35"));
+    PlayBatchToItsEnd();
+    EXPECT_EQ(OwnedHeroes(), std::count_if(levels.begin(), levels.end(), [](int32_t level) { return level > 0; }) + 2);
+    for (size_t cell : {size_t{0}, size_t{15}}) {
+        const int32_t hero = Summons().summonEntries[cell].Get()->entryIdx;
+        EXPECT_EQ(levels.at(static_cast<size_t>(hero) - 1), 0) << "cell " << cell << " shows a hero owned before";
+        EXPECT_EQ(Holdings().GetPropertyLevel(PropertyType::Hero, hero), 1);
+    }
+}
+
+TEST_F(SummonScreen, ABatchIsKeptWhenTheGameIsClosedDuringItsReveal) {
+    StartInBattle();
+    Give(MonetaryType::HeroCrystal, 3000);
+    const int32_t ownedBefore = OwnedHeroes();
+    const int32_t copiesBefore = HeroCopies();
+    OpenShop();
+    TapOn(TabWidget("HeroSummonButton35"));
+    // The reveal waits on the first new hero's presentation; the game is closed there.
+    UnlockPopup& unlock = *Registry().unlockPopup.Get();
+    ASSERT_TRUE(PlayUntil([&unlock] { return unlock.confirmButtonObj.Get()->activeInHierarchy(); }, 10.0));
+    ASSERT_TRUE(Summons().isBatchRunning());
+    session.reset();
+
+    StartInBattle();
+    EXPECT_EQ(Held(MonetaryType::HeroCrystal), 0);
+    EXPECT_EQ(Summons().GetSummonCount(SummonType::Hero), 35);
+    EXPECT_EQ(OwnedHeroes() - ownedBefore + HeroCopies() - copiesBefore, 35);
+}
+
+TEST_F(SummonScreen, TheOddsOfEachKindAreAtHand) {
+    StartInBattle();
+    OpenShop();
+    TapOn(RowWidget("SkillSummon", "SummonInfoButton"));
+    SummonProbPopup& odds = *Registry().summonProbPopup.Get();
+    ASSERT_TRUE(odds.isOpen());
+    EXPECT_EQ(odds.currentSummonType, SummonType::Skill);
+    EXPECT_EQ(odds.currentSummonLevel, 1);
+    odds.ClosePopup(false);
+    TapOn(RowWidget("HeroSummon", "SummonInfoButton"));
+    EXPECT_TRUE(Registry().heroSummonProbPopup.Get()->isOpen());
+}
+
+TEST_F(SummonScreen, ARepeatRunsBatchesUntilTheCrystalsRunOut) {
+    StartInBattle();
+    Give(MonetaryType::HeroCrystal, 10000);
+    OpenShop();
+    TapOn(TabWidget("HeroSummonButton11"));
+    PlayBatchToItsEnd();
+    // 9000 left: the repeat pays three batches of 35, then stops with the toast.
+    TapOn(Summons().startRepeatButtonObj.Get());
+    ASSERT_TRUE(Summons().isRepeatSummon);
+    PlayBatchToItsEnd();
+    EXPECT_FALSE(Summons().isRepeatSummon);
+    EXPECT_EQ(Summons().GetSummonCount(SummonType::Hero), 11 + 3 * 35);
+    EXPECT_EQ(Held(MonetaryType::HeroCrystal), 0);
+    EXPECT_EQ(ToastText(), KelvaranTools::GetLocalizedString("General", "NOT_ENOUGH_HERO_CRYSTAL"));
+    EXPECT_TRUE(Summons().summonButtons[0].Get()->gameObject().activeSelf());
+    EXPECT_FALSE(Summons().repeatSummonButtonsWrapper.Get()->activeSelf());
+}
+
+TEST_F(SummonScreen, SkillBatchesRaiseTheSummonLevelAndItsGauge) {
+    StartInBattle();
+    Give(MonetaryType::Diamond, 6500);
+    const mpz_class diamonds = Held(MonetaryType::Diamond);
+    OpenShop();
+    const auto skill = static_cast<size_t>(SummonType::Skill);
+    EXPECT_EQ(Summons().summonGradeTexts[skill].Get()->text, KelvaranTools::GetLocalizedString("General", "LEVEL_N", 1));
+    for (const char* button : {"SkillSummonButton11", "SkillSummonButton35", "SkillSummonButton105"}) {
+        TapOn(TabWidget(button));
+        PlayBatchToItsEnd();
+        TapOn(Summons().closeButtonObj.Get());
+    }
+    EXPECT_EQ(Held(MonetaryType::Diamond), diamonds - 6500);
+    EXPECT_EQ(Summons().GetSummonCount(SummonType::Skill), 151);
+    EXPECT_EQ(Summons().GetSummonLevel(SummonType::Skill), 2);
+    EXPECT_EQ(Summons().summonGradeTexts[skill].Get()->text, KelvaranTools::GetLocalizedString("General", "LEVEL_N", 2));
+    EXPECT_EQ(Summons().summonGaugeCountTexts[skill].Get()->text, "51/100");
+    // The skills drawn are held.
+    int32_t copies = 0;
+    for (PropertyType type : {PropertyType::BasicSkill, PropertyType::ActiveSkill})
+        for (int32_t idx = 1; idx <= 24; ++idx) copies += Holdings().GetPropertyAmount(type, idx) + Holdings().GetPropertyLevel(type, idx);
+    EXPECT_GE(copies, 100);
+}
+
+TEST_F(SummonScreen, AFreeSummonIsPaidByAWatchedAdOnceADay) {
+    StartInBattle();
+    OpenShop();
+    const auto hero = static_cast<size_t>(SummonType::Hero);
+    EXPECT_EQ(Summons().freeEquipTexts[hero].Get()->text, "(3/3)");
+    TapOn(TabWidget("HeroFreeSummonButton"));
+    PlayBatchToItsEnd();
+    EXPECT_EQ(Summons().GetSummonCount(SummonType::Hero), 11);
+    EXPECT_EQ(Summons().freeSummonRemainedList[hero], 2);
+    EXPECT_EQ(Summons().freeEquipTexts[hero].Get()->text, "(2/3)");
+    // A free batch leaves only the close button.
+    for (const auto& again : Summons().summonButtons) EXPECT_FALSE(again.Get()->gameObject().activeSelf());
+    TapOn(Summons().closeButtonObj.Get());
+}
+
+}  // namespace
+}  // namespace Scenario
