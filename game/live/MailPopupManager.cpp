@@ -567,62 +567,11 @@ void MailPopupManager::GrantReceived(std::vector<Reward> rewards, bool isRank) {
     OpenPopupInner(isRank);
 }
 
-void MailPopupManager::OnClickReceiveAllButton() {
-    const LiveServices& services = LiveServices::Current();
-    UIManager::Instance().IsLoading(true, 0.75f);
-    auto fail = [] {
-        UIManager::Instance().IsLoading(false, 0.75f);
-        Live::ShowNetworkCheck();
-    };
-    if (!services.getPostList || !services.receiveAllPosts) {
-        fail();
-        return;
-    }
-    Engine::Handle<MailPopupManager> self(this);
-    Live::FetchServerTime([self, fail](bool success, const std::string& serverTime) {
-        if (!self.Get()) return;
-        if (!success) {
-            fail();
-            return;
-        }
-        LiveServices::Current().getPostList(
-            MailInfo::kAdminPost, kReceiveAllListLimit, [self, fail, serverTime](const Platform::BackendAnswer& list) {
-                if (!self.Get()) return;
-                if (!list.IsSuccess()) {
-                    fail();
-                    return;
-                }
-                const nlohmann::json posts = list.GetReturnValue().value("postList", nlohmann::json::array());
-                LiveServices::Current().receiveAllPosts(
-                    MailInfo::kAdminPost, [self, posts, serverTime](const Platform::BackendAnswer& answer) {
-                        MailPopupManager* popup = self.Get();
-                        if (!popup) return;
-                        UIManager::Instance().IsLoading(false, 0.75f);
-                        if (answer.IsSuccess()) {
-                            std::vector<Reward> rewards = popup->TakeWaitingReleaseGifts(serverTime);
-                            for (Reward& reward : ReceivedItemRewards(answer.GetReturnValue().value("postItems", nlohmann::json())))
-                                rewards.push_back(std::move(reward));
-                            popup->AddPostsToHistory(posts, MailInfo::kAdminPost, popup->adminRows.size());
-                            popup->GrantReceived(std::move(rewards), false);
-                            return;
-                        }
-                        if (answer.GetStatusCode() == "404") {
-                            std::vector<Reward> rewards = popup->TakeWaitingReleaseGifts(serverTime);
-                            if (rewards.empty()) {
-                                Live::Toast("NO_MAIL", false);
-                                return;
-                            }
-                            popup->GrantReceived(std::move(rewards), false);
-                            return;
-                        }
-                        KelvaranTools::LogError("Mail: receiving all admin mail failed: " + Live::ErrorText(answer));
-                        Live::ShowNetworkCheck();
-                    });
-            });
-    });
-}
+void MailPopupManager::OnClickReceiveAllButton() { ReceiveAll(MailInfo::kAdminPost); }
 
-void MailPopupManager::OnClickReceiveAllRankButton() {
+void MailPopupManager::OnClickReceiveAllRankButton() { ReceiveAll(MailInfo::kRankPost); }
+
+void MailPopupManager::ReceiveAll(int32_t kind) {
     const LiveServices& services = LiveServices::Current();
     UIManager::Instance().IsLoading(true, 0.75f);
     auto fail = [] {
@@ -634,38 +583,45 @@ void MailPopupManager::OnClickReceiveAllRankButton() {
         return;
     }
     Engine::Handle<MailPopupManager> self(this);
-    Live::FetchServerTime([self, fail](bool success, const std::string&) {
+    Live::FetchServerTime([self, fail, kind](bool success, const std::string& serverTime) {
         if (!self.Get()) return;
         if (!success) {
             fail();
             return;
         }
-        LiveServices::Current().getPostList(
-            MailInfo::kRankPost, kReceiveAllListLimit, [self, fail](const Platform::BackendAnswer& list) {
-                if (!self.Get()) return;
-                if (!list.IsSuccess()) {
-                    fail();
+        LiveServices::Current().getPostList(kind, kReceiveAllListLimit, [self, fail, kind, serverTime](const Platform::BackendAnswer& list) {
+            if (!self.Get()) return;
+            if (!list.IsSuccess()) {
+                fail();
+                return;
+            }
+            const nlohmann::json posts = list.GetReturnValue().value("postList", nlohmann::json::array());
+            LiveServices::Current().receiveAllPosts(kind, [self, posts, kind, serverTime](const Platform::BackendAnswer& answer) {
+                MailPopupManager* popup = self.Get();
+                if (!popup) return;
+                UIManager::Instance().IsLoading(false, 0.75f);
+                const bool isRank = kind == MailInfo::kRankPost;
+                const bool emptyBox = !answer.IsSuccess() && answer.GetStatusCode() == "404";
+                if (!answer.IsSuccess() && !emptyBox) {
+                    KelvaranTools::LogError(fmt::format("Mail: receiving all {} mail failed: {}", isRank ? "rank" : "admin",
+                                                        Live::ErrorText(answer)));
+                    Live::ShowNetworkCheck();
                     return;
                 }
-                const nlohmann::json posts = list.GetReturnValue().value("postList", nlohmann::json::array());
-                LiveServices::Current().receiveAllPosts(MailInfo::kRankPost, [self, posts](const Platform::BackendAnswer& answer) {
-                    MailPopupManager* popup = self.Get();
-                    if (!popup) return;
-                    UIManager::Instance().IsLoading(false, 0.75f);
-                    if (!answer.IsSuccess()) {
-                        if (answer.GetStatusCode() == "404") {
-                            Live::Toast("NO_MAIL", false);
-                        } else {
-                            KelvaranTools::LogError("Mail: receiving all rank mail failed: " + Live::ErrorText(answer));
-                            Live::ShowNetworkCheck();
-                        }
-                        return;
-                    }
-                    std::vector<Reward> rewards = ReceivedItemRewards(answer.GetReturnValue().value("postItems", nlohmann::json()));
-                    popup->AddPostsToHistory(posts, MailInfo::kRankPost, popup->rankRows.size());
-                    popup->GrantReceived(std::move(rewards), true);
-                });
+                // The release gifts wait in the admin box, even when it holds no post.
+                std::vector<Reward> rewards = isRank ? std::vector<Reward>{} : popup->TakeWaitingReleaseGifts(serverTime);
+                if (emptyBox && rewards.empty()) {
+                    Live::Toast("NO_MAIL", false);
+                    return;
+                }
+                if (!emptyBox) {
+                    for (Reward& reward : ReceivedItemRewards(answer.GetReturnValue().value("postItems", nlohmann::json())))
+                        rewards.push_back(std::move(reward));
+                    popup->AddPostsToHistory(posts, kind, isRank ? popup->rankRows.size() : popup->adminRows.size());
+                }
+                popup->GrantReceived(std::move(rewards), isRank);
             });
+        });
     });
 }
 

@@ -182,6 +182,8 @@ private:
     // window; the records are added without their event.
     std::vector<Reward> TakeWaitingReleaseGifts(const std::string& serverTime);
     void AddPostsToHistory(const nlohmann::json& posts, int32_t kind, size_t limit);
+    // Receives every post of one box (admin or rank) and records them in the history.
+    void ReceiveAll(int32_t kind);
     // Opens the packs (twice, so packs inside packages open too), grants, shows and reloads the tab.
     void GrantReceived(std::vector<Reward> rewards, bool isRank);
     void ShowBadge(const Engine::Handle<KelvaranNotification>& badge, bool on, NotificationType type);

@@ -113,7 +113,9 @@ TEST_F(PassOffersTest, GuideLadderPaysTheReachedStepsOfEachTrackOnce) {
         EXPECT_EQ(hubBadge, c.claimable > 0);
         const mpz_class before = holdings->GetMonetary(MonetaryType::Diamond);
         EXPECT_EQ(static_cast<int32_t>(guide.GetAllRewards().size()), c.claimable);
-        if (c.diamonds >= 0) EXPECT_EQ(holdings->GetMonetary(MonetaryType::Diamond) - before, c.diamonds);
+        if (c.diamonds >= 0) {
+            EXPECT_EQ(holdings->GetMonetary(MonetaryType::Diamond) - before, c.diamonds);
+        }
         EXPECT_TRUE(guide.GetAllRewards().empty());  // the second claim pays nothing
         EXPECT_FALSE(hubBadge);
     }

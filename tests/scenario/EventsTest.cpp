@@ -1,5 +1,7 @@
 #include <chrono>
 
+#include <fmt/format.h>
+
 #include "LiveScenario.h"
 #include "ServerClock.h"
 #include "game/combat/KelvaranPlayerManager.h"
@@ -11,6 +13,7 @@
 #include "game/live/SpireLifeGuidePopup.h"
 #include "game/live/SupportEventPopup.h"
 #include "game/shop/KelvaranGemManager.h"
+#include "game/shop/SummonManager.h"
 #include "game/ui/ConfirmPopup.h"
 
 namespace Scenario {
@@ -33,6 +36,17 @@ protected:
         if (!Hub().isOpen()) OpenHub();
         ASSERT_TRUE(TapNamed(Row(type).gameObject(), "EnterButton"));
         ASSERT_TRUE(PlayUntil([&popup] { return popup.isOpen() && !UIManager::Instance().isLoadingShown(); }, 10.0));
+    }
+    // An operator's coupon of one item, redeemed by the player.
+    void Redeem(const std::string& code, const std::string& item) {
+        ASSERT_EQ(Admin({"coupon", code, item}), 0);
+        CouponPopup& coupon = *Popups().couponPopup.Get();
+        coupon.OpenPopup();
+        coupon.inputField.Get()->setText(code);
+        ASSERT_TRUE(TapNamed(coupon.gameObject(), "ConfirmButton"));
+        ASSERT_TRUE(WaitWhileLoading());
+        CloseRewards();
+        coupon.ClosePopup();
     }
     bool TapGet(DayByDayEventPopup& event) {
         Engine::GameObject& get = event.board.getButton.Get()->gameObject();
@@ -89,14 +103,7 @@ TEST_F(Events, TheHubsRowsOpenTheStageGuideAndTheLoginEvents) {
 // The guide pass bought with gems from the stage guide opens every premium step reached so far.
 TEST_F(Events, TheGuidePassBoughtWithGemsOpensThePremiumSteps) {
     StartPlaying();
-    ASSERT_EQ(Admin({"coupon", "GUIDE", "Gem=3000"}), 0);
-    CouponPopup& coupon = *Popups().couponPopup.Get();
-    coupon.OpenPopup();
-    coupon.inputField.Get()->setText("GUIDE");
-    ASSERT_TRUE(TapNamed(coupon.gameObject(), "ConfirmButton"));
-    ASSERT_TRUE(WaitWhileLoading());
-    CloseRewards();
-    coupon.ClosePopup();
+    Redeem("GUIDE", "Gem=3000");
 
     KelvaranPlayerManager::Instance().SetBestStage(52, true);  // steps 0 to 9; premium ones 4, 7, 8, 9
     SpireLifeGuidePopup& guide = *Popups().spireLifeGuidePopup.Get();
@@ -169,6 +176,27 @@ TEST_F(RoutineEvent, TheDarkCubeEventIsJoinedAndPaysItsDailyCubes) {
     ASSERT_TRUE(TapNamed(Popup().gameObject(), "GetButton"));
     ASSERT_TRUE(WaitWhileLoading());
     EXPECT_EQ(Held(MonetaryType::DarkCube) - cubes, 10000 + 20000);
+    CloseRewards();
+
+    // The third day's cubes make 60,000: the first summon pays its 35 pulls from the prize list
+    // and fills the 200-pull gauge.
+    clock.Advance(24h);
+    Popup().OnClickOpenPopup();
+    ASSERT_TRUE(WaitWhileLoading());
+    if (Popups().dailyRewardPopup.Get()->isOpen()) PressBack();
+    ASSERT_TRUE(TapNamed(Popup().gameObject(), "GetButton"));
+    ASSERT_TRUE(WaitWhileLoading());
+    CloseRewards();
+    const int32_t pulls = SummonManager::Instance().GetSummonCount(SummonType::DarkCube);
+    const mpz_class held = Held(MonetaryType::DarkCube);
+    ASSERT_GE(held, 35000);
+    ASSERT_TRUE(TapNamed(Popup().gameObject(), "SummonButton0"));
+    EXPECT_EQ(held - Held(MonetaryType::DarkCube), 35000);
+    EXPECT_EQ(SummonManager::Instance().GetSummonCount(SummonType::DarkCube) - pulls, 35);
+    EXPECT_TRUE(RewardManager::Instance().rewardInfoPopup);
+    EXPECT_EQ(Popup().summonCountText.Get()->text, fmt::format("{} / 200", pulls + 35));
+    CloseRewards();
+    EXPECT_FALSE(Popup().summonButtons[0].Get()->interactable);  // 25,000 left: not another one
 }
 
 }  // namespace
