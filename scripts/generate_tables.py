@@ -20,7 +20,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from kelvaran_data import curves, tables, assets, progression, tutorials  # noqa: E402
 from kelvaran_data.names import LANGS, HERO_NAMES  # noqa: E402
-from kelvaran_data import strings_system, strings_growth, strings_meta, strings_names, strings_shop, strings_live  # noqa: E402
+from kelvaran_data import strings_system, strings_growth, strings_meta, strings_names, strings_shop, strings_gear, strings_live  # noqa: E402
 
 FORBIDDEN_WORDS = [
     # the list is matched as parts of a name, so no short or everyday parts ("gm", "staff")
@@ -106,7 +106,7 @@ def as_lang_dict(tup):
 
 def build_strings(db):
     general = {}
-    for module in (strings_system, strings_growth, strings_meta, strings_live, strings_shop):
+    for module in (strings_system, strings_growth, strings_meta, strings_live, strings_gear, strings_shop):
         for key, tup in module.TEXTS.items():
             if key in general:
                 raise ValueError("text key defined twice: " + key)

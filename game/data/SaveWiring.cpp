@@ -453,14 +453,12 @@ void BindGear(SaveBindings& b) {
     BindText<W>(
         b, "SoulWeaponsInventory", [](W& o) { return o.GetInventoryString(); },
         [](W& o, const std::string& text) {
-            o.SetInventorySoulWeapons(std::string_view(text), true);
-            return true;
+            return o.SetInventorySoulWeapons(std::string_view(text), true);
         });
     BindText<W>(
         b, "SoulWeaponsEquipped", [](W& o) { return o.GetEquippedString(); },
         [](W& o, const std::string& text) {
-            o.SetEquippedSoulWeapons(std::string_view(text), true);
-            return true;
+            return o.SetEquippedSoulWeapons(std::string_view(text), true);
         });
 
     using S = SoulWeaponSelectionPopup;
@@ -474,8 +472,7 @@ void BindGear(SaveBindings& b) {
     BindText<S>(
         b, "SoulWeaponSelections", [](S& o) { return o.GetCurrentSelectionsString(); },
         [](S& o, const std::string& text) {
-            o.SetCurrentSelections(std::string_view(text), true);
-            return true;
+            return o.SetCurrentSelections(std::string_view(text), true);
         });
 }
 

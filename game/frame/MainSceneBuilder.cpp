@@ -55,6 +55,7 @@
 #include "game/frame/SplashManager.h"
 #include "game/frame/TitleManager.h"
 #include "game/combat/KelvaranPlayerManager.h"
+#include "game/gear/GearWiring.h"
 #include "game/gear/KelvaranRuneManager.h"
 #include "game/heroes/HeroManager.h"
 #include "game/heroes/KelvaranSkillDockManager.h"
@@ -477,10 +478,12 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     BattleWiring::Build(scene, managers, canvases, ui, context.settingsStore);
 
     root.SetActive(true);
-    ScreenLinks::LinkAll(KelvaranPopupManager::Instance(), context.settingsStore);
+    ScreenLinks::LinkAll(KelvaranPopupManager::Instance());
     ShopWiring::Link(KelvaranPopupManager::Instance(), context);
     // After the shop's: the live screens add to the summon services the shop sets.
     LiveWiring::LinkAll(KelvaranPopupManager::Instance());
+    GearWiring::LinkAll(KelvaranPopupManager::Instance(), context.settingsStore,
+                        *ui.interfaceWrapper(InterfaceWrapperType::FooterMain)->transform().parent());
 }
 
 }  // namespace Kelvaran::Core

@@ -4,18 +4,23 @@
 #include "game/combat/KelvaranPlayerBrain.h"
 #include "game/combat/PlayerSideLinks.h"
 #include "game/combat/SkillLinks.h"
+#include "game/gear/KelvaranRuneManager.h"
+#include "game/gear/SoulWeaponDetailIndex.h"
+#include "game/gear/SoulWeaponManager.h"
+#include "game/gear/SoulWeaponViewSlot.h"
+#include "game/holdings/PropertyPopup.h"
 #include "game/live/LiveServices.h"
 #include "game/live/MonthlyPassManager.h"
 #include "game/live/ProgressPassManager.h"
 #include "game/live/RoutineEventManager.h"
-#include "game/stage/BattleManager.h"
-#include "game/stage/KelvaranLevelManager.h"
 #include "game/shop/AdManager.h"
 #include "game/shop/ConditionalProductManager.h"
 #include "game/shop/InAppPurchaseManager.h"
 #include "game/shop/PurchaseManager.h"
 #include "game/shop/ShopPopup.h"
 #include "game/shop/SummonManager.h"
+#include "game/stage/BattleManager.h"
+#include "game/stage/KelvaranLevelManager.h"
 #include "game/tools/LinkCheck.h"
 #include "game/ui/KelvaranPopupManager.h"
 #include "game/ui/UIManager.h"
@@ -31,6 +36,29 @@ void Add(std::vector<std::string>& unset, const Links& links, std::string_view o
 template <class Popup>
 void AddPopup(std::vector<std::string>& unset, const Engine::Handle<Popup>& popup, std::string_view owner) {
     if (const Popup* p = popup.Get()) Add(unset, *p, owner);
+}
+
+void AddGear(std::vector<std::string>& unset) {
+    if (KelvaranRuneManager::HasInstance()) Add(unset, KelvaranRuneManager::Instance().links, "KelvaranRuneManager.links");
+    if (SoulWeaponManager::HasInstance()) {
+        Add(unset, SoulWeaponManager::Instance().services, "SoulWeaponManager.services");
+        Add(unset, SoulWeaponManager::Instance(), "SoulWeaponManager");
+    }
+    Add(unset, SoulWeaponViewSlot::links, "SoulWeaponViewSlot.links");
+    Add(unset, SoulWeaponDetailIndex::links, "SoulWeaponDetailIndex.links");
+    if (!KelvaranPopupManager::HasInstance()) return;
+    const KelvaranPopupManager& registry = KelvaranPopupManager::Instance();
+    if (const KelvaranRunePopup* runes = registry.runePopup.Get()) Add(unset, runes->services, "KelvaranRunePopup.services");
+    if (const PropertyPopup* property = registry.propertyPopup.Get())
+        Add(unset, property->playerInfoViewLinks, "PropertyPopup.playerInfoViewLinks");
+    if (const SoulWeaponInventoryPopup* inventory = registry.soulWeaponInventoryPopup.Get())
+        Add(unset, inventory->services, "SoulWeaponInventoryPopup.services");
+    if (const SoulWeaponSelectionPopup* selection = registry.soulWeaponSelectionPopup.Get())
+        Add(unset, selection->services, "SoulWeaponSelectionPopup.services");
+    if (const SoulWeaponDetailPopup* detail = registry.soulWeaponDetailPopup.Get())
+        Add(unset, detail->services, "SoulWeaponDetailPopup.services");
+    if (const SoulWeaponSummonResultPopup* result = registry.soulWeaponSummonResultPopup.Get())
+        Add(unset, result->services, "SoulWeaponSummonResultPopup.services");
 }
 }  // namespace
 
@@ -76,6 +104,7 @@ std::vector<std::string> SceneLinkCheck::UnsetLinks() {
         Add(unset, ConditionalProductManager::Instance().services, "ConditionalProductManager.services");
     if (KelvaranPopupManager::HasInstance())
         if (ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get()) Add(unset, shop->links, "ShopPopup.links");
+    AddGear(unset);
     return unset;
 }
 

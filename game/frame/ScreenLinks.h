@@ -1,20 +1,15 @@
 #pragma once
 
-namespace Engine {
-class SettingsStore;
-}
-
 namespace Kelvaran::Core {
 
 class KelvaranPopupManager;
 
-// Connects the screens of the shop, the dungeons, the soul weapons, the synergies and the quests to
-// the managers and services of the running scene, once the registry holds its popups (the passes,
-// events, mail and rankings: LiveWiring). A service the scene lacks (no backend) is skipped when it is asked for.
+// Connects the screens of the dungeons, the synergies and the quests to the managers and services of
+// the running scene, once the registry holds its popups (the passes, events, mail and rankings:
+// LiveWiring). A service the scene lacks (no backend) is skipped when it is asked for.
 struct ScreenLinks {
-    static void LinkAll(KelvaranPopupManager& registry, Engine::SettingsStore* settingsStore);
+    static void LinkAll(KelvaranPopupManager& registry);
     static void LinkStageScreens(KelvaranPopupManager& registry);
-    static void LinkSoulWeapons(KelvaranPopupManager& registry, Engine::SettingsStore* settingsStore);
     static void LinkMissions(KelvaranPopupManager& registry);
 };
 

@@ -9,7 +9,6 @@
 #include <fmt/ranges.h>
 
 #include "game/frame/CORE_CONFIG.h"
-#include "game/gear/StatHubLink.h"
 #include "game/holdings/PlayerOnlyBuff.h"
 #include "game/data/TextSplit.h"
 #include "game/tools/DataEvent.h"
@@ -226,10 +225,21 @@ std::optional<std::vector<int32_t>> KelvaranRuneManager::ParseRuneCountsString(s
     return counts;
 }
 
-std::vector<Reward> KelvaranRuneManager::GetRuneDecompositionRewards(int32_t runeIdx, int32_t level) {
+std::vector<Reward> KelvaranRuneManager::GetRuneDecompositionRewardList(int32_t runeIdx, int32_t level) {
     std::vector<Reward> rewards{Reward(RewardType::Rune, 1, GetRuneID(runeIdx))};
     mpz_class powder = GetUpgradePriceUntilLevel(level);
     if (powder > 0) rewards.emplace_back(RewardType::RunePowder, std::move(powder));
+    return rewards;
+}
+
+std::vector<Reward> KelvaranRuneManager::GetRuneDecompositionRewards(int32_t runeIdx, int32_t level) {
+    std::vector<Reward> rewards = GetRuneDecompositionRewardList(runeIdx, level);
+    if (!links.grantRewards) {
+        KelvaranTools::LogError(fmt::format("Rune {} not returned: no reward grant is linked", GetRuneID(runeIdx)));
+        return {};
+    }
+    links.grantRewards(rewards, ChangeSourceType::DisassembleRune);
+    if (links.showRewards) links.showRewards(rewards);
     return rewards;
 }
 
@@ -310,7 +320,7 @@ std::vector<SpecBuff> KelvaranRuneManager::GetEquippedRuneSpecBuffs(int32_t pos)
     return buffs;
 }
 
-void KelvaranRuneManager::ApplyRuneSpec(int32_t pos) { StatHubLink::Apply(GetRuneSpecKey(pos), GetEquippedRuneSpecBuffs(pos)); }
+void KelvaranRuneManager::ApplyRuneSpec(int32_t pos) { links.statHub.Apply(GetRuneSpecKey(pos), GetEquippedRuneSpecBuffs(pos)); }
 
 void KelvaranRuneManager::ApplyAllRuneSpec() {
     for (int32_t pos = 0; pos < CORE_CONFIG::MAX_RUNE_SLOT; ++pos) ApplyRuneSpec(pos);

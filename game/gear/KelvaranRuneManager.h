@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,8 @@
 #include <gmpxx.h>
 
 #include "game/gear/EquippedRuneInfo.h"
+#include "game/gear/StatHubLink.h"
+#include "game/holdings/ChangeSourceType.h"
 #include "game/holdings/Reward.h"
 #include "game/holdings/SpecBuff.h"
 #include "game/tools/WFSingleton.h"
@@ -23,6 +26,22 @@ public:
 
     std::vector<int32_t> runeCounts = GetNewRuneCounts();
     std::vector<EquippedRuneInfo> equippedRuneInfos = GetNewEquippedRunes();
+
+    // The stat hub the slots register in, and the reward grant and rewards popup a removed rune
+    // pays through. Set by the scene's gear wiring.
+    struct Links {
+        StatHubLink statHub;
+        std::function<void(const std::vector<Reward>& rewards, ChangeSourceType source)> grantRewards;
+        std::function<void(const std::vector<Reward>& rewards)> showRewards;
+
+        template <class F>
+        void VisitLinks(F&& f) const {
+            statHub.VisitLinks(f);
+            f("grantRewards", grantRewards);
+            f("showRewards", showRewards);
+        }
+    };
+    Links links;
 
     void OnCreate() override;
 
@@ -86,8 +105,11 @@ public:
     static std::optional<std::vector<int32_t>> ParseRuneCountsString(std::string_view text);
 
     // What removing a rune returns: the rune itself, then the powder spent on its levels when there
-    // is any. The caller grants them (change source DisassembleRune) and empties the slot.
-    static std::vector<Reward> GetRuneDecompositionRewards(int32_t runeIdx, int32_t level);
+    // is any.
+    static std::vector<Reward> GetRuneDecompositionRewardList(int32_t runeIdx, int32_t level);
+    // Grants that list (change source DisassembleRune, with an upload) and shows it in the rewards
+    // popup; answers what was granted. The caller empties the slot.
+    std::vector<Reward> GetRuneDecompositionRewards(int32_t runeIdx, int32_t level);
 
     // The rune's own modifier at a level: PlayerOnlyBuff of its type's stat, Multiply, value
     // (c1 L T + c2 T + c3) x 1.1^(L / 20), x 1.2 at level 100.

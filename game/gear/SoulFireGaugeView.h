@@ -1,21 +1,27 @@
 #pragma once
 
-#include <optional>
-#include <string>
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Object.h"
+#include "engine/Text.h"
 
 namespace Kelvaran::Core {
 
-// What the soul-weapon screens show of the soul-fire summon: the summon level and its gauge, and the
-// soul fire held on the badge (nothing: hidden).
-struct SoulFireGaugeView {
-    std::string summonLevelText;
-    std::string summonCountText;
-    float summonGaugeFill = 0.0f;
-    bool isSummonGaugeMax = false;
-    std::optional<std::string> soulFireCountText;
+// What the soul-weapon screens show of the soul-fire summon: the summon level with its gauge, and
+// the soul fire held on a badge (hidden at 0).
+class SoulFireGaugeView {
+public:
+    Engine::Handle<Engine::GameObject> soulFireCountTextObj;
+    Engine::Handle<Engine::Text> soulWeaponSoulFireCountText;
+    Engine::Handle<Engine::Text> soulWeaponSummonLevelText;
+    Engine::Handle<Engine::Text> soulWeaponSummonCountText;
+    Engine::Handle<Engine::Image> soulWeaponSummonGaugeFillImage;
+
+    virtual ~SoulFireGaugeView() = default;
 
     void UpdateSoulFireText();
-    // The gauge of the lifetime summon count, then the badge.
+    // "LEVEL_N" of the summon level; the count within the level over its span, the gauge filled
+    // that far in cyan ("MAX", full, in green at the top level); then the badge.
     void UpdateSoulFireGauge();
 };
 

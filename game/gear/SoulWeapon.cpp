@@ -209,13 +209,17 @@ std::string SoulWeapon::GetFlattenedString() const {
     return text;
 }
 
-SoulWeapon SoulWeapon::ParseFlattenedString(std::string_view text) {
+std::optional<SoulWeapon> SoulWeapon::ParseFlattenedString(std::string_view text) {
+    const auto refuse = [text](std::string_view why) {
+        KelvaranTools::LogWarning(fmt::format("Soul weapon text \"{}\" refused: {}", text, why));
+        return std::nullopt;
+    };
     const auto fields = SplitText(text, '/');
-    if (fields.size() < 6) return SoulWeapon{};
+    if (fields.size() < 6) return refuse("fewer than six fields");
     std::array<int32_t, 6> numbers{};
     for (size_t i = 0; i < numbers.size(); ++i) {
         auto number = KelvaranTools::ParseInt(fields[i]);
-        if (!number) return SoulWeapon{};
+        if (!number) return refuse(fmt::format("field {} is no integer", i));
         numbers[i] = *number;
     }
     const auto [idx, tier, level, powerGrade, elemGrade, classGrade] = numbers;
@@ -223,14 +227,13 @@ SoulWeapon SoulWeapon::ParseFlattenedString(std::string_view text) {
     if (idx < 1 || idx > CORE_CONFIG::HERO_CNT || tier < 1 || tier > CORE_CONFIG::SOUL_WEAPON_MAX_TIER || level < 1 ||
         level > CORE_CONFIG::SOUL_WEAPON_MAX_LEVEL || !inGrade(powerGrade) || !inGrade(elemGrade) ||
         !inGrade(classGrade)) {
-        KelvaranTools::LogWarning(fmt::format("Soul weapon text \"{}\" is out of range; read as no weapon", text));
-        return SoulWeapon{};
+        return refuse("a field is out of range");
     }
     std::vector<ItemOption> options;
     if (fields.size() > 6) {
         bool unreadable = false;
         auto checked = ReadCheckedOptions(fields, tier, unreadable);
-        if (unreadable) return SoulWeapon{};
+        if (unreadable) return refuse("an option is no integer pair");
         if (checked) {
             options = std::move(*checked);
         } else {

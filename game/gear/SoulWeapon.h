@@ -62,10 +62,11 @@ struct SoulWeapon {
     // "_" for no weapon; else idx/tier/level/powerGrade/elemGrade/classGrade then "/type|value" per
     // option. The rarity and the new mark are not written.
     std::string GetFlattenedString() const;
-    // Never fails: a text that does not read, or whose kind, tier, level or grades are out of range,
-    // gives the empty record (out-of-range values with a log line). Faulty option fields are logged
-    // and repaired (see Repair below).
-    static SoulWeapon ParseFlattenedString(std::string_view text);
+    // Reads one weapon text (not "_"). A text that does not read, or whose kind, tier, level or
+    // grades are out of range, is refused with a log line naming it: the caller keeps what it held
+    // rather than store a lost weapon as empty. Faulty option fields are logged and repaired (see
+    // ClampingSelf and CreateNewItemOption).
+    static std::optional<SoulWeapon> ParseFlattenedString(std::string_view text);
 
     // Repairs the options against the tier (loaded lists) and recomputes the rarity.
     void ClampingSelf();

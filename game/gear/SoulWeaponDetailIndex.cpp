@@ -5,6 +5,7 @@
 #include "engine/Button.h"
 #include "engine/UIFactory.h"
 #include "game/frame/CORE_CONFIG.h"
+#include "game/gear/GearUi.h"
 #include "game/holdings/KelvaranSpecManager.h"
 #include "game/tools/COLOR_PRESET.h"
 #include "game/tools/KelvaranToolsLocalization.h"
@@ -12,21 +13,20 @@
 
 namespace Kelvaran::Core {
 
-namespace {
-
-template <size_t N>
-Engine::Color TierColor(const std::array<Engine::Color, N>& palette, int32_t tier) {
-    return palette[static_cast<size_t>(std::clamp<int32_t>(tier, 0, static_cast<int32_t>(N) - 1))];
-}
-
-}  // namespace
+using GearUi::TierColor;
 
 SoulWeaponDetailIndex& SoulWeaponDetailIndex::Build(Engine::Transform& parent, const std::string& name,
                                                     Engine::Vector2 anchor, Engine::Vector2 size) {
-    using Engine::UIFactory;
-    Engine::GameObject& root = UIFactory::Box(parent, name, anchor, size);
-    UIFactory::AddImage(root, "soul_weapon_frame", Engine::Color{1, 1, 1, 1}, false);
+    Engine::GameObject& root = Engine::UIFactory::Box(parent, name, anchor, size);
     SoulWeaponDetailIndex& index = root.AddComponent<SoulWeaponDetailIndex>();
+    index.BuildWidgets(root, size);
+    return index;
+}
+
+void SoulWeaponDetailIndex::BuildWidgets(Engine::GameObject& root, Engine::Vector2 size) {
+    using Engine::UIFactory;
+    SoulWeaponDetailIndex& index = *this;
+    UIFactory::AddImage(root, "soul_weapon_frame", Engine::Color{1, 1, 1, 1}, false);
     auto text = [&](const char* textName, Engine::Vector2 at, Engine::Vector2 box, float font) {
         Engine::GameObject& obj = UIFactory::Box(root.transform(), textName, at, box);
         return Engine::Handle<Engine::Text>(&UIFactory::AddText(obj, "", font, Engine::TextAlignment::Left));
@@ -51,7 +51,6 @@ SoulWeaponDetailIndex& SoulWeaponDetailIndex::Build(Engine::Transform& parent, c
     UIFactory::AddText(andMark, "&", 30);
     index.conditionAndObj = &andMark;
     index.conditionSynergyIconClass = synergyIcon("ConditionClass", 0.75f);
-    return index;
 }
 
 std::string SoulWeaponDetailIndex::GetSoulWeaponTitle(const SoulWeapon& weapon) {
@@ -61,8 +60,8 @@ std::string SoulWeaponDetailIndex::GetSoulWeaponTitle(const SoulWeapon& weapon) 
 }
 
 void SoulWeaponDetailIndex::OnClickRarity() {
-    if (!infoPopup) return;
-    infoPopup->ShowInfoPopup(KelvaranTools::GetLocalizedString("General", "RARITY"),
+    if (!links.infoPopup) return;
+    links.infoPopup->ShowInfoPopup(KelvaranTools::GetLocalizedString("General", "RARITY"),
                              KelvaranTools::GetLocalizedString("General", "RARITY_INFO"), Engine::TextAlignment::Center);
 }
 

@@ -14,6 +14,17 @@ namespace Kelvaran::Core {
 
 class InfoPopup;
 
+// The information popup the rarity button of every soul-weapon description opens; set by the
+// scene's gear wiring.
+struct SoulWeaponDetailIndexLinks {
+    InfoPopup* infoPopup = nullptr;
+
+    template <class F>
+    void VisitLinks(F&& f) const {
+        f("infoPopup", infoPopup);
+    }
+};
+
 // The full description of one soul weapon: name, tier, rarity, who can wear it and its modifiers.
 class SoulWeaponDetailIndex : public Engine::Component {
 public:
@@ -27,7 +38,8 @@ public:
     Engine::Handle<Engine::GameObject> conditionAndObj;
     Engine::Handle<SynergyIcon> conditionSynergyIconClass;
     SoulWeapon soulWeapon;
-    InfoPopup* infoPopup = nullptr;
+
+    static inline SoulWeaponDetailIndexLinks links;
 
     static SoulWeaponDetailIndex& Build(Engine::Transform& parent, const std::string& name, Engine::Vector2 anchor,
                                         Engine::Vector2 size);
@@ -40,6 +52,10 @@ public:
 
     // The localised name, or "SOUL_WEAPON" and the number when the name is missing.
     static std::string GetSoulWeaponTitle(const SoulWeapon& weapon);
+
+protected:
+    // The row's widgets under root, which holds this component.
+    void BuildWidgets(Engine::GameObject& root, Engine::Vector2 size);
 };
 
 }  // namespace Kelvaran::Core

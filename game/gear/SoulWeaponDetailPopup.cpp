@@ -6,30 +6,22 @@
 #include "engine/UIFactory.h"
 #include "game/frame/CORE_CONFIG.h"
 #include "game/frame/ItemType.h"
+#include "game/gear/GearUi.h"
 #include "game/gear/SoulWeaponInventoryPopup.h"
 #include "game/gear/SoulWeaponManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
-#include "game/holdings/KelvaranSpecManager.h"
 #include "game/tools/COLOR_PRESET.h"
 #include "game/tools/CompressedNumber.h"
 #include "game/tools/DataEvent.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/KelvaranToolsLog.h"
-#include "game/ui/KelvaranAudioManager.h"
 
 namespace Kelvaran::Core {
 
 namespace {
 
 constexpr const char* kServerSyncInvoke = "ServerSync";
-
-void SetShown(const Engine::Handle<Engine::GameObject>& handle, bool shown) {
-    if (Engine::GameObject* obj = handle.Get()) obj->SetActive(shown);
-}
-
-void Sound(int idx) {
-    if (KelvaranAudioManager::HasInstance()) KelvaranAudioManager::Instance().PlayUiSound(idx);
-}
+using GearUi::SetShown;
 
 int64_t SoulPowderHeld() { return KelvaranPropertyManager::Instance().GetItem(ItemType::SoulPowder); }
 
@@ -171,65 +163,78 @@ void SoulWeaponDetailPopup::OnClickUpgradeButton() {
         UpdateUpgradeButton();
         return;
     }
-    if (!_beforeBP && KelvaranSpecManager::HasInstance()) {
-        const KelvaranSpecManager& spec = KelvaranSpecManager::Instance();
-        _beforeBP = spec.battlePower;
-        _beforeHP = spec.maxHealth();
-        KelvaranTools::Log("_beforeBP : " + _beforeBP->ToString());
-    } else if (!_beforeBP) {
-        _beforeBP = BigDecimal::Zero();
-        _beforeHP = BigDecimal::Zero();
+    if (!_before) {
+        _before = services.stats.Take();
+        KelvaranTools::Log("_beforeBP : " + _before->battlePower.ToString());
     }
     KelvaranPropertyManager::Instance().UseItem(ItemType::SoulPowder, static_cast<int32_t>(price));
     weapons.UpgradeSoulWeapon(isEquippedSoulWeapon, mappedIdx, false, false);
     if (SoulWeaponDetailIndex* index = soulWeaponIndex.Get()) index->soulWeapon = *stored;
     UpdateUpgradeButton();
-    if (inventoryPopup) inventoryPopup->UpdateSoulPowderUI();
+    if (services.inventoryPopup) services.inventoryPopup->UpdateSoulPowderUI();
     UpdateUIOnUpgrade();
-    Sound(kUpgradeSound);
+    GearUi::PlayUiSound(kUpgradeSound);
 }
 
 void SoulWeaponDetailPopup::OnPointerUpUpgradeButton() {
+    const std::optional<double> ratio = services.stats.playerHealthRatio ? services.stats.playerHealthRatio() : std::nullopt;
     SoulWeaponManager& weapons = SoulWeaponManager::Instance();
     if (isEquippedSoulWeapon) weapons.ApplyEquippedSoulWeaponSpec(mappedIdx);
     DataEvent::Trigger(isEquippedSoulWeapon ? DataEventType::ModifyEquippedSoulWeapons
                                             : DataEventType::ModifyInventorySoulWeapons);
-    if (inventoryPopup) inventoryPopup->UpdateAllSoulWeaponHeroIndices();
-    if (services_.syncData) services_.syncData();
+    UpdateRelatedEquipSlots();
+    if (services.syncData) services.syncData();
     CancelInvoke(kServerSyncInvoke);
     Invoke(kServerSyncInvoke, kServerSyncDelaySeconds, [this] { ServerSync(); });
-    if (_beforeBP && KelvaranSpecManager::HasInstance()) {
-        const KelvaranSpecManager& spec = KelvaranSpecManager::Instance();
-        KelvaranTools::Log("afterBP : " + spec.battlePower.ToString());
-        if (BigDecimal::Compare(*_beforeBP, spec.battlePower) != 0 && services_.showBattlePowerGap) {
-            services_.showBattlePowerGap(*_beforeBP, spec.battlePower);
-        }
-        const BigDecimal maxHealth = spec.maxHealth();
-        if (BigDecimal::Compare(*_beforeHP, maxHealth) != 0) {
-            if (services_.showMaxHealthGap) services_.showMaxHealthGap(*_beforeHP, maxHealth);
-            if (services_.refreshPlayerMaxHealth) services_.refreshPlayerMaxHealth();
-        }
+    if (_before) {
+        KelvaranTools::Log("afterBP : " + services.stats.Take().battlePower.ToString());
+        services.stats.ShowUpgradeGaps(*_before, ratio);
     }
     ResetBeforeBP();
-    if (services_.showInfoToast) services_.showInfoToast("UPGRADE_COMPLETE");
+    if (services.showInfoToast) services.showInfoToast("UPGRADE_COMPLETE");
+}
+
+void SoulWeaponDetailPopup::UpdateRelatedEquipSlots() {
+    SoulWeaponInventoryPopup* inventory = services.inventoryPopup;
+    if (!inventory) return;
+    const SoulWeapon& weapon = shownSoulWeapon();
+    for (auto& handle : inventory->joinedHeroEquipSlots) {
+        SoulWeaponEquipSlot* slot = handle.Get();
+        if (!slot || !slot->IsFilled() || !slot->soulWeaponIcon) continue;
+        if (slot->soulWeaponIcon->soulWeapon.idx != weapon.idx) continue;
+        slot->soulWeaponIcon->soulWeapon = SoulWeaponManager::Instance().GetEquippedSoulWeapon(slot->slotPos);
+        slot->UpdateUI();
+    }
+    if (isEquippedSoulWeapon) {
+        if (mappedIdx >= 1 && mappedIdx <= SoulWeaponInventoryPopup::kHeroCount) {
+            if (SoulWeaponHeroIndex* row = inventory->soulWeaponHeroIndices[static_cast<size_t>(mappedIdx)].Get()) {
+                if (SoulWeaponEquipSlot* slot = row->soulWeaponEquipSlot.Get()) slot->SetSlot(weapon);
+            }
+        }
+    } else if (inventoryViewIdx >= 0 && inventoryViewIdx < std::ssize(inventory->inventorySlots)) {
+        if (SoulWeaponInventorySlot* cell = inventory->inventorySlots[static_cast<size_t>(inventoryViewIdx)].Get()) {
+            cell->SetSlot(weapon, mappedIdx);
+        }
+    }
 }
 
 void SoulWeaponDetailPopup::OnClickEquipButton() {
-    if (!inventoryPopup) {
+    SoulWeaponInventoryPopup* inventory = services.inventoryPopup;
+    if (!inventory) {
         KelvaranTools::LogError("Soul weapon detail: no inventory screen to equip from");
         return;
     }
-    if (inventoryPopup->EnterEquipMode(shownSoulWeapon())) {
+    if (inventory->EnterEquipMode(shownSoulWeapon())) {
         ClosePopupWithNoSound();
         return;
     }
-    inventoryPopup->ExitEquipMode();
-    if (services_.showErrorToast) services_.showErrorToast("NO_HEROES_TO_EQUIP");
+    inventory->ExitEquipMode();
+    if (services.showErrorToast) services.showErrorToast("NO_HEROES_TO_EQUIP");
 }
 
 void SoulWeaponDetailPopup::OnClickUnEquipButton() {
     SoulWeaponManager::Instance().UnEquipSoulWeaponFromEquip(mappedIdx);
-    Sound(kUnEquipSound);
+    GearUi::PlayUiSound(kUnEquipSound);
 }
 
 void SoulWeaponDetailPopup::OnClickDecompositionButton() {
@@ -242,12 +247,9 @@ void SoulWeaponDetailPopup::OnClickDecompositionButton() {
 }
 
 void SoulWeaponDetailPopup::ServerSync() {
-    if (services_.uploadToServer) services_.uploadToServer();
+    if (services.uploadToServer) services.uploadToServer();
 }
 
-void SoulWeaponDetailPopup::ResetBeforeBP() {
-    _beforeBP.reset();
-    _beforeHP.reset();
-}
+void SoulWeaponDetailPopup::ResetBeforeBP() { _before.reset(); }
 
 }  // namespace Kelvaran::Core

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
+#include "game/gear/GearStatLinks.h"
 #include "game/gear/SoulWeapon.h"
 #include "game/gear/SoulWeaponDetailIndex.h"
 #include "game/holdings/RewardIcon.h"
@@ -30,21 +31,27 @@ public:
     static constexpr int kUpgradeSound = 21;
     static constexpr int kUnEquipSound = 1;
 
-    // Neighbours the popup calls; the owner connects them. An absent one is skipped.
+    // Neighbours the popup calls; set by the scene's gear wiring.
     struct Services {
-        // The battle-power and max-health gaps of an upgrade run (before, after).
-        std::function<void(const BigDecimal& before, const BigDecimal& after)> showBattlePowerGap;
-        std::function<void(const BigDecimal& before, const BigDecimal& after)> showMaxHealthGap;
-        // The player character's health after its max health changed: the new max at the old ratio.
-        std::function<void()> refreshPlayerMaxHealth;
+        SoulWeaponInventoryPopup* inventoryPopup = nullptr;
+        // Battle power and max health around an upgrade run, their gaps, and the player's health ratio.
+        GearStatLinks stats;
         std::function<void(std::string_view key)> showInfoToast;
         std::function<void(std::string_view key)> showErrorToast;
         std::function<void()> syncData;
         std::function<void()> uploadToServer;
-    };
-    void SetServices(Services services) { services_ = std::move(services); }
 
-    SoulWeaponInventoryPopup* inventoryPopup = nullptr;
+        template <class F>
+        void VisitLinks(F&& f) const {
+            f("inventoryPopup", inventoryPopup);
+            stats.VisitLinks(f);
+            f("showInfoToast", showInfoToast);
+            f("showErrorToast", showErrorToast);
+            f("syncData", syncData);
+            f("uploadToServer", uploadToServer);
+        }
+    };
+    Services services;
 
     Engine::Handle<SoulWeaponDetailIndex> soulWeaponIndex;
     Engine::Handle<Engine::Text> decompositionAmountText;
@@ -71,6 +78,8 @@ public:
     virtual void OnClickUpgradeButton();
     // The end of a run: modifiers, data event, save, upload later, gaps, "UPGRADE_COMPLETE".
     virtual void OnPointerUpUpgradeButton();
+    // The inventory's party slots showing a weapon of the same kind, then the weapon's own place.
+    virtual void UpdateRelatedEquipSlots();
     virtual void UpdateUpgradeButton();
     virtual void UpdateUIOnUpgrade();
     virtual void OnClickEquipButton();
@@ -81,14 +90,13 @@ public:
 
     // The weapon shown, as stored now.
     const SoulWeapon& shownSoulWeapon() const;
-    bool isUpgradeRunNoted() const { return _beforeBP.has_value(); }
+    bool isUpgradeRunNoted() const { return _before.has_value(); }
 
 private:
     void UpdateDecompositionText();
 
-    Services services_;
-    std::optional<BigDecimal> _beforeBP;
-    std::optional<BigDecimal> _beforeHP;
+    // Battle power and max health noted at the first paid level of a run.
+    std::optional<GearStatSnapshot> _before;
 };
 
 }  // namespace Kelvaran::Core

@@ -3,21 +3,16 @@
 #include "engine/Button.h"
 #include "engine/UIFactory.h"
 #include "game/frame/CORE_CONFIG.h"
+#include "game/gear/GearUi.h"
 #include "game/gear/SoulWeaponDetailPopup.h"
 #include "game/gear/SoulWeaponInventoryPopup.h"
 #include "game/gear/SoulWeaponManager.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/KelvaranToolsLog.h"
-#include "game/ui/KelvaranAudioManager.h"
-#include "game/ui/UIManager.h"
 
 namespace Kelvaran::Core {
 
-namespace {
-void SetShown(const Engine::Handle<Engine::GameObject>& handle, bool shown) {
-    if (Engine::GameObject* obj = handle.Get()) obj->SetActive(shown);
-}
-}  // namespace
+using GearUi::SetShown;
 
 SoulWeaponEquipSlot& SoulWeaponEquipSlot::Build(Engine::Transform& parent, const std::string& name,
                                                 Engine::Vector2 anchor, Engine::Vector2 size) {
@@ -55,6 +50,11 @@ SoulWeaponEquipSlot& SoulWeaponEquipSlot::Build(Engine::Transform& parent, const
     fromInventory.gameObject().SetActive(false);
     slot.inventoryAddButton = &fromInventory.gameObject();
     return slot;
+}
+
+bool SoulWeaponEquipSlot::isInventoryAddButtonShown() const {
+    const Engine::GameObject* button = inventoryAddButton.Get();
+    return button && button->activeSelf();
 }
 
 bool SoulWeaponEquipSlot::IsFilled() const {
@@ -134,26 +134,26 @@ void SoulWeaponEquipSlot::EnableAddButton(bool value) {
 }
 
 void SoulWeaponEquipSlot::OnClickAddButton() {
-    if (!detailPopup) {
+    SoulWeaponDetailPopup* detail = inventoryPopup ? inventoryPopup->services.detailPopup : nullptr;
+    if (!detail) {
         KelvaranTools::LogError("Soul-weapon slot: no detail popup holds the weapon to equip");
         return;
     }
-    SoulWeaponManager::Instance().EquipSoulWeaponFromInventory(detailPopup->mappedIdx, slotPos);
-    if (KelvaranAudioManager::HasInstance()) KelvaranAudioManager::Instance().PlayUiSound(kEquipSound);
+    SoulWeaponManager::Instance().EquipSoulWeaponFromInventory(detail->mappedIdx, slotPos);
+    GearUi::PlayUiSound(kEquipSound);
 }
 
 void SoulWeaponEquipSlot::OnClickInventoryAddButton() {
-    if (inventoryPopup && inventoryPopup->EnterInventoryEquipMode(slotPos, heroElemInt, heroClassInt)) return;
-    if (UIManager::HasInstance()) {
-        UIManager::Instance().ShowToast(KelvaranTools::GetLocalizedString("General", "NO_SOUL_WEAPON_TO_EQUIP"),
-                                        ToastType::ERROR);
-    }
+    if (!inventoryPopup) return;
+    if (inventoryPopup->EnterInventoryEquipMode(slotPos, heroElemInt, heroClassInt)) return;
+    if (inventoryPopup->services.showErrorToast) inventoryPopup->services.showErrorToast("NO_SOUL_WEAPON_TO_EQUIP");
 }
 
 void SoulWeaponEquipSlot::OnClickEquippedSlot() {
-    if (!IsFilled() || !detailPopup) return;
+    SoulWeaponDetailPopup* detail = inventoryPopup ? inventoryPopup->services.detailPopup : nullptr;
+    if (!IsFilled() || !detail) return;
     const SoulWeapon weapon = SoulWeaponManager::Instance().GetEquippedSoulWeapon(slotPos);
-    if (!weapon.IsEmpty()) detailPopup->OpenDetailPopup(weapon, true, slotPos, true, true, -1);
+    if (!weapon.IsEmpty()) detail->OpenDetailPopup(weapon, true, slotPos, true, true, -1);
 }
 
 }  // namespace Kelvaran::Core

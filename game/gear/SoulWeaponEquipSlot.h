@@ -15,7 +15,6 @@
 
 namespace Kelvaran::Core {
 
-class SoulWeaponDetailPopup;
 class SoulWeaponInventoryPopup;
 
 // The weapon slot of one hero, in the inventory's party area and in each all-heroes row: the
@@ -42,8 +41,8 @@ public:
     int32_t heroElemInt = 0;
     int32_t heroClassInt = 0;
 
+    // The inventory screen the slot sits on; its detail popup holds the weapon to equip here.
     SoulWeaponInventoryPopup* inventoryPopup = nullptr;
-    SoulWeaponDetailPopup* detailPopup = nullptr;
 
     static SoulWeaponEquipSlot& Build(Engine::Transform& parent, const std::string& name, Engine::Vector2 anchor,
                                       Engine::Vector2 size);
@@ -69,6 +68,7 @@ public:
     void EnableInventoryAddButton(bool value);
 
     bool IsFilled() const;
+    bool isInventoryAddButtonShown() const;
 };
 
 }  // namespace Kelvaran::Core

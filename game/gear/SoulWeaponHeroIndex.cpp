@@ -5,6 +5,7 @@
 
 #include "engine/UIFactory.h"
 #include "game/frame/PropertyType.h"
+#include "game/gear/GearUi.h"
 #include "game/gear/SoulWeaponInventoryPopup.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/tools/COLOR_PRESET.h"
@@ -15,7 +16,10 @@ SoulWeaponHeroIndex& SoulWeaponHeroIndex::Build(Engine::Transform& parent, const
                                                 Engine::Vector2 anchor, Engine::Vector2 size) {
     using Engine::UIFactory;
     Engine::GameObject& root = UIFactory::Box(parent, name, anchor, size);
+    UIFactory::AddImage(root, "hero_row_frame", Engine::Color{1, 1, 1, 1}, false);
     SoulWeaponHeroIndex& index = root.AddComponent<SoulWeaponHeroIndex>();
+    UIFactory::MakeButton(root.transform(), "ProfileIcon", {0.08f, 0.5f}, {size.y * 0.8f, size.y * 0.8f}, {}, "",
+                          [&index] { index.OnClickProfileIcon(); });
     auto synergy = [&](const char* iconName, float x) {
         Engine::GameObject& obj = UIFactory::Box(root.transform(), iconName, {x, 0.85f}, {40, 40});
         UIFactory::AddImage(obj, "", Engine::Color{1, 1, 1, 1}, false);
@@ -32,10 +36,11 @@ SoulWeaponHeroIndex& SoulWeaponHeroIndex::Build(Engine::Transform& parent, const
     return index;
 }
 
-void SoulWeaponHeroIndex::SetIndex(int32_t heroIdx, const SoulWeaponInventoryPopup& inventory) {
+void SoulWeaponHeroIndex::SetIndex(int32_t heroIdx) {
     characterNameType = heroIdx;
     profileIconName = fmt::format("HR_{:03}", heroIdx);
-    const auto [elem, cls] = inventory.getHeroSynergy ? inventory.getHeroSynergy(heroIdx) : std::pair{-1, -1};
+    const auto& synergyOf = inventoryPopup ? inventoryPopup->services.getHeroSynergy : nullptr;
+    const auto [elem, cls] = synergyOf ? synergyOf(heroIdx) : std::pair{-1, -1};
     elementalAttribute = static_cast<SynergyAttribute>(std::max(0, elem));
     classAttribute = static_cast<SynergyAttribute>(std::max(0, cls));
     if (SynergyIcon* icon = elementalIcon.Get()) icon->SetSynergyIcon(elementalAttribute);
@@ -52,11 +57,15 @@ void SoulWeaponHeroIndex::SetBackgroundColor(int32_t heroIdx) {
     if (tier != 0) {
         const auto& palette = COLOR_PRESET::KELVARAN_COLOR_TIER_DARK;
         profileColor = Engine::Color{1, 1, 1, 1};
-        backgroundColor = palette[static_cast<size_t>(std::clamp<int32_t>(std::max(1, tier), 0, static_cast<int32_t>(palette.size()) - 1))];
+        backgroundColor = GearUi::TierColor(palette, std::max(1, tier));
     } else {
         profileColor = COLOR_PRESET::ColorPresetGray;
         backgroundColor = COLOR_PRESET::KELVARAN_COLOR_TIER[0];
     }
+}
+
+void SoulWeaponHeroIndex::OnClickProfileIcon() {
+    if (inventoryPopup && inventoryPopup->services.openHeroInfo) inventoryPopup->services.openHeroInfo(characterNameType);
 }
 
 void SoulWeaponHeroIndex::EnableAddButton(bool value) {

@@ -30,14 +30,17 @@ public:
     int32_t characterNameType = 0;
     SynergyAttribute elementalAttribute = SynergyAttribute::All;
     SynergyAttribute classAttribute = SynergyAttribute::All;
+    SoulWeaponInventoryPopup* inventoryPopup = nullptr;  // the screen the row sits on
 
     static SoulWeaponHeroIndex& Build(Engine::Transform& parent, const std::string& name, Engine::Vector2 anchor,
                                       Engine::Vector2 size);
 
     // The hero's picture, element and class (from the inventory's hero link) and its slot's hero.
-    virtual void SetIndex(int32_t heroIdx, const SoulWeaponInventoryPopup& inventory);
+    virtual void SetIndex(int32_t heroIdx);
     // Owned heroes in their tier's colour, others grey.
     virtual void SetBackgroundColor(int32_t heroIdx);
+    // The hero's item information.
+    virtual void OnClickProfileIcon();
     virtual void EnableAddButton(bool value);
     virtual void EnterEquipMode(bool value) { EnableAddButton(value); }
     virtual void ExitEquipMode();

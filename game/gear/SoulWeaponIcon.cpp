@@ -1,7 +1,8 @@
 #include "game/gear/SoulWeaponIcon.h"
 
-#include <algorithm>
-
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "game/gear/GearUi.h"
 #include "game/tools/COLOR_PRESET.h"
 
 namespace Kelvaran::Core {
@@ -10,8 +11,8 @@ void SoulWeaponIcon::SetIcon(const SoulWeapon& weapon) {
     soulWeapon = weapon;
     if (weapon.IsEmpty()) return;
     iconName = weapon.GetSoulWeaponID();
-    const auto& palette = COLOR_PRESET::KELVARAN_COLOR_TIER;
-    frameColor = palette[static_cast<size_t>(std::clamp<int32_t>(weapon.tier, 0, static_cast<int32_t>(palette.size()) - 1))];
+    frameColor = GearUi::TierColor(COLOR_PRESET::KELVARAN_COLOR_TIER, weapon.tier);
+    if (Engine::Image* image = gameObject().GetComponent<Engine::Image>()) image->spriteName = iconName;
 }
 
 void SoulWeaponIcon::ClearIcon() {

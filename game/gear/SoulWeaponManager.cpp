@@ -7,14 +7,18 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "engine/Button.h"
 #include "engine/Random.h"
+#include "engine/Tweens.h"
+#include "engine/UIFactory.h"
 #include "game/frame/CORE_CONFIG.h"
 #include "game/data/TextSplit.h"
 #include "game/frame/ItemType.h"
 #include "game/frame/PropertyType.h"
+#include "game/gear/GearUi.h"
+#include "game/gear/SoulWeaponDetailPopup.h"
 #include "game/gear/SoulWeaponInventoryPopup.h"
 #include "game/gear/SoulWeaponSelectionPopup.h"
-#include "game/gear/StatHubLink.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/PlayerOnlyBuff.h"
 #include "game/tools/DataEvent.h"
@@ -31,10 +35,16 @@ std::string SoulWeaponManager::JoinSoulWeaponList(const std::vector<SoulWeapon>&
     return fmt::format("{}", fmt::join(parts, ","));
 }
 
-std::vector<SoulWeapon> SoulWeaponManager::ParseSoulWeaponList(std::string_view text) {
+std::optional<std::vector<SoulWeapon>> SoulWeaponManager::ParseSoulWeaponList(std::string_view text) {
     std::vector<SoulWeapon> weapons;
     for (std::string_view part : SplitText(text, ',')) {
-        weapons.push_back(part == "_" ? SoulWeapon{} : SoulWeapon::ParseFlattenedString(part));
+        if (part == "_") {
+            weapons.emplace_back();
+            continue;
+        }
+        std::optional<SoulWeapon> weapon = SoulWeapon::ParseFlattenedString(part);
+        if (!weapon) return std::nullopt;
+        weapons.push_back(std::move(*weapon));
     }
     return weapons;
 }
@@ -60,8 +70,14 @@ void SoulWeaponManager::SetEquippedSoulWeapons(std::vector<SoulWeapon> list, boo
     DataEvent::TriggerIf(isTrigger, DataEventType::ModifyEquippedSoulWeapons);
 }
 
-void SoulWeaponManager::SetEquippedSoulWeapons(std::string_view text, bool isTrigger) {
-    SetEquippedSoulWeapons(ParseSoulWeaponList(text), isTrigger);
+bool SoulWeaponManager::SetEquippedSoulWeapons(std::string_view text, bool isTrigger) {
+    std::optional<std::vector<SoulWeapon>> list = ParseSoulWeaponList(text);
+    if (!list) {
+        KelvaranTools::LogError("Equipped soul weapons not read; the stored slots are kept");
+        return false;
+    }
+    SetEquippedSoulWeapons(std::move(*list), isTrigger);
+    return true;
 }
 
 void SoulWeaponManager::SetInventorySoulWeapons(std::vector<SoulWeapon> list, bool isTrigger) {
@@ -72,14 +88,15 @@ void SoulWeaponManager::SetInventorySoulWeapons(std::vector<SoulWeapon> list, bo
     DataEvent::TriggerIf(isTrigger, DataEventType::ModifyInventorySoulWeapons);
 }
 
-void SoulWeaponManager::SetInventorySoulWeapons(std::string_view text, bool isTrigger) {
-    std::vector<SoulWeapon> list;
-    if (text.find(',') != std::string_view::npos) {
-        list = ParseSoulWeaponList(text);
-    } else if (text.find('/') != std::string_view::npos) {
-        list.push_back(SoulWeapon::ParseFlattenedString(text));
+bool SoulWeaponManager::SetInventorySoulWeapons(std::string_view text, bool isTrigger) {
+    std::optional<std::vector<SoulWeapon>> list = std::vector<SoulWeapon>{};
+    if (text.find(',') != std::string_view::npos || text.find('/') != std::string_view::npos) list = ParseSoulWeaponList(text);
+    if (!list) {
+        KelvaranTools::LogError("Inventory soul weapons not read; the stored inventory is kept");
+        return false;
     }
-    SetInventorySoulWeapons(std::move(list), isTrigger);
+    SetInventorySoulWeapons(std::move(*list), isTrigger);
+    return true;
 }
 
 SoulWeapon SoulWeaponManager::GetEquippedSoulWeapon(int32_t heroIdx) const {
@@ -140,15 +157,16 @@ SpecBuff SoulWeaponManager::UpdatePassiveSpecs(bool isRealApplySpec) {
     }
     SpecBuff passive{BuffType::PlayerOnlyBuff, static_cast<int32_t>(PlayerOnlyBuff::PowerMultiplier), 0, sum,
                      SpecBuffCalcType::Multiply};
-    if (isRealApplySpec && StatHubLink::AddBuff) StatHubLink::AddBuff(std::string(kPassiveKey), {passive});
+    if (isRealApplySpec && services.statHub.addBuff) services.statHub.addBuff(std::string(kPassiveKey), {passive});
+    if (services.inventoryPopup) services.inventoryPopup->UpdateTotalEquipPassiveText(passive);
     return passive;
 }
 
 void SoulWeaponManager::ApplyJoinedHeroEquippedSoulWeaponSpec(int32_t equippedPos) {
-    if (!getJoinedPos || equippedPos < 0 || equippedPos >= std::ssize(equippedSoulWeapons)) return;
-    const int32_t partyPos = getJoinedPos(equippedPos);
+    if (!services.getJoinedPos || equippedPos < 0 || equippedPos >= std::ssize(equippedSoulWeapons)) return;
+    const int32_t partyPos = services.getJoinedPos(equippedPos);
     if (partyPos < 0) return;
-    StatHubLink::Apply(std::string(kJoinedEffectKey) + std::to_string(partyPos),
+    services.statHub.Apply(std::string(kJoinedEffectKey) + std::to_string(partyPos),
                        equippedSoulWeapons[static_cast<size_t>(equippedPos)].GetRealSpecBuffs());
 }
 
@@ -163,8 +181,15 @@ void SoulWeaponManager::ApplyAllEquippedSpecBuffs() {
 
 std::optional<std::string> SoulWeaponManager::GetSoulFireText(int32_t soulFireCount) {
     if (soulFireCount <= 0) return std::nullopt;
-    if (soulFireCount >= 1000) return std::string("999+");
+    if (soulFireCount >= kSoulFireBadgeCap) return std::string("999+");
     return std::to_string(soulFireCount);
+}
+
+void SoulWeaponManager::UpdateSoulFireText(const Engine::Handle<Engine::GameObject>& textWrapper,
+                                           const Engine::Handle<Engine::Text>& text) {
+    const std::optional<std::string> badge = GetSoulFireText(KelvaranPropertyManager::Instance().GetItem(ItemType::SoulFire));
+    GearUi::SetShown(textWrapper, badge.has_value());
+    GearUi::SetText(text, badge.value_or(""));
 }
 
 int32_t SoulWeaponManager::GetSoulWeaponSummonLevel(int32_t summonCount) {
@@ -196,7 +221,7 @@ int32_t SoulWeaponManager::GetRandomTierBySummonLevel(int32_t soulWeaponSummonLe
     const float draw = Engine::Random::Value();
     float sum = 0.0f;
     for (int32_t tier = 1; tier <= CORE_CONFIG::SOUL_WEAPON_MAX_TIER; ++tier) {
-        if (services_.getSoulSummonProb) sum += services_.getSoulSummonProb(soulWeaponSummonLevel, tier);
+        if (services.getSoulSummonProb) sum += services.getSoulSummonProb(soulWeaponSummonLevel, tier);
         if (draw <= sum) return tier;
     }
     return 1;
@@ -229,53 +254,96 @@ void SoulWeaponManager::IncreaseSoulWeaponSummonCount(int32_t value) {
     SetSoulWeaponSummonCount(soulWeaponSummonCount + value, true);
     const int32_t after = GetCurrentSummonLevel();
     if (before < after && after >= kFirstOfferLevel) {
-        if (services_.enrollSummonLevelOffer) services_.enrollSummonLevelOffer(after - (kFirstOfferLevel - 1));
+        if (services.enrollSummonLevelOffer) services.enrollSummonLevelOffer(after - (kFirstOfferLevel - 1));
     } else if (before == top && after == top) {
         const int32_t extraAfter = (soulWeaponSummonCount - lastCount) / kSummonsPerExtraLevel;
-        if (extraBefore < extraAfter && services_.enrollSummonLevelOffer) {
-            services_.enrollSummonLevelOffer(top + extraAfter - (kFirstOfferLevel - 1));
+        if (extraBefore < extraAfter && services.enrollSummonLevelOffer) {
+            services.enrollSummonLevelOffer(top + extraAfter - (kFirstOfferLevel - 1));
         }
     }
 }
 
+bool SoulWeaponManager::IsInventoryFull() const {
+    return std::ssize(inventorySoulWeapons) >= CORE_CONFIG::MAX_SOUL_WEAPON_INVENTORY;
+}
+
 bool SoulWeaponManager::CanSummonSoulWeapon() const {
-    return KelvaranPropertyManager::Instance().GetItem(ItemType::SoulFire) >= 1 &&
-           std::ssize(inventorySoulWeapons) < CORE_CONFIG::MAX_SOUL_WEAPON_INVENTORY;
+    return KelvaranPropertyManager::Instance().GetItem(ItemType::SoulFire) >= 1 && !IsInventoryFull();
 }
 
 void SoulWeaponManager::UpdateSoulFireText() {
     const int32_t soulFire = KelvaranPropertyManager::Instance().GetItem(ItemType::SoulFire);
-    soulFireCountText = GetSoulFireText(soulFire);
-    const int32_t tutorials = services_.getFinishedBasicTutorials ? services_.getFinishedBasicTutorials() : 0;
-    const int32_t bestStage = services_.getBestStage ? services_.getBestStage() : 0;
-    isSoulFireHandShown = soulFire >= 1 && tutorials >= CORE_CONFIG::SOUL_WEAPON_UNLOCK_TUTORIAL_IDX &&
-                          bestStage >= 10 && bestStage < CORE_CONFIG::SOUL_FIRE_HAND_HIDE_STAGE;
+    UpdateSoulFireText(soulFireCountTextObj, soulFireCountText);
+    const int32_t tutorials = services.getFinishedBasicTutorials ? services.getFinishedBasicTutorials() : 0;
+    const int32_t bestStage = services.getBestStage ? services.getBestStage() : 0;
+    const bool unlocked = tutorials >= CORE_CONFIG::SOUL_WEAPON_UNLOCK_TUTORIAL_IDX;
+    // The guided tutorial shows the button as it passes the unlock step; a returning player finds it here.
+    GearUi::SetShown(soulFireButtonWrapperObj, unlocked);
+    GearUi::SetShown(soulFireHandObj, soulFire >= 1 && unlocked && bestStage >= kSoulFireHandFirstStage &&
+                                          bestStage < CORE_CONFIG::SOUL_FIRE_HAND_HIDE_STAGE);
+}
+
+void SoulWeaponManager::OnSoulFireIconLanded() {
+    if (Engine::TweenAnimation* anim = soulFireButtonAnim.Get()) anim->Restart();
+    UpdateSoulFireText();
+}
+
+void SoulWeaponManager::BuildHudButton(Engine::Transform& hud) {
+    using Engine::UIFactory;
+    Engine::Button& button = UIFactory::MakeButton(hud, "SoulFireButton", {1.0f, 0.0f}, {150, 150}, {-100, 620}, "",
+                                                   [this] { OnClickSoulFireButton(); });
+    soulFireButtonWrapperObj = &button.gameObject();
+    soulFireButtonFillImage = button.gameObject().GetComponent<Engine::Image>();
+    if (Engine::Image* image = soulFireButtonFillImage.Get()) image->spriteName = "Item_SoulFire";
+    auto bounce = Engine::Tweens::Scale(button.transform(), 1.0f, 0.25f);
+    bounce->From(Engine::Vector2{1.25f, 1.25f});
+    bounce->SetEase(Engine::Ease::OutBack).SetUpdate(true);
+    Engine::TweenAnimation& anim = button.gameObject().AddComponent<Engine::TweenAnimation>();
+    anim.SetTween(bounce);
+    soulFireButtonAnim = &anim;
+    Engine::GameObject& badge = UIFactory::Box(button.transform(), "SoulFireCount", {0.85f, 0.85f}, {80, 40});
+    UIFactory::AddImage(badge, "Badge", Engine::Color{1, 1, 1, 1}, false);
+    soulFireCountText = &UIFactory::AddText(UIFactory::Stretched(badge.transform(), "Text"), "", 24);
+    soulFireCountTextObj = &badge;
+    Engine::GameObject& hand = UIFactory::Box(button.transform(), "SoulFireHand", {0.0f, 0.5f}, {90, 90}, {-60, 0});
+    UIFactory::AddImage(hand, "PointingHand", Engine::Color{1, 1, 1, 1}, false);
+    soulFireHandObj = &hand;
+    hand.SetActive(false);
+    button.gameObject().SetActive(false);
 }
 
 void SoulWeaponManager::UpdateNotifications() {
-    isInventoryButtonNotificationShown = false;
-    isViewAllHeroesNotificationShown = false;
-    if (!inventoryPopup) return;
+    bool anyHero = false;
+    bool heroOutsideParty = false;
     const KelvaranPropertyManager& holdings = KelvaranPropertyManager::Instance();
-    const auto& rows = inventoryPopup->heroRows;
-    for (int32_t hero = 1; hero < std::ssize(rows); ++hero) {
-        if (holdings.GetPropertyLevel(PropertyType::Hero, hero) <= 0) continue;
-        const SoulWeaponInventoryPopup::HeroRow& row = rows[static_cast<size_t>(hero)];
-        if (!row.weapon.IsEmpty() || !row.isInventoryAddButtonShown || !row.isInventoryAddButtonOn) continue;
-        isInventoryButtonNotificationShown = true;
-        if (!getJoinedPos || getJoinedPos(hero) < 0) isViewAllHeroesNotificationShown = true;
+    SoulWeaponInventoryPopup* inventory = services.inventoryPopup;
+    for (int32_t hero = 1; inventory && hero < CORE_CONFIG::MAX_SOUL_WEAPON_EQUIPPED; ++hero) {
+        if (holdings.GetPropertyLevel(PropertyType::Hero, hero) <= 0 || !inventory->HeroRowOffersInventoryWeapon(hero)) continue;
+        anyHero = true;
+        if (!services.getJoinedPos || services.getJoinedPos(hero) < 0) heroOutsideParty = true;
     }
+    auto show = [](const Engine::Handle<KelvaranNotification>& handle, bool on) {
+        if (KelvaranNotification* dot = handle.Get()) {
+            if (on) {
+                dot->Show(NotificationType::Normal);
+            } else {
+                dot->Hide();
+            }
+        }
+    };
+    show(inventoryButtonNotification, anyHero);
+    show(inventoryPopupViewAllHeroesNotification, heroOutsideParty);
 }
 
 void SoulWeaponManager::OnClickSoulFireButton() {
     if (CanSummonSoulWeapon()) {
-        if (selectionPopup) selectionPopup->StartSelection();
+        if (services.selectionPopup) services.selectionPopup->StartSelection();
         return;
     }
-    if (std::ssize(inventorySoulWeapons) == CORE_CONFIG::MAX_SOUL_WEAPON_INVENTORY && services_.showErrorToast) {
-        services_.showErrorToast("INVENTORY_IS_FULL");
+    if (std::ssize(inventorySoulWeapons) == CORE_CONFIG::MAX_SOUL_WEAPON_INVENTORY && services.showErrorToast) {
+        services.showErrorToast("INVENTORY_IS_FULL");
     }
-    if (inventoryPopup) inventoryPopup->OpenPopup();
+    if (services.inventoryPopup) services.inventoryPopup->OpenPopup();
 }
 
 void SoulWeaponManager::EarnSoulWeapon(const SoulWeapon& newSoulWeapon) {
@@ -312,16 +380,22 @@ void SoulWeaponManager::EquipSoulWeapon(int32_t mappedPos, int32_t targetEquipPo
     RemoveFromInventory(mappedPos, isTrigger);
 }
 
-void SoulWeaponManager::AfterMove(int32_t equippedPos, bool closeDetailWithSound) {
-    if (services_.syncData) services_.syncData();
-    ApplyEquippedSoulWeaponSpec(equippedPos);
-    if (inventoryPopup) {
-        inventoryPopup->UpdateAllSoulWeaponHeroIndices();
-        inventoryPopup->ExitEquipMode();
+void SoulWeaponManager::CloseDetailPopup(bool playSound) {
+    if (services.detailPopup) services.detailPopup->ClosePopup(playSound);
+}
+
+void SoulWeaponManager::RefreshInventoryAfterMove(int32_t equippedPos) {
+    SoulWeaponInventoryPopup* inventory = services.inventoryPopup;
+    if (!inventory) return;
+    const int32_t partyPos = services.getJoinedPos ? services.getJoinedPos(equippedPos) : -1;
+    if (partyPos >= 0) inventory->UpdateOneEquipSlot(partyPos);
+    if (equippedPos >= 1 && equippedPos <= SoulWeaponInventoryPopup::kHeroCount) {
+        if (SoulWeaponHeroIndex* row = inventory->soulWeaponHeroIndices[static_cast<size_t>(equippedPos)].Get()) {
+            if (SoulWeaponEquipSlot* slot = row->soulWeaponEquipSlot.Get()) slot->SetSlot(GetEquippedSoulWeapon(equippedPos));
+        }
     }
-    if (services_.closeDetailPopup) services_.closeDetailPopup(closeDetailWithSound);
-    if (services_.showStatGaps) services_.showStatGaps();
-    UpdateNotifications();
+    inventory->UpdateInventorySlots();
+    inventory->UpdateAllHeroEquipSlotInventoryAddButtonStatus();
 }
 
 void SoulWeaponManager::EquipSoulWeaponFromInventory(int32_t mappedPos, int32_t targetEquipPos) {
@@ -330,23 +404,34 @@ void SoulWeaponManager::EquipSoulWeaponFromInventory(int32_t mappedPos, int32_t 
             fmt::format("EquipSoulWeaponFromInventory: inventory {} onto hero {}", mappedPos, targetEquipPos));
         return;
     }
-    if (services_.noteStats) services_.noteStats();
+    const GearStatSnapshot before = services.stats.Take();
     const SoulWeapon previous = equippedSoulWeapons[static_cast<size_t>(targetEquipPos)];
     EquipSoulWeapon(mappedPos, targetEquipPos, true);
     EarnSoulWeapon(previous);
-    AfterMove(targetEquipPos, true);
+    if (services.syncData) services.syncData();
+    ApplyEquippedSoulWeaponSpec(targetEquipPos);
+    RefreshInventoryAfterMove(targetEquipPos);
+    CloseDetailPopup(true);
+    if (services.inventoryPopup) services.inventoryPopup->ExitEquipMode();
+    services.stats.ShowGaps(before);
+    UpdateNotifications();
 }
 
 void SoulWeaponManager::UnEquipSoulWeaponFromEquip(int32_t equippedPos) {
     if (!IsHeroIndex(equippedPos) || equippedSoulWeapons[static_cast<size_t>(equippedPos)].IsEmpty()) return;
-    if (services_.noteStats) services_.noteStats();
-    if (std::ssize(inventorySoulWeapons) >= CORE_CONFIG::MAX_SOUL_WEAPON_INVENTORY) {
-        if (services_.showErrorToast) services_.showErrorToast("INVENTORY_IS_FULL");
+    const GearStatSnapshot before = services.stats.Take();
+    if (IsInventoryFull()) {
+        if (services.showErrorToast) services.showErrorToast("INVENTORY_IS_FULL");
         return;
     }
     EarnSoulWeapon(equippedSoulWeapons[static_cast<size_t>(equippedPos)]);
     RemoveFromEquip(equippedPos, true);
-    AfterMove(equippedPos, true);
+    if (services.syncData) services.syncData();
+    ApplyEquippedSoulWeaponSpec(equippedPos);
+    RefreshInventoryAfterMove(equippedPos);
+    CloseDetailPopup(true);
+    services.stats.ShowGaps(before);
+    UpdateNotifications();
 }
 
 bool SoulWeaponManager::IsAskDecompositionRarityWarning(int32_t tier) const {
@@ -362,8 +447,8 @@ bool SoulWeaponManager::IsAskDecompositionRarityWarning(int32_t tier) const {
 void SoulWeaponManager::DecompositionFromInventory(int32_t mappedPos) {
     if (!IsInventoryIndex(mappedPos)) return;
     const int32_t tier = inventorySoulWeapons[static_cast<size_t>(mappedPos)].tier;
-    if (IsAskDecompositionRarityWarning(tier) && services_.askConfirm) {
-        services_.askConfirm("ASK_DECOMP_SOUL_WEAPON_WARNING_ONE", [this, mappedPos] { DecompositionFromInventoryInner(mappedPos); });
+    if (IsAskDecompositionRarityWarning(tier) && services.askConfirm) {
+        services.askConfirm("ASK_DECOMP_SOUL_WEAPON_WARNING_ONE", [this, mappedPos] { DecompositionFromInventoryInner(mappedPos); });
         return;
     }
     DecompositionFromInventoryInner(mappedPos);
@@ -372,8 +457,8 @@ void SoulWeaponManager::DecompositionFromInventory(int32_t mappedPos) {
 void SoulWeaponManager::DecompositionFromEquipped(int32_t equippedPos) {
     if (!IsHeroIndex(equippedPos)) return;
     const int32_t tier = equippedSoulWeapons[static_cast<size_t>(equippedPos)].tier;
-    if (IsAskDecompositionRarityWarning(tier) && services_.askConfirm) {
-        services_.askConfirm("ASK_DECOMP_SOUL_WEAPON_WARNING_ONE", [this, equippedPos] { DecompositionFromEquipInner(equippedPos); });
+    if (IsAskDecompositionRarityWarning(tier) && services.askConfirm) {
+        services.askConfirm("ASK_DECOMP_SOUL_WEAPON_WARNING_ONE", [this, equippedPos] { DecompositionFromEquipInner(equippedPos); });
         return;
     }
     DecompositionFromEquipInner(equippedPos);
@@ -391,25 +476,31 @@ void SoulWeaponManager::DecompositionFromInventoryInner(int32_t mappedPos) {
     const int32_t amount = PowderToEarn(inventorySoulWeapons[static_cast<size_t>(mappedPos)].GetDecompositionAmount());
     RemoveFromInventory(mappedPos, true);
     KelvaranPropertyManager::Instance().EarnItem(ItemType::SoulPowder, amount);
-    if (services_.syncData) services_.syncData();
-    if (inventoryPopup) {
-        inventoryPopup->UpdateSoulPowderUI();
-        inventoryPopup->UpdateAllSoulWeaponHeroIndices();
+    if (services.syncData) services.syncData();
+    if (SoulWeaponInventoryPopup* inventory = services.inventoryPopup) {
+        inventory->UpdateInventorySlots();
+        inventory->UpdateSoulPowderUI();
+        inventory->UpdateAllHeroEquipSlotInventoryAddButtonStatus();
     }
-    if (services_.showSoulPowderReward) services_.showSoulPowderReward(amount);
-    if (services_.closeDetailPopup) services_.closeDetailPopup(true);
+    if (services.showSoulPowderReward) services.showSoulPowderReward(amount);
+    CloseDetailPopup(true);
     UpdateNotifications();
 }
 
 void SoulWeaponManager::DecompositionFromEquipInner(int32_t equippedPos) {
     if (!IsHeroIndex(equippedPos) || equippedSoulWeapons[static_cast<size_t>(equippedPos)].IsEmpty()) return;
-    if (services_.noteStats) services_.noteStats();
+    const GearStatSnapshot before = services.stats.Take();
     const int32_t amount = PowderToEarn(equippedSoulWeapons[static_cast<size_t>(equippedPos)].GetDecompositionAmount());
     RemoveFromEquip(equippedPos, true);
     KelvaranPropertyManager::Instance().EarnItem(ItemType::SoulPowder, amount);
-    if (inventoryPopup) inventoryPopup->UpdateSoulPowderUI();
-    if (services_.showSoulPowderReward) services_.showSoulPowderReward(amount);
-    AfterMove(equippedPos, false);
+    if (services.syncData) services.syncData();
+    ApplyEquippedSoulWeaponSpec(equippedPos);
+    RefreshInventoryAfterMove(equippedPos);
+    if (services.inventoryPopup) services.inventoryPopup->UpdateSoulPowderUI();
+    if (services.showSoulPowderReward) services.showSoulPowderReward(amount);
+    CloseDetailPopup(false);
+    services.stats.ShowGaps(before);
+    UpdateNotifications();
 }
 
 SoulWeapon* SoulWeaponManager::GetStoredSoulWeapon(bool isEquipped, int32_t pos) {

@@ -7,18 +7,28 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Object.h"
+#include "engine/Text.h"
+#include "engine/Transform.h"
+#include "engine/TweenAnimation.h"
 #include "game/frame/CORE_CONFIG.h"
+#include "game/gear/GearStatLinks.h"
 #include "game/gear/SoulWeapon.h"
+#include "game/gear/StatHubLink.h"
 #include "game/tools/WFSingleton.h"
+#include "game/ui/KelvaranNotification.h"
 
 namespace Kelvaran::Core {
 
+class SoulWeaponDetailPopup;
 class SoulWeaponInventoryPopup;
 class SoulWeaponSelectionPopup;
 
 // The soul weapons held: one equip slot per hero number (81 slots, slot 0 belongs to no hero), the
-// inventory, the lifetime summon count and the daily rerolls. Setters store, and raise their data
-// event when isTrigger is true.
+// inventory, the lifetime summon count and the daily rerolls; the HUD soul-fire button and the
+// soul-weapon badges. Setters store, and raise their data event when isTrigger is true.
 class SoulWeaponManager : public Wrenfold::Tools::WFSingleton<SoulWeaponManager> {
 public:
     int32_t soulWeaponSummonCount = 0;
@@ -27,26 +37,21 @@ public:
     std::vector<SoulWeapon> equippedSoulWeapons = GetNewEmptySoulWeapons(CORE_CONFIG::MAX_SOUL_WEAPON_EQUIPPED);
     std::vector<SoulWeapon> inventorySoulWeapons;
 
-    // The party position (0 to 2) of a hero, -1 when it is not in the party; for hero 0 the first
-    // empty party position (its empty slot clears that position's key). Set by the player
-    // manager's owner.
-    std::function<int32_t(int32_t heroIdx)> getJoinedPos;
-
-    // The screens and neighbours the manager reaches; set by the scene's owner. An absent one is
-    // skipped.
-    SoulWeaponInventoryPopup* inventoryPopup = nullptr;
-    SoulWeaponSelectionPopup* selectionPopup = nullptr;
+    // The screens and neighbours the manager reaches; set by the scene's gear wiring.
     struct Services {
+        SoulWeaponInventoryPopup* inventoryPopup = nullptr;
+        SoulWeaponSelectionPopup* selectionPopup = nullptr;
+        SoulWeaponDetailPopup* detailPopup = nullptr;
+        StatHubLink statHub;
+        GearStatLinks stats;
+        // The party position (0 to 2) of a hero, -1 when it is not in the party; for hero 0 the
+        // first empty party position (its empty slot clears that position's key).
+        std::function<int32_t(int32_t heroIdx)> getJoinedPos;
         std::function<void(std::string_view key)> showErrorToast;
         // The soul powder a decomposition gave, in the rewards popup.
         std::function<void(int64_t soulPowder)> showSoulPowderReward;
         // Asks the question and runs the action on its confirm only.
         std::function<void(std::string_view key, std::function<void()> onConfirm)> askConfirm;
-        // Closes the weapon detail popup (with its sound when asked).
-        std::function<void(bool playSound)> closeDetailPopup;
-        // Battle power, max health and synergy stats noted before a move; the gaps are shown after it.
-        std::function<void()> noteStats;
-        std::function<void()> showStatGaps;
         std::function<void()> syncData;
         std::function<int32_t()> getFinishedBasicTutorials;
         // The soul-summon odds of a tier (1 to 6) at a summon level (1 to 31), from the odds table.
@@ -54,23 +59,65 @@ public:
         // Enrols the summon-level conditional offer of that step and opens it.
         std::function<void(int32_t step)> enrollSummonLevelOffer;
         std::function<int32_t()> getBestStage;
-    };
-    void SetServices(Services services) { services_ = std::move(services); }
 
-    // The HUD soul-fire badge: its text (nothing: hidden) and the pointing hand beside the button.
-    std::optional<std::string> soulFireCountText;
-    bool isSoulFireHandShown = false;
-    // The HUD inventory button's dot and the inventory screen's all-heroes dot.
-    bool isInventoryButtonNotificationShown = false;
-    bool isViewAllHeroesNotificationShown = false;
+        template <class F>
+        void VisitLinks(F&& f) const {
+            f("inventoryPopup", inventoryPopup);
+            f("selectionPopup", selectionPopup);
+            f("detailPopup", detailPopup);
+            statHub.VisitLinks(f);
+            stats.VisitLinks(f);
+            f("getJoinedPos", getJoinedPos);
+            f("showErrorToast", showErrorToast);
+            f("showSoulPowderReward", showSoulPowderReward);
+            f("askConfirm", askConfirm);
+            f("syncData", syncData);
+            f("getFinishedBasicTutorials", getFinishedBasicTutorials);
+            f("getSoulSummonProb", getSoulSummonProb);
+            f("enrollSummonLevelOffer", enrollSummonLevelOffer);
+            f("getBestStage", getBestStage);
+        }
+    };
+    Services services;
+
+    // The HUD parts: the soul-fire button with its count badge, bounce and pointing hand, and the
+    // dots of the inventory's HUD button and of its all-heroes button.
+    Engine::Handle<Engine::GameObject> soulFireButtonWrapperObj;
+    Engine::Handle<Engine::Image> soulFireButtonFillImage;
+    Engine::Handle<Engine::GameObject> soulFireCountTextObj;
+    Engine::Handle<Engine::Text> soulFireCountText;
+    Engine::Handle<Engine::TweenAnimation> soulFireButtonAnim;
+    Engine::Handle<Engine::GameObject> soulFireHandObj;
+    Engine::Handle<KelvaranNotification> inventoryButtonNotification;
+    Engine::Handle<KelvaranNotification> inventoryPopupViewAllHeroesNotification;
+
+    template <class F>
+    void VisitLinks(F&& f) const {
+        f("soulFireButtonWrapperObj", soulFireButtonWrapperObj);
+        f("soulFireButtonFillImage", soulFireButtonFillImage);
+        f("soulFireCountTextObj", soulFireCountTextObj);
+        f("soulFireCountText", soulFireCountText);
+        f("soulFireButtonAnim", soulFireButtonAnim);
+        f("soulFireHandObj", soulFireHandObj);
+        f("inventoryButtonNotification", inventoryButtonNotification);
+        f("inventoryPopupViewAllHeroesNotification", inventoryPopupViewAllHeroesNotification);
+    }
 
     static constexpr std::string_view kPassiveKey = "SOUL_WEAPON_PASSIVE";
     static constexpr std::string_view kJoinedEffectKey = "EQUIPPED_SOUL_WEAPON_JOINED_EFFECT_";
+    static constexpr int32_t kSoulFireBadgeCap = 1000;
+    static constexpr int32_t kSoulFireHandFirstStage = 10;
 
     void OnCreate() override;
 
+    // The HUD soul-fire button under the HUD canvas; it shows once the soul-weapon tutorial is passed.
+    void BuildHudButton(Engine::Transform& hud);
+    // A flying soul-fire icon landed on the button: its bounce and the badge.
+    void OnSoulFireIconLanded();
+
     // The passive total of every equipped weapon (party or not) as one PowerMultiplier modifier;
-    // with isRealApplySpec registered under "SOUL_WEAPON_PASSIVE" (also when 0).
+    // with isRealApplySpec registered under "SOUL_WEAPON_PASSIVE" (also when 0). The inventory's
+    // total text shows it in any case.
     SpecBuff UpdatePassiveSpecs(bool isRealApplySpec);
     // The equip modifiers of hero equippedPos's weapon under "EQUIPPED_SOUL_WEAPON_JOINED_EFFECT_"
     // and its party position; nothing for a hero outside the party, the key removed for no weapon.
@@ -79,10 +126,10 @@ public:
     void ApplyAllEquippedSpecBuffs();
 
     static std::vector<SoulWeapon> GetNewEmptySoulWeapons(int32_t count);
-    // A list's text: the weapons' texts joined by ","; and its reader ("_" or a text that does not
-    // read is an empty weapon).
+    // A list's text: the weapons' texts joined by ","; and its reader ("_" is an empty weapon).
+    // The reader refuses the whole text (nothing) when one weapon in it is refused.
     static std::string JoinSoulWeaponList(const std::vector<SoulWeapon>& weapons);
-    static std::vector<SoulWeapon> ParseSoulWeaponList(std::string_view text);
+    static std::optional<std::vector<SoulWeapon>> ParseSoulWeaponList(std::string_view text);
 
     // The inventory's texts joined by ","; the empty text for an empty inventory.
     std::string GetInventoryString() const;
@@ -92,12 +139,14 @@ public:
     // Stores the slots, padded with empty weapons to 81 (a longer list is cut, with a log line), each
     // weapon repaired (ClampingSelf); raises ModifyEquippedSoulWeapons.
     void SetEquippedSoulWeapons(std::vector<SoulWeapon> list, bool isTrigger);
-    // The text form: split at ","; "_" is an empty slot; padded to 81.
-    void SetEquippedSoulWeapons(std::string_view text, bool isTrigger);
+    // The text form: split at ","; "_" is an empty slot; padded to 81. A text with a weapon that
+    // is refused keeps the slots as they are (false).
+    bool SetEquippedSoulWeapons(std::string_view text, bool isTrigger);
     // Stores the inventory, each weapon repaired; raises ModifyInventorySoulWeapons.
     void SetInventorySoulWeapons(std::vector<SoulWeapon> list, bool isTrigger);
-    // The text form: a list when it holds ",", one weapon when it holds only "/", else empty.
-    void SetInventorySoulWeapons(std::string_view text, bool isTrigger);
+    // The text form: a list when it holds ",", one weapon when it holds only "/", else empty. A text
+    // with a weapon that is refused keeps the inventory as it is (false).
+    bool SetInventorySoulWeapons(std::string_view text, bool isTrigger);
 
     // The weapon on a hero (1 to 80); an empty one for any other number.
     SoulWeapon GetEquippedSoulWeapon(int32_t heroIdx) const;
@@ -116,6 +165,9 @@ public:
 
     // The soul-fire badge text: nothing (hidden) at 0 or below, "999+" from 1000, else the count.
     static std::optional<std::string> GetSoulFireText(int32_t soulFireCount);
+    // Fills a soul-fire badge (its object hidden when there is no text); the screens share it.
+    static void UpdateSoulFireText(const Engine::Handle<Engine::GameObject>& textWrapper,
+                                   const Engine::Handle<Engine::Text>& text);
 
     // The summon level of a summon count: the first level whose table count is above it, else 31.
     static int32_t GetSoulWeaponSummonLevel(int32_t summonCount);
@@ -138,10 +190,12 @@ public:
     void IncreaseSoulWeaponSummonCount(int32_t value);
     // Soul fire to spend and room in the inventory.
     bool CanSummonSoulWeapon() const;
+    bool IsInventoryFull() const;
     // The HUD badge from the soul fire held, and the hand (soul fire, the unlock tutorial passed and
-    // a best stage from 10 to 49).
+    // a best stage from 10 to 49); the button itself shows once the unlock tutorial is passed.
     void UpdateSoulFireText();
-    // The dots: an owned hero with an empty slot for which the inventory holds a fitting weapon.
+    // The dots: an owned hero with an empty slot for which the inventory holds a fitting weapon
+    // (the HUD dot), and such a hero outside the party (the all-heroes dot).
     void UpdateNotifications();
     // The HUD soul-fire button: a summon when possible, else the inventory screen.
     void OnClickSoulFireButton();
@@ -173,9 +227,9 @@ public:
 private:
     bool IsInventoryIndex(int32_t pos) const { return pos >= 0 && pos < std::ssize(inventorySoulWeapons); }
     bool IsHeroIndex(int32_t pos) const { return pos >= 1 && pos < std::ssize(equippedSoulWeapons); }
-    void AfterMove(int32_t equippedPos, bool closeDetailWithSound);
-
-    Services services_;
+    // The inventory screen after a weapon moved to or from hero equippedPos.
+    void RefreshInventoryAfterMove(int32_t equippedPos);
+    void CloseDetailPopup(bool playSound);
 };
 
 }  // namespace Kelvaran::Core

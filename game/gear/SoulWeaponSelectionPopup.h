@@ -3,16 +3,21 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/Object.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
-#include "game/gear/SoulWeapon.h"
-#include "game/gear/SoulWeaponDetailIndex.h"
 #include "game/gear/SoulFireGaugeView.h"
+#include "game/gear/SoulWeapon.h"
+#include "game/gear/SoulWeaponIcon.h"
+#include "game/gear/SoulWeaponSelectionIndex.h"
 #include "game/ui/KelvaranPopup.h"
 
 namespace Engine {
@@ -36,7 +41,10 @@ public:
     static constexpr double kServerSyncDelaySeconds = 10.0;
     static constexpr std::string_view kIsContinueSuffix = "_SoulWeaponIsContinue";
 
+    // Neighbours the window reaches; set by the scene's gear wiring.
     struct Services {
+        SoulWeaponInventoryPopup* inventoryPopup = nullptr;
+        SoulWeaponSummonResultPopup* resultPopup = nullptr;
         // Plays a rewarded ad; the answer tells whether it was watched.
         std::function<void(std::function<void(bool watched)> done)> playRewardedAd;
         std::function<void()> showNetworkFailure;
@@ -55,33 +63,52 @@ public:
         std::function<void()> uploadToServer;
         std::function<std::string()> getAccountKey;
         Engine::SettingsStore* settingsStore = nullptr;
-    };
-    void SetServices(Services services) { services_ = std::move(services); }
 
-    SoulWeaponInventoryPopup* inventoryPopup = nullptr;
-    SoulWeaponSummonResultPopup* resultPopup = nullptr;
+        template <class F>
+        void VisitLinks(F&& f) const {
+            f("inventoryPopup", inventoryPopup);
+            f("resultPopup", resultPopup);
+            f("playRewardedAd", playRewardedAd);
+            f("showNetworkFailure", showNetworkFailure);
+            f("askConfirm", askConfirm);
+            f("showSoulPowderReward", showSoulPowderReward);
+            f("checkAndShowRatePopup", checkAndShowRatePopup);
+            f("sendSummonSoulWeaponLog", sendSummonSoulWeaponLog);
+            f("sendSelectSoulWeaponLog", sendSelectSoulWeaponLog);
+            f("sendSoulPowderChangedLog", sendSoulPowderChangedLog);
+            f("sendRerollAdWatchedLog", sendRerollAdWatchedLog);
+            f("syncData", syncData);
+            f("uploadToServer", uploadToServer);
+            f("getAccountKey", getAccountKey);
+            f("settingsStore", settingsStore);
+        }
+    };
+    Services services;
 
     static SoulWeaponSelectionPopup& Build(Engine::Transform& parent);
 
     // The pending offers: three weapons while a summon waits for an answer, three empty ones otherwise.
     std::vector<SoulWeapon> currentSoulWeaponSelections = std::vector<SoulWeapon>(kSelectionCount);
-    std::array<Engine::Handle<SoulWeaponDetailIndex>, kSelectionCount> soulWeaponSelectionIndices;
-    // Per row: shown, selected (its confirm area), some owned or party hero can wear it.
-    std::array<bool, kSelectionCount> isRowShown{};
-    std::array<bool, kSelectionCount> isRowSelected{};
-    std::array<bool, kSelectionCount> isRowCanEquip{};
+    std::array<Engine::Handle<SoulWeaponSelectionIndex>, kSelectionCount> soulWeaponSelectionIndices;
+    // Entry 0 shown while continue is off, entry 1 while it is on.
+    std::array<Engine::Handle<Engine::GameObject>, 2> isContinueObjs;
+    Engine::Handle<Engine::Text> rerollCountText;
+    Engine::Handle<Engine::Image> rerollButtonIconImage;
+    Engine::Handle<Engine::Button> rerollButton;
+    Engine::Handle<Engine::GameObject> rerollAdIconObj;
+    Engine::Handle<Engine::Text> getWithSoulPowderButtonText;
+    Engine::Handle<SoulWeaponIcon> autoSelectionSoulWeaponIcon;
+    bool isInventoryStart = false;
     int32_t maxRarity = 0;
     int32_t maxRarityIdx = 0;
-    bool isInventoryStart = false;
-    bool isContinue = false;
-    std::string rerollCountText;
-    bool isRerollButtonInteractable = false;
-    bool isRerollAdMarkShown = false;
+
+    bool isContinue() const;
 
     // Stores the choices; raises ModifyCurrentSelectionsSoulWeapons.
     void SetCurrentSelections(std::vector<SoulWeapon> list, bool isTrigger);
-    // The text form: split at "," and read each weapon ("_" is an empty place).
-    void SetCurrentSelections(std::string_view text, bool isTrigger);
+    // The text form: split at "," and read each weapon ("_" is an empty place). A text with a
+    // weapon that is refused keeps the offers as they are (false).
+    bool SetCurrentSelections(std::string_view text, bool isTrigger);
     // The choices' texts joined by ",".
     std::string GetCurrentSelectionsString() const;
 
@@ -108,9 +135,9 @@ private:
     void ConfirmSelection(int32_t idx, bool isAuto);
     void DoDisassemble(int32_t idx, bool isAuto);
     void ConfirmPostProcess(int32_t idx, bool isDisassemble);
+    void ShowContinue(bool value);
     bool IsRow(int32_t idx) const { return idx >= 0 && idx < kSelectionCount; }
 
-    Services services_;
     std::shared_ptr<const int> _life = std::make_shared<const int>(0);
 };
 

@@ -7,6 +7,7 @@
 #include "engine/UIFactory.h"
 #include "game/frame/CORE_CONFIG.h"
 #include "game/frame/ItemType.h"
+#include "game/gear/GearUi.h"
 #include "game/gear/SoulWeaponInventoryPopup.h"
 #include "game/gear/SoulWeaponManager.h"
 #include "game/gear/SoulWeaponSelectionPopup.h"
@@ -77,8 +78,7 @@ void SoulWeaponSummonResultPopup::OnWFEvent(const DataEvent& dataEvent) {
 void SoulWeaponSummonResultPopup::OpenSummonResultPopup(const SoulWeapon& soulWeapon, bool playSound, bool playAnim) {
     if (SoulWeaponDetailIndex* index = soulWeaponIndex.Get()) index->SetIndex(soulWeapon);
     if (EffectRotatingLines* lines = effectRotatingLines.Get()) {
-        const auto& palette = COLOR_PRESET::KELVARAN_COLOR_TIER;
-        lines->ShowEffect(palette[static_cast<size_t>(std::clamp<int32_t>(soulWeapon.tier, 0, static_cast<int32_t>(palette.size()) - 1))]);
+        lines->ShowEffect(GearUi::TierColor(COLOR_PRESET::KELVARAN_COLOR_TIER, soulWeapon.tier));
     }
     UpdateUI();
     OpenPopup(playSound, playAnim);
@@ -86,9 +86,7 @@ void SoulWeaponSummonResultPopup::OpenSummonResultPopup(const SoulWeapon& soulWe
 
 void SoulWeaponSummonResultPopup::UpdateUI() {
     const int32_t soulFire = KelvaranPropertyManager::Instance().GetItem(ItemType::SoulFire);
-    const std::optional<std::string> badge = SoulWeaponManager::GetSoulFireText(soulFire);
-    if (Engine::GameObject* obj = summonButtonSoulFireCountObj.Get()) obj->SetActive(badge.has_value());
-    if (Engine::Text* text = summonButtonSoulFireCountText.Get()) text->text = badge.value_or("");
+    SoulWeaponManager::UpdateSoulFireText(summonButtonSoulFireCountObj, summonButtonSoulFireCountText);
     Engine::GameObject* summon = summonButtonObj.Get();
     if (!summon) return;
     summon->SetActive(soulFire > 0);
@@ -101,19 +99,18 @@ void SoulWeaponSummonResultPopup::OnClickSummonResultCloseButton() { ClosePopup(
 
 void SoulWeaponSummonResultPopup::OnClickSummonResultInventoryButton() {
     ClosePopupWithNoSound();
-    if (inventoryPopup) inventoryPopup->OpenPopup();
+    if (services.inventoryPopup) services.inventoryPopup->OpenPopup();
 }
 
 void SoulWeaponSummonResultPopup::OnClickSummonResultSummonButton() {
     ClosePopupWithNoSound();
     SoulWeaponManager& weapons = SoulWeaponManager::Instance();
     if (weapons.CanSummonSoulWeapon()) {
-        if (selectionPopup) selectionPopup->StartSelection();
+        if (services.selectionPopup) services.selectionPopup->StartSelection();
         return;
     }
-    if (selectionPopup) selectionPopup->ClosePopupWithNoSound();
-    const bool full = std::ssize(weapons.inventorySoulWeapons) >= CORE_CONFIG::MAX_SOUL_WEAPON_INVENTORY;
-    if (services_.showErrorToast) services_.showErrorToast(full ? "INVENTORY_IS_FULL" : "NOT_ENOUGH_SOUL_FIRE");
+    if (services.selectionPopup) services.selectionPopup->ClosePopupWithNoSound();
+    if (services.showErrorToast) services.showErrorToast(weapons.IsInventoryFull() ? "INVENTORY_IS_FULL" : "NOT_ENOUGH_SOUL_FIRE");
 }
 
 }  // namespace Kelvaran::Core

@@ -27,13 +27,20 @@ public:
     using KelvaranPopup::OnWFEvent;
     using KelvaranPopup::OpenPopup;
 
+    // Neighbours the window reaches; set by the scene's gear wiring.
     struct Services {
+        SoulWeaponInventoryPopup* inventoryPopup = nullptr;
+        SoulWeaponSelectionPopup* selectionPopup = nullptr;
         std::function<void(std::string_view key)> showErrorToast;
-    };
-    void SetServices(Services services) { services_ = std::move(services); }
 
-    SoulWeaponInventoryPopup* inventoryPopup = nullptr;
-    SoulWeaponSelectionPopup* selectionPopup = nullptr;
+        template <class F>
+        void VisitLinks(F&& f) const {
+            f("inventoryPopup", inventoryPopup);
+            f("selectionPopup", selectionPopup);
+            f("showErrorToast", showErrorToast);
+        }
+    };
+    Services services;
 
     Engine::Handle<SoulWeaponDetailIndex> soulWeaponIndex;
     Engine::Handle<EffectRotatingLines> effectRotatingLines;
@@ -58,7 +65,6 @@ public:
 
 private:
     void StopListening();
-    Services services_;
     bool _listening = false;
 };
 

@@ -44,14 +44,14 @@ void SoulWeaponViewSlot::ClearSlot() {
 }
 
 void SoulWeaponViewSlot::OnClickAddButton() {
-    if (SoulWeaponInventoryPopup* inventory = inventoryPopup.Get()) inventory->OpenPopup();
+    if (SoulWeaponInventoryPopup* inventory = links.inventoryPopup.Get()) inventory->OpenPopup();
 }
 
 void SoulWeaponViewSlot::OnClickEquippedSlot() {
     const SoulWeapon weapon = SoulWeaponManager::Instance().GetEquippedSoulWeapon(slotPos);
     if (weapon.IsEmpty()) return;
-    if (SoulWeaponInventoryPopup* inventory = inventoryPopup.Get()) inventory->OpenPopupWithNoSound();
-    if (SoulWeaponDetailPopup* detail = detailPopup.Get()) detail->OpenDetailPopup(weapon, true, slotPos, true, true, -1);
+    if (SoulWeaponInventoryPopup* inventory = links.inventoryPopup.Get()) inventory->OpenPopupWithNoSound();
+    if (SoulWeaponDetailPopup* detail = links.detailPopup.Get()) detail->OpenDetailPopup(weapon, true, slotPos, true, true, -1);
 }
 
 }  // namespace Kelvaran::Core

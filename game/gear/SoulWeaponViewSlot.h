@@ -15,6 +15,18 @@ namespace Kelvaran::Core {
 class SoulWeaponDetailPopup;
 class SoulWeaponInventoryPopup;
 
+// The scene's inventory and detail popups, shared by every view slot; set by the scene's gear wiring.
+struct SoulWeaponViewSlotLinks {
+    Engine::Handle<SoulWeaponInventoryPopup> inventoryPopup;
+    Engine::Handle<SoulWeaponDetailPopup> detailPopup;
+
+    template <class F>
+    void VisitLinks(F&& f) const {
+        f("inventoryPopup", inventoryPopup);
+        f("detailPopup", detailPopup);
+    }
+};
+
 // The small weapon slot beside a party hero on the property and hero screens: the hero's weapon,
 // or an add button that leads to the inventory.
 class SoulWeaponViewSlot : public Engine::Component {
@@ -23,9 +35,7 @@ public:
     Engine::Handle<Engine::GameObject> addButtonObj;
     int32_t slotPos = 0;  // the hero index
 
-    // The scene's inventory and detail popups, shared by every slot; set by the scene's owner.
-    static inline Engine::Handle<SoulWeaponInventoryPopup> inventoryPopup;
-    static inline Engine::Handle<SoulWeaponDetailPopup> detailPopup;
+    static inline SoulWeaponViewSlotLinks links;
 
     static SoulWeaponViewSlot& Build(Engine::Transform& parent, const std::string& name, Engine::Vector2 anchor,
                                      Engine::Vector2 size);

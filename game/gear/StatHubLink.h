@@ -9,18 +9,24 @@
 namespace Kelvaran::Core {
 
 // How gear reaches the stat hub: a source key's whole list of modifiers is replaced, or the key is
-// removed. The stat hub sets both when it starts; until then gear keeps its modifiers to itself.
+// removed. The scene's gear wiring points both at the stat hub.
 struct StatHubLink {
-    static inline std::function<void(const std::string& key, std::vector<SpecBuff> buffs)> AddBuff;
-    static inline std::function<void(const std::string& key)> RemoveBuff;
+    std::function<void(const std::string& key, std::vector<SpecBuff> buffs)> addBuff;
+    std::function<void(const std::string& key)> removeBuff;
 
     // A non-empty list replaces the key's list; an empty one removes the key.
-    static void Apply(const std::string& key, std::vector<SpecBuff> buffs) {
+    void Apply(const std::string& key, std::vector<SpecBuff> buffs) const {
         if (buffs.empty()) {
-            if (RemoveBuff) RemoveBuff(key);
-        } else if (AddBuff) {
-            AddBuff(key, std::move(buffs));
+            if (removeBuff) removeBuff(key);
+        } else if (addBuff) {
+            addBuff(key, std::move(buffs));
         }
+    }
+
+    template <class F>
+    void VisitLinks(F&& f) const {
+        f("statHub.addBuff", addBuff);
+        f("statHub.removeBuff", removeBuff);
     }
 };
 

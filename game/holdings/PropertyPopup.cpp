@@ -825,6 +825,11 @@ void PropertyPopup::CloseEquipWing() { Show(equipWingOverlay, false); }
 void PropertyPopup::DisplayPlayerInfoView() {
     Show(playerInfoView, true);
     UpdateAllPlayerInfoViewHeroes();
+    UpdatePlayerInfoViewSoulWeaponViewIcons();
+}
+
+void PropertyPopup::UpdatePlayerInfoViewSoulWeaponViewIcons() {
+    if (playerInfoViewLinks.updateSoulWeaponViewIcons) playerInfoViewLinks.updateSoulWeaponViewIcons();
 }
 
 void PropertyPopup::UpdateAllPlayerInfoViewHeroes() {

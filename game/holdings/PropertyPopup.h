@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -40,6 +42,18 @@ public:
 
     PropertyType currentFocusedTabType = PropertyType::BasicSkill;
     int32_t currentOpenedTabs = 0;
+
+    // The soul-weapon icons beside the party's portraits belong to the gear; its wiring sets how
+    // they are refreshed.
+    struct PlayerInfoViewLinks {
+        std::function<void()> updateSoulWeaponViewIcons;
+
+        template <class F>
+        void VisitLinks(F&& f) const {
+            f("updateSoulWeaponViewIcons", updateSoulWeaponViewIcons);
+        }
+    };
+    PlayerInfoViewLinks playerInfoViewLinks;
     PropertyType currentDisplayingPropertyType = PropertyType::BasicSkill;
     int32_t currentDisplayingPropertyIdx = 0;  // 0: no detail shown
     std::string currentDisplayingPropertyId;
@@ -119,6 +133,8 @@ public:
     virtual void OnClickEquipWing(int32_t slotIdx);
     virtual void CloseEquipWing();
     virtual void DisplayPlayerInfoView();
+    // The party's soul-weapon icons (the inventory calls it as it closes while this screen is open).
+    void UpdatePlayerInfoViewSoulWeaponViewIcons();
     virtual void HidePlayerInfoView();
     virtual void UpdateAllPlayerInfoViewHeroes();
     virtual void SetPlayerInfoViewHero(int32_t heroPos, int32_t nameTypeIdx);

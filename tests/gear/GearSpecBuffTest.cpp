@@ -16,13 +16,11 @@ namespace {
 
 // Records what gear registers in the stat hub.
 struct StatHubRecorder {
-    StatHubRecorder() {
-        StatHubLink::AddBuff = [this](const std::string& key, std::vector<SpecBuff> buffs) { keys[key] = std::move(buffs); };
-        StatHubLink::RemoveBuff = [this](const std::string& key) { keys.erase(key); };
-    }
-    ~StatHubRecorder() {
-        StatHubLink::AddBuff = {};
-        StatHubLink::RemoveBuff = {};
+    StatHubLink Link() {
+        StatHubLink link;
+        link.addBuff = [this](const std::string& key, std::vector<SpecBuff> buffs) { keys[key] = std::move(buffs); };
+        link.removeBuff = [this](const std::string& key) { keys.erase(key); };
+        return link;
     }
     std::map<std::string, std::vector<SpecBuff>> keys;
 };
@@ -56,6 +54,7 @@ TEST(GearSpecBuffs, RuneSlotsRegisterUnderTheirKeys) {
     Engine::Runtime runtime;
     StatHubRecorder hub;
     KelvaranRuneManager& runes = KelvaranRuneManager::Instance();
+    runes.links.statHub = hub.Link();
     runes.EquipRune(1, EquippedRuneInfo(1, 1, {{ItemOptionType::Fire, 0}, {ItemOptionType::None, 50}, {ItemOptionType::Ice, 20}}),
                     false);
     hub.keys["EQUIPPED_RUNE_000"] = {};  // stale: an empty slot removes it
@@ -93,7 +92,8 @@ TEST(GearSpecBuffs, SoulWeaponPassiveTotalAndJoinedEffects) {
     Engine::Runtime runtime;
     StatHubRecorder hub;
     SoulWeaponManager& manager = SoulWeaponManager::Instance();
-    manager.getJoinedPos = [](int32_t hero) { return hero == 5 ? 0 : hero == 0 ? 2 : -1; };
+    manager.services.statHub = hub.Link();
+    manager.services.getJoinedPos = [](int32_t hero) { return hero == 5 ? 0 : hero == 0 ? 2 : -1; };
     manager.SetEquippedSoulWeapon(5, SoulWeapon(5, 1, 1, 0, 0, 0, {}, false), false);
     manager.SetEquippedSoulWeapon(9, SoulWeapon(9, 1, 1, 0, 0, 0, {}, false), false);
     hub.keys["EQUIPPED_SOUL_WEAPON_JOINED_EFFECT_2"] = {};

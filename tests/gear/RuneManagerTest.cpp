@@ -126,9 +126,9 @@ TEST_F(RuneManagerTest, CountsTextAndUpgradePrices) {
     EXPECT_EQ(KelvaranRuneManager::GetUpgradePriceUntilLevel(11), 15500);
     EXPECT_EQ(KelvaranRuneManager::GetUpgradePriceUntilLevel(100), 615581);
 
-    EXPECT_EQ(KelvaranRuneManager::GetRuneDecompositionRewards(4, 1),
+    EXPECT_EQ(KelvaranRuneManager::GetRuneDecompositionRewardList(4, 1),
               std::vector<Reward>{Reward(RewardType::Rune, 1, "RN_004")});
-    EXPECT_EQ(KelvaranRuneManager::GetRuneDecompositionRewards(4, 11),
+    EXPECT_EQ(KelvaranRuneManager::GetRuneDecompositionRewardList(4, 11),
               (std::vector<Reward>{Reward(RewardType::Rune, 1, "RN_004"), Reward(RewardType::RunePowder, 15500)}));
 }
 

@@ -22,20 +22,21 @@ TEST(SoulWeaponRecord, TextFormRoundTripsAndDerivedValuesMatchTheWorkedExample) 
     EXPECT_EQ(SoulWeapon::GetUpgradePrice(25, 4), 1731);
     EXPECT_EQ(weapon.GetDecompositionAmount(), 30382);
 
-    SoulWeapon read = SoulWeapon::ParseFlattenedString(weapon.GetFlattenedString());
+    std::optional<SoulWeapon> read = SoulWeapon::ParseFlattenedString(weapon.GetFlattenedString());
     weapon.isNew = false;
-    EXPECT_EQ(read, weapon);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, weapon);
 
     EXPECT_EQ(SoulWeapon{}.GetFlattenedString(), "_");
-    SoulWeapon plain = SoulWeapon::ParseFlattenedString("5/1/1/0/0/0");
+    SoulWeapon plain = SoulWeapon::ParseFlattenedString("5/1/1/0/0/0").value();
     EXPECT_EQ(plain.rarity, 3);
     EXPECT_EQ(plain.GetFlattenedString(), "5/1/1/0/0/0");
 }
 
-TEST(SoulWeaponRecord, UnreadableOrOutOfRangeTextsGiveNoWeapon) {
+TEST(SoulWeaponRecord, UnreadableOrOutOfRangeTextsAreRefused) {
     for (const char* text : {"_", "", "5/1/1/0/0", "x/1/1/0/0/0", "81/1/1/0/0/0", "0/1/1/0/0/0", "5/7/1/0/0/0",
                              "5/1/0/0/0/0", "5/1/1001/0/0/0", "5/1/1/100/0/0", "20/3/7/10/10/10/a|5"}) {
-        EXPECT_TRUE(SoulWeapon::ParseFlattenedString(text).IsEmpty()) << text;
+        EXPECT_FALSE(SoulWeapon::ParseFlattenedString(text)) << text;
     }
 }
 
@@ -50,7 +51,7 @@ TEST(SoulWeaponRecord, FaultyOptionFieldsAreRepairedToTheTiersCount) {
                           Case{"20/3/1/0/0/0/3|40|1", 1, ItemOptionType::Fire},      // odd pieces
                           Case{"20/3/1/0/0/0/3|40|1|2", 1, ItemOptionType::Fire},    // more than two
                           Case{"20/3/1/0/0/0/3|140", 1, ItemOptionType::Fire}}) {    // over the limit
-        SoulWeapon weapon = SoulWeapon::ParseFlattenedString(c.text);
+        SoulWeapon weapon = SoulWeapon::ParseFlattenedString(c.text).value();
         ASSERT_EQ(weapon.itemOptions.size(), c.options) << c.text;
         EXPECT_EQ(weapon.itemOptions[0].first, c.firstType) << c.text;
         for (const auto& [type, value] : weapon.itemOptions) {
@@ -59,11 +60,11 @@ TEST(SoulWeaponRecord, FaultyOptionFieldsAreRepairedToTheTiersCount) {
             EXPECT_NE(type, ItemOptionType::None);
         }
     }
-    EXPECT_EQ(SoulWeapon::ParseFlattenedString("20/3/1/0/0/0/3|-5").itemOptions,
+    EXPECT_EQ(SoulWeapon::ParseFlattenedString("20/3/1/0/0/0/3|-5")->itemOptions,
               (std::vector<ItemOption>{{ItemOptionType::Fire, 0}}));
-    EXPECT_TRUE(SoulWeapon::ParseFlattenedString("20/2/1/0/0/0/3|5").itemOptions.empty());
+    EXPECT_TRUE(SoulWeapon::ParseFlattenedString("20/2/1/0/0/0/3|5")->itemOptions.empty());
     // No option field at all reads with none; the loaded-list repair then adds one.
-    SoulWeapon bare = SoulWeapon::ParseFlattenedString("20/3/7/10/10/10");
+    SoulWeapon bare = SoulWeapon::ParseFlattenedString("20/3/7/10/10/10").value();
     EXPECT_TRUE(bare.itemOptions.empty());
     bare.ClampingSelf();
     ASSERT_EQ(bare.itemOptions.size(), 1u);
@@ -125,6 +126,22 @@ TEST_F(SoulWeaponManagerTest, InventoryTextForms) {
     EXPECT_EQ(journal.Count(DataEventType::ModifyInventorySoulWeapons), 3u);
 }
 
+// A column whose text holds a weapon out of range (a level 0, a tier 9) or unreadable is refused as
+// a whole: the weapons held stay, rather than become empty weapons the next save would write.
+TEST_F(SoulWeaponManagerTest, ATextWithARefusedWeaponKeepsWhatIsHeld) {
+    manager.SetInventorySoulWeapons(std::string_view("5/1/1/0/0/0,7/2/3/1/1/1"), false);
+    manager.SetEquippedSoulWeapons("_,5/1/1/0/0/0", false);
+    const std::string inventory = manager.GetInventoryString();
+    const std::string equipped = manager.GetEquippedString();
+    for (const char* text : {"5/1/0/0/0/0,7/2/3/1/1/1", "9/9/1/0/0/0", "5/1/1/0/0/0,x"}) {
+        EXPECT_FALSE(manager.SetInventorySoulWeapons(std::string_view(text), true)) << text;
+        EXPECT_EQ(manager.GetInventoryString(), inventory) << text;
+        EXPECT_FALSE(manager.SetEquippedSoulWeapons(std::string_view(text), true)) << text;
+        EXPECT_EQ(manager.GetEquippedString(), equipped) << text;
+    }
+    EXPECT_TRUE(journal.events.empty());
+}
+
 TEST_F(SoulWeaponManagerTest, RerollsResetAndNeverGoBelowZero) {
     manager.ResetSoulWeaponRerollCount();
     manager.ResetSoulWeaponAdRerollCount();
@@ -151,6 +168,8 @@ TEST_F(SoulWeaponManagerTest, SelectionsKeepTheirTextForm) {
     EXPECT_EQ(popup.currentSoulWeaponSelections[1].idx, 5);
     EXPECT_EQ(popup.GetCurrentSelectionsString(), "_,5/1/1/0/0/0,_");
     EXPECT_EQ(journal.Count(DataEventType::ModifyCurrentSelectionsSoulWeapons), 1u);
+    EXPECT_FALSE(popup.SetCurrentSelections(std::string_view("_,5/1/1/0/0/0,5/1/1/0/100/0"), true));
+    EXPECT_EQ(popup.GetCurrentSelectionsString(), "_,5/1/1/0/0/0,_");
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ const std::set<std::string>& StillToBuild() {
         // straight to its selection and ends once a choice is bought.
         "ConditionalProductManager.services.startScenario",
         "ConditionalProductManager.services.chooseEnding",
+        "SoulWeaponManager.inventoryButtonNotification",  // the HUD's inventory side icon (screens)
     };
     return pending;
 }

@@ -17,6 +17,7 @@
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "StageScreensScene.h"
 #include "game/tools/COLOR_PRESET.h"
+#include "game/ui/KelvaranNotification.h"
 #include "support/DataEventRecorder.h"
 
 namespace Kelvaran::Core {
@@ -37,29 +38,33 @@ struct SoulWeaponScreensTest : StageScreensScene {
 
     void SetUp() override {
         // Hero h fits the weapon kind h (same element and class).
-        inventory.getHeroSynergy = [](int32_t hero) {
+        auto toast = [this](std::string_view key) { calls.push_back("toast:" + std::string(key)); };
+        inventory.services.getHeroSynergy = [](int32_t hero) {
             const SoulWeapon kind = Weapon(hero, 1);
             return std::pair{kind.GetElemAttributeInt(), kind.GetClassAttributeInt()};
         };
-        weapons.inventoryPopup = &inventory;
-        weapons.getJoinedPos = [](int32_t hero) { return hero == 1 ? 0 : -1; };
-        weapons.SetServices({.showErrorToast = [this](std::string_view key) { calls.push_back("toast:" + std::string(key)); },
-                             .showSoulPowderReward = [this](int64_t n) { calls.push_back("powder:" + std::to_string(n)); },
-                             .askConfirm = [this](std::string_view key,
-                                                  std::function<void()>) { calls.push_back("ask:" + std::string(key)); },
-                             .closeDetailPopup = [this](bool) { detail.ClosePopupWithNoSound(); },
-                             .getFinishedBasicTutorials = [] { return 30; },
-                             .getBestStage = [] { return 20; }});
-        detail.inventoryPopup = &inventory;
-        detail.SetServices({.showInfoToast = [this](std::string_view key) { calls.push_back("info:" + std::string(key)); },
-                            .showErrorToast = [this](std::string_view key) { calls.push_back("toast:" + std::string(key)); },
-                            .syncData = [this] { calls.push_back("sync"); },
-                            .uploadToServer = [this] { calls.push_back("upload"); }});
-        result.inventoryPopup = &inventory;
-        result.selectionPopup = &selection;
-        result.SetServices({.showErrorToast = [this](std::string_view key) { calls.push_back("toast:" + std::string(key)); }});
-        weapons.selectionPopup = &selection;
-        selection.inventoryPopup = &inventory;
+        inventory.services.detailPopup = &detail;
+        inventory.services.selectionPopup = &selection;
+        inventory.services.showErrorToast = toast;
+        SoulWeaponManager::Services& s = weapons.services;
+        s.inventoryPopup = &inventory;
+        s.selectionPopup = &selection;
+        s.detailPopup = &detail;
+        s.getJoinedPos = [](int32_t hero) { return hero == 1 ? 0 : -1; };
+        s.showErrorToast = toast;
+        s.showSoulPowderReward = [this](int64_t n) { calls.push_back("powder:" + std::to_string(n)); };
+        s.askConfirm = [this](std::string_view key, std::function<void()>) { calls.push_back("ask:" + std::string(key)); };
+        s.getFinishedBasicTutorials = [] { return 30; };
+        s.getBestStage = [] { return 20; };
+        detail.services.inventoryPopup = &inventory;
+        detail.services.showInfoToast = [this](std::string_view key) { calls.push_back("info:" + std::string(key)); };
+        detail.services.showErrorToast = toast;
+        detail.services.syncData = [this] { calls.push_back("sync"); };
+        detail.services.uploadToServer = [this] { calls.push_back("upload"); };
+        result.services.inventoryPopup = &inventory;
+        result.services.selectionPopup = &selection;
+        result.services.showErrorToast = toast;
+        selection.services.inventoryPopup = &inventory;
     }
     size_t Count(const std::string& call) const { return static_cast<size_t>(std::count(calls.begin(), calls.end(), call)); }
     void SetPowder(int32_t n) { holdings.SetItem(ItemType::SoulPowder, n, false); }
@@ -132,13 +137,20 @@ TEST_F(SoulWeaponScreensTest, EquippingReturnsAReplacedWeaponAndUnequipNeedsRoom
 }
 
 TEST_F(SoulWeaponScreensTest, BadgesFollowTheSoulFireAndTheFittingHeroes) {
+    weapons.BuildHudButton(canvas->transform());
+    weapons.inventoryButtonNotification = &KelvaranNotification::Build(canvas->transform(), "InventoryButtonDot");
+    weapons.inventoryPopupViewAllHeroesNotification = inventory.viewAllHeroesNotification;
     const std::vector<std::pair<int32_t, std::optional<std::string>>> texts = {
         {0, std::nullopt}, {1, "1"}, {999, "999"}, {1000, "999+"}, {5000, "999+"}};
     for (const auto& [soulFire, text] : texts) {
         holdings.SetItem(ItemType::SoulFire, soulFire, false);
         weapons.UpdateSoulFireText();
-        EXPECT_EQ(weapons.soulFireCountText, text) << soulFire;
-        EXPECT_EQ(weapons.isSoulFireHandShown, soulFire > 0);
+        EXPECT_EQ(weapons.soulFireCountTextObj->activeSelf(), text.has_value()) << soulFire;
+        if (text) {
+            EXPECT_EQ(weapons.soulFireCountText->text, *text) << soulFire;
+        }
+        EXPECT_EQ(weapons.soulFireHandObj->activeSelf(), soulFire > 0);
+        EXPECT_TRUE(weapons.soulFireButtonWrapperObj->activeSelf()) << "the unlock tutorial is passed";
     }
 
     holdings.SetPropertyLevel(PropertyType::Hero, 1, 1, false, false);   // in the party
@@ -146,18 +158,18 @@ TEST_F(SoulWeaponScreensTest, BadgesFollowTheSoulFireAndTheFittingHeroes) {
     weapons.SetInventorySoulWeapons({Weapon(1, 2)}, false);
     inventory.UpdateAllSoulWeaponHeroIndices();
     weapons.UpdateNotifications();
-    EXPECT_TRUE(weapons.isInventoryButtonNotificationShown);
-    EXPECT_FALSE(weapons.isViewAllHeroesNotificationShown) << "the fitting hero is in the party";
+    EXPECT_TRUE(weapons.inventoryButtonNotification->isOn());
+    EXPECT_FALSE(weapons.inventoryPopupViewAllHeroesNotification->isOn()) << "the fitting hero is in the party";
 
     weapons.SetInventorySoulWeapons({Weapon(12, 2)}, false);
     inventory.UpdateAllSoulWeaponHeroIndices();
     weapons.UpdateNotifications();
-    EXPECT_TRUE(weapons.isViewAllHeroesNotificationShown);
+    EXPECT_TRUE(weapons.inventoryPopupViewAllHeroesNotification->isOn());
 
     weapons.EquipSoulWeaponFromInventory(0, 12);  // the slot is filled: no hero counts any more
-    EXPECT_FALSE(weapons.isInventoryButtonNotificationShown);
-    EXPECT_FALSE(weapons.isViewAllHeroesNotificationShown);
-    EXPECT_EQ(inventory.heroRows[12].weapon.idx, 12);
+    EXPECT_FALSE(weapons.inventoryButtonNotification->isOn());
+    EXPECT_FALSE(weapons.inventoryPopupViewAllHeroesNotification->isOn());
+    EXPECT_EQ(inventory.soulWeaponHeroIndices[12]->soulWeaponEquipSlot->soulWeaponIcon->soulWeapon.idx, 12);
 }
 
 TEST_F(SoulWeaponScreensTest, OneTapBuysOneLevelAndTheTopLevelBuysNothing) {
@@ -228,11 +240,11 @@ TEST_F(SoulWeaponScreensTest, EquipFromTheDetailNeedsAFittingHero) {
     detail.OpenDetailPopup(weapons.inventorySoulWeapons[0], false, 0, false, false, 0);
     detail.OnClickEquipButton();  // hero 20 is not owned
     EXPECT_EQ(Count("toast:NO_HEROES_TO_EQUIP"), 1u);
-    EXPECT_FALSE(inventory.isEquipMode);
+    EXPECT_FALSE(inventory.isEquipMode());
     EXPECT_TRUE(detail.isOpen());
     holdings.SetPropertyLevel(PropertyType::Hero, 20, 3, false, false);
     detail.OnClickEquipButton();
-    EXPECT_TRUE(inventory.isEquipMode);
+    EXPECT_TRUE(inventory.isEquipMode());
     EXPECT_FALSE(detail.isOpen());
 }
 
@@ -294,8 +306,8 @@ TEST_F(SoulWeaponScreensTest, TheHudButtonSummonsOrOpensTheInventory) {
 }
 
 TEST_F(SoulWeaponScreensTest, AViewSlotShowsTheHerosWeaponAndLeadsToItsDetail) {
-    SoulWeaponViewSlot::inventoryPopup = &inventory;
-    SoulWeaponViewSlot::detailPopup = &detail;
+    SoulWeaponViewSlot::links.inventoryPopup = &inventory;
+    SoulWeaponViewSlot::links.detailPopup = &detail;
     SoulWeaponViewSlot& slot = SoulWeaponViewSlot::Build(canvas->transform(), "ViewSlot", {0.5f, 0.5f}, {100, 100});
     slot.SetSlotPos(6);
     slot.SetSlot(SoulWeapon{});
@@ -314,16 +326,16 @@ TEST_F(SoulWeaponScreensTest, AViewSlotShowsTheHerosWeaponAndLeadsToItsDetail) {
     EXPECT_TRUE(detail.isEquippedSoulWeapon);
     EXPECT_EQ(detail.mappedIdx, 6);
     EXPECT_EQ(detail.inventoryViewIdx, -1);
-    SoulWeaponViewSlot::inventoryPopup = {};
-    SoulWeaponViewSlot::detailPopup = {};
+    SoulWeaponViewSlot::links.inventoryPopup = {};
+    SoulWeaponViewSlot::links.detailPopup = {};
 }
 
 TEST_F(SoulWeaponScreensTest, AnEquipSlotShowsTheWeaponAndItsEquipModes) {
     SoulWeaponHeroIndex& row = SoulWeaponHeroIndex::Build(canvas->transform(), "HeroRow", {0.5f, 0.5f}, {600, 150});
     SoulWeaponEquipSlot& slot = *row.soulWeaponEquipSlot;
     slot.inventoryPopup = &inventory;
-    slot.detailPopup = &detail;
-    row.SetIndex(14, inventory);
+    row.inventoryPopup = &inventory;
+    row.SetIndex(14);
     EXPECT_EQ(row.profileIconName, "HR_014");
     EXPECT_EQ(slot.slotPos, 14);
 
@@ -336,8 +348,19 @@ TEST_F(SoulWeaponScreensTest, AnEquipSlotShowsTheWeaponAndItsEquipModes) {
     slot.EnableInventoryAddButton(true);
     EXPECT_TRUE(slot.isInventoryAddButtonOn);
     EXPECT_TRUE(slot.isNotificationShown);
+    // One fitting weapon is equipped at once, without the picking layer.
     slot.OnClickInventoryAddButton();
-    EXPECT_EQ(inventory.inventoryEquipTargetHero, 14);
+    EXPECT_EQ(inventory.inventoryEquipTargetEquipPos, -1);
+    EXPECT_EQ(weapons.GetEquippedSoulWeapon(14).tier, 6);
+    EXPECT_TRUE(weapons.inventorySoulWeapons.empty());
+    weapons.RemoveFromEquip(14, false);
+    // Two: the weapon-picking mode for hero 14.
+    weapons.SetInventorySoulWeapons({Weapon(14, 6, 3), Weapon(14, 2, 1)}, false);
+    inventory.UpdateInventorySlots();
+    slot.OnClickInventoryAddButton();
+    EXPECT_EQ(inventory.inventoryEquipTargetEquipPos, 14);
+    EXPECT_TRUE(inventory.isInventoryEquipMode());
+    inventory.ExitInventoryEquipMode();
 
     // Equip mode: the add icon on an empty slot; the chosen weapon goes here.
     detail.OpenDetailPopup(weapons.inventorySoulWeapons[0], false, 0, false, false, 0);
@@ -347,7 +370,8 @@ TEST_F(SoulWeaponScreensTest, AnEquipSlotShowsTheWeaponAndItsEquipModes) {
     EXPECT_FALSE(row.addDimmingObj->activeSelf());
     slot.OnClickAddButton();
     EXPECT_EQ(weapons.GetEquippedSoulWeapon(14).tier, 6);
-    EXPECT_TRUE(weapons.inventorySoulWeapons.empty());
+    ASSERT_EQ(weapons.inventorySoulWeapons.size(), 1u);
+    EXPECT_EQ(weapons.inventorySoulWeapons[0].tier, 2);
 
     slot.SetSlot(weapons.GetEquippedSoulWeapon(14));
     EXPECT_TRUE(slot.synergyIconElem->gameObject().activeSelf()) << "tier 6 also needs the element";

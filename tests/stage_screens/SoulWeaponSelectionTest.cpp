@@ -39,17 +39,20 @@ struct SoulWeaponSelectionTest : StageScreensScene {
     std::vector<float> odds = std::vector<float>(7, 0.0f);  // by tier; all 0: every draw falls back to tier 1
 
     void SetUp() override {
-        weapons.SetServices({.getSoulSummonProb = [this](int32_t, int32_t tier) { return odds[static_cast<size_t>(tier)]; },
-                             .enrollSummonLevelOffer = [this](int32_t step) { offerSteps.push_back(step); }});
-        selection.inventoryPopup = &inventory;
-        selection.resultPopup = &result;
-        selection.SetServices(
-            {.playRewardedAd = [this](std::function<void(bool)> done) { pendingAd = std::move(done); },
-             .showNetworkFailure = [this] { calls.push_back("network"); },
-             .askConfirm = [this](std::string_view key, std::function<void()>) { calls.push_back("ask:" + std::string(key)); },
-             .showSoulPowderReward = [this](int64_t n) { calls.push_back("powder:" + std::to_string(n)); },
-             .getAccountKey = [] { return std::string("ACC"); },
-             .settingsStore = &store});
+        weapons.services = {};
+        weapons.services.selectionPopup = &selection;
+        weapons.services.inventoryPopup = &inventory;
+        weapons.services.getSoulSummonProb = [this](int32_t, int32_t tier) { return odds[static_cast<size_t>(tier)]; };
+        weapons.services.enrollSummonLevelOffer = [this](int32_t step) { offerSteps.push_back(step); };
+        SoulWeaponSelectionPopup::Services& s = selection.services;
+        s.inventoryPopup = &inventory;
+        s.resultPopup = &result;
+        s.playRewardedAd = [this](std::function<void(bool)> done) { pendingAd = std::move(done); };
+        s.showNetworkFailure = [this] { calls.push_back("network"); };
+        s.askConfirm = [this](std::string_view key, std::function<void()>) { calls.push_back("ask:" + std::string(key)); };
+        s.showSoulPowderReward = [this](int64_t n) { calls.push_back("powder:" + std::to_string(n)); };
+        s.getAccountKey = [] { return std::string("ACC"); };
+        s.settingsStore = &store;
         holdings.SetItem(ItemType::SoulFire, 0, false);
         holdings.SetItem(ItemType::SoulPowder, 0, false);
     }
@@ -129,14 +132,14 @@ TEST_F(SoulWeaponSelectionTest, ContinueKeepsSummoningAndIsStoredPerAccount) {
     holdings.SetItem(ItemType::SoulFire, 1, false);
     ShowOffers({Offer(1, 1, 100), Offer(2, 1, 50), Offer(3, 1, 50)});
     selection.LoadIsContinue();
-    ASSERT_TRUE(selection.isContinue);
+    ASSERT_TRUE(selection.isContinue());
     selection.OnClickAutoSelectButton();
     EXPECT_EQ(weapons.inventorySoulWeapons.size(), 1u);
     EXPECT_TRUE(selection.isOpen()) << "the next summon shows at once";
     EXPECT_FALSE(result.isOpen());
     selection.SetIsContinue(false);
     selection.LoadIsContinue();
-    EXPECT_FALSE(selection.isContinue);
+    EXPECT_FALSE(selection.isContinue());
 }
 
 TEST_F(SoulWeaponSelectionTest, RerollsAreFreeFirstThenByAd) {
@@ -144,14 +147,14 @@ TEST_F(SoulWeaponSelectionTest, RerollsAreFreeFirstThenByAd) {
     weapons.SetSoulWeaponRerollCount(1, false);
     weapons.SetSoulWeaponAdRerollCount(2, false);
     selection.UpdateRerollUI();
-    EXPECT_EQ(selection.rerollCountText, "1 / 3");
-    EXPECT_FALSE(selection.isRerollAdMarkShown);
+    EXPECT_EQ(selection.rerollCountText->text, "1 / 3");
+    EXPECT_FALSE(selection.rerollAdIconObj->activeSelf());
     const int32_t count = weapons.soulWeaponSummonCount;
     selection.OnClickReRollButton();
     EXPECT_EQ(weapons.soulWeaponRerollCount, 0);
     EXPECT_EQ(weapons.soulWeaponSummonCount, count) << "a reroll is no summon";
-    EXPECT_EQ(selection.rerollCountText, "2 / 2");
-    EXPECT_TRUE(selection.isRerollAdMarkShown);
+    EXPECT_EQ(selection.rerollCountText->text, "2 / 2");
+    EXPECT_TRUE(selection.rerollAdIconObj->activeSelf());
 
     selection.OnClickReRollButton();
     ASSERT_TRUE(pendingAd);
@@ -162,12 +165,12 @@ TEST_F(SoulWeaponSelectionTest, RerollsAreFreeFirstThenByAd) {
     selection.OnClickReRollButton();
     std::exchange(pendingAd, {})(true);
     EXPECT_EQ(weapons.soulWeaponAdRerollCount, 1);
-    EXPECT_EQ(selection.rerollCountText, "1 / 2");
+    EXPECT_EQ(selection.rerollCountText->text, "1 / 2");
 
     weapons.SetSoulWeaponAdRerollCount(0, false);
     selection.UpdateRerollUI();
-    EXPECT_FALSE(selection.isRerollButtonInteractable);
-    EXPECT_EQ(selection.rerollCountText, "0 / 2");
+    EXPECT_FALSE(selection.rerollButton->interactable);
+    EXPECT_EQ(selection.rerollCountText->text, "0 / 2");
     selection.OnClickReRollButton();  // a stale button asks for no ad
     EXPECT_FALSE(pendingAd);
     EXPECT_EQ(weapons.soulWeaponAdRerollCount, 0);

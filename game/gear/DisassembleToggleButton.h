@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/Button.h"
+#include "engine/Component.h"
+#include "engine/Image.h"
+#include "engine/Object.h"
+#include "engine/Transform.h"
+
+namespace Kelvaran::Core {
+
+class SoulWeaponInventoryPopup;
+
+// A select-all toggle of the disassemble mode: one tier (1 to 6), or every tier (0). Dark while
+// every weapon of its tier is selected, light otherwise; disabled for a tier the inventory lacks.
+class DisassembleToggleButton : public Engine::Component {
+public:
+    int32_t tier = 0;
+    Engine::Handle<Engine::Image> buttonImage;
+    Engine::Handle<Engine::Button> button;
+    bool isAllSelected = false;
+    SoulWeaponInventoryPopup* inventoryPopup = nullptr;
+
+    static DisassembleToggleButton& Build(Engine::Transform& parent, const std::string& name, Engine::Vector2 anchor,
+                                          Engine::Vector2 size, SoulWeaponInventoryPopup& popup);
+
+    virtual void SetTier(int32_t value) { tier = value; }
+    virtual void SetButtonDisabled();
+    virtual void SetButtonEnabled();
+    virtual void SetButtonAllSelected();
+    virtual void SetButtonAtLeastOneNonSelected();
+    virtual void OnClickDisassembleToggle();
+};
+
+}  // namespace Kelvaran::Core

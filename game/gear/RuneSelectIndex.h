@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Object.h"
+#include "engine/Text.h"
+#include "engine/Transform.h"
+
+namespace Kelvaran::Core {
+
+class KelvaranRunePopup;
+
+// One cell of the rune grid: the kind's icon on its tier's background, the copies held, the
+// equipped mark, and a dimming while the kind is neither held nor equipped.
+class RuneSelectIndex : public Engine::Component {
+public:
+    int32_t runeIdx = 0;
+    Engine::Handle<Engine::Image> backgroundImage;
+    Engine::Handle<Engine::Image> runeImage;
+    Engine::Handle<Engine::Text> countText;
+    Engine::Handle<Engine::GameObject> equippedObj;
+    Engine::Handle<Engine::GameObject> notOwnedDimmingObj;
+    KelvaranRunePopup* runePopup = nullptr;
+
+    static RuneSelectIndex& Build(Engine::Transform& parent, const std::string& name, Engine::Vector2 anchor,
+                                  Engine::Vector2 size, KelvaranRunePopup& popup);
+
+    // The kind the cell shows: its icon and background.
+    virtual void InitIndex(int32_t idx);
+    virtual void SetEquipped(bool value);
+    // The count and its colour, and the dimming.
+    virtual void UpdateUI();
+    virtual void OnClickIndex();
+
+    bool isEquipped() const;
+};
+
+}  // namespace Kelvaran::Core
