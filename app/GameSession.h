@@ -24,7 +24,7 @@ struct GameSessionOptions {
     std::string publisherAddress;
     // The window plays on the wall clock; headless runs and tests on the simulated one.
     bool wallClock = false;
-    // The local backend's clock (its server time); empty: the system clock.
+    // The local backend's server time; empty: the system clock. Scenario tests step it to spend time away.
     Platform::BackendClock backendClock;
 };
 

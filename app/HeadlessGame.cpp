@@ -7,6 +7,7 @@
 #include "app/GameLog.h"
 #include "app/GameSession.h"
 #include "app/HeadlessPlayer.h"
+#include "app/HeadlessTutorialPlayer.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 
@@ -27,11 +28,13 @@ int RunHeadlessGame(const HeadlessOptions& options) {
     session->Start();
     FlowNarrator narrator;
     HeadlessPlayer player;
+    HeadlessTutorialPlayer tutorialPlayer;
     const int64_t frames = static_cast<int64_t>(options.seconds * 60.0 + 0.5);
     for (int64_t frame = 0; frame < frames && !Engine::Application::IsQuitRequested(); ++frame) {
         runtime.RunFrame();
         narrator.Observe(runtime);
         player.Act(runtime);
+        tutorialPlayer.Act(runtime);
     }
     std::printf("kelvaran: %lld frames played\n", static_cast<long long>(runtime.time().frameCount));
     runtime.Quit();

@@ -10,6 +10,7 @@
 
 namespace Engine {
 
+class ContactReceiver2D;
 class GameObject;
 class Transform;
 
@@ -68,6 +69,9 @@ public:
 
     uint64_t creationIndex() const { return creationIndex_; }
     bool awoken() const { return awoken_; }
+    // This component as a receiver of its object's contact callbacks, or null: known from its class
+    // when it is added, so the physics step does not look it up for every contact.
+    ContactReceiver2D* contactReceiver() const { return contactReceiver_; }
 
 private:
     friend class GameObject;
@@ -80,6 +84,7 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     FrameSteps steps_;
+    ContactReceiver2D* contactReceiver_ = nullptr;
 };
 
 namespace detail {

@@ -6,6 +6,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "engine/RectMask2D.h"
 #include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "engine/RuntimeService.h"
@@ -63,6 +64,7 @@ std::vector<GameObject*> EventSystem::RaycastAll(Vector2 position) const {
         if (!CanvasGroup::AllowsRaycasts(g->gameObject())) continue;
         const RectTransform* rect = g->rectTransformOrNull();
         if (!rect || !rect->WorldRect().Contains(position)) continue;
+        if (!RectMask2D::Shows(g->gameObject(), position)) continue;
         hits.push_back({canvas->EffectiveSortingOrder(), i, &g->gameObject()});
     }
     std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {

@@ -8,7 +8,7 @@ namespace Engine {
 GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {
     auto transform = std::make_unique<Transform>();
     transform_ = transform.get();
-    Attach(std::move(transform), FrameSteps{});
+    Attach(std::move(transform), FrameSteps{}, nullptr);
 }
 
 GameObject::~GameObject() = default;
@@ -35,10 +35,11 @@ void GameObject::SetActive(bool active) {
         scene_->runtime().DeactivateTree(*this);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, FrameSteps steps) {
+void GameObject::Attach(std::unique_ptr<Component> component, FrameSteps steps, ContactReceiver2D* receiver) {
     Component& c = *component;
     c.gameObject_ = this;
     c.steps_ = steps;
+    c.contactReceiver_ = receiver;
     components_.push_back(std::move(component));
     Runtime& runtime = scene_->runtime();
     runtime.RegisterComponent(c);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/ContactReceiver2D.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
 
@@ -40,7 +41,9 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
-        Attach(std::move(component), FrameStepsOf<T>());
+        ContactReceiver2D* receiver = nullptr;
+        if constexpr (std::is_base_of_v<ContactReceiver2D, T>) receiver = &ref;
+        Attach(std::move(component), FrameStepsOf<T>(), receiver);
         return ref;
     }
 
@@ -86,7 +89,7 @@ private:
     friend class Scene;
     friend class Component;
     friend class Transform;
-    void Attach(std::unique_ptr<Component> component, FrameSteps steps);
+    void Attach(std::unique_ptr<Component> component, FrameSteps steps, ContactReceiver2D* receiver);
     void RefreshActiveInHierarchy();
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {

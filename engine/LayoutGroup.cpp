@@ -42,6 +42,16 @@ float LayoutGroup::PreferredWidth() const {
 float LayoutGroup::PreferredHeight() const {
     float total = padding.top + padding.bottom, tallest = 0.0f;
     auto children = ActiveChildren(*this);
+    if (axis == Axis::Vertical && cellsPerRow > 1) {
+        size_t rows = 0;
+        for (size_t first = 0; first < children.size(); first += static_cast<size_t>(cellsPerRow), ++rows) {
+            float rowHeight = 0.0f;
+            for (size_t i = first; i < std::min(children.size(), first + static_cast<size_t>(cellsPerRow)); ++i)
+                rowHeight = std::max(rowHeight, children[i]->rect().height);
+            total += rowHeight;
+        }
+        return total + spacing * static_cast<float>(std::max<size_t>(rows, 1) - 1);
+    }
     for (RectTransform* c : children) {
         float h = c->rect().height;
         total += h;
@@ -55,6 +65,25 @@ void LayoutGroup::Arrange() {
     RectTransform& own = RectTransform::Of(gameObject());
     Rect inner = own.rect();
     float cursor = axis == Axis::Vertical ? padding.top : padding.left;
+    if (axis == Axis::Vertical && cellsPerRow > 1) {
+        float x = padding.left, rowHeight = 0.0f;
+        int inRow = 0;
+        for (RectTransform* c : ActiveChildren(*this)) {
+            if (inRow == cellsPerRow) {
+                cursor += rowHeight + spacing;
+                x = padding.left;
+                rowHeight = 0.0f;
+                inRow = 0;
+            }
+            c->anchorMin = c->anchorMax = Vector2{0.0f, 1.0f};
+            c->pivot = Vector2{0.0f, 1.0f};
+            c->anchoredPosition = Vector2{x, -cursor};
+            x += c->rect().width + spacing;
+            rowHeight = std::max(rowHeight, c->rect().height);
+            ++inRow;
+        }
+        return;
+    }
     for (RectTransform* c : ActiveChildren(*this)) {
         c->anchorMin = c->anchorMax = Vector2{0.0f, 1.0f};
         c->pivot = Vector2{0.0f, 1.0f};

@@ -21,6 +21,9 @@ public:
     LayoutPadding padding;
     // Children take the group's inner width (column) or height (row).
     bool controlChildCrossSize = false;
+    // A column of rows: above 1, a vertical group lays its children out this many to a row, left to
+    // right, with `spacing` between neighbours both ways (a grid); a row is as tall as its tallest cell.
+    int cellsPerRow = 1;
 
     void SetLayoutHorizontal();
     void SetLayoutVertical();

@@ -32,15 +32,19 @@ std::pair<uint64_t, uint64_t> Key(const Collider2D& a, const Collider2D& b) {
     return std::minmax(a.creationIndex(), b.creationIndex());
 }
 
-class FixtureQuery : public b2QueryCallback {
+}  // namespace
+
+// The fixtures in a box whose colliders are on the given layers: the layer test comes first, so a
+// crowd of bullets that cannot touch one another costs a query little.
+class PhysicsWorld::LayerQuery : public b2QueryCallback {
 public:
+    uint32_t layerMask = Layers::kAll;
     std::vector<b2Fixture*> found;
     bool ReportFixture(b2Fixture* fixture) override {
-        found.push_back(fixture);
+        if (layerMask & Layers::Bit(ColliderOf(fixture)->builtLayer_)) found.push_back(fixture);
         return true;
     }
 };
-}  // namespace
 
 // Box2D handles solid contacts only; triggers are found by the world's own overlap pass.
 class PhysicsWorld::Filter : public b2ContactFilter {
@@ -90,6 +94,7 @@ void PhysicsWorld::OnDestroy() {
     }
     colliders_.clear();
     bodies_.clear();
+    bodyOf_.clear();
     pairs_.clear();
     world_.reset();
 }
@@ -207,7 +212,7 @@ void PhysicsWorld::RemoveCollider(Collider2D& c) {
         for (size_t i = 0; i < other.gameObject().components().size(); ++i) {
             Component* comp = other.gameObject().components()[i].get();
             if (!comp->isActiveAndEnabled() || comp->IsBeingDestroyed()) continue;
-            if (auto* r = dynamic_cast<ContactReceiver2D*>(comp)) {
+            if (ContactReceiver2D* r = comp->contactReceiver()) {
                 if (p.trigger)
                     r->OnTriggerExit2D(c);
                 else
@@ -293,11 +298,7 @@ void PhysicsWorld::SyncCollider(Collider2D& c, bool predictive) {
     if (structureDirty_) {
         Rigidbody2D* attached = nullptr;
         for (const Transform* p = &t; p && !attached; p = p->parent())
-            for (Rigidbody2D* rb : p->gameObject().GetComponents<Rigidbody2D>())
-                if (rb->world_ == this) {
-                    attached = rb;
-                    break;
-                }
+            if (auto found = bodyOf_.find(&p->gameObject()); found != bodyOf_.end()) attached = found->second;
         if (attached != c.attached_) {
             c.attached_ = attached;
             DestroyShapes(c);
@@ -381,6 +382,11 @@ void PhysicsWorld::WriteBodyToTransform(Rigidbody2D& rb) {
 
 void PhysicsWorld::SyncTransforms(bool predictive) {
     for (Rigidbody2D* rb : bodies_) SyncBodyFromTransform(*rb);
+    if (structureDirty_) {
+        // An object's first body is the one its colliders join; bodies_ is in creation order.
+        bodyOf_.clear();
+        for (Rigidbody2D* rb : bodies_) bodyOf_.emplace(&rb->gameObject(), rb);
+    }
     for (Collider2D* c : colliders_) SyncCollider(*c, predictive);
     structureDirty_ = false;
 }
@@ -397,16 +403,43 @@ bool PhysicsWorld::ShapesOverlap(const Collider2D& a, const Collider2D& b) const
     return false;
 }
 
+bool PhysicsWorld::InBroadPhase(const Collider2D& c) {
+    return c.body_ && c.body_->IsEnabled() && !c.fixtures_.empty() && Layers::Bit(c.builtLayer_) != 0;
+}
+
+PhysicsWorld::SearchedLayers PhysicsWorld::PlanTriggerSearch() const {
+    std::array<int, Layers::kCount> colliders{}, triggers{};
+    for (const Collider2D* c : colliders_) {
+        if (!InBroadPhase(*c)) continue;
+        ++colliders[static_cast<size_t>(c->builtLayer_)];
+        if (c->isTrigger_) ++triggers[static_cast<size_t>(c->builtLayer_)];
+    }
+    SearchedLayers searched{};
+    for (int a = 0; a < Layers::kCount; ++a)
+        for (int b = 0; b < Layers::kCount; ++b) {
+            const int inA = colliders[static_cast<size_t>(a)], inB = colliders[static_cast<size_t>(b)];
+            if (inA == 0 || inB == 0 || !(GetLayerCollisionMask(a) & Layers::Bit(b))) continue;
+            if (inB < inA || (inB == inA && b < a)) continue;  // searched from b's side
+            auto& from = searched[static_cast<size_t>(a)];
+            from[1] |= Layers::Bit(b);                                             // a trigger meets all of b
+            if (triggers[static_cast<size_t>(b)] > 0) from[0] |= Layers::Bit(b);  // a solid one only b's triggers
+        }
+    return searched;
+}
+
 void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
-    FixtureQuery query;
+    const SearchedLayers searched = PlanTriggerSearch();
+    LayerQuery query;
     std::vector<Collider2D*> nearby;
-    for (Collider2D* t : colliders_) {
-        if (!t->isTrigger_ || !t->body_ || !t->body_->IsEnabled() || t->fixtures_.empty()) continue;
+    for (Collider2D* self : colliders_) {
+        if (!InBroadPhase(*self)) continue;
+        query.layerMask = searched[static_cast<size_t>(self->builtLayer_)][self->isTrigger_ ? 1 : 0];
+        if (query.layerMask == 0) continue;
         // One look into the broad phase for the whole collider, then each collider found once.
         b2AABB box;
-        for (size_t i = 0; i < t->fixtures_.size(); ++i) {
+        for (size_t i = 0; i < self->fixtures_.size(); ++i) {
             b2AABB part;
-            t->fixtures_[i]->GetShape()->ComputeAABB(&part, t->body_->GetTransform(), 0);
+            self->fixtures_[i]->GetShape()->ComputeAABB(&part, self->body_->GetTransform(), 0);
             if (i == 0)
                 box = part;
             else
@@ -419,12 +452,16 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
         std::sort(nearby.begin(), nearby.end());
         nearby.erase(std::unique(nearby.begin(), nearby.end()), nearby.end());
         for (Collider2D* other : nearby) {
-            if (other == t) continue;
-            // Two triggers meet once, from the older one's side.
-            if (other->isTrigger_ && other->creationIndex() < t->creationIndex()) continue;
-            if (!CanTouch(*t, *other) || !ShapesOverlap(*t, *other)) continue;
-            bool older = t->creationIndex() < other->creationIndex();
-            out.push_back(Pair{older ? t : other, older ? other : t, true});
+            if (other == self || (!self->isTrigger_ && !other->isTrigger_)) continue;
+            // Two of one layer find each other: the pair is taken from the older one's side.
+            if (other->builtLayer_ == self->builtLayer_ && other->creationIndex() < self->creationIndex()) continue;
+            bool older = self->creationIndex() < other->creationIndex();
+            Collider2D* a = older ? self : other;
+            Collider2D* b = older ? other : self;
+            // The exact test runs from the trigger's side (of two triggers, the older one's).
+            Collider2D& trigger = a->isTrigger_ ? *a : *b;
+            if (!CanTouch(*a, *b) || !ShapesOverlap(trigger, &trigger == a ? *b : *a)) continue;
+            out.push_back(Pair{a, b, true});
         }
     }
     for (b2Contact* contact = world_->GetContactList(); contact; contact = contact->GetNext()) {
@@ -462,7 +499,7 @@ void PhysicsWorld::Deliver(const Event& e) {
             if (!InWorld(self, selfSerial) || !InWorld(other, otherSerial)) return;
             Component* comp = object.components()[i].get();
             if (!comp->isActiveAndEnabled() || comp->IsBeingDestroyed()) continue;
-            auto* r = dynamic_cast<ContactReceiver2D*>(comp);
+            ContactReceiver2D* r = comp->contactReceiver();
             if (!r) continue;
             switch (e.kind) {
                 case Kind::Enter: e.pair.trigger ? r->OnTriggerEnter2D(other) : r->OnCollisionEnter2D(other); break;
@@ -533,12 +570,12 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vector2 center, float ra
     b2Transform xf(b2Vec2(center.x, center.y), b2Rot(0.0f));
     b2AABB box;
     circle.ComputeAABB(&box, xf, 0);
-    FixtureQuery query;
+    LayerQuery query;
+    query.layerMask = layerMask;
     world_->QueryAABB(&query, box);
     for (b2Fixture* f : query.found) {
         Collider2D* c = ColliderOf(f);
         if (!f->GetBody()->IsEnabled()) continue;
-        if ((layerMask & Layers::Bit(c->builtLayer_)) == 0) continue;
         if (c->isTrigger_ && !includeTriggers) continue;
         if (b2TestOverlap(&circle, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform())) found.push_back(c);
     }

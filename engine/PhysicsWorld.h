@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,7 @@ class b2Body;
 namespace Engine {
 
 class Collider2D;
+class GameObject;
 class Rigidbody2D;
 
 // The runtime's 2D physics: a Box2D world without gravity, stepped once per fixed step after the
@@ -59,6 +61,7 @@ private:
     friend class Collider2D;
     friend class Rigidbody2D;
     class Filter;
+    class LayerQuery;
 
     struct Pair {
         Collider2D* a;  // lower creation index
@@ -88,6 +91,14 @@ private:
     void WriteBodyToTransform(Rigidbody2D& rb);
     bool CanTouch(const Collider2D& a, const Collider2D& b) const;
     bool ShapesOverlap(const Collider2D& a, const Collider2D& b) const;
+    // Which layers a collider of each layer looks for in the broad phase, [layer][0] for a solid
+    // collider (triggers only) and [layer][1] for a trigger. Two colliding layers are searched
+    // from the side holding fewer colliders, so a crowd of bullets is found from the few bodies it
+    // can hit rather than by every bullet looking through the crowd.
+    using SearchedLayers = std::array<std::array<uint32_t, 2>, Layers::kCount>;
+    static bool InBroadPhase(const Collider2D& c);
+    SearchedLayers PlanTriggerSearch() const;
+    // Trigger overlaps and touching solid contacts, sorted.
     void FindPairs(std::vector<Pair>& out);
     void Deliver(const Event& e);
     void RebuildContacts();
@@ -100,6 +111,7 @@ private:
     std::set<std::pair<uint64_t, uint64_t>> ignoredPairs_;  // creation indices, lower first
     std::vector<Collider2D*> colliders_;                    // creation order
     std::vector<Rigidbody2D*> bodies_;                      // creation order
+    std::unordered_map<const GameObject*, Rigidbody2D*> bodyOf_;  // rebuilt when the structure changes
     std::vector<Pair> pairs_;                               // sorted, after the last step
     bool structureDirty_ = true;
     uint64_t nextSerial_ = 1;

@@ -638,6 +638,9 @@ UI_SPRITES = {
     "TitleBackground": ("title", 0), "Splash": ("splash", 0), "CharacterLoadingBackground": ("splash", 0),
     "PowerSaveBackground": ("dark", 0), "Dimming": ("white", 0), "HitVignette": ("vignette", 0xE82020),
     "Cooldown": ("cooldown", 0), "BattleBanner": ("banner", 0xB03A3A), "TitleLogo": ("logo", 0),
+    # The guided tutorial's overlay and the guide-quest banner.
+    "DialogueBox": ("panel", 0x1E2638), "RewardsArea": ("panel", 0x1E2638), "HighlightCircle": ("emblem:circle", 0xFFFFFF),
+    "TutorialHand": ("emblem:up", 0xFFFFFF), "JoystickGuide": ("joystick", 0xFFFFFF), "GuideQuestFocus": ("frame", 0xFFE27A),
     # Symbols.
     "Joystick": ("joystick", 0xFFFFFF), "LoadingSpinner": ("spinner", 0xFFFFFF), "RotatingLines": ("spinner", GOLD),
     "CheckMark": ("emblem:check", 0x4CB35A), "Icon_Check": ("emblem:check", 0x4CB35A), "icon_equipped": ("emblem:check", GOLD),
@@ -651,6 +654,10 @@ UI_SPRITES = {
     "HeroCrystal": ("emblem:gem", 0xE85FC8), "RelicFragment": ("emblem:amulet", 0xC08040),
     "Feather": ("emblem:up", 0xF4F6FA), "RuneSummonStone": ("emblem:hex", 0x3F8FE0),
     "RunePowder": ("emblem:star", 0x8FA0C0), "DarkCube": ("emblem:hex", 0x2A1A4A),
+    # The footer: its strip and the five buttons' symbols (named "Footer_" + the popup kind).
+    "FooterBackground": ("panel", 0x1E2638), "Footer_Growth": ("emblem:up", 0x5FB35F),
+    "Footer_Property": ("emblem:sword", 0xE8452C), "Footer_Character": ("emblem:person", 0x3F8FE0),
+    "Footer_Mission": ("emblem:check", GOLD), "Footer_Shop": ("emblem:gift", 0xF2A03A),
     "clear_guide_0": ("emblem:sword", 0xE8452C), "clear_guide_1": ("emblem:up", 0x5FB35F), "clear_guide_2": ("emblem:person", 0x3F8FE0),
     "clear_guide_3": ("emblem:amulet", 0xA35FE0), "clear_guide_4": ("emblem:star", GOLD), "clear_guide_5": ("emblem:gem", 0xE85FC8),
 }
@@ -658,6 +665,12 @@ DUNGEONS = {"Mine": 0x8B6B4A, "Vault": GOLD, "Obelisk": 0x7A48B8, "AncientRoom":
             "Tomb": 0x5A6A5A, "Sanctuary": 0x8FE3F5}
 for _kind, _colour in DUNGEONS.items():
     UI_SPRITES["dungeon_" + _kind] = ("dungeon", _colour)
+# The stone room the party waits in on the dungeon list.
+UI_SPRITES["DungeonRoom"] = ("panel", 0x4A3F36)
+# The battlefield's floor tiles: grass for stages, the kind's colour for training and each dungeon.
+GROUNDS = dict({"Default": 0x5E7A4A, "Training": 0x8A7A5A}, **DUNGEONS)
+for _kind, _colour in GROUNDS.items():
+    UI_SPRITES["Ground" + _kind] = ("ground", _colour)
 
 
 def ui_picture(look, colour):
@@ -675,6 +688,12 @@ def ui_picture(look, colour):
         else:
             c.paint(cut(box(24, 24, 23.5, 23.5, 10), box(24, 24, 19, 19, 7)), col)
         return c, [16, 16, 16, 16]
+    if look == "ground":
+        c = Canvas(64, 64)
+        c.paint(box(32, 32, 32, 32), vertical(shade(col, 1.05), shade(col, 0.9), 0, 64))
+        for x, y, r in ((12, 14, 5), (44, 10, 4), (30, 36, 6), (54, 46, 5), (14, 52, 4)):
+            c.paint(ellipse(x, y, r, r * 0.7), shade(col, 0.75))
+        return c, None
     if look == "bar":
         c = Canvas(32, 16)
         c.paint(box(16, 8, 15.5, 7.5, 7), vertical(shade(col, 1.35), shade(col, 0.8), 1, 15))

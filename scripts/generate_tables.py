@@ -10,6 +10,7 @@ does), so a maintainer re-balances by editing design.py and running this script 
 """
 
 import argparse
+import importlib
 import json
 import os
 import sys
@@ -20,7 +21,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from kelvaran_data import curves, tables, assets, progression, tutorials  # noqa: E402
 from kelvaran_data.names import LANGS, HERO_NAMES  # noqa: E402
-from kelvaran_data import strings_system, strings_growth, strings_meta, strings_names, strings_shop, strings_gear, strings_live  # noqa: E402
+from kelvaran_data import strings_names, strings_shop  # noqa: E402
 
 FORBIDDEN_WORDS = [
     # the list is matched as parts of a name, so no short or everyday parts ("gm", "staff")
@@ -104,9 +105,18 @@ def as_lang_dict(tup):
     return dict(zip(LANGS, tup))
 
 
+def general_text_modules():
+    # Every strings_<subject> module with a TEXTS table adds to the "General" texts, so a new subject
+    # needs no line here; a key defined in two modules is an error below.
+    folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "kelvaran_data")
+    names = sorted(f[:-3] for f in os.listdir(folder) if f.startswith("strings_") and f.endswith(".py"))
+    modules = [importlib.import_module("kelvaran_data." + name) for name in names]
+    return [m for m in modules if hasattr(m, "TEXTS")]
+
+
 def build_strings(db):
     general = {}
-    for module in (strings_system, strings_growth, strings_meta, strings_live, strings_gear, strings_shop):
+    for module in general_text_modules():
         for key, tup in module.TEXTS.items():
             if key in general:
                 raise ValueError("text key defined twice: " + key)

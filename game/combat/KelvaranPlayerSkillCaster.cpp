@@ -395,6 +395,14 @@ bool KelvaranPlayerSkillCaster::PrepareDockSkill(SkillType type, int32_t idleSki
     return true;
 }
 
+std::optional<KelvaranSkill> KelvaranPlayerSkillCaster::FireOneActiveDockSkill(int32_t idleSkillIdx, int32_t skillSetNum) {
+    KelvaranSkill skill;
+    KelvaranBulletEmitter* emitter = nullptr;
+    if (!PrepareDockSkill(SkillType::ActiveSkill, idleSkillIdx, skillSetNum + 5, skill, emitter)) return std::nullopt;
+    FireOneCustomSkill(skill, *emitter, static_cast<int32_t>(SkillType::ActiveSkill));
+    return skill;
+}
+
 // ---- pause and stop ----
 
 void KelvaranPlayerSkillCaster::StopAllEmitters() {

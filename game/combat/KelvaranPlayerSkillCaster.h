@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -84,6 +86,9 @@ public:
     void SetMaxElemSkillInfo(SynergyAttribute maxElemSynergyAttribute);
     // One fire of any skill through an emitter (the skill pick-up), with the player's extra repeats.
     void FireOneCustomSkill(const KelvaranSkill& skill, KelvaranBulletEmitter& emitter, int32_t skillTypeInt);
+    // One fire of an equipped active skill of that set, as the set's own cast stamps it; the
+    // skill fired, or nothing when the dock or the emitter lacks it.
+    std::optional<KelvaranSkill> FireOneActiveDockSkill(int32_t idleSkillIdx, int32_t skillSetNum);
     void StopAllEmitters();
     void StopSkillRoutines();
     void PauseSkillCaster();

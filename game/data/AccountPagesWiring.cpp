@@ -1,12 +1,16 @@
 #include "game/data/AccountPagesWiring.h"
 
 #include "engine/Object.h"
+#include "game/combat/KelvaranPlayerBrain.h"
 #include "game/data/ChangeLanguagePopup.h"
 #include "game/data/ContactPopup.h"
 #include "game/data/KelvaranVornService.h"
 #include "game/data/SaveAndLoadManager.h"
 #include "game/data/ServerManager.h"
 #include "game/data/SettingsPopupManager.h"
+#include "game/frame/GameManager.h"
+#include "game/live/CouponPopup.h"
+#include "game/ui/KelvaranPopupManager.h"
 #include "game/live/RatePopup.h"
 
 namespace Kelvaran::Core {
@@ -39,7 +43,7 @@ std::function<void()> Opener(Popup& popup) {
 }  // namespace
 
 void AccountPagesWiring::Link(SettingsPopupManager& settings, ChangeLanguagePopup& language, ContactPopup& contact,
-                              RatePopup& rate) {
+                              RatePopup& rate, CouponPopup& coupon) {
     SettingsPopupManager::Links& links = settings.links;
     links.syncData = SyncData;
     links.uploadToServer = Upload;
@@ -55,8 +59,20 @@ void AccountPagesWiring::Link(SettingsPopupManager& settings, ChangeLanguagePopu
     };
     links.openLanguagePopup = Opener(language);
     links.openContactPopup = Opener(contact);
+    links.openCouponPopup = Opener(coupon);
+    // The brain reads both options from the configuration the settings page has just written.
+    links.applyJoystickSettings = [] {
+        if (!KelvaranPlayerBrain::HasInstance()) return;
+        KelvaranPlayerBrain& brain = KelvaranPlayerBrain::Instance();
+        brain.SetJoystickTouchFollowState();
+        brain.SetJoystickCenterFixedState();
+    };
     if (!settings.settingsStore) settings.settingsStore = ServerManager::Instance().Settings();
 
+    links.confirmPopup = [] { return KelvaranPopupManager::Instance().confirmPopup.Get(); };
+    links.networkCheckPopup = [] { return KelvaranPopupManager::Instance().networkCheckPopup.Get(); };
+
+    language.links.changeLanguage = [](LanguageType type) { GameManager::Instance().ChangeLanguage(type); };
     language.links.reloadLocalizationChart = [](std::function<void()> done) {
         ServerManager::Instance().ChartLoadingStart(std::move(done), true, false);
     };

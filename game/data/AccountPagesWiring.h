@@ -4,17 +4,17 @@ namespace Kelvaran::Core {
 
 class ChangeLanguagePopup;
 class ContactPopup;
+class CouponPopup;
 class RatePopup;
 class SettingsPopupManager;
 
-// Connects the account pages' hooks to the save manager, the server manager, its backend client
-// and the publisher service, and the pages to one another. Hooks whose owners are not part of the
-// game yet stay empty: the logout and the local logout after withdrawal, the nickname update of
-// the server manager, the dark-cube ranking write, the push-token registration, the player
-// brain's joystick update, the game manager's language change and the registry's popups.
+// Connects the account pages' hooks to the save manager, the server manager, its backend client,
+// the publisher service and the game manager, and the pages to one another and to the registry's
+// common popups. The server manager's own account steps (logout, withdrawal, the nickname update,
+// the push token, the dark-cube ranking) are bound with the sign-in (SignInWiring).
 struct AccountPagesWiring {
     static void Link(SettingsPopupManager& settings, ChangeLanguagePopup& language, ContactPopup& contact,
-                     RatePopup& rate);
+                     RatePopup& rate, CouponPopup& coupon);
 };
 
 }  // namespace Kelvaran::Core

@@ -23,6 +23,12 @@ public:
         std::function<void(LanguageType)> changeLanguage;
         // ServerManager.ChartLoadingStart(done, only the localisation chart, not the mail chart).
         std::function<void(std::function<void()> done)> reloadLocalizationChart;
+
+        template <class F>
+        void VisitLinks(F&& f) const {
+            f("changeLanguage", changeLanguage);
+            f("reloadLocalizationChart", reloadLocalizationChart);
+        }
     };
     Links links;
 

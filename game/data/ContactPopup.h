@@ -26,6 +26,13 @@ public:
         std::function<std::string()> nickName;             // ServerManager.myNickName
         std::function<std::string()> gamerId;              // ServerManager.myGamerId
         std::function<std::string()> platformTypeForMail;  // KelvaranVornService.platformTypeForMail
+
+        template <class F>
+        void VisitLinks(F&& f) const {
+            f("nickName", nickName);
+            f("gamerId", gamerId);
+            f("platformTypeForMail", platformTypeForMail);
+        }
     };
     Links links;
 

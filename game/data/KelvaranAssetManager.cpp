@@ -6,6 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "game/data/KelvaranLogger.h"
 #include "game/data/TextSplit.h"
 #include "game/frame/CORE_CONFIG.h"
 #include "game/holdings/PlayerOnlyBuff.h"
@@ -85,6 +86,7 @@ void KelvaranAssetManager::OnCreate() {
 }
 
 std::optional<TableError> KelvaranAssetManager::Initialization() {
+    KelvaranLogger::SendThirdPartyLog("app_game_model_init_start");
     if (auto error = SetEnemyHealthList()) return error;
     if (auto error = SetEnemyPowerList()) return error;
     return SetEnemyGoldList();
@@ -122,6 +124,7 @@ std::optional<TableError> KelvaranAssetManager::InitializeOnMainScene() {
         }
     }
     _mainSceneLoaded = true;
+    KelvaranLogger::SendThirdPartyLog("app_game_model_init_end");
     return std::nullopt;
 }
 
@@ -543,6 +546,13 @@ int32_t KelvaranAssetManager::GetMappedSkillIndex(SkillType type, int32_t idx) c
 
 SynergyInfo KelvaranAssetManager::GetSynergyInfo(SynergyAttribute attribute) const {
     return At(_synergyInfoList, static_cast<int32_t>(attribute), "synergy");
+}
+
+void KelvaranAssetManager::SetSynergyInfo(SynergyAttribute attribute, SynergyInfo info) {
+    const auto idx = static_cast<size_t>(static_cast<int32_t>(attribute));
+    if (static_cast<int32_t>(attribute) < 0) return;
+    if (_synergyInfoList.size() <= idx) _synergyInfoList.resize(idx + 1);
+    _synergyInfoList[idx] = std::move(info);
 }
 
 const SpriteAsset& KelvaranAssetManager::GetIconDic(std::string_view iconId) const {

@@ -178,6 +178,8 @@ public:
     int32_t GetMappedSkillIndex(SkillType type, int32_t idx) const;
     SynergyInfo GetSynergyInfo(SynergyAttribute attribute) const;
     int32_t GetSynergyInfoCount() const { return static_cast<int32_t>(_synergyInfoList.size()); }
+    // One synergy in place of the table's (screens tried on a table of their own).
+    void SetSynergyInfo(SynergyAttribute attribute, SynergyInfo info);
     const SpriteAsset& GetIconDic(std::string_view iconId) const;
     bool HasIcon(std::string_view iconId) const;
     StageSpawnInfo GetLevelSpawnInfo(std::string_view stageId) const;

@@ -45,6 +45,11 @@ public:
     void SetDeviceFacts(Platform::DeviceFacts facts) { _device = std::move(facts); }
     // Receives the log server's address of every gate reply that names an acceptable one
     // (KelvaranLogger.SetServerAddress).
+    template <class F>
+    void VisitLinks(F&& f) const {
+        f("logServerAddressHandler", _logServerAddressHandler);
+    }
+
     void SetLogServerAddressHandler(std::function<void(const std::string&)> handler) {
         _logServerAddressHandler = std::move(handler);
     }

@@ -23,8 +23,18 @@ public:
 
     // Element 0 the privacy policy, element 1 the terms of use; Korean, and every other language.
     // Configuration; an empty address opens nothing.
-    static inline std::array<std::string, 2> urlTextsKo{};
-    static inline std::array<std::string, 2> urlTextsGeneral{};
+    static inline std::array<std::string, 2> urlTextsKo{"https://wrenfold.example/kelvaran/ko/privacy",
+                                                        "https://wrenfold.example/kelvaran/ko/terms"};
+    static inline std::array<std::string, 2> urlTextsGeneral{"https://wrenfold.example/kelvaran/privacy",
+                                                             "https://wrenfold.example/kelvaran/terms"};
+
+    template <class F>
+    void VisitLinks(F&& f) const {
+        f("urlTextsKo[privacy]", urlTextsKo[0]);
+        f("urlTextsKo[terms]", urlTextsKo[1]);
+        f("urlTextsGeneral[privacy]", urlTextsGeneral[0]);
+        f("urlTextsGeneral[terms]", urlTextsGeneral[1]);
+    }
 
     Engine::Handle<Engine::GameObject> agreePopupObj;
     Engine::Handle<Engine::TweenAnimation> agreePopupAnim;

@@ -21,6 +21,11 @@ public:
     // Opens the publisher's community link.
     std::function<void()> onCommunity;
 
+    template <class F>
+    void VisitLinks(F&& f) const {
+        f("onCommunity", onCommunity);
+    }
+
     static MaintenancePopup& Build(Engine::Transform& parent);
 
     virtual void ShowMaintenancePopup(const std::string& titleText, const std::string& messageText);

@@ -31,6 +31,15 @@ struct PublisherGateHooks {
     // Quits the game after the store page was opened (GameManager.ExitGame); the engine's quit
     // request when empty.
     std::function<void()> exitGame;
+
+    template <class F>
+    void VisitLinks(F&& f) const {
+        f("setLoading", setLoading);
+        f("showNetworkCheck", showNetworkCheck);
+        f("showMaintenance", showMaintenance);
+        f("openUpdatePopup", openUpdatePopup);
+        f("exitGame", exitGame);
+    }
 };
 
 // The publisher-service gate every sign-in passes before the account row is read: maintenance
@@ -48,6 +57,7 @@ public:
     void OnClickUpdateButton();
     void OnClickContinueWithoutUpdateButton();
     bool HasContinueAction() const;
+    const PublisherGateHooks& hooks() const { return _state->hooks; }
     // The maintenance notice's community buttons.
     void OnClickMaintenanceCommunityButton();
 

@@ -53,6 +53,15 @@ public:
         std::function<void()> checkIsAbuserByEventRanking;
         std::function<void()> showNetworkCheck;
         std::function<void()> registerOfflineRewardPush;
+
+        template <class F>
+        void VisitLinks(F&& f) const {
+            f("sendGrowthStatusLog", sendGrowthStatusLog);
+            f("updateDarkCubeRanking", updateDarkCubeRanking);
+            f("checkIsAbuserByEventRanking", checkIsAbuserByEventRanking);
+            f("showNetworkCheck", showNetworkCheck);
+            f("registerOfflineRewardPush", registerOfflineRewardPush);
+        }
     };
 
     static constexpr double kAutoSaveSeconds = 600.0;

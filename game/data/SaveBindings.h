@@ -45,6 +45,13 @@ public:
     std::function<void()> reCalculateDiamondAbusingScore;
     std::function<void()> reCalculateGemAbusingScore;
 
+    template <class F>
+    void VisitLinks(F&& f) const {
+        f("increaseTotalPlayedSeconds", increaseTotalPlayedSeconds);
+        f("reCalculateDiamondAbusingScore", reCalculateDiamondAbusingScore);
+        f("reCalculateGemAbusingScore", reCalculateGemAbusingScore);
+    }
+
 private:
     template <class F>
     using Map = std::unordered_map<std::string, F>;

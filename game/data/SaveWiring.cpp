@@ -14,6 +14,7 @@
 #include "game/holdings/KelvaranGrowthManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/data/KelvaranAssetManager.h"
+#include "game/data/KelvaranLogger.h"
 #include "game/live/CouponPopup.h"
 #include "game/live/DailyRewardPopup.h"
 #include "game/live/LaunchEventPopup.h"
@@ -36,6 +37,7 @@
 #include "game/shop/ConditionalProductManager.h"
 #include "game/shop/KelvaranGemManager.h"
 #include "game/shop/PurchaseManager.h"
+#include "game/shop/ShopPopup.h"
 #include "game/shop/SummonManager.h"
 #include "game/stage/BattleManager.h"
 #include "game/stage/DungeonManager.h"
@@ -785,6 +787,9 @@ void SaveWiring::BindSaveHooks(SaveAndLoadManager::Hooks& hooks) {
     hooks.showNetworkCheck = [] {
         if (auto* popup = OwnerOf<NetworkCheckPopup>()) popup->ShowNetworkCheck({});
     };
+    hooks.sendGrowthStatusLog = [] {
+        if (KelvaranLogger::HasInstance()) KelvaranLogger::Instance().SendGrowthStatusLog();
+    };
 }
 
 void SaveWiring::BindServerHooks(ServerManager::Hooks& hooks) {
@@ -803,6 +808,9 @@ void SaveWiring::BindServerHooks(ServerManager::Hooks& hooks) {
         if (KelvaranAudioManager::HasInstance()) KelvaranAudioManager::Instance().StartCloseShopRoutine();
     };
     hooks.setStoreProvider = [] { PurchaseManager::Instance().SetProvider(); };
+    hooks.restartSpecialAdCountdowns = [] {
+        if (auto* shop = OwnerOf<ShopPopup>()) shop->StartAllSpecialAdButtonRoutines();
+    };
     hooks.resetSynergyCounts = [] { KelvaranSynergyManager::Instance().ResetSynergyCnt(); };
     hooks.updateIsInEvent = [](const std::string& serverTime) {
         RoutineEventManager::Instance().UpdateIsInEvent(serverTime);

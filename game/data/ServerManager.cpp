@@ -16,6 +16,7 @@
 #include "game/data/SaveWiring.h"
 #include "game/data/SettingsPopupManager.h"
 #include "game/data/SignInWiring.h"
+#include "platform/AnalyticsSdks.h"
 #include "game/frame/FlowManager.h"
 #include "game/frame/GameConfiguration.h"
 #include "game/frame/KstCalendar.h"
@@ -246,25 +247,57 @@ void ServerManager::GetServerTimeStrAsync(std::function<void(bool, const std::st
             const KstDate before = DateOf(*oldKst);
             const KstDate after = DateOf(*newKst);
             const bool dayChanged = before.dayOfYear != after.dayOfYear || before.date.year() < after.date.year();
-            if (dayChanged) {
-                GeneralEvent::Trigger(GeneralEventType::DailyInit, newServerTime);
-                const bool autoSaving =
-                    SaveAndLoadManager::HasInstance() && SaveAndLoadManager::Instance().isAutoSaving;
-                const bool tutorial =
-                    manager->_hooks.isTutorialOverlayActive && manager->_hooks.isTutorialOverlayActive();
-                if (autoSaving && !tutorial && manager->_hooks.showDailyRewardPopup)
-                    manager->_hooks.showDailyRewardPopup(newServerTime);
-                if (before.weekday == std::chrono::Sunday && after.weekday == std::chrono::Monday)
-                    GeneralEvent::Trigger(GeneralEventType::WeeklyInit, newServerTime);
-                // The year counts too: 15 March of one year to 15 March of the next is a new month.
-                if (before.date.month() != after.date.month() || before.date.year() != after.date.year())
-                    GeneralEvent::Trigger(GeneralEventType::MonthlyInit, newServerTime);
-            }
+            if (dayChanged) manager->RaisePeriodEvents(*oldKst, *newKst, newServerTime);
             if (manager->_hooks.updateIsInEvent) manager->_hooks.updateIsInEvent(newServerTime);
         }
         Log::Log("server time answer " + answer.Describe());
         afterAction(true, manager->myLastServerTime);
     });
+}
+
+void ServerManager::RaisePeriodEvents(DateTime oldKst, DateTime newKst, const std::string& newServerTime) {
+    const KstDate before = DateOf(oldKst);
+    const KstDate after = DateOf(newKst);
+    GeneralEvent::Trigger(GeneralEventType::DailyInit, newServerTime);
+    const bool autoSaving = SaveAndLoadManager::HasInstance() && SaveAndLoadManager::Instance().isAutoSaving;
+    const bool tutorial = _hooks.isTutorialOverlayActive && _hooks.isTutorialOverlayActive();
+    if (autoSaving && !tutorial && _hooks.showDailyRewardPopup) _hooks.showDailyRewardPopup(newServerTime);
+    if (before.weekday == std::chrono::Sunday && after.weekday == std::chrono::Monday)
+        GeneralEvent::Trigger(GeneralEventType::WeeklyInit, newServerTime);
+    // The year counts too: 15 March of one year to 15 March of the next is a new month.
+    if (before.date.month() != after.date.month() || before.date.year() != after.date.year())
+        GeneralEvent::Trigger(GeneralEventType::MonthlyInit, newServerTime);
+}
+
+void ServerManager::GetServerTimeStrTest() {
+    if (!_client) return;
+    Engine::Handle<ServerManager> self(this);
+    _client->GetServerTime([self](const Platform::BackendAnswer& answer) {
+        ServerManager* manager = self.Get();
+        const auto& value = answer.GetReturnValue();
+        if (!manager || !answer.IsSuccess() || !value.contains("utcTime") || !value["utcTime"].is_string()) return;
+        const std::string newServerTime = value["utcTime"];
+        if (manager->myLastServerTime != kInvalidTime) {
+            const auto oldKst = KstCalendar::TryParseDateStringToKst(manager->myLastServerTime);
+            const auto newKst = KstCalendar::TryParseDateStringToKst(newServerTime);
+            // The day's routines run whatever the dates say: that is what the fetch is for.
+            if (oldKst && newKst) manager->RaisePeriodEvents(*oldKst, *newKst, newServerTime);
+            if (manager->_hooks.restartSpecialAdCountdowns) manager->_hooks.restartSpecialAdCountdowns();
+        }
+        manager->myLastServerTime = newServerTime;
+        Log::Log("server time answer " + answer.Describe());
+    });
+}
+
+bool ServerManager::IsUnderMaintenanceTime(const std::string& currentTimeStr) {
+    const DateTime kst = KstCalendar::ParseDateStringToKst(currentTimeStr);
+    if (std::chrono::weekday{std::chrono::floor<std::chrono::days>(kst)} != std::chrono::Sunday) return false;
+    const std::chrono::hh_mm_ss clock{kst - std::chrono::floor<std::chrono::days>(kst)};
+    const auto hour = clock.hours().count();
+    const auto minute = clock.minutes().count();
+    if (hour == 4 || (hour == 3 && minute >= 50)) return true;
+    if (hour == 3 && minute >= 30 && HasInstance()) Instance().Toast("UNDER_MAINTENANCE_TIME_INFO", ToastType::ERROR);
+    return false;
 }
 
 void ServerManager::TableCheck(TableType table, std::function<void(const Platform::BackendAnswer&)> completion) {
@@ -1111,6 +1144,19 @@ void ServerManager::OnNewPostCreatedAction() {
 
 void ServerManager::OnNewNoticeCreatedAction(const std::string& title, const std::string& content) {
     if (_signInHooks.onNoticePublished) _signInHooks.onNoticePublished(title, content);
+}
+
+void ServerManager::OnEnable() {
+    if (_pushSubscribed) return;
+    _pushSubscribed = true;
+    Engine::Handle<ServerManager> self(this);
+    Platform::AnalyticsSdks::App().SubscribePush(
+        [self](const std::string& token) {
+            if (ServerManager* manager = self.Get()) manager->OnPushTokenReceived(token);
+        },
+        [self](const Platform::PushMessage& message) {
+            if (ServerManager* manager = self.Get()) manager->OnPushMessageReceived(message.from);
+        });
 }
 
 void ServerManager::OnPushTokenReceived(const std::string& token) {

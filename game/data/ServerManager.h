@@ -16,6 +16,7 @@
 #include "platform/AppleSignInToolkit.h"
 #include "platform/GoogleSignInToolkit.h"
 #include "game/data/TableType.h"
+#include "game/tools/DateTimeText.h"
 #include "game/tools/WFSingleton.h"
 #include "platform/backend/BackendAnswer.h"
 #include "platform/backend/BackendClient.h"
@@ -27,6 +28,12 @@ namespace Kelvaran::Core {
 struct ServerServices {
     Platform::BackendClient* client = nullptr;
     Engine::SettingsStore* settings = nullptr;
+
+    template <class F>
+    void VisitLinks(F&& f) const {
+        f("client", client);
+        f("settings", settings);
+    }
 };
 
 // The game's connection to the backend service: starts the client, delivers its answers once per
@@ -58,6 +65,27 @@ public:
         std::function<void()> logoutInnerRoutine;
         // The game manager's refresh of the texts code builds, after the charts are applied.
         std::function<void()> onSetLanguageComplete;
+        // The shop's countdowns of its rewarded-ad rows, started again (the developer fetch).
+        std::function<void()> restartSpecialAdCountdowns;
+
+        template <class F>
+        void VisitLinks(F&& f) const {
+            f("setLoading", setLoading);
+            f("showNetworkCheck", showNetworkCheck);
+            f("showInfo", showInfo);
+            f("leaveShopSound", leaveShopSound);
+            f("setStoreProvider", setStoreProvider);
+            f("isTutorialOverlayActive", isTutorialOverlayActive);
+            f("showDailyRewardPopup", showDailyRewardPopup);
+            f("updateIsInEvent", updateIsInEvent);
+            f("sendAnalyticsEvent", sendAnalyticsEvent);
+            f("resetSynergyCounts", resetSynergyCounts);
+            f("initCannotReceivedMin", initCannotReceivedMin);
+            f("showAgreePopup", showAgreePopup);
+            f("logoutInnerRoutine", logoutInnerRoutine);
+            f("onSetLanguageComplete", onSetLanguageComplete);
+            f("restartSpecialAdCountdowns", restartSpecialAdCountdowns);
+        }
     };
 
     static constexpr std::string_view BACKEND_ERROR_STR = "statusCode : {0}\nErrorCode : {1}\nMessage : {2}";
@@ -68,6 +96,8 @@ public:
     ServerManager();
 
     void OnCreate() override;
+    // The first enabling subscribes to the push-messaging SDK's token and message events.
+    void OnEnable() override;
     void Update() override;
 
     Platform::BackendClient* Client() const { return _client; }
@@ -95,6 +125,10 @@ public:
     void EnablePopupServerSync() { canPopupServerSync = true; }
     void DisablePopupServerSync() { canPopupServerSync = false; }
     void InvokeEnablePopupServerSync(double after);
+    // Developer operations the game never calls: a fetch that runs the day's routines whatever the
+    // dates say, and the Sunday maintenance window (04:00 KST, or 03:50 on; from 03:30 a warning).
+    void GetServerTimeStrTest();
+    static bool IsUnderMaintenanceTime(const std::string& currentTimeStr);
 
     // The player tables.
     void TableCheck(TableType table, std::function<void(const Platform::BackendAnswer&)> completion);
@@ -134,6 +168,13 @@ public:
         Platform::AppleSignInToolkit* apple = nullptr;
         // The Apple sign-in service identifier (configuration).
         std::string appleServiceId;
+
+        template <class F>
+        void VisitLinks(F&& f) const {
+            f("google", google);
+            f("apple", apple);
+            f("appleServiceId", appleServiceId);
+        }
     };
     static void ConfigureSignIn(SignInServices services);
     // Binds the player manager's backend services once every manager of the scene exists.
@@ -183,8 +224,43 @@ public:
         std::function<bool(const std::string& serverTime)> canWriteDarkCubeRanking;
         // The scene's temporary-notice object.
         std::function<void(const std::string& message)> showTempNotice;
+
+        template <class F>
+        void VisitLinks(F&& f) const {
+            f("showToast", showToast);
+            f("showConfirm", showConfirm);
+            f("showBlockedUserInfo", showBlockedUserInfo);
+            f("playUiSound", playUiSound);
+            f("showMaintenance", showMaintenance);
+            f("openUpdatePopup", openUpdatePopup);
+            f("exitGame", exitGame);
+            f("showLoginButtons", showLoginButtons);
+            f("startGoToBattleFromTitle", startGoToBattleFromTitle);
+            f("goToTitle", goToTitle);
+            f("fadeOut", fadeOut);
+            f("cancelUiInvokes", cancelUiInvokes);
+            f("hideRewardsPopup", hideRewardsPopup);
+            f("closeSettings", closeSettings);
+            f("hideAllInterfaces", hideAllInterfaces);
+            f("returnFlyingRewardIcons", returnFlyingRewardIcons);
+            f("resetBattleSceneStartAnims", resetBattleSceneStartAnims);
+            f("resetPopupsOnLogout", resetPopupsOnLogout);
+            f("showNickname", showNickname);
+            f("showUserId", showUserId);
+            f("setAttributionUserId", setAttributionUserId);
+            f("loadPushSettings", loadPushSettings);
+            f("countryCode", countryCode);
+            f("closeLoginPopup", closeLoginPopup);
+            f("isMailPopupOpen", isMailPopupOpen);
+            f("refillMailList", refillMailList);
+            f("checkMailBadge", checkMailBadge);
+            f("onNoticePublished", onNoticePublished);
+            f("canWriteDarkCubeRanking", canWriteDarkCubeRanking);
+            f("showTempNotice", showTempNotice);
+        }
     };
     SignInHooks& GetSignInHooks() { return _signInHooks; }
+    const SignInServices& GetSignInServices() const { return _signIn; }
 
     static constexpr std::string_view kUrgentPostTitle = "URGENT_POST";
     static constexpr std::string_view kBestStageColumn = "BestStage";
@@ -238,6 +314,8 @@ public:
 
 private:
     void OnFatalError(const std::string& textKey);
+    // The day changed between two fetches: the daily routines, the daily reward, the week and month.
+    void RaisePeriodEvents(DateTime oldKst, DateTime newKst, const std::string& newServerTime);
     void SendAnalytics(std::string_view name) const;
     Engine::Routine ErrorHandlerRoutine();
     Engine::Routine SignUpRoutine(std::function<void()> afterAction);
@@ -275,6 +353,7 @@ private:
     std::unique_ptr<PublisherGate> _gate;
     bool _appleCloseHookSet = false;
     bool _notificationHooksSet = false;
+    bool _pushSubscribed = false;
     std::string _pushToken;
 };
 

@@ -29,6 +29,7 @@
 #include "game/ui/KelvaranAudioManager.h"
 #include "game/ui/NetworkCheckPopup.h"
 #include "game/ui/UIManager.h"
+#include "game/data/LoginPopup.h"
 
 namespace Kelvaran::Core {
 
@@ -648,7 +649,8 @@ void SettingsPopupManager::OnClickChangeNicknameConfirmButton() {
 }
 
 void SettingsPopupManager::ChangeNickname(const std::string& nickname) {
-    if (!nicknamePolicy.CheckNickNamePolicy(nickname)) {
+    // The same rules as a new account's name, the shipped forbidden words included.
+    if (!LoginPopup::CheckNickNamePolicy(nickname)) {
         ErrorToast(NicknamePolicy::MESSAGE_CANNOT_USE);
         return;
     }

@@ -75,6 +75,27 @@ public:
         std::function<void()> openCouponPopup;
         std::function<void()> openLanguagePopup;
         std::function<void()> openContactPopup;
+
+        template <class F>
+        void VisitLinks(F&& f) const {
+            f("syncData", syncData);
+            f("uploadToServer", uploadToServer);
+            f("getServerTimeStrAsync", getServerTimeStrAsync);
+            f("updateDarkCubeRanking", updateDarkCubeRanking);
+            f("accountKey", accountKey);
+            f("changeNickname", changeNickname);
+            f("updateNicknameBySettings", updateNicknameBySettings);
+            f("logout", logout);
+            f("withdrawAccount", withdrawAccount);
+            f("withdrawRoutines", withdrawRoutines);
+            f("registerPushToken", registerPushToken);
+            f("applyJoystickSettings", applyJoystickSettings);
+            f("confirmPopup", confirmPopup);
+            f("networkCheckPopup", networkCheckPopup);
+            f("openCouponPopup", openCouponPopup);
+            f("openLanguagePopup", openLanguagePopup);
+            f("openContactPopup", openContactPopup);
+        }
     };
     Links links;
 
@@ -89,8 +110,11 @@ public:
 
     // Where the joystick and push settings are kept (the device's settings store).
     Engine::SettingsStore* settingsStore = nullptr;
-    // The nickname rules with the shipped forbidden words.
-    NicknamePolicy nicknamePolicy{{}};
+
+    template <class F>
+    void VisitLinks(F&& f) const {
+        f("settingsStore", settingsStore);
+    }
 
     // Scene parts, made by Build.
     Engine::Handle<Engine::GameObject> settingsPopupObj;

@@ -17,6 +17,8 @@
 #include "game/live/RoutineEventManager.h"
 #include "game/live/UrgentNoticePopup.h"
 #include "game/tools/KelvaranToolsLocalization.h"
+#include "game/tools/PoolingManager.h"
+#include "platform/AnalyticsSdks.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/ui/ConfirmPopup.h"
 #include "game/ui/InfoPopup.h"
@@ -34,9 +36,6 @@ Popup* Find() {
     if (!Engine::Runtime::HasCurrent()) return nullptr;
     return Engine::Runtime::Current().FindObjectOfType<Popup>(true);
 }
-
-// What a call answers when the game has no backend client.
-Platform::BackendAnswer NotConnected() { return Platform::BackendAnswer::Failure("503", "NotConnected", "no backend"); }
 
 std::string General(const std::string& key) { return KelvaranTools::GetLocalizedString("General", key); }
 
@@ -71,6 +70,13 @@ void SignInWiring::BindSignInHooks(ServerManager::SignInHooks& hooks, ServerMana
     };
     hooks.hideAllInterfaces = [] {
         if (UIManager::HasInstance()) UIManager::Instance().HideAllInterfaces(true);
+    };
+    hooks.returnFlyingRewardIcons = [] {
+        if (PoolingManager::HasInstance()) PoolingManager::Instance().ClearUICollectibles();
+    };
+    // The signed-in player's gamer id, or none at logout (the empty id unsets it).
+    hooks.setAttributionUserId = [](const std::optional<std::string>& userId) {
+        Platform::AnalyticsSdks::Attribution().SetCustomerUserId(userId.value_or(std::string()));
     };
     hooks.showMaintenance = [](const std::string& title, const std::string& message) {
         if (auto* popup = Find<MaintenancePopup>()) popup->ShowMaintenancePopup(title, message);
@@ -137,18 +143,6 @@ void SignInWiring::BindSignInHooks(ServerManager::SignInHooks& hooks, ServerMana
     };
 }
 
-std::vector<std::string_view> SignInWiring::UnboundHooks(const ServerManager::SignInHooks& h) {
-    std::vector<std::string_view> unbound;
-    auto note = [&unbound](const auto& hook, std::string_view name) {
-        if (!hook) unbound.push_back(name);
-    };
-    note(h.returnFlyingRewardIcons, "returnFlyingRewardIcons");
-    note(h.setAttributionUserId, "setAttributionUserId");
-    note(h.refillMailList, "refillMailList");
-    note(h.showTempNotice, "showTempNotice");
-    return unbound;
-}
-
 void SignInWiring::BindGatePopups(MaintenancePopup& maintenance, UpdatePopup& update) {
     maintenance.onCommunity = [] {
         if (ServerManager::HasInstance()) ServerManager::Instance().Gate().OnClickMaintenanceCommunityButton();
@@ -163,31 +157,13 @@ void SignInWiring::BindGatePopups(MaintenancePopup& maintenance, UpdatePopup& up
 
 void SignInWiring::BindSettingsPage(SettingsPopupManager& settings) {
     auto& links = settings.links;
-    links.syncData = [] { SaveAndLoadManager::Instance().SyncData(); };
-    links.uploadToServer = [](std::function<void(bool)> done) { SaveAndLoadManager::Instance().UploadToServer(std::move(done)); };
-    links.getServerTimeStrAsync = [](std::function<void(bool, const std::string&)> done) {
-        ServerManager::Instance().GetServerTimeStrAsync(std::move(done));
-    };
     links.updateDarkCubeRanking = [](const std::string& rankingUUID, const std::string& serverTime) {
         ServerManager::Instance().UpdateBackendDarkCubeRanking(rankingUUID, serverTime);
-    };
-    links.accountKey = [] { return ServerManager::Instance().myInDate; };
-    links.changeNickname = [](const std::string& nickname, SettingsPopupManager::BackendCallback done) {
-        if (auto* client = ServerManager::Instance().Client())
-            client->UpdateNickname(nickname, std::move(done));
-        else
-            done(NotConnected());
     };
     links.updateNicknameBySettings = [](const std::string& nickname) {
         ServerManager::Instance().UpdateNicknameBySettings(nickname);
     };
     links.logout = [] { ServerManager::Instance().Logout(); };
-    links.withdrawAccount = [](std::chrono::hours delay, SettingsPopupManager::BackendCallback done) {
-        if (auto* client = ServerManager::Instance().Client())
-            client->WithdrawAccount(delay, std::move(done));
-        else
-            done(NotConnected());
-    };
     links.withdrawRoutines = [] { ServerManager::Instance().WithdrawRoutines(); };
     links.registerPushToken = [](bool enable, std::function<void(bool)> done) {
         ServerManager::Instance().RegisterPushToken(enable, std::move(done));

@@ -23,6 +23,12 @@ public:
     std::function<void()> onUpdate;
     std::function<void()> onContinue;
 
+    template <class F>
+    void VisitLinks(F&& f) const {
+        f("onUpdate", onUpdate);
+        f("onContinue", onContinue);
+    }
+
     static UpdatePopup& Build(Engine::Transform& parent);
 
     virtual void OpenUpdatePopup(const std::string& newVersion, bool isForce);

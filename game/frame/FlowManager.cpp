@@ -79,9 +79,7 @@ void FlowManager::GoToBattle() {
     CanvasManager::Instance().GoCanvas(CanvasType::Battle);
     isBattleCanvasLoadingDone = false;
     DisableBattleSceneBlocker();
-    const int32_t tutorialIdx = GuideTutorialManager::Instance().currentBasicTutorialIdx;
-    if (tutorialIdx >= GuideTutorialManager::kFirstTrainingTutorialIdx &&
-        tutorialIdx <= GuideTutorialManager::kLastTrainingTutorialIdx) {
+    if (GuideTutorialManager::Instance().ShouldStartTrainingBattle()) {
         BattleManager::Instance().StartBattle(BattleType::Training, 0, TRAINING_PRE_DELAY);
     } else {
         BattleManager::Instance().StartBattle(BattleType::Stage, KelvaranPlayerManager::Instance().latestStage, STAGE_PRE_DELAY);

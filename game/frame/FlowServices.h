@@ -6,10 +6,10 @@
 
 namespace Kelvaran::Core {
 
-// What the scene flow asks of the backend, sign-in and save layers and of the screens still being
-// built (menu drawer, side-icon drawer, settings, property, mission and shop screens). The scene
-// builder connects each entry to its owner; an empty entry is skipped, and an empty wait
-// condition counts as met (there is nothing to wait for).
+// What the scene flow asks of the backend, sign-in and save layers and of the screens it resets
+// (menu drawer, side-icon drawer, settings, property, growth, mission and shop screens). The scene's
+// wiring connects each entry to its owner (SceneLinkCheck names any left empty); an empty entry is
+// skipped, and an empty wait condition counts as met (there is nothing to wait for).
 struct FlowServices {
     // KelvaranLogger.SendThirdPartyLog.
     std::function<void(const std::string& eventName)> sendThirdPartyLog;
@@ -45,6 +45,35 @@ struct FlowServices {
     std::function<void()> growthPopupReset;
     std::function<void()> missionPopupReset;
     std::function<void()> shopPopupReset;
+
+    template <class F>
+    void VisitLinks(F&& f) const {
+        f("sendThirdPartyLog", sendThirdPartyLog);
+        f("initializeBackEnd", initializeBackEnd);
+        f("isBackendInitialized", isBackendInitialized);
+        f("loadLoginType", loadLoginType);
+        f("tokenLogin", tokenLogin);
+        f("onClickGoogleLogin", onClickGoogleLogin);
+        f("onClickAppleLogin", onClickAppleLogin);
+        f("onClickGuestLogin", onClickGuestLogin);
+        f("chartLoadingStart", chartLoadingStart);
+        f("dataLoadingStart", dataLoadingStart);
+        f("dataLoadingDone", dataLoadingDone);
+        f("chartLoadingDone", chartLoadingDone);
+        f("myLoginTime", myLoginTime);
+        f("loadLocalData", loadLocalData);
+        f("startAutoSave", startAutoSave);
+        f("stopAutoSave", stopAutoSave);
+        f("serverManagerInit", serverManagerInit);
+        f("saveAndLoadManagerInit", saveAndLoadManagerInit);
+        f("closeSideIconDrawer", closeSideIconDrawer);
+        f("settingsPopupReset", settingsPopupReset);
+        f("closeMenuDrawer", closeMenuDrawer);
+        f("propertyPopupReset", propertyPopupReset);
+        f("growthPopupReset", growthPopupReset);
+        f("missionPopupReset", missionPopupReset);
+        f("shopPopupReset", shopPopupReset);
+    }
 };
 
 }  // namespace Kelvaran::Core

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/Animator.h"
 #include "engine/Application.h"
 #include "engine/Canvas.h"
 #include "engine/Localization.h"
@@ -215,6 +216,15 @@ void GameManager::LoadGameConfigurationsPerPlayer() {
     battle.EnableAutoSkill(tutorialDone && account.autoSkillEnabled);
 }
 
+const std::array<int32_t, 5>& GameManager::AnimatorHashArray() {
+    static const std::array<int32_t, 5> hashes = {
+        Engine::Animator::StringToHash("Alive"),   Engine::Animator::StringToHash("Run"),
+        Engine::Animator::StringToHash("Dash"),    Engine::Animator::StringToHash("Casting"),
+        Engine::Animator::StringToHash("CastingIdx"),
+    };
+    return hashes;
+}
+
 // ---- notifications and quitting ----
 
 void GameManager::RegisterLocalPush(PushType pushType) {
@@ -229,8 +239,8 @@ void GameManager::RegisterLocalPush(PushType pushType) {
         KelvaranTools::GetCompressedStr(OfflineRewardPopup::CalculateGoldAmount(CORE_CONFIG::OFFLINE_MAX_MINUTES));
     std::string title = KelvaranTools::GetLocalizedStringWithArgs("General", "PUSH_OFFLINE_REWARD", std::span(&goldText, 1));
     std::string body = KelvaranTools::GetLocalizedString("General", "PUSH_OPT_OUT");
-    // Delivered when the offline reward is full: the title announces the gold of that many minutes.
-    const auto fireTime = std::chrono::system_clock::now() + std::chrono::minutes(CORE_CONFIG::OFFLINE_MAX_MINUTES);
+    // Twelve minutes after leaving (720 seconds), announcing the gold of a full offline reward.
+    const auto fireTime = std::chrono::system_clock::now() + std::chrono::seconds(OFFLINE_REWARD_PUSH_SECONDS);
     localNotifications->Schedule(OFFLINE_REWARD_CHANNEL_ID, std::move(title), std::move(body), fireTime);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,6 +32,12 @@ public:
     static constexpr const char* OFFLINE_REWARD_CHANNEL_ID = "offlineReward";
     // The extra character spacing of the CJK and Thai languages.
     static constexpr float CHARACTER_SPACING_OFFSET = 5.0f;
+    // The offline-reward notification comes this long after leaving (twelve minutes).
+    static constexpr int64_t OFFLINE_REWARD_PUSH_SECONDS = 720;
+
+    // The animator's ids of the parameters "Alive", "Run", "Dash", "Casting" and "CastingIdx", in
+    // that order, computed once; the enemies set their animators through them.
+    static const std::array<int32_t, 5>& AnimatorHashArray();
 
     // Scene and device references, set by the scene builder before creation.
     Engine::Handle<Engine::GameObject> bulletsWrapperObj;
@@ -39,6 +46,12 @@ public:
     Engine::Handle<Engine::GameObject> uiRootObj;
     Engine::SettingsStore* settingsStore = nullptr;
     Platform::LocalNotifications* localNotifications = nullptr;
+
+    template <class F>
+    void VisitLinks(F&& f) const {
+        f("settingsStore", settingsStore);
+        f("localNotifications", localNotifications);
+    }
     GameManagerServices services;
 
     // State.

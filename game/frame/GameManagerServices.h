@@ -21,6 +21,16 @@ struct GameManagerServices {
     std::function<std::string()> accountKey;
     // SettingsPopupManager.IsPushEnabled; without it the account setting "_PushEnabled" decides.
     std::function<bool()> isPushEnabled;
+
+    template <class F>
+    void VisitLinks(F&& f) const {
+        f("sendThirdPartyLog", sendThirdPartyLog);
+        f("setJoystickTouchFollowState", setJoystickTouchFollowState);
+        f("setJoystickCenterFixedState", setJoystickCenterFixedState);
+        f("setAutoPowerSave", setAutoPowerSave);
+        f("accountKey", accountKey);
+        f("isPushEnabled", isPushEnabled);
+    }
 };
 
 }  // namespace Kelvaran::Core

@@ -22,6 +22,7 @@
 #include "game/shop/UnlockPopup.h"
 #include "game/stage/ClearGuidePopup.h"
 #include "game/stage/DungeonResultPopup.h"
+#include "game/stage/DungeonWiring.h"
 #include "game/holdings/PropertyPopup.h"
 #include "game/holdings/SpecDetailPopup.h"
 #include "game/holdings/UpgradeResultPopup.h"
@@ -43,11 +44,13 @@
 #include "game/data/KelvaranAssetManager.h"
 #include "game/data/SettingsPopupManager.h"
 #include "game/data/KelvaranLogger.h"
+#include "game/data/KelvaranVornService.h"
 #include "game/data/SaveAndLoadManager.h"
 #include "game/data/ServerManager.h"
 #include "game/frame/ATTManager.h"
 #include "game/frame/CanvasManager.h"
 #include "game/frame/FlowManager.h"
+#include "game/frame/FrameWiring.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/LoadingSceneController.h"
 #include "game/frame/PowerSaveManager.h"
@@ -58,6 +61,7 @@
 #include "game/gear/GearWiring.h"
 #include "game/gear/KelvaranRuneManager.h"
 #include "game/heroes/HeroManager.h"
+#include "game/heroes/HeroesWiring.h"
 #include "game/heroes/KelvaranSkillDockManager.h"
 #include "game/heroes/KelvaranSynergyManager.h"
 #include "game/holdings/KelvaranGrowthManager.h"
@@ -87,6 +91,7 @@
 #include "game/quests/DailyQuestManager.h"
 #include "game/quests/GuideQuestManager.h"
 #include "game/quests/GuideTutorialManager.h"
+#include "game/quests/TutorialWiring.h"
 #include "game/quests/RepeatableQuestManager.h"
 #include "game/quests/WeeklyQuestManager.h"
 #include "game/shop/AdManager.h"
@@ -100,6 +105,7 @@
 #include "game/ui/IconsDrawerManager.h"
 #include "game/ui/KelvaranAudioManager.h"
 #include "game/ui/KelvaranPopupManager.h"
+#include "game/ui/HudBuilder.h"
 #include "game/ui/UIManager.h"
 
 namespace Kelvaran::Core {
@@ -204,8 +210,6 @@ void BuildCanvases(Engine::Scene& scene, Engine::Transform& root, Engine::Transf
     Engine::GameObject& joystick = UIFactory::Box(inGame.transform(), "TouchController", {0.5f, 0.2f}, {400, 400});
     UIFactory::AddImage(joystick, "Joystick", Engine::Color{1, 1, 1, 0.5f});
     canvases.touchControllerObj = &joystick;
-    DrawerManager::Build(inGame.transform());
-    IconsDrawerManager::Build(inGame.transform());
     inGame.SetActive(false);
 }
 
@@ -216,19 +220,14 @@ T& Popup(Engine::Scene& scene, Engine::Transform& parent, const char* name) {
     return scene.CreateGameObject(name, &parent).AddComponent<T>();
 }
 
-void BuildPopups(Engine::Scene& scene, Engine::Transform& uiRoot, Engine::Transform& hud, const MainSceneContext& context) {
+void BuildPopups(Engine::Scene& scene, Engine::Transform& uiRoot, const Hud& hud, const MainSceneContext& context) {
     Engine::GameObject& registryObject = Canvas(scene, uiRoot, "KelvaranPopupManager", 50);
     Engine::Transform& parent = registryObject.transform();
-    auto& roster = Popup<CharacterSelectPopup>(scene, parent, "CharacterSelectPopup");
-    roster.SetServices({context.settingsStore, {}});
-    Popup<DungeonSelectPopup>(scene, parent, "DungeonSelectPopup");
+    Popup<CharacterSelectPopup>(scene, parent, "CharacterSelectPopup");
+    DungeonSelectPopup::Build(parent);
     GrowthPopup::Build(parent).settingsStore = context.settingsStore;
-    Popup<OfflineRewardPopup>(scene, parent, "OfflineRewardPopup");
-    Popup<CollectionPopup>(scene, parent, "CollectionPopup").SetServices({[](CollectionType type, int32_t idx) -> std::optional<CollectionInfo> {
-        const std::vector<CollectionInfo>& entries = KelvaranAssetManager::Instance().GetCollectionInfoList(type);
-        if (idx < 0 || idx >= static_cast<int32_t>(entries.size())) return std::nullopt;
-        return entries[static_cast<size_t>(idx)];
-    }, {}});
+    OfflineRewardPopup::Build(parent);
+    Popup<CollectionPopup>(scene, parent, "CollectionPopup");
     Popup<PresetPopup>(scene, parent, "PresetPopup");
     InfoPopup::Build(parent);
     NetworkCheckPopup::Build(parent);
@@ -243,16 +242,13 @@ void BuildPopups(Engine::Scene& scene, Engine::Transform& uiRoot, Engine::Transf
     SupportEventPopup::Build(parent);
     LaunchEventPopup::Build(parent);
     KelvaranRunePopup::Build(parent);
-    CouponPopup::Build(parent);
+    CouponPopup& coupon = CouponPopup::Build(parent);
     RatePopup& rate = RatePopup::Build(parent);
     ChangeLanguagePopup& language = ChangeLanguagePopup::Build(parent);
     ContactPopup& contact = ContactPopup::Build(parent);
     SettingsPopupManager& settings = SettingsPopupManager::Build(parent);
     settings.settingsStore = context.settingsStore;
-    AccountPagesWiring::Link(settings, language, contact, rate);
-    language.links.changeLanguage = [](LanguageType type) { GameManager::Instance().ChangeLanguage(type); };
-    settings.links.confirmPopup = [] { return KelvaranPopupManager::Instance().confirmPopup.Get(); };
-    settings.links.networkCheckPopup = [] { return KelvaranPopupManager::Instance().networkCheckPopup.Get(); };
+    AccountPagesWiring::Link(settings, language, contact, rate, coupon);
     UrgentNoticePopup::Build(parent);
     UpgradeResultPopup& upgradeResult = UpgradeResultPopup::Build(parent);
     PropertyPopup& property = PropertyPopup::Build(parent);
@@ -275,6 +271,8 @@ void BuildPopups(Engine::Scene& scene, Engine::Transform& uiRoot, Engine::Transf
     RoutineEventPopup::Build(parent);
     NoticePopupManager::Build(parent);
     MailDetailPopup::Build(parent);
+    RewardManager::Build(parent);
+    HudBuilder::Finish(hud, registryObject);
     KelvaranPopupManager& registry = registryObject.AddComponent<KelvaranPopupManager>();
     WireRegistry(registry, context.backendClient != nullptr);
 }
@@ -349,8 +347,11 @@ void WireUIManager(UIManager& ui) {
     };
     ui.services.equippedWings = [] { return KelvaranPropertyManager::Instance().equippedWings; };
     ui.services.firstFadeInPopups = [] {
+        KelvaranPopupManager& registry = KelvaranPopupManager::Instance();
         std::vector<KelvaranPopup*> popups;
-        if (CollectionPopup* collection = KelvaranPopupManager::Instance().collectionPopup.Get()) popups.push_back(collection);
+        for (KelvaranPopup* popup : std::initializer_list<KelvaranPopup*>{registry.propertyPopup.Get(), registry.collectionPopup.Get(),
+                                                                          registry.heroSummonProbPopup.Get()})
+            if (popup) popups.push_back(popup);
         return popups;
     };
 }
@@ -378,16 +379,7 @@ void MainSceneBuilder::BuildLoadingScene(Engine::Scene& scene) {
 void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneContext& context) {
     LoadStringTables();
     HoldingsLinks& links = HoldingsLinks::Current();
-    HoldingsLinks::LinkAssetRegistry(links);
-    HoldingsLinks::LinkHeroesAndStages(links);
-    HoldingsLinks::LinkUI(links);
-    HoldingsLinks::LinkManagers(links);
-    HoldingsLinks::LinkSaveAndServer(links);
-    links.refreshPopups = [](DataEventType type, const std::string& extra) {
-        KelvaranPopupManager::Instance().DataEventInnerLogic(type, extra);
-    };
-    links.basicTutorialCount = [] { return GuideTutorialManager::Instance().currentBasicTutorialIdx; };
-    links.bestStage = [] { return KelvaranPlayerManager::Instance().bestStage; };
+    HoldingsLinks::LinkAll(links);
 
     // The game data first: the shop and the offer screens are built from the product table.
     KelvaranAssetManager& assets = scene.CreateGameObject("KelvaranAssetManager").AddComponent<KelvaranAssetManager>();
@@ -447,10 +439,11 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
         };
         WireSaveAndServer(flow, game, context);
     }
+    // Before the logger, which hands it the log server's address handler.
+    Manager<KelvaranVornService>(scene, managers, "KelvaranVornService");
     Manager<KelvaranLogger>(scene, managers, "KelvaranLogger");
     Manager<KelvaranPropertyManager>(scene, managers, "KelvaranPropertyManager");
     Manager<KelvaranSpecManager>(scene, managers, "KelvaranSpecManager");
-    Manager<RewardManager>(scene, managers, "RewardManager");
     Manager<KelvaranGrowthManager>(scene, managers, "KelvaranGrowthManager");
     Manager<KelvaranPlayerManager>(scene, managers, "KelvaranPlayerManager");
     Manager<HeroManager>(scene, managers, "HeroManager");
@@ -465,10 +458,10 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
 
     Engine::GameObject& uiRoot = scene.CreateGameObject("UIRoot", &root.transform());
     game.uiRootObj = &uiRoot;
+    UIManager& ui = UIManager::Build(scene, &uiRoot.transform());
+    const Hud hud = HudBuilder::Build(ui);
     BuildCanvases(scene, root.transform(), uiRoot.transform(), game, canvases, flow, title);
-    BuildPopups(scene, uiRoot.transform(), canvases.inGameUICanvasObj->transform(), context);
-    UIManager& ui = UIManager::Build(scene);
-    ui.gameObject().transform().SetParent(&uiRoot.transform());
+    BuildPopups(scene, uiRoot.transform(), hud, context);
     WireUIManager(ui);
     PowerSaveManager& powerSave = PowerSaveManager::Build(scene);
     powerSave.gameObject().transform().SetParent(&uiRoot.transform());
@@ -476,14 +469,19 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     powerSave.uiCamera = &uiRoot;
     WireScreens(flow, game);
     BattleWiring::Build(scene, managers, canvases, ui, context.settingsStore);
+    DungeonWiring::BuildHud(managers, uiRoot.transform(), ui);
+    HeroesWiring::Build(managers, ui, context.settingsStore);
+    TutorialWiring::Build(scene, uiRoot.transform());
 
     root.SetActive(true);
     ScreenLinks::LinkAll(KelvaranPopupManager::Instance());
+    FrameWiring::LinkAll(KelvaranPopupManager::Instance(), hud);
     ShopWiring::Link(KelvaranPopupManager::Instance(), context);
     // After the shop's: the live screens add to the summon services the shop sets.
     LiveWiring::LinkAll(KelvaranPopupManager::Instance());
-    GearWiring::LinkAll(KelvaranPopupManager::Instance(), context.settingsStore,
-                        *ui.interfaceWrapper(InterfaceWrapperType::FooterMain)->transform().parent());
+    GearWiring::LinkAll(KelvaranPopupManager::Instance(), context.settingsStore, hud);
+    DungeonWiring::Link(KelvaranPopupManager::Instance());
+    TutorialWiring::Link(KelvaranPopupManager::Instance());
 }
 
 }  // namespace Kelvaran::Core

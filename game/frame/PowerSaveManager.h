@@ -73,6 +73,12 @@ public:
 
     // The cameras. uiCamera is the root of the UI (the game manager finds the UI texts below it).
     Engine::Handle<Engine::GameObject> uiCamera;
+
+    template <class F>
+    void VisitLinks(F&& f) const {
+        f("settingsStore", settingsStore);
+        f("uiCamera", uiCamera);
+    }
     int32_t mainCameraCullingMask = CULL_EVERYTHING;
     int32_t uiCameraCullingMask = CULL_EVERYTHING;
     int32_t powerSaveLayer = DEFAULT_POWER_SAVE_LAYER;

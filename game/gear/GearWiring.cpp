@@ -32,6 +32,8 @@
 #include "game/shop/ConditionalProductManager.h"
 #include "game/shop/ShopPopup.h"
 #include "game/tools/KelvaranToolsLocalization.h"
+#include "game/ui/HudBuilder.h"
+#include "game/ui/KelvaranNotification.h"
 #include "game/ui/KelvaranPopupManager.h"
 #include "game/ui/SliderPopup.h"
 #include "game/ui/UIManager.h"
@@ -96,7 +98,7 @@ int32_t BestStage() { return KelvaranPlayerManager::Instance().bestStage; }
 
 }  // namespace
 
-void GearWiring::LinkAll(KelvaranPopupManager& registry, Engine::SettingsStore* settingsStore, Engine::Transform& hud) {
+void GearWiring::LinkAll(KelvaranPopupManager& registry, Engine::SettingsStore* settingsStore, const Hud& hud) {
     LinkRunes(registry);
     LinkSoulWeaponManager(registry, hud);
     LinkSoulWeaponScreens(registry, settingsStore);
@@ -125,7 +127,7 @@ void GearWiring::LinkRunes(KelvaranPopupManager& registry) {
     s.uploadToServer = UploadToServer;
 }
 
-void GearWiring::LinkSoulWeaponManager(KelvaranPopupManager& registry, Engine::Transform& hud) {
+void GearWiring::LinkSoulWeaponManager(KelvaranPopupManager& registry, const Hud& hud) {
     SoulWeaponManager& manager = SoulWeaponManager::Instance();
     SoulWeaponManager::Services& s = manager.services;
     s.inventoryPopup = registry.soulWeaponInventoryPopup.Get();
@@ -148,7 +150,8 @@ void GearWiring::LinkSoulWeaponManager(KelvaranPopupManager& registry, Engine::T
     };
     s.getBestStage = BestStage;
     if (s.inventoryPopup) manager.inventoryPopupViewAllHeroesNotification = s.inventoryPopup->viewAllHeroesNotification;
-    manager.BuildHudButton(hud);
+    manager.BuildHudButton(*hud.canvas);
+    manager.inventoryButtonNotification = hud.soulWeaponInventoryBadge;
     HoldingsLinks::Current().updateSoulFireText = [] { SoulWeaponManager::Instance().UpdateSoulFireText(); };
 }
 
@@ -206,15 +209,6 @@ void GearWiring::LinkSoulWeaponScreens(KelvaranPopupManager& registry, Engine::S
                 property->UpdatePlayerInfoViewSoulWeaponViewIcons();
         };
         s.showErrorToast = ErrorToast;
-        if (SliderPopup* slider = registry.sliderPopup.Get()) {
-            slider->services.soulPowderHeld = [] {
-                return static_cast<int64_t>(KelvaranPropertyManager::Instance().GetItem(ItemType::SoulPowder));
-            };
-            slider->services.exchangeSoulPowder = [](int count) {
-                if (SoulWeaponInventoryPopup* popup = KelvaranPopupManager::Instance().soulWeaponInventoryPopup.Get())
-                    popup->ExchangeSoulPowderInnerRoutine(count);
-            };
-        }
     }
     if (selection) {
         SoulWeaponSelectionPopup::Services& s = selection->services;

@@ -4,7 +4,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/Button.h"
 #include "engine/UIFactory.h"
+#include "game/heroes/CharacterSelectPopup.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/frame/CORE_CONFIG.h"
@@ -23,18 +25,53 @@ int32_t HeroTier(int32_t heroIdx) {
 size_t TierSlot(int32_t tier) { return static_cast<size_t>(std::clamp(tier, 0, 7)); }
 }  // namespace
 
-CharacterSelectIndex& CharacterSelectIndex::Build(Engine::Transform& parent, int32_t cellIdx) {
+CharacterSelectIndex& CharacterSelectIndex::Build(Engine::Transform& parent, int32_t cellIdx, CharacterSelectPopup& roster) {
     using Engine::UIFactory;
-    Engine::GameObject& cell = UIFactory::Box(parent, fmt::format("CharacterSelectIndex{}", cellIdx), {0.5f, 0.5f}, {180, 220});
+    Engine::Button& button = UIFactory::MakeButton(parent, fmt::format("CharacterSelectIndex{}", cellIdx), {0.5f, 0.5f},
+                                                   {180, 220}, {}, "", {});
+    Engine::GameObject& cell = button.gameObject();
     CharacterSelectIndex& index = cell.AddComponent<CharacterSelectIndex>();
-    index.backgroundImage = &UIFactory::AddImage(cell, "HeroCellBackground");
-    index.profileIconImage = &UIFactory::AddImage(UIFactory::Box(cell.transform(), "Portrait", {0.5f, 0.6f}, {160, 160}), "");
+    index.roster = &roster;
+    button.onClick.AddListener([&index] { index.OnClickIndex(); });
+    index.backgroundImage = cell.GetComponent<Engine::Image>();
+    index.backgroundImage->spriteName = "HeroCellBackground";
+    index.profileIconImage = &UIFactory::AddImage(UIFactory::Box(cell.transform(), "Portrait", {0.5f, 0.6f}, {160, 160}), "",
+                                                  Engine::Color{1, 1, 1, 1}, false);
+    index.elementalIcon = &UIFactory::Box(cell.transform(), "ElementalIcon", {0.15f, 0.3f}, {44, 44}).AddComponent<SynergyIcon>();
+    index.classIcon = &UIFactory::Box(cell.transform(), "ClassIcon", {0.85f, 0.3f}, {44, 44}).AddComponent<SynergyIcon>();
     index.levelText = &UIFactory::AddText(UIFactory::Box(cell.transform(), "LevelText", {0.5f, 0.1f}, {170, 40}), "", 24);
     index.upgradableIconObj = &UIFactory::Box(cell.transform(), "Upgradable", {0.9f, 0.9f}, {40, 40});
     index.equippedObj = &UIFactory::Box(cell.transform(), "Equipped", {0.1f, 0.9f}, {40, 40});
+    Engine::GameObject& overlay = UIFactory::Stretched(cell.transform(), "EquipFromEquip");
+    UIFactory::AddImage(overlay, "", Engine::Color{0, 0, 0, 0.5f});
+    index.equipFromEquipObj = &overlay;
+    index.equipFromEquipAddButtonObj = &UIFactory::MakeButton(overlay.transform(), "AddButton", {0.5f, 0.5f}, {100, 100}, {}, "",
+                                                              [&index] { index.OnClickEquipFromEquipButton(); })
+                                            .gameObject();
     index.upgradableIconObj->SetActive(false);
     index.equippedObj->SetActive(false);
+    overlay.SetActive(false);
     return index;
+}
+
+void CharacterSelectIndex::OnClickEquipFromEquipButton() {
+    if (!roster) return;
+    if (PartyHeroIndex* slot = roster->partyHeroIndices[static_cast<size_t>(roster->equipFromEquipHeroPos)].Get())
+        slot->AddHeroInner(characterNameType, 0);
+    roster->ExitEquipFromEquipMode();
+}
+
+void CharacterSelectIndex::EnterEquipMode(bool isAdd) {
+    if (Engine::GameObject* overlay = equipFromEquipObj.Get()) overlay->SetActive(true);
+    if (Engine::GameObject* add = equipFromEquipAddButtonObj.Get()) add->SetActive(isAdd);
+}
+
+void CharacterSelectIndex::ExitEquipMode() {
+    if (Engine::GameObject* overlay = equipFromEquipObj.Get()) overlay->SetActive(false);
+}
+
+void CharacterSelectIndex::OnClickIndex() {
+    if (roster) roster->ActivateIndex(characterNameType);
 }
 
 void CharacterSelectIndex::SetCharacterSelectIndex(int32_t heroIdx) {
@@ -46,6 +83,8 @@ void CharacterSelectIndex::SetCharacterSelectIndex(int32_t heroIdx) {
     const std::vector<SynergyAttribute>& attributes = assets.GetChampBasicStat(heroIdx).attributes;
     if (attributes.size() > 0) elementalAttribute = attributes[0];
     if (attributes.size() > 1) classAttribute = attributes[1];
+    if (SynergyIcon* icon = elementalIcon.Get()) icon->SetSynergyIcon(elementalAttribute);
+    if (SynergyIcon* icon = classIcon.Get()) icon->SetSynergyIcon(classAttribute);
     isSummonTypeHero = assets.GetHeroPoolNumber(heroIdx) > 0;
 }
 

@@ -7,11 +7,15 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "game/frame/SynergyAttribute.h"
+#include "game/heroes/SynergyIcon.h"
 
 namespace Kelvaran::Core {
 
-// One hero's cell of the roster: portrait, level label in the tier's colour, the level-up mark
-// and the party mark. Cell 0 holds no hero.
+class CharacterSelectPopup;
+
+// One hero's cell of the roster: portrait, element and class, level label in the tier's colour,
+// the level-up mark, the party mark, and the add button of the slot-filling mode. Cell 0 holds no
+// hero.
 class CharacterSelectIndex : public Engine::Component {
 public:
     static constexpr int32_t kNoLevelShown = -1;
@@ -24,10 +28,17 @@ public:
 
     Engine::Handle<Engine::Image> backgroundImage, profileIconImage;
     Engine::Handle<Engine::Text> levelText;
-    Engine::Handle<Engine::GameObject> upgradableIconObj, equippedObj;
+    Engine::Handle<Engine::GameObject> upgradableIconObj, equippedObj, equipFromEquipObj, equipFromEquipAddButtonObj;
+    Engine::Handle<SynergyIcon> elementalIcon, classIcon;
+    CharacterSelectPopup* roster = nullptr;
 
-    static CharacterSelectIndex& Build(Engine::Transform& parent, int32_t cellIdx);
+    static CharacterSelectIndex& Build(Engine::Transform& parent, int32_t cellIdx, CharacterSelectPopup& roster);
 
+    // Slot-filling mode: this hero into the slot being filled.
+    virtual void OnClickEquipFromEquipButton();
+    virtual void EnterEquipMode(bool isAdd);
+    virtual void ExitEquipMode();
+    virtual void OnClickIndex();
     virtual void SetCharacterSelectIndex(int32_t heroIdx);
     virtual void UpdateLevelText();
     // The label is written again only when the level changed; the mark always follows the copies.

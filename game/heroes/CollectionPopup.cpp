@@ -3,11 +3,26 @@
 #include <algorithm>
 #include <fmt/format.h>
 
+#include <limits>
+
+#include "engine/RectTransform.h"
+#include "engine/Time.h"
+#include "engine/UIFactory.h"
+#include "game/combat/KelvaranPlayerManager.h"
+#include "game/data/KelvaranAssetManager.h"
 #include "game/frame/CORE_CONFIG.h"
+#include "game/heroes/HeroManager.h"
+#include "game/heroes/HeroesLinks.h"
+#include "game/heroes/HeroesUi.h"
+#include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/KelvaranSpecManager.h"
+#include "game/quests/GuideQuestManager.h"
 #include "game/tools/DataEvent.h"
 #include "game/tools/EnumNames.h"
 #include "game/tools/KelvaranToolsLog.h"
+#include "game/tools/KelvaranToolsParse.h"
+#include "game/tools/MotionRoutines.h"
+#include "game/ui/IconsDrawerManager.h"
 
 namespace Kelvaran::Core {
 
@@ -22,16 +37,101 @@ std::optional<size_t> TableLength(CollectionType type) {
     return static_cast<size_t>(count) + 1;
 }
 
+using namespace HeroesUi;
+
+constexpr std::array<const char*, CollectionPopup::kTabCount> kTabTitles = {"HERO", "SKILL", "EQUIPMENT", "RELIC", "WING"};
+
+int32_t BestStage() { return KelvaranPlayerManager::Instance().bestStage; }
+
 }  // namespace
+
+// ---- building, opening, closing ----------------------------------------------------------------
 
 void CollectionPopup::OnCreate() {
     KelvaranPopup::OnCreate();
-    BuildFrame({270.0f, 460.0f});
+    using Engine::UIFactory;
+    Engine::Transform& panel = BuildFrame({1000.0f, 1700.0f});
+    titleText = &UIFactory::AddText(UIFactory::Box(panel, "TitleText", {0.5f, 0.97f}, {700, 70}), "", 40);
+    mainNotification = &KelvaranNotification::Build(panel, "MainNotification");
+    mainNotification->SetNotiType(NotificationType::Normal);
+    for (int32_t tab = 0; tab < kTabCount; ++tab) {
+        const auto t = static_cast<size_t>(tab);
+        const Engine::Vector2 anchor{0.1f + 0.2f * static_cast<float>(tab), 0.9f};
+        Engine::Button& button = UIFactory::MakeButton(panel, fmt::format("TabButton{}", tab), anchor, {190, 90}, {}, "",
+                                                       [this, tab] { OnClickTabButton(tab); });
+        labels.AddButtonLabel(button, std::string("COLLECTION_TAB_") + kTabTitles[t]);
+        tabButtons[t] = &button;
+        tabFocusedObjs[t] = &UIFactory::Box(button.transform(), "Focused", {0.5f, 0.5f}, {190, 90});
+        tabNotifications[t] = &KelvaranNotification::Build(button.transform(), "Notification");
+        tabNotifications[t]->SetNotiType(NotificationType::Normal);
+        Engine::Button& all = UIFactory::MakeButton(panel, fmt::format("UpgradeAllButton{}", tab), {0.8f, 0.04f}, {260, 90}, {}, "",
+                                                    [this, tab] { OnClickUpgradeAllButton(tab); });
+        labels.AddButtonLabel(all, "UPGRADE_ALL");
+        tabUpgradeAllButtons[t] = &all;
+        all.gameObject().SetActive(false);
+    }
+    const auto lock = [&](int32_t tab, const char* name, Engine::Handle<Engine::GameObject>& obj, Engine::Handle<Engine::Text>& text,
+                          void (CollectionPopup::*onClick)()) {
+        Engine::Button& cover = UIFactory::MakeButton(tabButtons[static_cast<size_t>(tab)]->transform(), name, {0.5f, 0.5f}, {190, 90}, {},
+                                                      "", [this, onClick] { (this->*onClick)(); });
+        obj = &cover.gameObject();
+        text = &UIFactory::AddText(UIFactory::Stretched(cover.transform(), "StageText"), "", 26);
+    };
+    lock(3, "RelicTabLocked", relicTabLockedObj, relicTabLockedText, &CollectionPopup::OnClickRelicLockedButton);
+    lock(4, "WingTabLocked", wingTabLockedObj, wingTabLockedText, &CollectionPopup::OnClickWingLockedButton);
+
+    int32_t rows = 0;
+    for (int32_t count : CORE_CONFIG::COLLECTION_COUNT) rows = std::max(rows, count);
+    Engine::GameObject& list = UIFactory::Box(panel, "CollectionList", {0.5f, 0.45f}, {960, 1250});
+    Engine::GameObject& content = UIFactory::Box(list.transform(), "CollectionIndices", {0.5f, 1.0f}, {960, 230.0f * std::max(1, rows)});
+    Engine::ScrollRect& scroll = list.AddComponent<Engine::ScrollRect>();
+    scroll.content = &Engine::RectTransform::Of(content);
+    scrollRect = &scroll;
+    collectionIndicesWrapperObj = &content;
+    for (int32_t r = 0; r < rows; ++r)
+        _collectionIndices.emplace_back(&CollectionIndex::Build(content.transform(), *this, r,
+                                                                {0.5f, 1.0f - (static_cast<float>(r) + 0.5f) / static_cast<float>(rows)}));
+    labels.AddButtonLabel(UIFactory::MakeButton(panel, "CloseButton", {0.95f, 0.97f}, {80, 80}, {}, "", [this] { ClosePopup(true); }),
+                          "CLOSE");
+}
+
+bool CollectionPopup::IsTabLocked(CollectionType type) const {
+    if (type == CollectionType::Relic) return BestStage() < CORE_CONFIG::PROPERTY_RELIC_UNLOCK_STAGE[0];
+    if (type == CollectionType::Wing) return BestStage() < CORE_CONFIG::PROPERTY_WING_UNLOCK_STAGE[0];
+    return false;
+}
+
+void CollectionPopup::OpenPopup() {
+    KelvaranPopup::OpenPopup(true, true);
+    const auto lockTab = [this](CollectionType type, const Engine::Handle<Engine::GameObject>& cover,
+                                const Engine::Handle<Engine::Text>& text, int32_t stage) {
+        const bool locked = IsTabLocked(type);
+        Show(cover, locked);
+        Write(text, std::to_string(stage));
+        if (Engine::Button* button = tabButtons[Index(type)].Get()) button->interactable = !locked;
+    };
+    lockTab(CollectionType::Relic, relicTabLockedObj, relicTabLockedText, CORE_CONFIG::PROPERTY_RELIC_UNLOCK_STAGE[0]);
+    lockTab(CollectionType::Wing, wingTabLockedObj, wingTabLockedText, CORE_CONFIG::PROPERTY_WING_UNLOCK_STAGE[0]);
+    for (int32_t tab = 0; tab < kTabCount; ++tab) {
+        if (IsTabNotified(static_cast<CollectionType>(tab))) {
+            ActivateTab(static_cast<CollectionType>(tab));
+            return;
+        }
+    }
+    ActivateTab(currentFocusedTabType);
 }
 
 void CollectionPopup::ClosePopup(bool playSound) {
     KelvaranPopup::ClosePopup(playSound);
     CheckNotiLevelChangedCollectionType();
+}
+
+void CollectionPopup::OnClickRelicLockedButton() {
+    GuideQuestManager::Instance().ShowLockedStageToast(CORE_CONFIG::PROPERTY_RELIC_UNLOCK_STAGE[0]);
+}
+
+void CollectionPopup::OnClickWingLockedButton() {
+    GuideQuestManager::Instance().ShowLockedStageToast(CORE_CONFIG::PROPERTY_WING_UNLOCK_STAGE[0]);
 }
 
 int32_t CollectionPopup::TypeCount() {
@@ -80,8 +180,7 @@ void CollectionPopup::FitList(CollectionType type, std::vector<int32_t>& list) c
     if (list.empty()) list.push_back(0);
     list[0] = 0;
     for (size_t idx = 1; idx < list.size(); ++idx) {
-        const auto info = services_.getCollectionInfo ? services_.getCollectionInfo(type, static_cast<int32_t>(idx))
-                                                      : std::nullopt;
+        const CollectionInfo* info = Info(type, static_cast<int32_t>(idx));
         const int32_t clamped = std::clamp(list[idx], 0, info ? std::max(0, info->maxLevel) : std::max(0, list[idx]));
         if (clamped != list[idx]) {
             KelvaranTools::LogWarning(fmt::format("Collection {} entry {}: level {} held at {}",
@@ -151,7 +250,7 @@ SpecBuff CollectionPopup::GetCollectionSpec(const CollectionInfo& info, int32_t 
 }
 
 void CollectionPopup::ApplyCollectionSpec(CollectionType type, int32_t idx) {
-    const auto info = services_.getCollectionInfo ? services_.getCollectionInfo(type, idx) : std::nullopt;
+    const CollectionInfo* info = Info(type, idx);
     if (!info) {
         KelvaranTools::LogError(fmt::format("Collection entry {} of {} is not in the table", idx, Wrenfold::Tools::EnumName(type)));
         return;
@@ -159,21 +258,254 @@ void CollectionPopup::ApplyCollectionSpec(CollectionType type, int32_t idx) {
     KelvaranSpecManager::Instance().AddBuff(GetCollectionSpecKey(type, idx), {GetCollectionSpec(*info, GetCollectionLevel(type, idx))});
 }
 
+SpecBuff CollectionPopup::GetCollectionSpec(CollectionType type, int32_t idx, int32_t level) const {
+    const CollectionInfo* info = Info(type, idx);
+    return info ? GetCollectionSpec(*info, level) : SpecBuff{};
+}
+
+const CollectionInfo* CollectionPopup::Info(CollectionType type, int32_t idx) {
+    if (!Wrenfold::Tools::IsDefined(type) || idx <= 0) return nullptr;
+    const std::vector<CollectionInfo>& entries = KelvaranAssetManager::Instance().GetCollectionInfoList(type);
+    return idx < static_cast<int32_t>(entries.size()) ? &entries[static_cast<size_t>(idx)] : nullptr;
+}
+
+// ---- requirements and upgrades -----------------------------------------------------------------
+
+int64_t CollectionPopup::GetRequirementNeed(const CollectionInfo& info, int32_t level) {
+    return static_cast<int64_t>(info.requirementStart) + static_cast<int64_t>(info.requirementTerm) * level;
+}
+
+CollectionPopup::HeroRequirement CollectionPopup::ParseHeroRequirement(const std::string& text) {
+    HeroRequirement requirement;
+    const size_t first = text.find('_');
+    const size_t second = first == std::string::npos ? std::string::npos : text.find('_', first + 1);
+    if (second == std::string::npos) {
+        KelvaranTools::LogError(fmt::format("Collection hero requirement \"{}\" does not read", text));
+        return requirement;
+    }
+    requirement.kind = text.substr(first + 1, second - first - 1);
+    const std::string last = text.substr(second + 1);
+    if (requirement.kind == "SummonPool") {
+        requirement.pool = KelvaranTools::ParseInt(last).value_or(0);
+    } else if (auto attribute = Wrenfold::Tools::ParseEnum<SynergyAttribute>(last)) {
+        requirement.attribute = *attribute;
+    } else {
+        KelvaranTools::LogError(fmt::format("Collection hero requirement \"{}\": no attribute \"{}\"", text, last));
+    }
+    return requirement;
+}
+
+int64_t CollectionPopup::GetRequirementValue(CollectionType type, const CollectionInfo& info) {
+    if (type == CollectionType::Hero) {
+        if (info.requirementIds.empty()) return 0;
+        const HeroRequirement requirement = ParseHeroRequirement(info.requirementIds.front());
+        const HeroManager& heroes = HeroManager::Instance();
+        const auto at = [](const std::vector<int32_t>& list, int32_t i) {
+            return i >= 0 && static_cast<size_t>(i) < list.size() ? list[static_cast<size_t>(i)] : 0;
+        };
+        const int32_t attribute = Wrenfold::Tools::ToInt(requirement.attribute);
+        if (requirement.kind == "Level") return at(heroes.heroesTotalLevelEachAttribute, attribute);
+        if (requirement.kind == "Count") return at(heroes.heroesCountEachAttribute, attribute);
+        if (requirement.kind == "SummonPool") return at(heroes.heroesPerSummonPool, requirement.pool);
+        return 0;
+    }
+    int64_t lowest = std::numeric_limits<int32_t>::max();
+    const KelvaranPropertyManager& holdings = KelvaranPropertyManager::Instance();
+    for (const std::string& id : info.requirementIds) lowest = std::min<int64_t>(lowest, holdings.GetPropertyLevel(id));
+    return lowest;
+}
+
+bool CollectionPopup::IsRequirementMet(CollectionType type, const CollectionInfo& info, int32_t level) {
+    return GetRequirementValue(type, info) >= GetRequirementNeed(info, level);
+}
+
+bool CollectionPopup::UpgradeOneCollection(CollectionType type, int32_t idx, bool applySpec) {
+    const CollectionInfo* info = Info(type, idx);
+    if (!info) return false;
+    const int32_t level = GetCollectionLevel(type, idx);
+    if (level >= info->maxLevel || !IsRequirementMet(type, *info, level)) return false;
+    SetCollectionLevel(type, idx, level + 1, applySpec, true);
+    HeroesLinks::Current().SyncData();
+    Sound(kUpgradeSound);
+    return true;
+}
+
+// Counted in 64 bits: an entry without collectibles meets any need, and level + gained would pass
+// the 32-bit range.
+int32_t CollectionPopup::GetLevelAfterUpgradeToMax(const CollectionInfo& info, int32_t level, int64_t value) {
+    const int64_t need = GetRequirementNeed(info, level);
+    if (level >= info.maxLevel || value < need) return level;
+    const int64_t gained = info.requirementTerm > 0 ? (value - need) / info.requirementTerm + 1 : 1;
+    return static_cast<int32_t>(std::min<int64_t>(info.maxLevel, level + gained));
+}
+
+void CollectionPopup::UpgradeOneCollectionToMax(CollectionType type, int32_t idx, bool saveSync) {
+    const CollectionInfo* info = Info(type, idx);
+    if (!info) return;
+    const int32_t level = GetCollectionLevel(type, idx);
+    if (level >= info->maxLevel) return;
+    const int64_t value = GetRequirementValue(type, *info);
+    if (value < GetRequirementNeed(*info, level)) return;
+    SetCollectionLevel(type, idx, GetLevelAfterUpgradeToMax(*info, level, value), true, saveSync);
+    if (saveSync) HeroesLinks::Current().SyncData();
+}
+
+void CollectionPopup::OnClickUpgradeAllButton(int32_t type) {
+    if (type < 0 || type >= kTabCount) return;
+    const auto kind = static_cast<CollectionType>(type);
+    const KelvaranSpecManager& hub = KelvaranSpecManager::Instance();
+    const BigDecimal beforeBP = hub.battlePower;
+    const BigDecimal beforeHP = hub.maxHealth();
+    const int32_t count = CORE_CONFIG::COLLECTION_COUNT[static_cast<size_t>(type)];
+    for (int32_t r = 0; r < count && static_cast<size_t>(r) < _collectionIndices.size(); ++r) {
+        CollectionIndex* row = _collectionIndices[static_cast<size_t>(r)].Get();
+        if (!row || !row->gameObject().activeSelf() || !row->isUpgradable()) continue;
+        UpgradeOneCollectionToMax(kind, r + 1, false);
+        row->UpdateInnerValue();
+    }
+    DataEvent::Trigger(DataEventType::ModifyCollectionLevels, "");
+    HeroesLinks::Current().SyncData();
+    Sound(kUpgradeSound);
+    Toast("UPGRADE_COMPLETE", ToastType::INFO);
+    UpdateTabNotification(kind);
+    MoveToNotifiedTab();
+    ShowGains(beforeBP, beforeHP);
+}
+
+void CollectionPopup::ShowGains(const BigDecimal& beforeBP, const BigDecimal& beforeHP) {
+    const KelvaranSpecManager& hub = KelvaranSpecManager::Instance();
+    KelvaranPlayerManager& party = KelvaranPlayerManager::Instance();
+    const double ratio = party.GetPlayerHealthRatio().value_or(0.0);
+    UIManager& ui = UIManager::Instance();
+    if (hub.battlePower != beforeBP) ui.ShowGapInfo(beforeBP, hub.battlePower, GapInfoType::BattlePower, 0);
+    if (hub.maxHealth() != beforeHP) {
+        ui.ShowGapInfo(beforeHP, hub.maxHealth(), GapInfoType::MaxHealth, 0);
+        if (party.GetPlayerHealthRatio()) party.RestorePlayerHealthRatio(ratio);
+    }
+}
+
+// ---- tabs and scrolling ------------------------------------------------------------------------
+
+void CollectionPopup::OnClickTabButton(int32_t tab) {
+    if (tab >= 0 && tab < kTabCount) ActivateTab(static_cast<CollectionType>(tab));
+}
+
+void CollectionPopup::ActivateTab(CollectionType type) {
+    if (!Wrenfold::Tools::IsDefined(type)) return;
+    currentFocusedTabType = type;
+    for (size_t t = 0; t < tabFocusedObjs.size(); ++t) Show(tabFocusedObjs[t], t == Index(type));
+    Write(titleText, General(std::string("TITLE_COLLECTION_") + kTabTitles[Index(type)]));
+    const int32_t count = CORE_CONFIG::COLLECTION_COUNT[Index(type)];
+    const int32_t progress = GuideQuestManager::Instance().guideQuestProgress;
+    _currentActivatedIndexCount = 0;
+    for (size_t r = 0; r < _collectionIndices.size(); ++r) {
+        CollectionIndex* row = _collectionIndices[r].Get();
+        if (!row) continue;
+        const auto idx = static_cast<int32_t>(r) + 1;
+        const CollectionInfo* info = static_cast<int32_t>(r) < count ? Info(type, idx) : nullptr;
+        const bool shown = info && progress >= info->needProgress;
+        row->gameObject().SetActive(shown);
+        if (!shown) continue;
+        row->SetIndex(idx, type, *info);
+        ++_currentActivatedIndexCount;
+    }
+    UpdateScrollPosition(false);
+}
+
+bool CollectionPopup::MoveToNotifiedTab() {
+    for (int32_t tab = 0; tab < kTabCount; ++tab) {
+        const auto type = static_cast<CollectionType>(tab);
+        if (type != currentFocusedTabType && IsTabNotified(type)) {
+            ActivateTab(type);
+            return true;
+        }
+    }
+    return false;
+}
+
+void CollectionPopup::UpdateScrollPosition(bool noMoveIfNothing) {
+    KelvaranTools::InvokeWithParameters(*this, [this, noMoveIfNothing] { UpdateScrollPositionInner(noMoveIfNothing); },
+                                        Engine::Time::deltaTime());
+}
+
+void CollectionPopup::UpdateScrollPositionInner(bool noMoveIfNothing) {
+    int32_t position = 0;
+    for (const auto& row : _collectionIndices) {
+        const CollectionIndex* r = row.Get();
+        if (!r || !r->gameObject().activeSelf()) continue;
+        if (r->isUpgradable()) {
+            MoveScrollTo(_currentActivatedIndexCount, position);
+            return;
+        }
+        ++position;
+    }
+    if (!noMoveIfNothing) MoveScrollTo(_currentActivatedIndexCount, 0);
+}
+
+void CollectionPopup::MoveScrollTo(int32_t totalStep, int32_t currentEntryIdx) {
+    StartScrollRoutine(totalStep <= 1 ? 1.0f
+                                      : 1.0f - static_cast<float>(currentEntryIdx) / static_cast<float>(totalStep - 1));
+}
+
+void CollectionPopup::StopScrollRoutine() {
+    if (_scrollRoutine != 0) StopRoutine(_scrollRoutine);
+    _scrollRoutine = 0;
+}
+
+void CollectionPopup::StartScrollRoutine(float targetPos) {
+    StopScrollRoutine();
+    _scrollRoutine = StartRoutine(KelvaranTools::ScrollRoutine(scrollRect, targetPos));
+}
+
+// ---- badges ------------------------------------------------------------------------------------
+
+bool CollectionPopup::IsCollectionUpgradable(CollectionType type) const {
+    const int32_t count = CORE_CONFIG::COLLECTION_COUNT[Index(type)];
+    for (int32_t idx = 1; idx <= count; ++idx) {
+        const CollectionInfo* info = Info(type, idx);
+        if (info && GetCollectionLevel(type, idx) < info->maxLevel && IsRequirementMet(type, *info, GetCollectionLevel(type, idx)))
+            return true;
+    }
+    return false;
+}
+
+bool CollectionPopup::IsTabNotified(CollectionType type) const {
+    return Wrenfold::Tools::IsDefined(type) && IsShown(tabNotifications[Index(type)]);
+}
+
 void CollectionPopup::UpdateTabNotification(CollectionType type) {
     if (!Wrenfold::Tools::IsDefined(type)) return;
-    tabNotifications[Index(type)] = services_.isCollectionUpgradable && services_.isCollectionUpgradable(type);
-    _inspectionMarks[Index(type)] = false;
+    const bool upgradable = IsCollectionUpgradable(type);
+    ShowOwner(tabNotifications[Index(type)], upgradable);
+    ShowOwner(tabUpgradeAllButtons[Index(type)], upgradable);
+    UpdateMainNotification();
+    _needNotiInspectType[Index(type)] = false;
+}
+
+void CollectionPopup::SimpleNotiCheck() {
+    bool any = false;
+    for (const auto& row : _collectionIndices)
+        if (const CollectionIndex* r = row.Get(); r && r->gameObject().activeSelf() && r->isUpgradable()) any = true;
+    ShowOwner(tabNotifications[Index(currentFocusedTabType)], any);
+    ShowOwner(tabUpgradeAllButtons[Index(currentFocusedTabType)], any);
+    UpdateMainNotification();
+}
+
+void CollectionPopup::UpdateMainNotification() {
+    bool any = false;
+    for (int32_t tab = 0; tab < kTabCount; ++tab) any = any || IsTabNotified(static_cast<CollectionType>(tab));
+    ShowOwner(mainNotification, any);
+    if (!any) IconsDrawerManager::Instance().UpdateNoti();
 }
 
 void CollectionPopup::EnqueueNotiInspection(CollectionType type) {
-    if (Wrenfold::Tools::IsDefined(type)) _inspectionMarks[Index(type)] = true;
+    if (Wrenfold::Tools::IsDefined(type)) _needNotiInspectType[Index(type)] = true;
 }
 
 void CollectionPopup::CheckNotiLevelChangedCollectionType() {
-    for (size_t t = 0; t < _inspectionMarks.size(); ++t) {
-        if (_inspectionMarks[t]) UpdateTabNotification(static_cast<CollectionType>(t));
-    }
-    _inspectionMarks.fill(false);
+    for (size_t t = 0; t < _needNotiInspectType.size(); ++t)
+        if (_needNotiInspectType[t]) UpdateTabNotification(static_cast<CollectionType>(t));
+    ResetNotiInspection();
 }
 
 }  // namespace Kelvaran::Core

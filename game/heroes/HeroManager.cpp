@@ -10,7 +10,10 @@
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/KelvaranSpecManager.h"
 #include "game/tools/KelvaranToolsLog.h"
+#include "game/heroes/CharacterSelectPopup.h"
+#include "game/heroes/HeroesLinks.h"
 #include "game/heroes/KelvaranSynergyManager.h"
+#include "game/ui/KelvaranPopupManager.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 
 namespace Kelvaran::Core {
@@ -61,17 +64,29 @@ int32_t HeroManager::Level(int32_t heroIdx) {
     return KelvaranPropertyManager::Instance().GetPropertyLevel(PropertyType::Hero, heroIdx);
 }
 
-std::vector<SynergyAttribute> HeroManager::Attributes(int32_t heroIdx) const {
-    return services_.getHeroAttributes ? services_.getHeroAttributes(heroIdx) : std::vector<SynergyAttribute>{};
+std::vector<SynergyAttribute> HeroManager::GetHeroAttributes(int32_t heroIdx) {
+    const KelvaranAssetManager& assets = KelvaranAssetManager::Instance();
+    if (heroIdx <= 0 || heroIdx >= assets.GetChampCount()) return {};
+    return assets.GetChampBasicStat(heroIdx).attributes;
+}
+
+std::vector<SynergyAttribute> HeroManager::CellAttributes(int32_t heroIdx) {
+    const CharacterSelectPopup* roster = KelvaranPopupManager::Instance().characterSelectPopup.Get();
+    const CharacterSelectIndex* cell = roster ? roster->GetCharacterSelectIndex(heroIdx) : nullptr;
+    if (!cell) {
+        KelvaranTools::LogError(fmt::format("Hero totals: hero {} has no roster cell", heroIdx));
+        return {};
+    }
+    return {cell->elementalAttribute, cell->classAttribute};
 }
 
 void HeroManager::UpdateHeroesTotalLevel() {
     heroesTotalLevel = 0;
     for (int32_t hero = 1; hero <= CORE_CONFIG::HERO_CNT; ++hero) heroesTotalLevel += Level(hero);
-    if (!services_.setHeroesTotalLevelText) return;
-    const std::string nickName = services_.getNickName ? services_.getNickName() : std::string();
-    services_.setHeroesTotalLevelText(
-        nickName + " " + KelvaranTools::GetLocalizedString("General", "HEROES_TOTAL_LEVEL", heroesTotalLevel));
+    CharacterSelectPopup* roster = KelvaranPopupManager::Instance().characterSelectPopup.Get();
+    if (!roster) return;
+    roster->SetHeroesTotalLevelText(HeroesLinks::Current().NickName() + " " +
+                                    KelvaranTools::GetLocalizedString("General", "HEROES_TOTAL_LEVEL", heroesTotalLevel));
 }
 
 void HeroManager::RecalculateTotalLevelsPerAttribute() {
@@ -79,7 +94,7 @@ void HeroManager::RecalculateTotalLevelsPerAttribute() {
     for (int32_t hero = 1; hero <= CORE_CONFIG::HERO_CNT; ++hero) {
         const int32_t level = Level(hero);
         if (level <= 0) continue;
-        for (SynergyAttribute attribute : Attributes(hero)) AddToAttribute(heroesTotalLevelEachAttribute, attribute, level);
+        for (SynergyAttribute attribute : CellAttributes(hero)) AddToAttribute(heroesTotalLevelEachAttribute, attribute, level);
     }
 }
 
@@ -87,23 +102,23 @@ void HeroManager::RecalculateCountsPerAttribute() {
     std::fill(heroesCountEachAttribute.begin(), heroesCountEachAttribute.end(), 0);
     for (int32_t hero = 1; hero <= CORE_CONFIG::HERO_CNT; ++hero) {
         if (Level(hero) <= 0) continue;
-        for (SynergyAttribute attribute : Attributes(hero)) AddToAttribute(heroesCountEachAttribute, attribute, 1);
+        for (SynergyAttribute attribute : CellAttributes(hero)) AddToAttribute(heroesCountEachAttribute, attribute, 1);
     }
 }
 
 void HeroManager::ReCalculateHeroesPerSummonPoolCount() {
     std::fill(heroesPerSummonPool.begin(), heroesPerSummonPool.end(), 0);
-    if (!services_.getHeroPoolNumber) return;
-    for (int32_t hero = 1; hero <= CORE_CONFIG::HERO_CNT; ++hero) {
+    const KelvaranAssetManager& assets = KelvaranAssetManager::Instance();
+    for (int32_t hero = 1; hero <= CORE_CONFIG::HERO_CNT && hero < assets.GetChampCount(); ++hero) {
         if (Level(hero) <= 0) continue;
-        const int32_t pool = services_.getHeroPoolNumber(hero);
+        const int32_t pool = assets.GetHeroPoolNumber(hero);
         if (pool > 0 && pool < kSummonPoolEntries) ++heroesPerSummonPool[static_cast<size_t>(pool)];
     }
 }
 
 std::vector<SpecBuff> HeroManager::GetLeaderEffectSpecBuffs(int32_t heroIdx) const {
     std::vector<SpecBuff> buffs;
-    for (SynergyAttribute attribute : Attributes(heroIdx)) {
+    for (SynergyAttribute attribute : GetHeroAttributes(heroIdx)) {
         buffs.push_back(SpecBuff{.buffType = BuffType::SynergyAttributeCount,
                                  .enumIdx = Wrenfold::Tools::ToInt(attribute),
                                  .targetIdx = -1,
@@ -140,7 +155,7 @@ void HeroManager::ApplyLeaderEffect() {
 
 void HeroManager::ReApplyLeaderMaxSynergy() {
     const int32_t leader = KelvaranPlayerManager::Instance().GetLeader();
-    const std::vector<SynergyAttribute> attributes = leader > 0 ? Attributes(leader) : std::vector<SynergyAttribute>{};
+    const std::vector<SynergyAttribute> attributes = leader > 0 ? GetHeroAttributes(leader) : std::vector<SynergyAttribute>{};
     const SynergyAttribute element = attributes.size() > 0 ? attributes[0] : SynergyAttribute::All;
     const SynergyAttribute cls = attributes.size() > 1 ? attributes[1] : SynergyAttribute::All;
     KelvaranSynergyManager::Instance().ReApplyMaxSynergyAttributes(element, cls);

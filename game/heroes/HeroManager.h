@@ -2,12 +2,13 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/GameObject.h"
 #include "game/frame/SynergyAttribute.h"
+#include "game/heroes/SynergyIcon.h"
 #include "game/holdings/SpecBuff.h"
 #include "game/tools/WFSingleton.h"
 
@@ -22,17 +23,7 @@ public:
     static constexpr int32_t kAttributeEntries = 20;  // one per SynergyAttribute value, plus one
     static constexpr int32_t kSummonPoolEntries = 7;  // pools 1..6, entry 0 unused
 
-    // The character table and the roster header; levels and copies come from the holdings.
-    struct Services {
-        // Element first, then class, as the hero's stat record lists them.
-        std::function<std::vector<SynergyAttribute>(int32_t heroIdx)> getHeroAttributes;
-        std::function<int32_t(int32_t heroIdx)> getHeroPoolNumber;  // 0: in no summon pool
-        std::function<std::string()> getNickName;
-        std::function<void(const std::string& text)> setHeroesTotalLevelText;
-    };
-
     void OnCreate() override;
-    void SetServices(Services services) { services_ = std::move(services); }
 
     int32_t heroesTotalLevel = 0;
     std::vector<int32_t> heroesTotalLevelEachAttribute;
@@ -41,6 +32,9 @@ public:
     // Entry k: copies spent from level 1 up to level k + 1.
     std::vector<int32_t> heroesExpPartialSumList;
     int32_t heroMaxExp = 0;
+    // The battle HUD's max-synergy badges of the element and the class, shown by the synergy manager.
+    Engine::Handle<Engine::GameObject> elemMaxSynergyIconWrapper, classMaxSynergyIconWrapper;
+    Engine::Handle<SynergyIcon> elemMaxSynergyIcon, classMaxSynergyIcon;
 
     // Copies to go from level to level + 1.
     static int32_t GetAmountToLevelUp(int32_t level);
@@ -49,12 +43,14 @@ public:
     // Copies spent on levels plus copies held.
     int32_t GetHeroCurrentTotalExp(int32_t heroIdx) const;
 
+    // The total and the roster's header: the nickname and "HEROES_TOTAL_LEVEL".
     void UpdateHeroesTotalLevel();
+    // These two read each hero's element and class from its roster cell, so the roster is built first.
     void RecalculateTotalLevelsPerAttribute();
     void RecalculateCountsPerAttribute();
     void ReCalculateHeroesPerSummonPoolCount();
 
-    // One SynergyAttributeCount +1 per attribute of the hero, element first.
+    // One SynergyAttributeCount +1 per attribute of the hero's stat record, element first.
     std::vector<SpecBuff> GetLeaderEffectSpecBuffs(int32_t heroIdx) const;
     // The tier passive of the hero at that level (one modifier).
     std::vector<SpecBuff> GetCurrentHeroPassiveSpecBuffs(int32_t heroIdx, int32_t level) const;
@@ -66,11 +62,13 @@ public:
     void ApplyLeaderEffect();
     void ReApplyLeaderMaxSynergy();
 
+    // Element then class of the hero's stat record; empty for an index the table lacks.
+    static std::vector<SynergyAttribute> GetHeroAttributes(int32_t heroIdx);
+
 private:
     static int32_t Level(int32_t heroIdx);
-    std::vector<SynergyAttribute> Attributes(int32_t heroIdx) const;
-
-    Services services_;
+    // The element and class the hero's roster cell holds.
+    static std::vector<SynergyAttribute> CellAttributes(int32_t heroIdx);
 };
 
 }  // namespace Kelvaran::Core

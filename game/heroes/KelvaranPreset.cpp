@@ -1,10 +1,14 @@
 #include "game/heroes/KelvaranPreset.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
+#include "game/data/KelvaranAssetManager.h"
 #include "game/frame/CORE_CONFIG.h"
+#include "game/heroes/HeroManager.h"
+#include "game/heroes/KelvaranSynergyManager.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/tools/KelvaranToolsParse.h"
 
@@ -110,6 +114,31 @@ std::optional<KelvaranPreset> KelvaranPreset::FromString(std::string_view text) 
         preset.presetValues.push_back(std::move(values));
     }
     return preset;
+}
+
+std::vector<std::pair<int32_t, int32_t>> KelvaranPreset::GetSortedSynergyList() const {
+    if (IsEmpty()) return {};
+    std::vector<int32_t> counts(static_cast<size_t>(KelvaranSynergyManager::kAttributeCount), 0);
+    const auto count = [&counts](const std::vector<SynergyAttribute>& attributes) {
+        for (SynergyAttribute attribute : attributes) {
+            const auto a = static_cast<size_t>(attribute);
+            if (a > 0 && a < counts.size()) ++counts[a];
+        }
+    };
+    count(HeroManager::GetHeroAttributes(presetValues[static_cast<size_t>(KelvaranPresetType::Hero)][0]));
+    const KelvaranAssetManager& assets = KelvaranAssetManager::Instance();
+    for (auto [type, skillType] : {std::pair{KelvaranPresetType::BasicSkill, SkillType::BasicSkill},
+                                   std::pair{KelvaranPresetType::ActiveSkill, SkillType::ActiveSkill}}) {
+        const auto list = static_cast<size_t>(type);
+        if (list >= presetValues.size()) continue;
+        for (int32_t idx : presetValues[list])
+            if (idx > 0 && idx < assets.GetIdleSkillCount(skillType)) count(assets.GetIdleSkillInfo(skillType, idx).attributes);
+    }
+    std::vector<std::pair<int32_t, int32_t>> pairs;
+    for (size_t a = 1; a < counts.size(); ++a)
+        if (counts[a] > 0) pairs.emplace_back(counts[a], -static_cast<int32_t>(a));
+    std::sort(pairs.begin(), pairs.end());
+    return pairs;
 }
 
 }  // namespace Kelvaran::Core

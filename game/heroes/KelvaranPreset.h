@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/heroes/KelvaranPresetType.h"
@@ -28,6 +29,9 @@ struct KelvaranPreset {
     // Empty while it has no leader.
     bool IsEmpty() const;
     std::string GetPresetString() const;
+    // (count, -attribute) per attribute of the leader and of every skill in the two docks, ascending;
+    // followers do not count. Empty for an empty preset.
+    std::vector<std::pair<int32_t, int32_t>> GetSortedSynergyList() const;
 
     // A preset from its text form; nothing (with a log line naming the fault) for a text that is not
     // a name without separators followed by five lists of the preset's sizes with values in range.

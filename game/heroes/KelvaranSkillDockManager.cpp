@@ -5,28 +5,220 @@
 #include <stdexcept>
 
 #include "engine/Time.h"
+#include "engine/UIFactory.h"
+#include "game/combat/KelvaranPlayerSkillCaster.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/frame/CORE_CONFIG.h"
 #include "game/heroes/KelvaranSynergyManager.h"
-#include "game/tools/DataEvent.h"
+#include "game/holdings/PropertyPopup.h"
+#include "game/tools/EnumNames.h"
+#include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/KelvaranToolsLog.h"
+#include "game/tools/NumberFormat.h"
+#include "game/tools/EventRegister.h"
+#include "game/ui/InfoPopup.h"
+#include "game/ui/KelvaranAudioManager.h"
+#include "game/ui/KelvaranPopupManager.h"
+#include "game/ui/UIManager.h"
 
 namespace Kelvaran::Core {
 
 namespace {
 
+using Engine::UIFactory;
+
 constexpr int32_t kSlotsPerDock = KelvaranSkillDockManager::kSetCount * KelvaranSkillDockManager::kSlotCount;
+constexpr int32_t kBasicDockOrder = 11;
+constexpr int32_t kActiveDockOrder = 12;
+// Above the popups, so the unfolded docks take taps over the property popup's equip overlay.
+constexpr int32_t kShadowDimmingOrder = 60;
+constexpr int32_t kUnfoldedAboveShadow = 2;
+
+void Write(const Engine::Handle<Engine::Text>& label, const std::string& text) {
+    if (Engine::Text* t = label.Get()) t->text = text;
+}
+
+void Show(const Engine::Handle<Engine::GameObject>& object, bool shown) {
+    if (Engine::GameObject* o = object.Get()) o->SetActive(shown);
+}
+
+PropertyPopup* Property() {
+    return KelvaranPopupManager::HasInstance() ? KelvaranPopupManager::Instance().propertyPopup.Get() : nullptr;
+}
+
+bool IsSet(int32_t set) { return set >= 0 && set < KelvaranSkillDockManager::kSetCount; }
+
+Engine::Canvas& DockCanvasObject(Engine::Transform& parent, const char* name, int32_t order, Engine::Vector2 anchor,
+                                 Engine::Handle<Engine::CanvasGroup>& group) {
+    Engine::GameObject& object = UIFactory::Box(parent, name, anchor, {1000, 200});
+    Engine::Canvas& canvas = object.AddComponent<Engine::Canvas>();
+    canvas.overrideSorting = true;
+    canvas.sortingOrder = order;
+    group = &object.AddComponent<Engine::CanvasGroup>();
+    group->alpha = KelvaranSkillDockManager::kFoldedOpacity;
+    return canvas;
+}
 
 }  // namespace
 
-void KelvaranSkillDockManager::OnCreate() { WFSingleton<KelvaranSkillDockManager>::OnCreate(); }
+void KelvaranSkillDockManager::OnCreate() {
+    WFSingleton<KelvaranSkillDockManager>::OnCreate();
+    Wrenfold::Tools::EventRegister::WFEventStartListening<DataEvent>(this);
+}
+
+void KelvaranSkillDockManager::BuildHud(Engine::Transform& parent) {
+    Engine::Canvas& basic = DockCanvasObject(parent, "BasicSkillDockCanvas", kBasicDockOrder, {0.3f, 0.12f}, basicSkillDockCanvasGroup);
+    Engine::Canvas& active =
+        DockCanvasObject(parent, "ActiveSkillDockCanvas", kActiveDockOrder, {0.7f, 0.12f}, activeSkillDockCanvasGroup);
+    basicSkillDockCanvas = &basic;
+    activeSkillDockCanvas = &active;
+    for (int32_t set = 0; set < kSetCount; ++set) {
+        const Engine::Vector2 anchor{0.125f + 0.25f * static_cast<float>(set), 0.5f};
+        SkillDockEntry::Build(basic.transform(), SkillType::BasicSkill, fmt::format("BasicSet{}", set), anchor);
+        SkillDockEntry::Build(active.transform(), SkillType::ActiveSkill, fmt::format("ActiveSet{}", set), anchor);
+    }
+
+    Engine::GameObject& unfolded = UIFactory::Stretched(parent, "SkillUnfoldedWrapper");
+    Engine::Canvas& shadow = unfolded.AddComponent<Engine::Canvas>();
+    shadow.overrideSorting = true;
+    shadow.sortingOrder = kShadowDimmingOrder;
+    shadowDimmingCanvas = &shadow;
+    // The backdrop takes no taps: the property popup's overlay stays usable beneath it.
+    UIFactory::AddImage(unfolded, "Dimming", Engine::Color{0, 0, 0, 0.6f}, false);
+    skillUnfoldedWrapper = &unfolded;
+    for (size_t kind = 0; kind < 2; ++kind) {
+        const char* name = kind == 0 ? "BasicSkill" : "ActiveSkill";
+        Engine::GameObject& title = UIFactory::Box(unfolded.transform(), std::string("Title") + name, {0.5f, 0.62f}, {800, 60});
+        UIFactory::AddText(title, KelvaranTools::GetLocalizedString("General", kind == 0 ? "BASIC_SKILL" : "ACTIVE_SKILL"), 40);
+        skillUnfoldTitleObjs[kind] = &title;
+        skillUnfoldInfoObjs[kind] = &UIFactory::Box(unfolded.transform(), std::string("Info") + name, {0.5f, 0.58f}, {800, 40});
+    }
+    UIFactory::MakeButton(unfolded.transform(), "RemoveAllButton", {0.85f, 0.62f}, {200, 70}, {},
+                          KelvaranTools::GetLocalizedString("General", "REMOVE_ALL"), [this] { OnClickRemoveAllButton(); });
+    for (int32_t set = 0; set < kSetCount; ++set) {
+        const float x = 0.125f + 0.25f * static_cast<float>(set);
+        skillUnfoldSkillSetTexts[set] =
+            &UIFactory::AddText(UIFactory::Box(unfolded.transform(), fmt::format("SkillSetText{}", set), {x, 0.54f}, {240, 36}), "", 26);
+        skillUnfoldSkillSetCooldownTexts[set] = &UIFactory::AddText(
+            UIFactory::Box(unfolded.transform(), fmt::format("SkillSetCooldownText{}", set), {x, 0.51f}, {240, 36}), "", 24);
+        Engine::Button& delta = UIFactory::MakeButton(unfolded.transform(), fmt::format("SkillSetDamageDeltaText{}", set), {x, 0.48f},
+                                                      {240, 36}, {}, "", [this] { OnClickSkillSetDeltaText(); });
+        skillUnfoldSkillSetDamageDeltaTexts[set] = &UIFactory::AddText(UIFactory::Stretched(delta.transform(), "Label"), "", 24);
+        delta.gameObject().SetActive(false);
+    }
+    unfolded.SetActive(false);
+}
+
+void KelvaranSkillDockManager::Start() {
+    _originalBasicSortingOrder = basicSkillDockCanvas ? basicSkillDockCanvas->sortingOrder : 0;
+    _originalCastingSortingOrder = activeSkillDockCanvas ? activeSkillDockCanvas->sortingOrder : 0;
+    const auto collect = [](const Engine::Handle<Engine::Canvas>& canvas, std::vector<Engine::Handle<SkillDockEntry>>& entries) {
+        entries.clear();
+        if (!canvas) return;
+        int32_t set = 0;
+        for (SkillDockEntry* entry : canvas->gameObject().GetComponentsInChildren<SkillDockEntry>(true)) {
+            entry->skillSetNum = set++;
+            entries.emplace_back(entry);
+        }
+    };
+    collect(basicSkillDockCanvas, basicSkillDockEntries);
+    collect(activeSkillDockCanvas, activeSkillDockEntries);
+    for (SkillType type : {SkillType::BasicSkill, SkillType::ActiveSkill})
+        for (const auto& entry : Entries(type))
+            if (SkillDockEntry* e = entry.Get()) {
+                e->UpdateAllUnlockObjs();
+                e->RefreshSkillDockMainEntryUI();
+            }
+}
+
+const std::vector<Engine::Handle<SkillDockEntry>>& KelvaranSkillDockManager::Entries(SkillType skillType) const {
+    return skillType == SkillType::BasicSkill ? basicSkillDockEntries : activeSkillDockEntries;
+}
+
+SkillDockEntry* KelvaranSkillDockManager::Entry(SkillType skillType, int32_t set) const {
+    const auto& entries = Entries(skillType);
+    return set >= 0 && static_cast<size_t>(set) < entries.size() ? entries[static_cast<size_t>(set)].Get() : nullptr;
+}
+
+void KelvaranSkillDockManager::OnWFEvent(const DataEvent& dataEvent) {
+    if (dataEvent.dataEventType != DataEventType::ModifyBestStage) return;
+    for (SkillType type : {SkillType::BasicSkill, SkillType::ActiveSkill})
+        for (const auto& entry : Entries(type))
+            if (SkillDockEntry* e = entry.Get()) {
+                e->UpdateAllUnlockObjs();
+                e->UpdateLockedStatus();
+                e->UpdateEmptyNotificationEffect();
+            }
+}
+
+void KelvaranSkillDockManager::PushToUIStack() { UIManager::Instance().PushToUIStack(*this); }
+
+void KelvaranSkillDockManager::OnPopUIStack() {
+    PropertyPopup* property = Property();
+    if (property && property->isOpen() && property->isEquipMode()) {
+        property->CloseEquipSkill();
+    } else if (unfoldedState != -1) {
+        ExitUnfoldedView();
+    }
+}
+
+void KelvaranSkillDockManager::OnClickRemoveAllButton() {
+    if (unfoldedState == -1) return;
+    const SkillType type = static_cast<SkillType>(unfoldedState);
+    RemoveAllSkills(type);
+    UpdateAllUnfoldSkillSetCooldownTexts(type);
+    UpdateAllUnfoldSkillSetDamageDeltaTexts(type);
+    KelvaranAudioManager::Instance().PlayUiSound(kRemoveAllSound);
+}
+
+int32_t KelvaranSkillDockManager::GetEquippedSkillSetNum(SkillType skillType, int32_t skillIdx) const {
+    for (int32_t set = 0; set < kSetCount; ++set)
+        if (const SkillDockEntry* entry = Entry(skillType, set); entry && entry->IsSkillEquipped(skillIdx)) return set;
+    return -1;
+}
+
+void KelvaranSkillDockManager::ReCalculateSkillSetDamageDelta() {
+    const SynergyAttribute m = KelvaranSynergyManager::Instance().maxSynergyClass;
+    if (m != SynergyAttribute::Sorcerer && m != SynergyAttribute::Warlock && m != SynergyAttribute::Witch) {
+        skillSetDamageDelta.fill(1.0);
+        return;
+    }
+    const KelvaranAssetManager& assets = KelvaranAssetManager::Instance();
+    for (SkillType type : {SkillType::BasicSkill, SkillType::ActiveSkill}) {
+        const size_t first = type == SkillType::BasicSkill ? 1 : 5;
+        for (int32_t set = 0; set < kSetCount; ++set) {
+            double delta = 1.0;
+            for (int32_t idx : GetEquippedSkillIndices(type, set)) {
+                const std::vector<SynergyAttribute> attributes = assets.GetIdleSkillInfo(type, idx).attributes;
+                if (attributes.size() > 1 && attributes[1] == m) delta += CORE_CONFIG::MAX_SYNERGY_SKILL_SET_DELTA;
+            }
+            skillSetDamageDelta[first + static_cast<size_t>(set)] = delta;
+        }
+    }
+}
+
+void KelvaranSkillDockManager::RemoveAllSkills(SkillType skillType) {
+    for (const auto& entry : Entries(skillType))
+        if (SkillDockEntry* e = entry.Get())
+            for (int32_t slot = 0; slot < kSlotCount; ++slot) e->RemoveSkill(slot, false);
+    KelvaranSynergyManager::Instance().ReApplySynergy();
+    RaiseDockEvent(skillType);
+}
+
+void KelvaranSkillDockManager::BanActiveSkillSlot(int32_t set) {
+    if (IsSet(set)) bannedActiveSkillSlot[static_cast<size_t>(set)] = 1;
+}
+
+void KelvaranSkillDockManager::UnBanActiveSkillSlot(int32_t set) {
+    if (IsSet(set)) bannedActiveSkillSlot[static_cast<size_t>(set)] = 0;
+}
 
 bool KelvaranSkillDockManager::CanUseBasicSkill(int32_t set) const {
-    return set >= 0 && set < kSetCount && skillDockCooldownList[0][static_cast<size_t>(set)] <= Engine::Time::time();
+    return IsSet(set) && skillDockCooldownList[0][static_cast<size_t>(set)] <= Engine::Time::time();
 }
 
 bool KelvaranSkillDockManager::CanUseActiveSkill(int32_t set) const {
-    return set >= 0 && set < kSetCount && bannedActiveSkillSlot[static_cast<size_t>(set)] == 0 &&
+    return IsSet(set) && bannedActiveSkillSlot[static_cast<size_t>(set)] == 0 &&
            skillDockCooldownList[1][static_cast<size_t>(set)] <= Engine::Time::time();
 }
 
@@ -38,29 +230,301 @@ std::vector<int32_t> KelvaranSkillDockManager::AvailableActiveSkillNums() const 
 }
 
 void KelvaranSkillDockManager::TriggerCooldown(SkillType skillType, int32_t set, float cooldown) {
-    if (set < 0 || set >= kSetCount) return;
+    if (!IsSet(set)) return;
     skillDockCooldownList[Kind(skillType)][static_cast<size_t>(set)] = Engine::Time::time() + cooldown;
+    StartSkillIconCooldownRoutine(skillType, set, cooldown);
 }
 
-void KelvaranSkillDockManager::BanActiveSkillSlot(int32_t set) {
-    if (set >= 0 && set < kSetCount) bannedActiveSkillSlot[static_cast<size_t>(set)] = 1;
+float KelvaranSkillDockManager::GetCurrentSkillSetCooldown(SkillType skillType, int32_t set) const {
+    const std::vector<int32_t> indices = GetEquippedSkillIndices(skillType, set);
+    if (indices.empty()) return -1.0f;
+    std::vector<KelvaranSkill> skills;
+    const auto& definitions = idleKelvaranSkills[Kind(skillType)];
+    for (int32_t idx : indices)
+        if (idx >= 0 && static_cast<size_t>(idx) < definitions.size()) skills.push_back(definitions[static_cast<size_t>(idx)]);
+    return KelvaranPlayerSkillCaster::SetCooldown(skillType, skills);
 }
 
-void KelvaranSkillDockManager::UnBanActiveSkillSlot(int32_t set) {
-    if (set >= 0 && set < kSetCount) bannedActiveSkillSlot[static_cast<size_t>(set)] = 0;
+KelvaranSkillDockManager::DockPreset KelvaranSkillDockManager::GetSkillDockPresetList(SkillType skillType) const {
+    DockPreset preset = GetEmptySkillDockPreset();
+    for (int32_t set = 0; set < kSetCount; ++set)
+        if (const SkillDockEntry* entry = Entry(skillType, set)) preset[static_cast<size_t>(set)] = entry->GetEquippedSkillList(true);
+    return preset;
+}
+
+std::vector<std::vector<int32_t>> KelvaranSkillDockManager::GetEquippedSkillList() const {
+    std::vector<std::vector<int32_t>> lists(2);
+    for (SkillType type : {SkillType::BasicSkill, SkillType::ActiveSkill})
+        for (int32_t set = 0; set < kSetCount; ++set)
+            for (int32_t idx : GetEquippedSkillIndices(type, set)) lists[Kind(type)].push_back(idx);
+    return lists;
+}
+
+std::vector<int32_t> KelvaranSkillDockManager::GetEquippedSkillIndices(SkillType skillType, int32_t set) const {
+    const SkillDockEntry* entry = Entry(skillType, set);
+    return entry ? entry->GetEquippedSkillList(false) : std::vector<int32_t>{};
+}
+
+std::vector<int32_t> KelvaranSkillDockManager::GetSkillDockPresetListFlatten(SkillType skillType) const {
+    std::vector<int32_t> flatten;
+    for (const auto& set : GetSkillDockPresetList(skillType)) flatten.insert(flatten.end(), set.begin(), set.end());
+    return flatten;
+}
+
+void KelvaranSkillDockManager::RemoveSkill(SkillType skillType, int32_t skillIdx, bool isTrigger) {
+    if (skillIdx != 0)
+        for (const auto& entry : Entries(skillType))
+            if (SkillDockEntry* e = entry.Get())
+                for (int32_t slot = 0; slot < kSlotCount; ++slot)
+                    if (e->GetEquippedSkillList(true)[static_cast<size_t>(slot)] == skillIdx) e->RemoveSkill(slot, isTrigger);
+    KelvaranSynergyManager::Instance().ReApplySynergy();
+}
+
+bool KelvaranSkillDockManager::IsSkillEquipped(SkillType skillType, int32_t skillIdx) const {
+    return GetEquippedSkillSetNum(skillType, skillIdx) >= 0;
+}
+
+void KelvaranSkillDockManager::Reset() {
+    FoldAllSkillDockEntries();
+    for (SkillType type : {SkillType::BasicSkill, SkillType::ActiveSkill})
+        for (const auto& entry : Entries(type))
+            if (SkillDockEntry* e = entry.Get()) e->ResetSkillDockEntry();
+    unfoldedState = -1;
+    RebuildIdleKelvaranSkills();
+    ResetCooldownList();
 }
 
 void KelvaranSkillDockManager::ResetCooldownList() {
     for (auto& kind : skillDockCooldownList) kind.fill(0.0);
+    for (SkillType type : {SkillType::BasicSkill, SkillType::ActiveSkill})
+        for (const auto& entry : Entries(type))
+            if (SkillDockEntry* e = entry.Get()) {
+                if (Engine::Image* cooldown = e->cooldownImage.Get()) cooldown->gameObject().SetActive(false);
+                Show(e->focusedImage, false);
+            }
+    InitSkillCooldownRoutines();
     ResetBannedActiveSkillSlotList();
 }
 
-std::vector<int32_t> KelvaranSkillDockManager::GetEquippedSkillIndices(SkillType skillType, int32_t set) const {
-    std::vector<int32_t> indices;
-    if (set < 0 || set >= kSetCount) return indices;
-    for (int32_t idx : _skillSets[Kind(skillType)][static_cast<size_t>(set)])
-        if (idx > 0) indices.push_back(idx);
-    return indices;
+void KelvaranSkillDockManager::EnterUnfoldedView(SkillType skillType) {
+    Show(skillUnfoldedWrapper, true);
+    isUnfoldedViewOpen = true;
+    UnfoldSkillDockEntries(skillType);
+    for (size_t kind = 0; kind < 2; ++kind) {
+        Show(skillUnfoldTitleObjs[kind], kind == Kind(skillType));
+        Show(skillUnfoldInfoObjs[kind], kind == Kind(skillType));
+    }
+    for (int32_t set = 0; set < kSetCount; ++set)
+        Write(skillUnfoldSkillSetTexts[static_cast<size_t>(set)], KelvaranTools::GetLocalizedString("General", "SKILL_SET_N", set + 1));
+    UpdateAllUnfoldSkillSetCooldownTexts(skillType);
+    UpdateAllUnfoldSkillSetDamageDeltaTexts(skillType);
+    SetDockOpacity(1.0f);
+    PushToUIStack();
+}
+
+void KelvaranSkillDockManager::OnClickSkillSetDeltaText() {
+    const SynergyAttribute m = KelvaranSynergyManager::Instance().maxSynergyClass;
+    if (m == SynergyAttribute::All) return;
+    const std::string name =
+        KelvaranTools::GetLocalizedString("SynergyTitle", fmt::format("SYNERGY_NAME_{:03}", Wrenfold::Tools::ToInt(m)));
+    const std::string title = KelvaranTools::GetLocalizedString("General", "CLASS_MAX_SYNERGY_INFO_POPUP_TITLE", name);
+    const std::string key = "CLASS_MAX_SYNERGY_INFO_COMMENT_" + std::string(Wrenfold::Tools::EnumName(m));
+    const bool setBonus = m == SynergyAttribute::Sorcerer || m == SynergyAttribute::Warlock || m == SynergyAttribute::Witch;
+    const std::string text = setBonus ? KelvaranTools::GetLocalizedString(
+                                            "General", key, NumberFormat::Grouped(static_cast<int64_t>(
+                                                                CORE_CONFIG::MAX_SYNERGY_SKILL_SET_DELTA * 100 + 0.5)))
+                                      : KelvaranTools::GetLocalizedString("General", key);
+    if (InfoPopup* info = KelvaranPopupManager::Instance().infoPopup.Get())
+        info->ShowInfoPopup(title, text, Engine::TextAlignment::Center);
+}
+
+void KelvaranSkillDockManager::UpdateAllUnfoldSkillSetCooldownTexts(SkillType skillType) {
+    for (int32_t set = 0; set < kSetCount; ++set)
+        if (skillUnfoldSkillSetCooldownTexts[static_cast<size_t>(set)]) UpdateUnfoldSkillSetCooldownText(skillType, set);
+}
+
+void KelvaranSkillDockManager::UpdateAllUnfoldSkillSetDamageDeltaTexts(SkillType skillType) {
+    for (int32_t set = 0; set < kSetCount; ++set) {
+        const double d = skillSetDamageDelta[static_cast<size_t>(set) + (skillType == SkillType::BasicSkill ? 1 : 5)];
+        Engine::Text* label = skillUnfoldSkillSetDamageDeltaTexts[static_cast<size_t>(set)].Get();
+        if (!label) continue;
+        Engine::GameObject& button = label->transform().parent()->gameObject();
+        button.SetActive(d > 1.0);
+        if (d > 1.0)
+            label->text = "+" + KelvaranTools::GetLocalizedString("General", "PERCENT_N", NumberFormat::Grouped((d - 1.0) * 100.0));
+    }
+}
+
+void KelvaranSkillDockManager::UpdateUnfoldSkillSetCooldownText(SkillType skillType, int32_t set) {
+    if (!IsSet(set)) return;
+    const float c = GetCurrentSkillSetCooldown(skillType, set);
+    Write(skillUnfoldSkillSetCooldownTexts[static_cast<size_t>(set)],
+          c >= 0.0f ? KelvaranTools::GetLocalizedString("General", "SECONDS_SHORT_N", *NumberFormat::Format(static_cast<double>(c), "0.##"))
+                    : std::string("-"));
+}
+
+void KelvaranSkillDockManager::ExitUnfoldedView() {
+    if (!isUnfoldedViewOpen) return;
+    Show(skillUnfoldedWrapper, false);
+    isUnfoldedViewOpen = false;
+    FoldAllSkillDockEntries();
+    SetDockOpacity(kFoldedOpacity);
+    UIManager::Instance().RemoveFromUIStack(*this);
+}
+
+void KelvaranSkillDockManager::EnterEquipMode(SkillType skillType) {
+    const SkillType other = skillType == SkillType::BasicSkill ? SkillType::ActiveSkill : SkillType::BasicSkill;
+    if (unfoldedState == static_cast<int32_t>(other)) FoldSkillDockEntries(other);
+    EnterUnfoldedView(skillType);
+    for (const auto& entry : Entries(skillType))
+        if (SkillDockEntry* e = entry.Get()) e->EnterEquipMode();
+}
+
+void KelvaranSkillDockManager::ExitEquipMode(SkillType skillType) {
+    ExitUnfoldedView();
+    ScaleDownSkillDock(skillType);
+    for (const auto& entry : Entries(skillType))
+        if (SkillDockEntry* e = entry.Get()) e->ExitEquipMode();
+}
+
+void KelvaranSkillDockManager::ScaleUpSkillDock(SkillType skillType) {
+    if (Engine::Canvas* canvas = DockCanvas(skillType)) canvas->transform().localScale = {1.2f, 1.2f};
+}
+
+void KelvaranSkillDockManager::ScaleDownSkillDock(SkillType skillType) {
+    if (Engine::Canvas* canvas = DockCanvas(skillType)) canvas->transform().localScale = {1.0f, 1.0f};
+}
+
+void KelvaranSkillDockManager::UnfoldSkillDockEntries(SkillType skillType) {
+    if (const Engine::Canvas* shadow = shadowDimmingCanvas.Get())
+        SetCanvasGroupSortingLayer(skillType, shadow->sortingOrder + kUnfoldedAboveShadow);
+    ScaleUpSkillDock(skillType);
+    for (const auto& entry : Entries(skillType))
+        if (SkillDockEntry* e = entry.Get()) e->Unfold();
+    unfoldedState = static_cast<int32_t>(skillType);
+}
+
+void KelvaranSkillDockManager::FoldAllSkillDockEntries() {
+    FoldSkillDockEntries(SkillType::BasicSkill);
+    FoldSkillDockEntries(SkillType::ActiveSkill);
+}
+
+void KelvaranSkillDockManager::FoldSkillDockEntries(SkillType skillType) {
+    ResetCanvasGroupSortingOrder();
+    ScaleDownSkillDock(skillType);
+    for (const auto& entry : Entries(skillType))
+        if (SkillDockEntry* e = entry.Get()) e->Fold();
+    unfoldedState = -1;
+}
+
+Engine::Canvas* KelvaranSkillDockManager::DockCanvas(SkillType skillType) const {
+    return (skillType == SkillType::BasicSkill ? basicSkillDockCanvas : activeSkillDockCanvas).Get();
+}
+
+void KelvaranSkillDockManager::SetCanvasGroupSortingLayer(SkillType skillType, int32_t order) {
+    if (Engine::Canvas* canvas = DockCanvas(skillType)) canvas->sortingOrder = order;
+}
+
+void KelvaranSkillDockManager::ResetCanvasGroupSortingOrder() {
+    if (Engine::Canvas* canvas = basicSkillDockCanvas.Get()) canvas->sortingOrder = _originalBasicSortingOrder;
+    if (Engine::Canvas* canvas = activeSkillDockCanvas.Get()) canvas->sortingOrder = _originalCastingSortingOrder;
+}
+
+void KelvaranSkillDockManager::SetDockOpacity(float alpha) {
+    if (Engine::CanvasGroup* group = basicSkillDockCanvasGroup.Get()) group->alpha = alpha;
+    if (Engine::CanvasGroup* group = activeSkillDockCanvasGroup.Get()) group->alpha = alpha;
+}
+
+void KelvaranSkillDockManager::InitWithSavedData(SkillType skillType, const DockPreset& data, bool isTrigger) {
+    DockPreset equipped = data;
+    if (!IsValidDockPreset(data)) {
+        KelvaranTools::LogError(fmt::format("Skill dock {}: the saved sets are damaged, the dock starts empty",
+                                            Wrenfold::Tools::EnumName(skillType)));
+        equipped = GetEmptySkillDockPreset();
+    }
+    for (int32_t set = 0; set < kSetCount; ++set)
+        if (SkillDockEntry* entry = Entry(skillType, set)) entry->EquipAllSkillDockEntry(equipped[static_cast<size_t>(set)]);
+    if (isTrigger) RaiseDockEvent(skillType);
+}
+
+void KelvaranSkillDockManager::StartSkillIconCooldownRoutine(SkillType skillType, int32_t set, float cooldown) {
+    if (!IsSet(set)) return;
+    Engine::RoutineId& routine = _skillCooldownRoutines[Kind(skillType)][static_cast<size_t>(set)];
+    if (routine != 0) StopRoutine(routine);
+    routine = StartRoutine(SkillIconCooldownRoutine(skillType, set, cooldown));
+}
+
+void KelvaranSkillDockManager::StopSkillIconCooldownRoutine(SkillType skillType, int32_t set) {
+    if (!IsSet(set)) return;
+    Engine::RoutineId& routine = _skillCooldownRoutines[Kind(skillType)][static_cast<size_t>(set)];
+    if (routine != 0) StopRoutine(routine);
+    routine = 0;
+    if (SkillDockEntry* entry = Entry(skillType, set))
+        if (Engine::Image* image = entry->cooldownImage.Get()) image->gameObject().SetActive(false);
+}
+
+void KelvaranSkillDockManager::InitSkillCooldownRoutines() {
+    for (auto& kind : _skillCooldownRoutines)
+        for (Engine::RoutineId& routine : kind) {
+            if (routine != 0) StopRoutine(routine);
+            routine = 0;
+        }
+}
+
+namespace {
+
+// One frame of a set's countdown: the dimming shrinks as the cooldown passes and the seconds left
+// show. False once it is over (the dimming hidden) or the widgets are gone. Kept out of the
+// routine so that no temporary lives across its waits.
+bool ShowCooldown(const Engine::Handle<Engine::Image>& image, const Engine::Handle<Engine::Text>& text, double passed,
+                  float cooldown) {
+    Engine::Image* dimming = image.Get();
+    if (!dimming) return false;
+    const double remaining = cooldown - passed;
+    if (remaining <= 0.0) {
+        dimming->gameObject().SetActive(false);
+        return false;
+    }
+    const double ratio = cooldown > 0.0f ? passed / cooldown : 1.0;
+    dimming->setFillAmount(ratio < 0.0 ? 1.0f : static_cast<float>(1.0 - std::min(1.0, ratio)));
+    dimming->gameObject().SetActive(true);
+    if (Engine::Text* label = text.Get()) label->text = NumberFormat::Format(remaining, "0.0").value_or("");
+    return true;
+}
+
+}  // namespace
+
+Engine::Routine KelvaranSkillDockManager::SkillIconCooldownRoutine(SkillType skillType, int32_t set, float cooldown) {
+    SkillDockEntry* entry = Entry(skillType, set);
+    // Handles: the scene may take the entry away while the routine waits.
+    Engine::Handle<Engine::Image> image;
+    Engine::Handle<Engine::Text> text;
+    if (entry) {
+        image = entry->cooldownImage;
+        text = entry->cooldownText;
+    }
+    const double start = Engine::Time::time();
+    while (ShowCooldown(image, text, Engine::Time::time() - start, cooldown)) co_await Engine::EndOfFrame();
+}
+
+void KelvaranSkillDockManager::RebuildIdleKelvaranSkills() {
+    const auto& assets = KelvaranAssetManager::Instance();
+    for (SkillType type : {SkillType::BasicSkill, SkillType::ActiveSkill}) {
+        auto& skills = idleKelvaranSkills[Kind(type)];
+        skills.assign(1, KelvaranSkill{});
+        try {
+            for (int32_t idx = 1; idx <= CORE_CONFIG::SKILL_MAX_KINDS; ++idx) {
+                KelvaranSkill skill = assets.GetSkill(assets.GetIdleSkillInfo(type, idx).mappedSkillIndex);
+                skill.referenceIdx = idx;
+                skill.dealingType = type == SkillType::BasicSkill ? DealingType::BasicSkill : DealingType::ActiveSkill;
+                skill.kelvaranIdleSkillType =
+                    type == SkillType::BasicSkill ? KelvaranIdleSkillType::Basic : KelvaranIdleSkillType::Active;
+                skills.push_back(std::move(skill));
+            }
+        } catch (const std::out_of_range& missing) {
+            KelvaranTools::LogError(fmt::format("Skill dock {}: {}", Wrenfold::Tools::EnumName(type), missing.what()));
+        }
+    }
 }
 
 KelvaranSkillDockManager::DockPreset KelvaranSkillDockManager::GetEmptySkillDockPreset() {
@@ -88,153 +552,14 @@ bool KelvaranSkillDockManager::IsValidDockPreset(const DockPreset& preset) {
     });
 }
 
-KelvaranSkillDockManager::DockPreset KelvaranSkillDockManager::GetSkillDockPresetList(SkillType skillType) const {
-    return _skillSets[Kind(skillType)];
-}
-
-std::vector<int32_t> KelvaranSkillDockManager::GetSkillDockPresetListFlatten(SkillType skillType) const {
-    std::vector<int32_t> flatten;
-    for (const auto& set : _skillSets[Kind(skillType)]) flatten.insert(flatten.end(), set.begin(), set.end());
-    return flatten;
-}
-
-void KelvaranSkillDockManager::InitWithSavedData(SkillType skillType, const DockPreset& data, bool isTrigger) {
-    DockPreset equipped = data;
-    if (!IsValidDockPreset(data)) {
-        KelvaranTools::LogError(fmt::format("Skill dock {}: the saved sets are damaged, the dock starts empty",
-                                            static_cast<int>(skillType)));
-        equipped = GetEmptySkillDockPreset();
-    }
-    for (int32_t set = 0; set < kSetCount; ++set) {
-        for (int32_t slot = 0; slot < kSlotCount; ++slot) EquipSkill(skillType, set, slot, equipped[set][slot], false);
-    }
-    if (isTrigger) RaiseDockEvent(skillType);
-}
-
-bool KelvaranSkillDockManager::IsSkillEquipped(SkillType skillType, int32_t skillIdx) const {
-    const auto& sets = _skillSets[Kind(skillType)];
-    return std::any_of(sets.begin(), sets.end(), [skillIdx](const std::vector<int32_t>& set) {
-        return std::find(set.begin(), set.end(), skillIdx) != set.end();
-    });
-}
-
-bool KelvaranSkillDockManager::EquipSkill(SkillType skillType, int32_t setIdx, int32_t slotIdx, int32_t skillIdx,
-                                          bool isTrigger) {
-    if (setIdx < 0 || setIdx >= kSetCount || slotIdx < 0 || slotIdx >= kSlotCount || skillIdx < 0 ||
-        skillIdx > CORE_CONFIG::SKILL_MAX_KINDS) {
-        KelvaranTools::LogError(fmt::format("EquipSkill: set {} slot {} skill {} is not in the dock", setIdx, slotIdx, skillIdx));
-        return false;
-    }
-    int32_t& slot = _skillSets[Kind(skillType)][setIdx][slotIdx];
-    if (slot != 0) ChangeSynergy(skillType, slot, false);
-    slot = skillIdx;
-    if (slot != 0) ChangeSynergy(skillType, slot, true);
-    if (isTrigger) RaiseDockEvent(skillType);
-    return true;
-}
-
-void KelvaranSkillDockManager::RemoveSkill(SkillType skillType, int32_t skillIdx, bool isTrigger) {
-    for (int32_t set = 0; set < kSetCount; ++set) {
-        for (int32_t slot = 0; slot < kSlotCount; ++slot) {
-            if (skillIdx != 0 && _skillSets[Kind(skillType)][set][slot] == skillIdx) {
-                EquipSkill(skillType, set, slot, 0, isTrigger);
-            }
-        }
-    }
-    KelvaranSynergyManager::Instance().ReApplySynergy();
-}
-
-void KelvaranSkillDockManager::RemoveAllSkills(SkillType skillType) {
-    for (int32_t set = 0; set < kSetCount; ++set) {
-        for (int32_t slot = 0; slot < kSlotCount; ++slot) EquipSkill(skillType, set, slot, 0, false);
-    }
-}
-
-void KelvaranSkillDockManager::Reset() {
-    FoldSkillDockEntries(SkillType::BasicSkill);
-    FoldSkillDockEntries(SkillType::ActiveSkill);
-    RemoveAllSkills(SkillType::BasicSkill);
-    RemoveAllSkills(SkillType::ActiveSkill);
-    RebuildIdleKelvaranSkills();
-    ResetCooldownList();
-}
-
-void KelvaranSkillDockManager::RebuildIdleKelvaranSkills() {
-    const auto& assets = KelvaranAssetManager::Instance();
-    for (SkillType type : {SkillType::BasicSkill, SkillType::ActiveSkill}) {
-        auto& skills = idleKelvaranSkills[Kind(type)];
-        skills.assign(1, KelvaranSkill{});
-        try {
-            for (int32_t idx = 1; idx <= CORE_CONFIG::SKILL_MAX_KINDS; ++idx) {
-                KelvaranSkill skill = assets.GetSkill(assets.GetIdleSkillInfo(type, idx).mappedSkillIndex);
-                skill.referenceIdx = idx;
-                skills.push_back(std::move(skill));
-            }
-        } catch (const std::out_of_range& missing) {
-            KelvaranTools::LogError(fmt::format("Skill dock {}: {}", static_cast<int>(type), missing.what()));
-        }
-    }
-}
-
-void KelvaranSkillDockManager::EnterEquipMode(SkillType skillType) {
-    const SkillType other = skillType == SkillType::BasicSkill ? SkillType::ActiveSkill : SkillType::BasicSkill;
-    if (unfoldedState == static_cast<int32_t>(other)) FoldSkillDockEntries(other);
-    isUnfoldedViewOpen = true;
-    UnfoldSkillDockEntries(skillType);
-    isEquipMode[Kind(skillType)] = true;
-}
-
-void KelvaranSkillDockManager::ExitEquipMode(SkillType skillType) {
-    isUnfoldedViewOpen = false;
-    FoldSkillDockEntries(skillType);
-    isEquipMode[Kind(skillType)] = false;
-}
-
-void KelvaranSkillDockManager::ExitUnfoldedView() {
-    if (!isUnfoldedViewOpen) return;
-    isUnfoldedViewOpen = false;
-    FoldSkillDockEntries(SkillType::BasicSkill);
-    FoldSkillDockEntries(SkillType::ActiveSkill);
-    dockOpacity = kFoldedOpacity;
-}
-
-void KelvaranSkillDockManager::FoldSkillDockEntries(SkillType skillType) {
-    ResetCanvasGroupSortingOrder();
-    isEquipMode[Kind(skillType)] = false;
-    unfoldedState = -1;
-}
-
-void KelvaranSkillDockManager::UnfoldSkillDockEntries(SkillType skillType) {
-    unfoldedState = static_cast<int32_t>(skillType);
-}
-
-void KelvaranSkillDockManager::SetCanvasGroupSortingLayer(SkillType skillType, int32_t sortingOrder) {
-    sortingOrders[Kind(skillType)] = sortingOrder;
-}
-
-void KelvaranSkillDockManager::ResetCanvasGroupSortingOrder() { sortingOrders = _startSortingOrders; }
-
-void KelvaranSkillDockManager::RecordStartSortingOrders(std::array<int32_t, 2> orders) {
-    _startSortingOrders = orders;
-    sortingOrders = orders;
-}
-
-void KelvaranSkillDockManager::RaiseDockEvent(SkillType skillType) const {
+void KelvaranSkillDockManager::RaiseDockEvent(SkillType skillType) {
     DataEvent::Trigger(skillType == SkillType::BasicSkill ? DataEventType::ModifySkillDockPresetBasic
                                                           : DataEventType::ModifySkillDockPresetActive,
                        "");
 }
 
-void KelvaranSkillDockManager::ChangeSynergy(SkillType skillType, int32_t skillIdx, bool add) const {
-    if (!services_.getIdleSkillAttributes) return;
-    auto& synergy = KelvaranSynergyManager::Instance();
-    for (SynergyAttribute attribute : services_.getIdleSkillAttributes(skillType, skillIdx)) {
-        if (add) {
-            synergy.AddSynergy(attribute, 1);
-        } else {
-            synergy.RemoveSynergy(attribute);
-        }
-    }
+void KelvaranSkillDockManager::OpenPropertyPopup(bool noAnim) {
+    if (PropertyPopup* property = Property()) property->OpenPopup(noAnim);
 }
 
 }  // namespace Kelvaran::Core

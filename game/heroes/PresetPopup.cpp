@@ -2,16 +2,33 @@
 
 #include <fmt/format.h>
 
+#include "engine/RectTransform.h"
+#include "engine/Tweens.h"
+#include "engine/UIFactory.h"
+#include "game/combat/KelvaranCharacterPlayer.h"
 #include "game/combat/KelvaranPlayerManager.h"
+#include "game/combat/KelvaranPlayerSkillCaster.h"
 #include "game/frame/CORE_CONFIG.h"
+#include "game/heroes/CharacterSelectPopup.h"
+#include "game/heroes/HeroesLinks.h"
+#include "game/heroes/HeroesUi.h"
 #include "game/heroes/KelvaranSkillDockManager.h"
 #include "game/heroes/KelvaranSynergyManager.h"
+#include "game/holdings/KelvaranPropertyManager.h"
+#include "game/stage/KelvaranLevelManager.h"
 #include "game/tools/DataEvent.h"
+#include "game/tools/EnumNames.h"
 #include "game/tools/KelvaranToolsLog.h"
+#include "game/ui/ConfirmPopup.h"
+#include "game/ui/KelvaranPopupManager.h"
 
 namespace Kelvaran::Core {
 
 namespace {
+
+using namespace HeroesUi;
+using Engine::UIFactory;
+using T = KelvaranPresetSaveAndLoadType;
 
 constexpr int32_t kPresetCount = CORE_CONFIG::KELVARAN_PRESET_COUNT;
 
@@ -35,13 +52,151 @@ std::vector<int32_t> Fitted(std::vector<int32_t> values, KelvaranPresetType type
     return values;
 }
 
+bool Covers(T choice, KelvaranPresetType type) {
+    switch (type) {
+        case KelvaranPresetType::Hero:
+        case KelvaranPresetType::Wing: return choice == T::HeroAndWing || choice == T::All;
+        case KelvaranPresetType::Relic: return choice == T::Relic || choice == T::All;
+        case KelvaranPresetType::BasicSkill: return choice == T::BasicSkill || choice == T::AllSkill || choice == T::All;
+        case KelvaranPresetType::ActiveSkill: return choice == T::ActiveSkill || choice == T::AllSkill || choice == T::All;
+    }
+    return false;
+}
+
+template <size_t N>
+void IconRow(Engine::Transform& parent, const char* name, std::array<Engine::Handle<PropertyIcon>, N>& icons, float y, float size) {
+    Engine::GameObject& row = UIFactory::Box(parent, name, {0.5f, y}, {900, size});
+    for (size_t i = 0; i < N; ++i)
+        icons[i] = &PropertyIcon::Build(row.transform(), fmt::format("Icon{}", i),
+                                        {(static_cast<float>(i) + 0.5f) / static_cast<float>(N), 0.5f}, {size * 0.9f, size * 0.9f});
+}
+
+void ShowPropertyIcon(const Engine::Handle<PropertyIcon>& icon, PropertyType type, int32_t idx) {
+    if (PropertyIcon* i = icon.Get()) i->SetIcon(type, idx, false, false);
+}
+
 }  // namespace
+
+// ---- building ----------------------------------------------------------------------------------
 
 void PresetPopup::OnCreate() {
     KelvaranPopup::OnCreate();
-    BuildFrame({270.0f, 460.0f});
+    Engine::Transform& panel = BuildFrame({1000.0f, 1700.0f});
     presets.assign(kPresetCount, KelvaranPreset());
+    BuildCurrentInfo(panel);
+    Engine::GameObject& list = UIFactory::Box(panel, "PresetList", {0.5f, 0.38f}, {960, 1100});
+    Engine::GameObject& content = UIFactory::Box(list.transform(), "Content", {0.5f, 1.0f}, {960, 140.0f * kPresetCount});
+    Engine::ScrollRect& scroll = list.AddComponent<Engine::ScrollRect>();
+    scroll.content = &Engine::RectTransform::Of(content);
+    scrollRect = &scroll;
+    for (int32_t i = 0; i < kPresetCount; ++i)
+        _presetListIndices.emplace_back(&PresetListIndex::Build(content.transform(), *this, i,
+                                                               {0.5f, 1.0f - (static_cast<float>(i) + 0.5f) / kPresetCount}));
+    labels.AddButtonLabel(UIFactory::MakeButton(panel, "CloseButton", {0.95f, 0.97f}, {80, 80}, {}, "", [this] { ClosePopup(true); }),
+                          "CLOSE");
+    BuildDetail(panel);
 }
+
+void PresetPopup::BuildCurrentInfo(Engine::Transform& panel) {
+    Engine::GameObject& current = UIFactory::Box(panel, "CurrentInfo", {0.5f, 0.87f}, {960, 400});
+    for (int32_t pos = 0; pos < 3; ++pos) {
+        Engine::Button& button = UIFactory::MakeButton(current.transform(), fmt::format("CurrentHero{}", pos),
+                                                       {0.2f + 0.3f * static_cast<float>(pos), 0.65f}, {200, 200}, {}, "",
+                                                       [this, pos] { OnClickCurrentSettingsUICharacter(pos); });
+        uiCharacters[static_cast<size_t>(pos)] = &UICharacter::Build(button.transform(), "UICharacter");
+    }
+    IconRow(current.transform(), "WingIcons", _wingIcons, 0.3f, 70);
+    IconRow(current.transform(), "RelicIcons", _relicIcons, 0.12f, 70);
+    _synergyIndices = &SynergyIndexGroup::Build(current.transform(), "SynergyIndices", {0.5f, 0.95f});
+}
+
+void PresetPopup::BuildDetail(Engine::Transform& panel) {
+    Engine::GameObject& detail = UIFactory::Stretched(panel, "PresetDetailPopup");
+    UIFactory::AddImage(detail, "PresetDetailBackground");
+    presetDetailPopupObj = &detail;
+    auto open = Engine::Tweens::Scale(detail.transform(), 1.0f, 0.2f);
+    open->From(Engine::Vector2{0.8f, 0.8f});
+    open->SetUpdate(true);
+    Engine::TweenAnimation& anim = detail.AddComponent<Engine::TweenAnimation>();
+    anim.SetTween(open);
+    presetDetailPopupAnim = &anim;
+    Engine::Transform& d = detail.transform();
+    presetDetailIndexNumberText = &UIFactory::AddText(UIFactory::Box(d, "IndexNumberText", {0.1f, 0.95f}, {120, 60}), "", 32);
+    presetDetailIndexNameText = &UIFactory::AddText(UIFactory::Box(d, "IndexNameText", {0.45f, 0.95f}, {500, 60}), "", 32);
+    labels.AddButtonLabel(UIFactory::MakeButton(d, "ModifyNameButton", {0.8f, 0.95f}, {160, 60}, {}, "", [this] { OnClickModifyNameButton(); }),
+                          "RENAME");
+    for (int32_t pos = 0; pos < 3; ++pos) {
+        Engine::Button& button = UIFactory::MakeButton(d, fmt::format("PresetHero{}", pos), {0.2f + 0.3f * static_cast<float>(pos), 0.78f},
+                                                       {220, 220}, {}, "", [this, pos] { OnClickPresetUICharacter(pos); });
+        _presetDetailUICharacters[static_cast<size_t>(pos)] = &UICharacter::Build(button.transform(), "UICharacter");
+    }
+    IconRow(d, "WingIcons", _presetDetailWingIcons, 0.64f, 80);
+    IconRow(d, "RelicIcons", _presetDetailRelicIcons, 0.56f, 80);
+    IconRow(d, "BasicSkillIcons", _presetDetailBasicSkillIcons, 0.46f, 70);
+    IconRow(d, "ActiveSkillIcons", _presetDetailActiveSkillIcons, 0.38f, 70);
+    _presetDetailSynergyIndices = &SynergyIndexGroup::Build(d, "SynergyIndices", {0.5f, 0.28f});
+    labels.AddButtonLabel(UIFactory::MakeButton(d, "SaveButton", {0.25f, 0.12f}, {260, 90}, {}, "", [this] { OnClickPresetDetailSaveButton(); }),
+                          "SAVE");
+    labels.AddButtonLabel(UIFactory::MakeButton(d, "LoadButton", {0.55f, 0.12f}, {260, 90}, {}, "", [this] { OnClickPresetDetailLoadButton(); }),
+                          "LOAD");
+    labels.AddButtonLabel(UIFactory::MakeButton(d, "DeleteButton", {0.85f, 0.12f}, {200, 90}, {}, "",
+                                                [this] { OnClickPresetDetailDeleteButton(); }),
+                          "DELETE");
+    labels.AddButtonLabel(UIFactory::MakeButton(d, "CloseDetailButton", {0.95f, 0.03f}, {80, 80}, {}, "", [this] { ClosePresetDetail(); }),
+                          "CLOSE");
+
+    Engine::Button& dimming = UIFactory::MakeButton(d, "Dimming", {0.5f, 0.5f}, {1000, 1700}, {}, "", [this] { DisplayDimming(false); });
+    dimming.gameObject().GetComponent<Engine::Image>()->color = Engine::Color{0, 0, 0, 0.6f};
+    presetDetailDimmingObj = &dimming.gameObject();
+    Engine::GameObject& choices = UIFactory::Box(d, "SaveAndLoad", {0.5f, 0.4f}, {800, 700});
+    UIFactory::AddImage(choices, "PopupFrame");
+    presetDetailSaveAndLoadObj = &choices;
+    const std::array<std::pair<T, const char*>, 5> kinds = {{{T::HeroAndWing, "PRESET_HERO_AND_WING"},
+                                                             {T::Relic, "PRESET_RELIC"},
+                                                             {T::BasicSkill, "PRESET_BASIC_SKILL"},
+                                                             {T::ActiveSkill, "PRESET_ACTIVE_SKILL"},
+                                                             {T::AllSkill, "PRESET_ALL_SKILL"}}};
+    for (int32_t save = 0; save < 2; ++save) {
+        Engine::GameObject& group = UIFactory::Stretched(choices.transform(), save == 1 ? "SaveButtons" : "LoadButtons");
+        (save == 1 ? presetDetailSaveButtonsObj : presetDetailLoadButtonsObj) = &group;
+        for (size_t k = 0; k < kinds.size(); ++k) {
+            const T choice = kinds[k].first;
+            Engine::Button& button = UIFactory::MakeButton(
+                group.transform(), std::string(Wrenfold::Tools::EnumName(choice)), {0.5f, 0.85f - 0.14f * static_cast<float>(k)},
+                {600, 80}, {}, "", [this, save, choice] {
+                    if (save == 1)
+                        OnClickPresetDetailSaveButtonInner(choice);
+                    else
+                        OnClickPresetDetailLoadButtonInner(choice);
+                });
+            labels.AddButtonLabel(button, kinds[k].second);
+        }
+    }
+    Engine::Button& saveAll = UIFactory::MakeButton(choices.transform(), "SaveAllButton", {0.5f, 0.1f}, {600, 80}, {}, "",
+                                                    [this] { OnClickPresetDetailSaveButtonInner(T::All); });
+    labels.AddButtonLabel(saveAll, "PRESET_SAVE_ALL");
+    saveAllButtonObj = &saveAll.gameObject();
+    Engine::Button& loadAll = UIFactory::MakeButton(choices.transform(), "LoadAllButton", {0.5f, 0.1f}, {600, 80}, {}, "",
+                                                    [this] { OnClickPresetDetailLoadButtonInner(T::All); });
+    labels.AddButtonLabel(loadAll, "PRESET_LOAD_ALL");
+    loadAllButtonObj = &loadAll.gameObject();
+
+    Engine::GameObject& rename = UIFactory::Box(d, "ModifyName", {0.5f, 0.5f}, {800, 360});
+    UIFactory::AddImage(rename, "PopupFrame");
+    presetDetailModifyNameObj = &rename;
+    Engine::GameObject& field = UIFactory::Box(rename.transform(), "IndexNameInputField", {0.5f, 0.65f}, {700, 90});
+    UIFactory::AddImage(field, "InputField");
+    presetDetailIndexNameInputField = &field.AddComponent<Engine::InputField>();
+    presetDetailIndexNameInputField->characterLimit = 12;
+    presetDetailIndexNameInputField->onValueChanged.AddListener([this](const std::string&) { OnIndexNameInputFieldChanged(); });
+    Engine::Button& confirm = UIFactory::MakeButton(rename.transform(), "ModifyConfirmButton", {0.5f, 0.25f}, {300, 90}, {}, "",
+                                                    [this] { OnClickModifyIndexNameConfirmButton(); });
+    labels.AddButtonLabel(confirm, "CONFIRM");
+    presetDetailModifyConfirmButton = &confirm;
+    for (Engine::GameObject* hidden : {&detail, &dimming.gameObject(), &choices, &rename}) hidden->SetActive(false);
+}
+
+// ---- the presets as data -----------------------------------------------------------------------
 
 bool PresetPopup::IsPresetIndex(int32_t idx) const {
     if (idx >= 0 && idx < static_cast<int32_t>(presets.size())) return true;
@@ -50,10 +205,6 @@ bool PresetPopup::IsPresetIndex(int32_t idx) const {
 }
 
 void PresetPopup::RaisePreset(int32_t idx) const { DataEvent::Trigger(DataEventType::ModifyPreset, std::to_string(idx)); }
-
-void PresetPopup::Sync() const {
-    if (services_.syncData) services_.syncData();
-}
 
 std::string PresetPopup::GetCombinedPresetString() const {
     std::string text;
@@ -106,59 +257,83 @@ void PresetPopup::SavePreset(int32_t presetIdx, KelvaranPresetType presetType, c
 
 void PresetPopup::DeletePreset(int32_t presetIdx) {
     SetPreset(presetIdx, KelvaranPreset(), true);
-    Sync();
+    HeroesLinks::Current().SyncData();
     _isModified = true;
+    UpdateRow(presetIdx);
 }
+
+void PresetPopup::UpdateRow(int32_t idx) {
+    if (idx >= 0 && static_cast<size_t>(idx) < _presetListIndices.size())
+        if (PresetListIndex* row = _presetListIndices[static_cast<size_t>(idx)].Get()) row->UpdateIndex();
+}
+
+// ---- saving and loading ------------------------------------------------------------------------
+
+void PresetPopup::OnClickPresetDetailDeleteButton() {
+    ConfirmPopup* confirm = KelvaranPopupManager::Instance().confirmPopup.Get();
+    if (!confirm) return;
+    confirm->ShowConfirmPopup(General("CHECK_DELETE_PRESET"),
+                              [this] {
+                                  DeletePreset(currentSelectedPresetIdx);
+                                  UpdatePresetDetail();
+                              },
+                              {}, false, false, Engine::TextAlignment::Center);
+}
+
+void PresetPopup::OnClickPresetDetailSaveButton() {
+    if (!IsPresetIndex(currentSelectedPresetIdx)) return;
+    if (presets[static_cast<size_t>(currentSelectedPresetIdx)].IsEmpty())
+        OnClickPresetDetailSaveButtonInner(T::All);
+    else
+        DisplaySaveButtons(true);
+}
+
+void PresetPopup::OnClickPresetDetailLoadButton() { DisplayLoadButtons(true); }
 
 void PresetPopup::OnClickPresetDetailSaveButtonInner(KelvaranPresetSaveAndLoadType saveAndLoadType) {
     const int32_t p = currentSelectedPresetIdx;
     if (!IsPresetIndex(p)) return;
-    using T = KelvaranPresetSaveAndLoadType;
     const T type = presets[static_cast<size_t>(p)].IsEmpty() ? T::All : saveAndLoadType;
-    const auto& dock = KelvaranSkillDockManager::Instance();
-    if (type == T::HeroAndWing || type == T::All) {
+    const KelvaranSkillDockManager& dock = KelvaranSkillDockManager::Instance();
+    const KelvaranPropertyManager& holdings = KelvaranPropertyManager::Instance();
+    if (Covers(type, KelvaranPresetType::Hero)) {
         const auto& party = KelvaranPlayerManager::Instance().joinedCharacterNameTypes;
         SavePreset(p, KelvaranPresetType::Hero, party.value_or(KelvaranPlayerManager::GetNewJoinedCharacters()), false);
-        SavePreset(p, KelvaranPresetType::Wing, services_.getEquippedWings ? services_.getEquippedWings() : std::vector<int32_t>{},
-                   false);
+        SavePreset(p, KelvaranPresetType::Wing, holdings.equippedWings, false);
+        UpdatePresetDetail(KelvaranPresetType::Hero);
+        UpdatePresetDetail(KelvaranPresetType::Wing);
     }
-    if (type == T::Relic || type == T::All) {
-        SavePreset(p, KelvaranPresetType::Relic,
-                   services_.getEquippedRelics ? services_.getEquippedRelics() : std::vector<int32_t>{}, false);
+    if (Covers(type, KelvaranPresetType::Relic)) {
+        SavePreset(p, KelvaranPresetType::Relic, holdings.equippedRelics, false);
+        UpdatePresetDetail(KelvaranPresetType::Relic);
     }
-    if (type == T::BasicSkill || type == T::AllSkill || type == T::All) {
-        SavePreset(p, KelvaranPresetType::BasicSkill, dock.GetSkillDockPresetListFlatten(SkillType::BasicSkill), false);
-    }
-    if (type == T::ActiveSkill || type == T::AllSkill || type == T::All) {
-        SavePreset(p, KelvaranPresetType::ActiveSkill, dock.GetSkillDockPresetListFlatten(SkillType::ActiveSkill), false);
+    for (auto [kind, skill] : {std::pair{KelvaranPresetType::BasicSkill, SkillType::BasicSkill},
+                               std::pair{KelvaranPresetType::ActiveSkill, SkillType::ActiveSkill}}) {
+        if (!Covers(type, kind)) continue;
+        SavePreset(p, kind, dock.GetSkillDockPresetListFlatten(skill), false);
+        UpdatePresetDetail(kind);
     }
     RaisePreset(p);
-    Sync();
+    HeroesLinks::Current().SyncData();
     _isModified = true;
-    if (services_.showInfoToast) services_.showInfoToast("PRESET_SAVE_DONE");
+    DisplayDimming(false);
+    UpdateRow(p);
+    Toast("PRESET_SAVE_DONE", ToastType::INFO);
 }
 
 void PresetPopup::OnClickPresetDetailLoadButtonInner(KelvaranPresetSaveAndLoadType saveAndLoadType) {
-    using T = KelvaranPresetSaveAndLoadType;
     const int32_t p = currentSelectedPresetIdx;
     if (!IsPresetIndex(p)) return;
-    if ((saveAndLoadType == T::HeroAndWing || saveAndLoadType == T::All) && services_.isPlayerBossAwayDoing &&
-        services_.isPlayerBossAwayDoing()) {
-        if (services_.showErrorToast) services_.showErrorToast("CANNOT_USE_YET");
+    if (Covers(saveAndLoadType, KelvaranPresetType::Hero) && KelvaranLevelManager::Instance().isPlayerBossAwayDoing) {
+        Toast("CANNOT_USE_YET", ToastType::ERROR);
         return;
     }
-    if (saveAndLoadType == T::HeroAndWing || saveAndLoadType == T::All) {
-        LoadFromPreset(p, KelvaranPresetType::Hero);
-        LoadFromPreset(p, KelvaranPresetType::Wing);
-    }
-    if (saveAndLoadType == T::Relic || saveAndLoadType == T::All) LoadFromPreset(p, KelvaranPresetType::Relic);
-    if (saveAndLoadType == T::BasicSkill || saveAndLoadType == T::AllSkill || saveAndLoadType == T::All) {
-        LoadFromPreset(p, KelvaranPresetType::BasicSkill);
-    }
-    if (saveAndLoadType == T::ActiveSkill || saveAndLoadType == T::AllSkill || saveAndLoadType == T::All) {
-        LoadFromPreset(p, KelvaranPresetType::ActiveSkill);
-    }
-    if (services_.showInfoToast) services_.showInfoToast("PRESET_LOAD_DONE");
+    for (KelvaranPresetType type : {KelvaranPresetType::Hero, KelvaranPresetType::Wing, KelvaranPresetType::Relic,
+                                    KelvaranPresetType::BasicSkill, KelvaranPresetType::ActiveSkill})
+        if (Covers(saveAndLoadType, type)) LoadFromPreset(p, type);
+    UpdateCurrentInfo();
+    DisplayDimming(false);
+    Toast("PRESET_LOAD_DONE", ToastType::INFO);
 }
 
 void PresetPopup::LoadFromPreset(int32_t presetIdx, KelvaranPresetType presetType) {
@@ -168,12 +343,14 @@ void PresetPopup::LoadFromPreset(int32_t presetIdx, KelvaranPresetType presetTyp
         const auto index = static_cast<size_t>(type);
         return Fitted(index < preset.presetValues.size() ? preset.presetValues[index] : std::vector<int32_t>{}, type);
     };
-    auto& player = KelvaranPlayerManager::Instance();
+    KelvaranPlayerManager& player = KelvaranPlayerManager::Instance();
+    KelvaranPropertyManager& holdings = KelvaranPropertyManager::Instance();
     switch (presetType) {
         case KelvaranPresetType::Hero: {
             if (preset.IsEmpty()) return;
             const auto heroes = list(KelvaranPresetType::Hero);
-            for (int32_t slot = 0; slot < static_cast<int32_t>(heroes.size()); ++slot) player.JoinCharacter(heroes[slot], slot);
+            for (int32_t slot = 0; slot < static_cast<int32_t>(heroes.size()); ++slot)
+                player.JoinCharacter(heroes[static_cast<size_t>(slot)], slot);
             break;
         }
         case KelvaranPresetType::Wing: {
@@ -181,73 +358,247 @@ void PresetPopup::LoadFromPreset(int32_t presetIdx, KelvaranPresetType presetTyp
             for (int32_t slot = 0; slot < static_cast<int32_t>(wings.size()); ++slot) {
                 const bool holdsHero = player.joinedCharacterNameTypes &&
                                        slot < static_cast<int32_t>(player.joinedCharacterNameTypes->size()) &&
-                                       (*player.joinedCharacterNameTypes)[slot] > 0;
-                if (holdsHero && services_.equipWing) services_.equipWing(slot, wings[slot]);
+                                       (*player.joinedCharacterNameTypes)[static_cast<size_t>(slot)] > 0;
+                if (holdsHero) holdings.SetEquippedProperty(PropertyType::Wing, wings[static_cast<size_t>(slot)], slot, false, true);
             }
-            Sync();
+            HeroesLinks::Current().SyncData();
             break;
         }
         case KelvaranPresetType::Relic: {
             const auto relics = list(KelvaranPresetType::Relic);
-            for (int32_t slot = 0; slot < static_cast<int32_t>(relics.size()); ++slot) {
-                if (services_.equipRelic) services_.equipRelic(slot, relics[slot]);
-            }
-            Sync();
+            for (int32_t slot = 0; slot < static_cast<int32_t>(relics.size()); ++slot)
+                holdings.SetEquippedProperty(PropertyType::Relic, relics[static_cast<size_t>(slot)], slot, false, true);
+            HeroesLinks::Current().SyncData();
             break;
         }
         case KelvaranPresetType::BasicSkill:
         case KelvaranPresetType::ActiveSkill: {
             const SkillType skillType =
                 presetType == KelvaranPresetType::BasicSkill ? SkillType::BasicSkill : SkillType::ActiveSkill;
-            auto& dock = KelvaranSkillDockManager::Instance();
+            KelvaranSkillDockManager& dock = KelvaranSkillDockManager::Instance();
             dock.RemoveAllSkills(skillType);
             dock.InitWithSavedData(skillType,
                                    KelvaranSkillDockManager::ConvertFlattenTo2D(list(presetType))
                                        .value_or(KelvaranSkillDockManager::GetEmptySkillDockPreset()),
                                    true);
-            Sync();
+            HeroesLinks::Current().SyncData();
             KelvaranSynergyManager::Instance().ReApplySynergy();
+            if (skillType == SkillType::BasicSkill)
+                if (KelvaranCharacterPlayer* leader = KelvaranPlayerManager::CurrentLeader(); leader && leader->playerSkillCaster)
+                    for (int32_t set = 0; set < KelvaranSkillDockManager::kSetCount; ++set)
+                        leader->playerSkillCaster->StartBasicSkillSet(set, {}, dock.GetEquippedSkillIndices(SkillType::BasicSkill, set));
             break;
         }
     }
     _isModified = true;
 }
 
+// ---- the panels --------------------------------------------------------------------------------
+
+void PresetPopup::DisplayDimming(bool value) {
+    Show(presetDetailDimmingObj, value);
+    if (!value) {
+        Show(presetDetailSaveAndLoadObj, false);
+        Show(presetDetailModifyNameObj, false);
+    }
+}
+
+void PresetPopup::DisplaySaveButtons(bool value) {
+    DisplayDimming(value);
+    if (!value) return;
+    Show(presetDetailSaveAndLoadObj, true);
+    Show(presetDetailSaveButtonsObj, true);
+    Show(saveAllButtonObj, true);
+    Show(presetDetailLoadButtonsObj, false);
+    Show(loadAllButtonObj, false);
+}
+
+void PresetPopup::DisplayLoadButtons(bool value) {
+    DisplayDimming(value);
+    if (!value) return;
+    Show(presetDetailSaveAndLoadObj, true);
+    Show(presetDetailLoadButtonsObj, true);
+    Show(loadAllButtonObj, true);
+    Show(presetDetailSaveButtonsObj, false);
+    Show(saveAllButtonObj, false);
+}
+
+void PresetPopup::ShowHeroInformation(int32_t heroIdx) const {
+    if (heroIdx <= 0) return;
+    if (CharacterSelectPopup* roster = KelvaranPopupManager::Instance().characterSelectPopup.Get()) roster->DisplayHeroDetail(heroIdx, true);
+}
+
+void PresetPopup::OnClickCurrentSettingsUICharacter(int32_t heroPos) {
+    const auto& party = KelvaranPlayerManager::Instance().joinedCharacterNameTypes;
+    if (party && heroPos >= 0 && heroPos < static_cast<int32_t>(party->size())) ShowHeroInformation((*party)[static_cast<size_t>(heroPos)]);
+}
+
+void PresetPopup::OnClickPresetUICharacter(int32_t heroPos) {
+    if (!IsPresetIndex(currentSelectedPresetIdx) || heroPos < 0 || heroPos >= 3) return;
+    ShowHeroInformation(presets[static_cast<size_t>(currentSelectedPresetIdx)]
+                            .presetValues[static_cast<size_t>(KelvaranPresetType::Hero)][static_cast<size_t>(heroPos)]);
+}
+
+void PresetPopup::UpdateCurrentInfo() {
+    const auto& party = KelvaranPlayerManager::Instance().joinedCharacterNameTypes;
+    const KelvaranPropertyManager& holdings = KelvaranPropertyManager::Instance();
+    for (size_t i = 0; i < uiCharacters.size(); ++i) {
+        const int32_t hero = party && i < party->size() ? (*party)[i] : 0;
+        const int32_t wing = i < holdings.equippedWings.size() ? holdings.equippedWings[i] : 0;
+        if (UICharacter* figure = uiCharacters[i].Get()) figure->SetCharacterGeneral(hero, wing, false);
+        ShowPropertyIcon(_wingIcons[i], PropertyType::Wing, wing);
+    }
+    for (size_t i = 0; i < _relicIcons.size(); ++i)
+        ShowPropertyIcon(_relicIcons[i], PropertyType::Relic, i < holdings.equippedRelics.size() ? holdings.equippedRelics[i] : 0);
+    UpdateCurrentInfoSynergy();
+}
+
+void PresetPopup::UpdateCurrentInfoSynergy() {
+    if (SynergyIndexGroup* group = _synergyIndices.Get()) group->ShowSynergies(KelvaranSynergyManager::Instance().GetSortedSynergyList());
+}
+
+void PresetPopup::UpdatePresetDetail(KelvaranPresetType presetType) {
+    if (!IsPresetIndex(currentSelectedPresetIdx)) return;
+    const KelvaranPreset& preset = presets[static_cast<size_t>(currentSelectedPresetIdx)];
+    const auto values = [&](KelvaranPresetType type) {
+        return Fitted(static_cast<size_t>(type) < preset.presetValues.size() ? preset.presetValues[static_cast<size_t>(type)]
+                                                                             : std::vector<int32_t>{},
+                      type);
+    };
+    switch (presetType) {
+        case KelvaranPresetType::Hero: {
+            const auto heroes = values(KelvaranPresetType::Hero);
+            const auto wings = values(KelvaranPresetType::Wing);
+            for (size_t i = 0; i < _presetDetailUICharacters.size(); ++i)
+                if (UICharacter* figure = _presetDetailUICharacters[i].Get()) figure->SetCharacterGeneral(heroes[i], wings[i], false);
+            break;
+        }
+        case KelvaranPresetType::Wing: {
+            const auto wings = values(KelvaranPresetType::Wing);
+            for (size_t i = 0; i < _presetDetailWingIcons.size(); ++i) ShowPropertyIcon(_presetDetailWingIcons[i], PropertyType::Wing, wings[i]);
+            break;
+        }
+        case KelvaranPresetType::Relic: {
+            const auto relics = values(KelvaranPresetType::Relic);
+            for (size_t i = 0; i < _presetDetailRelicIcons.size(); ++i)
+                ShowPropertyIcon(_presetDetailRelicIcons[i], PropertyType::Relic, relics[i]);
+            break;
+        }
+        case KelvaranPresetType::BasicSkill:
+        case KelvaranPresetType::ActiveSkill: {
+            const bool basic = presetType == KelvaranPresetType::BasicSkill;
+            const auto skills = values(presetType);
+            auto& icons = basic ? _presetDetailBasicSkillIcons : _presetDetailActiveSkillIcons;
+            for (size_t i = 0; i < icons.size(); ++i)
+                ShowPropertyIcon(icons[i], basic ? PropertyType::BasicSkill : PropertyType::ActiveSkill, skills[i]);
+            break;
+        }
+    }
+    UpdatePresetDetailSynergy();
+}
+
+void PresetPopup::UpdatePresetDetail() {
+    for (KelvaranPresetType type : {KelvaranPresetType::Hero, KelvaranPresetType::Wing, KelvaranPresetType::Relic,
+                                    KelvaranPresetType::BasicSkill, KelvaranPresetType::ActiveSkill})
+        UpdatePresetDetail(type);
+    UpdatePresetDetailSynergy();
+}
+
+void PresetPopup::UpdatePresetDetailSynergy() {
+    if (!IsPresetIndex(currentSelectedPresetIdx)) return;
+    if (SynergyIndexGroup* group = _presetDetailSynergyIndices.Get())
+        group->ShowSynergies(presets[static_cast<size_t>(currentSelectedPresetIdx)].GetSortedSynergyList());
+}
+
+void PresetPopup::UpdatePresetDetailTitleText() {
+    if (!IsPresetIndex(currentSelectedPresetIdx)) return;
+    const std::string& name = presets[static_cast<size_t>(currentSelectedPresetIdx)].presetName;
+    Write(presetDetailIndexNameText, name.empty() ? General("PRESET") : name);
+}
+
+// ---- renaming ----------------------------------------------------------------------------------
+
+void PresetPopup::OnClickModifyNameButton() {
+    if (IsShown(presetDetailModifyNameObj)) {
+        DisplayDimming(false);
+        return;
+    }
+    Show(presetDetailDimmingObj, true);
+    Show(presetDetailSaveAndLoadObj, false);
+    if (Engine::InputField* field = presetDetailIndexNameInputField.Get()) {
+        const std::string& name = presets[static_cast<size_t>(currentSelectedPresetIdx)].presetName;
+        field->setText(name.empty() ? General("PRESET") : name);
+        field->ActivateInputField();
+    }
+    Show(presetDetailModifyNameObj, true);
+}
+
+void PresetPopup::OnIndexNameInputFieldChanged() {
+    const Engine::InputField* field = presetDetailIndexNameInputField.Get();
+    if (Engine::Button* confirm = presetDetailModifyConfirmButton.Get()) confirm->interactable = field && CheckNamePolicy(field->text());
+}
+
+void PresetPopup::OnClickModifyIndexNameConfirmButton() {
+    const Engine::InputField* field = presetDetailIndexNameInputField.Get();
+    if (!field || !SetIndexNameText(field->text())) return;
+    Show(presetDetailModifyNameObj, false);
+    UpdateRow(currentSelectedPresetIdx);
+    UpdatePresetDetailTitleText();
+}
+
 bool PresetPopup::SetIndexNameText(std::string_view name) {
     if (!CheckNamePolicy(name) || !IsPresetIndex(currentSelectedPresetIdx)) return false;
+    Toast("PRESET_NAME_CHANGED", ToastType::INFO);
     presets[static_cast<size_t>(currentSelectedPresetIdx)].presetName = std::string(name);
     RaisePreset(currentSelectedPresetIdx);
-    Sync();
+    HeroesLinks::Current().SyncData();
     _isModified = true;
-    if (services_.showInfoToast) services_.showInfoToast("PRESET_NAME_CHANGED");
     return true;
 }
 
-void PresetPopup::OpenPopup(bool playSound, bool playAnim) {
-    KelvaranPopup::OpenPopup(playSound, playAnim);
+// ---- opening and closing -----------------------------------------------------------------------
+
+void PresetPopup::OpenPopup() {
+    KelvaranPopup::OpenPopup(true, true);
+    UpdateCurrentInfo();
+    for (int32_t i = 0; i < static_cast<int32_t>(_presetListIndices.size()); ++i) UpdateRow(i);
+    if (Engine::ScrollRect* scroll = scrollRect.Get()) scroll->setVerticalNormalizedPosition(1.0f);
+    _isModified = false;
+}
+
+void PresetPopup::ClosePopup(bool isPlaySound) {
+    KelvaranPopup::ClosePopup(isPlaySound);
+    if (!_isModified) return;
+    HeroesLinks::Current().SyncData();
+    HeroesLinks::Current().UploadToServer();
     _isModified = false;
 }
 
 void PresetPopup::OnPopUIStack() {
-    if (isPresetDetailShown) {
+    if (isPresetDetailShown()) {
         ClosePresetDetail();
     } else {
         ClosePopup();
     }
 }
 
+bool PresetPopup::isPresetDetailShown() const { return IsShown(presetDetailPopupObj); }
+
 void PresetPopup::OpenPresetDetail(int32_t idx) {
     if (!IsPresetIndex(idx)) return;
     currentSelectedPresetIdx = idx;
-    isPresetDetailShown = true;
+    DisplayDimming(false);
+    Show(presetDetailPopupObj, true);
+    if (Engine::TweenAnimation* anim = presetDetailPopupAnim.Get()) anim->Restart();
+    UpdatePresetDetail();
+    UpdatePresetDetailTitleText();
+    Write(presetDetailIndexNumberText, "#" + std::to_string(idx + 1));
+    Sound(kDetailOpenSound);
 }
 
-void PresetPopup::ClosePopup(bool isPlaySound) {
-    KelvaranPopup::ClosePopup(isPlaySound);
-    if (!_isModified) return;
-    Sync();
-    if (services_.uploadToServer) services_.uploadToServer();
-    _isModified = false;
+void PresetPopup::ClosePresetDetail() {
+    Show(presetDetailPopupObj, false);
+    Sound(CLOSE_SOUND);
 }
 
 }  // namespace Kelvaran::Core

@@ -1,43 +1,55 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/Button.h"
+#include "engine/InputField.h"
+#include "engine/ScrollRect.h"
+#include "engine/Text.h"
+#include "engine/TweenAnimation.h"
 #include "game/heroes/KelvaranPreset.h"
 #include "game/heroes/KelvaranPresetSaveAndLoadType.h"
+#include "game/heroes/PresetListIndex.h"
+#include "game/heroes/SynergyIndexGroup.h"
+#include "game/holdings/PropertyIcon.h"
 #include "game/ui/KelvaranPopup.h"
+#include "game/ui/UICharacter.h"
 
 namespace Kelvaran::Core {
 
-// The twelve presets in memory, their combined text for the backend, and saving the current setup
-// into a preset or loading one back.
+// The twelve presets: their list with each preset's heroes and synergies, the current setup, the
+// detail of one preset with saving the current setup into it (wholly or by part), loading it back,
+// renaming and clearing it; and the presets' combined text for the backend.
 class PresetPopup : public KelvaranPopup {
 public:
     static constexpr std::string_view kNoPresets = "NoPresets";
     static constexpr std::string_view kPresetSeparator = "|";
-
-    // The current setup outside the party and the dock; the owner connects the holdings.
-    struct Services {
-        std::function<std::vector<int32_t>()> getEquippedWings;
-        std::function<std::vector<int32_t>()> getEquippedRelics;
-        std::function<void(int32_t slot, int32_t wingIdx)> equipWing;
-        std::function<void(int32_t slot, int32_t relicIdx)> equipRelic;
-        std::function<bool()> isPlayerBossAwayDoing;  // the leader runs aside for a boss entrance
-        std::function<void(std::string_view key)> showInfoToast;
-        std::function<void(std::string_view key)> showErrorToast;
-        std::function<void()> syncData;
-        std::function<void()> uploadToServer;
-    };
+    static constexpr int32_t kDetailOpenSound = 16;
 
     void OnCreate() override;
-    void SetServices(Services services) { services_ = std::move(services); }
 
     std::vector<KelvaranPreset> presets;
     int32_t currentSelectedPresetIdx = 0;
     bool isModified() const { return _isModified; }
+
+    // Widgets: the list, the current setup, the detail with its panels.
+    std::vector<Engine::Handle<PresetListIndex>> _presetListIndices;
+    std::array<Engine::Handle<UICharacter>, 3> uiCharacters, _presetDetailUICharacters;
+    std::array<Engine::Handle<PropertyIcon>, 3> _wingIcons, _presetDetailWingIcons;
+    std::array<Engine::Handle<PropertyIcon>, 5> _relicIcons, _presetDetailRelicIcons;
+    std::array<Engine::Handle<PropertyIcon>, 12> _presetDetailBasicSkillIcons, _presetDetailActiveSkillIcons;
+    Engine::Handle<SynergyIndexGroup> _synergyIndices, _presetDetailSynergyIndices;
+    Engine::Handle<Engine::ScrollRect> scrollRect;
+    Engine::Handle<Engine::GameObject> presetDetailPopupObj, presetDetailDimmingObj, presetDetailSaveAndLoadObj,
+        presetDetailSaveButtonsObj, presetDetailLoadButtonsObj, saveAllButtonObj, loadAllButtonObj, presetDetailModifyNameObj;
+    Engine::Handle<Engine::TweenAnimation> presetDetailPopupAnim;
+    Engine::Handle<Engine::Text> presetDetailIndexNumberText, presetDetailIndexNameText;
+    Engine::Handle<Engine::InputField> presetDetailIndexNameInputField;
+    Engine::Handle<Engine::Button> presetDetailModifyConfirmButton;
 
     std::string GetCombinedPresetString() const;
     // "NoPresets" changes nothing. Every preset that reads back whole replaces its entry; one that
@@ -46,34 +58,54 @@ public:
     // Every entry by index; a list of another length keeps twelve presets.
     void SetPreset(std::vector<KelvaranPreset> lst, bool isTrigger);
     void SetPreset(int32_t idx, KelvaranPreset newPreset, bool isTrigger);
-    void SavePreset(int32_t presetIdx, KelvaranPresetType presetType, const std::vector<int32_t>& newValues,
-                    bool isTrigger);
+    void SavePreset(int32_t presetIdx, KelvaranPresetType presetType, const std::vector<int32_t>& newValues, bool isTrigger);
     void DeletePreset(int32_t presetIdx);
+    void OnClickPresetDetailDeleteButton();
+    // An empty preset takes the whole setup at once; another offers the save choices.
+    void OnClickPresetDetailSaveButton();
+    void OnClickPresetDetailLoadButton();
     // Saves the current setup (all of it for an empty preset) into the selected preset.
     void OnClickPresetDetailSaveButtonInner(KelvaranPresetSaveAndLoadType saveAndLoadType);
     void OnClickPresetDetailLoadButtonInner(KelvaranPresetSaveAndLoadType saveAndLoadType);
     void LoadFromPreset(int32_t presetIdx, KelvaranPresetType presetType);
+    void DisplayDimming(bool value);
+    void DisplaySaveButtons(bool value);
+    void DisplayLoadButtons(bool value);
+    void OnClickCurrentSettingsUICharacter(int32_t heroPos);
+    void OnClickPresetUICharacter(int32_t heroPos);
+    void UpdateCurrentInfo();
+    void UpdateCurrentInfoSynergy();
+    void UpdatePresetDetail(KelvaranPresetType presetType);
+    void UpdatePresetDetail();
+    void UpdatePresetDetailSynergy();
+    void UpdatePresetDetailTitleText();
+    // Renaming: the rule decides whether the confirm button may be pressed.
+    void OnClickModifyNameButton();
+    void OnIndexNameInputFieldChanged();
+    void OnClickModifyIndexNameConfirmButton();
     // Renames the selected preset; a name breaking the rule is refused (false).
     bool SetIndexNameText(std::string_view name);
     static bool CheckNamePolicy(std::string_view name) { return !name.empty() && KelvaranPreset::IsValidName(name); }
 
     // Opening starts a visit without changes; closing after a change saves and uploads.
-    using KelvaranPopup::OpenPopup;
     using KelvaranPopup::ClosePopup;
-    void OpenPopup(bool playSound, bool playAnim) override;
+    using KelvaranPopup::OpenPopup;
+    void OpenPopup() override;
     void ClosePopup(bool isPlaySound) override;
     // The back key closes the detail when it is shown, else the popup.
     void OnPopUIStack() override;
     void OpenPresetDetail(int32_t idx);
-    void ClosePresetDetail() { isPresetDetailShown = false; }
-    bool isPresetDetailShown = false;
+    void ClosePresetDetail();
+    bool isPresetDetailShown() const;
 
 private:
+    void BuildCurrentInfo(Engine::Transform& panel);
+    void BuildDetail(Engine::Transform& panel);
     bool IsPresetIndex(int32_t idx) const;
     void RaisePreset(int32_t idx) const;
-    void Sync() const;
+    void UpdateRow(int32_t idx);
+    void ShowHeroInformation(int32_t heroIdx) const;
 
-    Services services_;
     bool _isModified = false;
 };
 

@@ -1,6 +1,11 @@
 #include "game/heroes/SynergyIcon.h"
 
+#include <fmt/format.h>
+
 #include "game/heroes/SynergyDetailPopup.h"
+#include "game/tools/KelvaranToolsLocalization.h"
+#include "game/ui/InfoPopup.h"
+#include "game/ui/KelvaranPopupManager.h"
 #include "game/tools/EnumNames.h"
 #include "game/tools/KelvaranToolsLog.h"
 
@@ -23,6 +28,16 @@ void SynergyIcon::OpenDetailPopup(bool dimmingOn) {
     }
     popup->SetPopup(attribute, dimmingOn);
     popup->OpenPopup();
+}
+
+void SynergyIcon::OnClickResistElementalDamage() {
+    InfoPopup* info = KelvaranPopupManager::Instance().infoPopup.Get();
+    if (!info) return;
+    const std::string name =
+        KelvaranTools::GetLocalizedString("SynergyTitle", fmt::format("SYNERGY_NAME_{:03}", Wrenfold::Tools::ToInt(attribute)));
+    info->ShowInfoPopup(KelvaranTools::GetLocalizedString("General", "BOSS_ELEM_INFO_TITLE"),
+                        KelvaranTools::GetLocalizedString("General", "REDUCE_DAMAGE_ELEM_ATTR_COMMENT", name),
+                        Engine::TextAlignment::Center);
 }
 
 void SynergyIcon::CloseDetailPopup() {

@@ -28,6 +28,8 @@ public:
     // The detail of the icon's attribute, opened; dimmingOn shows its backdrop.
     void OpenDetailPopup(bool dimmingOn);
     void CloseDetailPopup();
+    // The boss's element icons: how that element's damage is resisted.
+    void OnClickResistElementalDamage();
 };
 
 }  // namespace Kelvaran::Core

@@ -63,6 +63,7 @@ GrowthEntry& GrowthEntry::Build(Engine::Transform& parent, int32_t position) {
     GrowthEntry& entry = row.AddComponent<GrowthEntry>();
     Engine::GameObject& contents = UIFactory::Stretched(row.transform(), "Contents");
     entry.contentsObject = &contents;
+    entry.frameEffect = &UpgradeFrameEffect::Build(row.transform(), "UpgradeFrameEffect");
     auto label = [&](Engine::Transform& under, const char* name, Engine::Vector2 anchor, Engine::Vector2 size, float font) {
         Engine::GameObject& box = UIFactory::Box(under, name, anchor, size);
         return Engine::Handle<Engine::Text>(&UIFactory::AddText(box, "", font, Engine::TextAlignment::Left));
@@ -257,7 +258,7 @@ void GrowthEntry::OnClickGrowthButton() {
     }
     KelvaranPropertyManager::Instance().UseMonetary(MonetaryType::Gold, *price, ChangeSourceType::UpgradeGrowth);
     KelvaranGrowthManager::Instance().SetGrowthLevel(growthIdx, level + 1, false, false);
-    ++frameEffectPlays;
+    if (UpgradeFrameEffect* flash = frameEffect.Get()) flash->PlayFrameAnim();
     SetGrowthEntryUI();
 }
 
@@ -318,7 +319,7 @@ void GrowthEntry::OnClickTotalGrowthButton() {
     if (popup && popup->isGrowthTabShown()) {
         ShowGapsAndHealth(beforeBP, beforeHP, ratio);
         ShowUpgradeDone(true);
-        ++frameEffectPlays;
+        if (UpgradeFrameEffect* flash = frameEffect.Get()) flash->PlayFrameAnim();
         if (reached >= growthSpec.maxLevel) popup->UpdateVisibilityGrowthEntries();
     }
     if (links.syncData) links.syncData();

@@ -16,6 +16,7 @@
 #include "game/tools/MonetaryDataEvent.h"
 #include "game/tools/WFEventListener.h"
 #include "game/ui/CustomButton.h"
+#include "game/ui/UpgradeFrameEffect.h"
 
 namespace Kelvaran::Core {
 
@@ -52,8 +53,9 @@ public:
     bool includedMarker = false;
     bool excludedMarker = true;
     bool togglePulsing = false;
-    int32_t frameEffectPlays = 0;
 
+    // The frame flash of a bought level.
+    Engine::Handle<UpgradeFrameEffect> frameEffect;
     // The row's widgets (absent when the row is built without them).
     Engine::Handle<Engine::Text> nameLabel, levelLabel, statValueLabel, maxLevelLabel, priceLabel, lockedLabel;
     Engine::Handle<CustomButton> buyButton;

@@ -20,6 +20,7 @@
 #include "game/tools/DataEvent.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/KelvaranToolsLog.h"
+#include "game/ui/XPopupButton.h"
 
 namespace Kelvaran::Core {
 
@@ -109,6 +110,7 @@ void GrowthPopup::OnCreate() {
     Engine::Button& upgrade = UIFactory::MakeButton(detail.transform(), "TraitUpgradeButton", {0.8f, 0.15f}, {260, 80},
                                                     {}, "", [this] { OnClickTraitUpgradeButton(); });
     traitUpgradeButtonWidget = &upgrade;
+    traitFrameEffect = &UpgradeFrameEffect::Build(detail.transform(), "UpgradeFrameEffect");
     traitFeeLabel = Engine::Handle<Engine::Text>(&UIFactory::AddText(upgrade.gameObject(), "", 30));
     detail.SetActive(false);
 
@@ -208,7 +210,7 @@ void GrowthPopup::BuildTraitNodes() {
     }
 }
 
-void GrowthPopup::OnPopUIStack() { ClosePopup(true); }
+void GrowthPopup::OnPopUIStack() { XPopupButton::CloseFromBackKey(XPopupType::Growth, *this); }
 
 void GrowthPopup::OpenPopup(bool noAnim) {
     BindEntries();
@@ -575,6 +577,7 @@ void GrowthPopup::OnClickTraitUpgradeButton() {
     UpdateMonetaryText();
     entry.UpdateTraitEntry(traitLevels, infos);
     InfoToast("UPGRADE_COMPLETE");
+    if (UpgradeFrameEffect* flash = traitFrameEffect.Get()) flash->PlayFrameAnim();
     UpdateTraitNotification();
     if (links.playUiSound) links.playUiSound(kUpgradeSound);
     if (mastered) GoToLatestTraitIndex();

@@ -11,6 +11,7 @@
 #include "game/holdings/GrowthEntry.h"
 #include "game/holdings/TraitEntry.h"
 #include "game/ui/KelvaranPopup.h"
+#include "game/ui/UpgradeFrameEffect.h"
 
 namespace Kelvaran::Core {
 
@@ -29,6 +30,11 @@ public:
     GrowthCategory currentFocusedTabType = GrowthCategory::Growth;
     // Where "_AutoGrowth" is kept; set by the scene builder.
     Engine::SettingsStore* settingsStore = nullptr;
+
+    template <class F>
+    void VisitLinks(F&& f) const {
+        f("settingsStore", settingsStore);
+    }
 
     // What the frame shows.
     bool mainNotification = false;
@@ -66,6 +72,8 @@ public:
     Engine::Handle<Engine::GameObject> growthTabObject, traitTabObject, traitTabLockObject, autoUpgradeButtonsObject,
         autoUpgradeOnObject, autoUpgradeOffObject, autoUpgradeLockedObject, traitDetailObject;
     Engine::Handle<Engine::Button> traitUpgradeButtonWidget;
+    // The detail's frame flash of a bought trait level.
+    Engine::Handle<UpgradeFrameEffect> traitFrameEffect;
     // One tap target per trait node, with its progress text.
     std::vector<Engine::Handle<Engine::Button>> traitNodeButtons;
     std::vector<Engine::Handle<Engine::Text>> traitNodeLabels;
@@ -76,6 +84,8 @@ public:
     void OnCreate() override;
     void Start() override;
     void OnPopUIStack() override;
+    // The title's hand-over resets the main popups; the growth screen keeps nothing to reset.
+    virtual void Reset() {}
 
     virtual void OpenPopup(bool noAnim);
     virtual void OnClickTabButton(int32_t category);

@@ -1,6 +1,18 @@
 #include "game/holdings/HoldingsLinks.h"
 
+#include "game/combat/KelvaranCharacterPlayer.h"
+#include "game/combat/KelvaranCharacterStatManager.h"
+#include "game/combat/KelvaranPartyHero.h"
 #include "game/combat/SkillType.h"
+#include "game/heroes/CharacterSelectPopup.h"
+#include "game/heroes/CollectionPopup.h"
+#include "game/live/SpireLifeGuidePopup.h"
+#include "game/shop/FarmingManager.h"
+#include "game/shop/ShopListIndexAd.h"
+#include "game/shop/ShopPopup.h"
+#include "game/frame/KstCalendar.h"
+#include "game/ui/InfoPopup.h"
+#include "game/ui/KelvaranPopupManager.h"
 #include "game/gear/KelvaranRuneManager.h"
 #include "game/live/MonthlyPassManager.h"
 #include "game/live/RoutineEventManager.h"
@@ -27,6 +39,14 @@
 #include "game/ui/UIManager.h"
 
 namespace Kelvaran::Core {
+
+namespace {
+// A popup of the registry; none while the scene has no registry or no such popup.
+template <class Popup>
+Popup* Registered(Engine::Handle<Popup> KelvaranPopupManager::*property) {
+    return KelvaranPopupManager::HasInstance() ? (KelvaranPopupManager::Instance().*property).Get() : nullptr;
+}
+}  // namespace
 
 HoldingsLinks& HoldingsLinks::Current() {
     static HoldingsLinks links;
@@ -92,6 +112,34 @@ void HoldingsLinks::LinkHeroesAndStages(HoldingsLinks& links) {
         if (position == 0) HeroManager::Instance().ApplyLeaderEffect();
     };
     links.reApplySynergy = [] { KelvaranSynergyManager::Instance().ReApplySynergy(); };
+    links.showWing = [](int32_t slot, int32_t wingIdx) {
+        KelvaranPlayerManager& party = KelvaranPlayerManager::Instance();
+        if (slot == 0) {
+            if (KelvaranCharacterPlayer* leader = party.linkedPlayer()) leader->SetWing(wingIdx);
+        } else if (slot > 0 && static_cast<size_t>(slot - 1) < party.partyHeroes.size()) {
+            if (KelvaranPartyHero* follower = party.partyHeroes[static_cast<size_t>(slot - 1)].Get()) follower->SetWing(wingIdx);
+        }
+    };
+    links.timingBuffIcon = [](SpecTimingBuffType type, bool shown, float fill) {
+        if (KelvaranCharacterPlayer* leader = KelvaranPlayerManager::Instance().linkedPlayer())
+            leader->SetTimingBuffIcon(type, shown, fill);
+    };
+    links.statValueText = [](BuffType type, int32_t enumIdx, double amount) -> std::string {
+        switch (type) {
+            case BuffType::CharacterStat:
+                return KelvaranCharacterStatManager::CharacterStatToString(static_cast<CharacterStatType>(enumIdx), amount);
+            case BuffType::PlayerOnlyBuff:
+                return KelvaranCharacterStatManager::PlayerOnlyBuffToString(static_cast<PlayerOnlyBuff>(enumIdx),
+                                                                            BigDecimal(amount));
+            case BuffType::BasicSkillStat:
+            case BuffType::ActiveSkillStat:
+                return KelvaranCharacterStatManager::SkillStatToString(static_cast<SkillStatType>(enumIdx), amount);
+            case BuffType::SynergyAttribute:
+            case BuffType::SynergyAttributeCount:
+                break;
+        }
+        return std::to_string(amount);
+    };
     links.goldByLevel = &KelvaranLevelManager::CalculateGoldByLevelForCsv;
     links.earnDungeonKey = [](DungeonType type, int32_t amount, ChangeSourceType source) {
         DungeonManager::Instance().EarnDungeonKey(type, amount, source, true);
@@ -118,6 +166,20 @@ void HoldingsLinks::LinkUI(HoldingsLinks& links) {
     links.showErrorToast = [](const std::string& text) { UIManager::Instance().ShowToast(text, ToastType::ERROR); };
     links.playUiSound = [](int32_t index) { KelvaranAudioManager::Instance().PlayUiSound(index); };
     links.pushToUIStack = [](IStackableUI& element) { UIManager::Instance().PushToUIStack(element); };
+    links.refreshPopups = [](DataEventType type, const std::string& extra) {
+        if (KelvaranPopupManager::HasInstance()) KelvaranPopupManager::Instance().DataEventInnerLogic(type, extra);
+    };
+    links.showInfoPopup = [](const std::string& title, const std::string& text) {
+        if (InfoPopup* info = Registered(&KelvaranPopupManager::infoPopup)) info->ShowInfoPopup(title, text, Engine::TextAlignment::Center);
+    };
+    links.openHeroDetail = [](int32_t heroIdx) {
+        if (CharacterSelectPopup* roster = Registered(&KelvaranPopupManager::characterSelectPopup))
+            roster->DisplayHeroDetail(heroIdx, true);
+    };
+    links.recheckCollectionBadges = [] {
+        if (CollectionPopup* collection = Registered(&KelvaranPopupManager::collectionPopup))
+            collection->CheckNotiLevelChangedCollectionType();
+    };
     links.removeFromUIStack = [](IStackableUI& element) { UIManager::Instance().RemoveFromUIStack(element); };
 }
 
@@ -151,6 +213,19 @@ void HoldingsLinks::LinkManagers(HoldingsLinks& links) {
                                                                                  : std::string("InvalidTime");
     };
     links.recalculateRoutineBonus = [] { RoutineEventManager::Instance().RecalculateCurrentBonus(); };
+    links.activateGuidePass = [] {
+        if (SpireLifeGuidePopup* guide = Registered(&KelvaranPopupManager::spireLifeGuidePopup)) guide->ActivateGuidePass();
+    };
+    links.updateFarmingChestCount = [] { FarmingManager::Instance().UpdateFarmingChestCountText(); };
+    // The shop's rewarded-ad rows that sell a buff, each with its last-watch slot and length.
+    links.adBuffRows = [] {
+        std::vector<AdBuffRow> rows;
+        if (ShopPopup* shop = Registered(&KelvaranPopupManager::shopPopup))
+            for (const auto& handle : shop->adListIndices)
+                if (const ShopListIndexAd* row = handle.Get(); row && row->isAdBuff)
+                    rows.push_back(AdBuffRow{row->adBuffType, row->product.productIdx, row->termMinutes});
+        return rows;
+    };
     links.enrollEventTokenOffer = [](int32_t step, const std::string& serverTime) {
         ConditionalProductManager::Instance().EnrollOneConditionalProduct(kEventTokenSource, step, serverTime);
     };

@@ -164,6 +164,85 @@ struct HoldingsLinks {
     static void LinkSaveAndServer(HoldingsLinks& links);
     // Every link above.
     static void LinkAll(HoldingsLinks& links);
+
+    template <class F>
+    void VisitLinks(F&& f) const {
+        f("upgradeCount", upgradeCount);
+        f("totalPassiveSpecs", totalPassiveSpecs);
+        f("equipSpecs", equipSpecs);
+        f("ownSpecs", ownSpecs);
+        f("skillTier", skillTier);
+        f("isShadowHero", isShadowHero);
+        f("heroPoolNumber", heroPoolNumber);
+        f("growthSpec", growthSpec);
+        f("traitEntryInfos", traitEntryInfos);
+        f("goldByLevel", goldByLevel);
+        f("hasIcon", hasIcon);
+        f("statValueText", statValueText);
+        f("heroLevelCost", heroLevelCost);
+        f("heroPassiveSpecs", heroPassiveSpecs);
+        f("heroAttributeSpecs", heroAttributeSpecs);
+        f("heroTotalExp", heroTotalExp);
+        f("heroMaxExp", heroMaxExp);
+        f("partyPosition", partyPosition);
+        f("partyHeroAt", partyHeroAt);
+        f("partyHeroLevelChanged", partyHeroLevelChanged);
+        f("reApplySynergy", reApplySynergy);
+        f("playerHealthRatio", playerHealthRatio);
+        f("restorePlayerHealthRatio", restorePlayerHealthRatio);
+        f("showWing", showWing);
+        f("timingBuffIcon", timingBuffIcon);
+        f("showBattlePowerGap", showBattlePowerGap);
+        f("showMaxHealthGap", showMaxHealthGap);
+        f("showSynergyPowerGap", showSynergyPowerGap);
+        f("showInfoToast", showInfoToast);
+        f("showErrorToast", showErrorToast);
+        f("playUiSound", playUiSound);
+        f("refreshPopups", refreshPopups);
+        f("adBuffIcon", adBuffIcon);
+        f("showUnlock", showUnlock);
+        f("showInfoPopup", showInfoPopup);
+        f("openItemInfo", openItemInfo);
+        f("openHeroDetail", openHeroDetail);
+        f("showLockedStageToast", showLockedStageToast);
+        f("recheckCollectionBadges", recheckCollectionBadges);
+        f("pushToUIStack", pushToUIStack);
+        f("removeFromUIStack", removeFromUIStack);
+        f("syncData", syncData);
+        f("uploadToServer", uploadToServer);
+        f("getServerTime", getServerTime);
+        f("lastServerTime", lastServerTime);
+        f("accountKey", accountKey);
+        f("logCurrencyChanged", logCurrencyChanged);
+        f("logDiamond", logDiamond);
+        f("logAbuse", logAbuse);
+        f("earnGem", earnGem);
+        f("earnPassTickets", earnPassTickets);
+        f("earnDungeonKey", earnDungeonKey);
+        f("increaseAdWatched", increaseAdWatched);
+        f("earnRuneCount", earnRuneCount);
+        f("removeAd", removeAd);
+        f("boosterOn", boosterOn);
+        f("activatePremiumPass", activatePremiumPass);
+        f("activatePremiumPassPlus", activatePremiumPassPlus);
+        f("activateGuidePass", activateGuidePass);
+        f("setProgressPassPurchased", setProgressPassPurchased);
+        f("recalculateRoutineBonus", recalculateRoutineBonus);
+        f("updateFarmingChestCount", updateFarmingChestCount);
+        f("updateSoulFireText", updateSoulFireText);
+        f("enrollEventTokenOffer", enrollEventTokenOffer);
+        f("gemCount", gemCount);
+        f("passTickets", passTickets);
+        f("adWatched", adWatched);
+        f("dungeonRemaining", dungeonRemaining);
+        f("runeCount", runeCount);
+        f("isBoosterOn", isBoosterOn);
+        f("adLevel", adLevel);
+        f("adBuffRows", adBuffRows);
+        f("specialAdLastTime", specialAdLastTime);
+        f("basicTutorialCount", basicTutorialCount);
+        f("bestStage", bestStage);
+    }
 };
 
 }  // namespace Kelvaran::Core

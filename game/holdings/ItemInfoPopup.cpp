@@ -317,6 +317,7 @@ void ItemInfoPopup::OpenPopup(RewardType type, const std::string& info) {
         return;
     }
     UIManager::Instance().PushToUIStack(*this);
+    BringToFront();
     if (Engine::GameObject* obj = popupObj.Get()) obj->SetActive(true);
     if (Engine::CanvasGroup* group = canvasGroup.Get()) group->alpha = 0.0f;
     extraInfo = info;

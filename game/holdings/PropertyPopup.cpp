@@ -23,6 +23,7 @@
 #include "game/tools/NumberFormat.h"
 #include "game/ui/ConfirmPopup.h"
 #include "game/ui/KelvaranNotification.h"
+#include "game/ui/XPopupButton.h"
 
 namespace Kelvaran::Core {
 
@@ -972,7 +973,7 @@ void PropertyPopup::OnPopUIStack() {
     } else if (KelvaranSkillDockManager::Instance().isUnfoldedViewOpen) {
         KelvaranSkillDockManager::Instance().ExitUnfoldedView();
     } else {
-        ClosePopup(true);
+        XPopupButton::CloseFromBackKey(XPopupType::Property, *this);
     }
 }
 

@@ -353,6 +353,8 @@ void RewardManager::ShowRewardsPopup(const std::vector<Reward>& rewards, bool pl
     if (playPopupSfx && links.playUiSound) links.playUiSound(kPopupSound);
     StopShowRewardsRoutine();
     rewardInfoPopup = true;
+    // Over whatever screen paid the rewards.
+    transform().SetAsLastSibling();
     Present();
     _showRewardsRoutine = StartRoutine(ShowRewardsRoutine(std::move(prepared)));
 }

@@ -9,7 +9,6 @@
 #include "game/data/SessionCalls.h"
 #include "game/data/ServerManager.h"
 #include "game/data/SettingsPopupManager.h"
-#include "game/frame/CanvasManager.h"
 #include "game/heroes/KelvaranSynergyManager.h"
 #include "game/holdings/HoldingsLinks.h"
 #include "game/holdings/ItemInfoPopup.h"
@@ -21,14 +20,12 @@
 #include "game/live/ProgressPassManager.h"
 #include "game/live/RankingPopup.h"
 #include "game/live/RoutineEventManager.h"
-#include "game/live/UrgentNoticePopup.h"
 #include "game/quests/MissionPopup.h"
 #include "game/quests/QuestListIndex.h"
 #include "game/shop/AdManager.h"
 #include "game/shop/PurchaseConfirmPopup.h"
 #include "game/shop/PurchaseManager.h"
 #include "game/shop/SummonManager.h"
-#include "game/ui/DrawerManager.h"
 #include "game/ui/IconsDrawerManager.h"
 #include "game/ui/KelvaranPopupManager.h"
 #include "platform/backend/BackendClient.h"
@@ -207,6 +204,13 @@ void LiveWiring::LinkPassesAndEvents(KelvaranPopupManager& registry) {
     };
     if (MissionPopup* mission = registry.missionPopup.Get()) {
         monthly.LinkMissionPopup(*mission);
+        // The registry read the quest table before the pass manager existed: its weekly flags, by pass quest.
+        monthly.InitIsWeeklyQuest();
+        const std::vector<bool>& weekly = KelvaranAssetManager::Instance().monthlyPassIsWeeklyQuest();
+        for (size_t quest = 0; quest < weekly.size(); ++quest) {
+            monthly.AddIsWeeklyQuestIndex();
+            if (weekly[quest]) monthly.SetIsWeeklyQuest(static_cast<int32_t>(quest), true);
+        }
         // The quest lists draw themselves when their tab opens; the pass tabs are drawn by their managers.
         mission->displayInnerTab = [](MissionCategory tab, int32_t innerTab) {
             if (tab == MissionCategory::ProgressPass) ProgressPassManager::Instance().DisplayTab(innerTab, -1, true);
@@ -222,16 +226,8 @@ void LiveWiring::LinkMailAndNotices(KelvaranPopupManager& registry) {
     if (mail) {
         mail->mailDetailPopup = detail;
         mail->noticePopup = registry.noticePopupManager.Get();
-        mail->updateDrawerNoti = [] {
-            if (DrawerManager::HasInstance()) DrawerManager::Instance().UpdateNoti();
-        };
     }
     if (detail) detail->mailPopupManager = mail;
-    // The menu drawer sits on the battle canvas, switched off until the battle starts.
-    Engine::GameObject* hud = CanvasManager::HasInstance() ? CanvasManager::Instance().inGameUICanvasObj.Get() : nullptr;
-    if (UrgentNoticePopup* urgent = registry.urgentNoticePopup.Get(); urgent && hud)
-        for (DrawerIndex* index : hud->GetComponentsInChildren<DrawerIndex>(true))
-            if (index->drawerButtonType == DrawerButtonType::Notice) urgent->drawerNoticeButtonObj = &index->gameObject();
     if (ServerManager::HasInstance())
         ServerManager::Instance().GetSignInHooks().refillMailList = [] {
             if (MailPopupManager* popup = KelvaranPopupManager::Instance().mailPopupManager.Get()) popup->OpenPopupInner(false);

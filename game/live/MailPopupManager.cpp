@@ -708,6 +708,8 @@ void MailPopupManager::CheckNotiObj(const std::string& serverTimeStr) {
         ShowNormalBadge();
         return;
     }
+    // The menu's badge follows every recomputation, the ad mail's included.
+    if (updateDrawerNoti) updateDrawerNoti();
     const LiveServices& services = LiveServices::Current();
     if (!services.getPostList) return;
     // The answers come later: a popup destroyed meanwhile is left alone.

@@ -2,25 +2,360 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <iterator>
+
+#include "engine/Log.h"
+#include "engine/Tweens.h"
+#include "engine/UIFactory.h"
+#include "game/combat/KelvaranPlayerManager.h"
+#include "game/data/KelvaranAssetManager.h"
+#include "game/data/KelvaranLogger.h"
+#include "game/data/SaveAndLoadManager.h"
 #include "game/frame/CORE_CONFIG.h"
-#include "game/tools/DataEvent.h"
+#include "game/gear/SoulWeaponInventoryPopup.h"
+#include "game/gear/SoulWeaponManager.h"
+#include "game/holdings/GrowthPopup.h"
+#include "game/holdings/KelvaranGrowthManager.h"
+#include "game/holdings/KelvaranPropertyManager.h"
+#include "game/holdings/PropertyPopup.h"
+#include "game/holdings/RewardIcon.h"
+#include "game/holdings/RewardManager.h"
+#include "game/holdings/RewardTextForms.h"
+#include "game/quests/GuideTutorialManager.h"
+#include "game/shop/ShopPopup.h"
+#include "game/shop/SummonManager.h"
+#include "game/shop/UnlockPopup.h"
+#include "game/stage/BattleManager.h"
+#include "game/stage/DungeonManager.h"
+#include "game/stage/DungeonSelectPopup.h"
+#include "game/tools/EnumNames.h"
+#include "game/tools/EventRegister.h"
 #include "game/tools/KelvaranToolsLocalization.h"
+#include "game/ui/KelvaranAudioManager.h"
+#include "game/ui/KelvaranPopupManager.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/XPopupButton.h"
 
 namespace Kelvaran::Core {
 
-void GuideQuestManager::OnCreate() { WFSingleton<GuideQuestManager>::OnCreate(); }
+namespace {
+
+constexpr int kClaimSound = 5;
+
+std::string Text(std::string_view key) { return KelvaranTools::GetLocalizedString("General", key); }
+
+// The number after the "_" of a key such as "GR_001" or "TR_000"; -1 when there is none.
+int32_t NumberAfterUnderscore(const std::string& key) {
+    const size_t at = key.find('_');
+    if (at == std::string::npos || at + 1 >= key.size()) return -1;
+    int32_t number = 0;
+    for (size_t i = at + 1; i < key.size(); ++i) {
+        if (key[i] < '0' || key[i] > '9') return -1;
+        number = number * 10 + (key[i] - '0');
+    }
+    return number;
+}
+
+template <class Popup>
+Popup* Registered(Engine::Handle<Popup> KelvaranPopupManager::*member) {
+    return KelvaranPopupManager::HasInstance() ? (KelvaranPopupManager::Instance().*member).Get() : nullptr;
+}
+
+int32_t TraitLevel(int32_t idx) {
+    const GrowthPopup* growth = Registered(&KelvaranPopupManager::growthPopup);
+    if (!growth || idx < 0 || static_cast<size_t>(idx) >= growth->traitLevels.size()) return 0;
+    return growth->traitLevels[static_cast<size_t>(idx)];
+}
+
+// Opens a main popup as its footer button does, unless it is open.
+void OpenThroughFooter(XPopupType type) {
+    XPopupButton* button = XPopupButton::Find(type);
+    if (button && !button->isOpened) button->OnClickButton();
+}
+
+void OpenPropertyTab(PropertyType tab) {
+    OpenThroughFooter(XPopupType::Property);
+    if (PropertyPopup* property = Registered(&KelvaranPopupManager::propertyPopup)) property->ActivateTab(tab);
+}
+
+void OpenGrowthTab(int32_t tab) {
+    OpenThroughFooter(XPopupType::Growth);
+    if (GrowthPopup* growth = Registered(&KelvaranPopupManager::growthPopup)) growth->ActivateTab(tab, 1.0f);
+}
+
+void OpenSummonTab(SummonType type) {
+    if (ShopPopup* shop = Registered(&KelvaranPopupManager::shopPopup)) shop->OpenSummonTab(type);
+}
+
+std::string SummonKindText(SummonType type) {
+    switch (type) {
+        case SummonType::Skill: return Text("SKILL");
+        case SummonType::Equipment: return Text("EQUIPMENT");
+        case SummonType::Relic: return Text("RELIC");
+        case SummonType::Wing: return Text("WING");
+        case SummonType::Hero: return Text("HERO");
+        case SummonType::Rune: return Text("RUNE");
+        default: return {};
+    }
+}
+
+std::string CollectibleName(const std::string& id) {
+    const auto [type, idx] = KelvaranPropertyManager::GetPropertyTypeAndIdx(id);
+    if (type == PropertyType::BasicSkill || type == PropertyType::ActiveSkill) {
+        const SkillType skill = type == PropertyType::BasicSkill ? SkillType::BasicSkill : SkillType::ActiveSkill;
+        const KelvaranAssetManager& assets = KelvaranAssetManager::Instance();
+        if (idx <= 0 || idx >= assets.GetIdleSkillCount(skill)) return id;
+        return KelvaranTools::GetLocalizedString("SelectionTitle",
+                                                 fmt::format("SKILL_NAME_{:03}", assets.GetIdleSkillInfo(skill, idx).mappedSkillIndex));
+    }
+    return KelvaranTools::GetLocalizedString(type == PropertyType::Hero ? "CharacterName" : "PropertyName", id);
+}
+
+}  // namespace
+
+// ---- the banner ----
+
+GuideQuestBanner GuideQuestBanner::Build(Engine::Transform& wrapper) {
+    using Engine::UIFactory;
+    GuideQuestBanner banner;
+    Engine::Button& button = UIFactory::MakeButton(wrapper, "GuideQuestBanner", {0.0f, 0.0f}, {520, 150}, {280, 640}, "",
+                                                   [] { GuideQuestManager::Instance().OnClickBanner(); });
+    banner.button = &button;
+    banner.bannerObj = &button.gameObject();
+    auto show = Engine::Tweens::Scale(button.transform(), 1.0f, 0.25f);
+    show->From(Engine::Vector2{0.8f, 0.8f});
+    show->SetUpdate(true);
+    Engine::TweenAnimation& anim = button.gameObject().AddComponent<Engine::TweenAnimation>();
+    anim.SetTween(show);
+    banner.displayAnim = &anim;
+    banner.titleText = &UIFactory::AddText(UIFactory::Box(button.transform(), "Title", {0.35f, 0.75f}, {300, 44}), "", 28);
+    banner.commentText = &UIFactory::AddText(UIFactory::Box(button.transform(), "Comment", {0.38f, 0.35f}, {320, 80}), "", 26);
+    Engine::GameObject& icon = UIFactory::Box(button.transform(), "RewardIcon", {0.85f, 0.55f}, {90, 90});
+    banner.rewardIcon = &UIFactory::AddImage(icon, "", Engine::Color{1, 1, 1, 1}, false);
+    banner.rewardCountText = &UIFactory::AddText(UIFactory::Box(icon.transform(), "Count", {0.5f, 0.0f}, {120, 36}), "", 24);
+    Engine::GameObject& focus = UIFactory::Stretched(button.transform(), "Focus");
+    UIFactory::AddImage(focus, "GuideQuestFocus", Engine::Color{1.0f, 0.85f, 0.2f, 0.35f}, false);
+    focus.SetActive(false);
+    banner.focusObj = &focus;
+    return banner;
+}
+
+// ---- the chain ----
+
+void GuideQuestManager::OnCreate() {
+    WFSingleton<GuideQuestManager>::OnCreate();
+    Wrenfold::Tools::EventRegister::WFEventStartListening<DataEvent>(this);
+    Wrenfold::Tools::EventRegister::WFEventStartListening<PropertyDataEvent>(this);
+}
+
+void GuideQuestManager::OnWFEvent(const DataEvent& /*dataEvent*/) { RemeasureOnEvent(); }
+
+void GuideQuestManager::OnWFEvent(const PropertyDataEvent& /*propertyDataEvent*/) { RemeasureOnEvent(); }
+
+// Only a displayed quest of a playing session is measured.
+void GuideQuestManager::RemeasureOnEvent() {
+    if (!isCleared && SaveAndLoadManager::HasInstance() && SaveAndLoadManager::Instance().isAutoSaving && IsQuestLoaded() &&
+        !IsChainFinished())
+        UpdateClearState();
+}
 
 void GuideQuestManager::SetGuideQuestProgress(int32_t value, bool isTrigger) {
     guideQuestProgress = value < 2 ? 1 : value;
     if (isTrigger) DataEvent::Trigger(DataEventType::ModifyGuideQuestProgress);
 }
 
-void GuideQuestManager::Init() { currentGuideQuestId = std::string(kBeforeLoadQuestId); }
+void GuideQuestManager::Init() {
+    currentGuideQuestId = std::string(kBeforeLoadQuestId);
+    currentGuideQuest = Quest{};
+    currentGuideQuest.questID = currentGuideQuestId;
+}
 
 std::string GuideQuestManager::GetCurrentGuideQuestId() const { return fmt::format("GQS_{:03d}", guideQuestProgress); }
 
 bool GuideQuestManager::IsChainFinished() const { return guideQuestProgress >= CORE_CONFIG::GUIDE_QUEST_NUM; }
+
+void GuideQuestManager::DisplayGuideQuest() {
+    SetCleared(false);
+    GuideTutorialManager& tutorial = GuideTutorialManager::Instance();
+    if (!tutorial.isTutorialIng()) tutorial.CheckAndShowGuideTutorial();
+    Engine::GameObject* bannerObj = banner.bannerObj.Get();
+    // Past the last quest there is none to show.
+    if (IsChainFinished()) {
+        if (bannerObj) bannerObj->SetActive(false);
+        return;
+    }
+    if (bannerObj) bannerObj->SetActive(true);
+    if (Engine::TweenAnimation* anim = banner.displayAnim.Get()) anim->Restart();
+    currentGuideQuest = KelvaranAssetManager::Instance().GetGuideQuest(guideQuestProgress);
+    currentGuideQuestId = currentGuideQuest.questID;
+    UpdateOnLanguageChanged();
+    if (Engine::Image* icon = banner.rewardIcon.Get()) icon->spriteName = RewardIcon::GetRewardIconName(currentGuideQuest.reward);
+    if (Engine::Text* count = banner.rewardCountText.Get()) count->text = currentGuideQuest.reward.rewardCount.get_str();
+    UpdateClearState();
+    if (DungeonSelectPopup* dungeons = Registered(&KelvaranPopupManager::dungeonSelectPopup)) dungeons->UpdateAllDungeonSelectIndices();
+}
+
+void GuideQuestManager::UpdateOnLanguageChanged() {
+    if (Engine::Text* comment = banner.commentText.Get()) comment->text = GoalText();
+    if (Engine::Text* title = banner.titleText.Get()) title->text = Text("QUEST") + " " + std::to_string(guideQuestProgress);
+}
+
+std::string GuideQuestManager::GoalText() const {
+    const Quest& q = currentGuideQuest;
+    const std::string target = q.targetNum.get_str();
+    switch (q.questType) {
+        case QuestType::ReachStage:
+            return KelvaranTools::GetLocalizedString("General", "REACH_STAGE_N", target);
+        case QuestType::ReachPropertyLevel:
+            return KelvaranTools::GetLocalizedString("General", "REACH_LEVEL_A_B", CollectibleName(q.extraInfo), target);
+        case QuestType::ReachGrowthLevel:
+            return KelvaranTools::GetLocalizedString("General", "REACH_LEVEL_A_B", KelvaranTools::GetLocalizedString("Property", q.extraInfo),
+                                                     target);
+        case QuestType::ReachTraitLevel:
+            return KelvaranTools::GetLocalizedString("General", "REACH_LEVEL_A_B",
+                                                     KelvaranTools::GetLocalizedString("GeneralTitle", q.extraInfo), target);
+        case QuestType::ReachDungeonLevel:
+            return KelvaranTools::GetLocalizedString("General", "CLEAR_DUNGEON_N", Text("BATTLE_TYPE_" + q.extraInfo), target);
+        case QuestType::ReachSoulWeaponSummonLevel:
+            return KelvaranTools::GetLocalizedString(
+                "General", "REACH_A_B", KelvaranTools::GetLocalizedString("General", "SUMMON_LEVEL_X", Text("SOUL_WEAPON")), target);
+        case QuestType::ReachSummonLevel: {
+            const std::optional<SummonType> type = Wrenfold::Tools::ParseEnum<SummonType>(q.extraInfo);
+            return KelvaranTools::GetLocalizedString(
+                "General", "REACH_A_B",
+                KelvaranTools::GetLocalizedString("General", "SUMMON_LEVEL_X", type ? SummonKindText(*type) : std::string()), target);
+        }
+        default:
+            return KelvaranTools::GetLocalizedString("Comment", "Mission_" + std::string(Wrenfold::Tools::EnumName(q.questType)));
+    }
+}
+
+void GuideQuestManager::SetCleared(bool value) {
+    isCleared = value;
+    if (Engine::GameObject* focus = banner.focusObj.Get()) focus->SetActive(value);
+}
+
+std::optional<mpz_class> GuideQuestManager::MeasureGoal() const {
+    const Quest& q = currentGuideQuest;
+    switch (q.questType) {
+        case QuestType::ReachStage:
+            return mpz_class(KelvaranPlayerManager::Instance().bestStage);
+        case QuestType::ReachPropertyLevel:
+            return mpz_class(KelvaranPropertyManager::Instance().GetPropertyLevel(q.extraInfo));
+        case QuestType::ReachGrowthLevel:
+            return mpz_class(KelvaranGrowthManager::Instance().GetGrowthLevel(NumberAfterUnderscore(q.extraInfo)));
+        case QuestType::ReachTraitLevel:
+            return mpz_class(TraitLevel(NumberAfterUnderscore(q.extraInfo)));
+        case QuestType::ReachDungeonLevel: {
+            const std::optional<DungeonType> type = Wrenfold::Tools::ParseEnum<DungeonType>(q.extraInfo);
+            const auto& levels = DungeonManager::Instance().dungeonLevels;
+            if (!type || static_cast<size_t>(*type) >= levels.size()) return mpz_class(0);
+            return mpz_class(levels[static_cast<size_t>(*type)]);
+        }
+        case QuestType::ReachSoulWeaponSummonLevel:
+            return mpz_class(SoulWeaponManager::Instance().GetCurrentSummonLevel());
+        case QuestType::ReachSummonLevel: {
+            const std::optional<SummonType> type = Wrenfold::Tools::ParseEnum<SummonType>(q.extraInfo);
+            return mpz_class(type ? SummonManager::Instance().GetSummonLevel(*type, 0) : 0);
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+void GuideQuestManager::UpdateClearState() {
+    if (isCleared) return;
+    if (const std::optional<mpz_class> measure = MeasureGoal()) SetCleared(*measure >= currentGuideQuest.targetNum);
+}
+
+// ---- the claim ----
+
+void GuideQuestManager::OnClickBanner() {
+    if (isCleared)
+        ClearGuideQuest();
+    else
+        OnClickGuideButton();
+}
+
+void GuideQuestManager::ClearGuideQuest() {
+    if (KelvaranLogger::HasInstance()) KelvaranLogger::Instance().SendGuideQuestClearedLog(guideQuestProgress);
+    static constexpr int32_t kReportedSteps[] = {1, 2, 4, 5, 7, 13, 17, 21, 25};
+    if (std::find(std::begin(kReportedSteps), std::end(kReportedSteps), guideQuestProgress) != std::end(kReportedSteps))
+        KelvaranLogger::SendThirdPartyLog("guide_" + std::to_string(guideQuestProgress));
+    const Reward reward = currentGuideQuest.reward;
+    SetGuideQuestProgress(guideQuestProgress + 1, true);
+    RewardManager& rewards = RewardManager::Instance();
+    if (reward.rewardType == RewardType::QuestionMark) {
+        // The list behind the question mark is granted as well as shown, so the claim never pays nothing.
+        const std::vector<Reward> list = RewardTextForms::GetRewardsByStr(reward.extraInfo);
+        if (list.empty()) Engine::Log::Error("guide quest " + currentGuideQuest.questID + ": its question mark holds no reward");
+        rewards.GetReward(reward, ChangeSourceType::GuideQuest, false);
+        UnlockPopup* unlock = Registered(&KelvaranPopupManager::unlockPopup);
+        if (!list.empty() && list.front().rewardType == RewardType::Hero && list.front().rewardCount == 0 && unlock) {
+            const std::string& heroId = list.front().extraInfo;
+            const int32_t heroIdx = NumberAfterUnderscore(heroId);
+            unlock->OpenUnlockPopup(UnlockInfo{UnlockType::Hero, heroIdx, heroId}, false);
+        } else if (!list.empty()) {
+            rewards.ShowRewardsPopup(list, true);
+        }
+    } else {
+        rewards.GetReward(std::vector<Reward>{reward}, ChangeSourceType::GuideQuest, false);
+        KelvaranAudioManager::Instance().PlayUiSound(kClaimSound);
+    }
+    CancelInvoke("ServerSync");
+    Invoke("ServerSync", kServerSyncDelay, [this] { ServerSync(); });
+    DisplayGuideQuest();
+}
+
+void GuideQuestManager::ServerSync() {
+    if (SaveAndLoadManager::HasInstance()) SaveAndLoadManager::Instance().UploadToServer();
+}
+
+// ---- the jump ----
+
+void GuideQuestManager::OnClickGuideButton() {
+    const Quest& q = currentGuideQuest;
+    switch (q.questType) {
+        case QuestType::ReachPartyLevel:
+        case QuestType::LevelUpHero:
+            if (XPopupButton* heroes = XPopupButton::Find(XPopupType::Character)) heroes->OpenPopup();
+            break;
+        case QuestType::SummonSkill: OpenSummonTab(SummonType::Skill); break;
+        case QuestType::SummonEquipment: OpenSummonTab(SummonType::Equipment); break;
+        case QuestType::SummonRelic: OpenSummonTab(SummonType::Relic); break;
+        case QuestType::SummonWing: OpenSummonTab(SummonType::Wing); break;
+        case QuestType::SummonHero: OpenSummonTab(SummonType::Hero); break;
+        case QuestType::LevelUpSkill: OpenPropertyTab(PropertyType::BasicSkill); break;
+        case QuestType::LevelUpEquipment: OpenPropertyTab(PropertyType::Weapon); break;
+        case QuestType::LevelUpRelic: OpenPropertyTab(PropertyType::Relic); break;
+        case QuestType::LevelUpWing: OpenPropertyTab(PropertyType::Wing); break;
+        case QuestType::ReachPropertyLevel:
+            OpenPropertyTab(KelvaranPropertyManager::GetPropertyTypeAndIdx(q.extraInfo).first);
+            break;
+        case QuestType::ReachGrowthLevel: OpenGrowthTab(0); break;
+        case QuestType::ReachTraitLevel: OpenGrowthTab(1); break;
+        case QuestType::DungeonCleared:
+            if (DungeonSelectPopup* dungeons = Registered(&KelvaranPopupManager::dungeonSelectPopup)) dungeons->OpenPopup();
+            break;
+        case QuestType::ReachDungeonLevel:
+            if (BattleManager::Instance().currentBattleType == BattleType::Stage)
+                if (DungeonSelectPopup* dungeons = Registered(&KelvaranPopupManager::dungeonSelectPopup)) {
+                    dungeons->OpenPopup();
+                    if (const std::optional<DungeonType> type = Wrenfold::Tools::ParseEnum<DungeonType>(q.extraInfo))
+                        dungeons->MoveScrollTo(static_cast<int32_t>(*type));
+                }
+            break;
+        case QuestType::ReachSoulWeaponSummonLevel:
+            if (SoulWeaponInventoryPopup* inventory = Registered(&KelvaranPopupManager::soulWeaponInventoryPopup)) inventory->OpenPopup();
+            break;
+        case QuestType::ReachSummonLevel:
+            if (const std::optional<SummonType> type = Wrenfold::Tools::ParseEnum<SummonType>(q.extraInfo)) OpenSummonTab(*type);
+            break;
+        default:
+            break;
+    }
+}
 
 void GuideQuestManager::ShowLockedStageToast(int32_t stage) {
     UIManager::Instance().ShowToast(KelvaranTools::GetLocalizedString("General", "NEED_STAGE", stage), ToastType::ERROR);

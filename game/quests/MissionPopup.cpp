@@ -19,6 +19,7 @@
 #include "game/ui/ConfirmPopup.h"
 #include "game/ui/NetworkCheckPopup.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/XPopupButton.h"
 
 namespace Kelvaran::Core {
 
@@ -187,6 +188,8 @@ MissionPopup& MissionPopup::Build(Engine::Transform& parent) {
     popup.monthlyPassTicketRewardIcon.Get()->SetRewardIcon(Reward(RewardType::MonthlyPassTicket, 0));
     return popup;
 }
+
+void MissionPopup::OnPopUIStack() { XPopupButton::CloseFromBackKey(XPopupType::Mission, *this); }
 
 void MissionPopup::OnCreate() {
     KelvaranPopup::OnCreate();

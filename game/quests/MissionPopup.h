@@ -110,6 +110,8 @@ public:
     static MissionPopup& Build(Engine::Transform& parent);
 
     void OnCreate() override;
+    // The back key closes the popup through its footer button.
+    void OnPopUIStack() override;
 
     using KelvaranPopup::OpenPopup;
     // The HUD button passes true for playSound and isGeneralOpen (the tab is then picked by badges).

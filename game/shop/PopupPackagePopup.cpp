@@ -55,10 +55,6 @@ PopupPackagePopup& PopupPackagePopup::Build(Engine::Transform& parent, Engine::T
     popup.gradePackageButtonNotiObj = &KelvaranNotification::Build(hud.transform(), "Notification");
     if (KelvaranNotification* badge = popup.gradePackageButtonNotiObj.Get()) badge->SetNotiType(NotificationType::Normal);
     popup.UpdateProductInfo();
-    if (KelvaranAudioManager::HasInstance())
-        KelvaranAudioManager::Instance().isPopupPackagePopupOpen = [handle = Engine::Handle<PopupPackagePopup>(&popup)] {
-            return handle.Get() && handle.Get()->isOpen();
-        };
     return popup;
 }
 

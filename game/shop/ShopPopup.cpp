@@ -43,6 +43,7 @@
 #include "game/ui/KelvaranPopupManager.h"
 #include "game/ui/NetworkCheckPopup.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/XPopupButton.h"
 
 namespace Kelvaran::Core {
 
@@ -245,10 +246,6 @@ void ShopPopup::OnWFEvent(const GeneralEvent& generalEvent) {
 }
 
 void ShopPopup::SetUp() {
-    if (KelvaranAudioManager::HasInstance())
-        KelvaranAudioManager::Instance().isShopPopupOpen = [handle = Engine::Handle<ShopPopup>(this)] {
-            return handle.Get() && handle.Get()->isOpen();
-        };
     shopListIndicesDic.assign(kSectionCount, {});
     periodListIndicesDic.clear();
     for (size_t tab = 0; tab < tabNotifications.size(); ++tab)
@@ -360,6 +357,8 @@ void ShopPopup::ChangeToShopSoundMode() {
     audio.mixer.SetFloat(KelvaranAudioManager::SFX_VOLUME, -80.0f);
     if (BackgroundMusic::HasInstance()) BackgroundMusic::Instance().PlayUiBgm(0, 0.0f, 0.0f);
 }
+
+void ShopPopup::OnPopUIStack() { XPopupButton::CloseFromBackKey(XPopupType::Shop, *this); }
 
 void ShopPopup::ClosePopup(bool playSound) {
     if (isOpen() && KelvaranAudioManager::HasInstance()) KelvaranAudioManager::Instance().StartCloseShopRoutine();

@@ -88,7 +88,7 @@ public:
     void ClosePopup(bool playSound) override;
     using KelvaranPopup::ClosePopup;
     // The back key closes the shop with its sound.
-    void OnPopUIStack() override { ClosePopup(true); }
+    void OnPopUIStack() override;
     // A new language redraws the countdown texts when they run.
     void OnWFEvent(const GeneralEvent& generalEvent) override;
     // The next open shows the Summon tab.

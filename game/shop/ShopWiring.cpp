@@ -26,12 +26,14 @@
 #include "game/shop/PurchaseGemPopup.h"
 #include "game/shop/PurchaseManager.h"
 #include "game/shop/ShopPopup.h"
+#include "game/ui/HudBuilder.h"
 #include "game/shop/SummonManager.h"
 #include "game/shop/SummonProbPopup.h"
 #include "game/shop/SummonScreens.h"
 #include "game/shop/UnlockPopup.h"
 #include "game/stage/KelvaranLevelManager.h"
 #include "game/stage/OfflineRewardPopup.h"
+#include "game/ui/HudBuilder.h"
 #include "game/ui/KelvaranPopupManager.h"
 #include "game/ui/UIManager.h"
 
@@ -66,14 +68,6 @@ void BuildBoosterIcon(Engine::Transform& hud) {
     on.gameObject().SetActive(false);
     purchases.boosterOnObj = &on.gameObject();
     purchases.boosterOffObj = &off.gameObject();
-}
-
-// The offer and grade-package buttons live in their HUD wrappers, so showing and hiding the
-// wrapper shows and hides them.
-void PlaceInWrapper(const Engine::Handle<Engine::GameObject>& button, InterfaceWrapperType type) {
-    Engine::GameObject* object = button.Get();
-    Engine::GameObject* wrapper = UIManager::Instance().interfaceWrapper(type);
-    if (object && wrapper) object->transform().SetParent(&wrapper->transform());
 }
 
 void LinkPurchases(KelvaranPopupManager& registry, const MainSceneContext& context) {
@@ -144,10 +138,6 @@ void LinkScreens(KelvaranPopupManager& registry) {
         popup->OpenUnlockPopup(unlock, false);
         popup->StartRoutine(CallWhenUnlockDone(popup, std::move(done)));
     };
-    if (ConditionalProductPopup* offers = registry.conditionalProductPopup.Get())
-        PlaceInWrapper(offers->hudButtonObj, InterfaceWrapperType::ConditionalProduct);
-    if (PopupPackagePopup* packages = registry.popupPackagePopup.Get())
-        PlaceInWrapper(packages->gradePackageButtonObj, InterfaceWrapperType::GradePackage);
 }
 
 void LinkSummonsOffersAndAds(KelvaranPopupManager& registry, const MainSceneContext& context) {
@@ -187,20 +177,21 @@ void LinkSummonsOffersAndAds(KelvaranPopupManager& registry, const MainSceneCont
 
 }  // namespace
 
-void ShopWiring::BuildScreens(Engine::Transform& parent, Engine::Transform& hud) {
+void ShopWiring::BuildScreens(Engine::Transform& parent, const Hud& hud) {
     ShopPopup::Build(parent);
     PurchaseConfirmPopup::Build(parent);
     PurchaseGemPopup::Build(parent);
-    ConditionalProductPopup::Build(parent, hud);
-    PopupPackagePopup::Build(parent, hud);
-    PurchaseEventPopup::Build(parent, hud);
+    ConditionalProductPopup::Build(parent, *hud.conditionalProductCell);
+    PopupPackagePopup::Build(parent, *hud.gradePackageCell);
+    // The event's cell is what the event screen shows and hides.
+    PurchaseEventPopup::Build(parent, hud.purchaseEventCell->transform()).purchaseEventButtonObj = hud.purchaseEventCell;
     SummonProbPopup::Build(parent);
     HeroSummonProbPopup::Build(parent);
     SummonScreens::BuildResultScreen(parent, SummonManager::Instance());
     ConditionalProductManager::Instance().conditionalPopup = &CPSelectionPopup::Build(parent);
     UnlockPopup::Build(parent);
-    FarmingManager::Build(hud);
-    BuildBoosterIcon(hud);
+    FarmingManager::Build(*hud.farmingChestCell);
+    BuildBoosterIcon(*hud.canvas);
 }
 
 void ShopWiring::Link(KelvaranPopupManager& registry, const MainSceneContext& context) {

@@ -5,6 +5,7 @@
 namespace Kelvaran::Core {
 
 class KelvaranPopupManager;
+struct Hud;
 struct MainSceneContext;
 
 // Where the shop's subsystem meets the scene: its windows and HUD buttons are built here, and
@@ -12,8 +13,8 @@ struct MainSceneContext;
 // the in-app store, the ad SDKs, the offline gold formula, the neighbours' screens).
 class ShopWiring {
 public:
-    // The shop's windows under the popup registry and its buttons on the HUD.
-    static void BuildScreens(Engine::Transform& popupParent, Engine::Transform& hud);
+    // The shop's windows under the popup registry and its buttons in the HUD's side-icon cells.
+    static void BuildScreens(Engine::Transform& popupParent, const Hud& hud);
     // Once the scene's objects run and the UI manager exists.
     static void Link(KelvaranPopupManager& registry, const MainSceneContext& context);
 };

@@ -109,8 +109,6 @@ void BuildTitleAndStageControls(Engine::Transform& parent, BattleManager& battle
     hud.currentBattleTitleText = &UIFactory::AddText(title, "", 40);
     hud.quitButton = &UIFactory::MakeButton(parent, "QuitButton", {0.1f, 0.92f}, {90, 90}, {}, "",
                                             [&battle] { battle.OnClickQuitButton(); });
-    Engine::GameObject& badge = UIFactory::Box(hud.quitButton->transform(), "DungeonBadge", {1.0f, 1.0f}, {30, 30});
-    hud.dungeonButtonBadgeImage = &UIFactory::AddImage(badge, "Badge", Engine::Color{1, 1, 1, 1}, false);
 
     Engine::GameObject& adjust = UIFactory::Box(parent, "StageAdjust", {0.85f, 0.92f}, {260, 90});
     hud.stageAdjustWrapperObj = &adjust;
@@ -152,9 +150,9 @@ void BuildTrainingPanel(Engine::Transform& parent, BattleManager& battle) {
 }
 
 // A toggle with an on face and an off face; a tap flips the choice.
-void BuildToggle(Engine::Transform& parent, const std::string& name, Engine::Handle<Engine::GameObject>& on,
+void BuildToggle(Engine::Transform& parent, const std::string& name, Vector2 anchor, Engine::Handle<Engine::GameObject>& on,
                  Engine::Handle<Engine::GameObject>& off, std::function<void()> onClick) {
-    Engine::Button& button = UIFactory::MakeButton(parent, name, {0.08f, 0.3f}, {110, 110}, {}, "", std::move(onClick));
+    Engine::Button& button = UIFactory::MakeButton(parent, name, anchor, {110, 110}, {}, "", std::move(onClick));
     Engine::GameObject& onFace = UIFactory::Stretched(button.transform(), "Enabled");
     UIFactory::AddImage(onFace, name + "On", Engine::Color{1, 1, 1, 1}, false);
     Engine::GameObject& offFace = UIFactory::Stretched(button.transform(), "Disabled");
@@ -172,9 +170,10 @@ void BattleHud::Build(Engine::Transform& progress, Engine::Transform& autoMove, 
     BuildBossBar(progress, battle, level);
     BuildTitleAndStageControls(progress, battle);
     BuildTrainingPanel(progress, battle);
-    BuildToggle(autoMove, "AutoMoveButton", battle.hud.autoMoveEnabledObj, battle.hud.autoMoveDisabledObj,
+    // Side by side: each toggle takes its own taps.
+    BuildToggle(autoMove, "AutoMoveButton", {0.08f, 0.3f}, battle.hud.autoMoveEnabledObj, battle.hud.autoMoveDisabledObj,
                 [&battle] { battle.EnableAutoMove(!battle.isAutoMoveOn); });
-    BuildToggle(autoSkill, "AutoSkillButton", battle.hud.autoSkillEnabledObj, battle.hud.autoSkillDisabledObj,
+    BuildToggle(autoSkill, "AutoSkillButton", {0.19f, 0.3f}, battle.hud.autoSkillEnabledObj, battle.hud.autoSkillDisabledObj,
                 [&battle] { battle.EnableAutoSkill(!battle.isAutoSkillOn); });
 }
 

@@ -26,6 +26,7 @@
 #include "game/frame/GameConfiguration.h"
 #include "game/frame/ItemType.h"
 #include "game/frame/PowerSaveManager.h"
+#include "game/heroes/KelvaranSynergyManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/quests/GuideTutorialManager.h"
 #include "game/stage/BattleWatch.h"
@@ -33,6 +34,7 @@
 #include "game/stage/ClearGuidePopup.h"
 #include "game/stage/DungeonManager.h"
 #include "game/stage/DungeonSelectPopup.h"
+#include "game/stage/GroundManager.h"
 #include "game/stage/KelvaranLevelManager.h"
 #include "game/stage/TouchRegionManager.h"
 #include "game/tools/COLOR_PRESET.h"
@@ -183,6 +185,9 @@ void BattleManager::StartBattle(BattleType type, int32_t difficulty, float start
     EnableStageFailed(false);
     KelvaranLevelManager::Instance().SetEnemyLevelInfo(currentBattleType, currentBattleDifficulty);
     SetInteractable(hud.quitButton, true);
+    if (KelvaranPopupManager* registry = Registry())
+        if (DungeonSelectPopup* dungeons = registry->dungeonSelectPopup.Get())
+            dungeons->SetStartTrainingButtonInteractable(type != BattleType::Training);
     isTrainingPanelShown = type == BattleType::Training && FinishedBasicTutorials() >= kTrainingPanelTutorials;
     SetActive(hud.trainingInfoWrapperObj, isTrainingPanelShown);
     SetActive(hud.trainingButtonsWrapperObj, isTrainingPanelShown);
@@ -194,11 +199,15 @@ void BattleManager::StartBattle(BattleType type, int32_t difficulty, float start
 void BattleManager::StartBattle(float startPreDelay) {
     EnableFeverMode(false);
     BattleEvent::Trigger(BattleEventType::InitBattle);
-    if (DungeonManager::HasInstance()) DungeonManager::Instance().isAutoDungeonButtonsShown = false;
+    if (DungeonManager::HasInstance()) DungeonManager::Instance().ShowAutoDungeonButtons(false);
     KelvaranLevelManager& level = KelvaranLevelManager::Instance();
     level.StopLevelRoutine();
     ClearBattleObjs(false);
     CallIfSet(services_.resetSkillCooldowns);
+    if (GroundManager::HasInstance()) {
+        GroundManager::Instance().ChangeGroundImage(currentBattleType, currentBattleDifficulty);
+        GroundManager::Instance().InitGround();
+    }
     auto& player = KelvaranPlayerManager::Instance();
     CameraManager* camera = CameraManager::HasInstance() ? &CameraManager::Instance() : nullptr;
     switch (currentBattleType) {
@@ -216,6 +225,7 @@ void BattleManager::StartBattle(float startPreDelay) {
             BattleEvent::Trigger(BattleEventType::ResumeAllCharacters);
             EnablePlayerSkillCaster(true);
             ForceChangeAutoMoveWithDontSaveStatus(false);
+            KelvaranSynergyManager::Instance().CheckAndStartMaxSynergyBuff();
             EnableBattleProgressUI(false);
             EnableBossUI(false);
             PlayMusic(kTrainingMusic);

@@ -1,17 +1,30 @@
 #include "game/stage/BattleWiring.h"
 
+#include <fmt/format.h>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Animator.h"
+#include "engine/CircleCollider2D.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Random.h"
+#include "engine/Rigidbody2D.h"
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TouchJoystick.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
+#include "game/combat/Buff.h"
 #include "game/combat/CombatLinks.h"
 #include "game/combat/Explosion.h"
+#include "game/combat/KelvaranCharacterAttachmentManager.h"
+#include "game/combat/KelvaranCharacterHealth.h"
+#include "game/combat/KelvaranCharacterPlayer.h"
 #include "game/combat/KelvaranCharacterTemplates.h"
+#include "game/combat/KelvaranHealingSystem.h"
+#include "game/combat/KelvaranPlayerSkillCaster.h"
 #include "game/combat/KelvaranPartyHero.h"
 #include "game/combat/KelvaranPlayerBrain.h"
 #include "game/combat/KelvaranPlayerManager.h"
@@ -24,6 +37,7 @@
 #include "game/data/ServerManager.h"
 #include "game/frame/CanvasManager.h"
 #include "game/heroes/KelvaranSkillDockManager.h"
+#include "game/holdings/CharacterStatType.h"
 #include "game/heroes/KelvaranSynergyManager.h"
 #include "game/live/RankingPopup.h"
 #include "game/live/RatePopup.h"
@@ -37,10 +51,13 @@
 #include "game/stage/BattleWatch.h"
 #include "game/stage/BattlefieldSpawner.h"
 #include "game/stage/BuffItem.h"
+#include "game/stage/DroppingType.h"
 #include "game/stage/CameraManager.h"
+#include "game/stage/GroundManager.h"
 #include "game/stage/DealingStatusManager.h"
 #include "game/stage/DungeonResultPopup.h"
 #include "game/stage/KelvaranLevelManager.h"
+#include "game/stage/TouchRegionManager.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/PoolingManager.h"
 #include "game/tools/WFSimpleObjectPooler.h"
@@ -80,6 +97,8 @@ Engine::Prefab ExplosionTemplate() {
 Engine::Prefab BuffItemTemplate() {
     return {"BuffItem", [](Engine::GameObject& o) {
                 o.AddComponent<Engine::SpriteRenderer>();
+                o.AddComponent<Engine::Rigidbody2D>().setBodyType(Engine::RigidbodyType2D::Kinematic);
+                o.AddComponent<Engine::CircleCollider2D>().setIsTrigger(true);
                 o.AddComponent<BuffItem>();
             },
             false};
@@ -112,6 +131,7 @@ void BattleWiring::Build(Engine::Scene& scene, Engine::Transform& managers, Canv
     scene.CreateGameObject("BattleWatch", &managers).AddComponent<BattleWatch>();
     KelvaranPlayerBrain& brain = scene.CreateGameObject("KelvaranPlayerBrain", &managers).AddComponent<KelvaranPlayerBrain>();
     brain.controls.joystick = &canvases.touchControllerObj->AddComponent<Engine::TouchJoystick>();
+    LinkTouchRegion(*brain.controls.joystick, Built<TouchRegionManager>(managers));
     BuildField(scene, canvases.battlePlane->transform(), battle, Built<KelvaranPlayerManager>(managers));
     BattleHud::Build(ui.interfaceWrapper(InterfaceWrapperType::Progress)->transform(),
                      ui.interfaceWrapper(InterfaceWrapperType::AutoMove)->transform(),
@@ -122,6 +142,7 @@ void BattleWiring::Build(Engine::Scene& scene, Engine::Transform& managers, Canv
     LinkPlayerSide();
     LinkSkills();
     LinkLevel(level);
+    LinkPickUps();
     LinkBattle(battle, settingsStore);
 }
 
@@ -143,6 +164,7 @@ void BattleWiring::BuildPools(Engine::Scene& scene, Engine::Transform& managers)
 
 void BattleWiring::BuildField(Engine::Scene& scene, Engine::Transform& fieldRoot, BattleManager& battle,
                               KelvaranPlayerManager& player) {
+    GroundManager::Build(scene, fieldRoot);
     battle.hud.fieldLayers.clear();
     for (size_t i = 0; i < BattleManager::kFieldLayerCount; ++i) {
         Engine::GameObject& layer = scene.CreateGameObject("FieldLayer" + std::to_string(i), &fieldRoot);
@@ -192,13 +214,6 @@ void BattleWiring::LinkCombat() {
 
 void BattleWiring::LinkPlayerSide() {
     PlayerSideLinks& links = PlayerSideLinks::Current();
-    links.playSynergyBuffAnim = [](Engine::GameObject& aura, int32_t synergyClass, int32_t variant) {
-        if (Engine::Animator* animator = aura.GetComponent<Engine::Animator>()) {
-            animator->Rebind();
-            animator->SetInteger("Attr", synergyClass);
-            animator->SetInteger("InnerIdx", variant);
-        }
-    };
     links.isPlayerBossAwayDoing = [] { return KelvaranLevelManager::Instance().isPlayerBossAwayDoing; };
     links.setPlayerBossAwayDoing = [](bool doing) { KelvaranLevelManager::Instance().SetBossAwayDoing(doing); };
     links.playerFieldLayer = [] { return BattleManager::Instance().FieldLayer(BattleManager::kPlayerFieldLayer); };
@@ -242,7 +257,58 @@ void BattleWiring::LinkLevel(KelvaranLevelManager& level) {
         return BattlefieldSpawner::SpawnScareCrow(pos, BattleManager::Instance().FieldLayer(BattleManager::kEnemyFieldLayer));
     };
     links.resetSkillCooldowns = [] { KelvaranSkillDockManager::Instance().ResetCooldownList(); };
+    links.createBuffItem = [](BuffItemType kind, Engine::Vector2 pos) { BuffItem::CreateBuffItem(kind, pos, DroppingType::Static, false); };
     level.SetLinks(std::move(links));
+}
+
+void BattleWiring::LinkTouchRegion(Engine::TouchJoystick& joystick, TouchRegionManager& region) {
+    Engine::Handle<TouchRegionManager> target(&region);
+    const auto pass = [target](void (TouchRegionManager::*step)(const Engine::PointerEventData&)) {
+        return [target, step](const Engine::PointerEventData& data) {
+            if (TouchRegionManager* r = target.Get()) (r->*step)(data);
+        };
+    };
+    joystick.onPointerDown.AddListener(pass(&TouchRegionManager::OnPointerDown));
+    joystick.onPointerUp.AddListener(pass(&TouchRegionManager::OnPointerUp));
+    joystick.onPointerEnter.AddListener(pass(&TouchRegionManager::OnPointerEnter));
+    joystick.onPointerExit.AddListener(pass(&TouchRegionManager::OnPointerExit));
+}
+
+void BattleWiring::LinkPickUps() {
+    const auto leader = [] { return KelvaranPlayerManager::Instance().linkedCharacter.Get(); };
+    BuffItem::Services s;
+    // One equipped active skill, drawn among all sets, fires once; without any, every party special.
+    s.castSkill = [leader] {
+        std::vector<std::pair<int32_t, int32_t>> equipped;  // (set, skill index)
+        for (int32_t set = 0; set < KelvaranSkillDockManager::kSetCount; ++set)
+            for (int32_t idx : KelvaranSkillDockManager::Instance().GetEquippedSkillIndices(SkillType::ActiveSkill, set))
+                equipped.emplace_back(set, idx);
+        auto* player = dynamic_cast<KelvaranCharacterPlayer*>(leader());
+        if (!equipped.empty() && player && player->playerSkillCaster) {
+            const auto [set, idx] = equipped[static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(equipped.size())))];
+            if (player->playerSkillCaster->FireOneActiveDockSkill(idx, set)) {
+                const int32_t mapped = KelvaranAssetManager::Instance().GetIdleSkillInfo(SkillType::ActiveSkill, idx).mappedSkillIndex;
+                return KelvaranTools::GetLocalizedString("SelectionTitle", fmt::format("SKILL_NAME_{:03}", mapped)) + "!";
+            }
+        }
+        KelvaranPlayerManager::Instance().FireOneTimeHeroSpecialSkills();
+        return KelvaranTools::GetLocalizedString("General", "BUFF_ITEM_INFO_CastingSkill_AutoAttack");
+    };
+    s.healHalfMaxHealth = [leader] {
+        if (KelvaranCharacter* character = leader(); character && character->characterHealth())
+            KelvaranHealingSystem::HealTarget(character, character, character->characterHealth()->maxHP() / BigDecimal(2));
+    };
+    s.addSuperArmorBuff = [leader](const std::string& key, float seconds) {
+        KelvaranCharacter* character = leader();
+        if (!character || !character->characterAttachmentManager()) return;
+        const BuffSpec spec{.buffType = BuffType::CharacterStat, .enumIdx = static_cast<int32_t>(CharacterStatType::SuperArmor),
+                            .targetIdx = 0, .buffDuration = seconds, .buffValue = 1.0, .isDebuff = false};
+        character->characterAttachmentManager()->AddBuff(Buff(spec, Engine::Time::time(), key));
+    };
+    s.showBuffText = [leader](const std::string& text) {
+        if (KelvaranCharacter* character = leader()) PopupText::Create(character->transform(), PopupTextType::Buff, text, 2.5f, 1.0f, 5.0f, 0.5f, 2.0f);
+    };
+    BuffItem::SetServices(std::move(s));
 }
 
 void BattleWiring::LinkBattle(BattleManager& battle, Engine::SettingsStore* settingsStore) {

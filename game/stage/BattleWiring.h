@@ -3,6 +3,7 @@
 namespace Engine {
 class Scene;
 class SettingsStore;
+class TouchJoystick;
 class Transform;
 }  // namespace Engine
 
@@ -12,6 +13,7 @@ class BattleManager;
 class CanvasManager;
 class KelvaranLevelManager;
 class KelvaranPlayerManager;
+class TouchRegionManager;
 class UIManager;
 
 // The battle in the main scene: the object pools, the four field layers, the two followers, the
@@ -29,6 +31,10 @@ struct BattleWiring {
     static void LinkPlayerSide();
     static void LinkSkills();
     static void LinkLevel(KelvaranLevelManager& level);
+    // The touch region shares the joystick's area, whose pointer events the joystick passes on.
+    static void LinkTouchRegion(Engine::TouchJoystick& joystick, TouchRegionManager& region);
+    // The field pick-ups: created by the level manager, acting on the leader when collected.
+    static void LinkPickUps();
     static void LinkBattle(BattleManager& battle, Engine::SettingsStore* settingsStore);
 };
 

@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/GameObject.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Transform.h"
+#include "game/data/KelvaranAssetManager.h"
 #include "game/frame/CORE_CONFIG.h"
 #include "game/holdings/CharacterStatType.h"
 #include "game/holdings/KelvaranSpecManager.h"
@@ -10,7 +13,9 @@
 #include "game/holdings/SpecTimingBuffType.h"
 #include "game/tools/EnumNames.h"
 #include "game/tools/KelvaranToolsLocalization.h"
+#include "game/tools/MotionRoutines.h"
 #include "game/tools/NumberFormat.h"
+#include "game/tools/PoolingManager.h"
 #include "game/ui/KelvaranAudioManager.h"
 
 namespace Kelvaran::Core {
@@ -42,7 +47,54 @@ std::string BuffItem::GetBuffInfoText(BuffItemType type) {
                                              number);
 }
 
+BuffItem* BuffItem::CreateBuffItem(BuffItemType type, Engine::Vector2 pos, DroppingType dropping, bool /*startCollect*/) {
+    Wrenfold::Tools::WFSimpleObjectPooler* pool = PoolingManager::HasInstance() ? PoolingManager::Instance().buffItemPooler.Get() : nullptr;
+    Engine::GameObject* object = pool ? pool->GetPooledObject() : nullptr;
+    BuffItem* item = object ? object->GetComponent<BuffItem>() : nullptr;
+    if (!item) return nullptr;
+    item->buffItemType = type;
+    if (Engine::SpriteRenderer* sprite = object->GetComponent<Engine::SpriteRenderer>())
+        sprite->sprite = KelvaranAssetManager::Instance().GetIconDic(fmt::format("BuffItem_{:03}", Wrenfold::Tools::ToInt(type))).name;
+    object->transform().setPosition(pos);
+    item->droppingType = dropping;
+    object->SetActive(true);
+    return item;
+}
+
+void BuffItem::OnEnable() {
+    CollectibleObject::OnEnable();
+    Invoke("DestroyWithAnim", kLifeSeconds, [this] { DestroyWithAnim(); });
+    StartScaleUpRoutine();
+}
+
+void BuffItem::OnDisable() {
+    CollectibleObject::OnDisable();
+    CancelInvoke();
+    StopScaleRoutine();
+}
+
+void BuffItem::DestroyWithAnim() {
+    StartScaleDownRoutine();
+    Invoke("Destroy", APPEAR_DURATION, [this] { Destroy(); });
+}
+
+void BuffItem::StartScaleUpRoutine() {
+    StopScaleRoutine();
+    _scaleRoutine = StartRoutine(KelvaranTools::OutBackScaleRoutine(&transform(), kShownScale, kScaleSeconds));
+}
+
+void BuffItem::StartScaleDownRoutine() {
+    StopScaleRoutine();
+    _scaleRoutine = StartRoutine(KelvaranTools::OutBackScaleBackwardRoutine(&transform(), transform().localScale, kScaleSeconds));
+}
+
+void BuffItem::StopScaleRoutine() {
+    if (_scaleRoutine != 0) StopRoutine(_scaleRoutine);
+    _scaleRoutine = 0;
+}
+
 void BuffItem::Consume() {
+    StopScaleRoutine();
     CancelInvoke();
     if (!Wrenfold::Tools::IsDefined(buffItemType)) {
         Destroy();

@@ -30,17 +30,29 @@ public:
     // The finished basic tutorials a guide needs.
     static int32_t GetGuideTutorialGate(Guide guide);
 
-    // Neighbours the popup calls; the owner connects them. An absent one is skipped.
+    // Neighbours the popup calls; DungeonWiring connects them.
     struct Services {
         // An offer scenario is playing: the popup stays closed.
         std::function<bool()> isScenarioPlaying;
         // After the shop opened through its footer button: its summon tab at the skill summon.
         std::function<void()> showShopSkillSummonTab;
+
+        template <class F>
+        void VisitLinks(F&& f) const {
+            f("isScenarioPlaying", isScenarioPlaying);
+            f("showShopSkillSummonTab", showShopSkillSummonTab);
+        }
     };
     void SetServices(Services services) { services_ = std::move(services); }
+    const Services& services() const { return services_; }
 
     DungeonSelectPopup* dungeonSelectPopup = nullptr;
     GrowthPopup* growthPopup = nullptr;
+    template <class F>
+    void VisitLinks(F&& f) const {
+        f("dungeonSelectPopup", dungeonSelectPopup);
+        f("growthPopup", growthPopup);
+    }
 
     std::array<Engine::Handle<Engine::GameObject>, kGuideCount> guideObjs;
     std::array<Engine::Handle<Engine::TweenAnimation>, kGuideCount> guideAnims;

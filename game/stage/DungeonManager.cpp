@@ -4,11 +4,13 @@
 #include <fmt/format.h>
 #include <numeric>
 
+#include "engine/GameObject.h"
 #include "game/frame/CORE_CONFIG.h"
 #include "game/stage/KelvaranLevelManager.h"
 #include "game/tools/DataEvent.h"
 #include "game/tools/EnumNames.h"
 #include "game/tools/KelvaranToolsLog.h"
+#include "game/ui/KelvaranAudioManager.h"
 
 namespace Kelvaran::Core {
 
@@ -20,6 +22,11 @@ constexpr int32_t kMineRewardLevelOffset = 5;
 constexpr int32_t kOtherRewardBase = 1000;
 constexpr int32_t kOtherRewardPerLevel = 20;
 constexpr int32_t kOfferFromDifficulty = 10;
+constexpr int kAutoButtonSound = 20;
+
+void SetShown(const Engine::Handle<Engine::GameObject>& object, bool shown) {
+    if (Engine::GameObject* o = object.Get()) o->SetActive(shown);
+}
 
 // The entry of a kind; nothing for a value outside DungeonType.
 int32_t* Entry(std::vector<int32_t>& list, DungeonType dungeonType) {
@@ -63,19 +70,40 @@ int32_t DungeonManager::GetDungeonOpened() const {
     return i - 1;
 }
 
-void DungeonManager::EnableAutoDungeon(bool value) { isAutoDungeon = value; }
+void DungeonManager::OnClickEnableAutoButton() {
+    EnableAutoDungeon(true);
+    if (services_.showInfoToast) services_.showInfoToast("AUTO_DUNGEON_ON_TOAST");
+    KelvaranAudioManager::Instance().PlayUiSound(kAutoButtonSound);
+}
+
+void DungeonManager::OnClickDisableAutoButton() {
+    EnableAutoDungeon(false);
+    if (services_.showInfoToast) services_.showInfoToast("AUTO_DUNGEON_OFF_TOAST");
+    KelvaranAudioManager::Instance().PlayUiSound(kAutoButtonSound);
+}
+
+void DungeonManager::EnableAutoDungeon(bool value) {
+    isAutoDungeon = value;
+    SetShown(hud.autoDungeonOnStatusObj, value);
+    SetShown(hud.autoDungeonOffStatusObj, !value);
+}
 
 void DungeonManager::CheckAndShowAutoDungeonButtons(BattleType currentBattleType) {
     const DungeonType dungeonType = GetDungeonType(currentBattleType);
     const int32_t* keys = Entry(dungeonRemainingCounts, dungeonType);
     const int32_t* ads = Entry(dungeonAdRemainingCounts, dungeonType);
     if (!keys || !ads) {
-        isAutoDungeonButtonsShown = false;
+        ShowAutoDungeonButtons(false);
     } else if (*keys > 0) {
-        isAutoDungeonButtonsShown = true;
+        ShowAutoDungeonButtons(true);
     } else {
-        isAutoDungeonButtonsShown = *ads > 0 && services_.isAdRemoved && services_.isAdRemoved();
+        ShowAutoDungeonButtons(*ads > 0 && services_.isAdRemoved && services_.isAdRemoved());
     }
+}
+
+void DungeonManager::ShowAutoDungeonButtons(bool value) {
+    isAutoDungeonButtonsShown = value;
+    SetShown(hud.autoDungeonObjsWrapper, value);
 }
 
 bool DungeonManager::CheckDungeonCount(DungeonType dungeonType) {
@@ -229,6 +257,7 @@ bool DungeonManager::ShowConditionalProduct(DungeonType dungeonType, int32_t dif
     const int32_t kind = Wrenfold::Tools::ToInt(dungeonType);
     const int32_t source = dungeonType == DungeonType::Sanctuary ? 0 : kind + kBattleTypeOffset;
     services_.enrollConditionalProduct(source, difficulty / CORE_CONFIG::DUNGEON_DIFFICULTY_STAGE_TERM);
+    if (services_.setHasEnrolledNewConditionalProduct) services_.setHasEnrolledNewConditionalProduct(true);
     return true;
 }
 

@@ -7,11 +7,16 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Object.h"
 #include "game/frame/BattleType.h"
 #include "game/frame/DungeonType.h"
 #include "game/frame/RewardType.h"
 #include "game/holdings/ChangeSourceType.h"
 #include "game/tools/WFSingleton.h"
+
+namespace Engine {
+class GameObject;
+}
 
 namespace Kelvaran::Core {
 
@@ -34,18 +39,49 @@ public:
         bool isAd = false;
     };
 
+    // The neighbours the rules call; DungeonWiring connects each.
     struct Services {
         std::function<void(const DungeonKeyChange&)> sendDungeonKeyChangedLog;
         std::function<void(std::string_view key)> showErrorToast;
+        std::function<void(std::string_view key)> showInfoToast;
         std::function<int32_t()> getGuideQuestProgress;
         std::function<bool()> isAdRemoved;
         // Enrols one conditional offer with that source number and step and opens it.
         std::function<void(int32_t sourceType, int32_t step)> enrollConditionalProduct;
+        // The offer opens again at the next battle start.
+        std::function<void(bool value)> setHasEnrolledNewConditionalProduct;
+
+        template <class F>
+        void VisitLinks(F&& f) const {
+            f("sendDungeonKeyChangedLog", sendDungeonKeyChangedLog);
+            f("showErrorToast", showErrorToast);
+            f("showInfoToast", showInfoToast);
+            f("getGuideQuestProgress", getGuideQuestProgress);
+            f("isAdRemoved", isAdRemoved);
+            f("enrollConditionalProduct", enrollConditionalProduct);
+            f("setHasEnrolledNewConditionalProduct", setHasEnrolledNewConditionalProduct);
+        }
+    };
+
+    // The HUD's auto-dungeon group (shown only in dungeon battles) and the button's two looks.
+    struct Hud {
+        Engine::Handle<Engine::GameObject> autoDungeonObjsWrapper;
+        Engine::Handle<Engine::GameObject> autoDungeonOnStatusObj;
+        Engine::Handle<Engine::GameObject> autoDungeonOffStatusObj;
+
+        template <class F>
+        void VisitLinks(F&& f) const {
+            f("autoDungeonObjsWrapper", autoDungeonObjsWrapper);
+            f("autoDungeonOnStatusObj", autoDungeonOnStatusObj);
+            f("autoDungeonOffStatusObj", autoDungeonOffStatusObj);
+        }
     };
 
     void OnCreate() override;
     void SetServices(Services services) { services_ = std::move(services); }
+    const Services& services() const { return services_; }
 
+    Hud hud;
     bool isAutoDungeon = false;
     bool isAutoDungeonButtonsShown = false;
     std::vector<int32_t> dungeonLevels = std::vector<int32_t>(kDungeonCount, 0);
@@ -59,9 +95,15 @@ public:
     // The last kind the guide-quest chain has reached (0 to 6).
     int32_t GetDungeonOpened() const;
 
+    // The HUD buttons: the switch with its toast and sound.
+    void OnClickEnableAutoButton();
+    void OnClickDisableAutoButton();
+    // Sets the switch and the button's look.
     void EnableAutoDungeon(bool value);
     // Shows the auto buttons in a dungeon battle with a key left, or an ad entry left and ads removed.
     void CheckAndShowAutoDungeonButtons(BattleType currentBattleType);
+    // Shows or hides the HUD group (hidden at every battle start).
+    void ShowAutoDungeonButtons(bool value);
 
     bool CheckDungeonCount(DungeonType dungeonType);
     bool CheckDungeonAdCount(DungeonType dungeonType);

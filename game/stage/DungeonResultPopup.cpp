@@ -197,7 +197,8 @@ void DungeonResultPopup::OpenResultPopup(int32_t dungeonTypeIdx, int32_t difficu
     if (services_.sendDungeonClearLog) {
         services_.sendDungeonClearLog(DungeonClearLog{.dungeonType = kind,
                                                       .difficulty = difficulty,
-                                                      .isAdStart = isAdStart,
+                                                      .isAd = isAdStart,
+                                                      .clearType = KelvaranLogger::DungeonClearType::Enter,
                                                       .heldBefore = heldBefore,
                                                       .rewardCountText = reward.rewardCount.get_str(),
                                                       .heldAfter = RewardManager::GetRewardCurrentValueForLog(reward),
@@ -240,14 +241,10 @@ void DungeonResultPopup::ShowButtons(int32_t keys, int32_t adEntries) {
     if (dungeons.isAutoDungeon && (hasKeys || adRemoved)) StartAutoDungeonProgressRoutine();
 }
 
+// The battle manager's way back reopens the selection popup at this kind's detail.
 void DungeonResultPopup::OnClickExitButton() {
     Sound(kEnterSound);
-    BattleManager::Instance().ReturnToStageRoutine(static_cast<BattleType>(_dungeonTypeIdx + Wrenfold::Tools::ToInt(BattleType::Mine)));
-    if (dungeonSelectPopup) {
-        dungeonSelectPopup->OpenPopupWithNoSound();
-        dungeonSelectPopup->OpenDungeonDetail(dungeonType());
-        dungeonSelectPopup->MoveScrollTo(_dungeonTypeIdx);
-    }
+    BattleManager::Instance().ReturnToStageRoutine(DungeonManager::GetBattleType(dungeonType()));
     ClosePopup();
 }
 

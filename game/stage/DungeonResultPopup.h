@@ -18,6 +18,7 @@
 #include "game/frame/DungeonType.h"
 #include "game/holdings/Reward.h"
 #include "game/holdings/RewardIcon.h"
+#include "game/stage/DungeonClearLog.h"
 #include "game/ui/KelvaranPopup.h"
 
 namespace Kelvaran::Core {
@@ -42,20 +43,8 @@ public:
     static constexpr int kEnterSound = 11;
     static constexpr int kStopAutoSound = 20;
 
-    // The clear as the telemetry sends it.
-    struct DungeonClearLog {
-        DungeonType dungeonType = DungeonType::Mine;
-        int32_t difficulty = 0;
-        bool isAdStart = false;
-        std::string heldBefore;
-        std::string rewardCountText;
-        std::string heldAfter;
-        int32_t entryBefore = 0;
-        int32_t entryAfter = 0;
-    };
-
-    // The neighbours the popup calls; the owner connects them. An absent one is skipped, except the
-    // ad: without it no ad entry can be used (the network notice shows, as for an ad not shown).
+    // The neighbours the popup calls; DungeonWiring connects them. Without the ad no ad entry can be
+    // used (the network notice shows, as for an ad not shown).
     struct Services {
         // Plays a rewarded ad; the answer tells whether it was watched.
         std::function<void(std::function<void(bool watched)> done)> playRewardedAd;
@@ -68,14 +57,32 @@ public:
         std::function<void(std::string_view adType, std::string_view rewardText, std::string_view extra)> sendAdWatchedLog;
         std::function<void()> syncData;
         std::function<void()> uploadToServer;
+
+        template <class F>
+        void VisitLinks(F&& f) const {
+            f("playRewardedAd", playRewardedAd);
+            f("isAdRemoved", isAdRemoved);
+            f("getEventDarkCubes", getEventDarkCubes);
+            f("sendDungeonClearLog", sendDungeonClearLog);
+            f("sendAdWatchedLog", sendAdWatchedLog);
+            f("syncData", syncData);
+            f("uploadToServer", uploadToServer);
+        }
     };
 
     void SetServices(Services services) { services_ = std::move(services); }
+    const Services& services() const { return services_; }
 
     // Screens the popup reaches; set by the scene's owner.
     DungeonSelectPopup* dungeonSelectPopup = nullptr;
     ConfirmPopup* confirmPopup = nullptr;
     NetworkCheckPopup* networkCheckPopup = nullptr;
+    template <class F>
+    void VisitLinks(F&& f) const {
+        f("dungeonSelectPopup", dungeonSelectPopup);
+        f("confirmPopup", confirmPopup);
+        f("networkCheckPopup", networkCheckPopup);
+    }
 
     // Widgets.
     std::vector<Engine::Handle<Engine::GameObject>> dungeonImages;

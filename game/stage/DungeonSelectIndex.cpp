@@ -2,24 +2,153 @@
 
 #include <fmt/format.h>
 
+#include "engine/Button.h"
+#include "engine/UIFactory.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/frame/CORE_CONFIG.h"
+#include "game/quests/GuideQuestManager.h"
 #include "game/stage/DungeonManager.h"
+#include "game/stage/DungeonSelectPopup.h"
+#include "game/tools/COLOR_PRESET.h"
 #include "game/tools/EnumNames.h"
+#include "game/tools/KelvaranToolsLocalization.h"
+#include "game/ui/KelvaranAudioManager.h"
+#include "game/ui/UIManager.h"
 
 namespace Kelvaran::Core {
 
+namespace {
+
+using Engine::UIFactory;
+
+size_t Kind(DungeonType dungeonType) { return static_cast<size_t>(Wrenfold::Tools::ToInt(dungeonType)); }
+
+int32_t EntryOf(const std::vector<int32_t>& list, DungeonType dungeonType) {
+    const size_t kind = Kind(dungeonType);
+    return kind < list.size() ? list[kind] : 0;
+}
+
+void SetCount(const Engine::Handle<Engine::Text>& text, int32_t count, int32_t max) {
+    Engine::Text* t = text.Get();
+    if (!t) return;
+    t->text = fmt::format("{} / {}", count, max);
+    t->color = count <= 0 ? COLOR_PRESET::KELVARAN_PASTEL_RED : COLOR_PRESET::KELVARAN_WHITE;
+}
+
+bool Shown(const Engine::Handle<Engine::GameObject>& object) {
+    const Engine::GameObject* o = object.Get();
+    return o && o->activeSelf();
+}
+
+// An icon that only shows what a kind pays or costs: the row's tap goes through it.
+RewardIcon& ShowingIcon(Engine::Transform& parent, const std::string& name, Engine::Vector2 anchor, Engine::Vector2 size) {
+    RewardIcon& icon = RewardIcon::Build(parent, name, anchor, size);
+    if (auto* image = icon.gameObject().GetComponent<Engine::Image>()) image->raycastTarget = false;
+    return icon;
+}
+
+}  // namespace
+
+DungeonSelectIndex& DungeonSelectIndex::Build(Engine::Transform& parent, DungeonType dungeonType, float y,
+                                              LocalizedLabelSet& labels) {
+    const std::string name = "DungeonSelectIndex_" + std::string(Wrenfold::Tools::EnumName(dungeonType));
+    Engine::Button& row = UIFactory::MakeButton(parent, name, {0.5f, y}, {900, 150}, {}, "", {});
+    // Built switched off, so its creation step sees its widgets.
+    row.gameObject().SetActive(false);
+    DungeonSelectIndex& index = row.gameObject().AddComponent<DungeonSelectIndex>();
+    index.dungeonType = dungeonType;
+    row.onClick.AddListener([&index] { index.OnClickIndex(); });
+    index.focusedImage = row.gameObject().GetComponent<Engine::Image>();
+
+    Engine::GameObject& contents = UIFactory::Stretched(row.transform(), "Contents");
+    index.contentsObj = &contents;
+    Engine::GameObject& title = UIFactory::Box(contents.transform(), "Title", {0.3f, 0.7f}, {300, 60});
+    labels.Add(UIFactory::AddText(title, "", 34, Engine::TextAlignment::Left),
+               "BATTLE_TYPE_" + std::string(Wrenfold::Tools::EnumName(dungeonType)));
+    index.titleRewardIcon = &ShowingIcon(contents.transform(), "TitleRewardIcon", {0.08f, 0.5f}, {110, 110});
+    index.feeRewardIcon = &ShowingIcon(contents.transform(), "FeeRewardIcon", {0.62f, 0.5f}, {70, 70});
+    index.feeCountText = &UIFactory::AddText(UIFactory::Box(contents.transform(), "FeeCountText", {0.75f, 0.5f}, {130, 60}), "", 32);
+    Engine::GameObject& adIcon = UIFactory::Box(contents.transform(), "AdIcon", {0.85f, 0.5f}, {50, 50});
+    UIFactory::AddImage(adIcon, "icon_ad", Engine::Color{1, 1, 1, 1}, false);
+    index.adCountText = &UIFactory::AddText(UIFactory::Box(contents.transform(), "AdCountText", {0.94f, 0.5f}, {100, 60}), "", 32);
+    index.notification = &KelvaranNotification::Build(row.transform(), "Notification");
+    index.adNotification = &KelvaranNotification::Build(row.transform(), "AdNotification");
+
+    Engine::Button& locked = UIFactory::MakeButton(row.transform(), "Locked", {0.5f, 0.5f}, {900, 150}, {}, "", {});
+    if (auto* image = locked.gameObject().GetComponent<Engine::Image>()) image->color = Engine::Color{0, 0, 0, 0.7f};
+    locked.onClick.AddListener([&index] { index.OnClickLockedObj(); });
+    index.lockedObj = &locked.gameObject();
+    index.lockedText = &UIFactory::AddText(UIFactory::Box(locked.transform(), "LockedText", {0.5f, 0.5f}, {800, 70}), "", 34);
+    locked.gameObject().SetActive(false);
+    row.gameObject().SetActive(true);
+    return index;
+}
+
+void DungeonSelectIndex::SetDungeonSelectPopup(DungeonSelectPopup* popup) { _dungeonSelectPopup = popup; }
+
+void DungeonSelectIndex::OnCreate() {
+    const size_t kind = Kind(dungeonType);
+    if (RewardIcon* icon = titleRewardIcon.Get()) icon->SetRewardIcon(Reward(DungeonManager::DUNGEON_REWARD_TYPES[kind], 0));
+    if (RewardIcon* icon = feeRewardIcon.Get())
+        icon->SetRewardIcon(Reward(RewardType::DungeonKey, 0, std::to_string(Wrenfold::Tools::ToInt(dungeonType))));
+    if (dungeonType != DungeonType::Sanctuary)
+        if (Engine::Text* text = lockedText.Get()) text->text = std::to_string(CORE_CONFIG::DUNGEON_UNLOCK_STAGE[kind]);
+    if (KelvaranNotification* badge = notification.Get()) badge->SetNotiType(NotificationType::Normal);
+    if (KelvaranNotification* badge = adNotification.Get()) badge->SetNotiType(NotificationType::Ad);
+}
+
+void DungeonSelectIndex::SetFocused(bool value) {
+    if (Engine::Image* frame = focusedImage.Get())
+        frame->color = value ? COLOR_PRESET::KELVARAN_COLOR_FIRE[4] : COLOR_PRESET::KELVARAN_COLOR_BLACK[1];
+}
+
 void DungeonSelectIndex::UpdateDungeonSelectIndex() {
-    const auto kind = static_cast<size_t>(Wrenfold::Tools::ToInt(dungeonType));
-    const auto& dungeons = DungeonManager::Instance();
-    const int32_t keys = kind < dungeons.dungeonRemainingCounts.size() ? dungeons.dungeonRemainingCounts[kind] : 0;
-    const int32_t ads = kind < dungeons.dungeonAdRemainingCounts.size() ? dungeons.dungeonAdRemainingCounts[kind] : 0;
-    feeCountText = fmt::format("{} / {}", keys, dungeons.GetCurrentDungeonMaxCount(dungeonType));
-    adCountText = fmt::format("{} / {}", ads, CORE_CONFIG::DUNGEON_AD_TRY_MAX_COUNT);
-    isLocked = !Wrenfold::Tools::IsDefined(dungeonType) ||
-               KelvaranPlayerManager::Instance().bestStage < CORE_CONFIG::DUNGEON_UNLOCK_STAGE[kind];
-    isKeyBadgeShown = !isLocked && keys > 0;
-    isAdBadgeShown = !isLocked && keys <= 0 && ads > 0;
+    if (!Wrenfold::Tools::IsDefined(dungeonType)) return;
+    if (dungeonType == DungeonType::Sanctuary)
+        if (Engine::Text* text = lockedText.Get()) text->text = KelvaranTools::GetLocalizedString("General", "UNLOCK_AFTER_CONDITION");
+    const DungeonManager& dungeons = DungeonManager::Instance();
+    const int32_t keys = EntryOf(dungeons.dungeonRemainingCounts, dungeonType);
+    const int32_t ads = EntryOf(dungeons.dungeonAdRemainingCounts, dungeonType);
+    SetCount(feeCountText, keys, dungeons.GetCurrentDungeonMaxCount(dungeonType));
+    SetCount(adCountText, ads, CORE_CONFIG::DUNGEON_AD_TRY_MAX_COUNT);
+    const bool locked = KelvaranPlayerManager::Instance().bestStage < CORE_CONFIG::DUNGEON_UNLOCK_STAGE[Kind(dungeonType)];
+    if (Engine::GameObject* cover = lockedObj.Get()) cover->SetActive(locked);
+    if (Engine::GameObject* contents = contentsObj.Get()) contents->SetActive(!locked);
+    KelvaranNotification* keyBadge = notification.Get();
+    KelvaranNotification* adBadge = adNotification.Get();
+    if (keyBadge) keyBadge->gameObject().SetActive(!locked && keys > 0);
+    if (adBadge) adBadge->gameObject().SetActive(!locked && keys <= 0 && ads > 0);
+}
+
+void DungeonSelectIndex::OnClickLockedObj() {
+    if (dungeonType == DungeonType::Sanctuary) {
+        UIManager::Instance().ShowToast(KelvaranTools::GetLocalizedString("General", "UNLOCK_AFTER_CONDITION_INFO"), ToastType::ERROR);
+        return;
+    }
+    GuideQuestManager::Instance().ShowLockedStageToast(CORE_CONFIG::DUNGEON_UNLOCK_STAGE[Kind(dungeonType)]);
+}
+
+void DungeonSelectIndex::OnClickIndex() {
+    KelvaranAudioManager::Instance().PlayUiSound(DungeonSelectPopup::kRowSound);
+    DungeonSelectPopup* popup = _dungeonSelectPopup.Get();
+    if (!popup) return;
+    if (popup->IsDetailShown() && popup->currentDungeonType == dungeonType) {
+        popup->CloseDungeonDetail(true);
+    } else {
+        popup->OpenDungeonDetail(dungeonType);
+    }
+}
+
+bool DungeonSelectIndex::isLocked() const { return Shown(lockedObj); }
+
+bool DungeonSelectIndex::isKeyBadgeShown() const {
+    const KelvaranNotification* badge = notification.Get();
+    return badge && badge->isOn();
+}
+
+bool DungeonSelectIndex::isAdBadgeShown() const {
+    const KelvaranNotification* badge = adNotification.Get();
+    return badge && badge->isOn();
 }
 
 }  // namespace Kelvaran::Core

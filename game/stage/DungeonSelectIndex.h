@@ -1,26 +1,57 @@
 #pragma once
 
-#include <string>
-
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Object.h"
+#include "engine/Text.h"
+#include "engine/Transform.h"
 #include "game/frame/DungeonType.h"
+#include "game/holdings/RewardIcon.h"
+#include "game/ui/KelvaranNotification.h"
+#include "game/ui/LocalizedLabelSet.h"
 
 namespace Kelvaran::Core {
 
-// One dungeon row of the selection list: keys and ad entries, the lock by best stage and its badges.
-class DungeonSelectIndex {
+class DungeonSelectPopup;
+
+// One dungeon row of the selection list: the kind's currency and key, keys and ad entries left,
+// the lock by best stage with its unlock stage, the focus frame and the two badges.
+class DungeonSelectIndex : public Engine::Component {
 public:
-    explicit DungeonSelectIndex(DungeonType dungeonType) : dungeonType(dungeonType) {}
+    DungeonType dungeonType = DungeonType::Mine;
+    Engine::Handle<RewardIcon> titleRewardIcon;
+    Engine::Handle<RewardIcon> feeRewardIcon;
+    Engine::Handle<Engine::Text> feeCountText;  // "<keys> / 3"
+    Engine::Handle<Engine::Text> adCountText;   // "<ad entries> / 2"
+    Engine::Handle<Engine::GameObject> contentsObj;
+    Engine::Handle<Engine::GameObject> lockedObj;
+    Engine::Handle<Engine::Text> lockedText;
+    Engine::Handle<Engine::Image> focusedImage;
+    Engine::Handle<KelvaranNotification> notification;
+    Engine::Handle<KelvaranNotification> adNotification;
 
-    DungeonType dungeonType;
-    bool isLocked = true;
-    std::string feeCountText;  // "<keys> / 3"
-    std::string adCountText;   // "<ad entries> / 2"
-    bool isKeyBadgeShown = false;
-    bool isAdBadgeShown = false;
+    // The row of a kind under `parent`, at `y` (a fraction of the parent's height); its title joins
+    // the screen's labels.
+    static DungeonSelectIndex& Build(Engine::Transform& parent, DungeonType dungeonType, float y, LocalizedLabelSet& labels);
 
-    // A locked row shows no badge; an open row with keys the key badge, else the ad badge while ad
-    // entries are left.
-    void UpdateDungeonSelectIndex();
+    void OnCreate() override;
+    virtual void SetFocused(bool value);
+    // Texts, lock and badges: a locked row shows no badge; an open row with keys the key badge,
+    // else the ad badge while ad entries are left.
+    virtual void UpdateDungeonSelectIndex();
+    // "NEED_STAGE" with the unlock stage, or the Sanctuary's condition.
+    virtual void OnClickLockedObj();
+    virtual void SetDungeonSelectPopup(DungeonSelectPopup* popup);
+    // Opens this kind's detail, or closes it when it already shows this kind.
+    virtual void OnClickIndex();
+
+    bool isLocked() const;
+    bool isKeyBadgeShown() const;
+    bool isAdBadgeShown() const;
+
+private:
+    Engine::Handle<DungeonSelectPopup> _dungeonSelectPopup;
 };
 
 }  // namespace Kelvaran::Core

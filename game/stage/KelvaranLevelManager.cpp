@@ -20,6 +20,7 @@
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/frame/CORE_CONFIG.h"
+#include "game/heroes/KelvaranSynergyManager.h"
 #include "game/quests/GuideTutorialManager.h"
 #include "game/stage/BattleManager.h"
 #include "game/stage/BattleWatch.h"
@@ -221,6 +222,7 @@ void KelvaranLevelManager::BattleStartCommonRoutines() {
     BattleManager::SetPlayerInputEnabled(true);
     KelvaranPlayerManager::Instance().RestartAllCharacterSpecial();
     BattleManager::Instance().LoadEnableAutoMove();
+    KelvaranSynergyManager::Instance().CheckAndStartMaxSynergyBuff();
 }
 
 Engine::Routine KelvaranLevelManager::LevelRoutine() {

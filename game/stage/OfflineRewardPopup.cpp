@@ -4,11 +4,14 @@
 #include <chrono>
 #include <fmt/format.h>
 
+#include "engine/Time.h"
+#include "engine/UIFactory.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/frame/CORE_CONFIG.h"
 #include "game/frame/KstCalendar.h"
 #include "game/stage/KelvaranLevelManager.h"
 #include "game/tools/CompressedNumber.h"
+#include "game/tools/DateTimeText.h"
 #include "game/tools/DataEvent.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/KelvaranToolsLog.h"
@@ -34,9 +37,44 @@ std::optional<int64_t> MinutesBetween(std::string_view now, std::string_view sin
 
 }  // namespace
 
-void OfflineRewardPopup::OnCreate() {
-    KelvaranPopup::OnCreate();
-    BuildFrame({260.0f, 320.0f});
+OfflineRewardPopup& OfflineRewardPopup::Build(Engine::Transform& parent) {
+    using Engine::UIFactory;
+    Engine::GameObject& host = UIFactory::Stretched(parent, "OfflineRewardPopup");
+    OfflineRewardPopup& popup = host.AddComponent<OfflineRewardPopup>();
+    Engine::Transform& panel = popup.BuildFrame({900, 1000});
+    popup.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "TitleText", {0.5f, 0.92f}, {800, 90}), "", 48), "OFFLINE_REWARD_TITLE");
+    popup.timeText = &UIFactory::AddText(UIFactory::Box(panel, "TimeText", {0.5f, 0.8f}, {800, 60}), "", 34);
+    Engine::GameObject& gold = UIFactory::Box(panel, "Gold", {0.5f, 0.62f}, {600, 120});
+    UIFactory::AddImage(UIFactory::Box(gold.transform(), "GoldIcon", {0.15f, 0.5f}, {100, 100}), "LOOT_Gold", Engine::Color{1, 1, 1, 1},
+                        false);
+    popup.goldAmountText = &UIFactory::AddText(UIFactory::Box(gold.transform(), "GoldAmountText", {0.6f, 0.5f}, {400, 100}), "", 52);
+    popup.lootsRewardIcon = &RewardIcon::Build(panel, "LootsRewardIcon", {0.35f, 0.4f}, {160, 160});
+    popup.eventRewardIcon = &RewardIcon::Build(panel, "EventRewardIcon", {0.65f, 0.4f}, {160, 160});
+    Engine::Button& collect = UIFactory::MakeButton(panel, "CollectButton", {0.27f, 0.12f}, {340, 130}, {}, "",
+                                                    [&popup] { popup.OnClickCollectButton(); });
+    popup.labels.AddButtonLabel(collect, "GET_REWARD");
+    popup.collectButton = &collect;
+    Engine::Button& bonus = UIFactory::MakeButton(panel, "BonusCollectButton", {0.73f, 0.12f}, {340, 130}, {}, "",
+                                                  [&popup] { popup.OnClickBonusCollectButton(); });
+    popup.labels.AddButtonLabel(bonus, "COLLECT_TWICE");
+    UIFactory::AddImage(UIFactory::Box(bonus.transform(), "AdMark", {0.12f, 0.5f}, {56, 56}), "icon_ad", Engine::Color{1, 1, 1, 1}, false);
+    popup.bonusCollectButton = &bonus;
+    return popup;
+}
+
+void OfflineRewardPopup::Update() {
+    if (!services_.getLastServerTime) return;
+    std::string last = services_.getLastServerTime();
+    if (last == _seenServerTime) return;
+    _seenServerTime = std::move(last);
+    _seenServerTimeAt = Engine::Time::realtimeSinceStartup();
+}
+
+std::string OfflineRewardPopup::EstimateServerTime() const {
+    const std::optional<UtcTime> seen = DateTimeText::ParseInstant(_seenServerTime, std::chrono::minutes{0});
+    if (!seen) return std::string(KstCalendar::kInvalidTime);
+    const auto since = std::chrono::duration<double>(Engine::Time::realtimeSinceStartup() - _seenServerTimeAt);
+    return DateTimeText::FormatUtc(*seen + std::chrono::duration_cast<Ticks>(since));
 }
 
 int32_t OfflineRewardPopup::GetEnemyCount(int32_t stage) { return KelvaranLevelManager::GetStageEnemyCount(stage); }
@@ -100,7 +138,8 @@ void OfflineRewardPopup::DoOfflineRewards(std::string_view serverTimeStr, std::s
     _rewardStage = 0;
     _rewardFarmingChestCount = 0;
     _rewardMin = 0;
-    isCollectButtonShown = !(services_.isAdRemoved && services_.isAdRemoved());
+    if (Engine::Button* collect = collectButton.Get())
+        collect->gameObject().SetActive(!(services_.isAdRemoved && services_.isAdRemoved()));
     const int32_t bestStage = KelvaranPlayerManager::Instance().bestStage;
     if (cannotReceivedMin <= 0) {
         const auto minutes = MinutesBetween(serverTimeStr, lastUpdatedTimeStr);
@@ -118,12 +157,17 @@ void OfflineRewardPopup::DoOfflineRewards(std::string_view serverTimeStr, std::s
 }
 
 void OfflineRewardPopup::ShowReward(int32_t chestStage, std::string_view eventTime) {
-    timeText = KelvaranTools::GetLocalizedString("General", "OFFLINE_TIME", _rewardMin);
-    goldAmountText = KelvaranTools::GetCompressedStr(CalculateGoldAmount(_rewardMin));
+    if (Engine::Text* text = timeText.Get()) text->text = KelvaranTools::GetLocalizedString("General", "OFFLINE_TIME", _rewardMin);
+    if (Engine::Text* text = goldAmountText.Get()) text->text = KelvaranTools::GetCompressedStr(CalculateGoldAmount(_rewardMin));
     _rewardFarmingChestCount = CalculateFarmingChestAmount(_rewardMin, chestStage);
+    if (RewardIcon* icon = lootsRewardIcon.Get()) icon->SetRewardIcon(Reward(RewardType::FarmingChest, _rewardFarmingChestCount));
     _rewardEventDarkCubes.reset();
     if (services_.getEventDarkCubes) {
         _rewardEventDarkCubes = services_.getEventDarkCubes(eventTime, _rewardFarmingChestCount * kDarkCubesPerChest);
+    }
+    if (RewardIcon* icon = eventRewardIcon.Get()) {
+        icon->gameObject().SetActive(_rewardEventDarkCubes.has_value());
+        if (_rewardEventDarkCubes) icon->SetRewardIcon(Reward(RewardType::DarkCube, *_rewardEventDarkCubes));
     }
 }
 
@@ -141,6 +185,7 @@ void OfflineRewardPopup::OnClickBonusCollectButton() {
             return;
         }
         GetRewards(2);
+        if (services_.sendAdWatchedLog) services_.sendAdWatchedLog("OfflineReward", "x2", "");
         ClosePopup();
     });
 }
@@ -160,9 +205,9 @@ void OfflineRewardPopup::GetRewards(int32_t factor) {
 
 void OfflineRewardPopup::OnWFEvent(const GeneralEvent& generalEvent) {
     KelvaranPopup::OnWFEvent(generalEvent);
-    if (generalEvent.generalEventType == GeneralEventType::ApplicationPaused && services_.getServerTimeEstimate) {
-        _leaveServerTime = services_.getServerTimeEstimate();
-    }
+    // The time away is counted from the moment the app left, not from the last fetch before it
+    // (which may lie long before: time spent playing would count as away).
+    if (generalEvent.generalEventType == GeneralEventType::ApplicationPaused) _leaveServerTime = EstimateServerTime();
 }
 
 }  // namespace Kelvaran::Core

@@ -8,6 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Button.h"
+#include "engine/Text.h"
+#include "game/holdings/RewardIcon.h"
 #include "game/tools/GeneralEvent.h"
 #include "game/ui/KelvaranPopup.h"
 
@@ -29,15 +32,13 @@ public:
         std::optional<int32_t> darkCubes;  // only in the dark-cube event
     };
 
+    // The neighbours the popup calls; DungeonWiring connects each.
     struct Services {
         std::function<bool()> isAutoSaving;
         std::function<bool()> areBasicTutorialsFinished;
         std::function<std::string()> getLoginTime;      // the sign-in's server time text
         std::function<std::string()> getLastExitTime;   // the last exit's server time text
         std::function<std::string()> getLastServerTime;  // the last fetched server time text
-        // The server time now, estimated from the last fetch and the real time since; kept at a pause,
-        // so a resume counts the time away from the moment the app left.
-        std::function<std::string()> getServerTimeEstimate;
         // Fetches the server time; the answer (nothing on failure) comes later.
         std::function<void(std::function<void(std::optional<std::string>)> done)> fetchServerTime;
         std::function<bool()> isAdRemoved;
@@ -46,23 +47,49 @@ public:
         std::function<void(const OfflineRewards&)> grantRewards;
         // Plays a rewarded ad; the answer tells whether it was watched (at once with ad removal).
         std::function<void(std::function<void(bool)> done)> playRewardedAd;
+        // "OfflineReward", "x2", "".
+        std::function<void(std::string_view adType, std::string_view rewardText, std::string_view extra)> sendAdWatchedLog;
         std::function<void(std::string_view key)> showErrorToast;
         std::function<void()> syncData;
+
+        template <class F>
+        void VisitLinks(F&& f) const {
+            f("isAutoSaving", isAutoSaving);
+            f("areBasicTutorialsFinished", areBasicTutorialsFinished);
+            f("getLoginTime", getLoginTime);
+            f("getLastExitTime", getLastExitTime);
+            f("getLastServerTime", getLastServerTime);
+            f("fetchServerTime", fetchServerTime);
+            f("isAdRemoved", isAdRemoved);
+            f("getEventDarkCubes", getEventDarkCubes);
+            f("grantRewards", grantRewards);
+            f("playRewardedAd", playRewardedAd);
+            f("sendAdWatchedLog", sendAdWatchedLog);
+            f("showErrorToast", showErrorToast);
+            f("syncData", syncData);
+        }
     };
 
     void SetServices(Services services) { services_ = std::move(services); }
-    void OnCreate() override;
+    const Services& services() const { return services_; }
+    static OfflineRewardPopup& Build(Engine::Transform& parent);
+    // Notes when the last server time was fetched, so a pause knows the server time of its moment.
+    void Update() override;
     // The back key leaves the reward on screen.
     void OnPopUIStack() override {}
+
+    Engine::Handle<Engine::Text> goldAmountText;  // the gold in letter units
+    Engine::Handle<Engine::Text> timeText;        // "OFFLINE_TIME" with the minutes
+    Engine::Handle<Engine::Button> collectButton;  // hidden with ad removal
+    Engine::Handle<Engine::Button> bonusCollectButton;
+    Engine::Handle<RewardIcon> lootsRewardIcon;
+    Engine::Handle<RewardIcon> eventRewardIcon;
 
     int32_t offlineRewardedCnt = 0;
     int32_t cannotReceivedMin = 0;
     int32_t cannotReceivedStage = 0;
 
     // The reward on screen.
-    bool isCollectButtonShown = true;
-    std::string timeText;        // "OFFLINE_TIME" with the minutes
-    std::string goldAmountText;  // the gold in letter units
     int32_t rewardMin() const { return _rewardMin; }
     int32_t rewardStage() const { return _rewardStage; }
     int32_t rewardFarmingChestCount() const { return _rewardFarmingChestCount; }
@@ -94,8 +121,12 @@ public:
 
 private:
     void ShowReward(int32_t chestStage, std::string_view eventTime);
+    // The server time now: the last fetched one and the real time since it came.
+    std::string EstimateServerTime() const;
 
     Services services_;
+    std::string _seenServerTime;
+    double _seenServerTimeAt = 0.0;
     int32_t _rewardMin = 0;
     int32_t _rewardStage = 0;
     int32_t _rewardFarmingChestCount = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -21,6 +23,22 @@ bool IsLinkSet(T* const& pointer) {
 template <class T>
 bool IsLinkSet(const Engine::Handle<T>& handle) {
     return static_cast<bool>(handle);
+}
+// A configured address (a web page, a mail box) counts as set once it is not empty.
+inline bool IsLinkSet(const std::string& address) { return !address.empty(); }
+// A list of parts is set when it has parts and every one is set.
+template <class T>
+bool IsLinkSet(const std::vector<T>& parts) {
+    if (parts.empty()) return false;
+    for (const T& part : parts)
+        if (!IsLinkSet(part)) return false;
+    return true;
+}
+template <class T, size_t N>
+bool IsLinkSet(const std::array<T, N>& parts) {
+    for (const T& part : parts)
+        if (!IsLinkSet(part)) return false;
+    return true;
 }
 
 // Names ("Owner.member") of the members of a links or services struct that nothing has set. A

@@ -16,6 +16,11 @@ public:
     // The bullet-pattern package's count of live bullets; 0 while none is connected.
     std::function<int32_t()> liveBulletCount;
 
+    template <class F>
+    void VisitLinks(F&& f) const {
+        f("liveBulletCount", liveBulletCount);
+    }
+
     // "{0} bullets".
     static std::string FormatCount(int32_t count);
     void Update() override;

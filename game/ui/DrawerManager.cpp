@@ -7,12 +7,24 @@
 #include "engine/Time.h"
 #include "engine/UIFactory.h"
 #include "game/live/MailPopupManager.h"
+#include "game/tools/EventRegister.h"
 #include "game/ui/KelvaranAudioManager.h"
 #include "game/ui/UIManager.h"
 
 namespace Kelvaran::Core {
 
 namespace {
+std::string LabelKey(DrawerButtonType type) {
+    switch (type) {
+        case DrawerButtonType::Settings: return "SETTINGS";
+        case DrawerButtonType::Notice: return "NOTICE";
+        case DrawerButtonType::Mailbox: return "MAILBOX";
+        case DrawerButtonType::DailyReward: return "DAILY_REWARD";
+        case DrawerButtonType::PowerSave: return "POWER_SAVE";
+    }
+    return {};
+}
+
 void SetActive(const Engine::Handle<Engine::GameObject>& object, bool active) {
     if (Engine::GameObject* o = object.Get()) o->SetActive(active);
 }
@@ -20,10 +32,15 @@ void SetActive(const Engine::Handle<Engine::GameObject>& object, bool active) {
 
 void DrawerManager::OnCreate() {
     WFSingleton<DrawerManager>::OnCreate();
+    Wrenfold::Tools::EventRegister::WFEventStartListening<GeneralEvent>(this);
     _drawerIndices.clear();
     if (Engine::GameObject* wrapper = drawerIndicesWrapper.Get())
         for (DrawerIndex* entry : wrapper->GetComponentsInChildren<DrawerIndex>(true))
             _drawerIndices.emplace_back(entry);
+}
+
+void DrawerManager::OnWFEvent(const GeneralEvent& generalEvent) {
+    if (generalEvent.generalEventType == GeneralEventType::LanguageChanged) _labels.Refresh();
 }
 
 void DrawerManager::PushToUIStack() { UIManager::Instance().PushToUIStack(*this); }
@@ -59,6 +76,9 @@ void DrawerManager::OpenDrawer(bool isInstant) {
     if (!isDrawerOpened) PushToUIStack();
     isDrawerOpened = true;
     ShowToggle(true);
+    // The entries stand in a column in their order, the hidden ones left out.
+    if (Engine::GameObject* wrapper = drawerIndicesWrapper.Get())
+        if (auto* column = wrapper->GetComponent<Engine::LayoutGroup>()) column->SetLayoutVertical();
     int active = 0;
     for (const auto& entry : _drawerIndices)
         if (DrawerIndex* e = entry.Get(); e && e->gameObject().activeSelf()) ++active;
@@ -95,7 +115,8 @@ void DrawerManager::SetInstantHeight(float height) {
 void DrawerManager::SetHeight(float targetHeight, bool isInstant) {
     if (_heightRoutine) StopRoutine(_heightRoutine);
     _heightRoutine = 0;
-    if (isInstant)
+    // A hidden drawer has nothing to show moving: it takes its height at once.
+    if (isInstant || !gameObject().activeInHierarchy())
         SetInstantHeight(targetHeight);
     else
         _heightRoutine = StartRoutine(HeightRoutine(targetHeight));
@@ -154,8 +175,8 @@ DrawerManager& DrawerManager::Build(Engine::Transform& parent) {
                                   {120, ENTRY_HEIGHT}, {}, "", {});
         DrawerIndex* entry = &button.gameObject().AddComponent<DrawerIndex>();
         entry->drawerButtonType = type;
-        entry->drawerIndexText =
-            &UIFactory::AddText(UIFactory::Stretched(button.gameObject().transform(), "Label"), "", 18);
+        entry->drawerIndexText = &drawer._labels.Add(
+            UIFactory::AddText(UIFactory::Stretched(button.gameObject().transform(), "Label"), "", 12), LabelKey(type));
         button.onClick.AddListener([entry] { entry->OnClickDrawerIndex(); });
     }
 

@@ -12,6 +12,9 @@
 #include "game/ui/DrawerIndex.h"
 #include "game/ui/IStackableUI.h"
 #include "game/ui/KelvaranNotification.h"
+#include "game/ui/LocalizedLabelSet.h"
+#include "game/tools/GeneralEvent.h"
+#include "game/tools/WFEventListener.h"
 
 namespace Kelvaran::Core {
 
@@ -21,7 +24,9 @@ class UrgentNoticePopup;
 // The menu drawer: a button that unfolds a column of menu entries (settings, notice, mailbox, daily
 // reward, power save), with a badge that mirrors the mailbox badge. It stands on the UI stack
 // exactly while open, so the back key folds it.
-class DrawerManager : public Wrenfold::Tools::WFSingleton<DrawerManager>, public IStackableUI {
+class DrawerManager : public Wrenfold::Tools::WFSingleton<DrawerManager>,
+                      public IStackableUI,
+                      public Wrenfold::Tools::WFEventListener<GeneralEvent> {
 public:
     static constexpr float ENTRY_HEIGHT = 24.0f;
     static constexpr float ENTRY_SPACING = 2.0f;
@@ -39,6 +44,14 @@ public:
         std::function<void()> openDailyRewardPopup;             // DailyRewardPopup.OnClickOpenPopup
         std::function<MailPopupManager*()> mailPopup;           // the registry's mailbox popup
         std::function<UrgentNoticePopup*()> urgentNoticePopup;  // the registry's urgent notice
+
+        template <class F>
+        void VisitLinks(F&& f) const {
+            f("openSettingsPopup", openSettingsPopup);
+            f("openDailyRewardPopup", openDailyRewardPopup);
+            f("mailPopup", mailPopup);
+            f("urgentNoticePopup", urgentNoticePopup);
+        }
     };
     Services services;
 
@@ -54,6 +67,8 @@ public:
     static DrawerManager& Build(Engine::Transform& parent);
 
     void OnCreate() override;
+    // The entries' names again in the new language.
+    void OnWFEvent(const GeneralEvent& generalEvent) override;
     void PushToUIStack() override;
     void OnPopUIStack() override;
     virtual void OnClickDrawerToggleButton();
@@ -75,6 +90,7 @@ private:
 
     std::vector<Engine::Handle<DrawerIndex>> _drawerIndices;
     Engine::RoutineId _heightRoutine = 0;
+    LocalizedLabelSet _labels;
 };
 
 }  // namespace Kelvaran::Core

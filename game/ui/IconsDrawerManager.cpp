@@ -4,6 +4,7 @@
 
 #include "engine/Button.h"
 #include "engine/LayoutGroup.h"
+#include "engine/RectMask2D.h"
 #include "engine/Time.h"
 #include "engine/UIFactory.h"
 #include "game/ui/KelvaranAudioManager.h"
@@ -111,7 +112,8 @@ void IconsDrawerManager::UpdateLayoutFitters() {
 void IconsDrawerManager::SetHeight(float targetHeight, bool isInstant) {
     if (_heightRoutine) StopRoutine(_heightRoutine);
     _heightRoutine = 0;
-    if (isInstant)
+    // A hidden drawer has nothing to show moving: it takes its height at once.
+    if (isInstant || !gameObject().activeInHierarchy())
         SetInstantHeight(targetHeight);
     else
         _heightRoutine = StartRoutine(HeightRoutine(targetHeight));
@@ -142,34 +144,45 @@ Engine::Routine IconsDrawerManager::HeightRoutine(float targetHeight) {
 IconsDrawerManager& IconsDrawerManager::Build(Engine::Transform& parent,
                                               const std::function<void(Engine::Transform& iconWrapper)>& addIcons) {
     using Engine::UIFactory;
-    Engine::GameObject& root = UIFactory::Box(parent, "IconsDrawer", {1, 0.75f}, {140, CLOSED_HEIGHT}, {-80, 0});
+    Engine::GameObject& root = UIFactory::Box(parent, "IconsDrawer", {1, 0.75f}, {WIDTH, CLOSED_HEIGHT});
     root.SetActive(false);
     IconsDrawerManager& drawer = root.AddComponent<IconsDrawerManager>();
 
-    Engine::GameObject& frame = UIFactory::Box(root.transform(), "DrawerFrame", {0.5f, 1}, {140, CLOSED_HEIGHT});
+    // The frame hangs from the top and grows downwards; what lies past its edge is hidden and
+    // out of reach, so a folded drawer shows its first row only.
+    Engine::GameObject& frame = UIFactory::Box(root.transform(), "DrawerFrame", {0.5f, 1}, {WIDTH, CLOSED_HEIGHT});
     Engine::RectTransform& frameRect = Engine::RectTransform::Of(frame);
     frameRect.pivot = Engine::Vector2{0.5f, 1};
     drawer.drawerFrame = &frameRect;
     UIFactory::AddImage(frame, "IconsDrawerBackground");
-    Engine::GameObject& icons = UIFactory::Stretched(frame.transform(), "DrawerIndices");
+    Engine::GameObject& viewport = UIFactory::Stretched(frame.transform(), "Viewport");
+    viewport.AddComponent<Engine::RectMask2D>();
+    Engine::GameObject& icons = UIFactory::Box(viewport.transform(), "DrawerIndices", {0.5f, 1}, {WIDTH, CLOSED_HEIGHT});
+    Engine::RectTransform::Of(icons).pivot = Engine::Vector2{0.5f, 1};
     Engine::LayoutGroup& grid = icons.AddComponent<Engine::LayoutGroup>();
+    grid.cellsPerRow = ICONS_PER_ROW;
     grid.spacing = ROW_SPACING;
+    grid.padding = Engine::LayoutPadding{ROW_SPACING, ROW_SPACING, 0, 0};
     drawer.drawerIndicesWrapper = &icons;
     Engine::ContentSizeFitter& fitter = icons.AddComponent<Engine::ContentSizeFitter>();
     fitter.verticalFit = Engine::ContentSizeFitter::FitMode::PreferredSize;
     drawer.layoutFitters.emplace_back(&fitter);
     if (addIcons) addIcons(icons.transform());
+    grid.SetLayoutVertical();
 
+    // The toggle hangs below the frame and moves down with it.
     auto toggle = [&drawer] { drawer.OnClickDrawerToggleButton(); };
-    Engine::GameObject& openButton =
-        UIFactory::MakeButton(root.transform(), "DrawerOpenButton", {0.5f, 0}, {140, 30}, {0, -15}, "", toggle)
-            .gameObject();
-    Engine::GameObject& closeButton =
-        UIFactory::MakeButton(root.transform(), "DrawerCloseButton", {0.5f, 0}, {140, 30}, {0, -15}, "", toggle)
-            .gameObject();
+    auto toggleButton = [&](const char* name) -> Engine::GameObject& {
+        Engine::GameObject& button =
+            UIFactory::MakeButton(frame.transform(), name, {0.5f, 0}, {WIDTH, TOGGLE_HEIGHT}, {}, "", toggle).gameObject();
+        Engine::RectTransform::Of(button).pivot = Engine::Vector2{0.5f, 1};
+        return button;
+    };
+    Engine::GameObject& openButton = toggleButton("DrawerOpenButton");
+    Engine::GameObject& closeButton = toggleButton("DrawerCloseButton");
     closeButton.SetActive(false);
     drawer.drawerToggleButtons = {&openButton, &closeButton};
-    drawer.notiObj = &KelvaranNotification::Build(openButton.transform(), "Notification");
+    drawer.notiObj = &KelvaranNotification::Build(openButton.transform(), "Notification", 12.0f);
 
     root.SetActive(true);
     return drawer;

@@ -24,6 +24,9 @@ public:
     static constexpr float ROW_SPACING = 8.0f;
     static constexpr float PADDING = 24.0f;
     static constexpr float CLOSED_HEIGHT = 24.0f;  // one row
+    static constexpr float ICON_SIZE = 24.0f;      // a side icon's cell
+    static constexpr float WIDTH = ICONS_PER_ROW * ICON_SIZE + (ICONS_PER_ROW + 1) * ROW_SPACING;
+    static constexpr float TOGGLE_HEIGHT = 16.0f;
     static constexpr double HEIGHT_STEP = 0.01;    // real seconds
     static constexpr double HEIGHT_SECONDS = 2.0;
     static constexpr double INSTANT_OPEN_DELAY = 0.01;
@@ -43,8 +46,8 @@ public:
     std::vector<Engine::Handle<SideIconButton>> sideIconButtons;
     std::vector<Engine::Handle<KelvaranNotification>> innerNotifications;
 
-    // Builds the drawer under `parent` (a HUD wrapper). addIcons puts the side icons (with their
-    // badges) into the icon wrapper before the drawer collects them.
+    // Builds the drawer under `parent` (a HUD wrapper), in drawer units (a row is 24 high). addIcons
+    // puts the side icons (with their badges) into the icon grid before the drawer collects them.
     static IconsDrawerManager& Build(Engine::Transform& parent,
                                      const std::function<void(Engine::Transform& iconWrapper)>& addIcons = {});
 

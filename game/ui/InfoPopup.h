@@ -19,6 +19,11 @@ public:
     // Opens the account support mail (ContactPopup.OpenCSMail of the contact type Account).
     std::function<void()> openAccountSupportMail;
 
+    template <class F>
+    void VisitLinks(F&& f) const {
+        f("openAccountSupportMail", openAccountSupportMail);
+    }
+
     virtual void ShowInfoPopup(const std::string& title, const std::string& comment, Engine::TextAlignment align);
     virtual void ShowBlockedUserInfo(const std::string& title, const std::string& comment, Engine::TextAlignment align);
     virtual void OnClickBlockedUserContactButton();

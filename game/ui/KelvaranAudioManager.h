@@ -63,6 +63,14 @@ public:
     std::function<bool()> isPopupPackagePopupOpen;
     std::function<bool()> isConditionalScenarioPlaying;
 
+    template <class F>
+    void VisitLinks(F&& f) const {
+        f("settingsStore", settingsStore);
+        f("isShopPopupOpen", isShopPopupOpen);
+        f("isPopupPackagePopupOpen", isPopupPackagePopupOpen);
+        f("isConditionalScenarioPlaying", isConditionalScenarioPlaying);
+    }
+
     void Start() override;
     void OnDisable() override;
     void OnDestroy() override;

@@ -30,11 +30,12 @@ void KelvaranPopup::ClosePopupWithNoSound() { ClosePopup(false); }
 void KelvaranPopup::OpenPopup() { OpenPopup(true, true); }
 void KelvaranPopup::ClosePopup() { ClosePopup(true); }
 
+void KelvaranPopup::BringToFront() { transform().SetAsLastSibling(); }
+
 void KelvaranPopup::OpenPopup(bool playSound, bool playAnim) {
     Engine::GameObject* obj = popupObj.Get();
     if (!obj || obj->activeInHierarchy()) return;
-    // The popup opened last lies over the others, so its buttons take the taps.
-    transform().SetAsLastSibling();
+    BringToFront();
     obj->SetActive(true);
     PushToUIStack();
     for (auto& anim : openAnims) {

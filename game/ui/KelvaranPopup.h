@@ -51,6 +51,9 @@ protected:
     // centred "Panel" of the given size whose pop-in tween is the open animation. Returns the panel.
     Engine::Transform& BuildFrame(Engine::Vector2 panelSize);
     Engine::GameObject* dimmingObject() const;
+    // An opening popup lies over the popups opened before it (it becomes the last of its siblings),
+    // so a confirmation asked from a screen built later than it is still in reach.
+    void BringToFront();
 };
 
 }  // namespace Kelvaran::Core

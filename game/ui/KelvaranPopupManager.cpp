@@ -297,7 +297,7 @@ void KelvaranPopupManager::InitDailyRoutines() {
     const std::string lastServerTime = LastServerTime();
     // An open event board is rebuilt for the new day; a closed one only recomputes its badge.
     for (DayByDayEventPopup* board : {static_cast<DayByDayEventPopup*>(supportEventPopup.Get()),
-                                    static_cast<DayByDayEventPopup*>(launchEventPopup.Get())}) {
+                                      static_cast<DayByDayEventPopup*>(launchEventPopup.Get())}) {
         if (!board) continue;
         if (board->isOpen())
             board->SetUI(lastServerTime);
@@ -363,7 +363,7 @@ void KelvaranPopupManager::DataEventInnerLogic(DataEventType dataEventType, cons
         case DataEventType::ModifyBestStage: {
             if (GrowthPopup* growth = growthPopup.Get()) growth->UpdateTraitLockedObj();
             if (IsOpen(characterSelectPopup)) characterSelectPopup->UpdatePartyHeroIndices();
-            if (DungeonSelectPopup* dungeons = dungeonSelectPopup.Get(); dungeons && dungeons->isOpen() && dungeons->isDetailShown)
+            if (DungeonSelectPopup* dungeons = dungeonSelectPopup.Get(); dungeons && dungeons->isOpen() && dungeons->IsDetailShown())
                 dungeons->SetDifficulty(dungeons->currentDungeonType, dungeons->currentDifficulty);
             if (KelvaranPlayerManager::Instance().bestStage % 5 == 0)
                 if (SpireLifeGuidePopup* guide = spireLifeGuidePopup.Get()) guide->RefreshAndUpdateNoti();

@@ -15,6 +15,16 @@ struct PopupRegistryServices {
     std::function<std::string()> myLastServerTime;    // ServerManager.myLastServerTime
     // ServerManager.UpdateBackendDarkCubeRanking(ranking id, server time)
     std::function<void(const std::string& rankingUUID, const std::string& serverTime)> updateDarkCubeRanking;
+
+    template <class F>
+    void VisitLinks(F&& f) const {
+        f("isAutoSaving", isAutoSaving);
+        f("syncData", syncData);
+        f("uploadToServer", uploadToServer);
+        f("myLoginTime", myLoginTime);
+        f("myLastServerTime", myLastServerTime);
+        f("updateDarkCubeRanking", updateDarkCubeRanking);
+    }
 };
 
 }  // namespace Kelvaran::Core

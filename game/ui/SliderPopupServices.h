@@ -16,6 +16,18 @@ struct SliderPopupServices {
     std::function<int64_t()> soulPowderHeld;                        // KelvaranPropertyManager
     std::function<void(int)> exchangeSoulPowder;                    // SoulWeaponInventoryPopup.ExchangeSoulPowderInnerRoutine
     std::function<void()> syncData;                                 // SaveAndLoadManager.SyncData
+
+    template <class F>
+    void VisitLinks(F&& f) const {
+        f("targetBossRetryPercentage", targetBossRetryPercentage);
+        f("setTargetBossRetryPercentage", setTargetBossRetryPercentage);
+        f("goToNewStage", goToNewStage);
+        f("bestStage", bestStage);
+        f("latestStage", latestStage);
+        f("soulPowderHeld", soulPowderHeld);
+        f("exchangeSoulPowder", exchangeSoulPowder);
+        f("syncData", syncData);
+    }
 };
 
 }  // namespace Kelvaran::Core

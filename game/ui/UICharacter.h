@@ -23,6 +23,11 @@ public:
     };
     static inline std::function<HeroFigureFacts(int heroIdx)> heroFigureFacts;
 
+    template <class F>
+    void VisitLinks(F&& f) const {
+        f("heroFigureFacts", heroFigureFacts);
+    }
+
     Engine::Handle<Engine::GameObject> heroObj, wingObj;
     Engine::Handle<Engine::Image> heroImage, wingImage;
     Engine::Handle<UICharacterAnimationEvent> heroAnimationEvent, wingAnimationEvent;

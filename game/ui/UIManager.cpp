@@ -68,6 +68,10 @@ void UIManager::OnCreate() {
         button->Initialization();
 }
 
+// The wrappers are built shown, so that every HUD part in them runs its creation step with the
+// scene; they are hidden before the first frame, until the flow shows them.
+void UIManager::Start() { HideAllInterfaces(true); }
+
 // ---- touch and keys ----
 
 void UIManager::Update() {
@@ -477,11 +481,11 @@ void UIManager::ActivatePowerSave() {
 
 // ---- building ----
 
-UIManager& UIManager::Build(Engine::Scene& scene) {
+UIManager& UIManager::Build(Engine::Scene& scene, Engine::Transform* parent) {
     using Engine::UIFactory;
     using Engine::Vector2;
     const Vector2 screen{1080, 1920};
-    Engine::GameObject& root = scene.CreateGameObject("UIManager");
+    Engine::GameObject& root = scene.CreateGameObject("UIManager", parent);
     root.SetActive(false);  // the manager's creation step sees the finished layout
     UIManager& ui = root.AddComponent<UIManager>();
 
@@ -517,7 +521,6 @@ UIManager& UIManager::Build(Engine::Scene& scene) {
         auto& anim = wrapper.AddComponent<Engine::TweenAnimation>();
         anim.SetTween(show);
         ui.interfaceWrapperAnimations[static_cast<size_t>(i)] = &anim;
-        wrapper.SetActive(false);
     }
     Engine::Transform& healthWrapper = ui.interfaceWrapper(InterfaceWrapperType::PlayerHealthBar)->transform();
     Engine::GameObject& bar = UIFactory::Box(healthWrapper, "PlayerHealthBar", {0.5f, 1.0f}, {600, 80}, {0, -120});

@@ -81,10 +81,12 @@ public:
     bool isDragTrailEmitting = false;
     int gapInfoCurrentIndex = -1;
 
-    // Builds the UI frame's canvases and objects in the scene and returns the manager.
-    static UIManager& Build(Engine::Scene& scene);
+    // Builds the UI frame's canvases and objects in the scene (under `parent` when given; the
+    // manager's creation step runs once that is active) and returns the manager.
+    static UIManager& Build(Engine::Scene& scene, Engine::Transform* parent = nullptr);
 
     void OnCreate() override;
+    void Start() override;
     void Update() override;
 
     // The UI stack.

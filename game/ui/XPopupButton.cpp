@@ -34,6 +34,13 @@ XPopupButton* XPopupButton::Find(XPopupType type) {
     return nullptr;
 }
 
+void XPopupButton::CloseFromBackKey(XPopupType type, KelvaranPopup& popup) {
+    if (XPopupButton* button = Find(type); button && button->isOpened)
+        button->ClosePopup(false);
+    else
+        popup.ClosePopup();
+}
+
 void XPopupButton::OnCreate() {
     // The buttons are made with every main popup closed.
     xPopupOpened = false;

@@ -34,6 +34,12 @@ public:
         std::function<void(XPopupType type, bool playAnim)> openPopup;
         // The main popup of the type, which closes through the popup base.
         std::function<KelvaranPopup*(XPopupType type)> popup;
+
+        template <class F>
+        void VisitLinks(F&& f) const {
+            f("openPopup", openPopup);
+            f("popup", popup);
+        }
     };
     static inline Services services;
 
@@ -61,6 +67,9 @@ public:
     static bool IsOpenable(XPopupType type);
     // The scene's button of the type, for the main popups that close through it.
     static XPopupButton* Find(XPopupType type);
+    // The back key on a main popup: it closes through its footer button (with the close sound), so
+    // the button does not go on reading open; a popup opened without its button closes by itself.
+    static void CloseFromBackKey(XPopupType type, KelvaranPopup& popup);
 
     // The button with its icon, its repeat tween and its lock cover, under `parent`.
     static XPopupButton& Build(Engine::Transform& parent, XPopupType type, const std::string& iconSprite);

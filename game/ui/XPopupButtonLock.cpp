@@ -9,6 +9,8 @@ namespace Kelvaran::Core {
 
 void XPopupButtonLock::OnCreate() { Wrenfold::Tools::EventRegister::WFEventStartListening<DataEvent>(this); }
 
+void XPopupButtonLock::OnEnable() { UpdateEnabled(); }
+
 void XPopupButtonLock::OnWFEvent(const DataEvent& dataEvent) {
     if (dataEvent.dataEventType == DataEventType::ModifyBasicTutorialIndex) UpdateEnabled();
 }

@@ -16,6 +16,9 @@ public:
 
     void OnWFEvent(const DataEvent& dataEvent) override;
     void OnCreate() override;
+    // The cover is right whenever the footer shows: a save loaded with its tutorials done raises
+    // no tutorial event, yet its buttons are open.
+    void OnEnable() override;
     virtual void OnClickLockedObj();
     virtual void UpdateEnabled();
 };

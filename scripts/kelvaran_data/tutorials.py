@@ -24,10 +24,11 @@ GUIDE_BUTTONS = {
 
 M, P, O = "MysteriousMan", "Player", "Default"
 
-# tutorial -> (progress condition, continue flag, steps, rewards of the last step)
+# tutorial -> (progress condition, continue flag, steps, rewards of the last step). The first two
+# chain into the next: until the player claims a guide quest, nothing else starts a tutorial.
 TUTORIALS = {
-    0: (1, False, [("D", M)] * 17 + [("S", "")], "null"),
-    1: (1, False, [("S", ""), ("D", M), ("D", M), ("D", M), ("D", M), ("S", ""), ("D", M), ("B", "BTN_GROWTH"),
+    0: (1, True, [("D", M)] * 17 + [("S", "")], "null"),
+    1: (1, True, [("S", ""), ("D", M), ("D", M), ("D", M), ("D", M), ("S", ""), ("D", M), ("B", "BTN_GROWTH"),
                    ("D", M), ("B", "BTN_GROWTH_POWER"), ("D", M), ("N", "BTN_GROWTH_POWER"), ("D", M),
                    ("B", "BTN_CLOSE"), ("D", M), ("P", "BTN_BOSS"), ("S", "")], "Diamond/300"),
     2: (1, False, [("S", ""), ("D", M), ("P", "BTN_GUIDE_QUEST"), ("B", "BTN_GUIDE_QUEST"), ("D", M), ("D", M),

@@ -7,6 +7,7 @@
 #include "game/data/ServerManager.h"
 #include "game/data/SettingsPopupManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
+#include "game/live/CouponPopup.h"
 #include "game/live/RatePopup.h"
 
 namespace AccountTest {
@@ -18,11 +19,12 @@ protected:
     LinkedPages() {
         settingsPage = &SettingsPopupManager::Build(canvas->transform());
         settingsPage->settingsStore = settings.get();
-        settingsPage->links.confirmPopup = [this] { return confirm; };
         language = &ChangeLanguagePopup::Build(canvas->transform());
         contact = &ContactPopup::Build(canvas->transform());
         rate = &RatePopup::Build(canvas->transform());
-        AccountPagesWiring::Link(*settingsPage, *language, *contact, *rate);
+        coupon = &CouponPopup::Build(canvas->transform());
+        AccountPagesWiring::Link(*settingsPage, *language, *contact, *rate, *coupon);
+        settingsPage->links.confirmPopup = [this] { return confirm; };
         ServerManager& server = ServerManager::Instance();
         server.myInDate = "2026-03-03T00:00:00.000Z";
         server.myNickName = "Rin Sol";
@@ -34,6 +36,7 @@ protected:
     ChangeLanguagePopup* language = nullptr;
     ContactPopup* contact = nullptr;
     RatePopup* rate = nullptr;
+    CouponPopup* coupon = nullptr;
 };
 
 TEST_F(LinkedPages, PagesReadTheSignedInAccountAndOpenOneAnother) {
@@ -50,6 +53,9 @@ TEST_F(LinkedPages, PagesReadTheSignedInAccountAndOpenOneAnother) {
     Tap(settingsPage->gameObject(), "LanguageButton");
     EXPECT_TRUE(language->isOpen());
     language->ClosePopup();
+    Tap(settingsPage->gameObject(), "CouponButton");
+    EXPECT_TRUE(coupon->isOpen());
+    coupon->ClosePopup();
 
     rate->OpenPopup();
     Frame();

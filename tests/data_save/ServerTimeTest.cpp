@@ -124,4 +124,47 @@ TEST_F(ServerTimeTest, TheDailyRewardPopupOpensOnANewDayOnlyWhileAutoSaving) {
     EXPECT_EQ(shown.size(), 1u);
 }
 
+TEST_F(ServerTimeTest, TheDeveloperFetchRunsTheDaysRoutinesWithinOneDay) {
+    Device& phone = NewDevice("phone");
+    phone.Start();
+    phone.SignIn("player-1");
+    int restarts = 0;
+    phone.Server().GetHooks().restartSpecialAdCountdowns = [&] { ++restarts; };
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"2026-12-27T01:00:00Z", {"DailyInit"}},                 // the same KST Sunday
+        {"2026-12-27T15:00:05Z", {"DailyInit", "WeeklyInit"}},  // Sunday to Monday
+    };
+    phone.Server().myLastServerTime = "2026-12-27T00:30:00Z";
+    for (const auto& [after, events] : cases) {
+        SCOPED_TRACE(after);
+        now = Utc(after);
+        GeneralEventLog log;
+        phone.Server().GetServerTimeStrTest();
+        EXPECT_TRUE(phone.FramesUntil([&] { return !log.names.empty(); }));
+        EXPECT_EQ(log.names, events);
+        EXPECT_EQ(Utc(phone.Server().myLastServerTime), now);
+    }
+    EXPECT_EQ(restarts, 2);
+
+    // Before the sign-in's time is known the fetch only stores the time.
+    phone.Server().myLastServerTime = "InvalidTime";
+    GeneralEventLog log;
+    phone.Server().GetServerTimeStrTest();
+    EXPECT_TRUE(phone.FramesUntil([&] { return phone.Server().myLastServerTime != "InvalidTime"; }));
+    EXPECT_TRUE(log.names.empty());
+}
+
+TEST_F(ServerTimeTest, TheMaintenanceWindowIsSundayFromTenToFourUntilFive) {
+    const std::pair<const char*, bool> cases[] = {
+        {"2026-12-26T19:10:00Z", true},   // Sunday 04:10 KST
+        {"2026-12-26T18:55:00Z", true},   // Sunday 03:55
+        {"2026-12-26T18:40:00Z", false},  // Sunday 03:40: a warning only
+        {"2026-12-26T18:20:00Z", false},  // Sunday 03:20
+        {"2026-12-26T20:00:00Z", false},  // Sunday 05:00
+        {"2026-12-25T19:10:00Z", false},  // Saturday 04:10
+    };
+    for (const auto& [time, inside] : cases) EXPECT_EQ(ServerManager::IsUnderMaintenanceTime(time), inside) << time;
+}
+
 }  // namespace SaveTest
+

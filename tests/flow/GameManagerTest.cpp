@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/Animator.h"
 #include "engine/Time.h"
 #include "game/combat/ImpactOnTouch.h"
 #include "game/combat/KelvaranBuffingSystem.h"
@@ -100,7 +101,14 @@ TEST(CountryCode, IsTheRegionOfTheCulture) {
     EXPECT_EQ(GameManager::CountryCodeOf(""), "unknown");
 }
 
-TEST_F(FlowScene, QuittingSchedulesTheOfflineRewardWhenFullAndTheNextStartCancelsIt) {
+TEST(GameManagerHashes, TheAnimatorIdsOfTheEnemyParametersInTheirOrder) {
+    const char* names[] = {"Alive", "Run", "Dash", "Casting", "CastingIdx"};
+    const std::array<int32_t, 5>& hashes = GameManager::AnimatorHashArray();
+    for (size_t i = 0; i < hashes.size(); ++i) EXPECT_EQ(hashes[i], Engine::Animator::StringToHash(names[i])) << names[i];
+    EXPECT_EQ(&hashes, &GameManager::AnimatorHashArray()) << "computed once";
+}
+
+TEST_F(FlowScene, QuittingSchedulesTheOfflineRewardTwelveMinutesAheadAndTheNextStartCancelsIt) {
     LoadMainScene();
     GameManager& game = GameManager::Instance();
     bool pushAllowed = false;
@@ -114,7 +122,7 @@ TEST_F(FlowScene, QuittingSchedulesTheOfflineRewardWhenFullAndTheNextStartCancel
     ASSERT_EQ(notifications.scheduled().size(), 1u);
     const Platform::ScheduledNotification& n = notifications.scheduled()[0];
     EXPECT_EQ(n.channelId, "offlineReward");
-    const auto ahead = std::chrono::duration_cast<std::chrono::minutes>(n.fireTime - before);
+    const auto ahead = std::chrono::duration_cast<std::chrono::seconds>(n.fireTime - before);
     EXPECT_GE(ahead.count(), 719);
     EXPECT_LE(ahead.count(), 720);
 
@@ -141,7 +149,7 @@ TEST_F(FlowScene, AutomaticSkillsWaitForTheSixthTutorialStep) {
         game.LoadGameConfigurationsPerPlayer();
         EXPECT_EQ(BattleManager::Instance().isAutoSkillOn, autoSkill) << tutorials;
         EXPECT_TRUE(BattleManager::Instance().isAutoMoveOn);
-        EXPECT_EQ(KelvaranPopupManager::Instance().characterSelectPopup->elemFilter, "01000000000");
+        EXPECT_EQ(KelvaranPopupManager::Instance().characterSelectPopup->ElemFilterText(), "01000000000");
     }
 }
 

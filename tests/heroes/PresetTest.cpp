@@ -3,13 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Runtime.h"
-#include "game/combat/KelvaranPlayerManager.h"
-#include "game/heroes/KelvaranSkillDockManager.h"
-#include "game/heroes/PresetPopup.h"
-#include "support/DataEventRecorder.h"
+#include "HeroesScene.h"
 
-namespace Kelvaran::Core {
+namespace HeroesTest {
 namespace {
 
 constexpr const char* kLeaderOnly =
@@ -47,22 +43,13 @@ TEST(KelvaranPreset, NameRule) {
     for (const char* bad : {"", "my preset", "a-b", "a/b", "a|b", "a,b", "\xFF"}) EXPECT_FALSE(PresetPopup::CheckNamePolicy(bad)) << bad;
 }
 
-struct PresetPopupTest : ::testing::Test {
-    Engine::Runtime runtime;
-    PresetPopup& popup = runtime.activeScene().CreateGameObject("PresetPopup").AddComponent<PresetPopup>();
-    TestSupport::DataEventRecorder recorder;
-    std::vector<std::string> calls;
-
-    void SetUp() override {
-        popup.SetServices({.getEquippedWings = [] { return std::vector<int32_t>{3, 4, 5}; },
-                           .getEquippedRelics = [] { return std::vector<int32_t>{1, 2, 3, 4, 5}; },
-                           .equipWing = [this](int32_t slot, int32_t wing) {
-                               calls.push_back("wing" + std::to_string(slot) + "=" + std::to_string(wing));
-                           },
-                           .isPlayerBossAwayDoing = [] { return false; },
-                           .syncData = [this] { calls.push_back("sync"); },
-                           .uploadToServer = [this] { calls.push_back("upload"); }});
+struct PresetPopupTest : HeroesScene {
+    PresetPopupTest() {
+        recorder.Clear();
+        holdings->equippedWings = {3, 4, 5};
+        holdings->equippedRelics = {1, 2, 3, 4, 5};
     }
+    PresetPopup& popup = *presets;
 };
 
 TEST_F(PresetPopupTest, CombinedTextRoundTripsAndNoPresetsChangesNothing) {
@@ -96,63 +83,117 @@ TEST_F(PresetPopupTest, ADamagedDownloadKeepsTheLocalPresetsItCannotRead) {
 }
 
 TEST_F(PresetPopupTest, SavingIntoAnEmptyPresetSavesEverythingOnce) {
-    KelvaranPlayerManager::Instance().SetCharacterNameType({24, 0, 11}, false);
-    KelvaranSkillDockManager::Instance().EquipSkill(SkillType::ActiveSkill, 3, 2, 7, false);
-    popup.currentSelectedPresetIdx = 2;
-    popup.OnClickPresetDetailSaveButtonInner(KelvaranPresetSaveAndLoadType::Relic);
+    popup.OpenPopup();
+    party->SetCharacterNameType({24, 0, 11}, false);
+    dock->Entry(SkillType::ActiveSkill, 3)->EquipSkill(2, 7, false);
+    popup.OpenPresetDetail(2);
+    popup.OnClickPresetDetailSaveButton();  // an empty preset offers no choices
+    EXPECT_FALSE(Shown(popup.presetDetailSaveAndLoadObj.Get()));
     EXPECT_EQ(popup.presets[2].GetPresetString(),
               "/24,0,11/3,4,5/1,2,3,4,5/0,0,0,0,0,0,0,0,0,0,0,0/0,0,0,0,0,0,0,0,0,0,0,7");
     ASSERT_EQ(recorder.Count(DataEventType::ModifyPreset), 1u);
     EXPECT_EQ(recorder.events.back().second, "2");
     EXPECT_TRUE(popup.isModified());
+    popup.OnClickPresetDetailSaveButton();  // now a kept preset: the choices open
+    EXPECT_TRUE(Shown(popup.presetDetailSaveButtonsObj.Get()));
+    EXPECT_FALSE(Shown(popup.presetDetailLoadButtonsObj.Get()));
 }
 
 TEST_F(PresetPopupTest, LoadingHeroesAndWingsLeavesAnEmptyFollowerWithoutAWing) {
-    auto preset = KelvaranPreset::FromString(
-        "/30,12,0/6,7,8/0,0,0,0,0/1,0,0,0,0,0,0,0,0,0,0,0/0,0,0,0,0,0,0,0,0,0,0,0");
+    auto preset = KelvaranPreset::FromString("/30,12,0/6,7,8/0,0,0,0,0/1,0,0,0,0,0,0,0,0,0,0,0/0,0,0,0,0,0,0,0,0,0,0,0");
     ASSERT_TRUE(preset);
     popup.SetPreset(4, *preset, false);
+    holdings->equippedWings = {0, 0, 0};
     popup.currentSelectedPresetIdx = 4;
     popup.OnClickPresetDetailLoadButtonInner(KelvaranPresetSaveAndLoadType::HeroAndWing);
-    EXPECT_EQ(*KelvaranPlayerManager::Instance().joinedCharacterNameTypes, (std::vector<int32_t>{30, 12, 0}));
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "wing0=6"), 1);
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "wing1=7"), 1);
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "wing2=8"), 0);
+    EXPECT_EQ(*party->joinedCharacterNameTypes, (std::vector<int32_t>{30, 12, 0}));
+    EXPECT_EQ(holdings->equippedWings, (std::vector<int32_t>{6, 7, 0}));
     EXPECT_EQ(recorder.Count(DataEventType::CharacterChanged), 3u);
 
     // The heroes of an empty preset change nothing.
     popup.currentSelectedPresetIdx = 5;
     popup.OnClickPresetDetailLoadButtonInner(KelvaranPresetSaveAndLoadType::HeroAndWing);
-    EXPECT_EQ(*KelvaranPlayerManager::Instance().joinedCharacterNameTypes, (std::vector<int32_t>{30, 12, 0}));
+    EXPECT_EQ(*party->joinedCharacterNameTypes, (std::vector<int32_t>{30, 12, 0}));
+}
+
+TEST_F(PresetPopupTest, LoadingSkillsReplacesTheDockAndItsSynergies) {
+    dock->InitWithSavedData(SkillType::BasicSkill, {{13, 23, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, false);
+    auto preset = KelvaranPreset::FromString("/24,0,0/0,0,0/0,0,0,0,0/3,0,0,0,0,0,0,0,0,0,0,0/0,0,0,0,0,0,0,0,0,0,0,0");
+    ASSERT_TRUE(preset);
+    popup.SetPreset(1, *preset, false);
+    popup.currentSelectedPresetIdx = 1;
+    popup.OnClickPresetDetailLoadButtonInner(KelvaranPresetSaveAndLoadType::BasicSkill);
+    EXPECT_EQ(dock->GetSkillDockPresetListFlatten(SkillType::BasicSkill), (std::vector<int32_t>{3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(synergy->GetAttributeCount(A::Fire), 1);
+    EXPECT_EQ(synergy->GetAttributeCount(A::Hunter), 0);
+}
+
+// The summary counts the leader and the skills; followers do not count. Read from the end: the
+// highest counts first, equal counts by the lower attribute.
+TEST_F(PresetPopupTest, ThePresetSummaryCountsTheLeaderAndTheSkillsOnly) {
+    auto preset =
+        KelvaranPreset::FromString("/24,11,1/0,0,0/0,0,0,0,0/3,13,23,0,0,0,0,0,0,0,0,0/0,0,0,0,0,0,0,0,0,0,0,0");
+    ASSERT_TRUE(preset);
+    EXPECT_EQ(preset->GetSortedSynergyList(),
+              (std::vector<std::pair<int32_t, int32_t>>{{1, -17}, {1, -15}, {1, -4}, {2, -13}, {3, -3}}));
+    EXPECT_TRUE(KelvaranPreset().GetSortedSynergyList().empty());
+    popup.SetPreset(0, *preset, false);
+    popup.OpenPopup();
+    const SynergyIndexGroup& row = *popup._presetListIndices[0]->synergyIndices;
+    EXPECT_EQ(row._synergyIndices[0]->synergyIcon->attribute, A::Fire);
+    EXPECT_EQ(row._synergyIndices[1]->synergyIcon->attribute, A::Sage);
+    EXPECT_FALSE(row.synergyExtraText->gameObject().activeSelf());
+    auto six = KelvaranPreset::FromString("/24,0,0/0,0,0/0,0,0,0,0/1,2,5,6,0,0,0,0,0,0,0,0/0,0,0,0,0,0,0,0,0,0,0,0");
+    ASSERT_TRUE(six);
+    popup.SetPreset(0, *six, false);
+    popup._presetListIndices[0]->UpdateIndex();
+    EXPECT_TRUE(row.synergyExtraText->gameObject().activeSelf());
+    EXPECT_EQ(row.synergyExtraText->text, "+" + std::to_string(six->GetSortedSynergyList().size() - 4));
+    EXPECT_FALSE(row._synergyIndices[4]->gameObject().activeSelf());
 }
 
 TEST_F(PresetPopupTest, ClosingAfterAChangeSavesAndUploadsOnce) {
     popup.OpenPopup();
     ASSERT_TRUE(popup.isOpen());
+    syncs = uploads = 0;
     popup.ClosePopup();
-    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(syncs + uploads, 0);
     popup.OpenPopup();
     popup.OpenPresetDetail(6);
     popup.OnPopUIStack();  // the back key closes the detail first
     EXPECT_TRUE(popup.isOpen());
+    EXPECT_FALSE(popup.isPresetDetailShown());
+    popup.currentSelectedPresetIdx = 6;
     EXPECT_TRUE(popup.SetIndexNameText("Six"));
-    calls.clear();
+    syncs = uploads = 0;
     popup.OnPopUIStack();
     EXPECT_FALSE(popup.isOpen());
-    EXPECT_EQ(calls, (std::vector<std::string>{"sync", "upload"}));
+    EXPECT_EQ(syncs, 1);
+    EXPECT_EQ(uploads, 1);
     EXPECT_FALSE(popup.isModified());
 }
 
-TEST_F(PresetPopupTest, RenameFollowsTheNameRule) {
-    popup.currentSelectedPresetIdx = 1;
+TEST_F(PresetPopupTest, RenameFollowsTheNameRuleAndDeleteAsksFirst) {
+    popup.OpenPopup();
+    popup.OpenPresetDetail(1);
+    popup.OnClickModifyNameButton();
+    Engine::InputField& field = *popup.presetDetailIndexNameInputField;
+    field.setText("two words");
+    EXPECT_FALSE(popup.presetDetailModifyConfirmButton->interactable);
     EXPECT_FALSE(popup.SetIndexNameText("two words"));
     EXPECT_TRUE(recorder.events.empty());
-    EXPECT_TRUE(popup.SetIndexNameText("Farm2"));
+    field.setText("Farm2");
+    EXPECT_TRUE(popup.presetDetailModifyConfirmButton->interactable);
+    popup.OnClickModifyIndexNameConfirmButton();
     EXPECT_EQ(popup.presets[1].presetName, "Farm2");
+    EXPECT_EQ(popup._presetListIndices[1]->indexNameText->text, "Farm2");
     EXPECT_EQ(recorder.events.back(), std::make_pair(DataEventType::ModifyPreset, std::string("1")));
-    popup.DeletePreset(1);
+    popup.OnClickPresetDetailDeleteButton();
+    EXPECT_EQ(popup.presets[1].presetName, "Farm2") << "not before the confirmation";
+    ConfirmPopup& confirm = *KelvaranPopupManager::Instance().confirmPopup;
+    confirm.OnClickConfirmButton();
     EXPECT_EQ(popup.presets[1], KelvaranPreset());
 }
 
 }  // namespace
-}  // namespace Kelvaran::Core
+}  // namespace HeroesTest

@@ -121,10 +121,11 @@ TEST_F(MailTest, ReleaseGiftsAndTheMailboxBadge) {
     EXPECT_TRUE(mail.isNotiShown);
     EXPECT_TRUE(mail.isNotiAd);
     EXPECT_EQ(asked, (std::vector<int32_t>{0, 2}));
+    EXPECT_EQ(drawer, 2) << "the ad badge reaches the menu's badge too";
     rankAnswer = 1;
     mail.CheckNotiObj("2024-06-05T00:00:00Z");
     EXPECT_FALSE(mail.isNotiAd);
-    EXPECT_EQ(drawer, 2);
+    EXPECT_EQ(drawer, 4);
     // A failed request leaves the badge as the local checks set it.
     adminAnswer.reset();
     mail.SetAdRewardLastTime("2024-06-05T00:00:00Z", false);

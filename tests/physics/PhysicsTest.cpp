@@ -8,6 +8,7 @@
 #include "engine/CircleCollider2D.h"
 #include "engine/ContactReceiver2D.h"
 #include "engine/PhysicsWorld.h"
+#include "engine/Random.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/Runtime.h"
 
@@ -337,5 +338,58 @@ TEST_F(PhysicsTest, CapsuleTriggersMeetByAnyPartAndOnlyByTheirShape) {
     Steps(1);
     EXPECT_EQ(Take(), (Lines{"rod enter end", "end enter rod", "rod enter middle", "middle enter rod", "rod enter other",
                              "other enter rod"}));
+}
+}  // namespace
+
+namespace {
+// Colliding layers are searched from their less crowded side, so the side changes as the crowd
+// thins out and comes back: each collider still touches exactly the circles overlapping it, on
+// one layer (a trigger with a solid one, two triggers) and across layers, and none on ignored ones.
+TEST_F(PhysicsTest, TouchingColliderIsTheSameWhicheverSideIsCrowded) {
+    constexpr int kBullets = 8, kEnemies = 9, kSensors = 10;
+    auto& world = PhysicsWorld::Current();
+    world.IgnoreLayerCollision(kBullets, kBullets);
+    world.IgnoreLayerCollision(kSensors, kBullets);
+    struct Placed {
+        GameObject* object;
+        float radius;
+        bool trigger;
+    };
+    std::vector<Placed> placed;
+    RandomStream random(3);
+    // Centres on a 0.3 grid: no two circles (radii 0.35, 0.5, 1.1) come within 0.001 of just touching.
+    auto spot = [&] { return Vector2(0.3f * random.Range(-6, 7), 0.3f * random.Range(-6, 7)); };
+    auto place = [&](const std::string& name, int layer, float radius, bool trigger) {
+        GameObject& o = Object(name, spot(), layer);
+        Circle(o, radius, trigger);
+        placed.push_back({&o, radius, trigger});
+    };
+    for (int i = 0; i < 30; ++i) place("bullet" + std::to_string(i), kBullets, 0.35f, true);
+    for (int i = 0; i < 4; ++i) place("enemy" + std::to_string(i), kEnemies, 0.5f, i % 2 == 0);
+    for (int i = 0; i < 2; ++i) place("sensor" + std::to_string(i), kSensors, 1.1f, true);
+
+    auto expectTouchingAsPlaced = [&](const std::string& when) {
+        for (const Placed& self : placed) {
+            Lines expected, touching;
+            if (self.object->activeInHierarchy())
+                for (const Placed& other : placed) {
+                    if (&other == &self || !other.object->activeInHierarchy() || !(self.trigger || other.trigger)) continue;
+                    if (world.GetIgnoreLayerCollision(self.object->layer(), other.object->layer())) continue;
+                    Vector2 apart = self.object->transform().position() - other.object->transform().position();
+                    if (apart.Magnitude() < self.radius + other.radius) expected.push_back(other.object->name());
+                }
+            for (Collider2D* c : self.object->GetComponent<CircleCollider2D>()->GetContacts()) touching.push_back(c->name());
+            EXPECT_EQ(touching, expected) << self.object->name() << " " << when;
+        }
+    };
+    Steps(1);
+    expectTouchingAsPlaced("with the bullets crowding");
+    for (size_t i = 3; i < 30; ++i) placed[i].object->SetActive(false);
+    for (const Placed& p : placed) p.object->transform().localPosition = spot();
+    Steps(1);
+    expectTouchingAsPlaced("with three bullets left");
+    for (const Placed& p : placed) p.object->SetActive(true);
+    Steps(1);
+    expectTouchingAsPlaced("with the bullets back");
 }
 }  // namespace

@@ -1,9 +1,9 @@
 #include <chrono>
 
 #include "LiveScenario.h"
-#include "ServerClock.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/SaveAndLoadManager.h"
+#include "game/frame/FlowManager.h"
 #include "game/live/DailyRewardPopup.h"
 #include "game/live/ProgressPassManager.h"
 #include "game/quests/GuideTutorialManager.h"
@@ -16,7 +16,8 @@ using namespace std::chrono_literals;
 
 class DailyReward : public LiveScenario {
 protected:
-    DailyReward() { backendClock = clock.Link(); }
+    // Sign-in at 23:50 KST on March 10.
+    DailyReward() { SetServerClock("2025-03-10T14:50:00.000Z"); }
 
     DailyRewardPopup& Board() { return *Popups().dailyRewardPopup.Get(); }
     int32_t Logins() const { return KelvaranPlayerManager::Instance().totalLogin; }
@@ -32,9 +33,6 @@ protected:
         if (!Tap(get)) return false;
         return WaitWhileLoading();
     }
-
-    // Sign-in at 23:50 KST on March 10.
-    ServerClock clock{"2025-03-10T14:50:00.000Z"};
 };
 
 // One claim per KST calendar date, each a login day: 23:50 and, twenty minutes later, 00:10 of the
@@ -63,7 +61,7 @@ TEST_F(DailyReward, ClaimedOnTwoKstDaysAndRefusedTwiceOnOne) {
     EXPECT_EQ(Logins(), logins + 1);
     Board().ClosePopup();
 
-    clock.Advance(20min);  // 00:10 KST on March 11
+    AdvanceServerClock(20min);  // 00:10 KST on March 11
     OpenBoard();
     ASSERT_TRUE(Claim());
     EXPECT_EQ(Held(MonetaryType::HeroCrystal) - crystals, 1000 + 1200);
@@ -80,14 +78,15 @@ TEST_F(DailyReward, ClaimedOnTwoKstDaysAndRefusedTwiceOnOne) {
 // Once the basic tutorials reach the daily reward, the board comes up by itself at the first
 // battle of a day it can be claimed.
 TEST_F(DailyReward, ShownAtSignInWhenDue) {
-    StartPlaying();
+    OpenInBattle();
+    ASSERT_TRUE(PlayUntil([] { return FlowManager::Instance().isBattleCanvasLoadingDone; }, 10.0));
+    Play(2.0);
     EXPECT_FALSE(Board().isOpen());  // a new player's tutorials do not reach it yet
     GuideTutorialManager::Instance().SetBasicTutorialIdx(20, true);
     SaveAndLoadManager::Instance().SyncData();
-    Play(1.0);
 
-    clock.Advance(24h);
-    StartInBattle();
+    AdvanceServerClock(24h);
+    OpenInBattle();
     ASSERT_TRUE(PlayUntil([this] { return Board().isOpen(); }, 10.0));
     EXPECT_TRUE(Board().board.getButton.Get()->interactable);
 }

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "LiveScenario.h"
-#include "ServerClock.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/live/CouponPopup.h"
 #include "game/live/EventPopup.h"
@@ -128,10 +127,9 @@ TEST_F(Events, TheGuidePassBoughtWithGemsOpensThePremiumSteps) {
 
 class RoutineEvent : public Events {
 protected:
-    RoutineEvent() { backendClock = clock.Link(); }
-    RoutineEventPopup& Popup() { return *Popups().routineEventPopup.Get(); }
     // Noon KST on June 16, 2024: inside the dark-cube event.
-    ServerClock clock{"2024-06-16T03:00:00.000Z"};
+    RoutineEvent() { SetServerClock("2024-06-16T03:00:00.000Z"); }
+    RoutineEventPopup& Popup() { return *Popups().routineEventPopup.Get(); }
 };
 
 // Inside its window the dark-cube event shows in the hub, is joined from its cover, pays its first
@@ -167,7 +165,7 @@ TEST_F(RoutineEvent, TheDarkCubeEventIsJoinedAndPaysItsDailyCubes) {
     EXPECT_TRUE(Popup().isOpen());
     EXPECT_TRUE(Popup().shopListIndexByGems[0].Get()->gameObject().activeSelf());
 
-    clock.Advance(24h);  // the next day's cubes
+    AdvanceServerClock(24h);  // the next day's cubes
     Popup().OnClickOpenPopup();
     ASSERT_TRUE(WaitWhileLoading());
     // The new day brings the daily login reward over everything; the player puts it away.
@@ -180,7 +178,7 @@ TEST_F(RoutineEvent, TheDarkCubeEventIsJoinedAndPaysItsDailyCubes) {
 
     // The third day's cubes make 60,000: the first summon pays its 35 pulls from the prize list
     // and fills the 200-pull gauge.
-    clock.Advance(24h);
+    AdvanceServerClock(24h);
     Popup().OnClickOpenPopup();
     ASSERT_TRUE(WaitWhileLoading());
     if (Popups().dailyRewardPopup.Get()->isOpen()) PressBack();

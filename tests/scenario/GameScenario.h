@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 #include "app/FlowNarrator.h"
@@ -16,8 +20,14 @@
 #include "engine/Log.h"
 #include "engine/UIDriver.h"
 #include "game/data/SaveAndLoadManager.h"
+#include "game/frame/CORE_CONFIG.h"
 #include "game/frame/CanvasManager.h"
+#include "game/frame/FlowManager.h"
 #include "game/frame/GameConfiguration.h"
+#include "game/holdings/RewardManager.h"
+#include "game/quests/GuideTutorialManager.h"
+#include "game/tools/DateTimeText.h"
+#include "game/ui/UIManager.h"
 
 namespace Scenario {
 
@@ -51,16 +61,41 @@ protected:
         player = HeadlessPlayer{};
         narrator = FlowNarrator{};
         std::string error;
-        session = GameSession::Open({folder, seed, {}, false, backendClock}, error);
+        session = GameSession::Open({folder, seed, {}, false, ServerClock()}, error);
         ASSERT_TRUE(session) << error;
         session->Start();
     }
 
-    // Opens the game and plays the start-up until the battle screen is up and the game saves.
-    void StartInBattle(uint64_t seed = 1) {
+    // Opens the game and plays the start-up until the battle screen is up and the game saves; a
+    // new device starts a new player, whom the guided tutorial takes in hand.
+    void OpenInBattle(uint64_t seed = 1) {
         Open(seed);
         ASSERT_TRUE(PlayUntil([this] { return InBattle(); }, 120.0)) << "the start-up did not reach the battle";
     }
+
+    // The game of a player who has finished this many basic tutorials: the start-up played once,
+    // the count saved as the tutorial would save it, and the game opened again on the same device.
+    // All of them: their number is known once the game has read its tables.
+    static constexpr int32_t kAllTutorials = -1;
+    void StartWithTutorialsDone(int32_t finished, uint64_t seed = 1) {
+        OpenInBattle(seed);
+        using Kelvaran::Core::GuideTutorialManager;
+        if (finished == kAllTutorials) finished = Kelvaran::CORE_CONFIG::GUIDE_TUTORIAL_BASIC_NUM;
+        if (GuideTutorialManager::Instance().currentBasicTutorialIdx == finished) return;
+        GuideTutorialManager::Instance().SetBasicTutorialIdx(finished, true);
+        Kelvaran::Core::SaveAndLoadManager::Instance().SyncData();
+        OpenInBattle(seed);
+        ASSERT_EQ(GuideTutorialManager::Instance().currentBasicTutorialIdx, finished)
+            << "the second start did not read the saved tutorial count";
+        // What the entry shows (the daily login reward, a second later the offline reward) the player
+        // closes once the fade-in is over.
+        ASSERT_TRUE(PlayUntil([] { return Kelvaran::Core::FlowManager::Instance().isBattleCanvasLoadingDone; }, 10.0));
+        Play(1.5);
+        CloseEveryScreen();
+    }
+
+    // A player past the guided tutorial, whose screens are open from the save itself.
+    void StartInBattle(uint64_t seed = 1) { StartWithTutorialsDone(kAllTutorials, seed); }
 
     bool InBattle() const { return session && session->BattleScreenUp(); }
 
@@ -89,6 +124,18 @@ protected:
         Frame();
         return true;
     }
+    // The back key until nothing is open.
+    void CloseEveryScreen() {
+        for (int i = 0; i < 10 && !Kelvaran::Core::UIManager::Instance().uiStack().empty(); ++i) PressBack();
+    }
+    // What the game paid shows in the rewards popup over the screen; the player confirms it by its
+    // button before tapping on. Nothing happens while no rewards popup shows.
+    void ConfirmRewards() {
+        if (!Kelvaran::Core::RewardManager::HasInstance()) return;
+        Engine::GameObject* rewards = Kelvaran::Core::RewardManager::Instance().rewardInfoPopupObject.Get();
+        if (!rewards || !rewards->activeInHierarchy()) return;
+        ASSERT_TRUE(Tap(Engine::UIDriver::Require(*rewards, "CloseButton")));
+    }
     void PressBack() {
         Engine::UIDriver::PressKey();
         Frame();
@@ -96,9 +143,35 @@ protected:
 
     Engine::Runtime& runtime() { return session->runtime(); }
 
+    // Stops the local server's clock at a UTC time ("2025-03-10T14:50:00.000Z"): from then on it
+    // stands still between moves, so the game's server times are exact. Before Open.
+    void SetServerClock(std::string_view utc) {
+        const auto instant = Kelvaran::Core::DateTimeText::ParseInstant(utc, std::chrono::minutes{0});
+        ASSERT_TRUE(instant) << "not a UTC time: " << utc;
+        serverClock->standingMs = std::chrono::duration_cast<std::chrono::milliseconds>(instant->time_since_epoch()).count();
+    }
+    // Moves the local server's clock on, as time passing while the game is away.
+    void AdvanceServerClock(std::chrono::milliseconds by) { serverClock->offsetMs += by.count(); }
+    // The system clock, or the time set, plus the time advanced (the backend's notification thread
+    // reads it too).
+    Platform::BackendClock ServerClock() const {
+        return [clock = serverClock] {
+            const int64_t standing = clock->standingMs.load();
+            const auto base = standing == kFollowsSystemClock
+                                  ? std::chrono::system_clock::now()
+                                  : std::chrono::system_clock::time_point(std::chrono::milliseconds(standing));
+            return base + std::chrono::milliseconds(clock->offsetMs.load());
+        };
+    }
+
     std::filesystem::path folder;
-    // When set before Open, the local backend's clock: the server time of the game.
-    Platform::BackendClock backendClock;
+    static constexpr int64_t kFollowsSystemClock = INT64_MIN;
+    struct ClockState {
+        std::atomic<int64_t> standingMs{kFollowsSystemClock};
+        std::atomic<int64_t> offsetMs{0};
+    };
+    // Shared with the backend's clock, which may outlive a test's frame.
+    std::shared_ptr<ClockState> serverClock = std::make_shared<ClockState>();
     std::unique_ptr<GameSession> session;
     HeadlessPlayer player;
     FlowNarrator narrator;

@@ -1,4 +1,4 @@
-#include "GameScenario.h"
+#include "VeteranScenario.h"
 
 #include <map>
 #include <numeric>
@@ -20,13 +20,19 @@
 #include "game/gear/SoulWeaponManager.h"
 #include "game/gear/SoulWeaponSelectionPopup.h"
 #include "game/gear/SoulWeaponSummonResultPopup.h"
+#include "game/gear/SoulWeaponViewSlot.h"
+#include "game/gear/SoulWeaponViewSlots.h"
 #include "game/holdings/KelvaranGrowthManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/KelvaranSpecManager.h"
 #include "game/holdings/PlayerOnlyBuff.h"
+#include "game/holdings/PropertyPopup.h"
 #include "game/holdings/RewardManager.h"
 #include "game/quests/GuideTutorialManager.h"
+#include "game/shop/ShopPopup.h"
 #include "game/tools/KelvaranToolsLocalization.h"
+#include "game/ui/IconsDrawerManager.h"
+#include "game/ui/KelvaranNotification.h"
 #include "game/ui/KelvaranPopupManager.h"
 #include "game/ui/SliderPopup.h"
 #include "game/ui/UIManager.h"
@@ -39,11 +45,15 @@ using namespace Kelvaran::Core;
 
 // A player who has gear to play with: the battle clock stopped (no pick-up moves the stats being
 // measured), gifts granted the way rewards are, and the gear screens driven by taps.
-class Gear : public GameScenario {
+class Gear : public VeteranScenario {
 protected:
-    void StartPlaying() {
-        StartInBattle();
+    void StartPlaying(int32_t finishedTutorials = kAllTutorials) {
+        StartWithTutorialsDone(finishedTutorials);
         EnterTheBattle();
+        // Runes open at stage 300: the battle shows their side icon when the player gets there (a
+        // lower best stage hides it whenever no tutorial is due).
+        KelvaranPlayerManager::Instance().SetBestStage(300, true);
+        UIManager::Instance().ShowInterface(InterfaceWrapperType::Rune, true);
     }
     // The entry's fade and what it shows (the daily login reward) are over; then the clock stops.
     void EnterTheBattle() {
@@ -68,6 +78,7 @@ protected:
         return Engine::UIDriver::Require(popup.gameObject(), path);
     }
     void TapPart(KelvaranPopup& popup, const std::string& path) {
+        ConfirmRewards();
         ASSERT_TRUE(Tap(Part(popup, path))) << "not tappable: " << path << ", under " << TopAt(Part(popup, path));
         Play(0.3);
     }
@@ -86,6 +97,16 @@ protected:
         TapPart(confirm, "PopupObj/Panel/ConfirmButton");
     }
 
+    // The rewards popup shown over the screen that paid, closed by its confirm button.
+    void CloseRewards() {
+        RewardManager& rewards = RewardManager::Instance();
+        ASSERT_TRUE(rewards.rewardInfoPopup) << "no rewards popup";
+        Engine::GameObject& close = Engine::UIDriver::Require(*rewards.rewardInfoPopupObject.Get(), "CloseButton");
+        ASSERT_TRUE(Tap(close)) << "not tappable: rewards CloseButton, under " << TopAt(close);
+        Play(0.3);
+        ASSERT_FALSE(rewards.rewardInfoPopup);
+    }
+
     static KelvaranSpecManager& Hub() { return KelvaranSpecManager::Instance(); }
     static BigDecimal PowerMultiplier() { return Hub().GetPlayerOnlyBuffStat(PlayerOnlyBuff::PowerMultiplier); }
     static int32_t GapNoticesShown() {
@@ -97,12 +118,15 @@ protected:
     static std::string Toast() { return UIManager::Instance().toastText->text; }
     static std::string Localized(const char* key) { return KelvaranTools::GetLocalizedString("General", key); }
 
-    // The rune screen with the detail of one kind open.
+    // The rune screen with the detail of one kind open; the screen opens from its side icon.
     void OpenRuneDetail(int32_t runeIdx) {
         KelvaranRunePopup& runes = *Registry().runePopup.Get();
         if (!runes.isOpen()) {
-            runes.OpenPopup();
+            OpenSideIcons();
+            Engine::GameObject& icon = Widget("RuneButton");
+            ASSERT_TRUE(Tap(icon)) << "not tappable: RuneButton, under " << TopAt(icon);
             Play(0.5);
+            ASSERT_TRUE(runes.isOpen());
         }
         if (runes.isDetailOpen()) TapPart(runes, "PopupObj/Panel/RuneDetail/CloseDetailButton");
         TapPart(runes, "PopupObj/Panel/RuneSelectIndicesWrapper/RuneSelectIndex" + std::to_string(runeIdx));
@@ -141,7 +165,8 @@ protected:
 
 // A rune put into a slot by taps raises the stat its type names by its table value (kind 1 is
 // power, 0.31 at level 1) and with it the battle power, with the gap notices; a hold on the upgrade
-// button buys the levels the powder pays for; removing it returns the rune and the powder spent.
+// button buys the levels the powder pays for; removing it returns the rune and the powder spent; the
+// summon button opens the shop's rune summons.
 TEST_F(Gear, ARuneEquippedRaisesItsStatAndTheBattlePower) {
     StartPlaying();
     GrowPower();
@@ -190,6 +215,7 @@ TEST_F(Gear, ARuneEquippedRaisesItsStatAndTheBattlePower) {
     TapPart(popup, "PopupObj/Panel/RuneDetail/EquipButton");
     TapPart(popup, "PopupObj/Panel/RuneSlotsWrapper/RuneSlot0/AddButton");
     Confirm();
+    CloseRewards();  // the returned rune and powder
     EXPECT_EQ(runes.equippedRuneInfos[0], EquippedRuneInfo(2, 1, std::vector<ItemOption>(3)));
     EXPECT_EQ(runes.GetRuneCount(1), 2);
     EXPECT_EQ(runes.GetRuneCount(2), 0);
@@ -199,9 +225,18 @@ TEST_F(Gear, ARuneEquippedRaisesItsStatAndTheBattlePower) {
     ASSERT_TRUE(popup.isDetailOpen());
     TapPart(popup, "PopupObj/Panel/RuneDetail/LowerButtons/RemoveButton");
     Confirm();
+    CloseRewards();  // the removed rune
     EXPECT_TRUE(runes.equippedRuneInfos[0].IsEmpty());
     EXPECT_EQ(runes.GetRuneCount(2), 1);
     EXPECT_FALSE(Hub().HasBuff("EQUIPPED_RUNE_000"));
+
+    // The summon button leads to the shop's rune summons, which take the rune screen's place.
+    EXPECT_FALSE(popup.isDetailOpen()) << "the removal closes the detail";
+    TapPart(popup, "PopupObj/Panel/SummonButton");
+    ShopPopup& shop = *Registry().shopPopup.Get();
+    ASSERT_TRUE(PlayUntil([&shop] { return shop.isOpen(); }, 5.0));
+    EXPECT_EQ(shop.currentFocusedTabType, ShopCategory::Summon);
+    EXPECT_FALSE(popup.isOpen());
 }
 
 // A tier-6 rune's first option row, rerolled with a copy of the same kind and applied, adds the
@@ -234,6 +269,42 @@ TEST_F(Gear, ARuneOptionRerolledAndAppliedReachesTheStatHub) {
     TapPart(popup, "PopupObj/Panel/RuneDetail/EquipButton");
     EXPECT_FALSE(Part(popup, "PopupObj/Panel/RuneSlotsWrapper/RuneSlot1/AddButton").activeSelf());
     EXPECT_TRUE(Part(popup, "PopupObj/Panel/RuneSlotsWrapper/RuneSlot0/AddButton").activeSelf());
+}
+
+// Runes merged by taps: the detail's merge button takes four copies for one of the next tier, its
+// merge-all takes every four; the main merge-all button goes on through the tiers; the counts come
+// back from the save. A slot not yet open names the stage that opens it.
+TEST_F(Gear, RunesMergedByTapsAreKeptInTheSave) {
+    StartPlaying();
+    KelvaranPlayerManager::Instance().SetBestStageInForce(300);
+    Grant(Reward(RewardType::Rune, 22, "RN_001"));
+    KelvaranRuneManager& runes = KelvaranRuneManager::Instance();
+    KelvaranRunePopup& popup = *Registry().runePopup.Get();
+    OpenRuneDetail(1);
+    TapPart(popup, "PopupObj/Panel/RuneDetail/MergeOneButton");
+    EXPECT_EQ(runes.GetRuneCount(1), 18);
+    EXPECT_EQ(runes.GetRuneCount(7), 1);
+    TapPart(popup, "PopupObj/Panel/RuneDetail/MergeAllButton");
+    EXPECT_EQ(runes.GetRuneCount(1), 2);
+    EXPECT_EQ(runes.GetRuneCount(7), 5);
+    EXPECT_EQ(popup.runeDetailCountText->text, "2 / 4");
+
+    TapPart(popup, "PopupObj/Panel/RuneDetail/CloseDetailButton");
+    // Slot 2 opens at stage 350: its cover says so.
+    TapPart(popup, "PopupObj/Panel/RuneSlotsWrapper/RuneSlot2/LockedObj");
+    EXPECT_EQ(Toast(), KelvaranTools::GetLocalizedString("General", "NEED_STAGE", 350));
+    TapPart(popup, "PopupObj/Panel/MergeAllButton");
+    EXPECT_EQ(runes.GetRuneCount(1), 2);
+    EXPECT_EQ(runes.GetRuneCount(7), 1);
+    EXPECT_EQ(runes.GetRuneCount(13), 1);
+    EXPECT_FALSE(popup.mainMergeAllButton->interactable) << "nothing is left to merge";
+    const std::vector<int32_t> counts = runes.runeCounts;
+    SaveAndLoadManager::Instance().SyncData();
+
+    Open();
+    ASSERT_TRUE(PlayUntil([this] { return InBattle(); }, 120.0));
+    EXPECT_EQ(KelvaranRuneManager::Instance().runeCounts, counts);
+    EXPECT_EQ(KelvaranRuneManager::Instance().GetRuneCount(13), 1);
 }
 
 // The modifiers gear registers, by stat-hub key.
@@ -286,14 +357,17 @@ TEST_F(Gear, ASaveWithEquippedGearLoadsTheSameStats) {
     EXPECT_EQ(SoulWeaponManager::Instance().GetEquippedSoulWeapon(leader).idx, kind);
 }
 
-// Soul fire from a reward, the HUD soul-fire button, the best offer kept, worn by a hero that fits
-// (with the gap notices), then decomposed from its slot: the holdings after each step.
+// Soul fire from a reward, the HUD soul-fire button (shown once its tutorial is passed), the best
+// offer kept, worn by a hero that fits (with the gap notices), raised a level, then decomposed from
+// its slot: the holdings after each step.
 TEST_F(Gear, ASoulWeaponSummonedChosenEquippedAndDisassembled) {
-    StartPlaying();
-    GuideTutorialManager::Instance().SetBasicTutorialIdx(22, true);
-    Grant(Reward(RewardType::SoulFire, 2));
+    StartPlaying(21);  // one tutorial short of soul weapons
     SoulWeaponManager& weapons = SoulWeaponManager::Instance();
     Engine::GameObject* button = weapons.soulFireButtonWrapperObj.Get();
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(button->activeInHierarchy()) << "shown before the soul-weapon tutorial";
+    GuideTutorialManager::Instance().SetBasicTutorialIdx(22, true);
+    Grant(Reward(RewardType::SoulFire, 2));
     ASSERT_TRUE(button && button->activeInHierarchy()) << "the HUD soul-fire button is not shown";
     EXPECT_EQ(weapons.soulFireCountText->text, "2");
 
@@ -345,18 +419,103 @@ TEST_F(Gear, ASoulWeaponSummonedChosenEquippedAndDisassembled) {
     EXPECT_EQ(BigDecimal::Compare((*passive)[0].buffValue, best.GetPassiveSpecBuff().buffValue), 0);
     EXPECT_EQ(Hub().HasBuff("EQUIPPED_SOUL_WEAPON_JOINED_EFFECT_" + std::to_string(partyPos)), partyPos >= 0);
 
-    const int32_t powderBefore = Item(ItemType::SoulPowder);
     TapPart(inventory, slot + "/SoulWeaponIcon");
     ASSERT_TRUE(detail.isOpen());
     ASSERT_TRUE(detail.isEquippedSoulWeapon);
+    // A tap on the upgrade button buys one level with the soul powder it costs; the hub follows.
+    const int64_t price = SoulWeapon::GetUpgradePrice(best.level, best.tier);
+    KelvaranPropertyManager::Instance().SetItem(ItemType::SoulPowder, static_cast<int32_t>(price), true);
+    detail.UpdateUpgradeButton();
+    TapPart(detail, "PopupObj/Panel/UpgradeButton");
+    const SoulWeapon upgraded = weapons.GetEquippedSoulWeapon(hero);
+    EXPECT_EQ(upgraded.level, best.level + 1);
+    EXPECT_EQ(Item(ItemType::SoulPowder), 0);
+    EXPECT_EQ(BigDecimal::Compare(Hub().GetBuffs("SOUL_WEAPON_PASSIVE")->front().buffValue, upgraded.GetPassiveSpecBuff().buffValue), 0);
+    EXPECT_GT(BigDecimal::Compare(upgraded.GetPassiveSpecBuff().buffValue, best.GetPassiveSpecBuff().buffValue), 0);
+
     TapPart(detail, "PopupObj/Panel/DecompositionButton");
     EXPECT_FALSE(detail.isOpen());
     EXPECT_TRUE(weapons.GetEquippedSoulWeapon(hero).IsEmpty());
-    EXPECT_EQ(Item(ItemType::SoulPowder), powderBefore + static_cast<int32_t>(best.GetDecompositionAmount()));
+    EXPECT_EQ(Item(ItemType::SoulPowder), static_cast<int32_t>(upgraded.GetDecompositionAmount()));
     EXPECT_EQ(BigDecimal::Compare(Hub().GetBuffs("SOUL_WEAPON_PASSIVE")->front().buffValue, BigDecimal::Zero()), 0);
     if (partyPos >= 0) {
         EXPECT_FALSE(Hub().HasBuff("EQUIPPED_SOUL_WEAPON_JOINED_EFFECT_" + std::to_string(partyPos)));
     }
+}
+
+// The property screen's player information shows the party's soul weapons by their portraits: the
+// leader's empty slot leads to the inventory, and once a weapon is worn and the inventory closed,
+// the slot shows it and leads to its detail.
+TEST_F(Gear, ThePropertyScreenShowsThePartysSoulWeapons) {
+    StartPlaying();
+    GuideTutorialManager::Instance().SetBasicTutorialIdx(22, true);
+    SoulWeaponInventoryPopup& inventory = *Registry().soulWeaponInventoryPopup.Get();
+    const int32_t leader = inventory.JoinedHeroAt(0);
+    ASSERT_GT(leader, 0);
+    PropertyPopup& property = *Registry().propertyPopup.Get();
+    ASSERT_TRUE(Tap(Widget("XPopupButton_Property")));
+    Play(0.5);
+    ASSERT_TRUE(property.isOpen());
+    const SoulWeaponViewSlots* views = property.gameObject().GetComponent<SoulWeaponViewSlots>();
+    ASSERT_TRUE(views);
+    SoulWeaponViewSlot& view = *views->soulWeaponViewSlots[0].Get();
+    ASSERT_TRUE(view.gameObject().activeInHierarchy());
+    ASSERT_TRUE(Tap(Engine::UIDriver::Require(view.gameObject(), "AddButton")));
+    Play(0.5);
+    ASSERT_TRUE(inventory.isOpen());
+
+    const auto [elem, cls] = inventory.services.getHeroSynergy(leader);
+    const SoulWeapon weapon((cls - 11) * 10 + elem, 2, 3, 20, 20, 20, {{ItemOptionType::Fire, 4}}, false);
+    SoulWeaponManager& weapons = SoulWeaponManager::Instance();
+    weapons.EarnSoulWeapon(weapon);
+    weapons.EquipSoulWeaponFromInventory(0, leader);
+    PressBack();
+    Play(0.3);
+    ASSERT_FALSE(inventory.isOpen());
+    ASSERT_TRUE(property.isOpen());
+    EXPECT_EQ(view.slotPos, leader);
+    Engine::GameObject& icon = Engine::UIDriver::Require(view.gameObject(), "SoulWeaponIcon");
+    ASSERT_TRUE(Tap(icon)) << TopAt(icon);
+    Play(0.5);
+    SoulWeaponDetailPopup& detail = *Registry().soulWeaponDetailPopup.Get();
+    ASSERT_TRUE(detail.isOpen());
+    EXPECT_TRUE(detail.isEquippedSoulWeapon);
+    EXPECT_EQ(detail.mappedIdx, leader);
+    EXPECT_EQ(detail.shownSoulWeapon().GetFlattenedString(), weapon.GetFlattenedString());
+}
+
+// A weapon of the inventory that a hero without one could wear lights the dot of the inventory's
+// side icon, and with it the side drawer's badge, from the save; worn by that hero, it puts the dot
+// out.
+TEST_F(Gear, TheInventoryIconsDotShowsAWeaponAHeroCouldWear) {
+    StartPlaying();
+    GuideTutorialManager::Instance().SetBasicTutorialIdx(22, true);
+    const int32_t leader = Registry().soulWeaponInventoryPopup->JoinedHeroAt(0);
+    ASSERT_GT(leader, 0);
+    const auto [elem, cls] = Registry().soulWeaponInventoryPopup->services.getHeroSynergy(leader);
+    SoulWeaponManager::Instance().SetInventorySoulWeapons({SoulWeapon((cls - 11) * 10 + elem, 1, 1, 10, 10, 10, {}, false)}, true);
+    SaveAndLoadManager::Instance().SyncData();
+    Open();
+    ASSERT_TRUE(PlayUntil([this] { return InBattle(); }, 120.0));
+    EnterTheBattle();
+
+    Engine::GameObject& icon = Widget("SoulWeaponInventoryButton");
+    KelvaranNotification* dot = SoulWeaponManager::Instance().inventoryButtonNotification.Get();
+    ASSERT_TRUE(dot);
+    EXPECT_EQ(dot->transform().parent(), &icon.transform()) << "the dot is not on the inventory's side icon";
+    EXPECT_TRUE(dot->isOn());
+    EXPECT_TRUE(IconsDrawerManager::Instance().notiObj->isOn()) << "the side drawer's badge";
+
+    OpenSideIcons();
+    ASSERT_TRUE(Tap(icon)) << TopAt(icon);
+    Play(0.5);
+    SoulWeaponInventoryPopup& inventory = *Registry().soulWeaponInventoryPopup.Get();
+    ASSERT_TRUE(inventory.isOpen());
+    TapPart(inventory, "PopupObj/Panel/ScrollView/InventorySlotsWrapper/InventorySlot0/SoulWeaponIcon");
+    TapPart(*Registry().soulWeaponDetailPopup.Get(), "PopupObj/Panel/EquipButton");
+    TapPart(inventory, "PopupObj/Panel/PartyWrapper/JoinedHeroEquipSlot0/AddButton");
+    EXPECT_FALSE(SoulWeaponManager::Instance().GetEquippedSoulWeapon(leader).IsEmpty());
+    EXPECT_FALSE(dot->isOn());
 }
 
 // The offers of a summon come back unchanged after the window closes; a free reroll replaces them
@@ -417,7 +576,7 @@ TEST_F(Gear, SummonOffersWaitAndRerollFreeThenByAd) {
 // Weapons in the save come back, in rarity order, to the grid of the inventory, which the HUD
 // soul-fire button opens when there is no soul fire; the disassemble mode's tier toggle selects a
 // tier and its confirmation turns those weapons into soul powder; the exchange of 9000 soul powder
-// offers three soul fire on its slider and gives them.
+// offers three soul fire on its slider and gives them; a summon from its button returns to it.
 TEST_F(Gear, TheInventoryShowsTheSaveAndDisassemblesAndExchanges) {
     StartPlaying();
     const std::vector<SoulWeapon> saved = {SoulWeapon(5, 1, 5, 10, 10, 10, {}, false),
@@ -455,6 +614,7 @@ TEST_F(Gear, TheInventoryShowsTheSaveAndDisassemblesAndExchanges) {
     const int64_t tierOne = saved[0].GetDecompositionAmount() + saved[2].GetDecompositionAmount();
     EXPECT_EQ(inventory.disassembleSoulPowderAmount, tierOne);
     TapPart(inventory, "PopupObj/Panel/DisassembleToggleButtonsWrapper/DisassembleConfirmButton");
+    CloseRewards();  // the soul powder
     EXPECT_FALSE(inventory.isDisassembleMode());
     EXPECT_EQ(Item(ItemType::SoulPowder), powderBefore + tierOne);
     ASSERT_EQ(weapons.inventorySoulWeapons.size(), 2u);
@@ -472,6 +632,22 @@ TEST_F(Gear, TheInventoryShowsTheSaveAndDisassemblesAndExchanges) {
     TapPart(slider, "PopupObj/Panel/ConfirmButton");
     EXPECT_EQ(Item(ItemType::SoulFire), fireBefore + 3);
     EXPECT_EQ(Item(ItemType::SoulPowder), 0);
+
+    // A summon started here: the inventory steps aside for the choice and comes back with the result
+    // over it.
+    PressBack();  // the rewards popup of the exchange
+    Play(0.3);
+    ASSERT_TRUE(inventory.isOpen());
+    TapPart(inventory, "PopupObj/Panel/SoulFireButton");
+    SoulWeaponSelectionPopup& selection = *Registry().soulWeaponSelectionPopup.Get();
+    ASSERT_TRUE(selection.isOpen());
+    EXPECT_FALSE(inventory.isOpen());
+    EXPECT_EQ(Item(ItemType::SoulFire), fireBefore + 2);
+    TapPart(selection, "PopupObj/Panel/AutoSelectButton");
+    EXPECT_FALSE(selection.isOpen());
+    EXPECT_TRUE(inventory.isOpen());
+    EXPECT_TRUE(Registry().soulWeaponSummonResultPopup->isOpen());
+    EXPECT_EQ(weapons.inventorySoulWeapons.size(), 3u);
 }
 
 }  // namespace

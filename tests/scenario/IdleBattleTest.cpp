@@ -177,7 +177,7 @@ TEST_F(IdleBattle, ALostDungeonRunReturnsToTheStageWithTheGuideAndTheDungeonList
     ASSERT_TRUE(registry.clearGuidePopup && registry.dungeonSelectPopup);
     EXPECT_TRUE(registry.clearGuidePopup->isOpen());
     EXPECT_TRUE(registry.dungeonSelectPopup->isOpen());
-    EXPECT_TRUE(registry.dungeonSelectPopup->isDetailShown);
+    EXPECT_TRUE(registry.dungeonSelectPopup->IsDetailShown());
     EXPECT_EQ(registry.dungeonSelectPopup->currentDungeonType, DungeonType::Vault);
 }
 

@@ -20,19 +20,12 @@ const std::map<std::string, std::string>& AllowedAbsences() {
 // commit that builds and connects its neighbour.
 const std::set<std::string>& StillToBuild() {
     static const std::set<std::string> pending = {
-        "UIManager.services.displayGuideQuest",  // the guide-quest banner
-        // Field pick-ups and the flying reward icons (the battlefield issue, 17).
-        "KelvaranLevelManager.links.createBuffItem",
+        // The flying reward icons (the battlefield issue, 17).
         "CombatLinks.flyKillRewardIcon",
-        // The active dock entries' focus and the max-element button's dimming (the heroes and
-        // skills issue, 16).
-        "SkillLinks.showActiveSetFocus",
-        "SkillLinks.updateMaxElemCooldownDimming",
         // The offer scenarios' timeline controller (issue 17); until it lands an offer goes
         // straight to its selection and ends once a choice is bought.
         "ConditionalProductManager.services.startScenario",
         "ConditionalProductManager.services.chooseEnding",
-        "SoulWeaponManager.inventoryButtonNotification",  // the HUD's inventory side icon (screens)
     };
     return pending;
 }

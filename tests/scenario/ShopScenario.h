@@ -41,6 +41,7 @@ protected:
     // A tap on a widget that must take it, once the windows opening over it have settled.
     void TapOn(Engine::GameObject* widget) {
         ASSERT_NE(widget, nullptr);
+        ConfirmRewards();
         PlayUntil([widget] { return Engine::UIDriver::IsTappable(*widget); }, 1.0);
         ASSERT_TRUE(Tap(*widget)) << widget->name() << " cannot be tapped; on top: " << TopAt(*widget);
     }

@@ -15,8 +15,11 @@ protected:
 // A newest notice titled URGENT_POST is shown at sign-in with the mail text its content names, and
 // the menu drawer's notice entry comes with it; a later ordinary notice ends the mode.
 TEST_F(UrgentNotice, AnUrgentNoticeIsShownAtSignIn) {
-    ASSERT_EQ(Admin({"notice", "URGENT_POST", "content_1"}), 0);
     StartInBattle();
+    // The game closed, the operator posts; the player comes back.
+    session.reset();
+    ASSERT_EQ(Admin({"notice", "URGENT_POST", "content_1"}), 0);
+    OpenInBattle();
     ASSERT_TRUE(PlayUntil([this] { return Popup().isOpen(); }, 10.0));
     EXPECT_TRUE(Popup().isUrgentNoticeModeEnabled);
     EXPECT_EQ(Popup().commentText.Get()->text, MailPopupManager::GetLocalizedMailText("content_1"));

@@ -23,8 +23,7 @@ std::string MinutesAfterExit(int minutes) {
 
 struct OfflineRewardTest : ::testing::Test {
     Engine::Runtime runtime;
-    OfflineRewardPopup& popup =
-        runtime.activeScene().CreateGameObject("OfflineRewardPopup").AddComponent<OfflineRewardPopup>();
+    OfflineRewardPopup& popup = OfflineRewardPopup::Build(runtime.activeScene().CreateGameObject("Popups").transform());
     TestSupport::DataEventRecorder recorder;
     std::vector<OfflineRewardPopup::OfflineRewards> granted;
     std::string loginTime = MinutesAfterExit(10);
@@ -41,7 +40,6 @@ struct OfflineRewardTest : ::testing::Test {
                            .getLoginTime = [this] { return loginTime; },
                            .getLastExitTime = [] { return std::string(kExit); },
                            .getLastServerTime = [this] { return lastServerTime; },
-                           .getServerTimeEstimate = [] { return MinutesAfterExit(300); },
                            .fetchServerTime = [this](auto done) { done(fetched); },
                            .grantRewards = [this](const OfflineRewardPopup::OfflineRewards& r) { granted.push_back(r); },
                            .playRewardedAd = [this](auto done) { done(adWatched.value_or(false)); }});
@@ -77,7 +75,9 @@ TEST_F(OfflineRewardTest, APendingRewardIsShownAgainUntilCollectedAndTheBonusGiv
     ASSERT_EQ(popup.cannotReceivedMin, 720);
     EXPECT_EQ(popup.cannotReceivedStage, 57);
     EXPECT_EQ(popup.rewardFarmingChestCount(), 86);
-    EXPECT_EQ(popup.goldAmountText, "50.4a");  // 720 x 20 x 7 / 2
+    EXPECT_EQ(popup.goldAmountText->text, "50.4a");  // 720 x 20 x 7 / 2
+    EXPECT_EQ(popup.lootsRewardIcon->currentReward.rewardCount, 86);
+    EXPECT_FALSE(popup.eventRewardIcon->gameObject().activeSelf()) << "no dark-cube event";
     popup.ClosePopupWithNoSound();  // the app was closed with the popup open
 
     loginTime = "2024-05-01T17:00:00Z";  // a much longer absence adds nothing
@@ -117,11 +117,15 @@ TEST_F(OfflineRewardTest, NothingBelowStageTwoOrWithUnknownTimes) {
     EXPECT_FALSE(popup.isOpen());
 }
 
+// The time away is counted from the moment the app left: the last fetched server time plus the
+// real time played since it came, not the last fetch itself.
 TEST_F(OfflineRewardTest, AResumeCountsFromTheMomentTheAppLeft) {
-    lastServerTime = kExit;  // fetched long before the pause
+    lastServerTime = kExit;  // fetched, then twenty minutes of play
+    runtime.RunFrame();
+    runtime.RunSeconds(20 * 60);
     GeneralEvent::Trigger(GeneralEventType::ApplicationPaused);
-    EXPECT_EQ(popup.leaveServerTime(), MinutesAfterExit(300));
-    fetched = MinutesAfterExit(305);  // five minutes after the pause
+    EXPECT_EQ(popup.leaveServerTime().substr(0, 16), "2024-05-01T00:20");
+    fetched = MinutesAfterExit(25);  // five minutes after the pause
     popup.PopupCheckAndShowOfflinePopup();
     EXPECT_FALSE(popup.isOpen());
     fetched = std::nullopt;  // no server time: no popup
@@ -131,6 +135,18 @@ TEST_F(OfflineRewardTest, AResumeCountsFromTheMomentTheAppLeft) {
     popup.PopupCheckAndShowOfflinePopup();
     EXPECT_TRUE(popup.isOpen());
     EXPECT_EQ(popup.rewardMin(), 30);
+}
+
+TEST_F(OfflineRewardTest, WithAdRemovalOnlyTheBonusButtonRemains) {
+    bool adRemoved = true;
+    OfflineRewardPopup::Services services = popup.services();
+    services.isAdRemoved = [&adRemoved] { return adRemoved; };
+    popup.SetServices(services);
+    loginTime = MinutesAfterExit(60);
+    popup.CheckAndShowOfflinePopup(true);
+    ASSERT_TRUE(popup.isOpen());
+    EXPECT_FALSE(popup.collectButton->gameObject().activeSelf());
+    EXPECT_TRUE(popup.bonusCollectButton->gameObject().activeInHierarchy());
 }
 
 }  // namespace

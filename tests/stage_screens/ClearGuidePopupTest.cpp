@@ -15,7 +15,7 @@ using Guide = ClearGuidePopup::Guide;
 
 struct ClearGuidePopupTest : StageScreensScene {
     ClearGuidePopup& popup = ClearGuidePopup::Build(canvas->transform());
-    DungeonSelectPopup& select = canvas->transform().gameObject().AddComponent<DungeonSelectPopup>();
+    DungeonSelectPopup& select = DungeonSelectPopup::Build(canvas->transform());
     bool scenarioPlaying = false;
 
     void SetUp() override {

@@ -12,6 +12,7 @@
 #include "game/stage/DungeonResultPopup.h"
 #include "game/stage/DungeonSelectPopup.h"
 #include "game/tools/BattleEvent.h"
+#include "game/ui/KelvaranPopupManager.h"
 #include "StageScreensScene.h"
 #include "support/DataEventRecorder.h"
 
@@ -20,7 +21,9 @@ namespace {
 
 struct DungeonResultPopupTest : StageScreensScene {
     DungeonResultPopup& popup = DungeonResultPopup::Build(canvas->transform());
-    DungeonSelectPopup& select = canvas->transform().gameObject().AddComponent<DungeonSelectPopup>();
+    DungeonSelectPopup& select = DungeonSelectPopup::Build(canvas->transform());
+    // The registry the battle manager's way back reopens the selection popup through.
+    KelvaranPopupManager& registry = canvas->AddComponent<KelvaranPopupManager>();
     DungeonManager& dungeons = DungeonManager::Instance();
     KelvaranPlayerManager& player = KelvaranPlayerManager::Instance();
     KelvaranPropertyManager& holdings = KelvaranPropertyManager::Instance();
@@ -124,7 +127,7 @@ TEST_F(DungeonResultPopupTest, TheLastAdEntryLeavesNoButtonsAndExitsByItself) {
     EXPECT_EQ(battle.currentBattleType, BattleType::Stage);
     EXPECT_FALSE(popup.isOpen());
     EXPECT_TRUE(select.isOpen());
-    EXPECT_TRUE(select.isDetailShown);
+    EXPECT_TRUE(select.IsDetailShown());
     EXPECT_EQ(select.currentDungeonType, DungeonType::Vault);
 }
 

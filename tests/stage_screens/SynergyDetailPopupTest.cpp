@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Localization.h"
+#include "game/data/KelvaranAssetManager.h"
 #include "game/frame/LanguageType.h"
 #include "game/heroes/KelvaranSynergyManager.h"
 #include "game/heroes/SynergyDetailPopup.h"
@@ -24,13 +25,14 @@ struct SynergyDetailPopupTest : StageScreensScene {
     SynergyDetailPopup& popup = SynergyDetailPopup::Build(canvas->transform());
     KelvaranSynergyManager& synergies = KelvaranSynergyManager::Instance();
 
+    // A synergy table of the test's own; the other attributes have no steps.
+    KelvaranAssetManager& assets = runtime.activeScene().CreateGameObject("Assets").AddComponent<KelvaranAssetManager>();
+
     void SetUp() override {
-        synergies.SetServices({.getSynergyInfo = [](SynergyAttribute attribute) -> std::optional<SynergyInfo> {
-            if (attribute == SynergyAttribute::Fire) return TestSupport::SynergyWithSteps(attribute, {3, 5, 7});
-            if (attribute == SynergyAttribute::Warrior) return TestSupport::SynergyWithSteps(attribute, {3, 5, 7});
-            if (attribute == SynergyAttribute::Ice) return TestSupport::SynergyWithSteps(attribute, {1, 2, 3, 4, 5});
-            return std::nullopt;
-        }});
+        assets.SetSynergyInfo(SynergyAttribute::Knight, SynergyInfo{});
+        assets.SetSynergyInfo(SynergyAttribute::Fire, *TestSupport::SynergyWithSteps(SynergyAttribute::Fire, {3, 5, 7}));
+        assets.SetSynergyInfo(SynergyAttribute::Warrior, *TestSupport::SynergyWithSteps(SynergyAttribute::Warrior, {3, 5, 7}));
+        assets.SetSynergyInfo(SynergyAttribute::Ice, *TestSupport::SynergyWithSteps(SynergyAttribute::Ice, {1, 2, 3, 4, 5}));
     }
     SynergyStepIndex& Row(size_t i) { return *popup.synergyStepIndices[i]; }
 };

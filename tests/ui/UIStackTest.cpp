@@ -36,6 +36,15 @@ TEST_F(UIStackTest, BackKeyClosesFromTheTopThenAsksToQuit) {
     EXPECT_EQ(exits, 1);
 }
 
+TEST_F(UIStackTest, APopupOpenedLaterLiesOverOneBuiltLater) {
+    // The confirmation is built before the information popup, yet asked from it.
+    info->ShowInfoPopup("title", "text", TextAlignment::Center);
+    confirm->ShowConfirmPopup("sure?", {}, {}, false, false, TextAlignment::Center);
+    EXPECT_TRUE(Engine::UIDriver::IsTappable(Engine::UIDriver::Require(confirm->gameObject(), "ConfirmButton")));
+    EXPECT_FALSE(Engine::UIDriver::IsTappable(Engine::UIDriver::Require(info->gameObject(), "Panel")))
+        << "the confirmation's backdrop covers the popup below it";
+}
+
 TEST_F(UIStackTest, BackKeyIsRefusedWhileAnyGateHolds) {
     bool splash = false, fromTitle = false, tutorial = false;
     ui->services.isSplashCanvasActive = [&] { return splash; };

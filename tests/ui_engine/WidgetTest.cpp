@@ -12,6 +12,7 @@
 #include "engine/Input.h"
 #include "engine/InputField.h"
 #include "engine/LayoutGroup.h"
+#include "engine/RectMask2D.h"
 #include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "engine/ScrollRect.h"
@@ -258,6 +259,36 @@ TEST_F(WidgetTest, ScrollPositionAndLayoutSizes) {
     labelFit.SetLayoutVertical();
     EXPECT_FLOAT_EQ(RectTransform::Of(label).rect().width, 40);
     EXPECT_FLOAT_EQ(RectTransform::Of(label).rect().height, 48);
+}
+
+TEST_F(WidgetTest, AGridFillsRowsLeftToRightAndAMaskKeepsWhatLiesOutsideFromTaps) {
+    GameObject& frame = Box("frame", canvas.transform(), {100, 1000, 90, 30});
+    frame.AddComponent<RectMask2D>();
+    GameObject& grid = runtime.activeScene().CreateGameObject("grid", &frame.transform());
+    RectTransform& g = RectTransform::Of(grid);
+    g.anchorMin = g.anchorMax = g.pivot = {0, 1};
+    g.sizeDelta = {90, 0};
+    LayoutGroup& cells = grid.AddComponent<LayoutGroup>();
+    cells.cellsPerRow = 2;
+    cells.spacing = 10;
+    cells.padding = LayoutPadding{5, 5, 0, 0};
+    int clicks[5] = {};
+    for (int i = 0; i < 5; ++i) MakeButton("cell" + std::to_string(i), grid.transform(), {0, 0, 30, 30}, &clicks[i]);
+    UIDriver::Find(grid, "cell1")->SetActive(false);  // a hidden cell leaves no gap
+    cells.SetLayoutVertical();
+    EXPECT_FLOAT_EQ(cells.PreferredHeight(), 30 + 10 + 30);
+    auto at = [&](const char* name) { return RectTransform::Of(*UIDriver::Find(grid, name)).anchoredPosition; };
+    EXPECT_EQ(at("cell0").x, 5);
+    EXPECT_EQ(at("cell2").x, 45);
+    EXPECT_EQ(at("cell2").y, 0);
+    EXPECT_EQ(at("cell3").x, 5);
+    EXPECT_EQ(at("cell3").y, -40);
+
+    // The frame shows its first row only: the second is out of reach.
+    EXPECT_TRUE(UIDriver::IsTappable(*UIDriver::Find(grid, "cell2")));
+    EXPECT_FALSE(UIDriver::IsTappable(*UIDriver::Find(grid, "cell3")));
+    RectTransform::Of(frame).sizeDelta.y = 70;
+    EXPECT_TRUE(UIDriver::IsTappable(*UIDriver::Find(grid, "cell3")));
 }
 
 TEST_F(WidgetTest, DriverFindsWidgetsByNameOrPath) {

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace Kelvaran::Core {
+
+class KelvaranPopupManager;
+struct Hud;
+
+// Connects the frame and the UI layer of the running main scene to their neighbours, once the
+// registry holds its popups: the footer buttons to the five main popups, the menu drawer's entries
+// and badge, the slider popup, the popup resets of the title's hand-over, the blocked account's
+// contact button, the audio's shop state, the hero figures' facts, the HUD counters and the
+// developer tools. The scene check (SceneLinkCheck) names whatever is left unset.
+struct FrameWiring {
+    static void LinkAll(KelvaranPopupManager& registry, const Hud& hud);
+    static void LinkFooter();
+    static void LinkDrawers(KelvaranPopupManager& registry, const Hud& hud);
+    static void LinkSliderPopup(KelvaranPopupManager& registry);
+    static void LinkFlowResets();
+    static void LinkCommonPopups(KelvaranPopupManager& registry);
+    static void LinkHud(const Hud& hud);
+};
+
+}  // namespace Kelvaran::Core

@@ -1,0 +1,188 @@
+#include "game/heroes/PartyHeroIndex.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+#include "engine/UIFactory.h"
+#include "game/combat/KelvaranPlayerManager.h"
+#include "game/data/KelvaranAssetManager.h"
+#include "game/frame/CORE_CONFIG.h"
+#include "game/heroes/CharacterSelectPopup.h"
+#include "game/heroes/HeroManager.h"
+#include "game/heroes/HeroesLinks.h"
+#include "game/heroes/HeroesUi.h"
+#include "game/holdings/KelvaranPropertyManager.h"
+#include "game/holdings/SynergyNotices.h"
+#include "game/quests/GuideQuestManager.h"
+#include "game/tools/COLOR_PRESET.h"
+
+namespace Kelvaran::Core {
+
+namespace {
+
+using namespace HeroesUi;
+using Engine::UIFactory;
+
+KelvaranPlayerManager& Party() { return KelvaranPlayerManager::Instance(); }
+
+int32_t PartyHeroAt(int32_t slot) {
+    const auto& party = Party().joinedCharacterNameTypes;
+    return party && slot >= 0 && slot < static_cast<int32_t>(party->size()) ? (*party)[static_cast<size_t>(slot)] : 0;
+}
+
+int32_t WingOf(int32_t slot) {
+    const std::vector<int32_t>& wings = KelvaranPropertyManager::Instance().equippedWings;
+    return slot >= 0 && static_cast<size_t>(slot) < wings.size() ? wings[static_cast<size_t>(slot)] : 0;
+}
+
+void AddOnce(std::vector<SynergyAttribute>& list, SynergyAttribute attribute) {
+    if (std::find(list.begin(), list.end(), attribute) == list.end()) list.push_back(attribute);
+}
+
+}  // namespace
+
+PartyHeroIndex& PartyHeroIndex::Build(Engine::Transform& parent, CharacterSelectPopup& roster, int32_t slot, Engine::Vector2 anchor) {
+    Engine::GameObject& root = UIFactory::Box(parent, fmt::format("PartyHeroIndex{}", slot), anchor, {260, 400});
+    PartyHeroIndex& index = root.AddComponent<PartyHeroIndex>();
+    index.roster = &roster;
+    Engine::Button& figure = UIFactory::MakeButton(root.transform(), "UICharacterButton", {0.5f, 0.6f}, {240, 240}, {}, "",
+                                                   [&index] { index.OnClickUICharacter(); });
+    index.uiCharacterButton = &figure;
+    index.uiCharacter = &UICharacter::Build(figure.transform(), "UICharacter");
+    index.elemSynergyIcon = &UIFactory::Box(root.transform(), "ElemSynergyIcon", {0.2f, 0.2f}, {56, 56}).AddComponent<SynergyIcon>();
+    index.classSynergyIcon = &UIFactory::Box(root.transform(), "ClassSynergyIcon", {0.8f, 0.2f}, {56, 56}).AddComponent<SynergyIcon>();
+    index.heroLevelText = &UIFactory::AddText(UIFactory::Box(root.transform(), "HeroLevelText", {0.5f, 0.08f}, {220, 40}), "", 26);
+    Engine::Button& guide = UIFactory::MakeButton(root.transform(), "AddGuide", {0.5f, 0.6f}, {240, 240}, {}, "",
+                                                  [&index] { index.OnClickAddGuide(); });
+    index.addGuideButton = &guide;
+    index.addGuideObj = &guide.gameObject();
+    index.addButtonObj = &UIFactory::MakeButton(root.transform(), "AddButton", {0.5f, 0.6f}, {240, 240}, {}, "",
+                                                [&index] { index.OnClickAddObj(); })
+                              .gameObject();
+    Engine::Button& remove = UIFactory::MakeButton(root.transform(), "RemoveButton", {0.9f, 0.95f}, {60, 60}, {}, "",
+                                                   [&index] { index.OnClickRemoveButton(); });
+    index.removeButton = &remove;
+    index.removeButtonObj = &remove.gameObject();
+    Engine::Button& lock = UIFactory::MakeButton(root.transform(), "LockedObj", {0.5f, 0.5f}, {260, 400}, {}, "",
+                                                 [&index] { index.OnClickLockedObj(); });
+    index.lockedObj = &lock.gameObject();
+    index.lockedText = &UIFactory::AddText(UIFactory::Box(lock.transform(), "LockedText", {0.5f, 0.4f}, {240, 50}), "", 30);
+    index.kelvaranNotification = &KelvaranNotification::Build(root.transform(), "Notification");
+    index.addButtonObj->SetActive(false);
+    index.lockedObj->SetActive(false);
+    return index;
+}
+
+void PartyHeroIndex::OnClickLockedObj() {
+    GuideQuestManager::Instance().ShowLockedStageToast(CORE_CONFIG::PARTY_OPEN_STAGE[static_cast<size_t>(partyIdx)]);
+}
+
+void PartyHeroIndex::OnClickAddGuide() {
+    if (roster) roster->OnClickHeroEquipAddButton(partyIdx);
+}
+
+void PartyHeroIndex::OnClickUICharacter() {
+    const int32_t hero = PartyHeroAt(partyIdx);
+    if (hero == 0 || !roster) return;
+    if (!roster->IsCurrentlyEnabledCharacterIndex(hero)) roster->ResetAttributeFilters();
+    roster->ActivateIndex(hero);
+}
+
+void PartyHeroIndex::OnClickAddObj() {
+    if (roster) AddHeroInner(roster->currentFocusedIndex, PartyHeroAt(partyIdx));
+}
+
+void PartyHeroIndex::AddHeroInner(int32_t heroIdx, int32_t prevHeroIdx) {
+    if (!roster || heroIdx <= 0) return;
+    std::vector<SynergyAttribute> listed;
+    if (prevHeroIdx != 0) {
+        if (CharacterSelectIndex* cell = roster->GetCharacterSelectIndex(prevHeroIdx)) cell->SetJoined(false);
+        const std::vector<SynergyAttribute> previous = HeroManager::GetHeroAttributes(prevHeroIdx);
+        for (auto it = previous.rbegin(); it != previous.rend(); ++it) AddOnce(listed, *it);
+    }
+    const std::vector<SynergyAttribute> incoming = HeroManager::GetHeroAttributes(heroIdx);
+    for (auto it = incoming.rbegin(); it != incoming.rend(); ++it) AddOnce(listed, *it);
+    const SynergyNotices notices(listed);
+
+    KelvaranPropertyManager& holdings = KelvaranPropertyManager::Instance();
+    const int32_t from = Party().GetJoinedPos(heroIdx);
+    if (from != -1) {
+        // The hero moves inside the party: its wing goes with it, its old slot stays empty.
+        roster->RemoveHero(from, prevHeroIdx);
+        if (const int32_t wing = WingOf(from); wing > 0) holdings.SetEquippedProperty(PropertyType::Wing, wing, partyIdx, false, true);
+        holdings.SetEquippedProperty(PropertyType::Wing, 0, from, false, true);
+    }
+    Party().JoinCharacter(heroIdx, partyIdx);
+    notices.Show();
+    SetStatus(PartyHeroStatus::Normal);
+    SetIndex(heroIdx);
+    roster->DisplayJoinPartyDimming(false);
+    roster->PlayPortalAnim();
+    roster->SortHeroes();
+    if (CharacterSelectIndex* cell = roster->GetCharacterSelectIndex(heroIdx)) cell->SetJoined(true);
+    roster->CloseHeroDetail();
+    roster->UpdateWingsWrapper(false);
+    roster->UpdatePlayerInfoViewSoulWeaponViewIcons();
+    Sound(kPlaceSound);
+    HeroesLinks::Current().SyncData();
+}
+
+void PartyHeroIndex::OnClickRemoveButton() {
+    if (!roster || currentHeroIdx == 0) return;
+    const SynergyNotices notices(HeroManager::GetHeroAttributes(currentHeroIdx));
+    roster->RemoveHero(partyIdx, currentHeroIdx);
+    roster->SortHeroes();
+    roster->PlayPortalAnim();
+    KelvaranPropertyManager::Instance().SetEquippedProperty(PropertyType::Wing, 0, partyIdx, false, true);
+    roster->UpdateWingsWrapper(false);
+    Sound(kRemoveSound);
+    notices.Show();
+}
+
+void PartyHeroIndex::SetIndex(int32_t heroIdx) {
+    currentHeroIdx = heroIdx;
+    if (heroIdx == 0) return;
+    const KelvaranAssetManager& assets = KelvaranAssetManager::Instance();
+    const bool flat = heroIdx < assets.GetChampCount() && assets.GetChampBasicStat(heroIdx).isWingFlatRun;
+    if (UICharacter* figure = uiCharacter.Get()) {
+        figure->SetCharacterGeneral(heroIdx, 0, false);
+        figure->SetWing(WingOf(partyIdx), flat);
+    }
+    UpdateLevel();
+    const std::vector<SynergyAttribute> attributes = HeroManager::GetHeroAttributes(heroIdx);
+    if (SynergyIcon* icon = elemSynergyIcon.Get(); icon && attributes.size() > 0) icon->SetSynergyIcon(attributes[0]);
+    if (SynergyIcon* icon = classSynergyIcon.Get(); icon && attributes.size() > 1) icon->SetSynergyIcon(attributes[1]);
+}
+
+void PartyHeroIndex::UpdateLevel() {
+    const int32_t hero = PartyHeroAt(partyIdx);
+    if (hero == 0) return;
+    const int32_t level = KelvaranPropertyManager::Instance().GetPropertyLevel(PropertyType::Hero, hero);
+    const int32_t tier = KelvaranPropertyManager::GetPropertyTier(PropertyType::Hero, hero, level);
+    Write(heroLevelText, KelvaranTools::GetLocalizedString("General", "LEVEL_N", level));
+    Paint(heroLevelText, COLOR_PRESET::KELVARAN_COLOR_TIER_LIGHT[static_cast<size_t>(std::clamp(tier, 0, 7))]);
+}
+
+void PartyHeroIndex::SetStatus(PartyHeroStatus status) {
+    currentStatus = status;
+    const bool normal = status == PartyHeroStatus::Normal;
+    ShowOwner(uiCharacterButton, normal);
+    ShowOwner(elemSynergyIcon, normal);
+    ShowOwner(classSynergyIcon, normal);
+    ShowOwner(heroLevelText, normal);
+    Show(addGuideObj, status == PartyHeroStatus::Empty);
+    Show(lockedObj, status == PartyHeroStatus::Locked);
+    Show(removeButtonObj, normal && partyIdx > 0);
+    ShowOwner(kelvaranNotification, status == PartyHeroStatus::Empty);
+    if (roster) roster->UpdateMainNotification();
+}
+
+void PartyHeroIndex::EnableAddMode(bool value, bool isSelf) {
+    Show(addGuideObj, !value && currentStatus == PartyHeroStatus::Empty);
+    Show(addButtonObj, value && !isSelf);
+    if (UICharacter* figure = uiCharacter.Get()) figure->SetColor(value ? COLOR_PRESET::ColorPresetDarkGray : Engine::Color{1, 1, 1, 1});
+    if (Engine::Button* button = uiCharacterButton.Get()) button->interactable = !value;
+    if (Engine::Button* button = removeButton.Get()) button->interactable = !value;
+}
+
+}  // namespace Kelvaran::Core

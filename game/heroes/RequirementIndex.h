@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Color.h"
+#include "engine/Component.h"
+#include "engine/Text.h"
+#include "engine/Vector2.h"
+#include "game/holdings/Reward.h"
+#include "game/holdings/RewardIcon.h"
+
+namespace Kelvaran::Core {
+
+// One requirement of a collection entry: the collectible's icon and the level it must reach.
+class RequirementIndex : public Engine::Component {
+public:
+    Engine::Handle<RewardIcon> rewardIcon;
+    Engine::Handle<Engine::Text> requirementText;
+
+    static RequirementIndex& Build(Engine::Transform& parent, const std::string& name, Engine::Vector2 anchor);
+
+    void SetRequirementIndex(const Reward& reward, const std::string& text);
+    void SetRewardIcon(const Reward& reward);
+    void SetText(const std::string& text, Engine::Color color);
+};
+
+}  // namespace Kelvaran::Core

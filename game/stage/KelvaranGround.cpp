@@ -1,0 +1,9 @@
+#include "game/stage/KelvaranGround.h"
+
+#include "engine/GameObject.h"
+
+namespace Kelvaran::Core {
+
+void KelvaranGround::OnCreate() { spriteRenderer = gameObject().GetComponent<Engine::SpriteRenderer>(); }
+
+}  // namespace Kelvaran::Core

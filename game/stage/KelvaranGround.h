@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/SpriteRenderer.h"
+
+namespace Kelvaran::Core {
+
+// One floor tile of the battlefield's 3 x 3 grid.
+class KelvaranGround : public Engine::Component {
+public:
+    void OnCreate() override;
+
+    Engine::Handle<Engine::SpriteRenderer> spriteRenderer;
+};
+
+}  // namespace Kelvaran::Core

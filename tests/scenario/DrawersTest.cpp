@@ -1,0 +1,183 @@
+#include "VeteranScenario.h"
+
+#include <functional>
+#include <set>
+#include <utility>
+
+#include "engine/RectTransform.h"
+#include "engine/TouchJoystick.h"
+#include "game/combat/KelvaranPlayerBrain.h"
+#include "game/data/ServerManager.h"
+#include "game/data/SettingsPopupManager.h"
+#include "game/frame/GameConfiguration.h"
+#include "game/frame/PowerSaveManager.h"
+#include "game/holdings/KelvaranPropertyManager.h"
+#include "game/holdings/RewardManager.h"
+#include "game/live/DailyRewardPopup.h"
+#include "game/live/MailPopupManager.h"
+#include "game/live/UrgentNoticePopup.h"
+#include "game/shop/FarmingManager.h"
+#include "game/shop/PopupPackagePopup.h"
+#include "game/ui/DrawerManager.h"
+#include "game/ui/IconsDrawerManager.h"
+#include "game/ui/SideIconButton.h"
+#include "platform/backend/BackendAdmin.h"
+
+namespace Scenario {
+namespace {
+
+using namespace Kelvaran::Core;
+
+class Drawers : public VeteranScenario {
+protected:
+    static DrawerManager& Menu() { return DrawerManager::Instance(); }
+    static IconsDrawerManager& Icons() { return IconsDrawerManager::Instance(); }
+    static Engine::GameObject& Entry(DrawerButtonType type) {
+        for (const auto& entry : Menu().drawerIndices())
+            if (entry.Get() && entry.Get()->drawerButtonType == type) return entry.Get()->gameObject();
+        throw std::runtime_error("no menu entry");
+    }
+    void OpenMenu() {
+        ASSERT_TRUE(Tap(Engine::UIDriver::Require(Menu().gameObject(), "DrawerOpenButton")));
+        Play(2.0);  // the height settles
+    }
+    int VisibleSideIcons() {
+        int visible = 0;
+        for (const auto& icon : Icons().sideIconButtons)
+            if (icon.Get() && icon.Get()->gameObject().activeSelf()) ++visible;
+        return visible;
+    }
+    static bool IsOpen(KelvaranPopup* popup) { return popup && popup->isOpen(); }
+};
+
+TEST_F(Drawers, EachMenuEntryStandsInItsOwnPlaceAndOpensItsScreen) {
+    StartAsVeteran();
+    KelvaranPopupManager& popups = KelvaranPopupManager::Instance();
+    OpenMenu();
+    ASSERT_TRUE(Menu().isDrawerOpened);
+    // The notice entry waits for the urgent-notice mode: four entries, 26 x 4 - 2 high.
+    EXPECT_FALSE(Shown(&Entry(DrawerButtonType::Notice)));
+    EXPECT_FLOAT_EQ(Menu().height(), 102.0f);
+    std::set<std::pair<float, float>> places;
+    for (DrawerButtonType type : {DrawerButtonType::Settings, DrawerButtonType::Mailbox, DrawerButtonType::DailyReward,
+                                  DrawerButtonType::PowerSave}) {
+        const Engine::Vector2 centre = Engine::UIDriver::CenterOf(Entry(type));
+        places.insert({centre.x, centre.y});
+        EXPECT_TRUE(Tappable(Entry(type))) << static_cast<int>(type);
+    }
+    EXPECT_EQ(places.size(), 4u) << "menu entries lie on one another";
+
+    ASSERT_TRUE(Tap(Entry(DrawerButtonType::Settings)));
+    EXPECT_TRUE(SettingsPopupManager::Instance().isSettingsPopupOpen());
+    PressBack();
+    EXPECT_FALSE(SettingsPopupManager::Instance().isSettingsPopupOpen());
+    EXPECT_TRUE(Menu().isDrawerOpened) << "the drawer stays open behind the screen an entry opens";
+
+    ASSERT_TRUE(Tap(Entry(DrawerButtonType::Mailbox)));
+    EXPECT_TRUE(PlayUntil([&] { return IsOpen(popups.mailPopupManager.Get()); }, 3.0)) << "after the post box answered";
+    PressBack();
+
+    ASSERT_TRUE(Tap(Entry(DrawerButtonType::DailyReward)));
+    EXPECT_TRUE(PlayUntil([&] { return IsOpen(popups.dailyRewardPopup.Get()); }, 3.0)) << "after a fresh server time";
+    PressBack();
+
+    ASSERT_TRUE(Tap(Entry(DrawerButtonType::PowerSave)));
+    EXPECT_TRUE(PowerSaveManager::Instance().isPowerSaving);
+    PowerSaveManager::Instance().PowerSaveOff();
+
+    PressBack();
+    EXPECT_FALSE(Menu().isDrawerOpened);
+    EXPECT_TRUE(UIManager::Instance().uiStack().empty());
+}
+
+TEST_F(Drawers, TheSettingsJoystickOptionsReachTheBattleJoystick) {
+    StartAsVeteran();
+    Engine::TouchJoystick* joystick = KelvaranPlayerBrain::Instance().controls.joystick.Get();
+    ASSERT_TRUE(joystick);
+    // The options as the device's settings left them: followed, with a free centre.
+    if (!Kelvaran::GameConfiguration::joystickTouchFollow) SettingsPopupManager::Instance().SetJoystickTouchFollowState(true);
+    if (Kelvaran::GameConfiguration::joystickCenterFixed) SettingsPopupManager::Instance().SetJoystickCenterFixedSate(false);
+    OpenMenu();
+    ASSERT_TRUE(Tap(Entry(DrawerButtonType::Settings)));
+    SettingsPopupManager& settings = SettingsPopupManager::Instance();
+    ASSERT_TRUE(settings.isSettingsPopupOpen());
+
+    ASSERT_TRUE(Tap(Engine::UIDriver::Require(settings.gameObject(), "JoystickTouchFollowButton")));
+    EXPECT_FALSE(joystick->followTouchPosition);
+    EXPECT_TRUE(joystick->moveToTouchPosition);
+    // The centre can be fixed only once the joystick no longer follows the finger.
+    ASSERT_TRUE(Tap(Engine::UIDriver::Require(settings.gameObject(), "JoystickCenterFixedButton")));
+    EXPECT_FALSE(joystick->moveToTouchPosition);
+
+    ASSERT_TRUE(Tap(Engine::UIDriver::Require(settings.gameObject(), "JoystickCenterFixedButton")));
+    ASSERT_TRUE(Tap(Engine::UIDriver::Require(settings.gameObject(), "JoystickTouchFollowButton")));
+    EXPECT_TRUE(joystick->followTouchPosition);
+    EXPECT_TRUE(joystick->moveToTouchPosition);
+}
+
+TEST_F(Drawers, TheNoticeEntryShowsInTheUrgentModeAndTheBadgeMirrorsTheMailbox) {
+    StartAsVeteran();
+    // A new account's first release gift waits in the mailbox: the menu's badge says so.
+    MailPopupManager* mail = KelvaranPopupManager::Instance().mailPopupManager.Get();
+    ASSERT_TRUE(mail);
+    mail->CheckNotiObj(ServerManager::Instance().myLastServerTime);
+    EXPECT_EQ(Menu().notiObj->isOn(), mail->isNotiShown);
+
+    Platform::BackendAdmin(session->backend()).AddNotice("URGENT_POST", "URGENT_NOTICE_MAINTENANCE");
+    UrgentNoticePopup* notice = KelvaranPopupManager::Instance().urgentNoticePopup.Get();
+    ASSERT_TRUE(PlayUntil([&] { return notice->isUrgentNoticeModeEnabled; }, 5.0));
+    if (notice->isOpen()) PressBack();
+    OpenMenu();
+    EXPECT_TRUE(Shown(&Entry(DrawerButtonType::Notice)));
+    EXPECT_FLOAT_EQ(Menu().height(), 128.0f);
+    ASSERT_TRUE(Tap(Entry(DrawerButtonType::Notice)));
+    EXPECT_TRUE(notice->isOpen());
+}
+
+TEST_F(Drawers, SideIconsShowWhenTheirScreensSayAndOpenThem) {
+    StartAsVeteran();
+    Engine::GameObject* gradePackage = UIManager::Instance().interfaceWrapper(InterfaceWrapperType::GradePackage);
+    ASSERT_TRUE(gradePackage->GetComponent<SideIconButton>());
+    EXPECT_TRUE(Shown(gradePackage)) << "a finished tutorial puts the grade package on sale";
+    EXPECT_FALSE(Shown(UIManager::Instance().interfaceWrapper(InterfaceWrapperType::ConditionalProduct)))
+        << "no offer is running";
+    // A newly shown icon re-opens only an open drawer; the player opens it by its toggle.
+    OpenSideIcons();
+    EXPECT_FLOAT_EQ(Icons().height(), IconsDrawerManager::OpenHeight(VisibleSideIcons()));
+
+    KelvaranPopupManager& popups = KelvaranPopupManager::Instance();
+    const std::pair<const char*, std::function<KelvaranPopup*()>> icons[] = {
+        {"EventButton", [&] { return popups.eventPopup.Get(); }},
+        {"RankingButton", [&] { return popups.rankingPopup.Get(); }},
+        {"CollectionButton", [&] { return popups.collectionPopup.Get(); }},
+        {"PresetButton", [&] { return popups.presetPopup.Get(); }},
+        {"SoulWeaponInventoryButton", [&] { return popups.soulWeaponInventoryPopup.Get(); }},
+        {"GradePackageButton", [&] { return popups.popupPackagePopup.Get(); }},
+    };
+    for (const auto& [name, popup] : icons) {
+        SCOPED_TRACE(name);
+        Engine::GameObject& icon = Widget(name);
+        ASSERT_TRUE(Tappable(icon));
+        ASSERT_TRUE(Tap(icon));
+        EXPECT_TRUE(PlayUntil([&] { return IsOpen(popup()); }, 3.0));
+        while (!UIManager::Instance().uiStack().empty()) PressBack();
+    }
+
+    // Chests to open: the chest's badge lights the drawer's, and its tap shows what it paid.
+    KelvaranPropertyManager::Instance().EarnItem(ItemType::FarmingChest, 3);
+    FarmingManager::Instance().UpdateFarmingChestCountText();
+    EXPECT_TRUE(Icons().notiObj->isOn());
+    ASSERT_TRUE(Tap(Widget("FarmingManager")));
+    EXPECT_EQ(KelvaranPropertyManager::Instance().GetItem(ItemType::FarmingChest), 0);
+    EXPECT_TRUE(Shown(RewardManager::Instance().rewardInfoPopupObject.Get())) << "the rewards popup shows";
+    while (!UIManager::Instance().uiStack().empty()) PressBack();
+
+    // Folded, the drawer keeps its first row only: the icons below it are out of reach.
+    ASSERT_TRUE(Tap(Engine::UIDriver::Require(Icons().gameObject(), "DrawerCloseButton")));
+    Play(2.1);
+    EXPECT_FLOAT_EQ(Icons().height(), IconsDrawerManager::CLOSED_HEIGHT);
+    EXPECT_FALSE(Tappable(Widget("PresetButton")));
+}
+
+}  // namespace
+}  // namespace Scenario

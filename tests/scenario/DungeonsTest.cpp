@@ -1,0 +1,131 @@
+#include "DungeonScenario.h"
+
+#include <string>
+
+#include "engine/SpriteRenderer.h"
+#include "engine/UIDriver.h"
+#include "game/combat/KelvaranPlayerManager.h"
+#include "game/holdings/KelvaranPropertyManager.h"
+#include "game/holdings/Reward.h"
+#include "game/stage/BattleManager.h"
+#include "game/stage/DungeonManager.h"
+#include "game/stage/DungeonResultPopup.h"
+#include "game/stage/DungeonSelectPopup.h"
+#include "game/stage/GroundManager.h"
+#include "game/stage/KelvaranLevelManager.h"
+#include "game/tools/EnumNames.h"
+
+namespace Scenario {
+namespace {
+
+using namespace Kelvaran::Core;
+
+class Dungeons : public DungeonScenario {
+protected:
+    static BattleManager& Battle() { return BattleManager::Instance(); }
+    static DungeonManager& Kinds() { return DungeonManager::Instance(); }
+    static DungeonSelectPopup& Select() { return *KelvaranPopupManager::Instance().dungeonSelectPopup; }
+    static DungeonResultPopup& Result() { return *KelvaranPopupManager::Instance().dungeonResultPopup; }
+    static Engine::GameObject& SelectWidget(const std::string& name) { return Engine::UIDriver::Require(Select().gameObject(), name); }
+    static mpz_class Held(RewardType currency) { return KelvaranPropertyManager::Instance().GetMonetary(static_cast<MonetaryType>(
+                                                        static_cast<int32_t>(currency) - static_cast<int32_t>(RewardType::Gold))); }
+    static size_t Index(DungeonType kind) { return static_cast<size_t>(Wrenfold::Tools::ToInt(kind)); }
+    static std::string RowName(DungeonType kind) { return "DungeonSelectIndex_" + std::string(Wrenfold::Tools::EnumName(kind)); }
+    // The stage battle runs and no fade is under way.
+    bool InStageWaves() const {
+        const UIManager& ui = UIManager::Instance();
+        return Battle().currentBattleType == BattleType::Stage && Battle().currentBattleStatus == BattleStatus::BattleIng &&
+               !ui.isFading() && !ui.isInGameFading();
+    }
+    // A tap on the HUD dungeon button.
+    void OpenDungeonList() {
+        ASSERT_TRUE(TapWhenShown(Engine::UIDriver::Require(UIManager::Instance().gameObject(), "DungeonButton")));
+        Frame();
+    }
+};
+
+// Every dungeon kind the player has reached is entered with a key from its row and footer, fought
+// and won; the result pays the level's reward in the kind's currency, spends the key and opens the
+// next level. The Sanctuary stays locked with its condition.
+TEST_F(Dungeons, EachKindIsEnteredWithAKeyFoughtAndPaid) {
+    StartAsVeteran(310, 600);
+    ASSERT_TRUE(PlayUntil([this] { return InStageWaves(); }, 15.0));
+    for (int32_t k = 0; k < DungeonManager::kDungeonCount - 1; ++k) {
+        const auto kind = static_cast<DungeonType>(k);
+        SCOPED_TRACE(std::string(Wrenfold::Tools::EnumName(kind)));
+        const RewardType currency = DungeonManager::DUNGEON_REWARD_TYPES[Index(kind)];
+        ASSERT_EQ(Kinds().dungeonRemainingCounts[Index(kind)], 3) << "the first daily routine gave three keys";
+        if (!Select().isOpen()) OpenDungeonList();
+        ASSERT_TRUE(Select().isOpen());
+        ASSERT_TRUE(TapWhenShown(SelectWidget(RowName(kind))));
+        ASSERT_TRUE(Select().IsDetailShown());
+        const mpz_class reward = Kinds().GetCurrentDungeonReward(kind, 0);
+        const mpz_class before = Held(currency);
+        ASSERT_TRUE(TapWhenShown(SelectWidget("EnterButton")));
+        ASSERT_TRUE(PlayUntil([&] { return Battle().currentBattleType == DungeonManager::GetBattleType(kind); }, 5.0));
+        EXPECT_FALSE(Select().isOpen());
+        for (const auto& tile : GroundManager::Instance().groundObjArray)
+            EXPECT_EQ(tile->GetComponent<Engine::SpriteRenderer>()->sprite, "Ground" + std::string(Wrenfold::Tools::EnumName(kind)))
+                << "the floor of the kind";
+        ASSERT_TRUE(PlayUntil([] { return Result().isOpen(); }, 40.0)) << "the run was not won";
+        // The mine's own kills pay gold as well.
+        if (kind == DungeonType::Mine) {
+            EXPECT_GE(Held(currency) - before, reward);
+        } else {
+            EXPECT_EQ(Held(currency) - before, reward);
+        }
+        EXPECT_EQ(Kinds().dungeonRemainingCounts[Index(kind)], 2);
+        EXPECT_EQ(Kinds().dungeonLevels[Index(kind)], 1);
+        EXPECT_EQ(Result().feeText->text, "2 / 3");
+        ASSERT_TRUE(TapWhenShown(Engine::UIDriver::Require(Result().gameObject(), "ExitButton")));
+        ASSERT_TRUE(PlayUntil([this] { return InStageWaves(); }, 10.0));
+        EXPECT_TRUE(Select().isOpen()) << "the way back reopens the list at this kind";
+        EXPECT_EQ(Select().currentDungeonType, kind);
+        CloseEveryScreen();
+    }
+    OpenDungeonList();
+    Engine::GameObject& sanctuary = SelectWidget(RowName(DungeonType::Sanctuary));
+    EXPECT_TRUE(Select().GetDungeonSelectIndex(DungeonType::Sanctuary)->isLocked());
+    ASSERT_TRUE(TapWhenShown(*Engine::UIDriver::Find(sanctuary, "Locked")));
+    EXPECT_FALSE(Select().IsDetailShown());
+}
+
+// A sweep pays the highest cleared level at once and a skip clears the next one for four fifths of
+// its reward; each spends one key and fights nothing.
+TEST_F(Dungeons, ASweepAndASkipPayWithoutAFight) {
+    StartAsVeteran(200, 10);
+    Kinds().SetDungeonLevels({0, 3}, true);  // Vault levels 1 to 3 cleared
+    OpenDungeonList();
+    ASSERT_TRUE(TapWhenShown(SelectWidget(RowName(DungeonType::Vault))));
+    ASSERT_EQ(Select().currentDifficulty, 3);
+    // Level 3 (enemy level 80) lies 10 stages below 200: the skip replaces the sweep.
+    Engine::GameObject& skip = SelectWidget("SkipButton");
+    ASSERT_TRUE(skip.activeInHierarchy()) << "enemy level " << KelvaranLevelManager::GetEnemyLevelByDifficulty(DungeonType::Vault, 3)
+                                          << " keys " << Kinds().dungeonRemainingCounts[1] << " level " << Kinds().dungeonLevels[1];
+    EXPECT_FALSE(SelectWidget("SweepButton").activeInHierarchy());
+    const mpz_class diamonds = Held(RewardType::Diamond);
+    ASSERT_TRUE(TapWhenShown(skip));
+    ASSERT_TRUE(ConfirmQuestion());
+    EXPECT_EQ(Held(RewardType::Diamond) - diamonds, 848);
+    EXPECT_EQ(Kinds().dungeonLevels[1], 4);
+    EXPECT_EQ(Kinds().dungeonRemainingCounts[1], 2);
+    EXPECT_EQ(Select().currentDifficulty, 4);
+    CloseEveryScreen();  // the rewards popup and the list
+    OpenDungeonList();
+    ASSERT_TRUE(TapWhenShown(SelectWidget(RowName(DungeonType::Vault))));
+
+    // Back to level 2 with the arrow: the sweep pays the highest cleared level, 3.
+    ASSERT_TRUE(TapWhenShown(SelectWidget("DifficultyLeftButton")));
+    Engine::GameObject& sweep = SelectWidget("SweepButton");
+    ASSERT_TRUE(sweep.activeInHierarchy());
+    const mpz_class beforeSweep = Held(RewardType::Diamond);
+    ASSERT_TRUE(TapWhenShown(sweep));
+    ASSERT_TRUE(ConfirmQuestion());
+    EXPECT_EQ(Held(RewardType::Diamond) - beforeSweep, 1060);
+    EXPECT_EQ(Kinds().dungeonLevels[1], 4);
+    EXPECT_EQ(Kinds().dungeonRemainingCounts[1], 1);
+    EXPECT_EQ(Battle().currentBattleType, BattleType::Stage) << "no fight";
+}
+
+}  // namespace
+}  // namespace Scenario

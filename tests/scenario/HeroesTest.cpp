@@ -1,0 +1,216 @@
+#include "ShopScenario.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/Time.h"
+#include "game/combat/KelvaranPartyHero.h"
+#include "game/combat/KelvaranPlayerManager.h"
+#include "game/data/KelvaranAssetManager.h"
+#include "game/heroes/CharacterSelectIndex.h"
+#include "game/heroes/CharacterSelectPopup.h"
+#include "game/heroes/CollectionIndex.h"
+#include "game/heroes/CollectionPopup.h"
+#include "game/heroes/HeroDetailPanel.h"
+#include "game/heroes/HeroManager.h"
+#include "game/heroes/KelvaranSkillDockManager.h"
+#include "game/heroes/KelvaranSynergyManager.h"
+#include "game/heroes/PartyHeroIndex.h"
+#include "game/heroes/PresetListIndex.h"
+#include "game/heroes/PresetPopup.h"
+#include "game/heroes/SkillDockEntry.h"
+#include "game/holdings/KelvaranSpecManager.h"
+#include "game/holdings/PropertyPopup.h"
+#include "game/quests/GuideQuestManager.h"
+
+namespace Scenario {
+namespace {
+
+using namespace Kelvaran::Core;
+
+// The hero side of the running game: the roster, the skill docks on the battle HUD and the
+// collection book, opened as their footer buttons open them and used by taps.
+class HeroesScreens : public ShopScenario {
+protected:
+    static CharacterSelectPopup& Roster() { return *Registry().characterSelectPopup.Get(); }
+    static CollectionPopup& Book() { return *Registry().collectionPopup.Get(); }
+    static PropertyPopup& Property() { return *Registry().propertyPopup.Get(); }
+    static PresetPopup& Presets() { return *Registry().presetPopup.Get(); }
+    static KelvaranPlayerManager& Party() { return KelvaranPlayerManager::Instance(); }
+    static KelvaranSkillDockManager& Dock() { return KelvaranSkillDockManager::Instance(); }
+    static KelvaranSynergyManager& Synergy() { return KelvaranSynergyManager::Instance(); }
+    static KelvaranSpecManager& Hub() { return KelvaranSpecManager::Instance(); }
+
+    void WaitForTheBattleScreen() {
+        ASSERT_TRUE(PlayUntil([] { return FlowManager::Instance().isBattleCanvasLoadingDone; }, 10.0));
+    }
+    void OpenRoster() {
+        WaitForTheBattleScreen();
+        Roster().OpenPopup(false);
+        ASSERT_TRUE(PlayUntil([] { return Roster().isOpen(); }, 5.0)) << "the roster did not open";
+    }
+    // A hero the player does not hold yet, not the leader.
+    static int32_t NewHero() {
+        const std::vector<int32_t>& levels = Holdings().GetPropertyLevelList(PropertyType::Hero);
+        for (int32_t idx = 1; idx < static_cast<int32_t>(levels.size()); ++idx)
+            if (levels[static_cast<size_t>(idx)] == 0 && !Party().JoinedCharacter(idx)) return idx;
+        return 0;
+    }
+    static bool FollowerFights(int32_t hero) {
+        for (const auto& handle : Party().partyHeroes)
+            if (KelvaranPartyHero* follower = handle.Get(); follower && follower->heroIdx() == hero && follower->gameObject().activeInHierarchy())
+                return true;
+        return false;
+    }
+};
+
+TEST_F(HeroesScreens, ASummonedHeroJoinsThePartyByTapsLevelsUpAndFightsInTheNextBattle) {
+    StartInBattle();
+    const int32_t hero = NewHero();
+    ASSERT_GT(hero, 0);
+    // What a summon hands over: the hero at level 1 and some copies for its levels.
+    Holdings().SetPropertyLevel(PropertyType::Hero, hero, 1, true, true);
+    Holdings().SetPropertyAmount(PropertyType::Hero, hero, 5, true);
+    OpenRoster();
+
+    TapOn(Roster().GetCharacterSelectIndex(hero));
+    ASSERT_EQ(Roster().heroDetailHeroIdx, hero);
+    TapOn(Roster().heroDetail->joinHeroButton.Get());
+    ASSERT_TRUE(Roster().joinPartyDimmingObj->activeSelf()) << "the party row waits for a slot";
+    TapOn(Roster().partyHeroIndices[1]->addButtonObj.Get());
+    EXPECT_EQ(Party().GetJoinedPos(hero), 1);
+    EXPECT_FALSE(Roster().joinPartyDimmingObj->activeSelf());
+
+    // Levelling by the detail's button spends the copies; the hero's passive reaches the stat hub
+    // and the battle power grows.
+    const BigDecimal powerBefore = Hub().battlePower;
+    TapOn(Roster().GetCharacterSelectIndex(hero));
+    TapOn(Roster().heroDetail->levelUpButton.Get());
+    EXPECT_GT(Holdings().GetPropertyLevel(PropertyType::Hero, hero), 1);
+    EXPECT_LT(Holdings().GetPropertyAmount(PropertyType::Hero, hero), 5);
+    EXPECT_GT(Hub().battlePower.ToDouble(), powerBefore.ToDouble());
+
+    PressBack();
+    PressBack();
+    ASSERT_TRUE(PlayUntil([] { return !Roster().isOpen(); }, 5.0));
+    EXPECT_TRUE(PlayUntil([hero] { return FollowerFights(hero); }, 60.0)) << "the new follower did not take the field";
+}
+
+TEST_F(HeroesScreens, SkillsOfOneElementRaiseItsStepAndTheDockWaitsOutEachCooldown) {
+    StartInBattle();
+    WaitForTheBattleScreen();
+    // A player past stage 130, whose first basic set has all three slots open.
+    Party().SetBestStage(200, true);
+    // Basic skills 3, 13 and 23 are all Fire.
+    Synergy().ReApplySynergy();
+    const int32_t fireBefore = Synergy().GetAttributeCount(SynergyAttribute::Fire);
+    const double fireStatBefore = Hub().GetSynergyAttributeStat(SynergyAttribute::Fire);
+    for (int32_t skill : {3, 13, 23}) {
+        Holdings().SetPropertyLevel(PropertyType::BasicSkill, skill, 1, true, true);
+        Property().OpenPopup(true);
+        ASSERT_TRUE(PlayUntil([] { return Property().isOpen(); }, 5.0));
+        Property().DisplayEquipSkill(SkillType::BasicSkill, skill);
+        TapOn(Dock().Entry(SkillType::BasicSkill, 0)->equipButtons[static_cast<size_t>(skill / 10)].Get());
+        PressBack();
+        PlayUntil([] { return !Property().isOpen(); }, 5.0);
+    }
+    EXPECT_EQ(Dock().GetEquippedSkillIndices(SkillType::BasicSkill, 0), (std::vector<int32_t>{3, 13, 23}));
+    EXPECT_EQ(Synergy().GetAttributeCount(SynergyAttribute::Fire), fireBefore + 3);
+    const std::vector<SynergyStep> steps = KelvaranSynergyManager::GetSynergySteps(SynergyAttribute::Fire);
+    ASSERT_GE(KelvaranSynergyManager::GetReachedStep(steps, fireBefore + 3), 0) << "three Fire skills reach a step";
+    EXPECT_TRUE(Hub().HasBuff(KelvaranSynergyManager::GetSynergyStepKey(SynergyAttribute::Fire)));
+    EXPECT_NE(Hub().GetSynergyAttributeStat(SynergyAttribute::Fire), fireStatBefore);
+
+    // In battle the set fires, goes on cooldown, and fires again only once it is over.
+    const float cooldown = Dock().GetCurrentSkillSetCooldown(SkillType::BasicSkill, 0);
+    ASSERT_GT(cooldown, 0.0f);
+    int32_t fired = 0;
+    double readyAt = 0.0;
+    bool firedEarly = false;
+    PlayUntil(
+        [&] {
+            const double end = Dock().skillDockCooldownList[0][0];
+            if (end > readyAt) {
+                const double now = Engine::Time::time();
+                if (fired > 0 && now + 1e-6 < readyAt) firedEarly = true;
+                readyAt = end;
+                ++fired;
+            }
+            return fired >= 3;
+        },
+        60.0 + 3.0 * cooldown);
+    EXPECT_GE(fired, 3) << "the set fired " << fired << " times";
+    EXPECT_FALSE(firedEarly) << "the caster fired a set still cooling down";
+    EXPECT_FALSE(Dock().CanUseBasicSkill(0));
+}
+
+TEST_F(HeroesScreens, ACollectionEntryUpgradesByTapOnceItsRequirementIsMetAndItsStatReachesTheHub) {
+    StartInBattle();
+    WaitForTheBattleScreen();
+    // Skill entry 1 needs SB_001 to SB_003 at 1 + 5 x level, and the guide quests far enough
+    // along for its row.
+    GuideQuestManager::Instance().guideQuestProgress =
+        KelvaranAssetManager::Instance().GetCollectionInfo(CollectionType::Skill, 1).needProgress;
+    for (int32_t skill : {1, 2, 3}) Holdings().SetPropertyLevel(PropertyType::BasicSkill, skill, 6, true, true);
+    const std::string key = CollectionPopup::GetCollectionSpecKey(CollectionType::Skill, 1);
+    const std::vector<SpecBuff>* before = Hub().GetBuffs(key);
+    const double valueBefore = before && !before->empty() ? before->front().buffValue.ToDouble() : 0.0;
+
+    Book().OpenPopup();
+    ASSERT_TRUE(PlayUntil([] { return Book().isOpen(); }, 5.0)) << "the book did not open";
+    TapOn(Book().tabButtons[static_cast<size_t>(CollectionType::Skill)].Get());
+    ASSERT_EQ(Book().currentFocusedTabType, CollectionType::Skill);
+    CollectionIndex& row = *Book()._collectionIndices[0];
+    ASSERT_TRUE(row.isUpgradable());
+    TapOn(row.upgradeButton.Get());
+    EXPECT_EQ(Book().GetCollectionLevel(CollectionType::Skill, 1), 1);
+    const std::vector<SpecBuff>* after = Hub().GetBuffs(key);
+    ASSERT_TRUE(after && !after->empty());
+    EXPECT_GT(after->front().buffValue.ToDouble(), valueBefore);
+    TapOn(row.upgradeButton.Get());
+    EXPECT_EQ(Book().GetCollectionLevel(CollectionType::Skill, 1), 2);
+    EXPECT_FALSE(row.isUpgradable()) << "level 2 needs the skills at 11";
+}
+
+TEST_F(HeroesScreens, APresetSavedAndLoadedByTapsRestoresPartySkillsWingsAndRelics) {
+    StartInBattle();
+    WaitForTheBattleScreen();
+    Party().SetBestStage(200, true);
+    const int32_t leader = Party().GetLeader();
+    const int32_t follower = NewHero();
+    ASSERT_GT(follower, 0);
+    Holdings().SetPropertyLevel(PropertyType::Hero, follower, 1, true, true);
+    Party().SetCharacterNameType({leader, follower, 0}, true);
+    Holdings().SetPropertyLevel(PropertyType::Wing, 7, 1, true, true);
+    Holdings().SetEquippedProperty(PropertyType::Wing, 7, 1, false, true);
+    Holdings().SetPropertyLevel(PropertyType::Relic, 2, 1, true, true);
+    Holdings().SetEquippedProperty(PropertyType::Relic, 2, 0, false, true);
+    Holdings().SetPropertyLevel(PropertyType::BasicSkill, 3, 1, true, true);
+    Dock().Entry(SkillType::BasicSkill, 0)->EquipSkill(0, 3, true);
+    const std::vector<int32_t> wings = Holdings().equippedWings;
+    const std::vector<int32_t> relics = Holdings().equippedRelics;
+
+    Presets().OpenPopup();
+    ASSERT_TRUE(PlayUntil([] { return Presets().isOpen(); }, 5.0)) << "the presets did not open";
+    TapOn(Presets()._presetListIndices[0].Get());
+    ASSERT_TRUE(Presets().isPresetDetailShown());
+    TapOn(Engine::UIDriver::Find(Presets().gameObject(), "SaveButton"));
+    ASSERT_FALSE(Presets().presets[0].IsEmpty()) << "an empty preset takes the whole setup";
+
+    // The setup changes: the follower leaves, the skill, the wing and the relic come off.
+    Party().SetCharacterNameType({leader, 0, 0}, true);
+    Dock().RemoveAllSkills(SkillType::BasicSkill);
+    Holdings().SetEquippedProperty(PropertyType::Wing, 0, 1, false, true);
+    Holdings().SetEquippedProperty(PropertyType::Relic, 0, 0, false, true);
+    ASSERT_TRUE(Dock().GetEquippedSkillIndices(SkillType::BasicSkill, 0).empty());
+
+    TapOn(Engine::UIDriver::Find(Presets().gameObject(), "LoadButton"));
+    TapOn(Presets().loadAllButtonObj.Get());
+    EXPECT_EQ(*Party().joinedCharacterNameTypes, (std::vector<int32_t>{leader, follower, 0}));
+    EXPECT_EQ(Dock().GetEquippedSkillIndices(SkillType::BasicSkill, 0), (std::vector<int32_t>{3}));
+    EXPECT_EQ(Holdings().equippedWings, wings);
+    EXPECT_EQ(Holdings().equippedRelics, relics);
+}
+
+}  // namespace
+}  // namespace Scenario

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+
+#include "GameScenario.h"
+#include "engine/UIDriver.h"
+#include "game/frame/CORE_CONFIG.h"
+#include "game/frame/FlowManager.h"
+#include "game/quests/GuideTutorialManager.h"
+#include "game/shop/SummonManager.h"
+#include "game/ui/IconsDrawerManager.h"
+#include "game/ui/KelvaranPopupManager.h"
+#include "game/ui/UIManager.h"
+
+namespace Scenario {
+
+// The game of a new player, or of one past the guided tutorial with heroes summoned up to the
+// level where the grade packages go on sale, on the battle screen once the entry is over.
+class VeteranScenario : public GameScenario {
+protected:
+    // A new player on the battle screen, once the entry's fade-in is over; the first tutorial runs.
+    void StartAsNewPlayer() {
+        OpenInBattle();
+        ASSERT_TRUE(PlayUntil([] { return Kelvaran::Core::FlowManager::Instance().isBattleCanvasLoadingDone; }, 10.0));
+        Play(1.5);
+        CloseEveryScreen();
+    }
+
+    void StartAsVeteran() {
+        OpenInBattle();
+        using namespace Kelvaran::Core;
+        GuideTutorialManager::Instance().SetBasicTutorialIdx(Kelvaran::CORE_CONFIG::GUIDE_TUTORIAL_BASIC_NUM, true);
+        // Heroes summoned up to summon level 2, where the grade packages go on sale.
+        SummonManager& summons = SummonManager::Instance();
+        std::vector<int32_t> counts = summons.summonCountList;
+        counts.resize(Wrenfold::Tools::EnumCount<SummonType>());
+        counts[static_cast<size_t>(SummonType::Hero)] = Kelvaran::CORE_CONFIG::CNT_FOR_NEXT_SUMMON_LEVEL[static_cast<size_t>(SummonType::Hero)][1];
+        summons.SetSummonCountList(counts, true);
+        ASSERT_GE(summons.GetSummonLevel(SummonType::Hero), 2);
+        SaveAndLoadManager::Instance().SyncData();
+        OpenInBattle();
+        ASSERT_GE(GuideTutorialManager::Instance().currentBasicTutorialIdx, Kelvaran::CORE_CONFIG::GUIDE_TUTORIAL_BASIC_NUM)
+            << "the second start did not read the saved tutorial count";
+        // The first fade-in has built the popups it warms up; what the entry shows (the daily login
+        // reward, a second later the offline reward) the player closes.
+        ASSERT_TRUE(PlayUntil([] { return FlowManager::Instance().isBattleCanvasLoadingDone; }, 10.0));
+        Play(1.5);
+        CloseEveryScreen();
+    }
+
+    // The side-icon drawer opened by its toggle, as far as it goes.
+    void OpenSideIcons() {
+        Kelvaran::Core::IconsDrawerManager& drawer = Kelvaran::Core::IconsDrawerManager::Instance();
+        if (!drawer.isDrawerOpened) ASSERT_TRUE(Tap(Engine::UIDriver::Require(drawer.gameObject(), "DrawerOpenButton")));
+        Play(2.1);
+        ASSERT_TRUE(drawer.isDrawerOpened);
+    }
+
+    // A widget of the UI, by name, found even while hidden.
+    static Engine::GameObject& Widget(const std::string& name) {
+        return Engine::UIDriver::Require(Kelvaran::Core::UIManager::Instance().gameObject(), name);
+    }
+    static Engine::GameObject& PopupWidget(const std::string& name) {
+        return Engine::UIDriver::Require(Kelvaran::Core::KelvaranPopupManager::Instance().gameObject(), name);
+    }
+    static bool Tappable(Engine::GameObject& widget) { return Engine::UIDriver::IsTappable(widget); }
+    static bool Shown(const Engine::GameObject* object) { return object && object->activeInHierarchy(); }
+};
+
+}  // namespace Scenario
