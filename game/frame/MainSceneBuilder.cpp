@@ -79,6 +79,7 @@
 #include "game/stage/TouchRegionManager.h"
 #include "game/gear/SoulWeaponManager.h"
 #include "game/live/EventPopup.h"
+#include "game/live/LiveWiring.h"
 #include "game/live/MailDetailPopup.h"
 #include "game/live/MonthlyPassManager.h"
 #include "game/live/MonthlyPassPurchasePopup.h"
@@ -478,6 +479,8 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     ScreenLinks::LinkAll(KelvaranPopupManager::Instance());
     FrameWiring::LinkAll(KelvaranPopupManager::Instance(), hud);
     ShopWiring::Link(KelvaranPopupManager::Instance(), context);
+    // After the shop's: the live screens add to the summon services the shop sets.
+    LiveWiring::LinkAll(KelvaranPopupManager::Instance());
     GearWiring::LinkAll(KelvaranPopupManager::Instance(), context.settingsStore, hud);
     DungeonWiring::Link(KelvaranPopupManager::Instance());
     TutorialWiring::Link(KelvaranPopupManager::Instance());

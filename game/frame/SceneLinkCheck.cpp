@@ -27,6 +27,10 @@
 #include "game/holdings/GrowthPopup.h"
 #include "game/holdings/HoldingsLinks.h"
 #include "game/holdings/PropertyPopup.h"
+#include "game/live/LiveServices.h"
+#include "game/live/MonthlyPassManager.h"
+#include "game/live/ProgressPassManager.h"
+#include "game/live/RoutineEventManager.h"
 #include "game/quests/GuideQuestManager.h"
 #include "game/quests/GuideTutorialManager.h"
 #include "game/shop/AdManager.h"
@@ -204,6 +208,30 @@ void CheckGear(Collector& c) {
         c.Add(result->services, "SoulWeaponSummonResultPopup.services");
 }
 
+void CheckLive(Collector& c) {
+    c.Add(LiveServices::Current(), "LiveServices");
+    c.AddManager<MonthlyPassManager>("MonthlyPassManager", [&](MonthlyPassManager& m) { c.Add(m, "MonthlyPassManager"); });
+    c.AddManager<RoutineEventManager>("RoutineEventManager", [&](RoutineEventManager& m) { c.Add(m, "RoutineEventManager"); });
+    c.AddManager<ProgressPassManager>("ProgressPassManager", [&](ProgressPassManager& m) { c.Add(m, "ProgressPassManager"); });
+    if (!KelvaranPopupManager::HasInstance()) return;
+    const KelvaranPopupManager& popups = KelvaranPopupManager::Instance();
+    auto popup = [&](const auto& handle, std::string_view owner) {
+        if (const auto* p = handle.Get()) c.Add(*p, owner);
+    };
+    popup(popups.eventPopup, "EventPopup");
+    popup(popups.supportEventPopup, "SupportEventPopup");
+    popup(popups.launchEventPopup, "LaunchEventPopup");
+    popup(popups.monthlyPassPurchasePopup, "MonthlyPassPurchasePopup");
+    popup(popups.mailPopupManager, "MailPopupManager");
+    popup(popups.mailDetailPopup, "MailDetailPopup");
+    popup(popups.urgentNoticePopup, "UrgentNoticePopup");
+    popup(popups.rankingPopup, "RankingPopup");
+    popup(popups.spireLifeGuidePopup, "SpireLifeGuidePopup");
+    popup(popups.spireLifeGuidePurchasePopup, "SpireLifeGuidePurchasePopup");
+    popup(popups.routineEventPopup, "RoutineEventPopup");
+    popup(popups.ratePopup, "RatePopup");
+}
+
 void CheckStage(Collector& c) {
     c.Add(BuffItem::services(), "BuffItem.services");
     c.AddManager<DungeonManager>("DungeonManager", [&](DungeonManager& m) {
@@ -237,6 +265,7 @@ std::vector<std::string> SceneLinkCheck::UnsetLinks() {
     CheckShop(collector);
     CheckQuests(collector);
     CheckGear(collector);
+    CheckLive(collector);
     CheckStage(collector);
     return collector.Take();
 }

@@ -86,9 +86,10 @@ void CharacterSelectPopup::OnCreate() {
 }
 
 void CharacterSelectPopup::BuildList(Engine::Transform& panel) {
-    Engine::GameObject& list = UIFactory::Box(panel, "ListContainer", {0.5f, 0.4f}, {960, 900});
+    // Below the wings row: the party row's canvas lies over whatever reaches up into it.
+    Engine::GameObject& list = UIFactory::Box(panel, "ListContainer", {0.5f, 0.31f}, {960, 680});
     listContainerObj = &list;
-    Engine::GameObject& content = UIFactory::Box(list.transform(), "ListContent", {0.5f, 1.0f}, {960, 900});
+    Engine::GameObject& content = UIFactory::Box(list.transform(), "ListContent", {0.5f, 1.0f}, {960, 680});
     Engine::RectTransform::Of(content).pivot = {0.5f, 1.0f};
     Engine::ScrollRect& scroll = list.AddComponent<Engine::ScrollRect>();
     scroll.content = &Engine::RectTransform::Of(content);
