@@ -807,7 +807,7 @@ def code_sprite_names():
                 continue
             with open(os.path.join(folder, file), encoding="utf-8") as f:
                 code = f.read()
-            for match in re.finditer(r"(?:spriteName|->sprite|\.sprite)\s*=\s*\"([\w\-]+)\"", code):
+            for match in re.finditer(r"(?:spriteName|->sprite|\.sprite)\s*=\s*\"([\w\-]+)\"(?!\s*\+)", code):
                 names.add(match.group(1))
             start = 0
             while True:
