@@ -23,6 +23,7 @@
 #include "game/stage/ClearGuidePopup.h"
 #include "game/stage/DungeonResultPopup.h"
 #include "game/stage/DungeonWiring.h"
+#include "game/stage/ScenarioWiring.h"
 #include "game/holdings/PropertyPopup.h"
 #include "game/holdings/SpecDetailPopup.h"
 #include "game/holdings/UpgradeResultPopup.h"
@@ -471,6 +472,7 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     DungeonWiring::BuildHud(managers, uiRoot.transform(), ui);
     HeroesWiring::Build(managers, ui, context.settingsStore);
     TutorialWiring::Build(scene, uiRoot.transform());
+    ScenarioWiring::Build(scene, managers, uiRoot.transform());
 
     root.SetActive(true);
     ScreenLinks::LinkAll(KelvaranPopupManager::Instance());
@@ -479,6 +481,7 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     GearWiring::LinkAll(KelvaranPopupManager::Instance(), context.settingsStore, hud);
     DungeonWiring::Link(KelvaranPopupManager::Instance());
     TutorialWiring::Link(KelvaranPopupManager::Instance());
+    ScenarioWiring::Link();
 }
 
 }  // namespace Kelvaran::Core

@@ -1,5 +1,7 @@
 #include "game/frame/SceneLinkCheck.h"
 
+#include <iterator>
+
 #include "engine/Runtime.h"
 #include "game/combat/CombatLinks.h"
 #include "game/combat/KelvaranPlayerBrain.h"
@@ -170,8 +172,11 @@ void CheckShop(Collector& c) {
     c.AddManager<InAppPurchaseManager>("InAppPurchaseManager", [&](InAppPurchaseManager& m) { c.Add(m.services, "InAppPurchaseManager.services"); });
     c.AddManager<AdManager>("AdManager", [&](AdManager& m) { c.Add(m.services, "AdManager.services"); });
     c.AddManager<SummonManager>("SummonManager", [&](SummonManager& m) { c.Add(m.services, "SummonManager.services"); });
-    c.AddManager<ConditionalProductManager>("ConditionalProductManager",
-                                            [&](ConditionalProductManager& m) { c.Add(m.services, "ConditionalProductManager.services"); });
+    c.AddManager<ConditionalProductManager>("ConditionalProductManager", [&](ConditionalProductManager& m) {
+        c.Add(m.services, "ConditionalProductManager.services");
+        // Every offer scenario the product table sells has its scene.
+        if (std::ssize(m.Scenarios) < m.scenarioCount) c.Name("ConditionalProductManager.Scenarios");
+    });
     if (KelvaranPopupManager::HasInstance())
         if (const ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get()) c.Add(shop->links, "ShopPopup.links");
 }

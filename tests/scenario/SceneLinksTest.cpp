@@ -20,10 +20,6 @@ const std::map<std::string, std::string>& AllowedAbsences() {
 // commit that builds and connects its neighbour.
 const std::set<std::string>& StillToBuild() {
     static const std::set<std::string> pending = {
-        // The offer scenarios' timeline controller (issue 17); until it lands an offer goes
-        // straight to its selection and ends once a choice is bought.
-        "ConditionalProductManager.services.startScenario",
-        "ConditionalProductManager.services.chooseEnding",
         // The routine event's prize list of the dark-cube summon (issue 21); until it lands the
         // pulls past the skill tiers pay the 12-hour gold pack.
         "SummonManager.services.routineEventPrizes",
