@@ -36,26 +36,6 @@ void PlayUi(int sound) {
 ConditionalProductPopup* OfferList() {
     return KelvaranPopupManager::HasInstance() ? KelvaranPopupManager::Instance().conditionalProductPopup.Get() : nullptr;
 }
-// While a scenario plays the scenario camera shows it and the UI camera draws only the UI layer.
-void SwitchToScenarioCameras(bool scenario) {
-    if (CameraManager::HasInstance()) {
-        CameraManager& cameras = CameraManager::Instance();
-        if (scenario) {
-            cameras.EnableUICameraCineMode();
-            cameras.DisableMainCamera();
-        } else {
-            cameras.EnableMainCamera();
-            cameras.DisableUICameraCineMode();
-        }
-    }
-    if (CineCameraManager::HasInstance()) {
-        if (scenario)
-            CineCameraManager::Instance().EnableCineCamera();
-        else
-            CineCameraManager::Instance().DisableCineCamera();
-    }
-}
-
 void SetShown(const Engine::Handle<Engine::GameObject>& handle, bool shown) {
     if (Engine::GameObject* object = handle.Get()) object->SetActive(shown);
 }
@@ -205,13 +185,13 @@ bool ConditionalProductManager::StartConditionProductScenario(int32_t scenarioNu
         if (ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get()) shop->ChangeToShopSoundMode();
     if (services.startScenario) {
         Engine::GameObject* scenario = ScenarioObject(scenarioNumber);
-        SwitchToScenarioCameras(true);
+        SwitchCameras(true);
         if (scenario) scenario->SetActive(true);
         SetShown(skipButton, true);
         if (services.startScenario(scenarioNumber)) return true;
         if (scenario) scenario->SetActive(false);
         SetShown(skipButton, false);
-        SwitchToScenarioCameras(false);
+        SwitchCameras(false);
     }
     // No timeline plays this scenario: the offer goes to its selection at once.
     OpenCPPopup(scenarioNumber);
@@ -221,6 +201,26 @@ bool ConditionalProductManager::StartConditionProductScenario(int32_t scenarioNu
 Engine::GameObject* ConditionalProductManager::ScenarioObject(int32_t scenarioNumber) const {
     if (scenarioNumber < 1 || scenarioNumber > std::ssize(Scenarios)) return nullptr;
     return Scenarios[static_cast<size_t>(scenarioNumber - 1)].Get();
+}
+
+// While a scenario plays the scenario camera shows it and the UI camera draws only the UI layer.
+void ConditionalProductManager::SwitchCameras(bool toScenario) {
+    if (CameraManager::HasInstance()) {
+        CameraManager& cameras = CameraManager::Instance();
+        if (toScenario) {
+            cameras.EnableUICameraCineMode();
+            cameras.DisableMainCamera();
+        } else {
+            cameras.EnableMainCamera();
+            cameras.DisableUICameraCineMode();
+        }
+    }
+    if (CineCameraManager::HasInstance()) {
+        if (toScenario)
+            CineCameraManager::Instance().EnableCineCamera();
+        else
+            CineCameraManager::Instance().DisableCineCamera();
+    }
 }
 
 void ConditionalProductManager::OpenCPPopup(int32_t scenarioNumber) {
@@ -251,7 +251,7 @@ void ConditionalProductManager::QuitConditionProductScenario() {
     if (!isScenarioPlaying) return;
     isScenarioPlaying = false;
     if (Engine::GameObject* scenario = ScenarioObject(_scenarioNumber)) scenario->SetActive(false);
-    SwitchToScenarioCameras(false);
+    SwitchCameras(false);
     SetShown(conditionalProductViewObj, false);
     if (KelvaranAudioManager::HasInstance()) KelvaranAudioManager::Instance().StartCloseShopRoutine();
     SetShown(dialogueHolder, false);

@@ -50,8 +50,8 @@ public:
     Engine::Handle<Engine::GameObject> conditionalProductViewObj;
     Engine::Handle<Engine::GameObject> conditionalWrapper;
     Engine::Handle<CPSelectionPopup> conditionalPopup;
-    // The scenarios' scene objects, scenario 1 first (inactive until played), and the camera that
-    // films them in place of the battle camera.
+    // The scenarios' scene objects, scenario 1 first (inactive until played); the scenario camera
+    // (CineCameraManager's) films them in place of the battle camera.
     std::vector<Engine::Handle<Engine::GameObject>> Scenarios;
     // The dialogue box: a tap on it completes the typing, a second one lets the timeline go on.
     Engine::Handle<Engine::GameObject> dialogueHolder;

@@ -10,6 +10,7 @@
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasPoint.h"
+#include "engine/FollowCamera2D.h"
 #include "engine/CircleCollider2D.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -67,7 +68,6 @@
 #include "game/stage/BuffItem.h"
 #include "game/stage/DroppingType.h"
 #include "game/stage/CameraManager.h"
-#include "game/stage/CineCameraManager.h"
 #include "game/stage/GroundManager.h"
 #include "game/stage/DealingStatusManager.h"
 #include "game/stage/DungeonResultPopup.h"
@@ -223,15 +223,11 @@ void BattleWiring::BuildCameras(Engine::Scene& scene, Engine::Transform& manager
     Engine::GameObject& battle = scene.CreateGameObject("BattleCamera", &managers);
     battle.setTag("MainCamera");
     cameras.mainCamera = &battle.AddComponent<Engine::Camera>();
+    battle.AddComponent<Engine::FollowCamera2D>();
     // The UI camera draws the screens and the power-save cover, no world objects.
     Engine::Camera& ui = scene.CreateGameObject("UICamera", &managers).AddComponent<Engine::Camera>();
     ui.cullingMask = Engine::Layers::GetMask({"UI"}) | Engine::Layers::Bit(PowerSaveManager::DEFAULT_POWER_SAVE_LAYER);
     cameras.uiCamera = &ui;
-    // The scenario camera waits switched off until an offer scenario plays.
-    Engine::GameObject& cine = scene.CreateGameObject("CineCamera", &managers);
-    Engine::Camera& cineCamera = cine.AddComponent<Engine::Camera>();
-    cineCamera.setEnabled(false);
-    cine.AddComponent<CineCameraManager>().mainCamera = &cineCamera;
 }
 
 void BattleWiring::BuildRewardIconHolders(CanvasManager& canvases) {

@@ -26,7 +26,7 @@ struct BattleWiring {
                       Engine::SettingsStore* settingsStore);
 
     static void BuildPools(Engine::Scene& scene, Engine::Transform& managers);
-    // The battle camera, the UI camera and the scenario camera with its manager.
+    // The battle camera with its follow rig, and the UI camera.
     static void BuildCameras(Engine::Scene& scene, Engine::Transform& managers);
     // The common canvas's holders of the flying reward icons.
     static void BuildRewardIconHolders(CanvasManager& canvases);

@@ -4,6 +4,8 @@
 #include <array>
 
 #include "engine/Camera.h"
+#include "engine/FollowCamera2D.h"
+#include "engine/GameObject.h"
 #include "engine/Layers.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -41,31 +43,17 @@ void CameraManager::Initialization() {
 }
 
 void CameraManager::LateUpdate() {
-    Engine::Camera* camera = mainCamera.Get();
-    if (!camera) return;
-    camera->orthographicSize = contentHeight * 0.5f;
-    const std::optional<Engine::Vector2> centre = TargetsCentre();
-    if (!centre) return;
-    const float share = _blendSeconds > 0.0f
-                            ? std::clamp(static_cast<float>(Engine::Time::time() - _blendStart) / _blendSeconds, 0.0f, 1.0f)
-                            : 1.0f;
-    camera->transform().setPosition(_blendFrom + (*centre - _blendFrom) * share);
+    if (Engine::Camera* camera = mainCamera.Get()) camera->orthographicSize = contentHeight * 0.5f;
 }
 
-std::optional<Engine::Vector2> CameraManager::TargetsCentre() const {
-    // Each target pulls the camera by its influence on each axis.
-    Engine::Vector2 sum;
-    Engine::Vector2 weights;
-    for (const CameraTarget& target : _targets) {
-        const Engine::Transform* followed = target.transform.Get();
-        if (!followed) continue;
-        const Engine::Vector2 at = followed->position() + target.offset;
-        sum = sum + Engine::Vector2{at.x * target.influenceH, at.y * target.influenceV};
-        weights = weights + Engine::Vector2{target.influenceH, target.influenceV};
-    }
-    if (weights.x <= 0.0f && weights.y <= 0.0f) return std::nullopt;
-    const Engine::Vector2 here = mainCamera ? mainCamera->transform().position() : Engine::Vector2{};
-    return Engine::Vector2{weights.x > 0.0f ? sum.x / weights.x : here.x, weights.y > 0.0f ? sum.y / weights.y : here.y};
+Engine::FollowCamera2D* CameraManager::Follow() const {
+    const Engine::Camera* camera = mainCamera.Get();
+    return camera ? camera->gameObject().GetComponent<Engine::FollowCamera2D>() : nullptr;
+}
+
+size_t CameraManager::cameraTargetCount() const {
+    const Engine::FollowCamera2D* follow = Follow();
+    return follow ? follow->cameraTargets().size() : 0;
 }
 
 bool CameraManager::isMainCameraEnabled() const {
@@ -102,23 +90,21 @@ void CameraManager::ResetTargetToPlayer() {
     RemoveAllCameraTargets();
     if (!leader) return;
     AddCameraTarget(leader->transform(), 1.0f, 1.0f, 0.0f, Engine::Vector2{});
-    MoveCameraInstantlyToPosition(leader->transform().position());
+    if (Engine::FollowCamera2D* follow = Follow()) follow->CenterOnTargets();
 }
 
 void CameraManager::AddCameraTarget(Engine::Transform& targetTransform, float targetInfluenceH, float targetInfluenceV,
                                     float duration, Engine::Vector2 targetOffset) {
-    _targets.push_back({&targetTransform, targetInfluenceH, targetInfluenceV, targetOffset});
-    _blendFrom = mainCamera ? mainCamera->transform().position() : Engine::Vector2{};
-    _blendStart = Engine::Time::time();
-    _blendSeconds = duration;
+    if (Engine::FollowCamera2D* follow = Follow())
+        follow->AddCameraTarget(targetTransform, targetInfluenceH, targetInfluenceV, duration, targetOffset);
 }
 
-void CameraManager::RemoveAllCameraTargets() { _targets.clear(); }
+void CameraManager::RemoveAllCameraTargets() {
+    if (Engine::FollowCamera2D* follow = Follow()) follow->RemoveAllCameraTargets();
+}
 
 void CameraManager::MoveCameraInstantlyToPosition(Engine::Vector2 pos) {
     if (Engine::Camera* camera = mainCamera.Get()) camera->transform().setPosition(pos);
-    // A glide under way starts again from here.
-    _blendFrom = pos;
 }
 
 void CameraManager::CameraShake(CameraShakeType type) {

@@ -12,6 +12,7 @@
 
 namespace Engine {
 class Camera;
+class FollowCamera2D;
 class Transform;
 }  // namespace Engine
 
@@ -37,7 +38,7 @@ public:
     }
 
     void OnCreate() override;
-    // The content fitter: the camera shows the height in view; the followed targets place it.
+    // The content fitter: the camera shows the height in view.
     void LateUpdate() override;
 
     // The world height kept in view: the battle camera shows half of it above and below its centre.
@@ -55,8 +56,8 @@ public:
     void StopZoom();
     // The camera follows the spawned leader alone, centred on him at once (nothing while none is spawned).
     void ResetTargetToPlayer();
-    // Follows the target too, weighed by its influences; the camera glides from where it is to the
-    // targets' new centre over `duration` seconds.
+    // The battle camera's follow rig follows the target too, weighed by its influences and
+    // blended in over `duration` seconds.
     void AddCameraTarget(Engine::Transform& targetTransform, float targetInfluenceH, float targetInfluenceV, float duration,
                          Engine::Vector2 targetOffset);
     void RemoveAllCameraTargets();
@@ -65,15 +66,12 @@ public:
     void CameraShake(CameraShakeType type);
     // The last preset played (none yet: None).
     CameraShakeType lastShake = CameraShakeType::None;
-    size_t cameraTargetCount() const { return _targets.size(); }
+    size_t cameraTargetCount() const;
 
     // The UI camera draws only the "UI" layer, and afterwards exactly the layers it drew before.
     void EnableUICameraCineMode();
     void DisableUICameraCineMode();
     uint32_t uiCameraOriginalCullingMask() const { return _uiCameraOriginalCullingMask; }
-
-    // Where the followed targets put the camera; empty without a target.
-    std::optional<Engine::Vector2> TargetsCentre() const;
 
     // The zoom routine both camera managers play on their own height.
     static Engine::Routine ZoomRoutine(float& height, std::optional<Engine::RoutineId>& running, float from, float to,
@@ -82,17 +80,9 @@ public:
 private:
     void Initialization();
 
-    struct CameraTarget {
-        Engine::Handle<Engine::Transform> transform;
-        float influenceH = 1.0f;
-        float influenceV = 1.0f;
-        Engine::Vector2 offset;
-    };
-    std::vector<CameraTarget> _targets;
-    // The glide of the last target added: from where the camera stood, over its blend time.
-    Engine::Vector2 _blendFrom;
-    double _blendStart = 0.0;
-    float _blendSeconds = 0.0f;
+    // The follow rig on the battle camera's object.
+    Engine::FollowCamera2D* Follow() const;
+
     std::optional<Engine::RoutineId> _zoomRoutine;
     uint32_t _uiCameraOriginalCullingMask = 0;
 };

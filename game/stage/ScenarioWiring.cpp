@@ -147,10 +147,14 @@ void BuildDialogueBox(Engine::Transform& view, ConditionalProductManager& offers
 void ScenarioWiring::Build(Engine::Scene& scene, Engine::Transform& world, Engine::Transform& uiRoot) {
     ConditionalProductManager& offers = ConditionalProductManager::Instance();
 
-    // The scenario camera is the cinematic camera the battle wiring made; it looks at the stage.
-    Engine::GameObject& cameraObject = CineCameraManager::Instance().mainCamera->gameObject();
+    Engine::GameObject& cameraObject = scene.CreateGameObject("ScenarioCamera", &world);
     cameraObject.transform().localPosition = kStagePosition;
+    // Switched off until a scenario plays; its manager switches it and keeps its zoom.
+    Engine::Camera& lens = cameraObject.AddComponent<Engine::Camera>();
+    lens.orthographicSize = CineCameraManager::kStartOrthographicSize;
+    lens.setEnabled(false);
     Engine::FollowCamera2D& camera = cameraObject.AddComponent<Engine::FollowCamera2D>();
+    cameraObject.AddComponent<CineCameraManager>().mainCamera = &lens;
     BuildScenarios(scene, world, camera);
 
     Engine::GameObject& bubble = scene.CreateGameObject("EmotionBubble", &world);

@@ -12,6 +12,7 @@
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasPoint.h"
+#include "engine/FollowCamera2D.h"
 #include "engine/RectTransform.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
@@ -157,11 +158,17 @@ TEST_F(Battlefield, TheBossArrivalTurnsTheCameraToTheBattlePlaneAndBackToTheLead
     const Engine::Vector2 plane = CanvasManager::Instance().battlePlane->transform().position();
     EXPECT_EQ(cameras.cameraTargetCount(), 1u);
     Play(0.8);
-    EXPECT_NEAR(Distance(camera.transform().position(), plane), 0.0f, 1e-3f) << "not on the battle plane";
+    // The follow rig smooths the camera's moves, so it settles within a little of its mark.
+    EXPECT_GT(Distance(Leader().transform().position(), plane), 2.0f) << "the leader did not run out";
+    EXPECT_LT(Distance(camera.transform().position(), plane), 0.2f) << "not on the battle plane";
     EXPECT_LT(cameras.contentHeight, 30.0f) << "not closing in";
     EXPECT_EQ(cameras.lastShake, CameraShakeType::BossSpawn);
     Play(1.9);
-    EXPECT_NEAR(Distance(camera.transform().position(), Leader().transform().position()), 0.0f, 1e-3f) << "not back on the leader";
+    const auto& followed = camera.gameObject().GetComponent<Engine::FollowCamera2D>()->cameraTargets();
+    ASSERT_EQ(followed.size(), 1u);
+    EXPECT_EQ(followed.front().transform.Get(), &Leader().transform()) << "not following the leader again";
+    // A step behind the running leader at most.
+    EXPECT_LT(Distance(camera.transform().position(), Leader().transform().position()), 1.5f) << "not back on the leader";
     ASSERT_TRUE(PlayUntil([&cameras] { return !cameras.isZooming(); }, 4.0));
     EXPECT_FLOAT_EQ(cameras.contentHeight, 30.0f);
     EXPECT_FLOAT_EQ(camera.orthographicSize, 15.0f);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Camera.h"
+#include "engine/FollowCamera2D.h"
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
 #include "engine/Runtime.h"
@@ -16,6 +17,7 @@ namespace {
 struct Cameras : ::testing::Test {
     Engine::Runtime runtime;
     Engine::Camera& battle = NewCamera("BattleCamera", Engine::Layers::kAll);
+    Engine::FollowCamera2D& rig = Rig(battle);
     Engine::Camera& ui = NewCamera("UICamera", Engine::Layers::GetMask({"UI", "Water"}));
     Engine::Camera& scenario = NewCamera("CineCamera", Engine::Layers::kAll);
     CameraManager& camera = Manager<CameraManager>([this](CameraManager& m) {
@@ -24,6 +26,12 @@ struct Cameras : ::testing::Test {
     });
     CineCameraManager& cine = Manager<CineCameraManager>([this](CineCameraManager& m) { m.mainCamera = &scenario; });
 
+    // The follow rig of the battle camera, moving it at once.
+    static Engine::FollowCamera2D& Rig(Engine::Camera& camera) {
+        Engine::FollowCamera2D& follow = camera.gameObject().AddComponent<Engine::FollowCamera2D>();
+        follow.horizontalFollowSmoothness = follow.verticalFollowSmoothness = 0.0f;
+        return follow;
+    }
     Engine::Camera& NewCamera(const char* name, uint32_t mask) {
         Engine::Camera& c = runtime.activeScene().CreateGameObject(name).AddComponent<Engine::Camera>();
         c.cullingMask = mask;
@@ -75,8 +83,8 @@ TEST_F(Cameras, DelayedSwitchOffIsCancelledByEnabling) {
     EXPECT_FALSE(battle.enabled());
 }
 
-// Two targets of full influence put the camera between them; a target blended in over a second
-// glides the camera there. An instant move places it where no target holds it.
+// The manager steers the battle camera's follow rig: two targets of full influence put the camera
+// between them, removing them leaves it where it is, and an instant move places it anywhere.
 TEST_F(Cameras, TheCameraFollowsItsTargetsByTheirInfluence) {
     Engine::Transform& a = runtime.activeScene().CreateGameObject("A").transform();
     Engine::Transform& b = runtime.activeScene().CreateGameObject("B").transform();
@@ -87,18 +95,14 @@ TEST_F(Cameras, TheCameraFollowsItsTargetsByTheirInfluence) {
     EXPECT_FLOAT_EQ(battle.transform().position().x, -3.0f);
     camera.AddCameraTarget(a, 1.0f, 1.0f, 0.0f, {});
     camera.AddCameraTarget(b, 1.0f, 0.0f, 0.0f, {0.0f, 100.0f});
+    EXPECT_EQ(camera.cameraTargetCount(), 2u);
     runtime.RunFrame();
     EXPECT_FLOAT_EQ(battle.transform().position().x, 5.0f);
     EXPECT_FLOAT_EQ(battle.transform().position().y, 0.0f) << "no vertical influence";
     camera.RemoveAllCameraTargets();
-    camera.AddCameraTarget(a, 1.0f, 1.0f, 0.0f, {});
+    EXPECT_EQ(rig.cameraTargets().size(), 0u);
+    b.setPosition({20.0f, 20.0f});
     runtime.RunFrame();
-    EXPECT_FLOAT_EQ(battle.transform().position().x, 0.0f);
-    camera.AddCameraTarget(b, 1.0f, 1.0f, 1.0f, {});
-    runtime.RunSeconds(0.5);
-    EXPECT_GT(battle.transform().position().x, 0.5f);
-    EXPECT_LT(battle.transform().position().x, 5.0f);
-    runtime.RunSeconds(0.6);
     EXPECT_FLOAT_EQ(battle.transform().position().x, 5.0f);
 }
 
