@@ -177,6 +177,7 @@ private:
     void HandlePurchase(bool withGems);
     void ApplyParameterLadder(int32_t choiceValue);
     Engine::GameObject* ScenarioObject(int32_t scenarioNumber) const;
+    void SwitchCameras(bool toScenario);
     void SyncAndUpload() const;
 
     int32_t _scenarioNumber = 0;
