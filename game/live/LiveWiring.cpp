@@ -8,7 +8,6 @@
 #include "game/data/SaveAndLoadManager.h"
 #include "game/data/SessionCalls.h"
 #include "game/data/ServerManager.h"
-#include "game/data/SettingsPopupManager.h"
 #include "game/heroes/KelvaranSynergyManager.h"
 #include "game/holdings/HoldingsLinks.h"
 #include "game/holdings/ItemInfoPopup.h"
@@ -82,7 +81,7 @@ void LiveWiring::LinkAll(KelvaranPopupManager& registry) {
     LinkServices();
     LinkPassesAndEvents(registry);
     LinkMailAndNotices(registry);
-    LinkCouponsAndRankings(registry);
+    LinkRankings(registry);
 }
 
 void LiveWiring::LinkServices() {
@@ -234,13 +233,7 @@ void LiveWiring::LinkMailAndNotices(KelvaranPopupManager& registry) {
         };
 }
 
-void LiveWiring::LinkCouponsAndRankings(KelvaranPopupManager& registry) {
-    if (CouponPopup* coupon = registry.couponPopup.Get(); coupon && SettingsPopupManager::HasInstance()) {
-        Engine::Handle<CouponPopup> handle(coupon);
-        SettingsPopupManager::Instance().links.openCouponPopup = [handle] {
-            if (CouponPopup* popup = handle.Get()) popup->OpenPopup();
-        };
-    }
+void LiveWiring::LinkRankings(KelvaranPopupManager& registry) {
     if (RankingPopup* ranking = registry.rankingPopup.Get()) {
         ranking->readAdmissionFacts = [] {
             const KelvaranPropertyManager& holdings = KelvaranPropertyManager::Instance();

@@ -13,7 +13,7 @@ struct LiveWiring {
     static void LinkServices();
     static void LinkPassesAndEvents(KelvaranPopupManager& registry);
     static void LinkMailAndNotices(KelvaranPopupManager& registry);
-    static void LinkCouponsAndRankings(KelvaranPopupManager& registry);
+    static void LinkRankings(KelvaranPopupManager& registry);
 };
 
 }  // namespace Kelvaran::Core

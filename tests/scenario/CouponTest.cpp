@@ -23,7 +23,7 @@ protected:
 TEST_F(Coupon, ACouponIsRedeemedOnceAndRefusedTheSecondTime) {
     StartPlaying();
     ASSERT_EQ(Admin({"coupon", "SPRING2025", "Diamond=300", "Gold=1000"}), 0);
-    Popup().OpenPopup();
+    OpenCoupons();
     ASSERT_TRUE(Popup().isOpen());
     EXPECT_FALSE(Popup().confirmButton.Get()->interactable);  // nothing typed yet
 

@@ -23,8 +23,8 @@ protected:
     int32_t Logins() const { return KelvaranPlayerManager::Instance().totalLogin; }
     // The menu drawer's entry: the board after a server-time fetch.
     void OpenBoard() {
-        Board().OnClickOpenPopup();
-        ASSERT_TRUE(PlayUntil([this] { return Board().isOpen() && !UIManager::Instance().isLoadingShown(); }, 10.0));
+        TapMenuEntry(DrawerButtonType::DailyReward);
+        ASSERT_TRUE(WaitUntilOpen(Board()));
     }
     // The claim of today's row, with the board open.
     bool Claim() {

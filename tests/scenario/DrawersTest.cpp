@@ -32,15 +32,6 @@ class Drawers : public VeteranScenario {
 protected:
     static DrawerManager& Menu() { return DrawerManager::Instance(); }
     static IconsDrawerManager& Icons() { return IconsDrawerManager::Instance(); }
-    static Engine::GameObject& Entry(DrawerButtonType type) {
-        for (const auto& entry : Menu().drawerIndices())
-            if (entry.Get() && entry.Get()->drawerButtonType == type) return entry.Get()->gameObject();
-        throw std::runtime_error("no menu entry");
-    }
-    void OpenMenu() {
-        ASSERT_TRUE(Tap(Engine::UIDriver::Require(Menu().gameObject(), "DrawerOpenButton")));
-        Play(2.0);  // the height settles
-    }
     int VisibleSideIcons() {
         int visible = 0;
         for (const auto& icon : Icons().sideIconButtons)
@@ -56,32 +47,32 @@ TEST_F(Drawers, EachMenuEntryStandsInItsOwnPlaceAndOpensItsScreen) {
     OpenMenu();
     ASSERT_TRUE(Menu().isDrawerOpened);
     // The notice entry waits for the urgent-notice mode: four entries, 26 x 4 - 2 high.
-    EXPECT_FALSE(Shown(&Entry(DrawerButtonType::Notice)));
+    EXPECT_FALSE(Shown(&MenuEntry(DrawerButtonType::Notice)));
     EXPECT_FLOAT_EQ(Menu().height(), 102.0f);
     std::set<std::pair<float, float>> places;
     for (DrawerButtonType type : {DrawerButtonType::Settings, DrawerButtonType::Mailbox, DrawerButtonType::DailyReward,
                                   DrawerButtonType::PowerSave}) {
-        const Engine::Vector2 centre = Engine::UIDriver::CenterOf(Entry(type));
+        const Engine::Vector2 centre = Engine::UIDriver::CenterOf(MenuEntry(type));
         places.insert({centre.x, centre.y});
-        EXPECT_TRUE(Tappable(Entry(type))) << static_cast<int>(type);
+        EXPECT_TRUE(Tappable(MenuEntry(type))) << static_cast<int>(type);
     }
     EXPECT_EQ(places.size(), 4u) << "menu entries lie on one another";
 
-    ASSERT_TRUE(Tap(Entry(DrawerButtonType::Settings)));
+    ASSERT_TRUE(Tap(MenuEntry(DrawerButtonType::Settings)));
     EXPECT_TRUE(SettingsPopupManager::Instance().isSettingsPopupOpen());
     PressBack();
     EXPECT_FALSE(SettingsPopupManager::Instance().isSettingsPopupOpen());
     EXPECT_TRUE(Menu().isDrawerOpened) << "the drawer stays open behind the screen an entry opens";
 
-    ASSERT_TRUE(Tap(Entry(DrawerButtonType::Mailbox)));
+    ASSERT_TRUE(Tap(MenuEntry(DrawerButtonType::Mailbox)));
     EXPECT_TRUE(PlayUntil([&] { return IsOpen(popups.mailPopupManager.Get()); }, 3.0)) << "after the post box answered";
     PressBack();
 
-    ASSERT_TRUE(Tap(Entry(DrawerButtonType::DailyReward)));
+    ASSERT_TRUE(Tap(MenuEntry(DrawerButtonType::DailyReward)));
     EXPECT_TRUE(PlayUntil([&] { return IsOpen(popups.dailyRewardPopup.Get()); }, 3.0)) << "after a fresh server time";
     PressBack();
 
-    ASSERT_TRUE(Tap(Entry(DrawerButtonType::PowerSave)));
+    ASSERT_TRUE(Tap(MenuEntry(DrawerButtonType::PowerSave)));
     EXPECT_TRUE(PowerSaveManager::Instance().isPowerSaving);
     PowerSaveManager::Instance().PowerSaveOff();
 
@@ -98,7 +89,7 @@ TEST_F(Drawers, TheSettingsJoystickOptionsReachTheBattleJoystick) {
     if (!Kelvaran::GameConfiguration::joystickTouchFollow) SettingsPopupManager::Instance().SetJoystickTouchFollowState(true);
     if (Kelvaran::GameConfiguration::joystickCenterFixed) SettingsPopupManager::Instance().SetJoystickCenterFixedSate(false);
     OpenMenu();
-    ASSERT_TRUE(Tap(Entry(DrawerButtonType::Settings)));
+    ASSERT_TRUE(Tap(MenuEntry(DrawerButtonType::Settings)));
     SettingsPopupManager& settings = SettingsPopupManager::Instance();
     ASSERT_TRUE(settings.isSettingsPopupOpen());
 
@@ -128,9 +119,9 @@ TEST_F(Drawers, TheNoticeEntryShowsInTheUrgentModeAndTheBadgeMirrorsTheMailbox) 
     ASSERT_TRUE(PlayUntil([&] { return notice->isUrgentNoticeModeEnabled; }, 5.0));
     if (notice->isOpen()) PressBack();
     OpenMenu();
-    EXPECT_TRUE(Shown(&Entry(DrawerButtonType::Notice)));
+    EXPECT_TRUE(Shown(&MenuEntry(DrawerButtonType::Notice)));
     EXPECT_FLOAT_EQ(Menu().height(), 128.0f);
-    ASSERT_TRUE(Tap(Entry(DrawerButtonType::Notice)));
+    ASSERT_TRUE(Tap(MenuEntry(DrawerButtonType::Notice)));
     EXPECT_TRUE(notice->isOpen());
 }
 

@@ -5,6 +5,7 @@
 #include "LiveScenario.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/live/CouponPopup.h"
+#include "game/live/DailyRewardPopup.h"
 #include "game/live/EventPopup.h"
 #include "game/live/LaunchEventPopup.h"
 #include "game/live/RoutineEventManager.h"
@@ -25,10 +26,10 @@ class Events : public LiveScenario {
 protected:
     EventPopup& Hub() { return *Popups().eventPopup.Get(); }
     EventIndex& Row(EventType type) { return *Hub().eventIndices[static_cast<size_t>(type)].Get(); }
-    // The event hub, opened on a fresh server time.
+    // The event hub, opened by its side icon on a fresh server time.
     void OpenHub() {
-        Hub().OpenPopup();
-        ASSERT_TRUE(PlayUntil([this] { return Hub().isOpen() && !UIManager::Instance().isLoadingShown(); }, 10.0));
+        TapSideIcon("EventButton");
+        ASSERT_TRUE(WaitUntilOpen(Hub()));
     }
     // A hub row's enter button, and the wait for its popup.
     void Enter(EventType type, KelvaranPopup& popup) {
@@ -40,12 +41,12 @@ protected:
     void Redeem(const std::string& code, const std::string& item) {
         ASSERT_EQ(Admin({"coupon", code, item}), 0);
         CouponPopup& coupon = *Popups().couponPopup.Get();
-        coupon.OpenPopup();
+        OpenCoupons();
         coupon.inputField.Get()->setText(code);
         ASSERT_TRUE(TapNamed(coupon.gameObject(), "ConfirmButton"));
         ASSERT_TRUE(WaitWhileLoading());
         CloseRewards();
-        coupon.ClosePopup();
+        CloseEveryScreen();
     }
     bool TapGet(DayByDayEventPopup& event) {
         Engine::GameObject& get = event.board.getButton.Get()->gameObject();
@@ -130,6 +131,21 @@ protected:
     // Noon KST on June 16, 2024: inside the dark-cube event.
     RoutineEvent() { SetServerClock("2024-06-16T03:00:00.000Z"); }
     RoutineEventPopup& Popup() { return *Popups().routineEventPopup.Get(); }
+    // A day later the player takes the new day's login reward from the menu first, so that it does
+    // not come over the event, and comes back to the event through the hub.
+    void EnterOnTheNextDay() {
+        AdvanceServerClock(24h);
+        CloseEveryScreen();
+        DailyRewardPopup& daily = *Popups().dailyRewardPopup.Get();
+        if (!daily.isOpen()) TapMenuEntry(DrawerButtonType::DailyReward);
+        ASSERT_TRUE(WaitUntilOpen(daily));
+        ASSERT_TRUE(Tap(daily.board.getButton.Get()->gameObject()));
+        ASSERT_TRUE(WaitWhileLoading());
+        CloseRewards();
+        CloseEveryScreen();
+        OpenHub();
+        Enter(EventType::RoutineEvent, Popup());
+    }
 };
 
 // Inside its window the dark-cube event shows in the hub, is joined from its cover, pays its first
@@ -165,12 +181,8 @@ TEST_F(RoutineEvent, TheDarkCubeEventIsJoinedAndPaysItsDailyCubes) {
     EXPECT_TRUE(Popup().isOpen());
     EXPECT_TRUE(Popup().shopListIndexByGems[0].Get()->gameObject().activeSelf());
 
-    AdvanceServerClock(24h);  // the next day's cubes
-    Popup().OnClickOpenPopup();
-    ASSERT_TRUE(WaitWhileLoading());
-    // The new day brings the daily login reward over everything; the player puts it away.
-    ASSERT_TRUE(Popups().dailyRewardPopup.Get()->isOpen());
-    PressBack();
+    // The next day's cubes.
+    EnterOnTheNextDay();
     ASSERT_TRUE(TapNamed(Popup().gameObject(), "GetButton"));
     ASSERT_TRUE(WaitWhileLoading());
     EXPECT_EQ(Held(MonetaryType::DarkCube) - cubes, 10000 + 20000);
@@ -178,10 +190,7 @@ TEST_F(RoutineEvent, TheDarkCubeEventIsJoinedAndPaysItsDailyCubes) {
 
     // The third day's cubes make 60,000: the first summon pays its 35 pulls from the prize list
     // and fills the 200-pull gauge.
-    AdvanceServerClock(24h);
-    Popup().OnClickOpenPopup();
-    ASSERT_TRUE(WaitWhileLoading());
-    if (Popups().dailyRewardPopup.Get()->isOpen()) PressBack();
+    EnterOnTheNextDay();
     ASSERT_TRUE(TapNamed(Popup().gameObject(), "GetButton"));
     ASSERT_TRUE(WaitWhileLoading());
     CloseRewards();

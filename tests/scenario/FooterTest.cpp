@@ -21,7 +21,7 @@ constexpr XPopupType kMainPopups[] = {XPopupType::Growth, XPopupType::Property, 
 class FooterButtons : public VeteranScenario {
 protected:
     static std::string Name(XPopupType type) { return std::string(Wrenfold::Tools::EnumName(type)); }
-    static Engine::GameObject& Button(XPopupType type) { return Widget("XPopupButton_" + Name(type)); }
+    static Engine::GameObject& Button(XPopupType type) { return FooterButton(type); }
     static XPopupButton& Footer(XPopupType type) { return *Button(type).GetComponent<XPopupButton>(); }
     static KelvaranPopup& Popup(XPopupType type) { return *XPopupButton::services.popup(type); }
     static bool CameraOn() { return CameraManager::Instance().isMainCameraEnabled(); }

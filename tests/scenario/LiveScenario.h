@@ -3,10 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "GameScenario.h"
+#include "VeteranScenario.h"
 #include "app/AdminCommand.h"
 #include "engine/EventSystem.h"
 #include "engine/UIDriver.h"
+#include "game/data/SettingsPopupManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/RewardManager.h"
 #include "game/ui/KelvaranPopupManager.h"
@@ -15,8 +16,9 @@
 namespace Scenario {
 
 // The live screens on the real main scene: the operator's command on the game's data folder, the
-// registry's popups, the player's holdings and the waits for the backend's answers.
-class LiveScenario : public GameScenario {
+// registry's popups, the player's holdings, the HUD's ways into the screens and the waits for the
+// backend's answers.
+class LiveScenario : public VeteranScenario {
 protected:
     // The battle screen up and its fade-in over, so that the screen takes taps.
     void StartPlaying() {
@@ -26,6 +28,26 @@ protected:
             const Engine::GameObject* loading = ui.characterLoadingObj.Get();
             return !ui.isFading() && !(loading && loading->activeInHierarchy());
         }, 30.0)) << "the battle's fade-in did not end";
+    }
+    // The screens as a player reaches them: a menu-drawer entry, a side icon, a footer button, the
+    // settings page's coupon button; then the wait for the screen's server answers.
+    void TapMenuEntry(Kelvaran::Core::DrawerButtonType type) {
+        OpenMenu();
+        ASSERT_TRUE(Tap(MenuEntry(type)));
+    }
+    void TapSideIcon(const std::string& name) {
+        OpenSideIcons();
+        ASSERT_TRUE(TapNamed(Kelvaran::Core::UIManager::Instance().gameObject(), name));
+    }
+    void TapFooter(Kelvaran::Core::XPopupType type) {
+        ASSERT_TRUE(Tap(FooterButton(type)));
+    }
+    void OpenCoupons() {
+        TapMenuEntry(Kelvaran::Core::DrawerButtonType::Settings);
+        ASSERT_TRUE(TapNamed(Kelvaran::Core::SettingsPopupManager::Instance().gameObject(), "CouponButton"));
+    }
+    bool WaitUntilOpen(const Kelvaran::Core::KelvaranPopup& popup, double maxSeconds = 10.0) {
+        return PlayUntil([&popup] { return popup.isOpen() && !Kelvaran::Core::UIManager::Instance().isLoadingShown(); }, maxSeconds);
     }
     // `kelvaran admin --data <the game's folder> ...`; its exit code.
     int Admin(std::vector<std::string> args) {

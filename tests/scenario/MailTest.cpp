@@ -2,6 +2,7 @@
 #include "game/live/MailDetailPopup.h"
 #include "game/live/MailListIndex.h"
 #include "game/live/MailPopupManager.h"
+#include "game/live/NoticePopupManager.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 
 namespace Scenario {
@@ -16,8 +17,8 @@ protected:
 
     // The menu drawer's mailbox entry, and the wait for both lists to load.
     void OpenMailbox() {
-        Box().OpenPopup();
-        ASSERT_TRUE(PlayUntil([this] { return Box().isOpen() && !UIManager::Instance().isLoadingShown(); }, 10.0));
+        TapMenuEntry(DrawerButtonType::Mailbox);
+        ASSERT_TRUE(WaitUntilOpen(Box()));
     }
     std::vector<MailListIndex*> ShownAdminRows() {
         std::vector<MailListIndex*> rows;
@@ -119,6 +120,29 @@ TEST_F(Mail, RankMailHasItsTabAndIsReceivedThere) {
     ASSERT_TRUE(PlayUntil([this] { return !UIManager::Instance().isLoadingShown() && !Box().rankRows[0].Get()->gameObject().activeSelf(); }, 10.0));
     EXPECT_EQ(Held(MonetaryType::Diamond) - before, 2000);
     EXPECT_EQ(Box().mailHistoryList.back().mailInfo.postType, MailInfo::kRankPost);
+}
+
+// The mailbox's notice button opens the notice board: an operator's notice is listed by its title,
+// opens in the detail panel, and the back key closes the panel before the board.
+TEST_F(Mail, TheNoticeBoardListsAnOperatorsNoticeAndOpensIt) {
+    ASSERT_EQ(Admin({"notice", "Patch notes", "Balance changes"}), 0);
+    StartPlaying();
+    OpenMailbox();
+    ASSERT_TRUE(TapNamed(Box().gameObject(), "NoticeButton"));
+    NoticePopupManager& board = *Popups().noticePopupManager.Get();
+    ASSERT_TRUE(WaitUntilOpen(board));
+    NoticeListIndex& first = *board._noticeListIndices[0].Get();
+    ASSERT_TRUE(first.gameObject().activeInHierarchy());
+    EXPECT_EQ(first.titleText.Get()->text, "Patch notes");
+    EXPECT_FALSE(board._noticeListIndices[1].Get()->gameObject().activeInHierarchy());
+
+    ASSERT_TRUE(TapNamed(first.gameObject(), "RowButton"));
+    ASSERT_TRUE(board.detailPopupObj.Get()->activeInHierarchy());
+    EXPECT_EQ(board.detailTitleText.Get()->text, "Patch notes");
+    EXPECT_EQ(board.detailContentText.Get()->text, "Balance changes");
+    PressBack();
+    EXPECT_FALSE(board.detailPopupObj.Get()->activeInHierarchy());
+    EXPECT_TRUE(board.isOpen());
 }
 
 }  // namespace

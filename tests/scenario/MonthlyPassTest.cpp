@@ -25,19 +25,19 @@ protected:
     void EarnGems(int32_t gems) {
         ASSERT_EQ(Admin({"coupon", "GEMS", "Gem=" + std::to_string(gems)}), 0);
         CouponPopup& coupon = *Popups().couponPopup.Get();
-        coupon.OpenPopup();
+        OpenCoupons();
         coupon.inputField.Get()->setText("GEMS");
         ASSERT_TRUE(TapNamed(coupon.gameObject(), "ConfirmButton"));
         ASSERT_TRUE(WaitWhileLoading());
         CloseRewards();
-        coupon.ClosePopup();
+        CloseEveryScreen();
         ASSERT_GE(Gems(), gems);
     }
     // The mission window's monthly-pass tab on one of its inner tabs, drawn on a fresh server time.
     void OpenPassTab(int32_t innerTab) {
         if (!Mission().isOpen()) {
-            Mission().OpenPopup(true, true, true);
-            ASSERT_TRUE(PlayUntil([this] { return Mission().isOpen() && !UIManager::Instance().isLoadingShown(); }, 10.0));
+            TapFooter(XPopupType::Mission);
+            ASSERT_TRUE(WaitUntilOpen(Mission()));
             ASSERT_TRUE(TapNamed(Mission().gameObject(), "MissionTabButton2"));
         }
         ASSERT_TRUE(TapNamed(Mission().gameObject(), "MonthlyPassTabButton" + std::to_string(innerTab)));

@@ -10,9 +10,10 @@ using namespace Kelvaran::Core;
 class Ranking : public LiveScenario {
 protected:
     RankingPopup& Popup() { return *Popups().rankingPopup.Get(); }
+    // The side icon's tap, the fetches behind the loading overlay.
     void OpenRanking() {
-        Popup().OnClickRankingButton();
-        ASSERT_TRUE(PlayUntil([this] { return Popup().isOpen() && !UIManager::Instance().isLoadingShown(); }, 10.0));
+        TapSideIcon("RankingButton");
+        ASSERT_TRUE(WaitUntilOpen(Popup()));
     }
 };
 

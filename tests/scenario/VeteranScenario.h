@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 #include "GameScenario.h"
@@ -8,9 +9,13 @@
 #include "game/frame/FlowManager.h"
 #include "game/quests/GuideTutorialManager.h"
 #include "game/shop/SummonManager.h"
+#include "game/ui/DrawerIndex.h"
+#include "game/ui/DrawerManager.h"
 #include "game/ui/IconsDrawerManager.h"
 #include "game/ui/KelvaranPopupManager.h"
+#include "game/tools/EnumNames.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/XPopupButton.h"
 
 namespace Scenario {
 
@@ -56,9 +61,25 @@ protected:
         ASSERT_TRUE(drawer.isDrawerOpened);
     }
 
+    // The menu drawer opened by its button, once its height has settled.
+    void OpenMenu() {
+        Kelvaran::Core::DrawerManager& menu = Kelvaran::Core::DrawerManager::Instance();
+        if (!menu.isDrawerOpened) ASSERT_TRUE(Tap(Engine::UIDriver::Require(menu.gameObject(), "DrawerOpenButton")));
+        Play(2.0);
+        ASSERT_TRUE(menu.isDrawerOpened);
+    }
+    static Engine::GameObject& MenuEntry(Kelvaran::Core::DrawerButtonType type) {
+        for (const auto& entry : Kelvaran::Core::DrawerManager::Instance().drawerIndices())
+            if (entry.Get() && entry.Get()->drawerButtonType == type) return entry.Get()->gameObject();
+        throw std::runtime_error("no menu entry");
+    }
+
     // A widget of the UI, by name, found even while hidden.
     static Engine::GameObject& Widget(const std::string& name) {
         return Engine::UIDriver::Require(Kelvaran::Core::UIManager::Instance().gameObject(), name);
+    }
+    static Engine::GameObject& FooterButton(Kelvaran::Core::XPopupType type) {
+        return Widget("XPopupButton_" + std::string(Wrenfold::Tools::EnumName(type)));
     }
     static bool Tappable(Engine::GameObject& widget) { return Engine::UIDriver::IsTappable(widget); }
     static bool Shown(const Engine::GameObject* object) { return object && object->activeInHierarchy(); }
