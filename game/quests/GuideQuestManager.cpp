@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/CanvasPoint.h"
 #include "engine/Log.h"
 #include "engine/Tweens.h"
 #include "engine/UIFactory.h"
@@ -29,6 +30,7 @@
 #include "game/stage/BattleManager.h"
 #include "game/stage/DungeonManager.h"
 #include "game/stage/DungeonSelectPopup.h"
+#include "game/stage/UICollectibleObject.h"
 #include "game/tools/EnumNames.h"
 #include "game/tools/EventRegister.h"
 #include "game/tools/KelvaranToolsLocalization.h"
@@ -302,10 +304,23 @@ void GuideQuestManager::ClearGuideQuest() {
     } else {
         rewards.GetReward(std::vector<Reward>{reward}, ChangeSourceType::GuideQuest, false);
         KelvaranAudioManager::Instance().PlayUiSound(kClaimSound);
+        if (reward.rewardType == RewardType::Diamond) FlyDiamonds(reward.rewardCount);
     }
     CancelInvoke("ServerSync");
     Invoke("ServerSync", kServerSyncDelay, [this] { ServerSync(); });
     DisplayGuideQuest();
+}
+
+// One diamond icon flies per hundred claimed, from the banner's reward icon to the HUD's diamond counter.
+void GuideQuestManager::FlyDiamonds(const mpz_class& count) const {
+    const mpz_class flights = count / kDiamondsPerFlight;
+    Engine::Image* from = banner.rewardIcon.Get();
+    Engine::RectTransform* counter = KelvaranPropertyManager::Instance().mainMonetaryRectTransforms[1].Get();
+    if (flights <= 0 || !from || !counter || !flights.fits_sint_p()) return;
+    const Engine::Vector2 start = Engine::CanvasPoint::PivotOf(Engine::RectTransform::Of(from->gameObject()));
+    const Engine::Vector2 target = Engine::CanvasPoint::PivotOf(*counter);
+    for (int32_t i = 0; i < static_cast<int32_t>(flights.get_si()); ++i)
+        UICollectibleObject::CreateUICollectible(UICollectibleType::Diamond, start, target, kDiamondFlightGap * static_cast<float>(i), false, "");
 }
 
 void GuideQuestManager::ServerSync() {

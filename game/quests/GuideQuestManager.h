@@ -56,6 +56,9 @@ public:
     static constexpr std::string_view kBeforeLoadQuestId = "BEFORE";
     // The claim is uploaded this long after the last one.
     static constexpr double kServerSyncDelay = 10.0;
+    // A diamond claim flies one icon per this many diamonds, this many seconds apart.
+    static constexpr int32_t kDiamondsPerFlight = 100;
+    static constexpr float kDiamondFlightGap = 0.1f;
 
     int32_t guideQuestProgress = 1;
     // The identifier of the guide quest shown; "BEFORE" until the saved step is loaded (listeners
@@ -97,6 +100,7 @@ public:
     static void ShowLockedStageToast(int32_t stage);
 
 private:
+    void FlyDiamonds(const mpz_class& count) const;
     void RemeasureOnEvent();
     std::string GoalText() const;
 };

@@ -5,6 +5,7 @@
 #include "engine/TouchJoystick.h"
 #include "game/combat/KelvaranPlayerBrain.h"
 #include "game/combat/KelvaranPlayerManager.h"
+#include "game/frame/CanvasManager.h"
 #include "game/gear/SoulWeaponManager.h"
 #include "game/heroes/KelvaranSkillDockManager.h"
 #include "game/heroes/SynergyDetailPopup.h"
@@ -16,6 +17,7 @@
 #include "game/shop/UnlockPopup.h"
 #include "game/stage/BattleManager.h"
 #include "game/stage/DungeonManager.h"
+#include "game/stage/UICollectibleObject.h"
 #include "game/ui/XPopupButton.h"
 #include "game/ui/XPopupButtonLock.h"
 
@@ -158,6 +160,18 @@ protected:
         guide.UpdateClearState();
     }
 
+    // The diamond icons flying to the HUD's counter now.
+    static long FlyingDiamonds() {
+        Engine::Transform* holder = CanvasManager::Instance().uiParentObjTransform.Get();
+        long flying = 0;
+        for (int i = 0; holder && i < holder->childCount(); ++i) {
+            Engine::GameObject& icon = holder->GetChild(i)->gameObject();
+            const UICollectibleObject* collectible = icon.GetComponent<UICollectibleObject>();
+            if (icon.activeSelf() && collectible && collectible->collectibleType() == UICollectibleType::Diamond) ++flying;
+        }
+        return flying;
+    }
+
     // The player's finger on the joystick, pushing the leader one way.
     static void Steer(Engine::Vector2 axes) {
         Engine::TouchJoystick* joystick = KelvaranPlayerBrain::Instance().controls.joystick.Get();
@@ -254,9 +268,11 @@ TEST_F(GuidedTutorial, ANewPlayerPlaysEveryTutorialAsTheGuideQuestsOpenThem) {
             ASSERT_TRUE(Tap(*guide.banner.bannerObj))
                 << "the banner cannot be tapped at " << guide.currentGuideQuestId << " after " << tutorials.currentBasicTutorialIdx
                 << " tutorials, with " << UIManager::Instance().uiStack().size() << " screens open";
-            if (reward.rewardType == RewardType::Diamond)
+            if (reward.rewardType == RewardType::Diamond) {
                 EXPECT_EQ(KelvaranPropertyManager::Instance().GetMonetary(MonetaryType::Diamond), diamonds + reward.rewardCount)
                     << guide.currentGuideQuestId << " before it did not pay its diamonds";
+                EXPECT_EQ(FlyingDiamonds(), reward.rewardCount.get_si() / 100) << "one diamond flies per hundred claimed";
+            }
             Play(0.5);
         }
         const std::string after = StepId() + "/" + std::to_string(tutorials.currentBasicTutorialIdx) + "/" +
