@@ -1,5 +1,7 @@
 #include "app/AdminCommand.h"
 
+#include "app/LocalBackendContent.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -28,6 +30,9 @@ void PrintAdminHelp() {
         "  notice TITLE CONTENT              publish a notice\n"
         "  post all|ACCOUNT TITLE CONTENT [KIND=COUNT ...]\n"
         "                                    send admin mail with reward items, valid 30 days\n"
+        "  rank-post all|ACCOUNT TITLE CONTENT [KIND=COUNT ...]\n"
+        "                                    send rank mail (a title such as \"StageWhole_1 (1-10)\")\n"
+        "  rankings                          set up the game's rankings and their rewards\n"
         "  coupon CODE [KIND=COUNT ...]      add a coupon, valid 30 days\n"
         "  temp-notice on|off [TEXT]         the notice shown before sign-in");
     std::puts(StandInAdminHelp());
@@ -120,12 +125,16 @@ int RunAction(Platform::BackendAdmin& admin, const std::vector<std::string>& a) 
     }
     if (action == "clear-failures" && argc == 1) return Report(admin.ClearInjectedFailures());
     if (action == "notice" && argc == 3) return Report(admin.AddNotice(a[1], a[2]));
-    if (action == "post" && argc >= 4) {
+    if ((action == "post" || action == "rank-post") && argc >= 4) {
         auto items = ParseItems(a, 4);
         if (!items) return 2;
         std::optional<std::string_view> recipient;
         if (a[1] != "all") recipient = a[1];
-        return Report(admin.AddPost(0, a[2], a[3], *items, month, recipient));
+        return Report(admin.AddPost(action == "post" ? 0 : 2, a[2], a[3], *items, month, recipient));
+    }
+    if (action == "rankings" && argc == 1) {
+        std::printf("%d rankings added\n", LocalBackendContent::SetUpRankings(admin));
+        return 0;
     }
     if (action == "coupon" && argc >= 2) {
         auto items = ParseItems(a, 2);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/LocalBackendContent.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "game/data/KelvaranVornService.h"
@@ -40,6 +41,9 @@ std::unique_ptr<GameSession> GameSession::Open(const GameSessionOptions& options
         error = "cannot open the local backend in " + options.dataFolder.string() + ": " + backendError;
         return nullptr;
     }
+    // The rankings a player is ranked in, as the operator of a new backend sets them up.
+    Platform::BackendAdmin admin(*session->backend_);
+    LocalBackendContent::SetUpRankings(admin);
     // The sign-in tokens live in the settings store, so a logout's delete removes them.
     session->tokens_ = std::make_unique<Kelvaran::Core::SettingsTokenStore>(*session->settings_);
     Kelvaran::Core::ServerManager::ConfigureSignIn({&session->google_, &session->apple_, "kelvaran.local"});

@@ -31,6 +31,13 @@ void Camera::Shake(float amplitude, float duration) {
 
 Vector2 Camera::viewPosition() const { return transform().position() + shakeOffset_; }
 
+Vector2 Camera::WorldToScreenPoint(Vector2 world, Vector2 viewCenter, float orthographicSize, Vector2 screenSize) {
+    if (orthographicSize <= 0.0f) return screenSize * 0.5f;
+    const float pointsPerUnit = screenSize.y * 0.5f / orthographicSize;
+    return Vector2{screenSize.x * 0.5f + (world.x - viewCenter.x) * pointsPerUnit,
+                   screenSize.y * 0.5f + (world.y - viewCenter.y) * pointsPerUnit};
+}
+
 void Camera::LateUpdate() {
     float dt = Time::deltaTime();
     if (Transform* t = target.Get()) {

@@ -35,6 +35,13 @@ public:
     // The place drawn from: the camera's position plus its shake.
     Vector2 viewPosition() const;
 
+    // Where a world point lies on a screen of `screenSize` points (origin at the lower left, y up)
+    // seen from `viewCenter` with `orthographicSize` world units above and below the centre.
+    static Vector2 WorldToScreenPoint(Vector2 world, Vector2 viewCenter, float orthographicSize, Vector2 screenSize);
+    Vector2 WorldToScreenPoint(Vector2 world, Vector2 screenSize) const {
+        return WorldToScreenPoint(world, viewPosition(), orthographicSize, screenSize);
+    }
+
     void LateUpdate() override;
 
 private:

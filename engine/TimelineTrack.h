@@ -22,6 +22,8 @@ public:
     TimelineTrack& operator=(const TimelineTrack&) = delete;
 
     std::string name;
+    // The kind of track the game made it ("DialogueTrack" ...), for finding tracks by kind.
+    std::string typeName;
     bool muted = false;
     MixerFactory createMixer;
 

@@ -1000,6 +1000,50 @@ def check_assets(c, ids):
     return buttons
 
 
+def check_scenarios(c, texts, scenarios):
+    """Every offer scenario has its timeline: known track kinds, the selection under "main", the three
+    endings, and the texts of every line it shows."""
+    kinds = {"AnimationClipTrack", "ConditionalProductTrack", "DialogueTrack", "EmotionalTrack", "LoopTrack",
+             "CameraFocusTrack"}
+    for s in range(1, scenarios + 1):
+        name = "Scenario_%03d" % s
+        try:
+            timeline = c.json("Assets", "Scenarios", name + ".json")
+        except OSError:
+            c.err("%s: the offer scenario has no timeline" % name)
+            continue
+        if timeline.get("scenarioIndex") != s:
+            c.err("%s: scenarioIndex %r" % (name, timeline.get("scenarioIndex")))
+        keys = ["CP_%03d_%s_%02d" % (s, kind, n) for kind in ("CHOICE", "EXPECT") for n in (1, 2, 3)]
+
+        def walk(track, where):
+            if track.get("type") not in kinds:
+                c.err("%s %s: unknown track type %r" % (name, where, track.get("type")))
+            for clip in track.get("clips", []):
+                if track.get("type") == "DialogueTrack" and not clip.get("closeDialogue"):
+                    keys.append("CP_%03d_%s_%s" % (s, clip.get("dialogueType", "START"), clip.get("dialogueID", "")))
+                    if clip.get("IsChamp"):
+                        keys.append("HR_" + clip.get("ChampID", ""))
+            for child in track.get("children", []):
+                walk(child, where + "/" + child.get("name", "?"))
+
+        roots = timeline.get("tracks", [])
+        for track in roots:
+            walk(track, track.get("name", "?"))
+        names = [t.get("name") for t in roots]
+        for k in (1, 2, 3):
+            if "Ending%d" % k not in names[2:]:
+                c.err("%s: no track Ending%d for choice %d" % (name, k, k))
+        main = [t for t in roots if t.get("name", "").lower() == "main"]
+        if not main or not any(ch.get("type") == "ConditionalProductTrack" and ch.get("clips")
+                               for ch in main[0].get("children", [])):
+            c.err("%s: the \"main\" track holds no selection clip, so the skip has nowhere to go" % name)
+        for key in keys:
+            if key not in texts:
+                c.err("%s: the text %s is missing" % (name, key))
+    c.notes.append("offer scenarios: %d timelines" % scenarios)
+
+
 def check_words(c):
     with open(os.path.join(c.root, "Databases", "ForbiddenWords.txt"), encoding="utf-8") as f:
         lines = f.read().split("\n")
@@ -1034,6 +1078,7 @@ def main():
     texts = check_strings(c, ids)
     buttons = check_assets(c, ids)
     check_tutorials(c, ids, texts, buttons)
+    check_scenarios(c, texts, args.scenarios)
     check_words(c)
     for n in c.notes:
         print("  " + n)

@@ -816,8 +816,9 @@ def code_sprite_names():
                     break
                 args = call_arguments(code, at + len("AddImage("))
                 start = at + 1
-                if len(args) >= 2 and re.fullmatch(r'"[\w\-]+"', args[1].strip()):
-                    names.add(args[1].strip()[1:-1])
+                # A plain name, or a choice of two (`premium ? "A" : "B"`).
+                if len(args) >= 2 and re.fullmatch(r'(?:[^"?]+\?\s*)?"[\w\-]+"(?:\s*:\s*"[\w\-]+")?', args[1].strip()):
+                    names.update(re.findall(r'"([\w\-]+)"', args[1]))
     return names
 
 

@@ -21,7 +21,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from kelvaran_data import curves, tables, assets, progression, tutorials  # noqa: E402
 from kelvaran_data.names import LANGS, HERO_NAMES  # noqa: E402
-from kelvaran_data import strings_names, strings_shop  # noqa: E402
+from kelvaran_data import strings_names, strings_shop, strings_scenarios, scenarios  # noqa: E402
 
 FORBIDDEN_WORDS = [
     # the list is matched as parts of a name, so no short or everyday parts ("gm", "staff")
@@ -130,7 +130,7 @@ def build_strings(db):
     named.update(progression.trait_titles())
     named.update({row["ID"]: title for row, title in progression.collections()})
     named.update(strings_shop.product_names(db["Products"], general))
-    named.update(strings_shop.scenario_texts())
+    named.update(strings_scenarios.scenario_texts())
     named.update({k: as_lang_dict(v) for k, v in tutorials.LINES.items()})
     clash = sorted(set(general) & set(named))
     if clash:
@@ -197,6 +197,8 @@ def main():
         write_json(os.path.join(base, "Fonts", font + ".json"), {"name": font, "languages": langs})
     write_json(os.path.join(base, "Audio", "SoundBanks.json"), a["sounds"])
     write_json(os.path.join(base, "GuideButtons.json"), a["guide_buttons"])
+    for timeline in scenarios.timelines():
+        write_json(os.path.join(base, "Scenarios", "Scenario_%03d.json" % timeline["scenarioIndex"]), timeline)
     write_json(os.path.join(base, "HeroNames.json"), ["Dummy"] + [HERO_NAMES[i]["en"] for i in range(1, len(HERO_NAMES))])
 
     print("wrote %d tables, %d texts, %d animators, %d sprite libraries, %d icons to %s"

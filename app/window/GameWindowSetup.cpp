@@ -4,9 +4,6 @@
 #include <system_error>
 
 #include "engine/Resources.h"
-#include "game/combat/KelvaranCharacter.h"
-#include "game/combat/KelvaranPlayerManager.h"
-#include "game/stage/CameraManager.h"
 
 namespace {
 
@@ -52,8 +49,6 @@ std::vector<Engine::FontFace> GameWindowSetup::FallbackFonts() {
 std::filesystem::path GameWindowSetup::PictureFolder() { return Engine::Resources::Root() / "Kelvaran" / "Pictures"; }
 
 Engine::WindowBackendOptions GameWindowSetup::Options(const Engine::WindowOptions& window) {
-    using Kelvaran::Core::CameraManager;
-    using Kelvaran::Core::KelvaranPlayerManager;
     Engine::WindowBackendOptions options;
     options.window = window;
     options.pictureFolder = PictureFolder();
@@ -63,15 +58,5 @@ Engine::WindowBackendOptions GameWindowSetup::Options(const Engine::WindowOption
     options.scene.sortingLayers = {"Ground",     "BackExplosion", "BackProjectile",  "Default",
                                    "Projectile", "Explosion",     "FrontProjectile", "FrontExplosion"};
     options.scene.background = Engine::Color::FromRgb(0x1B2A1F);
-    // The battle camera's view: its zoom from the camera manager, centred on the leader.
-    options.scene.fallbackView = []() -> std::optional<Engine::WorldView> {
-        if (!CameraManager::HasInstance() || !CameraManager::Instance().isMainCameraEnabled) return std::nullopt;
-        Engine::WorldView view;
-        view.orthographicSize = CameraManager::Instance().orthographicSize;
-        if (KelvaranPlayerManager::HasInstance())
-            if (auto* leader = KelvaranPlayerManager::Instance().linkedCharacter.Get())
-                view.center = leader->transform().position();
-        return view;
-    };
     return options;
 }

@@ -235,10 +235,7 @@ void SceneRenderer::DrawWorld(const Runtime& runtime) {
 
 std::optional<Vector2> SceneRenderer::WorldToWindow(Vector2 world) const {
     if (!firstView_) return std::nullopt;
-    const Vector2 canvas = view_.canvasSize();
-    const float unitsToCanvas = canvas.y * 0.5f / firstView_->orthographicSize;
-    return view_.ToWindow(Vector2{canvas.x * 0.5f + (world.x - firstView_->center.x) * unitsToCanvas,
-                                  canvas.y * 0.5f + (world.y - firstView_->center.y) * unitsToCanvas});
+    return view_.ToWindow(Camera::WorldToScreenPoint(world, firstView_->center, firstView_->orthographicSize, view_.canvasSize()));
 }
 
 void SceneRenderer::DrawWorldFrom(const WorldView& world, const std::vector<SpriteRenderer*>& sprites,
@@ -261,8 +258,7 @@ void SceneRenderer::DrawWorldFrom(const WorldView& world, const std::vector<Spri
         const float h = static_cast<float>(picture->height) / ppu * std::fabs(scale.y) * unitsToCanvas * view_.scale();
         if (w < 0.5f || h < 0.5f) continue;
         const Vector2 at = transform.position();
-        const Vector2 center = view_.ToWindow(Vector2{canvas.x * 0.5f + (at.x - world.center.x) * unitsToCanvas,
-                                                      canvas.y * 0.5f + (at.y - world.center.y) * unitsToCanvas});
+        const Vector2 center = view_.ToWindow(Camera::WorldToScreenPoint(at, world.center, world.orthographicSize, canvas));
         const float reach = std::max(w, h);
         if (center.x + reach < area.x || center.x - reach > area.x + area.width || center.y + reach < area.y ||
             center.y - reach > area.y + area.height)
@@ -279,8 +275,7 @@ void SceneRenderer::DrawWorldFrom(const WorldView& world, const std::vector<Spri
         const TextPainter::Painted* painted = texts_.Paint(text->text, text->fontName, pixels, 0.0f,
                                                            TextAlignment::Center, text->color);
         if (!painted) continue;
-        const Vector2 center = view_.ToWindow(Vector2{canvas.x * 0.5f + (at.x - world.center.x) * unitsToCanvas,
-                                                      canvas.y * 0.5f + (at.y - world.center.y) * unitsToCanvas});
+        const Vector2 center = view_.ToWindow(Camera::WorldToScreenPoint(at, world.center, world.orthographicSize, canvas));
         SDL_SetTextureColorMod(painted->texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(painted->texture, Byte(text->color.a));
         const SDL_FRect box{std::round(center.x - painted->width * 0.5f), std::round(center.y - painted->height * 0.5f),

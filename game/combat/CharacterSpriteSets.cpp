@@ -41,11 +41,15 @@ std::shared_ptr<const Engine::SpriteLibraryAsset> CharacterSpriteSets::Library(s
         KelvaranTools::LogWarning(fmt::format("No sprite set \"{}\" in the game data", name));
         return nullptr;
     }
-    const SpriteLibraryAsset& data = assets.GetSpriteLibraryAsset(name);
+    auto asset = Build(assets.GetSpriteLibraryAsset(name));
+    built.emplace(std::string(name), asset);
+    return asset;
+}
+
+std::shared_ptr<const Engine::SpriteLibraryAsset> CharacterSpriteSets::Build(const SpriteLibraryAsset& data) {
     auto asset = std::make_shared<Engine::SpriteLibraryAsset>(data.name);
     for (const auto& [category, cuts] : data.categories)
         for (size_t i = 0; i < cuts.size(); ++i) asset->AddEntry(category, fmt::format("Cut_{}", i), cuts[i]);
-    built.emplace(std::string(name), asset);
     return asset;
 }
 

@@ -14,6 +14,8 @@ class SpriteLibraryAsset;
 
 namespace Kelvaran::Core {
 
+struct SpriteLibraryAsset;
+
 // The hero bodies' and wings' sprite sets and the wing animator, shared by the leader and the two
 // followers: "CHAMP_" / "WING_" + the index in at least three digits, built once per name.
 class CharacterSpriteSets {
@@ -25,6 +27,8 @@ public:
 
     // Null (logged) when the game data has no set of that name.
     static std::shared_ptr<const Engine::SpriteLibraryAsset> Library(std::string_view name);
+    // The engine's set of a game-data set (cuts labelled "Cut_0", "Cut_1" ...).
+    static std::shared_ptr<const Engine::SpriteLibraryAsset> Build(const SpriteLibraryAsset& data);
     // The library takes the named set; a missing set leaves the old one in place.
     static void SetLibrary(Engine::SpriteLibrary* library, std::string_view name);
     // Wing 0 hides the wing object; any other shows it with its controller and sprite set.

@@ -21,6 +21,10 @@ public:
     Engine::Handle<Engine::GameObject> battlePlane;
     Engine::Handle<Engine::GameObject> lobbyPlane;
     Engine::Handle<Engine::GameObject> touchControllerObj;
+    // The common canvas's holders of the flying reward icons: those that start on the battlefield,
+    // and those that start on a screen.
+    Engine::Handle<Engine::Transform> uiInGameParentObjTransform;
+    Engine::Handle<Engine::Transform> uiParentObjTransform;
     // Combat places the floating damage texts in it.
     Engine::Handle<Engine::RectTransform> commonCanvasRectTransform;
 

@@ -10,13 +10,13 @@
 #include "game/data/ServerManager.h"
 #include "game/data/SettingsPopupManager.h"
 #include "game/frame/FlowManager.h"
-#include "game/frame/KstCalendar.h"
 #include "game/gear/SoulWeaponInventoryPopup.h"
 #include "game/heroes/CharacterSelectPopup.h"
 #include "game/holdings/GrowthPopup.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/KelvaranSpecManager.h"
 #include "game/holdings/PropertyPopup.h"
+#include "game/ui/ArrivalBounce.h"
 #include "game/live/DailyRewardPopup.h"
 #include "game/live/MailPopupManager.h"
 #include "game/live/UrgentNoticePopup.h"
@@ -32,7 +32,6 @@
 #include "game/ui/KelvaranPopupManager.h"
 #include "game/ui/TestScenario.h"
 #include "game/ui/UICharacter.h"
-#include "game/ui/UIManager.h"
 #include "game/ui/XPopupButton.h"
 
 namespace Kelvaran::Core {
@@ -40,27 +39,6 @@ namespace Kelvaran::Core {
 namespace {
 
 KelvaranPopupManager& Registry() { return KelvaranPopupManager::Instance(); }
-
-// The daily reward's own open action: the board for a fresh server time, behind the loading
-// overlay; without a time, the network check (its confirm does nothing).
-void OpenDailyRewardForServerTime() {
-    auto showNetworkCheck = [] {
-        if (NetworkCheckPopup* network = Registry().networkCheckPopup.Get()) network->ShowNetworkCheck({});
-    };
-    if (!ServerManager::HasInstance()) {
-        showNetworkCheck();
-        return;
-    }
-    UIManager::Instance().IsLoading(true, UIManager::DEFAULT_LOADING_ALPHA);
-    ServerManager::Instance().GetServerTimeStrAsync([showNetworkCheck](bool success, const std::string& serverTime) {
-        UIManager::Instance().IsLoading(false, UIManager::DEFAULT_LOADING_ALPHA);
-        DailyRewardPopup* popup = Registry().dailyRewardPopup.Get();
-        if (success && serverTime != KstCalendar::kInvalidTime && popup)
-            popup->DisplayPopup(serverTime);
-        else
-            showNetworkCheck();
-    });
-}
 
 }  // namespace
 
@@ -110,7 +88,9 @@ void FrameWiring::LinkFooter() {
 void FrameWiring::LinkDrawers(KelvaranPopupManager& registry, const Hud& hud) {
     DrawerManager::Services& menu = DrawerManager::Instance().services;
     menu.openSettingsPopup = [] { SettingsPopupManager::Instance().OpenSettingsPopup(); };
-    menu.openDailyRewardPopup = OpenDailyRewardForServerTime;
+    menu.openDailyRewardPopup = [] {
+        if (DailyRewardPopup* daily = Registry().dailyRewardPopup.Get()) daily->OnClickOpenPopup();
+    };
     menu.mailPopup = [] { return Registry().mailPopupManager.Get(); };
     menu.urgentNoticePopup = [] { return Registry().urgentNoticePopup.Get(); };
     // The menu's badge mirrors the mailbox's, and the notice entry shows in the urgent mode only.
@@ -186,6 +166,7 @@ void FrameWiring::LinkHud(const Hud& hud) {
         Engine::Text* text = holdings.mainMonetaryTextWidgets[i].Get();
         if (!text) continue;
         holdings.mainMonetaryRectTransforms[i] = &Engine::RectTransform::Of(text->gameObject());
+        holdings.mainMonetaryAnims[i] = &AddArrivalBounce(text->gameObject());
         if (!holdings.mainMonetaryTexts[i].empty()) text->text = holdings.mainMonetaryTexts[i];
     }
     if (ServerManager::HasInstance())

@@ -23,6 +23,7 @@
 #include "game/stage/ClearGuidePopup.h"
 #include "game/stage/DungeonResultPopup.h"
 #include "game/stage/DungeonWiring.h"
+#include "game/stage/ScenarioWiring.h"
 #include "game/holdings/PropertyPopup.h"
 #include "game/holdings/SpecDetailPopup.h"
 #include "game/holdings/UpgradeResultPopup.h"
@@ -78,6 +79,7 @@
 #include "game/stage/TouchRegionManager.h"
 #include "game/gear/SoulWeaponManager.h"
 #include "game/live/EventPopup.h"
+#include "game/live/LiveWiring.h"
 #include "game/live/MailDetailPopup.h"
 #include "game/live/MonthlyPassManager.h"
 #include "game/live/MonthlyPassPurchasePopup.h"
@@ -471,14 +473,18 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     DungeonWiring::BuildHud(managers, uiRoot.transform(), ui);
     HeroesWiring::Build(managers, ui, context.settingsStore);
     TutorialWiring::Build(scene, uiRoot.transform());
+    ScenarioWiring::Build(scene, managers, uiRoot.transform());
 
     root.SetActive(true);
     ScreenLinks::LinkAll(KelvaranPopupManager::Instance());
     FrameWiring::LinkAll(KelvaranPopupManager::Instance(), hud);
     ShopWiring::Link(KelvaranPopupManager::Instance(), context);
+    // After the shop's: the live screens add to the summon services the shop sets.
+    LiveWiring::LinkAll(KelvaranPopupManager::Instance());
     GearWiring::LinkAll(KelvaranPopupManager::Instance(), context.settingsStore, hud);
     DungeonWiring::Link(KelvaranPopupManager::Instance());
     TutorialWiring::Link(KelvaranPopupManager::Instance());
+    ScenarioWiring::Link();
 }
 
 }  // namespace Kelvaran::Core

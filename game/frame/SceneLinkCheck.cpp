@@ -1,5 +1,7 @@
 #include "game/frame/SceneLinkCheck.h"
 
+#include <iterator>
+
 #include "engine/Runtime.h"
 #include "game/combat/CombatLinks.h"
 #include "game/combat/KelvaranPlayerBrain.h"
@@ -25,6 +27,10 @@
 #include "game/holdings/GrowthPopup.h"
 #include "game/holdings/HoldingsLinks.h"
 #include "game/holdings/PropertyPopup.h"
+#include "game/live/LiveServices.h"
+#include "game/live/MonthlyPassManager.h"
+#include "game/live/ProgressPassManager.h"
+#include "game/live/RoutineEventManager.h"
 #include "game/quests/GuideQuestManager.h"
 #include "game/quests/GuideTutorialManager.h"
 #include "game/shop/AdManager.h"
@@ -35,6 +41,9 @@
 #include "game/shop/SummonManager.h"
 #include "game/stage/BattleManager.h"
 #include "game/stage/BuffItem.h"
+#include "game/stage/CameraManager.h"
+#include "game/stage/CineCameraManager.h"
+#include "game/stage/DealingStatusManager.h"
 #include "game/stage/DungeonManager.h"
 #include "game/stage/KelvaranLevelManager.h"
 #include "game/tools/LinkCheck.h"
@@ -151,6 +160,12 @@ void CheckCombat(Collector& c) {
     c.AddManager<KelvaranPlayerBrain>("KelvaranPlayerBrain", [&](KelvaranPlayerBrain& m) { c.Add(m.controls, "KelvaranPlayerBrain.controls"); });
     c.AddManager<KelvaranLevelManager>("KelvaranLevelManager", [&](KelvaranLevelManager& m) { c.Add(m.links(), "KelvaranLevelManager.links"); });
     c.AddManager<BattleManager>("BattleManager", [&](BattleManager& m) { c.Add(m.services(), "BattleManager.services"); });
+    c.AddManager<CameraManager>("CameraManager", [&](CameraManager& m) { c.Add(m, "CameraManager"); });
+    c.AddManager<CineCameraManager>("CineCameraManager", [&](CineCameraManager& m) { c.Add(m, "CineCameraManager"); });
+    c.AddManager<DealingStatusManager>("DealingStatusManager", [&](DealingStatusManager& m) {
+        c.Add(m, "DealingStatusManager");
+        c.Add(m.services, "DealingStatusManager.services");
+    });
 }
 
 void CheckShop(Collector& c) {
@@ -161,8 +176,11 @@ void CheckShop(Collector& c) {
     c.AddManager<InAppPurchaseManager>("InAppPurchaseManager", [&](InAppPurchaseManager& m) { c.Add(m.services, "InAppPurchaseManager.services"); });
     c.AddManager<AdManager>("AdManager", [&](AdManager& m) { c.Add(m.services, "AdManager.services"); });
     c.AddManager<SummonManager>("SummonManager", [&](SummonManager& m) { c.Add(m.services, "SummonManager.services"); });
-    c.AddManager<ConditionalProductManager>("ConditionalProductManager",
-                                            [&](ConditionalProductManager& m) { c.Add(m.services, "ConditionalProductManager.services"); });
+    c.AddManager<ConditionalProductManager>("ConditionalProductManager", [&](ConditionalProductManager& m) {
+        c.Add(m.services, "ConditionalProductManager.services");
+        // Every offer scenario the product table sells has its scene.
+        if (std::ssize(m.Scenarios) < m.scenarioCount) c.Name("ConditionalProductManager.Scenarios");
+    });
     if (KelvaranPopupManager::HasInstance())
         if (const ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get()) c.Add(shop->links, "ShopPopup.links");
 }
@@ -188,6 +206,30 @@ void CheckGear(Collector& c) {
         c.Add(detail->services, "SoulWeaponDetailPopup.services");
     if (const SoulWeaponSummonResultPopup* result = registry.soulWeaponSummonResultPopup.Get())
         c.Add(result->services, "SoulWeaponSummonResultPopup.services");
+}
+
+void CheckLive(Collector& c) {
+    c.Add(LiveServices::Current(), "LiveServices");
+    c.AddManager<MonthlyPassManager>("MonthlyPassManager", [&](MonthlyPassManager& m) { c.Add(m, "MonthlyPassManager"); });
+    c.AddManager<RoutineEventManager>("RoutineEventManager", [&](RoutineEventManager& m) { c.Add(m, "RoutineEventManager"); });
+    c.AddManager<ProgressPassManager>("ProgressPassManager", [&](ProgressPassManager& m) { c.Add(m, "ProgressPassManager"); });
+    if (!KelvaranPopupManager::HasInstance()) return;
+    const KelvaranPopupManager& popups = KelvaranPopupManager::Instance();
+    auto popup = [&](const auto& handle, std::string_view owner) {
+        if (const auto* p = handle.Get()) c.Add(*p, owner);
+    };
+    popup(popups.eventPopup, "EventPopup");
+    popup(popups.supportEventPopup, "SupportEventPopup");
+    popup(popups.launchEventPopup, "LaunchEventPopup");
+    popup(popups.monthlyPassPurchasePopup, "MonthlyPassPurchasePopup");
+    popup(popups.mailPopupManager, "MailPopupManager");
+    popup(popups.mailDetailPopup, "MailDetailPopup");
+    popup(popups.urgentNoticePopup, "UrgentNoticePopup");
+    popup(popups.rankingPopup, "RankingPopup");
+    popup(popups.spireLifeGuidePopup, "SpireLifeGuidePopup");
+    popup(popups.spireLifeGuidePurchasePopup, "SpireLifeGuidePurchasePopup");
+    popup(popups.routineEventPopup, "RoutineEventPopup");
+    popup(popups.ratePopup, "RatePopup");
 }
 
 void CheckStage(Collector& c) {
@@ -223,6 +265,7 @@ std::vector<std::string> SceneLinkCheck::UnsetLinks() {
     CheckShop(collector);
     CheckQuests(collector);
     CheckGear(collector);
+    CheckLive(collector);
     CheckStage(collector);
     return collector.Take();
 }

@@ -4,15 +4,13 @@ namespace Kelvaran::Core {
 
 class KelvaranPopupManager;
 
-// Connects the screens of the synergies, the passes, the events and the quests to the managers and
-// services of the running scene, once the registry holds its popups. A service the scene lacks (no
-// backend) is skipped when it is asked for.
+// Connects the screens of the synergies and the quests to the managers and services of the running
+// scene, once the registry holds its popups (the passes, events, mail and rankings: LiveWiring). A
+// service the scene lacks (no backend) is skipped when it is asked for.
 struct ScreenLinks {
     static void LinkAll(KelvaranPopupManager& registry);
     static void LinkSynergyIcon(KelvaranPopupManager& registry);
     static void LinkMissions(KelvaranPopupManager& registry);
-    static void LinkPassesAndEvents(KelvaranPopupManager& registry);
-    static void LinkMailAndNotices(KelvaranPopupManager& registry);
 };
 
 }  // namespace Kelvaran::Core

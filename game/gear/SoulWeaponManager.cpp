@@ -9,7 +9,7 @@
 
 #include "engine/Button.h"
 #include "engine/Random.h"
-#include "engine/Tweens.h"
+#include "game/ui/ArrivalBounce.h"
 #include "engine/UIFactory.h"
 #include "game/frame/CORE_CONFIG.h"
 #include "game/data/TextSplit.h"
@@ -295,12 +295,7 @@ void SoulWeaponManager::BuildHudButton(Engine::Transform& hud) {
     soulFireButtonWrapperObj = &button.gameObject();
     soulFireButtonFillImage = button.gameObject().GetComponent<Engine::Image>();
     if (Engine::Image* image = soulFireButtonFillImage.Get()) image->spriteName = "Item_SoulFire";
-    auto bounce = Engine::Tweens::Scale(button.transform(), 1.0f, 0.25f);
-    bounce->From(Engine::Vector2{1.25f, 1.25f});
-    bounce->SetEase(Engine::Ease::OutBack).SetUpdate(true);
-    Engine::TweenAnimation& anim = button.gameObject().AddComponent<Engine::TweenAnimation>();
-    anim.SetTween(bounce);
-    soulFireButtonAnim = &anim;
+    soulFireButtonAnim = &AddArrivalBounce(button.gameObject());
     Engine::GameObject& badge = UIFactory::Box(button.transform(), "SoulFireCount", {0.85f, 0.85f}, {80, 40});
     UIFactory::AddImage(badge, "Badge", Engine::Color{1, 1, 1, 1}, false);
     soulFireCountText = &UIFactory::AddText(UIFactory::Stretched(badge.transform(), "Text"), "", 24);

@@ -89,9 +89,9 @@ void CharacterSelectPopup::OnCreate() {
 }
 
 void CharacterSelectPopup::BuildList(Engine::Transform& panel) {
-    // Below the party and wing rows, above the bottom buttons; what scrolls past its edge is hidden
-    // and out of reach.
-    Engine::GameObject& list = UIFactory::Box(panel, "ListContainer", {0.5f, 0.2f}, {kListWidth, kListHeight});
+    // Below the wings row (the party row's canvas lies over whatever reaches up into it), above the
+    // bottom buttons and the slot-filling bar; what scrolls past its edge is hidden and out of reach.
+    Engine::GameObject& list = UIFactory::Box(panel, "ListContainer", {0.5f, 0.23f}, {kListWidth, kListHeight});
     list.AddComponent<Engine::RectMask2D>();
     listContainerObj = &list;
     Engine::GameObject& content = UIFactory::Box(list.transform(), "ListContent", {0.5f, 1.0f}, {kListWidth, kListHeight});

@@ -180,7 +180,7 @@ public:
 private:
     static constexpr int32_t kListColumns = 5;
     static constexpr float kCellSpacing = 12.0f;
-    static constexpr float kListWidth = 960.0f, kListHeight = 860.0f;
+    static constexpr float kListWidth = 960.0f, kListHeight = 840.0f;
 
     void BuildList(Engine::Transform& panel);
     // The shown cells in sibling order, row by row.

@@ -130,8 +130,12 @@ void RewardManager::Present() {
 }
 
 void RewardManager::PushToUIStack() {
+    // A second payment while the popup shows moves it up rather than stacking it twice: a second
+    // entry would outlive the one close and leave the back key stuck on a popup no longer shown.
+    const HoldingsLinks& links = HoldingsLinks::Current();
+    if (isOnUIStack && links.removeFromUIStack) links.removeFromUIStack(*this);
     isOnUIStack = true;
-    if (auto& push = HoldingsLinks::Current().pushToUIStack) push(*this);
+    if (links.pushToUIStack) links.pushToUIStack(*this);
 }
 
 void RewardManager::OnPopUIStack() {

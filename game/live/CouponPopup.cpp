@@ -2,7 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "engine/LayoutGroup.h"
 #include "engine/UIFactory.h"
+#include "game/holdings/RewardManager.h"
+#include "game/live/BackendItemReader.h"
+#include "game/live/LiveServices.h"
+#include "game/tools/KelvaranToolsLocalization.h"
+#include "game/ui/KelvaranAudioManager.h"
+#include "game/ui/UIManager.h"
 #include "game/data/TextSplit.h"
 #include "game/holdings/RewardTextForms.h"
 #include "game/tools/DataEvent.h"
@@ -32,10 +39,72 @@ std::optional<CouponPopup::CouponHistory> ParseEntry(std::string_view text) {
 }
 }  // namespace
 
+CouponHistoryIndex& CouponHistoryIndex::Build(Engine::Transform& parent, const std::string& name) {
+    using Engine::UIFactory;
+    Engine::GameObject& row = UIFactory::Box(parent, name, {0.5f, 1.0f}, {760, 110});
+    CouponHistoryIndex& index = row.AddComponent<CouponHistoryIndex>();
+    index.couponCodeText = &UIFactory::AddText(UIFactory::Box(row.transform(), "CouponCodeText", {0.22f, 0.5f}, {320, 60}),
+                                               "", 28, Engine::TextAlignment::Left);
+    for (int32_t i = 0; i < kRewardIconCount; ++i)
+        index.rewardIcons.emplace_back(
+            &RewardIcon::Build(row.transform(), fmt::format("RewardIcon{}", i), {0.52f + 0.13f * i, 0.5f}, {90, 90}));
+    return index;
+}
+
+void CouponHistoryIndex::SetIndex(const std::string& couponCodeStr, const std::vector<Reward>& rewards) {
+    if (Engine::Text* text = couponCodeText.Get()) text->text = couponCodeStr;
+    for (size_t i = 0; i < rewardIcons.size(); ++i) {
+        RewardIcon* icon = rewardIcons[i].Get();
+        if (!icon) continue;
+        icon->gameObject().SetActive(i < rewards.size());
+        if (i < rewards.size()) icon->SetRewardIcon(rewards[i]);
+    }
+}
+
 CouponPopup& CouponPopup::Build(Engine::Transform& parent) {
-    Engine::GameObject& host = Engine::UIFactory::Stretched(parent, "CouponPopup");
+    using Engine::UIFactory;
+    Engine::GameObject& host = UIFactory::Stretched(parent, "CouponPopup");
     CouponPopup& popup = host.AddComponent<CouponPopup>();
-    popup.BuildFrame({900, 700});
+    Engine::Transform& panel = popup.BuildFrame({900, 700});
+    popup.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "TitleText", {0.5f, 0.88f}, {700, 80}), "", 44), "COUPON");
+    UIFactory::MakeButton(panel, "CloseButton", {0.92f, 0.88f}, {80, 80}, {}, "X", [&popup] { popup.ClosePopup(); });
+    Engine::GameObject& inputBox = UIFactory::Box(panel, "CouponInput", {0.5f, 0.6f}, {700, 110});
+    UIFactory::AddImage(inputBox, "InputField");
+    UIFactory::AddText(inputBox, "", 40);
+    Engine::InputField& input = inputBox.AddComponent<Engine::InputField>();
+    input.characterLimit = 30;
+    input.onValueChanged.AddListener([&popup](const std::string&) { popup.OnCouponCodeValueChanged(); });
+    popup.inputField = &input;
+    Engine::Button& confirm = UIFactory::MakeButton(panel, "ConfirmButton", {0.7f, 0.2f}, {320, 110}, {}, "",
+                                                    [&popup] { popup.OnClickCouponCodeConfirmButton(); });
+    popup.labels.AddButtonLabel(confirm, "CONFIRM");
+    confirm.interactable = false;
+    popup.confirmButton = &confirm;
+    popup.labels.AddButtonLabel(UIFactory::MakeButton(panel, "HistoryButton", {0.3f, 0.2f}, {320, 110}, {}, "",
+                                                      [&popup] { popup.OpenCouponHistoryPopup(); }),
+                                "COUPON_HISTORY");
+
+    // The history panel over the popup.
+    Engine::GameObject& history = UIFactory::Box(popup.popupObj.Get()->transform(), "CouponHistoryPopup", {0.5f, 0.5f},
+                                                 {860, 1500});
+    UIFactory::AddImage(history, "PopupFrame");
+    popup.labels.Add(UIFactory::AddText(UIFactory::Box(history.transform(), "TitleText", {0.5f, 0.95f}, {700, 80}), "", 40),
+                     "COUPON_HISTORY");
+    UIFactory::MakeButton(history.transform(), "CloseButton", {0.93f, 0.95f}, {80, 80}, {}, "X",
+                          [&popup] { popup.CloseCouponHistoryPopup(); });
+    Engine::GameObject& rows = UIFactory::Box(history.transform(), "Rows", {0.5f, 0.47f}, {800, 1300});
+    Engine::LayoutGroup& column = rows.AddComponent<Engine::LayoutGroup>();
+    column.spacing = 8.0f;
+    for (size_t i = 0; i < kMaxHistory; ++i) {
+        CouponHistoryIndex& row = CouponHistoryIndex::Build(rows.transform(), fmt::format("CouponHistory{}", i));
+        row.gameObject().SetActive(false);
+        popup.couponHistoryIndices.emplace_back(&row);
+    }
+    Engine::GameObject& none = UIFactory::Box(history.transform(), "NoCouponHistory", {0.5f, 0.5f}, {700, 80});
+    popup.labels.Add(UIFactory::AddText(none, "", 32), "NO_COUPON_HISTORY");
+    popup.noCouponHistoryObj = &none;
+    history.SetActive(false);
+    popup.couponHistoryPopupObj = &history;
     return popup;
 }
 
@@ -106,38 +175,92 @@ std::optional<std::string> CouponPopup::NormalizeCouponCode(std::string_view typ
     return code;
 }
 
+void CouponPopup::OnCouponCodeValueChanged() {
+    const Engine::InputField* input = inputField.Get();
+    if (Engine::Button* button = confirmButton.Get()) button->interactable = input && !input->text().empty();
+}
+
+void CouponPopup::OnClickCouponCodeConfirmButton() {
+    Engine::InputField* input = inputField.Get();
+    if (!input || input->text().empty()) return;
+    UIManager::Instance().IsLoading(true, 0.75f);
+    Engine::Handle<CouponPopup> self(this);
+    GetCouponReward(input->text(), [self](bool success, std::vector<Reward> rewards) {
+        UIManager::Instance().IsLoading(false, 0.75f);
+        CouponPopup* popup = self.Get();
+        if (!success) {
+            UIManager::Instance().ShowToast(KelvaranTools::GetLocalizedString("General", "INVALID_COUPON"), ToastType::ERROR);
+            return;
+        }
+        RewardManager::Instance().ShowRewardsPopup(rewards, true);
+        if (popup)
+            if (Engine::InputField* field = popup->inputField.Get()) field->setText("");
+    });
+}
+
 void CouponPopup::GetCouponReward(std::string_view typedCode,
                                   std::function<void(bool success, std::vector<Reward> rewards)> afterAction) {
     auto code = NormalizeCouponCode(typedCode);
+    const auto& useCoupon = LiveServices::Current().useCoupon;
     if (!code || !useCoupon) {
         if (!code) KelvaranTools::LogWarning("Coupon code refused before sending: empty or holds a separator");
         if (afterAction) afterAction(false, {});
         return;
     }
     Engine::Handle<CouponPopup> self(this);
-    useCoupon(*code, [self, code = *code, afterAction](CouponAnswer answer) {
+    useCoupon(*code, [self, code = *code, afterAction](const Platform::BackendAnswer& answer) {
         CouponPopup* popup = self.Get();
-        if (!popup || !answer) {
-            if (!answer) KelvaranTools::LogError(fmt::format("Coupon \"{}\" refused by the backend", code));
+        if (!popup || !answer.IsSuccess()) {
+            if (!answer.IsSuccess())
+                KelvaranTools::LogError(fmt::format("Coupon \"{}\" refused: {}", code, Live::ErrorText(answer)));
             if (afterAction) afterAction(false, {});
             return;
         }
         std::vector<Reward> rewards;
         CouponHistory entry{code, {}};
-        for (const auto& [type, count] : *answer) {
-            auto reward = RewardTextForms::ParseBackEndChartReward(type, count);
-            if (!reward) {
-                KelvaranTools::LogError(fmt::format("Coupon \"{}\": item {}/{} skipped: {}", code, type, count,
-                                                    reward.error()));
-                continue;
-            }
-            rewards.push_back(std::move(reward).value());
-            entry.second.emplace_back(type, count);
+        const nlohmann::json items = answer.GetReturnValue().value("itemObject", nlohmann::json::array());
+        for (const nlohmann::json& item : items) {
+            const auto cells = BackendItemReader::ItemCells(item);
+            if (!cells) continue;
+            auto reward = BackendItemReader::CellsReward(*cells, "Coupon \"" + code + "\"");
+            if (!reward) continue;
+            rewards.push_back(std::move(*reward));
+            entry.second.emplace_back(cells->type, cells->count);
         }
         if (!entry.second.empty()) popup->AddCouponHistory(entry);
-        if (!rewards.empty() && popup->grantRewards) popup->grantRewards(rewards);
+        if (!rewards.empty()) RewardManager::Instance().GetReward(rewards, ChangeSourceType::Coupon, true);
         if (afterAction) afterAction(true, std::move(rewards));
     });
+}
+
+void CouponPopup::OpenCouponHistoryPopup() {
+    KelvaranAudioManager::Instance().PlayUiSound(OPEN_SOUND);
+    if (Engine::GameObject* panel = couponHistoryPopupObj.Get()) panel->SetActive(true);
+    for (size_t i = 0; i < couponHistoryIndices.size(); ++i) {
+        CouponHistoryIndex* row = couponHistoryIndices[i].Get();
+        if (!row) continue;
+        const bool shown = i < couponHistoryList.size();
+        row->gameObject().SetActive(shown);
+        if (!shown) continue;
+        std::vector<Reward> rewards;
+        for (const auto& [type, count] : couponHistoryList[i].second)
+            if (auto reward = RewardTextForms::ParseBackEndChartReward(type, count)) rewards.push_back(std::move(reward).value());
+        row->SetIndex(couponHistoryList[i].first, rewards);
+    }
+    if (Engine::GameObject* none = noCouponHistoryObj.Get()) none->SetActive(couponHistoryList.empty());
+}
+
+void CouponPopup::CloseCouponHistoryPopup() {
+    KelvaranAudioManager::Instance().PlayUiSound(CLOSE_SOUND);
+    if (Engine::GameObject* panel = couponHistoryPopupObj.Get()) panel->SetActive(false);
+}
+
+void CouponPopup::OnPopUIStack() {
+    const Engine::GameObject* panel = couponHistoryPopupObj.Get();
+    if (panel && panel->activeSelf())
+        CloseCouponHistoryPopup();
+    else
+        ClosePopup();
 }
 
 }  // namespace Kelvaran::Core

@@ -7,21 +7,39 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Button.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/InputField.h"
+#include "engine/Object.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
 #include "game/holdings/Reward.h"
+#include "game/holdings/RewardIcon.h"
 #include "game/ui/KelvaranPopup.h"
+#include "platform/backend/BackendAnswer.h"
 
 namespace Kelvaran::Core {
 
-// Coupon codes and the history of the last ten used coupons: per coupon the code and its rewards
-// as the backend named them (type text, count text).
+// One used coupon of the history panel: its code and its rewards.
+class CouponHistoryIndex : public Engine::Component {
+public:
+    static constexpr int32_t kRewardIconCount = 4;
+
+    Engine::Handle<Engine::Text> couponCodeText;
+    std::vector<Engine::Handle<RewardIcon>> rewardIcons;
+
+    static CouponHistoryIndex& Build(Engine::Transform& parent, const std::string& name);
+
+    void SetIndex(const std::string& couponCodeStr, const std::vector<Reward>& rewards);
+};
+
+// The coupon input and the history of the last ten used coupons: per coupon the code and its
+// rewards as the backend named them (type text, count text).
 class CouponPopup : public KelvaranPopup {
 public:
     using CouponReward = std::pair<std::string, std::string>;
     using CouponHistory = std::pair<std::string, std::vector<CouponReward>>;
-    // What the backend answers for a used coupon: its items (type text, count text), or nothing
-    // when it refused the code or failed.
-    using CouponAnswer = std::optional<std::vector<CouponReward>>;
 
     static constexpr size_t kMaxHistory = 10;
     // The characters that separate the fields of the history text; a code holding one is refused.
@@ -29,10 +47,11 @@ public:
 
     std::vector<CouponHistory> couponHistoryList;
 
-    // The backend's coupon use, asked with the code; and the grant of the rewards (change source
-    // Coupon, upload after). Set by their owners.
-    std::function<void(const std::string& couponCode, std::function<void(CouponAnswer)>)> useCoupon;
-    std::function<void(const std::vector<Reward>&)> grantRewards;
+    Engine::Handle<Engine::InputField> inputField;
+    Engine::Handle<Engine::Button> confirmButton;
+    Engine::Handle<Engine::GameObject> couponHistoryPopupObj;
+    Engine::Handle<Engine::GameObject> noCouponHistoryObj;
+    std::vector<Engine::Handle<CouponHistoryIndex>> couponHistoryIndices;
 
     static CouponPopup& Build(Engine::Transform& parent);
 
@@ -51,11 +70,21 @@ public:
     // The code as it is sent: blanks around it removed; nothing when it is empty or holds a
     // separator (no coupon code does).
     static std::optional<std::string> NormalizeCouponCode(std::string_view typed);
-    // Uses a typed code: refused codes and backend refusals answer false with no reward. Items the
-    // game cannot read are skipped with a log line and the rest is granted; an answer without a
-    // readable item records nothing. The answer carries the rewards granted.
+
+    // The input changed: the confirm button is usable while it holds a character.
+    void OnCouponCodeValueChanged();
+    // Redeems the typed code: its rewards in the rewards window and the input emptied, or the error
+    // toast "INVALID_COUPON" for every kind of refusal.
+    void OnClickCouponCodeConfirmButton();
+    // Uses a typed code with the backend: refused codes and backend refusals answer false with no
+    // reward. Items the game cannot read are skipped with a log line and the rest is granted; an
+    // answer without a readable item records nothing. The answer carries the rewards granted.
     void GetCouponReward(std::string_view typedCode,
                          std::function<void(bool success, std::vector<Reward> rewards)> afterAction);
+    void OpenCouponHistoryPopup();
+    void CloseCouponHistoryPopup();
+    // The back key closes the history panel first.
+    void OnPopUIStack() override;
 };
 
 }  // namespace Kelvaran::Core

@@ -3,18 +3,44 @@
 #include <utility>
 
 #include "engine/UIFactory.h"
+#include "game/combat/KelvaranPlayerManager.h"
 #include "game/frame/CORE_CONFIG.h"
+#include "game/frame/KstCalendar.h"
+#include "game/holdings/RewardManager.h"
+#include "game/live/LiveServices.h"
 #include "game/quests/GuideTutorialManager.h"
 #include "game/quests/StoredTime.h"
 #include "game/tools/DataEvent.h"
+#include "game/ui/UIManager.h"
 
 namespace Kelvaran::Core {
 
 DailyRewardPopup& DailyRewardPopup::Build(Engine::Transform& parent) {
-    Engine::GameObject& host = Engine::UIFactory::Stretched(parent, "DailyRewardPopup");
+    using Engine::UIFactory;
+    Engine::GameObject& host = UIFactory::Stretched(parent, "DailyRewardPopup");
     DailyRewardPopup& popup = host.AddComponent<DailyRewardPopup>();
-    popup.BuildFrame({1000, 1300});
+    Engine::Transform& panel = popup.BuildFrame({1000, 1000});
+    popup.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "TitleText", {0.5f, 0.94f}, {700, 80}), "", 46),
+                     "DAILY_REWARD_TITLE");
+    UIFactory::MakeButton(panel, "CloseButton", {0.93f, 0.94f}, {80, 80}, {}, "X", [&popup] { popup.ClosePopup(); });
+    popup.board = DayRewardBoard::Build(panel, popup.labels, kDays, 4, [&popup] { popup.OnClickGetButton(); });
+    popup.Initialization();
     return popup;
+}
+
+const std::vector<Reward>& DailyRewardPopup::Rewards() {
+    static const std::vector<Reward> rewards = {
+        Reward(RewardType::HeroCrystal, 1000), Reward(RewardType::HeroCrystal, 1200), Reward(RewardType::HeroCrystal, 1400),
+        Reward(RewardType::HeroCrystal, 1600), Reward(RewardType::HeroCrystal, 1800), Reward(RewardType::HeroCrystal, 2000),
+        Reward(RewardType::MemoryOfHero, 5),
+    };
+    return rewards;
+}
+
+void DailyRewardPopup::Initialization() {
+    if (isInitialized) return;
+    isInitialized = true;
+    board.SetRewards(Rewards());
 }
 
 void DailyRewardPopup::SetDailyRewardIndex(int32_t idx, std::string lastTime, bool isTrigger) {
@@ -35,16 +61,65 @@ bool DailyRewardPopup::NeedRewardedAtLoginTime(const std::string& loginTimeStr) 
     return StoredTime::IsLaterKstDate(dailyRewardLastTime, loginTimeStr);
 }
 
-void DailyRewardPopup::DisplayPopup(const std::string& serverTimeStr) {
-    displayedServerTime = serverTimeStr;
-    OpenPopup();
+void DailyRewardPopup::OnClickOpenPopup() {
+    UIManager::Instance().IsLoading(true, 0.75f);
+    Engine::Handle<DailyRewardPopup> self(this);
+    Live::FetchServerTime([self](bool success, const std::string& serverTime) {
+        DailyRewardPopup* popup = self.Get();
+        if (!popup) return;
+        UIManager::Instance().IsLoading(false, 0.75f);
+        if (!success || !StoredTime::ReadKst(serverTime)) {
+            Live::ShowNetworkCheck();
+            return;
+        }
+        popup->DisplayPopup(serverTime);
+    });
 }
 
-std::optional<int32_t> DailyRewardPopup::ClaimReward(const std::string& serverTimeStr) {
-    if (!CheckCanGetDailyReward(serverTimeStr)) return std::nullopt;
-    const int32_t claimed = ((dailyRewardIndex % kDays) + kDays) % kDays;
-    SetDailyRewardIndex((claimed + 1) % kDays, serverTimeStr, true);
-    return claimed;
+void DailyRewardPopup::DisplayPopup(const std::string& serverTimeStr) {
+    KelvaranPopup::OpenPopup(true, true);
+    Initialization();
+    SetUI(serverTimeStr);
+}
+
+void DailyRewardPopup::SetUI(const std::string& serverTimeStr) {
+    const bool claimable = CheckCanGetDailyReward(serverTimeStr);
+    const bool neverClaimed = dailyRewardLastTime == KstCalendar::kInvalidTime;
+    // After a whole cycle the index is 0 again: every day stays marked until the next day opens.
+    board.Show(
+        claimable, [&](int32_t day) { return claimable && day == dailyRewardIndex; },
+        [&](int32_t day) {
+            if (neverClaimed) return false;
+            if (dailyRewardIndex > 0) return day < dailyRewardIndex;
+            return !claimable;
+        });
+    if (auto now = StoredTime::ReadKst(Live::LastServerTime()))
+        board.SetRemainingTime(KstCalendar::GetNextMidnightDateTime(*now) - *now);
+}
+
+void DailyRewardPopup::OnClickGetButton() {
+    UIManager::Instance().IsLoading(true, 0.0f);
+    Engine::Handle<DailyRewardPopup> self(this);
+    Live::FetchServerTime([self](bool success, const std::string& serverTime) {
+        DailyRewardPopup* popup = self.Get();
+        if (!popup) return;
+        UIManager::Instance().IsLoading(false, 0.0f);
+        if (!success || !StoredTime::ReadKst(serverTime)) {
+            Live::ShowNetworkCheck();
+            return;
+        }
+        if (!popup->CheckCanGetDailyReward(serverTime)) {
+            popup->SetUI(serverTime);
+            return;
+        }
+        const int32_t day = ((popup->dailyRewardIndex % kDays) + kDays) % kDays;
+        popup->SetDailyRewardIndex((day + 1) % kDays, serverTime, true);
+        KelvaranPlayerManager::Instance().IncreaseTotalLogin();
+        const Reward reward = Rewards()[static_cast<size_t>(day)];
+        RewardManager::Instance().GetReward(std::vector<Reward>{reward}, ChangeSourceType::DailyReward, true);
+        RewardManager::Instance().ShowRewardsPopup({reward}, true);
+        popup->ClosePopupWithNoSound();
+    });
 }
 
 }  // namespace Kelvaran::Core

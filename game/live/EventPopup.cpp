@@ -5,10 +5,10 @@
 #include "engine/UIFactory.h"
 #include "game/frame/CORE_CONFIG.h"
 #include "game/frame/KstCalendar.h"
+#include "game/live/LiveServices.h"
 #include "game/live/RoutineEventManager.h"
 #include "game/quests/StoredTime.h"
 #include "game/tools/KelvaranToolsLog.h"
-#include "game/ui/NetworkCheckPopup.h"
 #include "game/ui/UIManager.h"
 
 namespace Kelvaran::Core {
@@ -55,21 +55,16 @@ void EventPopup::InitIndices() {
 }
 
 void EventPopup::OpenPopup(bool playSound, bool playAnim) {
-    if (!getServerTimeStrAsync) {
-        KelvaranTools::LogError("EventPopup: no server time source; the hub stays closed");
-        return;
-    }
     UIManager::Instance().IsLoading(true, 0.75f);
     Engine::Handle<EventPopup> self(this);
-    getServerTimeStrAsync([self, playSound, playAnim](bool success, const std::string& serverTime) {
+    Live::FetchServerTime([self, playSound, playAnim](bool success, const std::string&) {
         EventPopup* popup = self.Get();
         if (!popup) return;
         UIManager::Instance().IsLoading(false, 0.75f);
         if (!success) {
-            if (popup->networkCheckPopup) popup->networkCheckPopup->ShowNetworkCheck({});
+            Live::ShowNetworkCheck();
             return;
         }
-        popup->_fetchedServerTime = serverTime;
         popup->KelvaranPopup::OpenPopup(playSound, playAnim);
         popup->CheckAndShowAllEventIndices();
     });
@@ -83,7 +78,7 @@ void EventPopup::CheckAndShowEventIndex(int32_t idx) {
     if (idx < 0 || idx >= kEventCount) return;
     EventIndex* row = eventIndices[static_cast<size_t>(idx)].Get();
     if (!row) return;
-    const std::string serverTime = myLastServerTime ? myLastServerTime() : _fetchedServerTime;
+    const std::string serverTime = Live::LastServerTime();
     const auto now = StoredTime::ReadKst(serverTime);
     auto showUntil = [&](std::optional<DateTime> end) {
         const bool shown = now && end && *now < *end;
@@ -98,6 +93,7 @@ void EventPopup::CheckAndShowEventIndex(int32_t idx) {
             break;
         case EventDurationType::LimitedDuration: {
             // An unknown creation time ends the window, as the launch event's own popup does.
+            const auto& myInDate = LiveServices::Current().myInDate;
             auto created = StoredTime::ReadKst(myInDate ? myInDate() : std::string());
             std::optional<DateTime> end;
             if (created) end = *created + std::chrono::days(CORE_CONFIG::EVENT_DURATION[u]);

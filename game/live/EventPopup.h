@@ -10,13 +10,10 @@
 #include "engine/Transform.h"
 #include "game/frame/EventType.h"
 #include "game/live/EventIndex.h"
-#include "game/quests/MissionCategory.h"
 #include "game/ui/KelvaranNotification.h"
 #include "game/ui/KelvaranPopup.h"
 
 namespace Kelvaran::Core {
-
-class NetworkCheckPopup;
 
 // The event hub: one row per EventType (stage guide, support, launch, routine event), shown and
 // timed from the event table and the server time, each opening its event's popup; the hub badge
@@ -32,11 +29,6 @@ public:
     std::array<Engine::Handle<KelvaranNotification>, kEventCount> indexNotifications;
     std::array<Engine::Handle<EventIndex>, kEventCount> eventIndices;
 
-    NetworkCheckPopup* networkCheckPopup = nullptr;
-    ServerTimeFetch getServerTimeStrAsync;
-    // ServerManager.myInDate (the account's creation) and myLastServerTime.
-    std::function<std::string()> myInDate;
-    std::function<std::string()> myLastServerTime;
     // A row's tap: the stage guide's OpenPopup(), the others' OnClickOpenPopup() (the registry's popups).
     std::function<void(EventType)> openEventPopup;
     // IconsDrawerManager.UpdateNoti, when the hub badge goes off.
@@ -54,11 +46,15 @@ public:
     // An event popup's badge: switches indexNotifications (and its row's badge), then the hub badge.
     void SetEventNotification(EventType type, bool on);
 
+    template <class F>
+    void VisitLinks(F&& f) const {
+        f("openEventPopup", openEventPopup);
+        f("updateDrawerNoti", updateDrawerNoti);
+    }
+
 private:
     // Row types and duration types from the event table; an "Expired" row is hidden for good.
     void InitIndices();
-    // The time the last fetch gave, when myLastServerTime is not linked.
-    std::string _fetchedServerTime = "InvalidTime";
 };
 
 }  // namespace Kelvaran::Core

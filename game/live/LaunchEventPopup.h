@@ -1,28 +1,27 @@
 #pragma once
 
-#include <string>
+#include <vector>
 
 #include "engine/Transform.h"
-#include "game/live/EventDetailPopup.h"
+#include "game/live/DayByDayEventPopup.h"
 
 namespace Kelvaran::Core {
 
 // The seven-day launch event, within EVENT_DURATION[LaunchEvent] (30) days of the account's
-// creation.
-class LaunchEventPopup : public EventDetailPopup {
+// creation; its seventh day is the hero HR_062.
+class LaunchEventPopup : public DayByDayEventPopup {
 public:
-    // The account's creation time (the backend's account stamp), set at sign-in.
-    std::string accountCreationTime = "InvalidTime";
-
     static LaunchEventPopup& Build(Engine::Transform& parent);
 
-    EventType eventType() const override { return EventType::LaunchEvent; }
-    int32_t dayCount() const override { return 7; }
-    // Creation (KST) plus 30 days; an unknown creation time closes the window (nothing claimable).
+    const std::vector<Reward>& Rewards() const override;
+    // The account's creation (KST) plus 30 days; an unknown creation time closes the window.
     std::optional<DateTime> GetEventWindowEnd() const override;
 
 protected:
     DataEventType RewardedEventType() const override { return DataEventType::ModifyLaunchEventRewarded; }
+    ChangeSourceType RewardSource() const override { return ChangeSourceType::LaunchEvent; }
+    // The end of the window.
+    DateTime RemainingTimeTarget(DateTime now) const override;
 };
 
 }  // namespace Kelvaran::Core

@@ -52,7 +52,7 @@ void MailDetailPopup::SetIndex(const std::string& currentInDate, const Reward& r
 
 void MailDetailPopup::OnClickGetRewardButton() {
     if (isDailyRewardAdIndex) {
-        if (onClickAdRewardButton) onClickAdRewardButton();
+        if (MailPopupManager* mail = mailPopupManager.Get()) mail->OnClickAdRewardButton();
         return;
     }
     if (MailListIndex* target = targetMailListIndex.Get()) target->OnClickReceiveButton();

@@ -29,8 +29,8 @@ public:
     // The list row the view was opened from; none for the daily ad mail and history records.
     Engine::Handle<MailListIndex> targetMailListIndex;
 
-    // The daily ad mail's claim (MailPopupManager.OnClickAdRewardButton).
-    std::function<void()> onClickAdRewardButton;
+    // The post box, whose OnClickAdRewardButton claims the daily ad mail.
+    Engine::Handle<MailPopupManager> mailPopupManager;
 
     static MailDetailPopup& Build(Engine::Transform& parent);
 
@@ -38,6 +38,11 @@ public:
                   const std::string& messageCode, bool isAd, int32_t mailPostType, const std::string& timeStr,
                   bool isAdDailyReward, MailListIndex* linkedMailListIndex, bool isHistoryIndex);
     void OnClickGetRewardButton();
+
+    template <class F>
+    void VisitLinks(F&& f) const {
+        f("mailPopupManager", mailPopupManager);
+    }
 };
 
 }  // namespace Kelvaran::Core

@@ -13,12 +13,11 @@
 #include "game/holdings/RewardTextForms.h"
 #include "game/live/MailDetailPopup.h"
 #include "game/live/MailPopupManager.h"
-#include "game/live/MailServices.h"
+#include "game/live/LiveServices.h"
 #include "game/shop/PurchaseManager.h"
 #include "game/tools/COLOR_PRESET.h"
 #include "game/tools/EnumNames.h"
 #include "game/tools/KelvaranToolsLog.h"
-#include "game/ui/NetworkCheckPopup.h"
 #include "game/ui/UIManager.h"
 
 namespace Kelvaran::Core {
@@ -71,10 +70,11 @@ void MailListIndex::SetIndex(std::string currentInDate, const Reward& reward, co
 std::string MailListIndex::currentTimeText() const { return timeText.Get() ? timeText.Get()->text : std::string(); }
 
 void MailListIndex::OnClickMailListIndex() {
-    if (!mailDetailPopup) return;
-    mailDetailPopup->SetIndex(_currentInDate, _mailInfo.reward, _mailInfo.titleCode, _mailInfo.messageCode, isAdIndex,
-                              _mailInfo.postType, currentTimeText(), false, this, false);
-    mailDetailPopup->OpenPopup();
+    MailDetailPopup* detail = mailPopupManager ? mailPopupManager->mailDetailPopup.Get() : nullptr;
+    if (!detail) return;
+    detail->SetIndex(_currentInDate, _mailInfo.reward, _mailInfo.titleCode, _mailInfo.messageCode, isAdIndex,
+                     _mailInfo.postType, currentTimeText(), false, this, false);
+    detail->OpenPopup();
 }
 
 std::optional<int32_t> MailListIndex::ReleaseGiftIndexOf(std::string_view inDate) {
@@ -91,7 +91,7 @@ std::optional<int32_t> MailListIndex::ReleaseGiftIndexOf(std::string_view inDate
 }
 
 void MailListIndex::OnClickReceiveButton() {
-    MailServices& services = MailServices::Current();
+    const LiveServices& services = LiveServices::Current();
     if (_currentInDate.starts_with(kReleaseGiftPrefix)) {
         const auto idx = ReleaseGiftIndexOf(_currentInDate);
         if (!idx || !mailPopupManager) {
@@ -100,12 +100,12 @@ void MailListIndex::OnClickReceiveButton() {
         }
         // The row was filled while the window was open; the gift is paid only while it still is,
         // and only once.
-        const std::string now = services.myLastServerTime ? services.myLastServerTime() : std::string();
-        const bool claimable = mailPopupManager->IsInReleaseGiftWindow(now) &&
+        const bool claimable = mailPopupManager->IsInReleaseGiftWindow(Live::LastServerTime()) &&
                                mailPopupManager->releaseGiftStatus[static_cast<size_t>(*idx)] == 0;
         if (!claimable) {
             gameObject().SetActive(false);
-            if (onReceived) onReceived();
+            mailPopupManager->CheckIsNoMail();
+            mailPopupManager->CheckNotiLocal();
             return;
         }
         mailPopupManager->SetReleaseGiftStatus(*idx, 1, true);
@@ -134,22 +134,22 @@ void MailListIndex::OnClickReceiveButton() {
 }
 
 void MailListIndex::ReceiveMailInner() {
-    MailServices& services = MailServices::Current();
-    auto fail = [this](const std::string& error) {
+    const LiveServices& services = LiveServices::Current();
+    auto fail = [](const std::string& error) {
         UIManager::Instance().IsLoading(false, 0.75f);
         KelvaranTools::LogError(fmt::format("Mail receive failed: {}", error));
-        if (networkCheckPopup) networkCheckPopup->ShowNetworkCheck({});
+        Live::ShowNetworkCheck();
     };
     if (!services.receivePost) {
         fail("no post box");
         return;
     }
     Engine::Handle<MailListIndex> self(this);
-    services.receivePost(_mailInfo.postType, _currentInDate, [self, fail](bool success, const std::string& error) {
+    services.receivePost(_mailInfo.postType, _currentInDate, [self, fail](const Platform::BackendAnswer& answer) {
         MailListIndex* row = self.Get();
         if (!row) return;
-        if (!success) {
-            fail(error);
+        if (!answer.IsSuccess()) {
+            fail(Live::ErrorText(answer));
             return;
         }
         UIManager::Instance().IsLoading(false, 0.75f);
@@ -158,7 +158,7 @@ void MailListIndex::ReceiveMailInner() {
 }
 
 void MailListIndex::ReceiveMailCommonRoutine() {
-    MailServices& services = MailServices::Current();
+    const LiveServices& services = LiveServices::Current();
     const Reward& reward = _mailInfo.reward;
     std::vector<Reward> rewards{reward};
     if (reward.rewardType == RewardType::Package) {
@@ -167,21 +167,21 @@ void MailListIndex::ReceiveMailCommonRoutine() {
         else
             KelvaranTools::LogError(fmt::format("Mail: package \"{}\" is not in the product table", reward.extraInfo));
     }
-    if (mailPopupManager) {
-        const std::string now = services.myLastServerTime ? services.myLastServerTime() : std::string();
-        mailPopupManager->AddMailHistory(MailHistoryInfo{_mailInfo, now}, true);
-    }
+    if (mailPopupManager) mailPopupManager->AddMailHistory(MailHistoryInfo{_mailInfo, Live::LastServerTime()}, true);
     // Packs inside packages are opened too.
     rewards = PurchaseManager::ConvertRewardsToUnpackedRewards(PurchaseManager::ConvertRewardsToUnpackedRewards(rewards));
     RewardManager::Instance().GetReward(rewards, ChangeSourceType::Mail, true);
     RewardManager::Instance().ShowRewardsPopup(rewards, true);
 
     gameObject().SetActive(false);
-    if (mailDetailPopup && mailDetailPopup->isOpen()) {
-        mailDetailPopup->ClosePopupWithNoSound();
-        if (MailListIndex* linked = mailDetailPopup->targetMailListIndex.Get()) linked->gameObject().SetActive(false);
+    if (mailPopupManager) {
+        if (MailDetailPopup* detail = mailPopupManager->mailDetailPopup.Get(); detail && detail->isOpen()) {
+            detail->ClosePopupWithNoSound();
+            if (MailListIndex* linked = detail->targetMailListIndex.Get()) linked->gameObject().SetActive(false);
+        }
+        mailPopupManager->CheckIsNoMail();
+        mailPopupManager->CheckNotiLocal();
     }
-    if (onReceived) onReceived();
     if (isAdIndex && services.sendAdWatchedLog) {
         const bool package = reward.rewardType == RewardType::Package;
         services.sendAdWatchedLog("AdMail", package ? reward.extraInfo : std::string(Wrenfold::Tools::EnumName(reward.rewardType)),
@@ -218,11 +218,12 @@ void MailHistoryIndex::SetIndex(const MailHistoryInfo& mailHistoryInfo) {
 }
 
 void MailHistoryIndex::OnClickIndex() {
-    if (!mailDetailPopup) return;
+    MailDetailPopup* detail = mailPopupManager ? mailPopupManager->mailDetailPopup.Get() : nullptr;
+    if (!detail) return;
     const MailInfo& mail = _mailHistoryInfo.mailInfo;
-    mailDetailPopup->SetIndex("", mail.reward, mail.titleCode, mail.messageCode, mail.isAd, mail.postType,
-                              FormatReceiptDate(_mailHistoryInfo.rewardedTime), false, nullptr, true);
-    mailDetailPopup->OpenPopup();
+    detail->SetIndex("", mail.reward, mail.titleCode, mail.messageCode, mail.isAd, mail.postType,
+                     FormatReceiptDate(_mailHistoryInfo.rewardedTime), false, nullptr, true);
+    detail->OpenPopup();
 }
 
 }  // namespace Kelvaran::Core

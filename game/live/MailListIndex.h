@@ -19,7 +19,6 @@ namespace Kelvaran::Core {
 
 class MailDetailPopup;
 class MailPopupManager;
-class NetworkCheckPopup;
 
 // One mail of the admin or rank tab: its reward, title and time left, and its claim (a release gift
 // locally, any other mail through the backend, an ad mail after a watched ad).
@@ -40,13 +39,9 @@ public:
     // The backend post's key, or "ReleaseGift_" and the gift's three digits.
     std::string _currentInDate;
 
-    // The post box whose state the receipt changes, the detail view a tap opens and the notice of a
-    // failed receipt.
+    // The post box that holds the row: the state a receipt changes and the detail view a tap opens.
+    // None for the detail view's own row, which only shows a mail.
     MailPopupManager* mailPopupManager = nullptr;
-    MailDetailPopup* mailDetailPopup = nullptr;
-    NetworkCheckPopup* networkCheckPopup = nullptr;
-    // After a receipt: the post box's CheckIsNoMail, then CheckNotiLocal.
-    std::function<void()> onReceived;
 
     static MailListIndex& Build(Engine::Transform& parent, const std::string& name, Engine::Vector2 anchor);
 
@@ -69,7 +64,7 @@ public:
     Engine::Handle<Engine::Text> mailTitleText;
     Engine::Handle<Engine::Text> rewardedTimeText;
     MailHistoryInfo _mailHistoryInfo;
-    MailDetailPopup* mailDetailPopup = nullptr;
+    MailPopupManager* mailPopupManager = nullptr;
 
     static MailHistoryIndex& Build(Engine::Transform& parent, const std::string& name, Engine::Vector2 anchor);
 

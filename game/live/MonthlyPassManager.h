@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -7,25 +8,40 @@
 
 #include <gmpxx.h>
 
-#include "game/quests/Quest.h"
-
 #include "engine/Object.h"
+#include "game/holdings/Reward.h"
+#include "game/quests/Quest.h"
+#include "game/tools/DataEvent.h"
+#include "game/tools/DateTimeText.h"
+#include "game/tools/WFEventListener.h"
 #include "game/tools/WFSingleton.h"
 #include "game/ui/KelvaranNotification.h"
 
 namespace Kelvaran::Core {
 
 class MissionPopup;
+class MonthlyPassQuestListIndex;
+class MonthlyPassView;
 
-// The 28-day monthly pass: tickets (20 a level), the claimed entries of the free and premium
-// tracks, bonus chests beyond level 30, seven pass quests and the cycle's pass hero.
-// Setters store, and raise their data event when isTrigger is true.
-class MonthlyPassManager : public Wrenfold::Tools::WFSingleton<MonthlyPassManager> {
+enum class MonthlyPassTabCategory : int32_t {
+    Rewards = 0,
+    Quests = 1,
+};
+
+// The 28-day monthly pass: tickets (20 a level), a free and a premium track of 30 levels whose last
+// claimed entries it keeps, bonus chests beyond level 30, seven pass quests of the cycle's days and
+// weeks, and the cycle's pass hero (the next one the player does not own). Setters store, and raise
+// their data event when isTrigger is true.
+class MonthlyPassManager : public Wrenfold::Tools::WFSingleton<MonthlyPassManager>,
+                           public Wrenfold::Tools::WFEventListener<DataEvent> {
 public:
     static constexpr int32_t kTicketsPerLevel = 20;
     static constexpr int32_t kPremiumPassTickets = 200;
     static constexpr int32_t kPremiumPassPlusTickets = 400;
     static constexpr int32_t kFirstBonusChestTickets = 600;
+    // A fetched server time serves the cycle checks this long.
+    static constexpr double kServerSyncSeconds = 30.0;
+    static constexpr int kBonusChestSound = 8;
 
     std::vector<mpz_class> passQuestStatusList = std::vector<mpz_class>(7, mpz_class(-1));
     int32_t premiumRewarded = -1;
@@ -37,24 +53,32 @@ public:
     std::string passStartTime = "InvalidTime";
     // One flag per pass quest in table order (filled while the quest table loads).
     std::vector<bool> isWeeklyQuest;
+    // The tracks' rewards by entry (level - 1); entry 30 is paid for each level beyond 30.
+    std::vector<Reward> normalRewardList;
+    std::vector<Reward> premiumRewardList;
+    bool isServerSyncWaiting = false;
+    std::string lastServerSyncTimeStr = "InvalidTime";
 
-    // Presentation and neighbours: the ticket bar, the rewards tab, whether a hero is owned (the
-    // pass hero is the next one not owned), and the save-and-upload after a new cycle.
-    std::function<void()> updatePassTicketProgress;
-    std::function<void()> showRewardsTab;
+    // Neighbours: whether a hero is owned (the pass hero is the next one not owned), a pass quest's
+    // new target (its measure now plus its table target) and the farming-chest summon that opens a
+    // bonus chest (SummonManager.DoChestSummon).
     std::function<bool(int32_t heroIdx)> isHeroOwned;
-    std::function<void()> saveAndUpload;
-    // A pass quest's new target: its measure now plus its table target (the quest-table owner).
     std::function<mpz_class(int32_t questIdx)> getNewTargetNum;
+    std::function<void(int32_t summonCountType)> doChestSummon;
 
-    // The badges of the pass's two inner tabs in the mission window, and the window itself.
+    // The badges of the pass's two inner tabs in the mission window, the window and the tab's widgets.
     Engine::Handle<KelvaranNotification> rewardTabNotiObj;
     Engine::Handle<KelvaranNotification> questTabNotiObj;
     Engine::Handle<MissionPopup> missionPopup;
+    Engine::Handle<MonthlyPassView> view;
 
     void OnCreate() override;
+    void OnDestroy() override;
+    // The quest rows redraw as their measures move, and the tab as tickets come in.
+    void OnWFEvent(const DataEvent& dataEvent) override;
 
     void SetPassQuestStatus(std::vector<mpz_class> list, bool isTrigger);
+    void ModifyPassQuestStatus(int32_t questIdx, const mpz_class& value, bool isTrigger);
     void SetPremiumRewarded(int32_t value, bool isTrigger);
     void SetNormalRewarded(int32_t value, bool isTrigger);
     void SetBonusRewarded(int32_t value, bool isTrigger);
@@ -77,6 +101,13 @@ public:
     // A position beyond the flags added is logged and ignored.
     void SetIsWeeklyQuest(int32_t idx, bool value);
 
+    // The reward lists, the tab's entries and quest rows; once.
+    void Initialization();
+    static std::vector<Reward> BuildNormalPassRewardList();
+    // Entry 0 is the pass hero, set by SetHeroReward; 50000 diamonds when there is none.
+    static std::vector<Reward> BuildPremiumPassRewardList();
+    void SetHeroReward(int32_t heroIdx);
+
     // tickets / 20 + 1.
     int32_t GetCurrentPassLevel() const { return passTickets / kTicketsPerLevel + 1; }
     // Bonus chests ready to open: tickets / 20 - 29 - opened, from 600 tickets; else 0.
@@ -90,23 +121,80 @@ public:
     // The hero of a pass: MONTHLY_PASS_HERO_IDX[passIdx]; 0 for -1 (no pass yet) and for an index
     // outside the table.
     static int32_t GetMonthlyPassHeroIdx(int32_t passIdx);
+
+    // The cycle check on a fresh server time, reusing one fetched in the last 30 seconds; afterAction
+    // gets false when no time could be had.
+    void CheckAndInitPassCycle(std::function<void(bool success)> afterAction);
     // A new cycle when none started or 28 days have passed since the start date (KST): tickets,
     // claims, chests and the premium flag start over with the next pass hero, then save and
-    // upload; true when it began one. A server time that does not read changes nothing.
+    // upload. Otherwise the quests claimed in an earlier day or week of the cycle restart. Then the
+    // time texts. True when it began a new cycle; a server time that does not read changes nothing.
     bool CheckAndInitPassCycleInner(const std::string& serverTimeStr);
+    void ResetServerSyncFlag();
+    // Whole days from the start date (KST) of the cycle to that time.
+    int32_t GetPassedDays(DateTime nowKst) const;
+    // The period a pass quest is in after so many days of the cycle: its day, or its week.
+    int32_t GetQuestPeriod(int32_t questIdx, int32_t passedDays) const;
+    bool IsCycleOver(DateTime nowKst) const;
+    // Every pass quest takes a new target, then one ModifyMonthlyPassQuestList.
+    void ForceInitRewardedPassQuests();
+    // The quests claimed in an earlier period take a new target (one event, save and upload when any).
+    void InitRewardedPassQuests(int32_t passedDays);
     // A pass quest ("M..." in the quest table) can be claimed: its status is a target reached by
     // its measure, and a premium quest ("MP...") needs the premium pass.
     bool CanClearPassQuest(const Quest& quest) const;
+
     // The quests tab badge (a pass quest to claim) and the rewards tab badge, then the mission
     // window's monthly-pass tab badge and its own.
     void CheckNoti();
-    // Takes the mission window's monthly-pass badges as this pass's badges.
+    // Takes the mission window's monthly-pass badges as this pass's badges and builds the tab in it.
     void LinkMissionPopup(MissionPopup& popup);
-    // Every pass quest takes a new target, then one ModifyMonthlyPassQuestList.
-    void ForceInitRewardedPassQuests();
+    // The mission window's inner tab: a cycle check on the server time, then the tab drawn.
+    void DisplayTab(MonthlyPassTabCategory category);
+
+    // Claims: every reached entry of both tracks (claim-all), every reached entry of one track with
+    // the rewards of the levels beyond 30 (a tap on an entry), a bonus chest, every claimable pass
+    // quest, and one pass quest (its row).
+    void OnClickRewardAllRewards();
+    void GetAllAvailableNormalRewards();
+    void GetAllAvailablePremiumRewards();
+    void OnClickBonusChestReward();
+    void OnClickRewardAllQuests();
+    void ClaimPassQuest(MonthlyPassQuestListIndex& row);
+    // The purchase popup of the premium pass.
+    void OnClickPurchaseButton();
+
+    // Display of the tab.
+    void UpdatePassTicketProgress();
+    void UpdateRewardedState();
+    void UpdateAllRewardedState();
+    void UpdateBonusUI();
+    void UpdateUnlockObjs();
+    void EnableRewardTabObjs(bool value);
+    void UpdateRewardsRewardAllButton();
+    void UpdateQuestsRewardAllButton();
+    void ReOrderQuestIndices();
+    void UpdateQuestRows();
+
+    template <class F>
+    void VisitLinks(F&& f) const {
+        f("isHeroOwned", isHeroOwned);
+        f("getNewTargetNum", getNewTargetNum);
+        f("doChestSummon", doChestSummon);
+        f("missionPopup", missionPopup);
+        f("view", view);
+    }
 
 private:
     void ActivateWithTickets(int32_t tickets);
+    // The entries of one track from the one after its claimed entry, up to the pass level.
+    void ClaimTrack(bool isPremium, bool withLevelsBeyond30);
+    // A claim after the cycle's end pays nothing: the tab starts the new cycle and explains.
+    bool EndCycleIfOver(const std::string& serverTime, MonthlyPassTabCategory category);
+    void UpdateRemainingTimeTexts(DateTime nowKst);
+    void GrantQuestRewards(const std::vector<Reward>& rewards, const std::vector<std::string>& questIds);
+    bool IsTabShown() const;
+    bool isInitialized = false;
 };
 
 }  // namespace Kelvaran::Core

@@ -5,12 +5,12 @@
 #include "engine/UIFactory.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/holdings/ItemInfoPopup.h"
+#include "game/live/LiveServices.h"
 #include "game/live/MonthlyPassManager.h"
 #include "game/quests/StoredTime.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/tools/NumberFormat.h"
-#include "game/ui/NetworkCheckPopup.h"
 #include "game/ui/UIManager.h"
 
 namespace Kelvaran::Core {
@@ -111,7 +111,7 @@ void MonthlyPassPurchasePopup::OpenPopup() {
     }
     KelvaranPopup::OpenPopup(true, true);
     const int32_t hero = MonthlyPassManager::GetMonthlyPassHeroIdx(MonthlyPassManager::Instance().currentMonthlyPassIdx);
-    if (UICharacter* figure = uiCharacter.Get()) figure->SetCharacterGeneral(hero, -1, true);
+    if (UICharacter* figure = uiCharacter.Get()) figure->SetCharacterGeneral(hero, 0, true);
     SetText(characterNameText, KelvaranTools::GetLocalizedString("CharacterName", HeroId(hero)));
 }
 
@@ -120,21 +120,20 @@ void MonthlyPassPurchasePopup::OnClickPurchasePremiumPassButton() { PurchaseInCu
 void MonthlyPassPurchasePopup::OnClickPurchasePremiumPassPlusButton() { PurchaseInCurrentCycle(kPremiumPassPlusId); }
 
 void MonthlyPassPurchasePopup::PurchaseInCurrentCycle(const std::string& productId) {
-    if (!purchaseByGem || !getServerTimeStrAsync) {
-        KelvaranTools::LogError("MonthlyPassPurchasePopup: no purchase or server time source; nothing is sold");
+    if (!purchaseByGem) {
+        KelvaranTools::LogError("MonthlyPassPurchasePopup: no purchase; nothing is sold");
         return;
     }
     UIManager::Instance().IsLoading(true, 0.75f);
     Engine::Handle<MonthlyPassPurchasePopup> self(this);
-    getServerTimeStrAsync([self, productId](bool success, const std::string& serverTime) {
+    Live::FetchServerTime([self, productId](bool success, const std::string& serverTime) {
         MonthlyPassPurchasePopup* popup = self.Get();
         if (!popup) return;
         UIManager::Instance().IsLoading(false, 0.75f);
         if (!success || !StoredTime::ReadKst(serverTime)) {
-            if (popup->networkCheckPopup)
-                popup->networkCheckPopup->ShowNetworkCheck([self, productId] {
-                    if (MonthlyPassPurchasePopup* again = self.Get()) again->PurchaseInCurrentCycle(productId);
-                });
+            Live::ShowNetworkCheck([self, productId] {
+                if (MonthlyPassPurchasePopup* again = self.Get()) again->PurchaseInCurrentCycle(productId);
+            });
             return;
         }
         MonthlyPassManager::Instance().CheckAndInitPassCycleInner(serverTime);

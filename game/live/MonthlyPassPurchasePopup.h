@@ -10,14 +10,12 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "game/holdings/RewardIcon.h"
-#include "game/quests/MissionCategory.h"
 #include "game/ui/KelvaranPopup.h"
 #include "game/ui/UICharacter.h"
 
 namespace Kelvaran::Core {
 
 class ItemInfoPopup;
-class NetworkCheckPopup;
 
 // The offer of the monthly premium pass: the pass ("PRD_000") and the pass plus ("PRD_001", whose
 // package adds the rewards shown), with their values, prices, honour medals and the pass hero.
@@ -45,9 +43,6 @@ public:
     std::vector<Engine::Handle<RewardIcon>> plusRewardIcons;
 
     ItemInfoPopup* itemInfoPopup = nullptr;
-    NetworkCheckPopup* networkCheckPopup = nullptr;
-    // ServerManager.GetServerTimeStrAsync: the pass cycle is checked before a sale.
-    ServerTimeFetch getServerTimeStrAsync;
     // PurchaseManager.OnClickPurchaseButtonByGem: buys the product for gems and runs the success
     // action after the grant (whose Etc reward activates the pass).
     std::function<void(const std::string& productId, std::function<void()> onSuccess)> purchaseByGem;
@@ -62,6 +57,12 @@ public:
     void OnClickPurchasePremiumPassButton();
     void OnClickPurchasePremiumPassPlusButton();
     void OnClickHero();
+
+    template <class F>
+    void VisitLinks(F&& f) const {
+        f("itemInfoPopup", itemInfoPopup);
+        f("purchaseByGem", purchaseByGem);
+    }
 
 private:
     // A sale after the 28-day cycle ended would be wiped by the next cycle check: start the new

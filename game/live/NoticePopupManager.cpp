@@ -6,11 +6,11 @@
 
 #include "engine/Button.h"
 #include "engine/UIFactory.h"
+#include "game/live/LiveServices.h"
 #include "game/frame/KstCalendar.h"
 #include "game/tools/CustomText.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/ui/KelvaranAudioManager.h"
-#include "game/ui/NetworkCheckPopup.h"
 #include "game/ui/UIManager.h"
 
 namespace Kelvaran::Core {
@@ -125,6 +125,7 @@ void NoticePopupManager::ClearList() {
 
 void NoticePopupManager::SetNoticePopupByBackEnd() {
     _noticeJsonDic.clear();
+    const auto& getNoticeList = LiveServices::Current().getNoticeList;
     if (!getNoticeList) {
         KelvaranTools::LogError("NoticePopupManager: no notice board; the popup stays closed");
         return;
@@ -137,8 +138,8 @@ void NoticePopupManager::SetNoticePopupByBackEnd() {
         UIManager::Instance().IsLoading(false, 0.75f);
         if (!answer.IsSuccess()) {
             popup->ClosePopupWithNoSound();
-            if (popup->networkCheckPopup) popup->networkCheckPopup->ShowNetworkCheck({});
-            KelvaranTools::LogError(fmt::format("Notice list failed: {}", answer.Describe()));
+            Live::ShowNetworkCheck();
+            KelvaranTools::LogError(fmt::format("Notice list failed: {}", Live::ErrorText(answer)));
             return;
         }
         popup->KelvaranPopup::OpenPopup(true, true);

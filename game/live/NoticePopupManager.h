@@ -18,8 +18,6 @@
 
 namespace Kelvaran::Core {
 
-class NetworkCheckPopup;
-
 // One row of the notice list: the posting date and the title.
 class NoticeListIndex : public Engine::Component {
 public:
@@ -55,10 +53,6 @@ public:
     // Vertical scroll positions of the list and of the detail's content (1 the top).
     float listScrollPosition = 1.0f;
     float contentScrollPosition = 1.0f;
-
-    NetworkCheckPopup* networkCheckPopup = nullptr;
-    // The backend's notice list with a count (BackendClient.GetNoticeList).
-    std::function<void(int limit, std::function<void(const Platform::BackendAnswer&)>)> getNoticeList;
 
     static NoticePopupManager& Build(Engine::Transform& parent);
 

@@ -60,6 +60,11 @@ public:
     // ShowPurchaseConfirmPopup). Empty: the purchase is not offered (logged).
     std::function<void(const std::string& productID)> openPassPurchase;
 
+    template <class F>
+    void VisitLinks(F&& f) const {
+        f("openPassPurchase", openPassPurchase);
+    }
+
     void OnCreate() override;
     void OnDestroy() override;
 

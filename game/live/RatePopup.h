@@ -37,6 +37,12 @@ public:
 
     static RatePopup& Build(Engine::Transform& parent);
 
+    template <class F>
+    void VisitLinks(F&& f) const {
+        f("saveAndUpload", saveAndUpload);
+        f("openContactPopup", openContactPopup);
+    }
+
     // The fixed texts again in the current language (also on LanguageChanged).
     void RefreshTexts() { labels.Refresh(); }
 

@@ -4,7 +4,15 @@
 #include <cmath>
 #include <utility>
 
+#include <fmt/format.h>
+
+#include "game/data/KelvaranAssetManager.h"
 #include "game/frame/CORE_CONFIG.h"
+#include "game/live/LiveServices.h"
+#include "game/shop/ConditionalProductManager.h"
+#include "game/shop/ConditionalProductPopup.h"
+#include "game/tools/KelvaranToolsLog.h"
+#include "game/ui/KelvaranPopupManager.h"
 #include "game/frame/EventType.h"
 #include "game/quests/StoredTime.h"
 #include "game/tools/DataEvent.h"
@@ -20,6 +28,49 @@ mpz_class Factored(double factor, int64_t value) {
 }  // namespace
 
 void RoutineEventManager::OnCreate() { WFSingleton<RoutineEventManager>::OnCreate(); }
+
+void RoutineEventManager::Start() {
+    const KelvaranAssetManager* assets = KelvaranAssetManager::HasInstance() ? &KelvaranAssetManager::Instance() : nullptr;
+    const std::vector<SynergyAttribute>* attributes =
+        assets && EVENT_HERO_IDX < assets->GetChampCount() ? &assets->GetChampBasicStat(EVENT_HERO_IDX).attributes : nullptr;
+    if (attributes && attributes->size() >= 2) {
+        eventElemAttr = (*attributes)[0];
+        eventClassAttr = (*attributes)[1];
+    } else {
+        KelvaranTools::LogError(fmt::format("Routine event: hero {} has no element and class", EVENT_HERO_IDX));
+    }
+    SetSummonList();
+}
+
+std::vector<std::pair<Reward, float>> RoutineEventManager::GetSummonList() {
+    return {
+        {Reward(RewardType::Hero, 1, fmt::format("HR_{:03d}", EVENT_HERO_IDX)), 0.01f},
+        {Reward(RewardType::MemoryOfHero, 1), 0.005f},
+        {Reward(RewardType::Diamond, 1500), 0.01f},
+        {Reward(RewardType::RelicFragment, 150), 0.005f},
+        {Reward(RewardType::Feather, 150), 0.005f},
+        {Reward(RewardType::RunePowder, 300), 0.005f},
+        {Reward(RewardType::GoldPack, 1, "1"), 0.12f},
+    };
+}
+
+void RoutineEventManager::SetSummonList() {
+    summonList = GetSummonList();
+    if (onSummonListChanged) onSummonListChanged();
+}
+
+void RoutineEventManager::CheckAndShowEventTokenConditionalProduct() {
+    constexpr int32_t kEventTokenSource = 10;
+    if (!ConditionalProductManager::HasInstance() || !KelvaranPopupManager::HasInstance()) return;
+    const auto& offers = ConditionalProductManager::Instance().conditionalProductInfoList;
+    const bool any = std::any_of(offers.begin(), offers.end(),
+                                 [](const ConditionalProductInfo& offer) { return offer.sourceType == kEventTokenSource; });
+    ConditionalProductPopup* popup = KelvaranPopupManager::Instance().conditionalProductPopup.Get();
+    if (!any || !popup) return;
+    const std::string now = Live::LastServerTime();
+    popup->CheckAndShowConditionalProductButton(now);
+    if (const KelvaranNotification* badge = popup->mainNoti.Get(); badge && badge->isOn()) popup->OpenPopup(now);
+}
 
 void RoutineEventManager::SetDailyRewardedStatus(int32_t idx, std::string lastTime, bool isTrigger) {
     dailyRewardReceivedIdx = idx;

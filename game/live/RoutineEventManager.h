@@ -4,17 +4,20 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmpxx.h>
 
+#include "game/frame/SynergyAttribute.h"
 #include "game/holdings/Reward.h"
 #include "game/tools/WFSingleton.h"
 
 namespace Kelvaran::Core {
 
 // The routine (dark-cube) event: the fixed window, whether the player joined, the daily reward
-// state and the dark-cube bonus factors.
+// state, the dark-cube bonus factors of the event hero's element and class, the prize list of the
+// dark-cube summon and the ranking's reward tiers.
 class RoutineEventManager : public Wrenfold::Tools::WFSingleton<RoutineEventManager> {
 public:
     static constexpr int32_t CURRENT_ROUTINE_EVENT_IDX = 1;
@@ -29,6 +32,11 @@ public:
     bool isInEvent = false;
     double currentStageBonus = 0.0;
     double currentAnywhereBonus = 0.0;
+    // The event hero's element and class (its first and second attributes).
+    SynergyAttribute eventElemAttr = SynergyAttribute::All;
+    SynergyAttribute eventClassAttr = SynergyAttribute::All;
+    // The dark-cube summon's prizes with their chances, in order.
+    std::vector<std::pair<Reward, float>> summonList;
 
     // What the bonus reads from the holdings and the synergies: the honour level, and for the event
     // hero's element and class their synergy counts and whether each stands at its top step.
@@ -40,8 +48,12 @@ public:
         bool classIsMaxSynergy = false;
     };
     std::function<BonusInputs()> readBonusInputs;
+    // The event screen shows the prizes and the event hero's attributes (RoutineEventPopup).
+    std::function<void()> onSummonListChanged;
 
     void OnCreate() override;
+    // The event hero's attributes from the hero table, then the prize list.
+    void Start() override;
 
     void SetDailyRewardedStatus(int32_t idx, std::string lastTime, bool isTrigger);
     void SetUserRoutineEventIdx(int32_t idx, bool isTrigger);
@@ -57,8 +69,21 @@ public:
     mpz_class GetBonusFactoredAmountStageAndDungeon(int64_t value) const;
     mpz_class GetBonusFactoredAmountAnywhere(int64_t value) const;
     static bool IsShadowHero(int32_t heroIdx);
+    // The prize list: the event hero, a memory of hero, diamonds, relic fragments, feathers, rune
+    // powder and a gold pack, 0.16 in all.
+    void SetSummonList();
+    static std::vector<std::pair<Reward, float>> GetSummonList();
+    // Every live dark-cube offer: the offer button refreshed, and the offer popup opened when its
+    // badge comes on.
+    void CheckAndShowEventTokenConditionalProduct();
     // The rewards of ranking tier 1 to 8 of the event ranking; empty for any other tier.
     static std::vector<Reward> GetRoutineEventRankingReward(int32_t rankingIdx);
+
+    template <class F>
+    void VisitLinks(F&& f) const {
+        f("readBonusInputs", readBonusInputs);
+        f("onSummonListChanged", onSummonListChanged);
+    }
 };
 
 }  // namespace Kelvaran::Core

@@ -8,8 +8,10 @@
 #include "game/data/KelvaranAssetManager.h"
 #include "game/frame/CORE_CONFIG.h"
 #include "game/frame/KstCalendar.h"
+#include "game/holdings/ItemInfoPopup.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/RewardManager.h"
+#include "game/live/LiveServices.h"
 #include "game/live/RoutineEventManager.h"
 #include "game/quests/StoredTime.h"
 #include "game/shop/KelvaranGemManager.h"
@@ -21,8 +23,9 @@
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/tools/KelvaranToolsRemainingTime.h"
 #include "game/tools/NumberFormat.h"
+#include "game/ui/InfoPopup.h"
 #include "game/ui/KelvaranAudioManager.h"
-#include "game/ui/NetworkCheckPopup.h"
+#include "game/ui/KelvaranPopupManager.h"
 #include "game/ui/UIManager.h"
 
 namespace Kelvaran::Core {
@@ -99,14 +102,133 @@ RoutineEventPopup& RoutineEventPopup::Build(Engine::Transform& parent) {
     popup.labels.Add(UIFactory::AddText(received, "", 30), "ALREADY_REWARDED");
     popup.alreadyReceivedObj = &received;
 
+    // The event hero's element and class, the info buttons.
+    for (size_t i = 0; i < popup.eventSynergyIcons.size(); ++i) {
+        Engine::GameObject& icon = UIFactory::Box(panel, i == 0 ? "ElemSynergyIcon" : "ClassSynergyIcon",
+                                                  {0.52f, 0.78f - 0.06f * static_cast<float>(i)}, {60, 60});
+        UIFactory::AddImage(icon, "", Engine::Color{1, 1, 1, 1}, false);
+        popup.eventSynergyIcons[i] = &icon.AddComponent<SynergyIcon>();
+    }
+    UIFactory::MakeButton(hero.transform(), "HeroButton", {0.5f, 0.5f}, {360, 360}, {}, "", [&popup] { popup.OnClickHero(); });
+    UIFactory::MakeButton(panel, "InfoButton", {0.06f, 0.96f}, {70, 70}, {}, "?", [&popup] { popup.OnClickInfo(); });
+    UIFactory::MakeButton(panel, "GaugeInfoButton", {0.05f, 0.48f}, {60, 60}, {}, "?", [&popup] { popup.OnClickGaugeInfo(); });
+    popup.currentGemRewardIcon = &RewardIcon::Build(panel, "GemIcon", {0.7f, 0.92f}, {50, 50});
+    popup.currentGemRewardIcon.Get()->SetRewardIcon(Reward(RewardType::Gem, 0));
+
+    // The prizes, the probability button, and the event's gem shop.
+    Engine::GameObject& prizes = UIFactory::Box(panel, "RewardableIcons", {0.5f, 0.41f}, {940, 100});
+    popup.rewardableIconsWrapperObj = &prizes;
+    for (size_t i = 0; i < RoutineEventManager::GetSummonList().size(); ++i)
+        popup.rewardableIcons.emplace_back(&RewardIcon::Build(
+            prizes.transform(), fmt::format("PrizeIcon{}", i), {(static_cast<float>(i) + 0.5f) / 7.0f, 0.5f}, {90, 90}));
+    UIFactory::MakeButton(panel, "SummonProbButton", {0.9f, 0.55f}, {120, 80}, {}, "%", [&popup] { popup.OpenSummonProbPopup(); });
+    for (size_t i = 0; i < kGemShopProductIds.size(); ++i)
+        popup.shopListIndexByGems.emplace_back(&ShopListIndex::Build<ShopListIndexByGem>(
+            panel, std::string(kGemShopProductIds[i]), 2, {0.18f + 0.32f * static_cast<float>(i), 0.06f}, {310, 190}));
+
     // The join cover over everything until the player joins.
     Engine::GameObject& cover = UIFactory::Box(panel, "StartDimming", {0.5f, 0.45f}, {1000, 1500});
     UIFactory::AddImage(cover, "Dimming", Engine::Color{0, 0, 0, 0.8f});
     UIFactory::MakeButton(cover.transform(), "JoinButton", {0.5f, 0.3f}, {400, 130}, {}, "",
                           [&popup] { popup.OnClickJoinButton(); });
     popup.startDimmingObj = &cover;
+
+    // The probability panel over the popup.
+    Engine::GameObject& odds = UIFactory::Box(popup.popupObj.Get()->transform(), "SummonProbPopup", {0.5f, 0.5f}, {900, 1300});
+    UIFactory::AddImage(odds, "PopupFrame");
+    UIFactory::MakeButton(odds.transform(), "CloseButton", {0.93f, 0.95f}, {80, 80}, {}, "X",
+                          [&popup] { popup.CloseSummonProbPopup(); });
+    for (size_t i = 0; i < popup.rewardableIcons.size(); ++i) {
+        Engine::GameObject& rowObj = UIFactory::Box(odds.transform(), fmt::format("SummonProbIndex{}", i),
+                                                    {0.5f, 0.88f - 0.07f * static_cast<float>(i)}, {820, 80});
+        SummonProbIndex& row = rowObj.AddComponent<SummonProbIndex>();
+        row.propertyIcon = &RewardIcon::Build(rowObj.transform(), "PropertyIcon", {0.1f, 0.5f}, {70, 70});
+        row.propertyText = &UIFactory::AddText(UIFactory::Box(rowObj.transform(), "Name", {0.45f, 0.5f}, {420, 60}), "", 26);
+        row.probabilityText = &UIFactory::AddText(UIFactory::Box(rowObj.transform(), "Chance", {0.85f, 0.5f}, {200, 60}), "", 26);
+        popup.summonProbIndices.emplace_back(&row);
+    }
+    for (size_t k = 0; k < popup.skillSummonProbTitleTexts.size(); ++k) {
+        const float y = 0.34f - 0.04f * static_cast<float>(k);
+        popup.skillSummonProbTitleTexts[k] =
+            &UIFactory::AddText(UIFactory::Box(odds.transform(), fmt::format("SkillTierTitle{}", k), {0.35f, y}, {500, 45}), "", 24);
+        popup.skillSummonProbProbTexts[k] =
+            &UIFactory::AddText(UIFactory::Box(odds.transform(), fmt::format("SkillTierProb{}", k), {0.8f, y}, {250, 45}), "", 24);
+    }
+    odds.SetActive(false);
+    popup.summonProbPopupObj = &odds;
     popup.Initialization();
+    popup.InitRewardIcons();
     return popup;
+}
+
+void RoutineEventPopup::InitRewardIcons() {
+    const RoutineEventManager& manager = RoutineEventManager::Instance();
+    for (size_t i = 0; i < rewardableIcons.size(); ++i) {
+        RewardIcon* icon = rewardableIcons[i].Get();
+        if (!icon) continue;
+        const bool shown = i < manager.summonList.size();
+        icon->gameObject().SetActive(shown);
+        if (shown) icon->SetRewardIcon(manager.summonList[i].first);
+    }
+    if (SynergyIcon* elem = eventSynergyIcons[0].Get()) elem->SetSynergyIcon(manager.eventElemAttr);
+    if (SynergyIcon* cls = eventSynergyIcons[1].Get()) cls->SetSynergyIcon(manager.eventClassAttr);
+}
+
+void RoutineEventPopup::OpenSummonProbPopup() {
+    UpdateSummonProbIndices();
+    SetShown(summonProbPopupObj, true);
+    KelvaranAudioManager::Instance().PlayUiSound(OPEN_SOUND);
+}
+
+void RoutineEventPopup::CloseSummonProbPopup() {
+    SetShown(summonProbPopupObj, false);
+    KelvaranAudioManager::Instance().PlayUiSound(CLOSE_SOUND);
+}
+
+void RoutineEventPopup::UpdateSummonProbIndices() {
+    const RoutineEventManager& manager = RoutineEventManager::Instance();
+    for (size_t i = 0; i < summonProbIndices.size(); ++i) {
+        SummonProbIndex* row = summonProbIndices[i].Get();
+        if (!row) continue;
+        row->gameObject().SetActive(i < manager.summonList.size());
+        if (i < manager.summonList.size()) row->SetIndexSimple(manager.summonList[i].first, manager.summonList[i].second);
+    }
+    for (size_t k = 0; k + 1 < skillSummonProbTitleTexts.size(); k += 2) {
+        const size_t tier = 4 - k / 2;
+        const std::string tierName = KelvaranTools::GetLocalizedString("General", fmt::format("TIER_{}", tier));
+        SetText(skillSummonProbTitleTexts[k], KelvaranTools::GetLocalizedString("General", "TIER_TEXT_SkillBasic", tierName));
+        SetText(skillSummonProbTitleTexts[k + 1], KelvaranTools::GetLocalizedString("General", "TIER_TEXT_SkillActive", tierName));
+        const std::string percent = SummonProbIndex::PercentText(SKILL_SUMMON_PROB_BY_TIER_PER_SKILL_TYPE[tier] * 100.0);
+        SetText(skillSummonProbProbTexts[k], percent);
+        SetText(skillSummonProbProbTexts[k + 1], percent);
+    }
+}
+
+void RoutineEventPopup::OnPopUIStack() {
+    const Engine::GameObject* odds = summonProbPopupObj.Get();
+    if (odds && odds->activeSelf())
+        CloseSummonProbPopup();
+    else
+        ClosePopup();
+}
+
+void RoutineEventPopup::OnClickHero() {
+    if (!KelvaranPopupManager::HasInstance()) return;
+    if (ItemInfoPopup* info = KelvaranPopupManager::Instance().itemInfoPopup.Get()) info->OpenPopup(RewardType::Hero, kEventHeroId);
+}
+
+void RoutineEventPopup::OnClickGaugeInfo() {
+    const LiveServices& services = LiveServices::Current();
+    if (InfoPopup* info = services.infoPopup ? services.infoPopup() : nullptr)
+        info->ShowInfoPopup(KelvaranTools::GetLocalizedString("General", "EVENT_RoutineEvent"),
+                            KelvaranTools::GetLocalizedString("General", "ROUTINE_SUMMON_INFO_2"), Engine::TextAlignment::Center);
+}
+
+void RoutineEventPopup::OnClickInfo() {
+    const LiveServices& services = LiveServices::Current();
+    if (InfoPopup* info = services.infoPopup ? services.infoPopup() : nullptr)
+        info->ShowInfoPopup(KelvaranTools::GetLocalizedString("General", "EVENT_RoutineEvent"),
+                            KelvaranTools::GetLocalizedString("General", "ROUTINE_EVENT_INFO_DETAIL"), Engine::TextAlignment::Left);
 }
 
 void RoutineEventPopup::Initialization() {
@@ -115,10 +237,6 @@ void RoutineEventPopup::Initialization() {
     for (int32_t i = 0; i < kDays; ++i)
         if (DailyRewardIndex* row = dailyRewardIndices[static_cast<size_t>(i)].Get())
             row->SetReward(Reward(RewardType::DarkCube, dailyRewardCounts[static_cast<size_t>(i)]));
-}
-
-std::string RoutineEventPopup::LastServerTime() const {
-    return myLastServerTime ? myLastServerTime() : std::string(KstCalendar::kInvalidTime);
 }
 
 mpz_class RoutineEventPopup::DarkCubesHeld() const {
@@ -130,19 +248,15 @@ bool RoutineEventPopup::IsHeroOwned() const {
 }
 
 void RoutineEventPopup::OnClickOpenPopup() {
-    if (!getServerTimeStrAsync) {
-        KelvaranTools::LogError("RoutineEventPopup: no server time source; the event stays closed");
-        return;
-    }
     UIManager::Instance().IsLoading(true, 0.75f);
     Engine::Handle<RoutineEventPopup> self(this);
-    getServerTimeStrAsync([self](bool success, const std::string& serverTime) {
+    Live::FetchServerTime([self](bool success, const std::string& serverTime) {
         RoutineEventPopup* popup = self.Get();
         if (!popup) return;
         UIManager::Instance().IsLoading(false, 0.75f);
         if (!success || serverTime == KstCalendar::kInvalidTime) {
             popup->ClosePopupWithNoSound();
-            if (popup->networkCheckPopup) popup->networkCheckPopup->ShowNetworkCheck({});
+            Live::ShowNetworkCheck();
             return;
         }
         if (!RoutineEventManager::IsEventInTime(serverTime)) {
@@ -150,7 +264,7 @@ void RoutineEventPopup::OnClickOpenPopup() {
             return;
         }
         popup->DisplayPopup(serverTime, true, true);
-        if (popup->afterOpened) popup->afterOpened();
+        RoutineEventManager::Instance().CheckAndShowEventTokenConditionalProduct();
     });
 }
 
@@ -189,7 +303,7 @@ void RoutineEventPopup::SetUI(const std::string& serverTimeStr) {
     UpdateRemainingTimeText();
     RefreshAndUpdateNoti();
     UpdateAllShopListIndices();
-    if (UICharacter* figure = uiCharacter.Get()) figure->SetCharacterGeneral(RoutineEventManager::EVENT_HERO_IDX, -1, true);
+    if (UICharacter* figure = uiCharacter.Get()) figure->SetCharacterGeneral(RoutineEventManager::EVENT_HERO_IDX, 0, true);
     SetText(characterNameText, KelvaranTools::GetLocalizedString("CharacterName", kEventHeroId));
 }
 
@@ -200,7 +314,7 @@ bool RoutineEventPopup::CanGetDailyReward(const std::string& serverTimeStr) cons
 }
 
 void RoutineEventPopup::RefreshAndUpdateNoti() {
-    const std::string now = LastServerTime();
+    const std::string now = Live::LastServerTime();
     const RoutineEventManager& manager = RoutineEventManager::Instance();
     const bool on = RoutineEventManager::IsEventInTime(now) &&
                     (!manager.IsJoinedCurrentEvent() || CanGetDailyReward(now) || DarkCubesHeld() >= SummonPrice(1));
@@ -208,18 +322,13 @@ void RoutineEventPopup::RefreshAndUpdateNoti() {
 }
 
 void RoutineEventPopup::UpdateProductInfo() {
-    gemShopProducts.clear();
-    const KelvaranAssetManager& assets = KelvaranAssetManager::Instance();
-    for (const std::string& id : gemShopProductIds) {
-        if (const Product* product = assets.FindProduct(id))
-            gemShopProducts.push_back(*product);
-        else
-            KelvaranTools::LogError(fmt::format("RoutineEventPopup: gem shop product \"{}\" is not in the table", id));
-    }
+    for (const auto& row : shopListIndexByGems)
+        if (ShopListIndexByGem* r = row.Get()) r->InitProduct();
 }
 
 void RoutineEventPopup::UpdateAllShopListIndices() {
-    if (updateShopRows) updateShopRows();
+    for (const auto& row : shopListIndexByGems)
+        if (ShopListIndexByGem* r = row.Get()) r->UpdateUI();
 }
 
 void RoutineEventPopup::UpdateDarkCubeStatusAmountText() {
@@ -269,7 +378,7 @@ void RoutineEventPopup::UpdateSynergyBonus() {
 void RoutineEventPopup::UpdateGemText() { SetText(gemText, std::to_string(KelvaranGemManager::Instance().gem)); }
 
 void RoutineEventPopup::UpdateRemainingTimeText() {
-    const auto now = StoredTime::ReadKst(LastServerTime());
+    const auto now = StoredTime::ReadKst(Live::LastServerTime());
     if (!now) return;
     SetText(remainingTimeText, KelvaranTools::GetLocalizedRemainingTimeString(KstCalendar::GetNextMidnightDateTime(*now) - *now));
     if (const auto end = StoredTime::ReadKst(CORE_CONFIG::EVENT_END_TIME[static_cast<size_t>(EventType::RoutineEvent)]))
@@ -278,26 +387,21 @@ void RoutineEventPopup::UpdateRemainingTimeText() {
 
 void RoutineEventPopup::OnClickJoinButton() {
     RoutineEventManager::Instance().SetUserRoutineEventIdx(RoutineEventManager::CURRENT_ROUTINE_EVENT_IDX, true);
-    if (syncData) syncData();
-    if (uploadToServer) uploadToServer();
+    Live::SyncAndUpload();
     KelvaranAudioManager::Instance().PlayUiSound(CONFIRM_SOUND);
     OnClickOpenPopup();
 }
 
 void RoutineEventPopup::GetDailyRewards() {
     if (RoutineEventManager::Instance().dailyRewardReceivedIdx >= kDays - 1) return;
-    if (!getServerTimeStrAsync) {
-        KelvaranTools::LogError("RoutineEventPopup: no server time source; the daily reward is not paid");
-        return;
-    }
     UIManager::Instance().IsLoading(true, 0.0f);
     Engine::Handle<RoutineEventPopup> self(this);
-    getServerTimeStrAsync([self](bool success, const std::string& serverTime) {
+    Live::FetchServerTime([self](bool success, const std::string& serverTime) {
         RoutineEventPopup* popup = self.Get();
         if (!popup) return;
         UIManager::Instance().IsLoading(false, 0.0f);
         if (!success || serverTime == KstCalendar::kInvalidTime) {
-            if (popup->networkCheckPopup) popup->networkCheckPopup->ShowNetworkCheck({});
+            Live::ShowNetworkCheck();
             return;
         }
         // Tested again on the fresh time: a board drawn before midnight, after the event's end or
@@ -339,7 +443,7 @@ std::vector<Reward> RoutineEventPopup::DrawSummonRewards(int32_t countBefore, in
 
 void RoutineEventPopup::OnClickDarkCubeSummonButton(int32_t countType) {
     // The summon belongs to the event: none outside its window, even from a board left open.
-    if (!RoutineEventManager::IsEventInTime(LastServerTime())) return;
+    if (!RoutineEventManager::IsEventInTime(Live::LastServerTime())) return;
     if (!payForSummon || !drawDarkCubeReward) {
         KelvaranTools::LogError("RoutineEventPopup: no summon payment or draw; nothing is summoned");
         return;
@@ -354,9 +458,7 @@ void RoutineEventPopup::OnClickDarkCubeSummonButton(int32_t countType) {
     RewardManager::Instance().ShowRewardsPopup(rewards, true);
     // One upload after a series of summons.
     CancelInvoke("ServerSync");
-    Invoke("ServerSync", kUploadDelaySeconds, [this] {
-        if (uploadToServer) uploadToServer();
-    });
+    Invoke("ServerSync", kUploadDelaySeconds, [] { Live::Upload(); });
     UpdateSummonCountGauge();
     UpdateDarkCubeStatusAmountText();
 }

@@ -15,14 +15,13 @@
 #include "game/holdings/Reward.h"
 #include "game/holdings/RewardIcon.h"
 #include "game/live/DailyRewardIndex.h"
-#include "game/quests/MissionCategory.h"
-#include "game/shop/Product.h"
+#include "game/heroes/SynergyIcon.h"
+#include "game/shop/ShopListIndexByGem.h"
+#include "game/shop/SummonProbIndex.h"
 #include "game/ui/KelvaranPopup.h"
 #include "game/ui/UICharacter.h"
 
 namespace Kelvaran::Core {
-
-class NetworkCheckPopup;
 
 // The dark-cube event screen: the join cover, then the event hero and the player's bonuses, the
 // dark cubes held and the three summons with the prize of every 200th pull, the seven-day daily
@@ -55,35 +54,40 @@ public:
     Engine::Handle<Engine::Text> characterNameText;
     Engine::Handle<RewardIcon> gaugeRewardIcon;
     Engine::Handle<Engine::Text> gemText;
+    Engine::Handle<RewardIcon> currentGemRewardIcon;
     std::array<Engine::Handle<DailyRewardIndex>, kDays> dailyRewardIndices;
     bool isInitialized = false;
-    // The event gem shop: the products of its rows (chosen in the scene) and their data as last loaded.
-    std::vector<std::string> gemShopProductIds;
-    std::vector<Product> gemShopProducts;
+    // The event hero's element (0) and class (1).
+    std::array<Engine::Handle<SynergyIcon>, 2> eventSynergyIcons;
+    // The prizes of the dark-cube summon.
+    Engine::Handle<Engine::GameObject> rewardableIconsWrapperObj;
+    std::vector<Engine::Handle<RewardIcon>> rewardableIcons;
+    // The probability panel: a row per prize and the skill tiers' lines.
+    Engine::Handle<Engine::GameObject> summonProbPopupObj;
+    std::vector<Engine::Handle<SummonProbIndex>> summonProbIndices;
+    std::array<Engine::Handle<Engine::Text>, 8> skillSummonProbTitleTexts;
+    std::array<Engine::Handle<Engine::Text>, 8> skillSummonProbProbTexts;
+    // The event's gem shop.
+    static constexpr std::array<std::string_view, 3> kGemShopProductIds = {"PKG_008", "PKG_009", "PKG_010"};
+    std::vector<Engine::Handle<ShopListIndexByGem>> shopListIndexByGems;
     // The scroll position of the board (0 the daily reward, 1 the top).
     float scrollPosition = 1.0f;
 
-    NetworkCheckPopup* networkCheckPopup = nullptr;
-    ServerTimeFetch getServerTimeStrAsync;
-    std::function<std::string()> myLastServerTime;  // ServerManager.myLastServerTime
-    std::function<void()> syncData;                  // SaveAndLoadManager.SyncData
-    std::function<void()> uploadToServer;            // SaveAndLoadManager.UploadToServer
     // The hub's badge of the event (EventPopup.SetEventNotification(RoutineEvent, on)).
     std::function<void(bool on)> onNotificationChanged;
     // SummonManager.PayForSummon(DarkCube, countType, 0): spends the price or refuses with its own
     // message; and SummonManager.GetOneRewardByDarkCubeSummon: one ordinary pull.
     std::function<bool(int32_t countType)> payForSummon;
     std::function<Reward()> drawDarkCubeReward;
-    // RoutineEventManager.CheckAndShowEventTokenConditionalProduct, after the popup opened.
-    std::function<void()> afterOpened;
-    // The gem shop rows redraw themselves (ShopListIndexByGem.UpdateUI of each).
-    std::function<void()> updateShopRows;
 
     static RoutineEventPopup& Build(Engine::Transform& parent);
 
     // Fetches the server time (overlay meanwhile) and opens inside the event window; closes outside
     // it or without a server time.
     void OnClickOpenPopup();
+    // A plain opening is the hub row's: inside the event window only.
+    using KelvaranPopup::OpenPopup;
+    void OpenPopup() override { OnClickOpenPopup(); }
     void DisplayPopup(const std::string& serverTimeStr, bool playSound, bool playAnim);
     void SetUI(const std::string& serverTimeStr);
     // The hub badge: in the event window and not joined, or the daily reward can be taken, or a
@@ -105,17 +109,35 @@ public:
     // countType 1, 2 or 3: 35, 105 or 1000 pulls; every 200th lifetime pull is the prize.
     void OnClickDarkCubeSummonButton(int32_t countType);
 
+    // The prizes of RoutineEventManager.summonList in the prize icons, and the event hero's
+    // attributes in the synergy icons.
+    void InitRewardIcons();
+    void OpenSummonProbPopup();
+    void CloseSummonProbPopup();
+    void UpdateSummonProbIndices();
+    // The back key closes the probability panel first.
+    void OnPopUIStack() override;
+    void OnClickHero();
+    void OnClickGaugeInfo();
+    void OnClickInfo();
+
     static int32_t GetPullCount(int32_t countType);
     // The prize of a 200th pull: the event hero while it is not owned, else a dark memory.
     static Reward GetPrizeReward(bool heroOwned);
     // The pulls' rewards of a summon of `pulls` after `countBefore` lifetime pulls.
     std::vector<Reward> DrawSummonRewards(int32_t countBefore, int32_t pulls) const;
 
+    template <class F>
+    void VisitLinks(F&& f) const {
+        f("onNotificationChanged", onNotificationChanged);
+        f("payForSummon", payForSummon);
+        f("drawDarkCubeReward", drawDarkCubeReward);
+    }
+
 private:
     void Initialization();
     mpz_class DarkCubesHeld() const;
     bool IsHeroOwned() const;
-    std::string LastServerTime() const;
 };
 
 }  // namespace Kelvaran::Core

@@ -3,25 +3,29 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Object.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
 #include "game/holdings/Reward.h"
-#include "game/ui/KelvaranPopup.h"
+#include "game/live/EventDetailPopup.h"
+#include "game/live/SpireLifeGuideIndex.h"
 
 namespace Kelvaran::Core {
 
-// A step's claim state.
-enum class RewardedStatus : int32_t {
-    AlreadyRewarded = 0,
-    CanGetReward = 1,
-    NotYet = 2,
-};
+class SpireLifeGuidePurchasePopup;
 
-// The stage guide pass: bought once, with a free and a premium ladder whose last claimed steps it
-// keeps (-1 none). Setters raise their data event when isTrigger is true.
-class SpireLifeGuidePopup : public KelvaranPopup {
+// The stage guide: a ladder of 60 steps, one every 5 stages up to 300, each paying one reward and
+// naming the contents that open at its stage; 28 steps are free, 32 belong to the guide pass,
+// bought once. Keeps the last claimed step of each track (-1 none). Setters raise their data event
+// when isTrigger is true.
+class SpireLifeGuidePopup : public EventDetailPopup {
 public:
     static constexpr int32_t kStepCount = 60;
     static constexpr const char* kGuidePassProductId = "PRD_002";
@@ -100,12 +104,30 @@ public:
     int32_t guidePassNormalRewarded = -1;
     int32_t guidePassPremiumRewarded = -1;
 
+    Engine::Handle<Engine::Image> progressImageFill;
+    Engine::Handle<Engine::GameObject> purchaseGuidePassButtonObj;
+    Engine::Handle<Engine::GameObject> guidePassPurchasedObj;
+    Engine::Handle<Engine::Text> passPriceText;
+    Engine::Handle<Engine::Text> passValueText;
+    Engine::Handle<Engine::Button> rewardAllButton;
+    std::vector<Engine::Handle<SpireLifeGuideIndex>> spireLifeGuideIndices;
+    // The ladder's vertical position (1 the first step).
+    float scrollPosition = 1.0f;
+    // The guide pass's offer.
+    Engine::Handle<SpireLifeGuidePurchasePopup> purchasePopup;
+
     static SpireLifeGuidePopup& Build(Engine::Transform& parent);
+
+    using KelvaranPopup::OpenPopup;
+    // Opens with the guide pass's price and value, and the ladder refreshed.
+    void OpenPopup(bool playSound, bool playAnim) override;
+    void OnClickRewardAllButton();
+    void OnClickPurchaseGuidePassButton();
 
     void SetGuidePassPurchased(int32_t value, bool isTrigger);
     void SetGuidePassNormalRewarded(int32_t value, bool isTrigger);
     void SetGuidePassPremiumRewarded(int32_t value, bool isTrigger);
-    // Toast "GUIDE_PASS_ACTIVATED", the pass marked bought, the popup opened.
+    // Toast "GUIDE_PASS_ACTIVATED", the pass marked bought, the popup opened without sound.
     void ActivateGuidePass();
 
     // The hub's badge of this event (EventPopup.SetEventNotification(SpireLifeGuide, on)).
@@ -121,11 +143,21 @@ public:
     // Reached steps are those below min(best stage, 300) / 5; a premium step stays NotYet without
     // the pass.
     RewardedStatus GetStepStatus(int32_t idx) const;
-    // Recomputes the claimable state and the hub badge.
+    // Every step's state, colours and badge, the scroll to the step to claim, the claim-all button
+    // and the hub badge.
     void RefreshAndUpdateNoti();
+    void UpdateFillImage();
     // Pays every claimable step of both tracks at once and moves the claimed marks; answers what
     // was paid (nothing when nothing is claimable, so a second claim pays nothing).
     std::vector<Reward> GetAllRewards();
+    // The contents that open at each stage of the ladder, from the unlock tables.
+    static std::vector<std::vector<std::pair<ContentsUnlockType, std::string>>> GetAllUnlockInfos();
+
+    template <class F>
+    void VisitLinks(F&& f) const {
+        f("onNotificationChanged", onNotificationChanged);
+        f("purchasePopup", purchasePopup);
+    }
 };
 
 }  // namespace Kelvaran::Core

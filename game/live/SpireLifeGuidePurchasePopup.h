@@ -40,6 +40,12 @@ public:
     using KelvaranPopup::OpenPopup;
     void OpenPopup(bool playSound, bool playAnim) override;
     void OnClickPurchaseByGemButton();
+
+    template <class F>
+    void VisitLinks(F&& f) const {
+        f("spireLifeGuidePopup", spireLifeGuidePopup);
+        f("purchaseByGem", purchaseByGem);
+    }
 };
 
 }  // namespace Kelvaran::Core

@@ -1,14 +1,50 @@
 #include "game/live/SupportEventPopup.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/UIFactory.h"
+#include "game/frame/KstCalendar.h"
+#include "game/tools/KelvaranToolsLog.h"
 
 namespace Kelvaran::Core {
 
 SupportEventPopup& SupportEventPopup::Build(Engine::Transform& parent) {
     Engine::GameObject& host = Engine::UIFactory::Stretched(parent, "SupportEventPopup");
     SupportEventPopup& popup = host.AddComponent<SupportEventPopup>();
-    popup.BuildFrame({1000, 1500});
+    popup.eventType = EventType::SupportEvent;
+    popup.BuildBoard({1000, 1700}, "EVENT_SupportEvent", 5);
     return popup;
 }
+
+const std::vector<Reward>& SupportEventPopup::Rewards() const {
+    using enum RewardType;
+    static const std::vector<Reward> rewards = {
+        Reward(Diamond, 1000),      Reward(HeroCrystal, 1500), Reward(Diamond, 1000), Reward(MemoryOfHero, 1),
+        Reward(Diamond, 1000),      Reward(RelicFragment, 1500), Reward(Diamond, 1000), Reward(Feather, 1500),
+        Reward(Diamond, 1000),      Reward(HeroCrystal, 1500), Reward(Diamond, 1000), Reward(MemoryOfHero, 1),
+        Reward(Diamond, 1000),      Reward(RelicFragment, 1500), Reward(Diamond, 1000), Reward(Feather, 1500),
+        Reward(Diamond, 1000),      Reward(HeroCrystal, 1500), Reward(Diamond, 1000), Reward(HonorMedal, 300),
+        Reward(Hero, 0, "HR_061"),
+    };
+    return rewards;
+}
+
+void SupportEventPopup::SetUI(const std::string& serverTimeStr) {
+    DayByDayEventPopup::SetUI(serverTimeStr);
+    MoveScrollTo(std::min(rewardedIndex + 1, dayCount() - 1));
+}
+
+void SupportEventPopup::MoveScrollTo(int32_t entry) {
+    const int32_t days = dayCount();
+    scrollPosition = days > 1 ? 1.0f - static_cast<float>(entry) / static_cast<float>(days - 1) : 1.0f;
+}
+
+void SupportEventPopup::OnPopUIStack() {
+    KelvaranTools::Log("SupportEventPopup OnPopUIStack() Called");
+    ClosePopup();
+}
+
+DateTime SupportEventPopup::RemainingTimeTarget(DateTime now) const { return KstCalendar::GetNextMidnightDateTime(now); }
 
 }  // namespace Kelvaran::Core

@@ -1,26 +1,45 @@
 #include "game/live/UrgentNoticePopup.h"
 
 #include "engine/UIFactory.h"
+#include "game/live/LiveServices.h"
 #include "game/live/MailPopupManager.h"
 
 namespace Kelvaran::Core {
 
 UrgentNoticePopup& UrgentNoticePopup::Build(Engine::Transform& parent) {
-    Engine::GameObject& host = Engine::UIFactory::Stretched(parent, "UrgentNoticePopup");
+    using Engine::UIFactory;
+    Engine::GameObject& host = UIFactory::Stretched(parent, "UrgentNoticePopup");
     UrgentNoticePopup& popup = host.AddComponent<UrgentNoticePopup>();
-    popup.BuildFrame({900, 1100});
+    Engine::Transform& panel = popup.BuildFrame({900, 1100});
+    popup.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "TitleText", {0.5f, 0.93f}, {700, 80}), "", 44), "NOTICE");
+    UIFactory::MakeButton(panel, "CloseButton", {0.93f, 0.93f}, {80, 80}, {}, "X", [&popup] { popup.ClosePopup(); });
+    popup.commentText = &UIFactory::AddText(UIFactory::Box(panel, "CommentText", {0.5f, 0.5f}, {800, 700}), "", 32,
+                                            Engine::TextAlignment::TopLeft);
+    popup.labels.AddButtonLabel(UIFactory::MakeButton(panel, "ConfirmButton", {0.5f, 0.08f}, {360, 110}, {}, "",
+                                                      [&popup] { popup.ClosePopup(); }),
+                                "CONFIRM");
     return popup;
 }
 
+std::optional<UrgentNoticePopup::Notice> UrgentNoticePopup::NewestNotice(const Platform::BackendAnswer& answer) {
+    if (!answer.IsSuccess()) return std::nullopt;
+    const nlohmann::json rows = answer.FlattenRows();
+    if (!rows.is_array() || rows.empty() || !rows.front().is_object()) return std::nullopt;
+    const nlohmann::json& newest = rows.front();
+    return Notice{newest.value("title", std::string()), newest.value("content", std::string())};
+}
+
 void UrgentNoticePopup::CheckAndEnableUrgentNoticeMode(bool isShowPopup) {
-    if (!fetchNewestNotice) {
+    const auto& getNoticeList = LiveServices::Current().getNoticeList;
+    if (!getNoticeList) {
         EnableUrgentNoticeMode(false);
         return;
     }
     Engine::Handle<UrgentNoticePopup> self(this);
-    fetchNewestNotice([self, isShowPopup](std::optional<Notice> notice) {
+    getNoticeList(1, [self, isShowPopup](const Platform::BackendAnswer& answer) {
         UrgentNoticePopup* popup = self.Get();
         if (!popup) return;
+        const std::optional<Notice> notice = NewestNotice(answer);
         if (!notice) {
             popup->EnableUrgentNoticeMode(false);
             return;
@@ -47,7 +66,7 @@ void UrgentNoticePopup::ShowUrgentNotice(const std::string& commentCode) {
 }
 
 void UrgentNoticePopup::ShowUrgentNotice() {
-    shownText = MailPopupManager::GetLocalizedMailText(_commentCode);
+    if (Engine::Text* text = commentText.Get()) text->text = MailPopupManager::GetLocalizedMailText(_commentCode);
     OpenPopup();
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
+#include "platform/backend/BackendAnswer.h"
 #include "game/ui/KelvaranPopup.h"
 
 namespace Kelvaran::Core {
@@ -17,7 +19,7 @@ class UrgentNoticePopup : public KelvaranPopup {
 public:
     static constexpr std::string_view kUrgentTitle = "URGENT_POST";
 
-    // The newest notice as the backend gives it (flat "title" and "content").
+    // A notice as the backend's notice list gives it (flat "title" and "content").
     struct Notice {
         std::string title;
         std::string content;
@@ -25,18 +27,14 @@ public:
 
     bool isUrgentNoticeModeEnabled = false;
     std::string _commentCode;
-    // The text shown (the localised mail text of the code).
-    std::string shownText;
+    Engine::Handle<Engine::Text> commentText;
     // The menu drawer's notice button, shown only in urgent mode.
     Engine::Handle<Engine::GameObject> drawerNoticeButtonObj;
 
-    // The backend's notice list asked for the newest notice: nothing when the request failed or
-    // there is no notice. Set by the backend owner.
-    std::function<void(std::function<void(std::optional<Notice>)>)> fetchNewestNotice;
-
     static UrgentNoticePopup& Build(Engine::Transform& parent);
 
-    // Reads the newest notice and switches the mode on (showing it with isShowPopup) or off.
+    // Asks the backend for the newest notice and switches the mode on (showing it with
+    // isShowPopup) or off; a failed request or an empty board switches it off.
     void CheckAndEnableUrgentNoticeMode(bool isShowPopup);
     // Records the mode and shows or hides the drawer's button.
     void EnableUrgentNoticeMode(bool value);
@@ -45,6 +43,13 @@ public:
     // A newly published notice: urgent turns the mode on and shows it; any other title turns it
     // off and closes the popup silently.
     void OnNoticePublished(const Notice& notice);
+    // The newest notice of a notice-list answer; nothing for a failed answer or an empty board.
+    static std::optional<Notice> NewestNotice(const Platform::BackendAnswer& answer);
+
+    template <class F>
+    void VisitLinks(F&& f) const {
+        f("drawerNoticeButtonObj", drawerNoticeButtonObj);
+    }
 };
 
 }  // namespace Kelvaran::Core

@@ -19,6 +19,7 @@
 #include "game/data/SettingsPopupManager.h"
 #include "game/frame/CORE_CONFIG.h"
 #include "game/frame/GameManager.h"
+#include "game/gear/SoulWeaponManager.h"
 #include "game/holdings/GrowthPopup.h"
 #include "game/holdings/RewardIcon.h"
 #include "game/holdings/RewardManager.h"
@@ -133,6 +134,8 @@ void GuideTutorialManager::CheckAndShowGuideTutorial() {
             if (PopupPackagePopup* packages = registry.popupPackagePopup.Get()) packages->CheckAndShowGradePackageButton();
         if (ConditionalProductPopup* offers = registry.conditionalProductPopup.Get()) offers->CheckAndShowConditionalProductButton("");
     }
+    // The soul-fire button shows from the last tutorial on.
+    if (SoulWeaponManager::HasInstance()) SoulWeaponManager::Instance().UpdateSoulFireText();
 }
 
 void GuideTutorialManager::StartGuideTutorial(const std::string& tutorialId) {
@@ -277,7 +280,15 @@ void GuideTutorialManager::AddButton(const std::string& buttonId, Engine::Button
     guideButtons_[buttonId] = GuideButtonInfo{direction, button};
 }
 
-const GuideButtonInfo* GuideTutorialManager::FindButton(const std::string& buttonId) const {
+void GuideTutorialManager::AddButtonFinder(const std::string& buttonId, DirectionType direction, ButtonFinder finder) {
+    buttonFinders_[buttonId] = {direction, std::move(finder)};
+}
+
+const GuideButtonInfo* GuideTutorialManager::FindButton(const std::string& buttonId) {
+    // A finder is asked each time: what it points at can change with the screen (the dock of the
+    // skill being equipped, a list rebuilt), and a kept button would then be the wrong one.
+    if (auto finder = buttonFinders_.find(buttonId); finder != buttonFinders_.end())
+        if (Engine::Button* button = finder->second.second()) AddButton(buttonId, button, finder->second.first);
     auto it = guideButtons_.find(buttonId);
     return it == guideButtons_.end() ? nullptr : &it->second;
 }

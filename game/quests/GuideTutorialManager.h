@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -76,7 +77,13 @@ public:
 
     // The guide-button table; a later button with the same identifier replaces the earlier.
     void AddButton(const std::string& buttonId, Engine::Button* button, DirectionType direction);
-    const GuideButtonInfo* FindButton(const std::string& buttonId) const;
+    // Finds the widget of a guide button that exists or shows only once its screen is open (a
+    // list cell, a slot of the dock in equip mode): asked each time a step points at the button,
+    // so no screen is built before the player opens it.
+    using ButtonFinder = std::function<Engine::Button*()>;
+    void AddButtonFinder(const std::string& buttonId, DirectionType direction, ButtonFinder finder);
+    // What the identifier's finder finds now (then kept in the table), else the table's button.
+    const GuideButtonInfo* FindButton(const std::string& buttonId);
 
     void ShowDialogue(DialogueSpeakerType speaker, const std::string& dialogueId);
     void CloseDialogue();
@@ -120,6 +127,7 @@ private:
     void CollectSceneParts();
 
     std::map<std::string, GuideButtonInfo> guideButtons_;
+    std::map<std::string, std::pair<DirectionType, ButtonFinder>> buttonFinders_;
     std::vector<Engine::Handle<XPopupButtonLock>> footerLocks_;
     GuideTutorialInfoIndex currentStep_;
     Engine::Handle<Engine::Button> currentTargetButton_;

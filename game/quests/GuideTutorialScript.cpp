@@ -405,11 +405,17 @@ Engine::Routine GuideTutorialScript::TrainingBattleAction() {
         BattleManager::Instance().StartBattle(BattleType::Training, 1, 1.5f);
         Ui().FadeIn([fadedIn] { *fadedIn = true; });
     });
-    co_await Engine::WaitUntil([fadedIn] { return *fadedIn; });
+    // The frame keeps the flag alive while it waits; the wait's condition holds no owner of its own,
+    // as a condition object with an owner inside an awaited expression is released twice by the compiler.
+    co_await Engine::WaitUntil([flag = fadedIn.get()] { return *flag; });
 }
 
 Engine::Routine GuideTutorialScript::LastTutorialAction() {
+    // The rewards of the tutorial before show under the overlay: the player's touches reach them
+    // while the step waits for them to be closed.
+    manager_.SetBlockerRaycast(false);
     co_await Engine::WaitUntil([] { return !RewardManager::HasInstance() || !RewardManager::Instance().rewardInfoPopup; });
+    manager_.SetBlockerRaycast(true);
     OpenIconsDrawer();
     manager_.TimeOn();
     if (SpireLifeGuidePopup* guide = Registered(&KelvaranPopupManager::spireLifeGuidePopup)) guide->RefreshAndUpdateNoti();

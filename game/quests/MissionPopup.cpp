@@ -206,12 +206,14 @@ void MissionPopup::OpenPopup(bool playSound, bool playAnim, bool isGeneralOpen) 
         KelvaranTools::LogError("MissionPopup: no server time source; the window stays closed");
         return;
     }
-    UIManager::Instance().IsLoading(true, 0.75f);
+    // Over another main window the overlay hides it whole; over the battle it lets it show through.
+    const float overlayAlpha = XPopupButton::xPopupOpened ? 1.0f : 0.75f;
+    UIManager::Instance().IsLoading(true, overlayAlpha);
     Engine::Handle<MissionPopup> self(this);
-    getServerTimeStrAsync([self, playSound, playAnim, isGeneralOpen](bool success, const std::string&) {
+    getServerTimeStrAsync([self, playSound, playAnim, isGeneralOpen, overlayAlpha](bool success, const std::string&) {
         MissionPopup* popup = self.Get();
         if (!popup) return;
-        UIManager::Instance().IsLoading(false, 0.75f);
+        UIManager::Instance().IsLoading(false, overlayAlpha);
         if (!success) {
             if (popup->networkCheckPopup) popup->networkCheckPopup->ShowNetworkCheck({});
             return;

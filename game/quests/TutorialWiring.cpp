@@ -6,13 +6,23 @@
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
 #include "engine/UIFactory.h"
+#include "game/combat/KelvaranPlayerManager.h"
+#include "game/heroes/CharacterSelectIndex.h"
+#include "game/heroes/CharacterSelectPopup.h"
+#include "game/heroes/HeroDetailPanel.h"
+#include "game/heroes/KelvaranSkillDockManager.h"
+#include "game/heroes/KelvaranSynergyManager.h"
+#include "game/heroes/SkillDockEntry.h"
+#include "game/heroes/SynergyDetailPopup.h"
 #include "game/holdings/GrowthEntry.h"
+#include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/GrowthPopup.h"
 #include "game/holdings/PropertyPopup.h"
 #include "game/quests/GuideQuestManager.h"
 #include "game/quests/GuideTutorialButton.h"
 #include "game/quests/GuideTutorialManager.h"
 #include "game/quests/GuideTutorialOverlay.h"
+#include "game/shop/SummonManager.h"
 #include "game/stage/BattleManager.h"
 #include "game/ui/KelvaranPopupManager.h"
 #include "game/ui/UIManager.h"
@@ -84,12 +94,103 @@ void MarkGrowthBuyButton(GrowthPopup& growth) {
     });
 }
 
+Engine::Button* Shown(const Engine::Handle<Engine::Button>& handle) {
+    Engine::Button* button = handle.Get();
+    return button && button->gameObject().activeInHierarchy() ? button : nullptr;
+}
+
+Engine::Button* ButtonOf(Engine::GameObject* object) { return object ? object->GetComponent<Engine::Button>() : nullptr; }
+
+// In the dock's equip mode, the first slot a skill can go to: an open one, else one to change.
+Engine::Button* FirstDockSlot() {
+    const KelvaranSkillDockManager& dock = KelvaranSkillDockManager::Instance();
+    const SkillType type = dock.unfoldedState == static_cast<int32_t>(SkillType::ActiveSkill) ? SkillType::ActiveSkill : SkillType::BasicSkill;
+    for (auto slots : {&SkillDockEntry::equipButtons, &SkillDockEntry::changeButtons})
+        for (const auto& handle : dock.Entries(type))
+            if (const SkillDockEntry* entry = handle.Get())
+                for (const auto& button : entry->*slots)
+                    if (Engine::Button* shown = Shown(button)) return shown;
+    return nullptr;
+}
+
+// The roster's cell of the first owned hero, a follower-to-be before the party's own.
+Engine::Button* FirstHeroCell(const CharacterSelectPopup& roster) {
+    const KelvaranPropertyManager& holdings = KelvaranPropertyManager::Instance();
+    Engine::Button* partyCell = nullptr;
+    for (size_t hero = 1; hero < roster.characterSelectIndices.size(); ++hero) {
+        const CharacterSelectIndex* cell = roster.characterSelectIndices[hero].Get();
+        if (!cell || holdings.GetPropertyLevel(PropertyType::Hero, static_cast<int32_t>(hero)) <= 0) continue;
+        Engine::Button* button = cell->gameObject().GetComponent<Engine::Button>();
+        if (KelvaranPlayerManager::Instance().GetJoinedPos(static_cast<int32_t>(hero)) < 0) return button;
+        if (!partyCell) partyCell = button;
+    }
+    return partyCell;
+}
+
+// Guide buttons of widgets that exist, or show, only once their screen is open: list cells, the
+// dock's slots in equip mode, the hero detail's buttons, the synergy strip's icons.
+void AddLazyButtons(KelvaranPopupManager& registry) {
+    GuideTutorialManager& tutorials = GuideTutorialManager::Instance();
+    tutorials.AddButtonFinder("BTN_TRAIT_0", DirectionType::Left, [growth = registry.growthPopup]() -> Engine::Button* {
+        const GrowthPopup* popup = growth.Get();
+        return popup && !popup->traitNodeButtons.empty() ? popup->traitNodeButtons.front().Get() : nullptr;
+    });
+    // The property lists' cells: the tab's content, then the item's number.
+    static constexpr std::tuple<const char*, const char*, const char*> kPropertyCells[] = {
+        {"BTN_SKILL_SB_001", "Content0", "PropertyEntry1"}, {"BTN_SKILL_SA_009", "Content1", "PropertyEntry9"},
+        {"BTN_WEAPON_EW_001", "Content2", "PropertyEntry1"}, {"BTN_ARMOR_EA_001", "Content3", "PropertyEntry1"}};
+    for (const auto& [id, content, cell] : kPropertyCells)
+        tutorials.AddButtonFinder(id, DirectionType::Left, [property = registry.propertyPopup, content, cell] {
+            return property ? ButtonOf(FindPath(&property->gameObject(), {content, cell})) : nullptr;
+        });
+    tutorials.AddButtonFinder("BTN_SKILL_SLOT_1", DirectionType::Up, [] { return FirstDockSlot(); });
+    tutorials.AddButtonFinder("BTN_SYNERGY", DirectionType::Up, [] () -> Engine::Button* {
+        const KelvaranSynergyManager& synergies = KelvaranSynergyManager::Instance();
+        Engine::GameObject* strip = synergies.synergyIndicesWrapper.Get();
+        if (!strip) return nullptr;
+        for (Engine::Transform* row : strip->transform().children())
+            if (row->gameObject().activeSelf())
+                if (Engine::Button* icon = ButtonOf(FindNamed(row->gameObject(), "SynergyIcon"))) return icon;
+        return nullptr;
+    });
+    tutorials.AddButtonFinder("BTN_SYNERGY_CLOSE", DirectionType::Up, [synergy = registry.synergyDetailPopup] {
+        return synergy && synergy->isOpen() ? ButtonOf(FindNamed(synergy->gameObject(), "CloseButton")) : nullptr;
+    });
+    const Engine::Handle<CharacterSelectPopup> roster = registry.characterSelectPopup;
+    tutorials.AddButtonFinder("BTN_HERO_CELL", DirectionType::Left, [roster] { return roster ? FirstHeroCell(*roster) : nullptr; });
+    auto detail = [roster]() -> HeroDetailPanel* { return roster ? roster->heroDetail.Get() : nullptr; };
+    tutorials.AddButtonFinder("BTN_HERO_DETAIL", DirectionType::Left, [detail] {
+        HeroDetailPanel* panel = detail();
+        return panel ? ButtonOf(FindNamed(panel->gameObject(), "PassiveArea")) : nullptr;
+    });
+    tutorials.AddButtonFinder("BTN_HERO_LEVEL_UP", DirectionType::Down, [detail] {
+        HeroDetailPanel* panel = detail();
+        return panel ? Shown(panel->levelUpButton) : nullptr;
+    });
+    // The leader joins nobody: its detail shows the leader mark where a follower's shows its join button.
+    tutorials.AddButtonFinder("BTN_HERO_JOIN", DirectionType::Down, [detail]() -> Engine::Button* {
+        HeroDetailPanel* panel = detail();
+        if (!panel) return nullptr;
+        if (Engine::Button* join = Shown(panel->joinHeroButton)) return join;
+        Engine::GameObject* leader = panel->leaderButtonObj.Get();
+        return leader && leader->activeInHierarchy() ? ButtonOf(leader) : nullptr;
+    });
+    static constexpr std::pair<const char*, std::vector<Engine::Handle<Engine::Button>> SummonManager::*> kSummons[] = {
+        {"BTN_SUMMON_SKILL", &SummonManager::skillSummonButtons},
+        {"BTN_SUMMON_EQUIPMENT", &SummonManager::equipSummonButtons},
+        {"BTN_SUMMON_HERO", &SummonManager::heroSummonButtons}};
+    for (const auto& [id, buttons] : kSummons)
+        tutorials.AddButtonFinder(id, DirectionType::Left, [buttons]() -> Engine::Button* {
+            const auto& list = SummonManager::Instance().*buttons;
+            return list.empty() ? nullptr : list.front().Get();
+        });
+}
+
 void MarkPopups(KelvaranPopupManager& registry) {
     if (GrowthPopup* growth = registry.growthPopup.Get()) {
         Engine::GameObject& root = growth->gameObject();
         MarkGrowthBuyButton(*growth);
         Mark(FindNamed(root, "TraitTabButton"), "BTN_TRAIT_TAB", DirectionType::Up);
-        Mark(FindNamed(root, "TraitEntry0"), "BTN_TRAIT_0", DirectionType::Left);
         Mark(FindNamed(root, "TraitUpgradeButton"), "BTN_TRAIT_UPGRADE", DirectionType::Down);
     }
     if (PropertyPopup* property = registry.propertyPopup.Get()) {
@@ -119,6 +220,7 @@ void TutorialWiring::Link(KelvaranPopupManager& registry) {
     MarkFooter();
     MarkHud();
     MarkPopups(registry);
+    AddLazyButtons(registry);
 }
 
 }  // namespace Kelvaran::Core

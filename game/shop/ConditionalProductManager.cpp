@@ -16,6 +16,11 @@
 #include "game/shop/ConditionalProductPopup.h"
 #include "game/shop/PurchaseManager.h"
 #include "game/shop/ShopPopup.h"
+#include "game/stage/CameraManager.h"
+#include "game/stage/CineCameraManager.h"
+#include "game/stage/DialogueBehaviour.h"
+#include "game/stage/EmotionBubble.h"
+#include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/DataEvent.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/ui/KelvaranAudioManager.h"
@@ -31,8 +36,32 @@ void PlayUi(int sound) {
 ConditionalProductPopup* OfferList() {
     return KelvaranPopupManager::HasInstance() ? KelvaranPopupManager::Instance().conditionalProductPopup.Get() : nullptr;
 }
+// While a scenario plays the scenario camera shows it and the UI camera draws only the UI layer.
+void SwitchToScenarioCameras(bool scenario) {
+    if (CameraManager::HasInstance()) {
+        CameraManager& cameras = CameraManager::Instance();
+        if (scenario) {
+            cameras.EnableUICameraCineMode();
+            cameras.DisableMainCamera();
+        } else {
+            cameras.EnableMainCamera();
+            cameras.DisableUICameraCineMode();
+        }
+    }
+    if (CineCameraManager::HasInstance()) {
+        if (scenario)
+            CineCameraManager::Instance().EnableCineCamera();
+        else
+            CineCameraManager::Instance().DisableCineCamera();
+    }
+}
+
 void SetShown(const Engine::Handle<Engine::GameObject>& handle, bool shown) {
     if (Engine::GameObject* object = handle.Get()) object->SetActive(shown);
+}
+template <class C>
+void SetShown(const Engine::Handle<C>& handle, bool shown) {
+    if (C* component = handle.Get()) component->gameObject().SetActive(shown);
 }
 }  // namespace
 
@@ -174,22 +203,38 @@ bool ConditionalProductManager::StartConditionProductScenario(int32_t scenarioNu
     SetShown(conditionalProductViewObj, true);
     if (KelvaranPopupManager::HasInstance())
         if (ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get()) shop->ChangeToShopSoundMode();
-    if (services.startScenario && services.startScenario(scenarioNumber)) return true;
+    if (services.startScenario) {
+        Engine::GameObject* scenario = ScenarioObject(scenarioNumber);
+        SwitchToScenarioCameras(true);
+        if (scenario) scenario->SetActive(true);
+        SetShown(skipButton, true);
+        if (services.startScenario(scenarioNumber)) return true;
+        if (scenario) scenario->SetActive(false);
+        SetShown(skipButton, false);
+        SwitchToScenarioCameras(false);
+    }
     // No timeline plays this scenario: the offer goes to its selection at once.
     OpenCPPopup(scenarioNumber);
     return true;
+}
+
+Engine::GameObject* ConditionalProductManager::ScenarioObject(int32_t scenarioNumber) const {
+    if (scenarioNumber < 1 || scenarioNumber > std::ssize(Scenarios)) return nullptr;
+    return Scenarios[static_cast<size_t>(scenarioNumber - 1)].Get();
 }
 
 void ConditionalProductManager::OpenCPPopup(int32_t scenarioNumber) {
     SetConditionalProductStatus(currentIndexPosition, 0, true);
     SyncAndUpload();
     KelvaranTools::Log(fmt::format("Current Parameter : {}", conditionalProductParameter));
+    SetShown(dialogueHolder, false);
     SetShown(conditionalWrapper, true);
     if (CPSelectionPopup* selection = conditionalPopup.Get()) {
         selection->SetProductList(GetProductList(conditionalProductParameter));
         selection->InitializeUI(scenarioNumber);
         selection->Show();
     }
+    SetShown(skipButton, false);
 }
 
 void ConditionalProductManager::CloseCPPopup() {
@@ -205,19 +250,75 @@ void ConditionalProductManager::OnClickVisitLaterButton() {
 void ConditionalProductManager::QuitConditionProductScenario() {
     if (!isScenarioPlaying) return;
     isScenarioPlaying = false;
+    if (Engine::GameObject* scenario = ScenarioObject(_scenarioNumber)) scenario->SetActive(false);
+    SwitchToScenarioCameras(false);
     SetShown(conditionalProductViewObj, false);
-    CloseCPPopup();
     if (KelvaranAudioManager::HasInstance()) KelvaranAudioManager::Instance().StartCloseShopRoutine();
+    SetShown(dialogueHolder, false);
+    SetShown(skipButton, false);
+    SetShown(skipToEndButton, false);
+    if (EmotionBubble* bubble = emotionBubble.Get()) bubble->DisableObject();
+    CloseCPPopup();
+    _currentDialogue = nullptr;
     _scenarioNumber = 0;
 }
 
-void ConditionalProductManager::EndScenarioWithoutTimeline() {
+void ConditionalProductManager::QuitShowingBoughtRewards() {
     std::vector<Reward> bought;
     if (CPSelectionPopup* selection = conditionalPopup.Get()) bought = selection->CurrentRewardList();
     QuitConditionProductScenario();
     if (bought.empty()) return;
     if (RewardManager::HasInstance()) RewardManager::Instance().ShowRewardsPopup(bought, true);
     if (ConditionalProductPopup* list = OfferList()) list->CheckAndShowConditionalProductButton("");
+}
+
+// ---- dialogue ----
+
+void ConditionalProductManager::ShowDialogue(DialogueBehaviour& clip, const std::string& dialogue,
+                                             const std::string& illustSprite, bool isChampSprite,
+                                             const std::string& champKey) {
+    SetShown(conditionalWrapper, false);
+    SetShown(handPromptObj, false);
+    SetShown(champIllustImage, isChampSprite);
+    SetShown(otherIllustImage, !isChampSprite);
+    Engine::Image* illustration = (isChampSprite ? champIllustImage : otherIllustImage).Get();
+    if (illustration && !illustSprite.empty()) illustration->spriteName = illustSprite;
+    if (Engine::Text* name = speakerNameText.Get())
+        name->text = KelvaranTools::GetLocalizedString("CP", isChampSprite ? champKey : "SPEAKER_MysteriousMan");
+    _currentDialogue = &clip;
+    SetShown(dialogueHolder, true);
+    if (Engine::Typewriter* typewriter = dialogueTypewriter.Get()) {
+        if (Engine::Text* text = typewriter->target.Get()) text->text.clear();
+        typewriter->ShowText(dialogue);
+    }
+}
+
+void ConditionalProductManager::OnDialogueTyped() {
+    SetShown(handPromptObj, true);
+    if (Engine::TweenAnimation* tween = handPromptTween.Get()) tween->Restart();
+}
+
+void ConditionalProductManager::CloseDialogue() { SetShown(dialogueHolder, false); }
+
+void ConditionalProductManager::OnClickButton() {
+    Engine::Typewriter* typewriter = dialogueTypewriter.Get();
+    if (typewriter && typewriter->isTyping()) {
+        typewriter->SkipTypewriter();
+        return;
+    }
+    SetShown(handPromptObj, false);
+    // A line ends once: a second tap before the next line must not move the timeline back.
+    if (DialogueBehaviour* clip = std::exchange(_currentDialogue, nullptr)) clip->EndDialogue();
+}
+
+void ConditionalProductManager::SkipScenario() {
+    if (DialogueBehaviour* clip = std::exchange(_currentDialogue, nullptr)) clip->EndDialogue();
+    if (services.skipScenario) services.skipScenario();
+    SetShown(skipButton, false);
+}
+
+void ConditionalProductManager::ForgetDialogue(const DialogueBehaviour& clip) {
+    if (_currentDialogue == &clip) _currentDialogue = nullptr;
 }
 
 int32_t ConditionalProductManager::currentSelected() const {
@@ -279,7 +380,7 @@ void ConditionalProductManager::HandlePurchase(bool withGems) {
     if (services.chooseEnding)
         services.chooseEnding(k + 1);
     else
-        EndScenarioWithoutTimeline();
+        QuitShowingBoughtRewards();
 }
 
 }  // namespace Kelvaran::Core

@@ -6,8 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Button.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/Object.h"
+#include "engine/Text.h"
+#include "engine/TweenAnimation.h"
+#include "engine/Typewriter.h"
 #include "game/shop/ConditionalProductInfo.h"
 #include "game/shop/Product.h"
 #include "game/tools/WFSingleton.h"
@@ -15,6 +20,8 @@
 namespace Kelvaran::Core {
 
 class CPSelectionPopup;
+class DialogueBehaviour;
+class EmotionBubble;
 
 // The timed milestone offers: the enrolled list, the scenario rotation, the account's purchase
 // parameter (0 to MAX_PURCHASE_PARAMETER) that picks the three choices of an offer and follows
@@ -43,6 +50,21 @@ public:
     Engine::Handle<Engine::GameObject> conditionalProductViewObj;
     Engine::Handle<Engine::GameObject> conditionalWrapper;
     Engine::Handle<CPSelectionPopup> conditionalPopup;
+    // The scenarios' scene objects, scenario 1 first (inactive until played), and the camera that
+    // films them in place of the battle camera.
+    std::vector<Engine::Handle<Engine::GameObject>> Scenarios;
+    // The dialogue box: a tap on it completes the typing, a second one lets the timeline go on.
+    Engine::Handle<Engine::GameObject> dialogueHolder;
+    Engine::Handle<Engine::Button> dialogueBoxButton;
+    Engine::Handle<Engine::Text> speakerNameText;
+    Engine::Handle<Engine::Image> champIllustImage, otherIllustImage;
+    Engine::Handle<Engine::Typewriter> dialogueTypewriter;
+    Engine::Handle<Engine::GameObject> handPromptObj;
+    Engine::Handle<Engine::TweenAnimation> handPromptTween;
+    // Skips the scenario to its selection; after the purchase the skip-to-end button ends it.
+    Engine::Handle<Engine::Button> skipButton;
+    Engine::Handle<Engine::Button> skipToEndButton;
+    Engine::Handle<EmotionBubble> emotionBubble;
 
     struct Services {
         // ServerManager.GetServerTimeStrAsync: done(success, server time text); the last fetched time.
@@ -55,6 +77,9 @@ public:
         // plays that choice's ending, whose end calls QuitConditionProductScenario.
         std::function<bool(int32_t scenarioNumber)> startScenario;
         std::function<void(int32_t ending)> chooseEnding;
+        // The timeline part of the skip: the current scenario plays on from just before its
+        // selection; false when it has no selection to go to.
+        std::function<bool()> skipScenario;
 
         template <class F>
         void VisitLinks(F&& f) const {
@@ -63,6 +88,7 @@ public:
             f("syncAndUpload", syncAndUpload);
             f("startScenario", startScenario);
             f("chooseEnding", chooseEnding);
+            f("skipScenario", skipScenario);
         }
     };
     Services services;
@@ -118,7 +144,25 @@ public:
     void OnClickVisitLaterButton();
     // Ends a running scenario; nothing when none runs.
     void QuitConditionProductScenario();
+    // Ends the scenario and shows the rewards of the choice bought (when one was), refreshing the
+    // offer button.
+    void QuitShowingBoughtRewards();
     int32_t ScenarioNumber() const { return _scenarioNumber; }
+
+    // A dialogue clip's line: the speaker (a hero of champKey with its illustration, else the
+    // mysterious man) and the text typed out; the clip is the one a tap ends.
+    void ShowDialogue(DialogueBehaviour& clip, const std::string& dialogue, const std::string& illustSprite,
+                      bool isChampSprite, const std::string& champKey);
+    void CloseDialogue();
+    // The dialogue box's tap.
+    void OnClickButton();
+    // The line has typed out: the hand prompt shows.
+    void OnDialogueTyped();
+    // The skip button: ends the line on screen and jumps to the selection.
+    void SkipScenario();
+    // A clip going away with its timeline's graph is no longer the one a tap ends.
+    void ForgetDialogue(const DialogueBehaviour& clip);
+    const DialogueBehaviour* currentDialogue() const { return _currentDialogue; }
     // The choice selected on the selection popup; -1 when none.
     int32_t currentSelected() const;
 
@@ -132,11 +176,11 @@ private:
     // the parameter ladder, then the ending.
     void HandlePurchase(bool withGems);
     void ApplyParameterLadder(int32_t choiceValue);
-    // Without a scenario controller: the scenario ends at once and shows what was bought.
-    void EndScenarioWithoutTimeline();
+    Engine::GameObject* ScenarioObject(int32_t scenarioNumber) const;
     void SyncAndUpload() const;
 
     int32_t _scenarioNumber = 0;
+    DialogueBehaviour* _currentDialogue = nullptr;
 };
 
 }  // namespace Kelvaran::Core

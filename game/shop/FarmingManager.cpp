@@ -10,6 +10,7 @@
 #include "game/shop/SummonManager.h"
 #include "game/stage/DungeonManager.h"
 #include "game/stage/OfflineRewardPopup.h"
+#include "game/ui/ArrivalBounce.h"
 #include "game/ui/IconsDrawerManager.h"
 
 namespace Kelvaran::Core {
@@ -33,6 +34,7 @@ FarmingManager& FarmingManager::Build(Engine::Transform& hudParent) {
     UIFactory::AddImage(host, "FarmingChest");
     button.onClick.AddListener([&manager] { manager.OnClickOpenFarmingChestButton(); });
     manager.farmingChestButton = &button;
+    manager.farmingChestButtonAnim = &AddArrivalBounce(host);
     manager.farmingChestCountText =
         &UIFactory::AddText(UIFactory::Box(host.transform(), "CountText", {0.5f, 0.0f}, {120, 36}), "0", 24);
     manager.notification = &KelvaranNotification::Build(host.transform(), "Notification");

@@ -8,6 +8,7 @@
 #include "engine/Object.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
+#include "engine/TweenAnimation.h"
 #include "game/holdings/Reward.h"
 #include "game/tools/WFSingleton.h"
 #include "game/ui/KelvaranNotification.h"
@@ -22,6 +23,7 @@ public:
     static constexpr int32_t kMaxChestsPerOpen = 500;
 
     Engine::Handle<Engine::Button> farmingChestButton;
+    Engine::Handle<Engine::TweenAnimation> farmingChestButtonAnim;  // a chest landing on the button
     Engine::Handle<Engine::Text> farmingChestCountText;
     Engine::Handle<KelvaranNotification> notification;
 

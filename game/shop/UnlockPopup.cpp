@@ -100,6 +100,9 @@ void UnlockPopup::OpenUnlockPopup(const std::vector<UnlockInfo>& unlockInfos, bo
     }
     isAutoClose = autoClose;
     OpenPopupWithNoSound();
+    // Already open (a presentation not yet confirmed), it is not raised by opening: raised here,
+    // it stands over the summon results that asked for it rather than behind them.
+    BringToFront();
     _queue = unlockInfos;
     _next = 0;
     unlockDone = false;

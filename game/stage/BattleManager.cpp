@@ -515,7 +515,7 @@ void BattleManager::ShowEmotionBubble(EmotionBubbleType type) {
 
 void BattleManager::DisableEmotionBubble() {
     CancelInvoke("DisableEmotionBubble");
-    emotionBubbleType = EmotionBubbleType::None;
+    emotionBubbleType.reset();
     SetActive(hud.emotionBubble, false);
 }
 

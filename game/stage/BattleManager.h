@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "game/frame/SynergyAttribute.h"
 #include "game/stage/BattleRepeatMode.h"
 #include "game/stage/BattleStatus.h"
+#include "game/stage/EmotionBubbleType.h"
 #include "game/tools/BattleEvent.h"
 #include "game/tools/WFEventListener.h"
 #include "game/tools/WFSingleton.h"
@@ -27,9 +29,6 @@ class TweenAnimation;
 }  // namespace Engine
 
 namespace Kelvaran::Core {
-
-// The bubble over the player: "!" before a dungeon's boss, a smile after a clear.
-enum class EmotionBubbleType : int32_t { None = -1, Exclamation = 0, Amused = 1 };
 
 // Starts every battle kind, follows its phases through the battle events, settles a stage clear
 // (trait points, the best stage with its milestones and its saving), returns to the stage after a
@@ -169,7 +168,8 @@ public:
     bool isStageFailed = false;
     bool isAutoMoveOn = false;
     bool isAutoSkillOn = false;
-    EmotionBubbleType emotionBubbleType = EmotionBubbleType::None;
+    // The bubble over the player: "!" before a dungeon's boss, a smile after a clear; none while hidden.
+    std::optional<EmotionBubbleType> emotionBubbleType;
     // What the HUD shows of the running battle.
     bool isStageAdjustShown = false;
     bool isGoToBestStageShown = false;

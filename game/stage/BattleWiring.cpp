@@ -6,9 +6,15 @@
 #include <vector>
 
 #include "engine/Animator.h"
+#include "engine/Button.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasPoint.h"
 #include "engine/CircleCollider2D.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Layers.h"
+#include "engine/RectTransform.h"
 #include "engine/Random.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/Scene.h"
@@ -16,6 +22,7 @@
 #include "engine/TouchJoystick.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/UIFactory.h"
 #include "game/combat/Buff.h"
 #include "game/combat/CombatLinks.h"
 #include "game/combat/Explosion.h"
@@ -36,14 +43,21 @@
 #include "game/data/SaveAndLoadManager.h"
 #include "game/data/ServerManager.h"
 #include "game/frame/CanvasManager.h"
+#include "game/frame/PowerSaveManager.h"
+#include "game/gear/SoulWeaponManager.h"
+#include "game/heroes/CharacterSelectPopup.h"
 #include "game/heroes/KelvaranSkillDockManager.h"
+#include "game/holdings/KelvaranPropertyManager.h"
+#include "game/holdings/PropertyPopup.h"
 #include "game/holdings/CharacterStatType.h"
 #include "game/heroes/KelvaranSynergyManager.h"
+#include "game/live/EventPopup.h"
 #include "game/live/RankingPopup.h"
 #include "game/live/RatePopup.h"
 #include "game/quests/GuideTutorialManager.h"
 #include "game/shop/ConditionalProductManager.h"
 #include "game/shop/ConditionalProductPopup.h"
+#include "game/shop/FarmingManager.h"
 #include "game/shop/PopupPackagePopup.h"
 #include "game/shop/PurchaseManager.h"
 #include "game/stage/BattleHud.h"
@@ -53,18 +67,23 @@
 #include "game/stage/BuffItem.h"
 #include "game/stage/DroppingType.h"
 #include "game/stage/CameraManager.h"
+#include "game/stage/CineCameraManager.h"
 #include "game/stage/GroundManager.h"
 #include "game/stage/DealingStatusManager.h"
 #include "game/stage/DungeonResultPopup.h"
 #include "game/stage/KelvaranLevelManager.h"
 #include "game/stage/TouchRegionManager.h"
+#include "game/stage/UICollectibleObject.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/PoolingManager.h"
 #include "game/tools/WFSimpleObjectPooler.h"
+#include "game/ui/IconsDrawerManager.h"
 #include "game/ui/InterfaceWrapperType.h"
+#include "game/ui/KelvaranNotification.h"
 #include "game/ui/KelvaranPopupManager.h"
 #include "game/ui/PopupText.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/XPopupButton.h"
 
 namespace Kelvaran::Core {
 
@@ -104,10 +123,6 @@ Engine::Prefab BuffItemTemplate() {
             false};
 }
 
-Engine::Prefab UICollectibleTemplate() {
-    return {"UICollectible", [](Engine::GameObject& o) { o.AddComponent<Engine::Image>(); }, false};
-}
-
 std::string LastServerTime() { return ServerManager::HasInstance() ? ServerManager::Instance().myLastServerTime : std::string(); }
 
 // A manager of the scene being built: still switched off, so Instance() would not find it yet.
@@ -121,17 +136,57 @@ T* FromRegistry(Engine::Handle<T> KelvaranPopupManager::*member) {
     return KelvaranPopupManager::HasInstance() ? (KelvaranPopupManager::Instance().*member).Get() : nullptr;
 }
 
+UICollectibleType IconType(KillRewardIcon icon) {
+    switch (icon) {
+        case KillRewardIcon::Gold: return UICollectibleType::Gold;
+        case KillRewardIcon::FarmingChest: return UICollectibleType::FarmingChest;
+        case KillRewardIcon::SoulFire: return UICollectibleType::SoulFire;
+        case KillRewardIcon::DarkCube: return UICollectibleType::DarkCube;
+    }
+    return UICollectibleType::Gold;
+}
+
+// The HUD element a kill's icon flies to: the counter, or the side drawer's first toggle while the
+// drawer that holds the chest and event buttons is shut.
+Engine::RectTransform* KillRewardTarget(KillRewardIcon icon) {
+    const auto rectOf = [](Engine::GameObject* object) { return object ? &Engine::RectTransform::Of(*object) : nullptr; };
+    IconsDrawerManager* drawer = IconsDrawerManager::HasInstance() ? &IconsDrawerManager::Instance() : nullptr;
+    Engine::RectTransform* shutDrawer = drawer ? rectOf(drawer->drawerToggleButtons[0].Get()) : nullptr;
+    const bool drawerOpen = drawer && drawer->isDrawerOpened;
+    switch (icon) {
+        case KillRewardIcon::Gold:
+            return KelvaranPropertyManager::Instance().mainMonetaryRectTransforms[0].Get();
+        case KillRewardIcon::FarmingChest: {
+            Engine::Button* chest = FarmingManager::HasInstance() ? FarmingManager::Instance().farmingChestButton.Get() : nullptr;
+            return drawerOpen && chest ? rectOf(&chest->gameObject()) : shutDrawer;
+        }
+        case KillRewardIcon::SoulFire: {
+            Engine::Image* fill = SoulWeaponManager::Instance().soulFireButtonFillImage.Get();
+            return fill ? rectOf(&fill->gameObject()) : nullptr;
+        }
+        case KillRewardIcon::DarkCube: {
+            EventPopup* event = FromRegistry(&KelvaranPopupManager::eventPopup);
+            KelvaranNotification* badge = event ? event->mainNotification.Get() : nullptr;
+            return drawerOpen && badge ? rectOf(&badge->gameObject()) : shutDrawer;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void BattleWiring::Build(Engine::Scene& scene, Engine::Transform& managers, CanvasManager& canvases, UIManager& ui,
                          Engine::SettingsStore* settingsStore) {
     BuildPools(scene, managers);
+    BuildCameras(scene, managers);
+    BuildRewardIconHolders(canvases);
     BattleManager& battle = Built<BattleManager>(managers);
     KelvaranLevelManager& level = Built<KelvaranLevelManager>(managers);
     scene.CreateGameObject("BattleWatch", &managers).AddComponent<BattleWatch>();
     KelvaranPlayerBrain& brain = scene.CreateGameObject("KelvaranPlayerBrain", &managers).AddComponent<KelvaranPlayerBrain>();
     brain.controls.joystick = &canvases.touchControllerObj->AddComponent<Engine::TouchJoystick>();
     LinkTouchRegion(*brain.controls.joystick, Built<TouchRegionManager>(managers));
+    LinkDamageMeter(ui.interfaceWrapper(InterfaceWrapperType::DPS)->transform(), Built<DealingStatusManager>(managers));
     BuildField(scene, canvases.battlePlane->transform(), battle, Built<KelvaranPlayerManager>(managers));
     BattleHud::Build(ui.interfaceWrapper(InterfaceWrapperType::Progress)->transform(),
                      ui.interfaceWrapper(InterfaceWrapperType::AutoMove)->transform(),
@@ -159,7 +214,30 @@ void BattleWiring::BuildPools(Engine::Scene& scene, Engine::Transform& managers)
                                   {"PopupText", [](Engine::GameObject& o) { PopupText::BuildPooledText(o); }}, 40, true);
     pools.explosionPooler = &Pool(scene, parent, "ExplosionPool", ExplosionTemplate(), 32, true);
     pools.buffItemPooler = &Pool(scene, parent, "BuffItemPool", BuffItemTemplate(), 10, false);
-    pools.uiCollectiblePooler = &Pool(scene, parent, "UICollectiblePool", UICollectibleTemplate(), 20, false);
+    pools.uiCollectiblePooler = &Pool(scene, parent, "UICollectiblePool", UICollectibleObject::Template(), 20, false);
+}
+
+void BattleWiring::BuildCameras(Engine::Scene& scene, Engine::Transform& managers) {
+    CameraManager& cameras = Built<CameraManager>(managers);
+    // The battle camera first: the renderer takes the first camera's view for world points.
+    Engine::GameObject& battle = scene.CreateGameObject("BattleCamera", &managers);
+    battle.setTag("MainCamera");
+    cameras.mainCamera = &battle.AddComponent<Engine::Camera>();
+    // The UI camera draws the screens and the power-save cover, no world objects.
+    Engine::Camera& ui = scene.CreateGameObject("UICamera", &managers).AddComponent<Engine::Camera>();
+    ui.cullingMask = Engine::Layers::GetMask({"UI"}) | Engine::Layers::Bit(PowerSaveManager::DEFAULT_POWER_SAVE_LAYER);
+    cameras.uiCamera = &ui;
+    // The scenario camera waits switched off until an offer scenario plays.
+    Engine::GameObject& cine = scene.CreateGameObject("CineCamera", &managers);
+    Engine::Camera& cineCamera = cine.AddComponent<Engine::Camera>();
+    cineCamera.setEnabled(false);
+    cine.AddComponent<CineCameraManager>().mainCamera = &cineCamera;
+}
+
+void BattleWiring::BuildRewardIconHolders(CanvasManager& canvases) {
+    Engine::Transform& common = canvases.commonCanvasObj->transform();
+    canvases.uiInGameParentObjTransform = &Engine::UIFactory::Stretched(common, "UIInGameParentObj").transform();
+    canvases.uiParentObjTransform = &Engine::UIFactory::Stretched(common, "UIParentObj").transform();
 }
 
 void BattleWiring::BuildField(Engine::Scene& scene, Engine::Transform& fieldRoot, BattleManager& battle,
@@ -208,6 +286,16 @@ void BattleWiring::LinkCombat() {
     };
     links.syncData = [] {
         if (SaveAndLoadManager::HasInstance()) SaveAndLoadManager::Instance().SyncData();
+    };
+    // From the enemy's place on the field, as the battle camera shows it, to its HUD element.
+    links.flyKillRewardIcon = [](KillRewardIcon icon, Engine::Vector2 worldFrom) {
+        Engine::Camera* camera = CameraManager::Instance().mainCamera.Get();
+        Engine::GameObject* common = CanvasManager::Instance().commonCanvasObj.Get();
+        Engine::Canvas* canvas = common ? common->GetComponent<Engine::Canvas>() : nullptr;
+        Engine::RectTransform* target = KillRewardTarget(icon);
+        if (!camera || !canvas || !target) return;
+        UICollectibleObject::CreateUICollectible(IconType(icon), Engine::CanvasPoint::FromWorld(*camera, *canvas, worldFrom),
+                                                 Engine::CanvasPoint::PivotOf(*target), 0.0f, true, "");
     };
     links.currentBasicTutorialInnerIdx = [] { return GuideTutorialManager::Instance().currentBasicTutorialInnerIdx; };
 }
@@ -272,6 +360,28 @@ void BattleWiring::LinkTouchRegion(Engine::TouchJoystick& joystick, TouchRegionM
     joystick.onPointerUp.AddListener(pass(&TouchRegionManager::OnPointerUp));
     joystick.onPointerEnter.AddListener(pass(&TouchRegionManager::OnPointerEnter));
     joystick.onPointerExit.AddListener(pass(&TouchRegionManager::OnPointerExit));
+}
+
+void BattleWiring::LinkDamageMeter(Engine::Transform& hud, DealingStatusManager& meter) {
+    DealingStatusManager::BuildPanel(hud, meter);
+    // A row opens its source through the footer: a skill in the property popup on its kind's tab,
+    // a hero in the roster. The max-element rows name an element, not a hero: the roster just opens.
+    meter.services.openSourceDetail = [](DealingType type, int32_t idx) {
+        const bool isSkill = type == DealingType::BasicSkill || type == DealingType::ActiveSkill;
+        XPopupButton* footer = XPopupButton::Find(isSkill ? XPopupType::Property : XPopupType::Character);
+        if (!footer) return;
+        if (!footer->isOpened) footer->OpenPopup();
+        if (!footer->isOpened) return;
+        if (isSkill) {
+            if (PropertyPopup* property = FromRegistry(&KelvaranPopupManager::propertyPopup)) {
+                const auto kind = static_cast<PropertyType>(static_cast<int32_t>(type));
+                property->ActivateTab(kind);
+                property->DisplayPropertyInfo(kind, idx);
+            }
+        } else if (type == DealingType::HeroSpecial) {
+            if (CharacterSelectPopup* roster = FromRegistry(&KelvaranPopupManager::characterSelectPopup)) roster->ActivateIndex(idx);
+        }
+    };
 }
 
 void BattleWiring::LinkPickUps() {

@@ -11,6 +11,7 @@ namespace Kelvaran::Core {
 
 class BattleManager;
 class CanvasManager;
+class DealingStatusManager;
 class KelvaranLevelManager;
 class KelvaranPlayerManager;
 class TouchRegionManager;
@@ -25,6 +26,10 @@ struct BattleWiring {
                       Engine::SettingsStore* settingsStore);
 
     static void BuildPools(Engine::Scene& scene, Engine::Transform& managers);
+    // The battle camera, the UI camera and the scenario camera with its manager.
+    static void BuildCameras(Engine::Scene& scene, Engine::Transform& managers);
+    // The common canvas's holders of the flying reward icons.
+    static void BuildRewardIconHolders(CanvasManager& canvases);
     static void BuildField(Engine::Scene& scene, Engine::Transform& battlePlane, BattleManager& battle,
                            KelvaranPlayerManager& player);
     static void LinkCombat();
@@ -33,6 +38,8 @@ struct BattleWiring {
     static void LinkLevel(KelvaranLevelManager& level);
     // The touch region shares the joystick's area, whose pointer events the joystick passes on.
     static void LinkTouchRegion(Engine::TouchJoystick& joystick, TouchRegionManager& region);
+    // The damage meter's panel in the battle HUD, its rows opening their source's screen.
+    static void LinkDamageMeter(Engine::Transform& hud, DealingStatusManager& meter);
     // The field pick-ups: created by the level manager, acting on the leader when collected.
     static void LinkPickUps();
     static void LinkBattle(BattleManager& battle, Engine::SettingsStore* settingsStore);

@@ -4,11 +4,12 @@
 #include <array>
 
 #include "engine/Camera.h"
+#include "engine/Layers.h"
 #include "engine/Time.h"
-#include "game/frame/GameConfiguration.h"
 #include "engine/Transform.h"
 #include "game/combat/KelvaranCharacter.h"
 #include "game/combat/KelvaranPlayerManager.h"
+#include "game/frame/GameConfiguration.h"
 
 namespace Kelvaran::Core {
 
@@ -23,6 +24,7 @@ struct ShakePreset {
     float amplitude;  // world units
     float seconds;
 };
+// By CameraShakeType from BossSpawn on.
 constexpr std::array<ShakePreset, 6> kShakePresets = {{{0.6f, 0.6f}, {0.15f, 0.2f}, {0.3f, 0.3f}, {0.5f, 0.4f},
                                                       {0.2f, 0.2f}, {0.35f, 0.3f}}};
 
@@ -30,7 +32,45 @@ constexpr std::array<ShakePreset, 6> kShakePresets = {{{0.6f, 0.6f}, {0.15f, 0.2
 
 void CameraManager::OnCreate() {
     WFSingleton<CameraManager>::OnCreate();
-    orthographicSize = kStartOrthographicSize;
+    Initialization();
+}
+
+void CameraManager::Initialization() {
+    if (Engine::Camera* ui = uiCamera.Get()) _uiCameraOriginalCullingMask = ui->cullingMask;
+    if (Engine::Camera* camera = mainCamera.Get()) camera->orthographicSize = kStartOrthographicSize;
+}
+
+void CameraManager::LateUpdate() {
+    Engine::Camera* camera = mainCamera.Get();
+    if (!camera) return;
+    camera->orthographicSize = contentHeight * 0.5f;
+    const std::optional<Engine::Vector2> centre = TargetsCentre();
+    if (!centre) return;
+    const float share = _blendSeconds > 0.0f
+                            ? std::clamp(static_cast<float>(Engine::Time::time() - _blendStart) / _blendSeconds, 0.0f, 1.0f)
+                            : 1.0f;
+    camera->transform().setPosition(_blendFrom + (*centre - _blendFrom) * share);
+}
+
+std::optional<Engine::Vector2> CameraManager::TargetsCentre() const {
+    // Each target pulls the camera by its influence on each axis.
+    Engine::Vector2 sum;
+    Engine::Vector2 weights;
+    for (const CameraTarget& target : _targets) {
+        const Engine::Transform* followed = target.transform.Get();
+        if (!followed) continue;
+        const Engine::Vector2 at = followed->position() + target.offset;
+        sum = sum + Engine::Vector2{at.x * target.influenceH, at.y * target.influenceV};
+        weights = weights + Engine::Vector2{target.influenceH, target.influenceV};
+    }
+    if (weights.x <= 0.0f && weights.y <= 0.0f) return std::nullopt;
+    const Engine::Vector2 here = mainCamera ? mainCamera->transform().position() : Engine::Vector2{};
+    return Engine::Vector2{weights.x > 0.0f ? sum.x / weights.x : here.x, weights.y > 0.0f ? sum.y / weights.y : here.y};
+}
+
+bool CameraManager::isMainCameraEnabled() const {
+    const Engine::Camera* camera = mainCamera.Get();
+    return camera && camera->enabled();
 }
 
 void CameraManager::InvokeDisableMainCamera() {
@@ -38,14 +78,18 @@ void CameraManager::InvokeDisableMainCamera() {
     Invoke(kDisableMainCamera, kDisableDelaySeconds, [this] { DisableMainCamera(); });
 }
 
+void CameraManager::DisableMainCamera() {
+    if (Engine::Camera* camera = mainCamera.Get()) camera->setEnabled(false);
+}
+
 void CameraManager::EnableMainCamera() {
     CancelInvoke(kDisableMainCamera);
-    isMainCameraEnabled = true;
+    if (Engine::Camera* camera = mainCamera.Get()) camera->setEnabled(true);
 }
 
 void CameraManager::PlayZoom(float from, float to, float zoomSpeed, float preDelay) {
     StopZoom();
-    _zoomRoutine = StartRoutine(ZoomRoutine(from, to, zoomSpeed, preDelay));
+    _zoomRoutine = StartRoutine(ZoomRoutine(contentHeight, _zoomRoutine, from, to, zoomSpeed, preDelay));
 }
 
 void CameraManager::StopZoom() {
@@ -55,27 +99,56 @@ void CameraManager::StopZoom() {
 
 void CameraManager::ResetTargetToPlayer() {
     KelvaranCharacter* leader = KelvaranPlayerManager::Instance().linkedCharacter.Get();
-    target = leader ? &leader->transform() : nullptr;
+    RemoveAllCameraTargets();
+    if (!leader) return;
+    AddCameraTarget(leader->transform(), 1.0f, 1.0f, 0.0f, Engine::Vector2{});
+    MoveCameraInstantlyToPosition(leader->transform().position());
+}
+
+void CameraManager::AddCameraTarget(Engine::Transform& targetTransform, float targetInfluenceH, float targetInfluenceV,
+                                    float duration, Engine::Vector2 targetOffset) {
+    _targets.push_back({&targetTransform, targetInfluenceH, targetInfluenceV, targetOffset});
+    _blendFrom = mainCamera ? mainCamera->transform().position() : Engine::Vector2{};
+    _blendStart = Engine::Time::time();
+    _blendSeconds = duration;
+}
+
+void CameraManager::RemoveAllCameraTargets() { _targets.clear(); }
+
+void CameraManager::MoveCameraInstantlyToPosition(Engine::Vector2 pos) {
+    if (Engine::Camera* camera = mainCamera.Get()) camera->transform().setPosition(pos);
+    // A glide under way starts again from here.
+    _blendFrom = pos;
 }
 
 void CameraManager::CameraShake(CameraShakeType type) {
-    if (!Kelvaran::GameConfiguration::cameraShakeEnabled) return;
-    lastShake = static_cast<int32_t>(type);
-    const ShakePreset& preset = kShakePresets[static_cast<size_t>(type)];
-    if (Engine::Camera* camera = Engine::Camera::main()) camera->Shake(preset.amplitude, preset.seconds);
+    if (type == CameraShakeType::None || !Kelvaran::GameConfiguration::cameraShakeEnabled) return;
+    const auto preset = static_cast<size_t>(type) - 1;
+    if (preset >= kShakePresets.size()) return;
+    lastShake = type;
+    if (Engine::Camera* camera = mainCamera.Get()) camera->Shake(kShakePresets[preset].amplitude, kShakePresets[preset].seconds);
 }
 
-Engine::Routine CameraManager::ZoomRoutine(float from, float to, float zoomSpeed, float preDelay) {
-    if (from > 0.0f) contentHeight = from;
+void CameraManager::EnableUICameraCineMode() {
+    if (Engine::Camera* ui = uiCamera.Get()) ui->cullingMask = Engine::Layers::GetMask({"UI"});
+}
+
+void CameraManager::DisableUICameraCineMode() {
+    if (Engine::Camera* ui = uiCamera.Get()) ui->cullingMask = _uiCameraOriginalCullingMask;
+}
+
+Engine::Routine CameraManager::ZoomRoutine(float& height, std::optional<Engine::RoutineId>& running, float from, float to,
+                                           float zoomSpeed, float preDelay) {
+    if (from > 0.0f) height = from;
     co_await Engine::WaitForSecondsRealtime(preDelay);
     const float factor = std::clamp(Engine::Time::fixedDeltaTime() * zoomSpeed, 0.0f, 1.0f);
     for (int64_t step = 0;; ++step) {
-        contentHeight += (to - contentHeight) * factor;
+        height += (to - height) * factor;
         co_await Engine::WaitForFixedUpdate();
         if (step + 1 >= kZoomSteps) break;
     }
-    contentHeight = to;
-    _zoomRoutine.reset();
+    height = to;
+    running.reset();
 }
 
 }  // namespace Kelvaran::Core

@@ -1,54 +1,100 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/Vector2.h"
 #include "game/stage/CameraShakeType.h"
 #include "game/tools/WFSingleton.h"
 
 namespace Engine {
+class Camera;
 class Transform;
-}
+}  // namespace Engine
 
 namespace Kelvaran::Core {
 
-// The battle camera: the world height kept in view (the zoom) and whether the camera draws. Full-screen
-// popups switch it off a second after they open and on again when they close.
+// The battle camera and the UI camera: what the battle camera follows, the world height it keeps
+// in view (the zoom), its shakes, and whether it draws; the UI camera narrowed to the UI layer
+// while an offer scenario plays. Full-screen popups switch the battle camera off a second after
+// they open and on again when they close.
 class CameraManager : public Wrenfold::Tools::WFSingleton<CameraManager> {
 public:
     static constexpr float kStartOrthographicSize = 15.0f;
     static constexpr double kDisableDelaySeconds = 1.0;
     static constexpr double kZoomSeconds = 3.0;
 
-    void OnCreate() override;
+    Engine::Handle<Engine::Camera> mainCamera;
+    Engine::Handle<Engine::Camera> uiCamera;
 
-    float orthographicSize = kStartOrthographicSize;
-    float contentHeight = kStartOrthographicSize;
-    bool isMainCameraEnabled = true;
-    // What the battle camera follows: the leader while a battle runs.
-    Engine::Handle<Engine::Transform> target;
+    template <class F>
+    void VisitLinks(F&& f) const {
+        f("mainCamera", mainCamera);
+        f("uiCamera", uiCamera);
+    }
+
+    void OnCreate() override;
+    // The content fitter: the camera shows the height in view; the followed targets place it.
+    void LateUpdate() override;
+
+    // The world height kept in view: the battle camera shows half of it above and below its centre.
+    float contentHeight = 2.0f * kStartOrthographicSize;
+    bool isMainCameraEnabled() const;
     bool isZooming() const { return _zoomRoutine.has_value(); }
 
     void InvokeDisableMainCamera();
-    void DisableMainCamera() { isMainCameraEnabled = false; }
+    void DisableMainCamera();
     void EnableMainCamera();
     // From `from` (negative: the current height) towards `to` after preDelay real seconds: each
     // physics step closes the gap by fixed step x zoomSpeed; after 3 seconds the height snaps to `to`.
     void PlayZoom(float from, float to, float zoomSpeed, float preDelay);
     // The height stays where it is.
     void StopZoom();
-    // The camera follows the spawned leader again (nothing while none is spawned).
+    // The camera follows the spawned leader alone, centred on him at once (nothing while none is spawned).
     void ResetTargetToPlayer();
-    // Shakes the battle camera by the preset, unless the player switched shakes off.
+    // Follows the target too, weighed by its influences; the camera glides from where it is to the
+    // targets' new centre over `duration` seconds.
+    void AddCameraTarget(Engine::Transform& targetTransform, float targetInfluenceH, float targetInfluenceV, float duration,
+                         Engine::Vector2 targetOffset);
+    void RemoveAllCameraTargets();
+    void MoveCameraInstantlyToPosition(Engine::Vector2 pos);
+    // Shakes the battle camera by the preset, unless the type is None or the player switched shakes off.
     void CameraShake(CameraShakeType type);
-    // The last preset played (none yet: -1).
-    int32_t lastShake = -1;
+    // The last preset played (none yet: None).
+    CameraShakeType lastShake = CameraShakeType::None;
+    size_t cameraTargetCount() const { return _targets.size(); }
+
+    // The UI camera draws only the "UI" layer, and afterwards exactly the layers it drew before.
+    void EnableUICameraCineMode();
+    void DisableUICameraCineMode();
+    uint32_t uiCameraOriginalCullingMask() const { return _uiCameraOriginalCullingMask; }
+
+    // Where the followed targets put the camera; empty without a target.
+    std::optional<Engine::Vector2> TargetsCentre() const;
+
+    // The zoom routine both camera managers play on their own height.
+    static Engine::Routine ZoomRoutine(float& height, std::optional<Engine::RoutineId>& running, float from, float to,
+                                       float zoomSpeed, float preDelay);
 
 private:
-    Engine::Routine ZoomRoutine(float from, float to, float zoomSpeed, float preDelay);
+    void Initialization();
 
+    struct CameraTarget {
+        Engine::Handle<Engine::Transform> transform;
+        float influenceH = 1.0f;
+        float influenceV = 1.0f;
+        Engine::Vector2 offset;
+    };
+    std::vector<CameraTarget> _targets;
+    // The glide of the last target added: from where the camera stood, over its blend time.
+    Engine::Vector2 _blendFrom;
+    double _blendStart = 0.0;
+    float _blendSeconds = 0.0f;
     std::optional<Engine::RoutineId> _zoomRoutine;
+    uint32_t _uiCameraOriginalCullingMask = 0;
 };
 
 }  // namespace Kelvaran::Core

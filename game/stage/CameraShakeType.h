@@ -7,18 +7,19 @@
 
 namespace Kelvaran::Core {
 
-// The battle camera's shake presets.
+// The battle camera's shakes; each but None names its preset.
 enum class CameraShakeType : int32_t {
-    BossSpawn = 0,
-    SmallExplosion = 1,
-    MediumExplosion = 2,
-    LargeExplosion = 3,
-    Damaged = 4,
-    CriticalDamaged = 5,
+    None = 0,
+    BossSpawn = 1,
+    SmallExplosion = 2,
+    MediumExplosion = 3,
+    LargeExplosion = 4,
+    Damaged = 5,
+    CriticalDamaged = 6,
 };
 
-inline constexpr std::array<std::string_view, 6> kCameraShakeTypeNames = {
-    "BossSpawn", "SmallExplosion", "MediumExplosion", "LargeExplosion", "Damaged", "CriticalDamaged"};
+inline constexpr std::array<std::string_view, 7> kCameraShakeTypeNames = {
+    "None", "BossSpawn", "SmallExplosion", "MediumExplosion", "LargeExplosion", "Damaged", "CriticalDamaged"};
 
 constexpr std::span<const std::string_view> EnumNameTable(CameraShakeType) { return kCameraShakeTypeNames; }
 

@@ -1,18 +1,68 @@
 #include "game/stage/DealingStatusManager.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/LayoutGroup.h"
+#include "engine/RectTransform.h"
+#include "engine/ScrollRect.h"
+#include "engine/Text.h"
+#include "engine/Time.h"
+#include "engine/UIFactory.h"
+#include "game/stage/DealingStatusIndex.h"
 #include "game/tools/EventRegister.h"
+#include "game/tools/KelvaranToolsLocalization.h"
 #include "game/ui/KelvaranAudioManager.h"
 
 namespace Kelvaran::Core {
 
 namespace {
 
+using Engine::UIFactory;
+using Engine::Vector2;
+
 constexpr int kToggleSound = 16;
+// The panel is laid out at this scale of its own size, so the small meter reads on the screen.
+constexpr float kPanelScale = 3.0f;
+
+void SetShown(const Engine::Handle<Engine::GameObject>& handle, bool shown) {
+    if (Engine::GameObject* object = handle.Get()) object->SetActive(shown);
+}
+
+void SetText(const Engine::Handle<Engine::Text>& handle, const std::string& text) {
+    if (Engine::Text* label = handle.Get()) label->text = text;
+}
+
+std::string PerSecondText(const BigDecimal& amount) {
+    return KelvaranTools::GetLocalizedString("General", "PER_SEC", amount.ToStringCompressed());
+}
 
 }  // namespace
 
 void DealingStatusManager::OnCreate() {
     WFSingleton<DealingStatusManager>::OnCreate();
+    _originalDealingStatusIndices.clear();
+    for (auto& rows : _dealingStatusIndices) rows.assign(1, nullptr);
+    if (Engine::GameObject* wrapper = dealingStatusIndicesWrapperObj.Get())
+        for (DealingStatusIndex* row : wrapper->GetComponentsInChildren<DealingStatusIndex>(true))
+            _originalDealingStatusIndices.emplace_back(row);
+    // Scene rows in order: the basic skills, the active skills, the heroes, the elements.
+    size_t sceneRow = 0;
+    for (size_t kind = 0; kind < kSourceCounts.size(); ++kind)
+        for (int32_t idx = 1; idx <= kSourceCounts[kind] && sceneRow < _originalDealingStatusIndices.size(); ++idx, ++sceneRow) {
+            DealingStatusIndex* row = _originalDealingStatusIndices[sceneRow].Get();
+            row->InitDealingStatusIndex(static_cast<DealingType>(kind), idx);
+            row->onClick = [this](DealingType type, int32_t source) {
+                if (services.openSourceDetail) services.openSourceDetail(type, source);
+            };
+            _dealingStatusIndices[kind].push_back(row);
+        }
     ResetAllDealingAmount();
     CollapseView();
     Wrenfold::Tools::EventRegister::WFEventStartListening<BattleEvent>(this);
@@ -21,33 +71,102 @@ void DealingStatusManager::OnCreate() {
 void DealingStatusManager::OnDestroy() { Wrenfold::Tools::EventRegister::WFEventStopListening<BattleEvent>(this); }
 
 void DealingStatusManager::OnWFEvent(const BattleEvent& battleEvent) {
-    if (battleEvent.battleEventType == BattleEventType::InitBattle) ResetAllDealingAmount();
+    if (battleEvent.battleEventType == BattleEventType::InitBattle) {
+        StopDealingStatusRoutine();
+        ResetAllDealingAmount();
+    } else if (battleEvent.battleEventType == BattleEventType::StartBattle) {
+        StartDealingStatusRoutine();
+    }
+}
+
+DealingStatusIndex* DealingStatusManager::Row(DealingType dealingType, int32_t idx) const {
+    const auto kind = static_cast<size_t>(dealingType);
+    if (kind >= _dealingStatusIndices.size() || idx <= 0 || idx >= static_cast<int32_t>(_dealingStatusIndices[kind].size()))
+        return nullptr;
+    return _dealingStatusIndices[kind][static_cast<size_t>(idx)];
 }
 
 void DealingStatusManager::AddDealingAmount(DealingType dealingType, int32_t idx, const BigDecimal& dealingAmount) {
-    const auto kind = static_cast<size_t>(dealingType);
-    if (kind >= _dealingAmounts.size() || idx <= 0 || idx >= static_cast<int32_t>(_dealingAmounts[kind].size())) return;
-    BigDecimal& row = _dealingAmounts[kind][static_cast<size_t>(idx)];
-    row = row + dealingAmount;
+    if (DealingStatusIndex* row = Row(dealingType, idx)) row->dealingAmount = row->dealingAmount + dealingAmount;
 }
 
 void DealingStatusManager::ResetAllDealingAmount() {
-    for (size_t kind = 0; kind < _dealingAmounts.size(); ++kind)
-        _dealingAmounts[kind].assign(static_cast<size_t>(kSourceCounts[kind]) + 1, BigDecimal::Zero());
+    for (const auto& handle : _originalDealingStatusIndices)
+        if (DealingStatusIndex* row = handle.Get()) {
+            row->dealingAmount = BigDecimal::Zero();
+            row->gameObject().SetActive(false);
+        }
+    SetText(dpsText, PerSecondText(BigDecimal::Zero()));
+    SetText(timeElapsedText, ElapsedText(0));
+    SetShown(noIndexObj, true);
 }
 
 BigDecimal DealingStatusManager::GetTotalDamage() const {
     BigDecimal total = BigDecimal::Zero();
-    for (const auto& rows : _dealingAmounts)
-        for (const BigDecimal& amount : rows)
-            if (amount > BigDecimal::Zero()) total = total + amount;
+    for (const auto& handle : _originalDealingStatusIndices)
+        if (const DealingStatusIndex* row = handle.Get(); row && row->dealingAmount > BigDecimal::Zero())
+            total = total + row->dealingAmount;
     return total;
 }
 
 BigDecimal DealingStatusManager::GetDealingAmount(DealingType dealingType, int32_t idx) const {
-    const auto kind = static_cast<size_t>(dealingType);
-    if (kind >= _dealingAmounts.size() || idx < 0 || idx >= static_cast<int32_t>(_dealingAmounts[kind].size())) return BigDecimal::Zero();
-    return _dealingAmounts[kind][static_cast<size_t>(idx)];
+    const DealingStatusIndex* row = Row(dealingType, idx);
+    return row ? row->dealingAmount : BigDecimal::Zero();
+}
+
+void DealingStatusManager::ShowAllValidDealingIndices() {
+    for (const auto& handle : _originalDealingStatusIndices)
+        if (DealingStatusIndex* row = handle.Get()) row->UpdateShow();
+}
+
+void DealingStatusManager::SortIndices() {
+    std::vector<std::pair<BigDecimal, size_t>> shown;  // (amount, scene row)
+    for (size_t i = 0; i < _originalDealingStatusIndices.size(); ++i)
+        if (const DealingStatusIndex* row = _originalDealingStatusIndices[i].Get(); row && row->gameObject().activeSelf())
+            shown.emplace_back(row->dealingAmount, i);
+    std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (size_t k = 0; k < shown.size(); ++k)
+        _originalDealingStatusIndices[shown[k].second]->transform().SetSiblingIndex(static_cast<int>(k));
+    if (Engine::GameObject* wrapper = dealingStatusIndicesWrapperObj.Get())
+        if (auto* layout = wrapper->GetComponent<Engine::LayoutGroup>()) layout->SetLayoutVertical();
+}
+
+void DealingStatusManager::StartDealingStatusRoutine() {
+    StopDealingStatusRoutine();
+    _dealingStatusRoutine = StartRoutine(DealingStatusRoutine());
+}
+
+void DealingStatusManager::StopDealingStatusRoutine() {
+    if (_dealingStatusRoutine) StopRoutine(*_dealingStatusRoutine);
+    _dealingStatusRoutine.reset();
+}
+
+void DealingStatusManager::OnClickResetButton() {
+    ResetAllDealingAmount();
+    StartDealingStatusRoutine();
+}
+
+std::string DealingStatusManager::ElapsedText(int64_t seconds) {
+    const int64_t hours = seconds / 3600;
+    return fmt::format("{:02}:{:02}:{:02}", hours, seconds / 60 - 60 * hours, seconds % 60);
+}
+
+Engine::Routine DealingStatusManager::DealingStatusRoutine() {
+    // Game time: a paused battle does not count.
+    const double start = Engine::Time::time();
+    int64_t previous = -1;
+    for (;;) {
+        co_await Engine::WaitForSeconds(kRefreshSeconds);
+        const auto s = static_cast<int64_t>(std::floor(Engine::Time::time() - start));
+        if (s <= previous) continue;
+        SetText(timeElapsedText, ElapsedText(s));
+        const BigDecimal total = GetTotalDamage();
+        SetText(dpsText, PerSecondText(total / BigDecimal(std::max<int64_t>(1, s))));
+        SetShown(noIndexObj, !(total > BigDecimal::Zero()));
+        ShowAllValidDealingIndices();
+        SortIndices();
+        previous = s;
+    }
 }
 
 void DealingStatusManager::OnClickToggleView() {
@@ -65,6 +184,7 @@ void DealingStatusManager::ExpandView() {
     isFoldButtonShown = true;
     isUnfoldButtonShown = false;
     isScrollable = true;
+    ApplyView();
 }
 
 void DealingStatusManager::CollapseView() {
@@ -74,6 +194,56 @@ void DealingStatusManager::CollapseView() {
     isUnfoldButtonShown = true;
     verticalScrollPosition = 1.0f;
     isScrollable = false;
+    ApplyView();
+}
+
+void DealingStatusManager::ApplyView() {
+    if (Engine::RectTransform* view = viewRectTransform.Get()) view->sizeDelta = panelSize;
+    SetShown(collapseButtonObj, isFoldButtonShown);
+    SetShown(expandButtonObj, isUnfoldButtonShown);
+    if (Engine::ScrollRect* scroll = scrollRect.Get()) {
+        scroll->vertical = isScrollable;
+        scroll->setVerticalNormalizedPosition(verticalScrollPosition);
+    }
+}
+
+void DealingStatusManager::BuildPanel(Engine::Transform& parent, DealingStatusManager& meter) {
+    // Under the progress bar on the left of the battle screen; its top edge stays put as it unfolds.
+    Engine::GameObject& panel = UIFactory::Box(parent, "DealingStatusPanel", {0.0f, 0.8f}, kCollapsedSize, {140, 0});
+    Engine::RectTransform& view = Engine::RectTransform::Of(panel);
+    view.pivot = Vector2{0.5f, 1.0f};
+    panel.transform().localScale = Vector2{kPanelScale, kPanelScale};
+    UIFactory::AddImage(panel, "Panel", Engine::Color{0, 0, 0, 0.5f}, false);
+    meter.viewRectTransform = &view;
+
+    Engine::GameObject& time = UIFactory::Box(panel.transform(), "TimeElapsedText", {0.5f, 1.0f}, {78, 14}, {0, -8});
+    meter.timeElapsedText = &UIFactory::AddText(time, ElapsedText(0), 10);
+    Engine::GameObject& dps = UIFactory::Box(panel.transform(), "DpsText", {0.5f, 1.0f}, {78, 14}, {0, -22});
+    meter.dpsText = &UIFactory::AddText(dps, "", 10);
+    meter.collapseButtonObj = &UIFactory::MakeButton(panel.transform(), "CollapseButton", {1.0f, 0.0f}, {22, 14}, {-12, 8}, "^",
+                                                     [&meter] { meter.OnClickToggleView(); })
+                                   .gameObject();
+    meter.expandButtonObj = &UIFactory::MakeButton(panel.transform(), "ExpandButton", {1.0f, 0.0f}, {22, 14}, {-12, 8}, "v",
+                                                   [&meter] { meter.OnClickToggleView(); })
+                                 .gameObject();
+    UIFactory::MakeButton(panel.transform(), "ResetButton", {0.0f, 0.0f}, {22, 14}, {12, 8}, "0",
+                          [&meter] { meter.OnClickResetButton(); });
+
+    Engine::GameObject& list = UIFactory::Box(panel.transform(), "DealingStatusList", {0.5f, 1.0f}, {78, 150}, {0, -30});
+    Engine::RectTransform::Of(list).pivot = Vector2{0.5f, 1.0f};
+    Engine::ScrollRect& scroll = list.AddComponent<Engine::ScrollRect>();
+    Engine::GameObject& content = UIFactory::Box(list.transform(), "Content", {0.5f, 1.0f}, {78, 150});
+    Engine::RectTransform& contentRect = Engine::RectTransform::Of(content);
+    contentRect.pivot = Vector2{0.5f, 1.0f};
+    scroll.content = &contentRect;
+    content.AddComponent<Engine::LayoutGroup>().spacing = 2.0f;
+    meter.scrollRect = &scroll;
+    meter.dealingStatusIndicesWrapperObj = &content;
+    for (int32_t row = 0; row < kRowCount; ++row) DealingStatusIndex::Build(content.transform(), row);
+
+    Engine::GameObject& none = UIFactory::Box(list.transform(), "NoIndexText", {0.5f, 1.0f}, {78, 14}, {0, -8});
+    UIFactory::AddText(none, "-", 10);
+    meter.noIndexObj = &none;
 }
 
 }  // namespace Kelvaran::Core

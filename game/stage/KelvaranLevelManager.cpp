@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
 #include "engine/TweenAnimation.h"
@@ -20,6 +21,7 @@
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/frame/CORE_CONFIG.h"
+#include "game/frame/CanvasManager.h"
 #include "game/heroes/KelvaranSynergyManager.h"
 #include "game/quests/GuideTutorialManager.h"
 #include "game/stage/BattleManager.h"
@@ -90,6 +92,25 @@ void PlayMusic(int32_t index) {
 
 void Zoom(float to) {
     if (CameraManager::HasInstance()) CameraManager::Instance().PlayZoom(-1.0f, to, kZoomSpeed, 0.0f);
+}
+
+// While a boss comes in the camera closes in on the battle plane; then it goes back to the leader.
+void FocusOnBattlePlane() {
+    if (!CameraManager::HasInstance()) return;
+    CameraManager& camera = CameraManager::Instance();
+    camera.RemoveAllCameraTargets();
+    Zoom(kCloseZoom);
+    if (Engine::GameObject* plane = CanvasManager::HasInstance() ? CanvasManager::Instance().battlePlane.Get() : nullptr)
+        camera.AddCameraTarget(plane->transform(), 1.0f, 1.0f, 0.5f, Engine::Vector2{});
+}
+
+void FocusOnPlayer() {
+    if (!CameraManager::HasInstance()) return;
+    CameraManager& camera = CameraManager::Instance();
+    camera.RemoveAllCameraTargets();
+    if (KelvaranCharacter* leader = KelvaranPlayerManager::Instance().linkedCharacter.Get())
+        camera.AddCameraTarget(leader->transform(), 1.0f, 1.0f, 1.0f, Engine::Vector2{});
+    Zoom(kBattleZoom);
 }
 
 KelvaranCharacterMovement* PlayerMovement() {
@@ -333,7 +354,7 @@ Engine::Routine KelvaranLevelManager::StageBossRoutine(bool exceptEnemyPool) {
     BattleEvent::Trigger(BattleEventType::PauseAllCharacters);
     BattleWatch::Instance().ResetWatch(kBossTimerSeconds);
     StartPlayerBossAway();
-    Zoom(kCloseZoom);
+    FocusOnBattlePlane();
     co_await Engine::WaitForSeconds(0.417);
 
     BattleEvent::Trigger(BattleEventType::DestroyAllBullets);
@@ -357,7 +378,7 @@ Engine::Routine KelvaranLevelManager::StageBossRoutine(bool exceptEnemyPool) {
         if (Engine::TweenAnimation* a = anim.Get()) a->Restart();
     co_await Engine::WaitForSeconds(0.75);
 
-    Zoom(kBattleZoom);
+    FocusOnPlayer();
     co_await Engine::WaitForSeconds(1.0);
     co_await Engine::WaitUntil([this] { return !isPlayerBossAwayDoing; });
 
@@ -421,7 +442,7 @@ Engine::Routine KelvaranLevelManager::DungeonIntroRoutine(BattleType type) {
         battle.DisableEmotionBubble();
         if (!staysInCentre) {
             StartPlayerBossAway();
-            Zoom(kCloseZoom);
+            FocusOnBattlePlane();
             co_await Engine::WaitForSeconds(0.417);
         }
         StartBossSpawning();
@@ -432,7 +453,7 @@ Engine::Routine KelvaranLevelManager::DungeonIntroRoutine(BattleType type) {
         for (const auto& anim : bossSpawnAnims)
             if (Engine::TweenAnimation* a = anim.Get()) a->Restart();
         co_await Engine::WaitForSeconds(0.75);
-        Zoom(kBattleZoom);
+        FocusOnPlayer();
         if (isPlayerBossAwayDoing) {
             co_await Engine::WaitForSeconds(1.0);
             co_await Engine::WaitUntil([this] { return !isPlayerBossAwayDoing; });

@@ -277,7 +277,7 @@ void KelvaranPopupManager::OfferSpecialAdPackage() {
     package->OpenPopupByPopupPackageType(static_cast<int32_t>(PopupPackageType::SpecialAdPackage), "");
 }
 
-void KelvaranPopupManager::RefreshEventPopup(EventDetailPopup* popup, const std::string& lastServerTime) {
+void KelvaranPopupManager::RefreshEventPopup(DayByDayEventPopup* popup, const std::string& lastServerTime) {
     if (popup) popup->RefreshAndUpdateNoti(lastServerTime);
 }
 
@@ -296,8 +296,8 @@ void KelvaranPopupManager::InitDailyRoutines() {
     ResetShopPeriod(PurchasePeriodType::Daily);
     const std::string lastServerTime = LastServerTime();
     // An open event board is rebuilt for the new day; a closed one only recomputes its badge.
-    for (EventDetailPopup* board : {static_cast<EventDetailPopup*>(supportEventPopup.Get()),
-                                    static_cast<EventDetailPopup*>(launchEventPopup.Get())}) {
+    for (DayByDayEventPopup* board : {static_cast<DayByDayEventPopup*>(supportEventPopup.Get()),
+                                      static_cast<DayByDayEventPopup*>(launchEventPopup.Get())}) {
         if (!board) continue;
         if (board->isOpen())
             board->SetUI(lastServerTime);

@@ -153,7 +153,7 @@ private:
     bool IsRefreshing() const { return services.isAutoSaving && services.isAutoSaving(); }
     std::string LoginTime() const { return services.myLoginTime ? services.myLoginTime() : std::string(); }
     std::string LastServerTime() const { return services.myLastServerTime ? services.myLastServerTime() : std::string(); }
-    void RefreshEventPopup(EventDetailPopup* popup, const std::string& lastServerTime);
+    void RefreshEventPopup(DayByDayEventPopup* popup, const std::string& lastServerTime);
     void OfferSpecialAdPackage();
     // The property screen after an equip event: the slot's icon, the detail buttons when the item
     // is the one shown, the item's cell. Relic and wing events name "All" or "slot/id".

@@ -13,9 +13,10 @@ GUIDE_BUTTONS = {
     "BTN_TRAIT_0": "Left", "BTN_TRAIT_UPGRADE": "Down", "BTN_GUIDE_QUEST": "Left", "BTN_BOSS": "Up",
     "BTN_PROPERTY": "Down", "BTN_PROPERTY_TAB_BASIC": "Up", "BTN_PROPERTY_TAB_ACTIVE": "Up",
     "BTN_SKILL_SB_001": "Left", "BTN_SKILL_SA_009": "Left", "BTN_SKILL_LEVEL_UP": "Down",
-    "BTN_SKILL_EQUIP": "Down", "BTN_SKILL_SLOT_1": "Up", "BTN_SKILL_SET_2": "Up",
+    "BTN_SKILL_EQUIP": "Down", "BTN_SKILL_SLOT_1": "Up",
     "BTN_AUTO_MOVE": "Right", "BTN_AUTO_SKILL": "Right", "BTN_CHARACTER": "Down", "BTN_HERO_CELL": "Left",
     "BTN_HERO_JOIN": "Down", "BTN_HERO_DETAIL": "Left", "BTN_HERO_LEVEL_UP": "Down", "BTN_SYNERGY": "Up",
+    "BTN_SYNERGY_CLOSE": "Up",
     "BTN_WEAPON_TAB": "Up", "BTN_WEAPON_EW_001": "Left", "BTN_ARMOR_TAB": "Up", "BTN_ARMOR_EA_001": "Left",
     "BTN_EQUIP": "Down", "BTN_SHOP": "Down", "BTN_SUMMON_SKILL": "Left", "BTN_SUMMON_EQUIPMENT": "Left",
     "BTN_SUMMON_HERO": "Left", "BTN_MISSION": "Down", "BTN_DUNGEON": "Right", "BTN_PRESET": "Right",
@@ -27,7 +28,8 @@ M, P, O = "MysteriousMan", "Player", "Default"
 # tutorial -> (progress condition, continue flag, steps, rewards of the last step). The first two
 # chain into the next: until the player claims a guide quest, nothing else starts a tutorial.
 TUTORIALS = {
-    0: (1, True, [("D", M)] * 17 + [("S", "")], "null"),
+    # The player answers twice: where and who.
+    0: (1, True, [("D", M)] * 2 + [("D", P)] + [("D", M)] * 3 + [("D", P)] + [("D", M)] * 10 + [("S", "")], "null"),
     1: (1, True, [("S", ""), ("D", M), ("D", M), ("D", M), ("D", M), ("S", ""), ("D", M), ("B", "BTN_GROWTH"),
                    ("D", M), ("B", "BTN_GROWTH_POWER"), ("D", M), ("N", "BTN_GROWTH_POWER"), ("D", M),
                    ("B", "BTN_CLOSE"), ("D", M), ("P", "BTN_BOSS"), ("S", "")], "Diamond/300"),
@@ -43,11 +45,11 @@ TUTORIALS = {
     6: (6, False, [("S", ""), ("D", M), ("D", M), ("S", ""), ("B", "BTN_AUTO_MOVE"), ("D", M), ("D", M),
                    ("S", ""), ("B", "BTN_AUTO_SKILL"), ("D", M), ("S", "")], "null"),
     7: (7, False, [("S", ""), ("D", M), ("B", "BTN_PROPERTY"), ("B", "BTN_PROPERTY_TAB_BASIC"), ("D", M),
-                   ("B", "BTN_SKILL_SET_2"), ("D", M), ("B", "BTN_SKILL_EQUIP"), ("N", "BTN_SKILL_SLOT_1"),
+                   ("B", "BTN_SKILL_SB_001"), ("D", M), ("B", "BTN_SKILL_EQUIP"), ("N", "BTN_SKILL_SLOT_1"),
                    ("D", M), ("B", "BTN_PROPERTY_TAB_ACTIVE"), ("N", "BTN_SKILL_SLOT_1"), ("D", M),
                    ("B", "BTN_SKILL_SA_009"), ("B", "BTN_SKILL_EQUIP"), ("D", M), ("B", "BTN_CLOSE"),
-                   ("P", "BTN_SYNERGY"), ("D", M), ("D", M), ("N", "BTN_SYNERGY"), ("D", M), ("B", "BTN_CLOSE"),
-                   ("D", M), ("B", "BTN_CHARACTER"), ("D", M), ("B", "BTN_HERO_CELL"), ("B", "BTN_HERO_DETAIL"),
+                   ("P", "BTN_SYNERGY"), ("D", M), ("D", M), ("N", "BTN_SYNERGY"), ("D", M), ("B", "BTN_SYNERGY_CLOSE"),
+                   ("D", M), ("B", "BTN_CHARACTER"), ("D", M), ("B", "BTN_HERO_CELL"), ("P", "BTN_HERO_DETAIL"),
                    ("D", M), ("B", "BTN_HERO_LEVEL_UP"), ("D", M), ("B", "BTN_HERO_JOIN"), ("D", M), ("D", M),
                    ("S", "")], "MemoryOfHero/5"),
     8: (7, False, [("S", ""), ("D", M)], "Diamond/500"),

@@ -1,4 +1,5 @@
 #include "HudScene.h"
+#include "game/live/LiveServices.h"
 #include "game/live/MailPopupManager.h"
 #include "game/ui/DrawerManager.h"
 #include "game/ui/IconsDrawerManager.h"
@@ -104,7 +105,14 @@ TEST_F(DrawerTest, MenuEntriesOpenTheirPagesAndPowerSaveWarnsOutsideStageBattles
     menu->OpenDrawer(true);
     Entry(DrawerButtonType::Settings).OnClickDrawerIndex();
     EXPECT_EQ(settingsOpened, 1);
+    // The post box opens once its lists have loaded: here at once, and empty.
+    LiveServices& live = LiveServices::Current();
+    live.getServerTimeStrAsync = [](LiveServices::ServerTimeCallback done) { done(true, "2024-05-01T00:00:00.000Z"); };
+    live.getPostList = [](int32_t, int32_t, LiveServices::BackendCallback done) {
+        done(Platform::BackendAnswer::Success("200", {{"postList", nlohmann::json::array()}}));
+    };
     Entry(DrawerButtonType::Mailbox).OnClickDrawerIndex();
+    live = LiveServices{};
     EXPECT_TRUE(mail->isOpen());
     EXPECT_TRUE(menu->isDrawerOpened);  // the drawer stays open
     mail->ClosePopupWithNoSound();

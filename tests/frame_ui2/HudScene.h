@@ -13,6 +13,7 @@
 #include "game/shop/ConditionalProductManager.h"
 #include "game/shop/SummonManager.h"
 #include "game/stage/BattleManager.h"
+#include "engine/Camera.h"
 #include "game/stage/CameraManager.h"
 #include "game/tools/EventRegister.h"
 #include "game/tools/GeneralEvent.h"
@@ -47,7 +48,8 @@ protected:
         SetTutorial(20);
         KelvaranPlayerManager::Instance().bestStage = 57;
         KelvaranPlayerManager::Instance().joinedCharacterNameTypes = std::vector<int32_t>{24, 0, 0};
-        CameraManager::Instance();
+        CameraManager& cameras = CameraManager::Instance();
+        cameras.mainCamera = &cameras.gameObject().AddComponent<Engine::Camera>();
         // As the main scene wires them.
         ui->services.isStageBattle = [] { return PowerSaveManager::IsStageBattle(); };
         ui->services.isScenarioPlaying = [] { return ConditionalProductManager::Instance().isScenarioPlaying; };

@@ -47,7 +47,7 @@ protected:
 
     MainPopup& Popup(XPopupType type) { return *popups[static_cast<size_t>(type)]; }
     XPopupButton& Button(XPopupType type) { return *buttons[static_cast<size_t>(type)]; }
-    bool CameraOn() { return CameraManager::Instance().isMainCameraEnabled; }
+    bool CameraOn() { return CameraManager::Instance().isMainCameraEnabled(); }
 
     std::array<MainPopup*, 5> popups{};
     std::array<XPopupButton*, 5> buttons{};

@@ -5,6 +5,7 @@
 #include "engine/Canvas.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "game/live/LiveServices.h"
 #include "game/ui/KelvaranAudioManager.h"
 #include "game/ui/UIManager.h"
 #include "support/DataEventJournal.h"
@@ -20,7 +21,10 @@ protected:
         canvas = &Engine::Canvas::CreateScreenCanvas(scene, "PopupCanvas", {1080, 1920}, 50);
         runtime.RunFrame();
     }
-    ~LiveScene() override { Engine::Log::SetConsoleEnabled(true); }
+    ~LiveScene() override {
+        Kelvaran::Core::LiveServices::Current() = Kelvaran::Core::LiveServices{};
+        Engine::Log::SetConsoleEnabled(true);
+    }
 
     Engine::Runtime runtime;
     Kelvaran::Core::UIManager* ui = nullptr;

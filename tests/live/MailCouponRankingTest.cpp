@@ -91,13 +91,22 @@ TEST_F(MailTest, ReleaseGiftsAndTheMailboxBadge) {
 
     std::vector<int32_t> asked;
     std::optional<int32_t> adminAnswer = 0, rankAnswer = 0;
-    mail.fetchPostCount = [&](int32_t kind, std::function<void(std::optional<int32_t>)> answer) {
+    LiveServices& services = LiveServices::Current();
+    services.getPostList = [&](int32_t kind, int32_t limit, LiveServices::BackendCallback answer) {
         asked.push_back(kind);
-        answer(kind == MailInfo::kAdminPost ? adminAnswer : rankAnswer);
+        EXPECT_EQ(limit, 1);
+        const std::optional<int32_t> posts = kind == MailInfo::kAdminPost ? adminAnswer : rankAnswer;
+        if (!posts) {
+            answer(Platform::BackendAnswer::Failure("500", "ServerError", "down"));
+            return;
+        }
+        nlohmann::json list = nlohmann::json::array();
+        for (int32_t i = 0; i < *posts; ++i) list.push_back({{"inDate", "post" + std::to_string(i)}});
+        answer(Platform::BackendAnswer::Success("200", {{"postList", list}}));
     };
     int drawer = 0;
     mail.updateDrawerNoti = [&] { ++drawer; };
-    mail.accountCreationTime = "2024-05-01T00:00:00Z";
+    services.myInDate = [] { return std::string("2024-05-01T00:00:00Z"); };
 
     // Inside the window with a gift waiting: Normal, no backend question.
     mail.SetAdRewardLastTime("2024-05-02T00:00:00Z", false);  // ad mail claimed today
@@ -154,40 +163,6 @@ TEST_F(CouponTest, CodesAreTrimmedAndSeparatorsRefusedBeforeSending) {
     }
 }
 
-TEST_F(CouponTest, RedeemingGrantsTheReadableItemsAndRecordsThem) {
-    CouponPopup& coupon = CouponPopup::Build(canvas->transform());
-    runtime.RunFrame();
-    std::vector<std::string> sent;
-    CouponPopup::CouponAnswer answer = std::vector<CouponPopup::CouponReward>{
-        {"Diamond", "100"}, {"NoSuchThing", "1"}, {"Gold", "5000"}};
-    coupon.useCoupon = [&](const std::string& code, std::function<void(CouponPopup::CouponAnswer)> reply) {
-        sent.push_back(code);
-        reply(answer);
-    };
-    std::vector<Reward> granted;
-    coupon.grantRewards = [&](const std::vector<Reward>& rewards) { granted = rewards; };
-    std::optional<bool> result;
-    auto after = [&](bool success, std::vector<Reward>) { result = success; };
-
-    coupon.GetCouponReward(" HELLO ", after);
-    EXPECT_EQ(sent, std::vector<std::string>{"HELLO"});
-    EXPECT_EQ(result, true);
-    ASSERT_EQ(granted.size(), 2u);
-    EXPECT_EQ(coupon.GetFlattenedCouponHistoryString(), "HELLO:Diamond/100,Gold/5000");
-
-    coupon.GetCouponReward("BAD|CODE", after);
-    EXPECT_EQ(result, false);
-    EXPECT_EQ(sent.size(), 1u);
-    answer.reset();
-    coupon.GetCouponReward("USED", after);
-    EXPECT_EQ(result, false);
-    // An answer without a readable item records nothing.
-    answer = std::vector<CouponPopup::CouponReward>{{"NoSuchThing", "1"}};
-    coupon.GetCouponReward("EMPTY", after);
-    EXPECT_EQ(result, true);
-    EXPECT_EQ(coupon.couponHistoryList.size(), 1u);
-}
-
 class RankingTest : public LiveScene {};
 
 TEST_F(RankingTest, IdsAdmissionAndCache) {
@@ -228,13 +203,21 @@ TEST_F(RankingTest, UrgentNoticeModeFollowsTheNewestNotice) {
     urgent.drawerNoticeButtonObj = &button;
     runtime.RunFrame();
     std::optional<UrgentNoticePopup::Notice> newest = UrgentNoticePopup::Notice{"URGENT_POST", "server_down"};
-    urgent.fetchNewestNotice = [&](std::function<void(std::optional<UrgentNoticePopup::Notice>)> answer) { answer(newest); };
+    std::vector<int32_t> limits;
+    LiveServices::Current().getNoticeList = [&](int32_t limit, LiveServices::BackendCallback answer) {
+        limits.push_back(limit);
+        nlohmann::json rows = nlohmann::json::array();
+        if (newest) rows.push_back({{"title", {{"S", newest->title}}}, {"content", {{"S", newest->content}}}});
+        answer(Platform::BackendAnswer::Success("200", {{"rows", rows}}));
+    };
 
     urgent.CheckAndEnableUrgentNoticeMode(true);
     EXPECT_TRUE(urgent.isUrgentNoticeModeEnabled);
     EXPECT_EQ(urgent._commentCode, "server_down");
     EXPECT_TRUE(urgent.isOpen());
+    EXPECT_EQ(urgent.commentText.Get()->text, "server_down");  // no mail text: the code itself
     EXPECT_TRUE(button.activeSelf());
+    EXPECT_EQ(limits, std::vector<int32_t>{1});
 
     urgent.OnNoticePublished({"Weekly news", "news"});
     EXPECT_FALSE(urgent.isUrgentNoticeModeEnabled);

@@ -21,8 +21,6 @@ class PassesTest : public LiveScene {};
 
 TEST_F(PassesTest, MonthlyPassTicketsAndPremiumActivation) {
     MonthlyPassManager& pass = MonthlyPassManager::Instance();
-    int redraws = 0;
-    pass.updatePassTicketProgress = [&] { ++redraws; };
     pass.EarnPassTickets(0);
     pass.EarnPassTickets(-5);
     EXPECT_TRUE(journal.events.empty());
@@ -35,7 +33,6 @@ TEST_F(PassesTest, MonthlyPassTicketsAndPremiumActivation) {
     EXPECT_EQ(pass.GetOpenableBonusChests(), 1);
     pass.SetBonusRewarded(1, false);
     EXPECT_EQ(pass.GetOpenableBonusChests(), 0);
-    EXPECT_EQ(redraws, 2);
     EXPECT_EQ(journal.Count(DataEventType::ModifyMonthlyPassTickets), 2u);
     EXPECT_EQ(journal.Count(DataEventType::ModifyMonthlyPassIsPurchased), 2u);
 
@@ -60,7 +57,7 @@ TEST_F(PassesTest, MonthlyPassCycleRestartsAfter28DaysWithTheNextUnownedHero) {
     pass.isHeroOwned = [](int32_t hero) { return hero == 28 || hero == 9; };
     pass.getNewTargetNum = [](int32_t idx) { return mpz_class(10 + idx); };
     int saves = 0;
-    pass.saveAndUpload = [&] { ++saves; };
+    LiveServices::Current().syncData = [&] { ++saves; };
 
     EXPECT_TRUE(pass.CheckAndInitPassCycleInner("2024-03-01T03:00:00.000Z"));  // KST March 1, 12:00
     EXPECT_EQ(pass.currentMonthlyPassIdx, 2);  // heroes 28 and 9 owned: hero 30
@@ -120,23 +117,47 @@ TEST_F(PassesTest, DailyLoginRewardIsDueOncePerKstDate) {
     EXPECT_TRUE(daily.NeedRewardedAtLoginTime("InvalidTime"));
 
     // Claimed at 23:30 KST on May 1; 00:10 KST on May 2 is a new date although under an hour later.
-    ASSERT_EQ(daily.ClaimReward("2024-05-01T14:30:00Z"), 0);
-    EXPECT_EQ(daily.dailyRewardIndex, 1);
+    EXPECT_TRUE(daily.CheckCanGetDailyReward("2024-05-01T14:30:00Z"));
+    daily.SetDailyRewardIndex(1, "2024-05-01T14:30:00Z", true);
     EXPECT_FALSE(daily.CheckCanGetDailyReward("2024-05-01T14:50:00Z"));
-    EXPECT_FALSE(daily.ClaimReward("2024-05-01T14:50:00Z"));
+    EXPECT_TRUE(daily.CheckCanGetDailyReward("2024-05-01T15:10:00Z"));
     EXPECT_FALSE(daily.NeedRewardedAtLoginTime("2024-05-01T14:50:00Z"));
     EXPECT_TRUE(daily.NeedRewardedAtLoginTime("2024-05-01T15:10:00Z"));
     EXPECT_FALSE(daily.CheckCanGetDailyReward("InvalidTime"));
     EXPECT_EQ(journal.Count(DataEventType::ModifyDailyRewardIndex), 1u);
+}
 
-    // The seventh claim starts the cycle again.
-    daily.SetDailyRewardIndex(6, "2024-05-01T14:30:00Z", false);
-    EXPECT_EQ(daily.ClaimReward("2024-05-02T15:00:00Z"), 6);
-    EXPECT_EQ(daily.dailyRewardIndex, 0);
-
-    daily.DisplayPopup("2024-05-03T00:00:00Z");
-    EXPECT_TRUE(daily.isOpen());
-    EXPECT_EQ(daily.displayedServerTime, "2024-05-03T00:00:00Z");
+// The board's marks: none before the first claim, the days before the next one, and after a whole
+// cycle all seven until the next day opens.
+TEST_F(PassesTest, DailyLoginBoardMarksTheDaysClaimed) {
+    DailyRewardPopup& daily = DailyRewardPopup::Build(canvas->transform());
+    runtime.RunFrame();
+    auto marks = [&] {
+        std::vector<bool> received;
+        for (const auto& row : daily.board.rows) received.push_back(row.Get()->receivedObj.Get()->activeSelf());
+        return received;
+    };
+    auto focused = [&] {
+        int32_t day = -1;
+        for (size_t i = 0; i < daily.board.rows.size(); ++i)
+            if (daily.board.rows[i].Get()->focusedObj.Get()->activeSelf()) day = static_cast<int32_t>(i);
+        return day;
+    };
+    daily.SetUI("2024-05-01T00:00:00Z");
+    EXPECT_EQ(marks(), std::vector<bool>(7, false));
+    EXPECT_EQ(focused(), 0);
+    daily.SetDailyRewardIndex(3, "2024-05-01T00:00:00Z", false);
+    daily.SetUI("2024-05-01T01:00:00Z");
+    EXPECT_EQ(marks(), (std::vector<bool>{true, true, true, false, false, false, false}));
+    EXPECT_EQ(focused(), -1);
+    EXPECT_FALSE(daily.board.getButton.Get()->interactable);
+    daily.SetDailyRewardIndex(0, "2024-05-07T00:00:00Z", false);
+    daily.SetUI("2024-05-07T01:00:00Z");
+    EXPECT_EQ(marks(), std::vector<bool>(7, true));
+    daily.SetUI("2024-05-07T15:00:00Z");  // the next KST day
+    EXPECT_EQ(marks(), std::vector<bool>(7, false));
+    EXPECT_EQ(focused(), 0);
+    EXPECT_TRUE(daily.board.getButton.Get()->interactable);
 }
 
 TEST_F(PassesTest, DayByDayEventsClaimInOrderWithinTheirWindows) {
@@ -145,22 +166,31 @@ TEST_F(PassesTest, DayByDayEventsClaimInOrderWithinTheirWindows) {
     runtime.RunFrame();
 
     EXPECT_FALSE(launch.CheckRewardable("2024-01-02T00:00:00Z"));  // no account time yet
-    launch.accountCreationTime = "2024-01-01T00:00:00Z";
+    LiveServices::Current().myInDate = [] { return std::string("2024-01-01T00:00:00Z"); };
     EXPECT_TRUE(launch.CheckRewardable("2024-01-30T00:00:00Z"));   // day 29
     EXPECT_FALSE(launch.CheckRewardable("2024-01-31T00:00:00Z"));  // day 30: the window has closed
-    ASSERT_EQ(launch.ClaimReward("2024-01-02T00:00:00Z"), 0);
-    EXPECT_FALSE(launch.ClaimReward("2024-01-02T10:00:00Z"));  // same KST date
+    launch.SetRewardedStatus(0, "2024-01-02T00:00:00Z", true);
+    EXPECT_FALSE(launch.CheckRewardable("2024-01-02T10:00:00Z"));  // same KST date
+    EXPECT_TRUE(launch.CheckRewardable("2024-01-02T15:00:00Z"));   // the next one
     launch.SetRewardedStatus(6, "2024-01-03T00:00:00Z", false);
     EXPECT_FALSE(launch.CheckRewardable("2024-01-10T00:00:00Z"));  // all seven claimed
     EXPECT_EQ(journal.Count(DataEventType::ModifyLaunchEventRewarded), 1u);
+    EXPECT_EQ(launch.Rewards().back(), Reward(RewardType::Hero, 0, "HR_062"));
 
+    bool badge = false;
+    support.onNotificationChanged = [&](bool on) { badge = on; };
+    ASSERT_EQ(support.dayCount(), 21);
     support.SetRewardedStatus(19, "2030-01-01T00:00:00Z", false);
     support.RefreshAndUpdateNoti("2031-06-01T00:00:00Z");
-    EXPECT_TRUE(support.isNotificationOn);  // no end date
-    EXPECT_EQ(support.ClaimReward("2031-06-01T00:00:00Z"), 20);
-    EXPECT_FALSE(support.isNotificationOn);
-    EXPECT_FALSE(support.CheckRewardable("2031-06-05T00:00:00Z"));
+    EXPECT_TRUE(badge);  // no end date
+    support.SetRewardedStatus(20, "2031-06-01T00:00:00Z", true);
+    support.RefreshAndUpdateNoti("2031-06-05T00:00:00Z");
+    EXPECT_FALSE(badge);
     EXPECT_EQ(journal.Count(DataEventType::ModifySupportEventRewarded), 1u);
+    // With ten days claimed the board opens scrolled to day 11.
+    support.SetRewardedStatus(9, "2031-06-01T00:00:00Z", false);
+    support.SetUI("2031-06-02T00:00:00Z");
+    EXPECT_FLOAT_EQ(support.scrollPosition, 0.5f);
 }
 
 TEST_F(PassesTest, RoutineEventWindowJoinAndBonus) {

@@ -11,15 +11,11 @@ namespace {
 
 struct EventHubTest : LiveScreensScene {
     EventPopup* hub = nullptr;
-    std::string inDate = "2024-05-01T03:00:00.000Z";  // created KST May 1, 12:00
     std::vector<EventType> opened;
     int drawerUpdates = 0;
 
     EventHubTest() {
         hub = &EventPopup::Build(canvas->transform());
-        hub->networkCheckPopup = networkCheck;
-        hub->getServerTimeStrAsync = serverTime.Link();
-        hub->myInDate = [this] { return inDate; };
         hub->openEventPopup = [this](EventType type) { opened.push_back(type); };
         hub->updateDrawerNoti = [this] { ++drawerUpdates; };
         runtime.RunFrame();
@@ -114,7 +110,11 @@ TEST_F(EventHubTest, AnEventPopupsBadgeReachesTheHub) {
     support.RefreshAndUpdateNoti("2024-06-15T03:00:00.000Z");
     EXPECT_TRUE(hub->indexNotifications[1].Get()->isOn());
     EXPECT_TRUE(hub->mainNotification.Get()->isOn());
-    ASSERT_TRUE(support.ClaimReward("2024-06-15T03:00:00.000Z"));
+    support.OnClickOpenPopup();
+    serverTime.Answer(true, "2024-06-15T03:00:00.000Z");
+    Tap(support.board.getButton.Get()->gameObject());
+    serverTime.Answer(true, "2024-06-15T03:00:00.000Z");
+    EXPECT_EQ(support.rewardedIndex, 0);
     EXPECT_FALSE(hub->mainNotification.Get()->isOn());
 }
 

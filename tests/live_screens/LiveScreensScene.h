@@ -17,6 +17,7 @@
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/KelvaranSpecManager.h"
 #include "game/holdings/RewardManager.h"
+#include "game/live/LiveServices.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/quests/MissionCategory.h"
 #include "game/ui/ConfirmPopup.h"
@@ -29,10 +30,12 @@ namespace LiveScreens {
 
 using namespace Kelvaran::Core;
 
-// A server-time source whose answers the test gives: every request waits until Answer.
+// A server-time source whose answers the test gives: every request waits until Answer, which
+// keeps a successful time as the last known one (as the server manager does).
 struct FakeServerTime {
     std::vector<std::function<void(bool, const std::string&)>> pending;
     int requests = 0;
+    std::string last = "InvalidTime";
     ServerTimeFetch Link() {
         return [this](std::function<void(bool, const std::string&)> done) {
             ++requests;
@@ -40,6 +43,7 @@ struct FakeServerTime {
         };
     }
     void Answer(bool success, const std::string& time) {
+        if (success) last = time;
         auto waiting = std::move(pending);
         pending.clear();
         for (auto& done : waiting) done(success, time);
@@ -62,6 +66,8 @@ struct LiveScreensScene : ::testing::Test {
     DataEventJournal journal;
     int syncs = 0;
     int uploads = 0;
+    // The account's key, which is its creation time.
+    std::string inDate = "2024-05-01T03:00:00.000Z";
 
     LiveScreensScene() {
         Engine::Log::SetConsoleEnabled(false);
@@ -84,9 +90,18 @@ struct LiveScreensScene : ::testing::Test {
         canvas = &Engine::Canvas::CreateScreenCanvas(scene, "PopupCanvas", {1080, 1920}, 50);
         confirm = &ConfirmPopup::Build(canvas->transform());
         networkCheck = &NetworkCheckPopup::Build(canvas->transform());
+        LiveServices& live = LiveServices::Current();
+        live.getServerTimeStrAsync = serverTime.Link();
+        live.myLastServerTime = [this] { return serverTime.last; };
+        live.myInDate = [this] { return inDate; };
+        live.syncData = [this] { ++syncs; };
+        live.uploadToServer = [this] { ++uploads; };
+        live.networkCheckPopup = [this] { return networkCheck; };
+        live.confirmPopup = [this] { return confirm; };
         runtime.RunFrame();
     }
     ~LiveScreensScene() override {
+        LiveServices::Current() = LiveServices{};
         links = HoldingsLinks{};
         Engine::Log::SetConsoleEnabled(true);
     }

@@ -6,7 +6,6 @@
 #include "game/live/MailDetailPopup.h"
 #include "game/live/MailListIndex.h"
 #include "game/live/MailPopupManager.h"
-#include "game/live/MailServices.h"
 
 namespace LiveScreens {
 namespace {
@@ -15,25 +14,23 @@ struct MailDetailTest : LiveScreensScene {
     MailPopupManager* mailbox = nullptr;
     MailDetailPopup* detail = nullptr;
     MailListIndex* row = nullptr;
-    MailServices& services = MailServices::Current();
+    LiveServices& services = LiveServices::Current();
     std::vector<std::pair<int32_t, std::string>> receiveCalls;
-    std::function<void(bool, const std::string&)> pendingReceive;
+    LiveServices::BackendCallback pendingReceive;
     std::function<void(bool)> pendingAd;
     std::vector<std::string> adLogs;
-    int received = 0;
+    int badgeRefreshes = 0;
 
     MailDetailTest() {
         KstCalendar::SetDeviceOffsetSource([](UtcTime) { return std::chrono::minutes{9 * 60}; });
         mailbox = &MailPopupManager::Build(canvas->transform());
-        mailbox->accountCreationTime = "2024-05-01T03:00:00.000Z";
         detail = &MailDetailPopup::Build(canvas->transform());
+        mailbox->mailDetailPopup = detail;
+        mailbox->updateDrawerNoti = [this] { ++badgeRefreshes; };
         row = &MailListIndex::Build(mailbox->gameObject().transform(), "Row", {0.5f, 0.5f});
         row->mailPopupManager = mailbox;
-        row->mailDetailPopup = detail;
-        row->networkCheckPopup = networkCheck;
-        row->onReceived = [this] { ++received; };
-        services.myLastServerTime = [] { return std::string("2024-05-10T03:00:00.000Z"); };
-        services.receivePost = [this](int32_t kind, const std::string& key, std::function<void(bool, const std::string&)> done) {
+        serverTime.last = "2024-05-10T03:00:00.000Z";
+        services.receivePost = [this](int32_t kind, const std::string& key, LiveServices::BackendCallback done) {
             receiveCalls.emplace_back(kind, key);
             pendingReceive = std::move(done);
         };
@@ -43,10 +40,8 @@ struct MailDetailTest : LiveScreensScene {
         };
         runtime.RunFrame();
     }
-    ~MailDetailTest() override {
-        services = MailServices{};
-        KstCalendar::SetDeviceOffsetSource({});
-    }
+    ~MailDetailTest() override { KstCalendar::SetDeviceOffsetSource({}); }
+    static Platform::BackendAnswer Received() { return Platform::BackendAnswer::Success("200", {{"postItems", nlohmann::json::array()}}); }
     static std::string L(std::string_view key) { return KelvaranTools::GetLocalizedString("General", key); }
 };
 
@@ -96,14 +91,14 @@ TEST_F(MailDetailTest, ReleaseGiftIsReceivedLocallyOnceAndOnlyInItsWindow) {
     EXPECT_EQ(holdings->GetMonetary(MonetaryType::HeroCrystal) - before, gift.reward.rewardCount);
     EXPECT_FALSE(row->gameObject().activeSelf());
     EXPECT_FALSE(detail->isOpen());
-    EXPECT_EQ(received, 1);
+    EXPECT_EQ(badgeRefreshes, 1);
 
     fill();  // a stale row of a claimed gift pays nothing
     row->OnClickReceiveButton();
     EXPECT_EQ(holdings->GetMonetary(MonetaryType::HeroCrystal) - before, gift.reward.rewardCount);
 
     mailbox->SetReleaseGiftStatus(3, 0, false);
-    services.myLastServerTime = [] { return std::string("2024-06-10T03:00:00.000Z"); };  // past 30 days
+    serverTime.last = "2024-06-10T03:00:00.000Z";  // past 30 days
     row->gameObject().SetActive(true);
     row->SetIndex("ReleaseGift_003", gift.reward, gift.titleCode, gift.messageCode, false, MailInfo::kAdminPost, "");
     row->OnClickReceiveButton();
@@ -117,14 +112,14 @@ TEST_F(MailDetailTest, BackendMailIsPaidOnlyAfterTheBackendReceivedIt) {
     row->OnClickReceiveButton();
     ASSERT_EQ(receiveCalls, (std::vector<std::pair<int32_t, std::string>>{{0, "inDate-1"}}));
     EXPECT_TRUE(ui->isLoadingShown());
-    pendingReceive(false, "statusCode : 500");
+    pendingReceive(Platform::BackendAnswer::Failure("500", "ServerError", "down"));
     EXPECT_FALSE(ui->isLoadingShown());
     EXPECT_TRUE(networkCheck->isOpen());
     EXPECT_TRUE(row->gameObject().activeSelf());
     EXPECT_EQ(holdings->GetMonetary(MonetaryType::Diamond), before);
 
     row->OnClickReceiveButton();
-    pendingReceive(true, "");
+    pendingReceive(Received());
     EXPECT_EQ(holdings->GetMonetary(MonetaryType::Diamond) - before, 300);
     EXPECT_FALSE(row->gameObject().activeSelf());
     ASSERT_EQ(mailbox->mailHistoryList.size(), 1u);
@@ -144,7 +139,7 @@ TEST_F(MailDetailTest, AdMailWaitsForTheAdAndAPackageIsRecordedUnexpanded) {
     row->OnClickReceiveButton();
     pendingAd(true);
     ASSERT_EQ(receiveCalls.size(), 1u);
-    pendingReceive(true, "");
+    pendingReceive(Received());
     ASSERT_EQ(mailbox->mailHistoryList.size(), 1u);
     EXPECT_EQ(mailbox->mailHistoryList[0].mailInfo.reward, package);
     // The package's contents are granted (diamonds among them).
@@ -154,7 +149,7 @@ TEST_F(MailDetailTest, AdMailWaitsForTheAdAndAPackageIsRecordedUnexpanded) {
 
 TEST_F(MailDetailTest, HistoryRecordOpensWithTheReceivedMarkAndItsDate) {
     MailHistoryIndex& history = MailHistoryIndex::Build(canvas->transform(), "History", {0.5f, 0.5f});
-    history.mailDetailPopup = detail;
+    history.mailPopupManager = mailbox;
     const MailHistoryInfo record{MailInfo{false, "title_1", "content_1", Reward(RewardType::Diamond, 5), 0},
                                  "2024-05-10T16:00:00.000Z"};
     history.SetIndex(record);
@@ -164,6 +159,32 @@ TEST_F(MailDetailTest, HistoryRecordOpensWithTheReceivedMarkAndItsDate) {
     EXPECT_FALSE(Shown(detail->rewardButtonObj));
     EXPECT_TRUE(Shown(detail->alreadyRewardedObj));
     EXPECT_EQ(TextOf(detail->mailListIndex.Get()->timeText), "24-05-11");
+}
+
+// The daily ad mail pays 1000 diamonds once per device calendar day after a watched ad; a second
+// claim the same day, from a row left on screen, pays nothing.
+TEST_F(MailDetailTest, TheDailyAdMailPaysOncePerDay) {
+    const mpz_class before = holdings->GetMonetary(MonetaryType::Diamond);
+    auto claim = [&](const std::string& time, bool earned) {
+        mailbox->OnClickAdRewardButton();
+        serverTime.Answer(true, time);
+        if (pendingAd) {
+            auto ad = std::move(pendingAd);
+            pendingAd = nullptr;
+            ad(earned);
+        }
+    };
+    claim("2024-05-10T14:00:00.000Z", false);  // the ad was not watched to the end
+    EXPECT_EQ(holdings->GetMonetary(MonetaryType::Diamond), before);
+    claim("2024-05-10T14:00:00.000Z", true);   // 23:00 at UTC+9
+    EXPECT_EQ(holdings->GetMonetary(MonetaryType::Diamond) - before, 1000);
+    ASSERT_EQ(mailbox->mailHistoryList.size(), 1u);
+    EXPECT_TRUE(mailbox->mailHistoryList[0].mailInfo.isAd);
+    EXPECT_EQ(adLogs, std::vector<std::string>{"AdMail|Diamond|1000"});
+    claim("2024-05-10T14:50:00.000Z", true);  // the same day: no ad is offered
+    EXPECT_EQ(holdings->GetMonetary(MonetaryType::Diamond) - before, 1000);
+    claim("2024-05-10T15:10:00.000Z", true);  // 00:10 the next day
+    EXPECT_EQ(holdings->GetMonetary(MonetaryType::Diamond) - before, 2000);
 }
 
 TEST(MailListIndexKeys, ReleaseGiftKeysRead) {

@@ -92,7 +92,9 @@ TEST_F(MissionTest, HudOpeningPicksTheTabAndInnerTabFromTheBadges) {
         }
         RefreshBadges();
         EXPECT_EQ(popup->notiObj.Get()->isOn(), cases[c].entryBadge);
-        if (cases[c].entryBadge) EXPECT_EQ(popup->notiObj.Get()->notiType, cases[c].entryType);
+        if (cases[c].entryBadge) {
+            EXPECT_EQ(popup->notiObj.Get()->notiType, cases[c].entryType);
+        }
         OpenFromHud();
         ASSERT_TRUE(popup->isOpen());
         EXPECT_EQ(popup->currentFocusedTabType, cases[c].tab);

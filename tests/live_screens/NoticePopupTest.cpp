@@ -24,8 +24,7 @@ struct NoticeTest : LiveScreensScene {
         KstCalendar::SetDeviceOffsetSource([](UtcTime) { return std::chrono::minutes{9 * 60}; });
         Kelvaran::GameConfiguration::language = LanguageType::fr;
         popup = &NoticePopupManager::Build(canvas->transform());
-        popup->networkCheckPopup = networkCheck;
-        popup->getNoticeList = [this](int limit, std::function<void(const Platform::BackendAnswer&)> done) {
+        LiveServices::Current().getNoticeList = [this](int32_t limit, LiveServices::BackendCallback done) {
             limits.push_back(limit);
             pending = std::move(done);
         };

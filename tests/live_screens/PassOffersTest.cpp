@@ -48,8 +48,6 @@ TEST_F(PassOffersTest, MonthlyPassOfferShowsBothProductsAndThePassHero) {
 // A pass bought after its 28 days ran out lands in the new cycle instead of being wiped by it.
 TEST_F(PassOffersTest, MonthlyPassSaleStartsTheDueCycleBeforeSelling) {
     MonthlyPassPurchasePopup& popup = MonthlyPassPurchasePopup::Build(canvas->transform());
-    popup.getServerTimeStrAsync = serverTime.Link();
-    popup.networkCheckPopup = networkCheck;
     popup.purchaseByGem = PurchaseLink();
     MonthlyPassManager& pass = MonthlyPassManager::Instance();
     pass.isHeroOwned = [](int32_t) { return false; };
@@ -115,7 +113,9 @@ TEST_F(PassOffersTest, GuideLadderPaysTheReachedStepsOfEachTrackOnce) {
         EXPECT_EQ(hubBadge, c.claimable > 0);
         const mpz_class before = holdings->GetMonetary(MonetaryType::Diamond);
         EXPECT_EQ(static_cast<int32_t>(guide.GetAllRewards().size()), c.claimable);
-        if (c.diamonds >= 0) EXPECT_EQ(holdings->GetMonetary(MonetaryType::Diamond) - before, c.diamonds);
+        if (c.diamonds >= 0) {
+            EXPECT_EQ(holdings->GetMonetary(MonetaryType::Diamond) - before, c.diamonds);
+        }
         EXPECT_TRUE(guide.GetAllRewards().empty());  // the second claim pays nothing
         EXPECT_FALSE(hubBadge);
     }

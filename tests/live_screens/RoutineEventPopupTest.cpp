@@ -15,19 +15,13 @@ struct RoutineEventTest : LiveScreensScene {
     RoutineEventPopup* popup = nullptr;
     std::string lastServerTime = kInEvent;
     bool badge = false;
-    int openedExtras = 0;
     std::vector<int32_t> paid;
     bool payAnswer = true;
 
     RoutineEventTest() {
         popup = &RoutineEventPopup::Build(canvas->transform());
-        popup->networkCheckPopup = networkCheck;
-        popup->getServerTimeStrAsync = serverTime.Link();
-        popup->myLastServerTime = [this] { return lastServerTime; };
-        popup->syncData = [this] { ++syncs; };
-        popup->uploadToServer = [this] { ++uploads; };
+        LiveServices::Current().myLastServerTime = [this] { return lastServerTime; };
         popup->onNotificationChanged = [this](bool on) { badge = on; };
-        popup->afterOpened = [this] { ++openedExtras; };
         popup->payForSummon = [this](int32_t countType) {
             paid.push_back(countType);
             return payAnswer;
@@ -66,7 +60,6 @@ TEST_F(RoutineEventTest, OpensOnlyInsideTheEventWindowWithAServerTime) {
         EXPECT_EQ(popup->isOpen(), c.open);
         EXPECT_EQ(networkCheck->isOpen(), c.networkCheck);
     }
-    EXPECT_EQ(openedExtras, 1);
     // Not joined: the cover with the join button, and the hub badge invites to join.
     EXPECT_TRUE(Shown(popup->startDimmingObj));
     popup->RefreshAndUpdateNoti();

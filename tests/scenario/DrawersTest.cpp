@@ -74,7 +74,7 @@ TEST_F(Drawers, EachMenuEntryStandsInItsOwnPlaceAndOpensItsScreen) {
     EXPECT_TRUE(Menu().isDrawerOpened) << "the drawer stays open behind the screen an entry opens";
 
     ASSERT_TRUE(Tap(Entry(DrawerButtonType::Mailbox)));
-    EXPECT_TRUE(IsOpen(popups.mailPopupManager.Get()));
+    EXPECT_TRUE(PlayUntil([&] { return IsOpen(popups.mailPopupManager.Get()); }, 3.0)) << "after the post box answered";
     PressBack();
 
     ASSERT_TRUE(Tap(Entry(DrawerButtonType::DailyReward)));

@@ -54,14 +54,6 @@ protected:
         CloseEveryScreen();
     }
 
-    // The back key until nothing is open.
-    void CloseEveryScreen() {
-        for (int i = 0; i < 10 && !Kelvaran::Core::UIManager::Instance().uiStack().empty(); ++i) PressBack();
-    }
-
-    static Engine::GameObject& PopupWidget(const std::string& name) {
-        return Engine::UIDriver::Require(Kelvaran::Core::KelvaranPopupManager::Instance().gameObject(), name);
-    }
     bool TapPopupWidget(const std::string& name) { return TapWhenShown(PopupWidget(name)); }
     // A tap once the widget is on top (a player waits out a fade or an opening popup).
     bool TapWhenShown(Engine::GameObject& widget, double maxSeconds = 3.0) {

@@ -24,7 +24,7 @@ protected:
     static Engine::GameObject& Button(XPopupType type) { return Widget("XPopupButton_" + Name(type)); }
     static XPopupButton& Footer(XPopupType type) { return *Button(type).GetComponent<XPopupButton>(); }
     static KelvaranPopup& Popup(XPopupType type) { return *XPopupButton::services.popup(type); }
-    static bool CameraOn() { return CameraManager::Instance().isMainCameraEnabled; }
+    static bool CameraOn() { return CameraManager::Instance().isMainCameraEnabled(); }
     std::string Toast() const { return UIManager::Instance().toastText->text; }
 };
 

@@ -4,11 +4,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 #include "app/FlowNarrator.h"
@@ -24,6 +26,8 @@
 #include "game/frame/GameConfiguration.h"
 #include "game/holdings/RewardManager.h"
 #include "game/quests/GuideTutorialManager.h"
+#include "game/tools/DateTimeText.h"
+#include "game/ui/KelvaranPopupManager.h"
 #include "game/ui/UIManager.h"
 
 namespace Scenario {
@@ -125,6 +129,10 @@ protected:
     void CloseEveryScreen() {
         for (int i = 0; i < 10 && !Kelvaran::Core::UIManager::Instance().uiStack().empty(); ++i) PressBack();
     }
+    // A widget of the popups' canvas, by name, found even while hidden.
+    static Engine::GameObject& PopupWidget(const std::string& name) {
+        return Engine::UIDriver::Require(Kelvaran::Core::KelvaranPopupManager::Instance().gameObject(), name);
+    }
     // What the game paid shows in the rewards popup over the screen; the player confirms it by its
     // button before tapping on. Nothing happens while no rewards popup shows.
     void ConfirmRewards() {
@@ -140,15 +148,35 @@ protected:
 
     Engine::Runtime& runtime() { return session->runtime(); }
 
+    // Stops the local server's clock at a UTC time ("2025-03-10T14:50:00.000Z"): from then on it
+    // stands still between moves, so the game's server times are exact. Before Open.
+    void SetServerClock(std::string_view utc) {
+        const auto instant = Kelvaran::Core::DateTimeText::ParseInstant(utc, std::chrono::minutes{0});
+        ASSERT_TRUE(instant) << "not a UTC time: " << utc;
+        serverClock->standingMs = std::chrono::duration_cast<std::chrono::milliseconds>(instant->time_since_epoch()).count();
+    }
     // Moves the local server's clock on, as time passing while the game is away.
-    void AdvanceServerClock(std::chrono::seconds by) { serverClockOffsetSeconds += by.count(); }
-    // The system clock plus the time advanced (the backend's notification thread reads it too).
-    Platform::BackendClock ServerClock() {
-        return [this] { return std::chrono::system_clock::now() + std::chrono::seconds(serverClockOffsetSeconds.load()); };
+    void AdvanceServerClock(std::chrono::milliseconds by) { serverClock->offsetMs += by.count(); }
+    // The system clock, or the time set, plus the time advanced (the backend's notification thread
+    // reads it too).
+    Platform::BackendClock ServerClock() const {
+        return [clock = serverClock] {
+            const int64_t standing = clock->standingMs.load();
+            const auto base = standing == kFollowsSystemClock
+                                  ? std::chrono::system_clock::now()
+                                  : std::chrono::system_clock::time_point(std::chrono::milliseconds(standing));
+            return base + std::chrono::milliseconds(clock->offsetMs.load());
+        };
     }
 
     std::filesystem::path folder;
-    std::atomic<int64_t> serverClockOffsetSeconds{0};
+    static constexpr int64_t kFollowsSystemClock = INT64_MIN;
+    struct ClockState {
+        std::atomic<int64_t> standingMs{kFollowsSystemClock};
+        std::atomic<int64_t> offsetMs{0};
+    };
+    // Shared with the backend's clock, which may outlive a test's frame.
+    std::shared_ptr<ClockState> serverClock = std::make_shared<ClockState>();
     std::unique_ptr<GameSession> session;
     HeadlessPlayer player;
     FlowNarrator narrator;

@@ -1,14 +1,23 @@
-#include "VeteranScenario.h"
+#include <functional>
+#include <set>
 
+#include "VeteranScenario.h"
 #include "engine/TouchJoystick.h"
 #include "game/combat/KelvaranPlayerBrain.h"
 #include "game/combat/KelvaranPlayerManager.h"
+#include "game/gear/SoulWeaponManager.h"
+#include "game/heroes/KelvaranSkillDockManager.h"
+#include "game/heroes/SynergyDetailPopup.h"
 #include "game/holdings/GrowthPopup.h"
 #include "game/holdings/KelvaranGrowthManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/quests/GuideQuestManager.h"
 #include "game/quests/GuideTutorialOverlay.h"
+#include "game/shop/UnlockPopup.h"
+#include "game/stage/BattleManager.h"
+#include "game/stage/DungeonManager.h"
 #include "game/ui/XPopupButton.h"
+#include "game/ui/XPopupButtonLock.h"
 
 namespace Scenario {
 namespace {
@@ -40,10 +49,68 @@ protected:
             Engine::UIDriver::TapAt({100.0f, 1800.0f});
         } else if (Engine::Button* circle = Overlay().highlightCircleButton.Get(); circle && Shown(&circle->gameObject())) {
             if (!Tap(circle->gameObject())) return false;
+        } else if (ConfirmUnlock()) {
+        } else if (Engine::GameObject* close = RewardsCloseButton(); close && Tappable(*close)) {
+            Tap(*close);
+        } else if (Engine::GameObject* summons = SummonManager::Instance().popup.Get(); Shown(summons)) {
+            // The summon's results, skipped to the end and closed.
+            for (const char* button : {"SkipButton", "CloseButton"})
+                if (Engine::GameObject* b = Engine::UIDriver::Find(*summons, button); b && Tappable(*b)) Tap(*b);
         } else {
             return false;
         }
         return PlayUntil(moved, 2.0);
+    }
+
+    // A new hero or item presented: the player confirms it once the button shows. False when
+    // nothing is presented.
+    bool ConfirmUnlock() {
+        UnlockPopup* unlock = KelvaranPopupManager::Instance().unlockPopup.Get();
+        if (!unlock || !unlock->isOpen()) return false;
+        Engine::GameObject& confirm = Engine::UIDriver::Require(unlock->gameObject(), "ConfirmButton");
+        if (Tappable(confirm)) Tap(confirm);
+        return true;
+    }
+
+    static bool SoulFireButtonShown() { return Shown(SoulWeaponManager::Instance().soulFireButtonWrapperObj); }
+
+    // What the player's taps did in the tutorial just finished, by the count it brought.
+    static void CheckWhatWasTaught(int32_t finished) {
+        const KelvaranSkillDockManager& dock = KelvaranSkillDockManager::Instance();
+        const KelvaranPropertyManager& holdings = KelvaranPropertyManager::Instance();
+        const struct {
+            int32_t finished;
+            const char* what;
+            std::function<bool()> done;
+        } kTaught[] = {
+            {5, "basic skill 1 in the dock", [&] { return dock.IsSkillEquipped(SkillType::BasicSkill, 1); }},
+            {6, "active skill 9 in the dock", [&] { return dock.IsSkillEquipped(SkillType::ActiveSkill, 9); }},
+            {7, "auto move and auto skill on", [] { return BattleManager::Instance().isAutoMoveOn && BattleManager::Instance().isAutoSkillOn; }},
+            {8, "the synergy detail closed", [] { return !KelvaranPopupManager::Instance().synergyDetailPopup->isOpen(); }},
+            {10, "weapon 1 worn", [&] { return holdings.equippedWeapon == 1; }},
+            {11, "armour 1 worn", [&] { return holdings.equippedArmor == 1; }},
+        };
+        for (const auto& taught : kTaught)
+            if (taught.finished == finished) EXPECT_TRUE(taught.done()) << taught.what << " after " << finished << " tutorials";
+    }
+
+    // The rewards popup's close button while it shows.
+    static Engine::GameObject* RewardsCloseButton() {
+        Engine::GameObject* rewards = RewardManager::Instance().rewardInfoPopupObject.Get();
+        return Shown(rewards) ? Engine::UIDriver::Find(*rewards, "CloseButton") : nullptr;
+    }
+
+    // Each footer button shown is locked exactly while fewer tutorials than its gate are done;
+    // remembers which were seen locked and which open.
+    void CheckFooterLocks(std::set<XPopupType>& seenLocked, std::set<XPopupType>& seenOpen) {
+        const int32_t done = Tutorials().currentBasicTutorialIdx;
+        for (XPopupButtonLock* lock : runtime().FindObjectsOfType<XPopupButtonLock>(true)) {
+            if (!lock->gameObject().activeInHierarchy()) continue;
+            const int32_t gate = Kelvaran::CORE_CONFIG::XPOPUP_OPEN_TUTORIAL[static_cast<size_t>(lock->xPopupType)];
+            const bool locked = Shown(lock->lockedObj);
+            EXPECT_EQ(locked, done < gate) << Wrenfold::Tools::EnumName(lock->xPopupType) << " after " << done << " tutorials";
+            (locked ? seenLocked : seenOpen).insert(lock->xPopupType);
+        }
     }
 
     // Takes steps until the named step runs (or the tutorials stop).
@@ -52,6 +119,43 @@ protected:
             if (!TakeStep()) Play(0.1);
         }
         ASSERT_EQ(StepId(), stepId);
+    }
+
+    // The banner's goal reached through the saved-data entries of what it measures, as if the
+    // player had grown, levelled and cleared that far between two claims.
+    static void ReachGuideGoal() {
+        GuideQuestManager& guide = GuideQuestManager::Instance();
+        const Quest& quest = guide.currentGuideQuest;
+        const int32_t target = static_cast<int32_t>(quest.targetNum.get_si());
+        const std::string& what = quest.extraInfo;
+        auto number = [&what] { return std::stoi(what.substr(what.find('_') + 1)); };
+        switch (quest.questType) {
+            case QuestType::ReachStage: {
+                KelvaranPlayerManager& party = KelvaranPlayerManager::Instance();
+                if (party.bestStage < target) {
+                    party.SetBestStageInForce(target);
+                    party.SetLatestStage(target, true);
+                }
+                break;
+            }
+            case QuestType::ReachGrowthLevel:
+                KelvaranGrowthManager::Instance().SetGrowthLevel(number(), target, true, true);
+                break;
+            case QuestType::ReachTraitLevel:
+                KelvaranPopupManager::Instance().growthPopup->SetTraitLevel(number(), target, true);
+                break;
+            case QuestType::ReachPropertyLevel: {
+                const auto [kind, idx] = KelvaranPropertyManager::GetPropertyTypeAndIdx(what);
+                KelvaranPropertyManager::Instance().SetPropertyLevel(kind, idx, target, true, true);
+                break;
+            }
+            case QuestType::ReachDungeonLevel:
+                DungeonManager::Instance().SetDungeonLevel(*Wrenfold::Tools::ParseEnum<DungeonType>(what), target, true);
+                break;
+            default:
+                FAIL() << "the chain asks for a goal the test cannot reach: " << quest.questID;
+        }
+        guide.UpdateClearState();
     }
 
     // The player's finger on the joystick, pushing the leader one way.
@@ -111,6 +215,71 @@ TEST_F(GuidedTutorial, ANewPlayerIsLedThroughTheFirstTutorialsByTaps) {
     PlayToStep("TUT_002_06");
     ASSERT_TRUE(TakeStep());
     EXPECT_TRUE(XPopupButton::services.popup(XPopupType::Growth)->isOpen());
+}
+
+// From a new save to the last tutorial: every step taken by taps (the walk by the joystick), every
+// guide quest claimed on its banner once its goal is reached; each tutorial starts when the chain
+// reaches its step, and the footer buttons open at their counts.
+TEST_F(GuidedTutorial, ANewPlayerPlaysEveryTutorialAsTheGuideQuestsOpenThem) {
+    OpenInBattle();
+    ASSERT_TRUE(PlayUntil([] { return Tutorials().isTutorialIng(); }, 10.0));
+    GuideTutorialManager& tutorials = Tutorials();
+    GuideQuestManager& guide = GuideQuestManager::Instance();
+    const int32_t last = Kelvaran::CORE_CONFIG::GUIDE_TUTORIAL_BASIC_NUM;
+    ASSERT_EQ(last, 22);
+    int32_t idle = 0;
+    int32_t counted = -1;
+    std::set<XPopupType> seenLocked, seenOpen;
+    while (tutorials.currentBasicTutorialIdx < last) {
+        if (tutorials.currentBasicTutorialIdx != counted) {
+            counted = tutorials.currentBasicTutorialIdx;
+            CheckFooterLocks(seenLocked, seenOpen);
+            EXPECT_FALSE(SoulFireButtonShown()) << "after " << counted << " tutorials";
+            CheckWhatWasTaught(counted);
+        }
+        const std::string before = StepId() + "/" + std::to_string(tutorials.currentBasicTutorialIdx) + "/" +
+                                   std::to_string(guide.guideQuestProgress);
+        if (tutorials.isTutorialIng()) {
+            const bool walking = StepId() == "TUT_000_17";
+            Steer({walking ? (idle % 2 == 0 ? 1.0f : -1.0f) : 0.0f, 0.0f});
+            if (!TakeStep()) Play(walking ? 0.5 : 0.2);
+        } else if (Steer({0.0f, 0.0f}); !PlayUntil([] { return Tutorials().isTutorialIng(); }, 1.0)) {
+            for (int i = 0; i < 20 && ConfirmUnlock(); ++i) Play(0.5);
+            ConfirmRewards();
+            CloseEveryScreen();
+            if (!guide.isCleared) ReachGuideGoal();
+            ASSERT_TRUE(guide.isCleared) << guide.currentGuideQuestId << " not reached";
+            const Reward reward = guide.currentGuideQuest.reward;
+            const mpz_class diamonds = KelvaranPropertyManager::Instance().GetMonetary(MonetaryType::Diamond);
+            ASSERT_TRUE(Tap(*guide.banner.bannerObj))
+                << "the banner cannot be tapped at " << guide.currentGuideQuestId << " after " << tutorials.currentBasicTutorialIdx
+                << " tutorials, with " << UIManager::Instance().uiStack().size() << " screens open";
+            if (reward.rewardType == RewardType::Diamond)
+                EXPECT_EQ(KelvaranPropertyManager::Instance().GetMonetary(MonetaryType::Diamond), diamonds + reward.rewardCount)
+                    << guide.currentGuideQuestId << " before it did not pay its diamonds";
+            Play(0.5);
+        }
+        const std::string after = StepId() + "/" + std::to_string(tutorials.currentBasicTutorialIdx) + "/" +
+                                  std::to_string(guide.guideQuestProgress);
+        idle = after == before ? idle + 1 : 0;
+        ASSERT_LT(idle, 1500) << "stuck at " << after << " (step/finished/guide)";
+    }
+    // The last tutorials start at guide step 19, each claim paid on the way.
+    EXPECT_EQ(guide.guideQuestProgress, 19);
+    EXPECT_FALSE(tutorials.isTutorialIng());
+    EXPECT_GT(Engine::Time::timeScale(), 0.0f) << "the game runs on once the tutorials are over";
+    EXPECT_TRUE(InterfaceShown(InterfaceWrapperType::FooterMain));
+    // The next claim shows the banner again, which finds no tutorial left and opens soul weapons.
+    ConfirmRewards();
+    CloseEveryScreen();
+    ReachGuideGoal();
+    ASSERT_TRUE(Tap(*guide.banner.bannerObj));
+    EXPECT_TRUE(SoulFireButtonShown()) << "the last tutorial opens soul weapons";
+    EXPECT_FALSE(tutorials.isTutorialIng());
+    CheckFooterLocks(seenLocked, seenOpen);
+    const std::set<XPopupType> gated = {XPopupType::Property, XPopupType::Character, XPopupType::Mission, XPopupType::Shop};
+    EXPECT_EQ(seenLocked, gated) << "each gated footer button is seen locked before its tutorial";
+    EXPECT_EQ(seenOpen.size(), 5u) << "every footer button opens by the end";
 }
 
 }  // namespace

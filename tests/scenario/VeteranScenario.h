@@ -60,9 +60,6 @@ protected:
     static Engine::GameObject& Widget(const std::string& name) {
         return Engine::UIDriver::Require(Kelvaran::Core::UIManager::Instance().gameObject(), name);
     }
-    static Engine::GameObject& PopupWidget(const std::string& name) {
-        return Engine::UIDriver::Require(Kelvaran::Core::KelvaranPopupManager::Instance().gameObject(), name);
-    }
     static bool Tappable(Engine::GameObject& widget) { return Engine::UIDriver::IsTappable(widget); }
     static bool Shown(const Engine::GameObject* object) { return object && object->activeInHierarchy(); }
 };

@@ -1,17 +1,51 @@
 #include <gtest/gtest.h>
 
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Layers.h"
 #include "engine/Runtime.h"
+#include "engine/Transform.h"
+#include "game/frame/GameConfiguration.h"
 #include "game/stage/CameraManager.h"
+#include "game/stage/CineCameraManager.h"
 
 namespace Kelvaran::Core {
 namespace {
 
-TEST(CameraManager, ZoomApproachesAfterItsDelayAndSnapsAfterThreeSeconds) {
+// The two camera managers with their cameras, as the main scene holds them.
+struct Cameras : ::testing::Test {
     Engine::Runtime runtime;
-    CameraManager& camera = CameraManager::Instance();
+    Engine::Camera& battle = NewCamera("BattleCamera", Engine::Layers::kAll);
+    Engine::Camera& ui = NewCamera("UICamera", Engine::Layers::GetMask({"UI", "Water"}));
+    Engine::Camera& scenario = NewCamera("CineCamera", Engine::Layers::kAll);
+    CameraManager& camera = Manager<CameraManager>([this](CameraManager& m) {
+        m.mainCamera = &battle;
+        m.uiCamera = &ui;
+    });
+    CineCameraManager& cine = Manager<CineCameraManager>([this](CineCameraManager& m) { m.mainCamera = &scenario; });
+
+    Engine::Camera& NewCamera(const char* name, uint32_t mask) {
+        Engine::Camera& c = runtime.activeScene().CreateGameObject(name).AddComponent<Engine::Camera>();
+        c.cullingMask = mask;
+        return c;
+    }
+    template <class T, class Set>
+    T& Manager(Set set) {
+        Engine::GameObject& host = runtime.activeScene().CreateGameObject("Manager");
+        host.SetActive(false);
+        T& manager = host.AddComponent<T>();
+        set(manager);
+        host.SetActive(true);
+        return manager;
+    }
+    ~Cameras() override { Kelvaran::GameConfiguration::cameraShakeEnabled = true; }
+};
+
+TEST_F(Cameras, ZoomApproachesAfterItsDelayAndSnapsAfterThreeSeconds) {
     camera.PlayZoom(15.0f, 30.0f, 2.0f, 0.5f);
     runtime.RunSeconds(0.4);
     EXPECT_FLOAT_EQ(camera.contentHeight, 15.0f);
+    EXPECT_FLOAT_EQ(battle.orthographicSize, 7.5f) << "the camera shows half the height above and below";
     runtime.RunSeconds(0.5);
     EXPECT_GT(camera.contentHeight, 15.0f);
     EXPECT_LT(camera.contentHeight, 30.0f);
@@ -29,17 +63,77 @@ TEST(CameraManager, ZoomApproachesAfterItsDelayAndSnapsAfterThreeSeconds) {
     EXPECT_FLOAT_EQ(camera.contentHeight, midway);
 }
 
-TEST(CameraManager, DelayedSwitchOffIsCancelledByEnabling) {
-    Engine::Runtime runtime;
-    CameraManager& camera = CameraManager::Instance();
+TEST_F(Cameras, DelayedSwitchOffIsCancelledByEnabling) {
     camera.InvokeDisableMainCamera();
     runtime.RunSeconds(0.5);
     camera.EnableMainCamera();
     runtime.RunSeconds(1.0);
-    EXPECT_TRUE(camera.isMainCameraEnabled);
+    EXPECT_TRUE(camera.isMainCameraEnabled());
     camera.InvokeDisableMainCamera();
     runtime.RunSeconds(1.1);
-    EXPECT_FALSE(camera.isMainCameraEnabled);
+    EXPECT_FALSE(camera.isMainCameraEnabled());
+    EXPECT_FALSE(battle.enabled());
+}
+
+// Two targets of full influence put the camera between them; a target blended in over a second
+// glides the camera there. An instant move places it where no target holds it.
+TEST_F(Cameras, TheCameraFollowsItsTargetsByTheirInfluence) {
+    Engine::Transform& a = runtime.activeScene().CreateGameObject("A").transform();
+    Engine::Transform& b = runtime.activeScene().CreateGameObject("B").transform();
+    a.setPosition({0.0f, 0.0f});
+    b.setPosition({10.0f, 4.0f});
+    camera.MoveCameraInstantlyToPosition({-3.0f, 7.0f});
+    runtime.RunFrame();
+    EXPECT_FLOAT_EQ(battle.transform().position().x, -3.0f);
+    camera.AddCameraTarget(a, 1.0f, 1.0f, 0.0f, {});
+    camera.AddCameraTarget(b, 1.0f, 0.0f, 0.0f, {0.0f, 100.0f});
+    runtime.RunFrame();
+    EXPECT_FLOAT_EQ(battle.transform().position().x, 5.0f);
+    EXPECT_FLOAT_EQ(battle.transform().position().y, 0.0f) << "no vertical influence";
+    camera.RemoveAllCameraTargets();
+    camera.AddCameraTarget(a, 1.0f, 1.0f, 0.0f, {});
+    runtime.RunFrame();
+    EXPECT_FLOAT_EQ(battle.transform().position().x, 0.0f);
+    camera.AddCameraTarget(b, 1.0f, 1.0f, 1.0f, {});
+    runtime.RunSeconds(0.5);
+    EXPECT_GT(battle.transform().position().x, 0.5f);
+    EXPECT_LT(battle.transform().position().x, 5.0f);
+    runtime.RunSeconds(0.6);
+    EXPECT_FLOAT_EQ(battle.transform().position().x, 5.0f);
+}
+
+TEST_F(Cameras, ShakesPlayTheirPresetUnlessNoneOrSwitchedOff) {
+    camera.CameraShake(CameraShakeType::None);
+    EXPECT_FALSE(battle.isShaking());
+    Kelvaran::GameConfiguration::cameraShakeEnabled = false;
+    camera.CameraShake(CameraShakeType::BossSpawn);
+    EXPECT_FALSE(battle.isShaking());
+    Kelvaran::GameConfiguration::cameraShakeEnabled = true;
+    cine.CameraShake(CameraShakeType::SmallExplosion);  // the scenario camera shakes the one rig
+    EXPECT_TRUE(battle.isShaking());
+    EXPECT_EQ(camera.lastShake, CameraShakeType::SmallExplosion);
+}
+
+// The UI camera shows only the UI layer in its cinematic mode, and its own layers again after it.
+TEST_F(Cameras, TheCinematicModeNarrowsTheUICameraAndRestoresIt) {
+    const uint32_t before = ui.cullingMask;
+    camera.EnableUICameraCineMode();
+    EXPECT_EQ(ui.cullingMask, Engine::Layers::GetMask({"UI"}));
+    camera.DisableUICameraCineMode();
+    EXPECT_EQ(ui.cullingMask, before);
+}
+
+TEST_F(Cameras, TheScenarioCameraSwitchesAndZoomsOnItsOwn) {
+    EXPECT_FLOAT_EQ(scenario.orthographicSize, 10.0f);
+    cine.DisableCineCamera();
+    EXPECT_FALSE(cine.isCineCameraEnabled());
+    cine.EnableCineCamera();
+    EXPECT_TRUE(cine.isCineCameraEnabled());
+    cine.PlayZoom(8.0f, 30.0f, 2.0f, 0.0f);
+    runtime.RunSeconds(3.2);
+    EXPECT_FLOAT_EQ(cine.contentHeight, 30.0f);
+    EXPECT_FLOAT_EQ(scenario.orthographicSize, 15.0f);
+    EXPECT_FLOAT_EQ(camera.contentHeight, 30.0f) << "the battle camera's zoom is its own";
 }
 
 }  // namespace

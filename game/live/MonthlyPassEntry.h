@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/Button.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/Transform.h"
+#include "engine/TweenAnimation.h"
+#include "engine/Vector2.h"
+#include "game/holdings/Reward.h"
+#include "game/holdings/RewardIcon.h"
+
+namespace Kelvaran::Core {
+
+// One level's reward of a monthly-pass track, free or premium: claimable once the pass level
+// reaches it (a premium one only with the premium pass); a tap claims every entry reached so far.
+class MonthlyPassEntry : public Engine::Component {
+public:
+    bool isPremium = false;
+    int32_t entryNum = 0;
+    int32_t needLevel = 1;
+    Engine::Handle<Engine::Button> rewardButton;
+    Engine::Handle<Engine::GameObject> checkedObj;
+    // Premium entries only: shown while the premium pass is not bought.
+    Engine::Handle<Engine::GameObject> lockedObj;
+    Engine::Handle<Engine::GameObject> iconDimmingObj;
+    Engine::Handle<RewardIcon> rewardIcon;
+    Engine::Handle<Engine::TweenAnimation> appearAnimation;
+
+    static MonthlyPassEntry& Build(Engine::Transform& parent, const std::string& name, Engine::Vector2 anchor,
+                                   bool isPremium);
+
+    void SetEntry(int32_t num, int32_t level, const Reward& reward);
+    // By the pass level and the track's claimed entry: locked below the level, claimable, or claimed.
+    void SetRewardedState();
+    void OnClickEntry();
+    void PauseAppearAnim();
+    void PlayAppearAnim();
+    // The track's last claimed entry (-1 none).
+    int32_t ClaimedIndex() const;
+};
+
+}  // namespace Kelvaran::Core

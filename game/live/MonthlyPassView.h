@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Button.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Object.h"
+#include "engine/Text.h"
+#include "engine/Transform.h"
+
+namespace Kelvaran::Core {
+
+class LevelCircle;
+class MissionPopup;
+class MonthlyPassEntry;
+class MonthlyPassQuestListIndex;
+
+// The monthly-pass tab of the mission window: the rewards tab with the level and ticket bar, one
+// free and one premium entry and a level circle per level, the bonus chest, the claim-all and
+// purchase buttons; the quests tab with the pass quest rows and their claim-all; the time left.
+class MonthlyPassView : public Engine::Component {
+public:
+    Engine::Handle<Engine::Text> remainingTimeText;
+    // The rewards tab.
+    Engine::Handle<Engine::GameObject> headerObj;
+    Engine::Handle<Engine::Text> levelText;
+    Engine::Handle<Engine::Text> ticketText;
+    Engine::Handle<Engine::Image> ticketFillImage;
+    Engine::Handle<Engine::Image> levelFillImage;
+    Engine::Handle<Engine::GameObject> entriesBackgroundObj;
+    std::vector<Engine::Handle<MonthlyPassEntry>> normalEntries;
+    std::vector<Engine::Handle<MonthlyPassEntry>> premiumEntries;
+    std::vector<Engine::Handle<LevelCircle>> levelCircles;
+    Engine::Handle<Engine::Button> purchaseButton;
+    Engine::Handle<Engine::Text> purchasePriceText;
+    Engine::Handle<Engine::Button> headerPurchaseButton;
+    Engine::Handle<Engine::Button> rewardAllButton;
+    Engine::Handle<Engine::Button> bonusChestButton;
+    Engine::Handle<Engine::GameObject> bonusCountHolderObj;
+    Engine::Handle<Engine::Text> bonusCountText;
+    Engine::Handle<Engine::Image> bonusFillImage;
+    Engine::Handle<Engine::Text> bonusFillText;
+    // The quests tab.
+    std::vector<Engine::Handle<MonthlyPassQuestListIndex>> questRows;
+    Engine::Handle<Engine::Button> rewardAllQuestsButton;
+    // The entries' scroll position (1 the first level).
+    float scrollPosition = 1.0f;
+
+    // Builds into the mission window's monthly-pass contents.
+    static MonthlyPassView& Build(MissionPopup& mission);
+};
+
+}  // namespace Kelvaran::Core

@@ -1,0 +1,107 @@
+#include "game/live/SpireLifeGuideIndex.h"
+
+#include "engine/UIFactory.h"
+#include "game/live/LiveServices.h"
+#include "game/live/SpireLifeGuidePopup.h"
+#include "game/tools/COLOR_PRESET.h"
+#include "game/tools/KelvaranToolsLocalization.h"
+
+namespace Kelvaran::Core {
+
+SpireLifeGuideIndex& SpireLifeGuideIndex::Build(Engine::Transform& parent, const std::string& name) {
+    using Engine::UIFactory;
+    Engine::GameObject& row = UIFactory::Box(parent, name, {0.5f, 1.0f}, {900, 150});
+    SpireLifeGuideIndex& step = row.AddComponent<SpireLifeGuideIndex>();
+    step.backgroundImage = &UIFactory::AddImage(row, "GuideStepBackground", Engine::Color{1, 1, 1, 1}, false);
+    step.levelCircle = &LevelCircle::Build(row.transform(), "LevelCircle", {0.08f, 0.5f});
+    Engine::GameObject& unlock = UIFactory::Box(row.transform(), "UnlockTextBackground", {0.45f, 0.5f}, {460, 130});
+    UIFactory::AddImage(unlock, "UnlockTextBackground", Engine::Color{1, 1, 1, 1}, false);
+    step.unlockTextBackgroundObj = &unlock;
+    step.unlockCommentText = &UIFactory::AddText(UIFactory::Stretched(unlock.transform(), "UnlockCommentText"), "", 24,
+                                                 Engine::TextAlignment::Left);
+    Engine::GameObject& rewardBackground = UIFactory::Box(row.transform(), "RewardBackground", {0.45f, 0.5f}, {460, 130});
+    step.rewardBackgroundObj = &rewardBackground;
+    Engine::GameObject& iconBackground = UIFactory::Box(row.transform(), "RewardIconBackground", {0.82f, 0.5f}, {130, 130});
+    step.rewardInfoIndexBackgroundImage = &UIFactory::AddImage(iconBackground, "RewardIconBackground", Engine::Color{1, 1, 1, 1}, false);
+    step.rewardIcon = &RewardIcon::Build(iconBackground.transform(), "RewardIcon", {0.5f, 0.5f}, {110, 110});
+    Engine::GameObject& dimming = UIFactory::Box(iconBackground.transform(), "IconDimming", {0.5f, 0.5f}, {110, 110});
+    UIFactory::AddImage(dimming, "Dimming", Engine::Color{0, 0, 0, 0.5f}, false);
+    step.iconDimmingObj = &dimming;
+    step.getRewardButton = &UIFactory::MakeButton(iconBackground.transform(), "GetRewardButton", {0.5f, 0.5f}, {130, 130}, {},
+                                                  "", [&step] { step.OnClickIndex(); });
+    Engine::GameObject& locked = UIFactory::Box(iconBackground.transform(), "Locked", {0.8f, 0.2f}, {50, 50});
+    UIFactory::AddImage(locked, "LockIcon", Engine::Color{1, 1, 1, 1}, false);
+    step.lockedObj = &locked;
+    Engine::GameObject& received = UIFactory::Box(iconBackground.transform(), "Received", {0.5f, 0.5f}, {80, 80});
+    UIFactory::AddImage(received, "CheckMark", Engine::Color{1, 1, 1, 1}, false);
+    received.SetActive(false);
+    step.receivedObj = &received;
+    step.notification = &KelvaranNotification::Build(iconBackground.transform(), "Notification");
+    return step;
+}
+
+void SpireLifeGuideIndex::InitIndex(int32_t stage, const Reward& stepReward, bool isPremiumIndex) {
+    reward = stepReward;
+    needStage = stage;
+    isPremium = isPremiumIndex;
+    if (LevelCircle* circle = levelCircle.Get()) circle->SetLevelText(stage);
+    if (Engine::Image* image = rewardInfoIndexBackgroundImage.Get())
+        image->color = isPremium ? COLOR_PRESET::KELVARAN_COLOR_FIRE[2] : COLOR_PRESET::KELVARAN_COLOR_SOUL[3];
+    unlockInfos.clear();
+    if (KelvaranNotification* badge = notification.Get()) badge->SetNotiType(NotificationType::Normal);
+}
+
+void SpireLifeGuideIndex::InitBackgroundType() {
+    const bool unlocks = !unlockInfos.empty();
+    if (Engine::GameObject* obj = unlockTextBackgroundObj.Get()) obj->SetActive(unlocks);
+    if (Engine::GameObject* obj = rewardBackgroundObj.Get()) obj->SetActive(!unlocks);
+}
+
+std::string SpireLifeGuideIndex::GetUnlockInfoStr(ContentsUnlockType unlockType, std::string_view extraInfo) {
+    const std::string key = "UNLOCK_INFO_" + std::string(Wrenfold::Tools::EnumName(unlockType));
+    switch (unlockType) {
+        case ContentsUnlockType::Wing:
+        case ContentsUnlockType::AutoGrowth:
+        case ContentsUnlockType::Rune:
+            return KelvaranTools::GetLocalizedString("General", key);
+        case ContentsUnlockType::Dungeon:
+            return KelvaranTools::GetLocalizedString(
+                "General", key, KelvaranTools::GetLocalizedString("General", "BATTLE_TYPE_" + std::string(extraInfo)));
+        default:
+            return KelvaranTools::GetLocalizedString("General", key, std::string(extraInfo));
+    }
+}
+
+void SpireLifeGuideIndex::SetIndex() {
+    if (RewardIcon* icon = rewardIcon.Get()) icon->SetRewardIcon(reward);
+    std::string comment;
+    for (const auto& [type, extra] : unlockInfos) {
+        if (!comment.empty()) comment += "\n";
+        comment += GetUnlockInfoStr(type, extra);
+    }
+    if (Engine::Text* text = unlockCommentText.Get()) text->text = comment;
+}
+
+void SpireLifeGuideIndex::UpdateStatus(RewardedStatus status, bool isReached) {
+    rewardedStatus = status;
+    if (Engine::Button* button = getRewardButton.Get()) button->interactable = status == RewardedStatus::CanGetReward;
+    if (Engine::Image* image = backgroundImage.Get())
+        image->color = isReached ? COLOR_PRESET::KELVARAN_COLOR_BLACK[2] : COLOR_PRESET::KELVARAN_COLOR_BLACK[1];
+    if (Engine::Text* text = unlockCommentText.Get())
+        text->color = isReached ? COLOR_PRESET::KELVARAN_COLOR_FIRE[4]
+                                : COLOR_PRESET::GetColorWithAlpha(COLOR_PRESET::KELVARAN_WHITE, 0.5f);
+    const bool notYet = status == RewardedStatus::NotYet;
+    if (Engine::GameObject* obj = lockedObj.Get()) obj->SetActive(notYet);
+    if (Engine::GameObject* obj = iconDimmingObj.Get()) obj->SetActive(notYet);
+    if (Engine::GameObject* obj = receivedObj.Get()) obj->SetActive(status == RewardedStatus::AlreadyRewarded);
+}
+
+void SpireLifeGuideIndex::OnClickIndex() {
+    if (rewardedStatus != RewardedStatus::CanGetReward || !popup) return;
+    Engine::Handle<SpireLifeGuidePopup> guide(popup);
+    Live::AskConfirm("CONFIRM_REWARD_ALL", [guide] {
+        if (SpireLifeGuidePopup* p = guide.Get()) p->GetAllRewards();
+    });
+}
+
+}  // namespace Kelvaran::Core

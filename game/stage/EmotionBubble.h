@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/SpriteLibrary.h"
+#include "engine/Vector2.h"
+#include "game/stage/EmotionBubbleType.h"
+
+namespace Engine {
+class Transform;
+}
+
+namespace Kelvaran::Core {
+
+// A bubble over a character's head (an exclamation, a question, amusement). Its object is the
+// bubble; its sprite library picks the icon's animation.
+class EmotionBubble : public Engine::Component {
+public:
+    static constexpr Engine::Vector2 kOffset{-0.2f, 1.5f};
+    static constexpr const char* kLibraryPrefix = "EmotionBubbleIcon_";
+
+    Engine::Handle<Engine::SpriteLibrary> spriteLibrary;
+
+    virtual ~EmotionBubble() = default;
+    // Over the target (none: the player's character), with the icon "EmotionBubbleIcon_" + the
+    // type in three digits.
+    virtual void PlayEmotionBubble(EmotionBubbleType type, Engine::Transform* target);
+    virtual void DisableObject();
+
+protected:
+    // Parents the bubble to the target (none: the player's character) and shows it.
+    void ShowOver(Engine::Transform* target);
+};
+
+}  // namespace Kelvaran::Core

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Image.h"
+#include "engine/Object.h"
+#include "engine/Text.h"
+#include "engine/TweenAnimation.h"
+#include "game/stage/NPCType.h"
+
+namespace Kelvaran::Core {
+
+// One interaction button of a lobby figure: its icon, its text and what a tap opens.
+class InteractionIndex : public Engine::Component {
+public:
+    Engine::Handle<Engine::Image> profileImage;
+    Engine::Handle<Engine::Text> interactionText;
+    std::vector<Engine::Handle<Engine::TweenAnimation>> showAnims;
+
+    NPCType npcType() const { return _npcType; }
+    int32_t interactionId() const { return _interactionId; }
+    bool hasAction() const { return static_cast<bool>(_clickAction); }
+
+    virtual void OnClickInteractionIndex();
+    // The kind's icon; for interaction 0 also its text and what it opens (other ids: no action).
+    virtual void SetInteractionIndex(NPCType npc, int32_t interactionId);
+    // Shown: its show animations play from the start.
+    void OnEnable() override;
+
+private:
+    NPCType _npcType = NPCType::None;
+    int32_t _interactionId = 0;
+    std::function<void()> _clickAction;
+};
+
+}  // namespace Kelvaran::Core

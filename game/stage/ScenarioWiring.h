@@ -1,0 +1,20 @@
+#pragma once
+
+namespace Engine {
+class Scene;
+class Transform;
+}  // namespace Engine
+
+namespace Kelvaran::Core {
+
+// The offer scenarios in the main scene: one inactive scene object per shipped scenario timeline
+// (its controller, timeline player, speaker and the bindings of its tracks), the camera that films
+// them, the offer view with its dialogue box and skip buttons, and the emotion bubble; and the
+// offer manager's links that play them.
+class ScenarioWiring {
+public:
+    static void Build(Engine::Scene& scene, Engine::Transform& world, Engine::Transform& uiRoot);
+    static void Link();
+};
+
+}  // namespace Kelvaran::Core

@@ -1,0 +1,201 @@
+#include <chrono>
+
+#include <fmt/format.h>
+
+#include "LiveScenario.h"
+#include "game/combat/KelvaranPlayerManager.h"
+#include "game/live/CouponPopup.h"
+#include "game/live/EventPopup.h"
+#include "game/live/LaunchEventPopup.h"
+#include "game/live/RoutineEventManager.h"
+#include "game/live/RoutineEventPopup.h"
+#include "game/live/SpireLifeGuidePopup.h"
+#include "game/live/SupportEventPopup.h"
+#include "game/shop/KelvaranGemManager.h"
+#include "game/shop/SummonManager.h"
+#include "game/ui/ConfirmPopup.h"
+
+namespace Scenario {
+namespace {
+
+using namespace Kelvaran::Core;
+using namespace std::chrono_literals;
+
+class Events : public LiveScenario {
+protected:
+    EventPopup& Hub() { return *Popups().eventPopup.Get(); }
+    EventIndex& Row(EventType type) { return *Hub().eventIndices[static_cast<size_t>(type)].Get(); }
+    // The event hub, opened on a fresh server time.
+    void OpenHub() {
+        Hub().OpenPopup();
+        ASSERT_TRUE(PlayUntil([this] { return Hub().isOpen() && !UIManager::Instance().isLoadingShown(); }, 10.0));
+    }
+    // A hub row's enter button, and the wait for its popup.
+    void Enter(EventType type, KelvaranPopup& popup) {
+        if (!Hub().isOpen()) OpenHub();
+        ASSERT_TRUE(TapNamed(Row(type).gameObject(), "EnterButton"));
+        ASSERT_TRUE(PlayUntil([&popup] { return popup.isOpen() && !UIManager::Instance().isLoadingShown(); }, 10.0));
+    }
+    // An operator's coupon of one item, redeemed by the player.
+    void Redeem(const std::string& code, const std::string& item) {
+        ASSERT_EQ(Admin({"coupon", code, item}), 0);
+        CouponPopup& coupon = *Popups().couponPopup.Get();
+        coupon.OpenPopup();
+        coupon.inputField.Get()->setText(code);
+        ASSERT_TRUE(TapNamed(coupon.gameObject(), "ConfirmButton"));
+        ASSERT_TRUE(WaitWhileLoading());
+        CloseRewards();
+        coupon.ClosePopup();
+    }
+    bool TapGet(DayByDayEventPopup& event) {
+        Engine::GameObject& get = event.board.getButton.Get()->gameObject();
+        if (!get.activeInHierarchy() || !Tap(get)) return false;
+        return WaitWhileLoading();
+    }
+};
+
+// A new account sees the stage guide, the support event and its 30-day launch event in the hub; the
+// stage guide pays the free steps its best stage reached, the two login events their first day.
+TEST_F(Events, TheHubsRowsOpenTheStageGuideAndTheLoginEvents) {
+    StartPlaying();
+    OpenHub();
+    EXPECT_TRUE(Row(EventType::SpireLifeGuide).gameObject().activeSelf());
+    EXPECT_TRUE(Row(EventType::SupportEvent).gameObject().activeSelf());
+    EXPECT_TRUE(Row(EventType::LaunchEvent).gameObject().activeSelf());
+    EXPECT_TRUE(Row(EventType::LaunchEvent).timeObj.Get()->activeSelf());
+    EXPECT_FALSE(Row(EventType::RoutineEvent).gameObject().activeSelf());  // outside its 2024 window
+
+    // Best stage 12: steps 0 (stage 5, 500 diamonds) and 1 (stage 10, 5000 hero crystals), both free.
+    KelvaranPlayerManager::Instance().SetBestStage(12, true);
+    SpireLifeGuidePopup& guide = *Popups().spireLifeGuidePopup.Get();
+    Enter(EventType::SpireLifeGuide, guide);
+    EXPECT_TRUE(Hub().mainNotification.Get()->isOn());
+    const mpz_class diamonds = Held(MonetaryType::Diamond);
+    const mpz_class crystals = Held(MonetaryType::HeroCrystal);
+    ASSERT_TRUE(TapNamed(guide.gameObject(), "RewardAllButton"));
+    EXPECT_EQ(Held(MonetaryType::Diamond) - diamonds, 500);
+    EXPECT_EQ(Held(MonetaryType::HeroCrystal) - crystals, 5000);
+    EXPECT_EQ(guide.guidePassNormalRewarded, 1);
+    EXPECT_EQ(guide.spireLifeGuideIndices[1].Get()->rewardedStatus, RewardedStatus::AlreadyRewarded);
+    EXPECT_EQ(guide.spireLifeGuideIndices[2].Get()->rewardedStatus, RewardedStatus::NotYet);
+    EXPECT_FALSE(guide.rewardAllButton.Get()->gameObject().activeSelf());  // a second claim pays nothing
+    CloseRewards();
+    guide.ClosePopup();
+
+    LaunchEventPopup& launch = *Popups().launchEventPopup.Get();
+    Enter(EventType::LaunchEvent, launch);
+    ASSERT_TRUE(TapGet(launch));
+    EXPECT_EQ(launch.rewardedIndex, 0);
+    EXPECT_EQ(Held(MonetaryType::Diamond) - diamonds, 500 + 1000);
+    EXPECT_FALSE(TapGet(launch));  // one day a KST date
+    CloseRewards();
+    launch.ClosePopup();
+
+    SupportEventPopup& support = *Popups().supportEventPopup.Get();
+    Enter(EventType::SupportEvent, support);
+    ASSERT_TRUE(TapGet(support));
+    EXPECT_EQ(support.rewardedIndex, 0);
+    EXPECT_EQ(Held(MonetaryType::Diamond) - diamonds, 500 + 1000 + 1000);
+    CloseRewards();
+}
+
+// The guide pass bought with gems from the stage guide opens every premium step reached so far.
+TEST_F(Events, TheGuidePassBoughtWithGemsOpensThePremiumSteps) {
+    StartPlaying();
+    Redeem("GUIDE", "Gem=3000");
+
+    KelvaranPlayerManager::Instance().SetBestStage(52, true);  // steps 0 to 9; premium ones 4, 7, 8, 9
+    SpireLifeGuidePopup& guide = *Popups().spireLifeGuidePopup.Get();
+    Enter(EventType::SpireLifeGuide, guide);
+    EXPECT_EQ(guide.spireLifeGuideIndices[4].Get()->rewardedStatus, RewardedStatus::NotYet);
+    ASSERT_TRUE(TapNamed(guide.gameObject(), "PurchaseGuidePassButton"));
+    ASSERT_TRUE(TapNamed(Popups().spireLifeGuidePurchasePopup.Get()->gameObject(), "PurchaseButton"));
+    ConfirmPopup& confirm = *Popups().confirmPopup.Get();
+    ASSERT_TRUE(confirm.isOpen());
+    confirm.OnClickConfirmButton();
+    ASSERT_TRUE(PlayUntil([&guide] { return guide.guidePassPurchased == 1; }, 10.0));
+    EXPECT_EQ(KelvaranGemManager::Instance().gem, 3000 - 2500);
+    CloseRewards();
+    ASSERT_TRUE(WaitForToastToGo());
+    EXPECT_TRUE(guide.isOpen());
+    for (int32_t step : {4, 7, 8, 9}) EXPECT_EQ(guide.GetStepStatus(step), RewardedStatus::CanGetReward) << step;
+    const mpz_class crystals = Held(MonetaryType::HeroCrystal);
+    ASSERT_TRUE(TapNamed(guide.gameObject(), "RewardAllButton"));
+    EXPECT_EQ(guide.guidePassPremiumRewarded, 9);
+    EXPECT_EQ(Held(MonetaryType::HeroCrystal) - crystals, 5000 + 5000 + 5000 + 10000 + 2000);  // free 1, 3, 6; premium 4, 8
+}
+
+class RoutineEvent : public Events {
+protected:
+    // Noon KST on June 16, 2024: inside the dark-cube event.
+    RoutineEvent() { SetServerClock("2024-06-16T03:00:00.000Z"); }
+    RoutineEventPopup& Popup() { return *Popups().routineEventPopup.Get(); }
+};
+
+// Inside its window the dark-cube event shows in the hub, is joined from its cover, pays its first
+// daily dark cubes once, lists its prizes with their odds and offers its gem shop.
+TEST_F(RoutineEvent, TheDarkCubeEventIsJoinedAndPaysItsDailyCubes) {
+    StartPlaying();
+    OpenHub();
+    ASSERT_TRUE(Row(EventType::RoutineEvent).gameObject().activeSelf());
+    Enter(EventType::RoutineEvent, Popup());
+    ASSERT_TRUE(Popup().startDimmingObj.Get()->activeSelf());
+    ASSERT_TRUE(TapNamed(Popup().gameObject(), "JoinButton"));
+    ASSERT_TRUE(WaitWhileLoading());
+    EXPECT_TRUE(RoutineEventManager::Instance().IsJoinedCurrentEvent());
+    EXPECT_FALSE(Popup().startDimmingObj.Get()->activeSelf());
+
+    const mpz_class cubes = Held(MonetaryType::DarkCube);
+    ASSERT_TRUE(TapNamed(Popup().gameObject(), "GetButton"));
+    ASSERT_TRUE(WaitWhileLoading());
+    EXPECT_EQ(Held(MonetaryType::DarkCube) - cubes, 10000);
+    EXPECT_EQ(RoutineEventManager::Instance().dailyRewardReceivedIdx, 0);
+    EXPECT_FALSE(Popup().getButton.Get()->gameObject().activeSelf());
+    CloseRewards();
+
+    // The bonus factors read the honour level and the party's synergies: a new player's are 1.0.
+    EXPECT_DOUBLE_EQ(RoutineEventManager::Instance().currentAnywhereBonus, 1.0);
+    EXPECT_NE(RoutineEventManager::Instance().eventElemAttr, SynergyAttribute::All);
+    EXPECT_EQ(Popup().rewardableIcons[0].Get()->currentReward, Reward(RewardType::Hero, 1, "HR_078"));
+    ASSERT_TRUE(TapNamed(Popup().gameObject(), "SummonProbButton"));
+    EXPECT_TRUE(Popup().summonProbPopupObj.Get()->activeSelf());
+    EXPECT_FALSE(Popup().skillSummonProbProbTexts[0].Get()->text.empty());
+    PressBack();  // the panel first
+    EXPECT_FALSE(Popup().summonProbPopupObj.Get()->activeSelf());
+    EXPECT_TRUE(Popup().isOpen());
+    EXPECT_TRUE(Popup().shopListIndexByGems[0].Get()->gameObject().activeSelf());
+
+    AdvanceServerClock(24h);  // the next day's cubes
+    Popup().OnClickOpenPopup();
+    ASSERT_TRUE(WaitWhileLoading());
+    // The new day brings the daily login reward over everything; the player puts it away.
+    ASSERT_TRUE(Popups().dailyRewardPopup.Get()->isOpen());
+    PressBack();
+    ASSERT_TRUE(TapNamed(Popup().gameObject(), "GetButton"));
+    ASSERT_TRUE(WaitWhileLoading());
+    EXPECT_EQ(Held(MonetaryType::DarkCube) - cubes, 10000 + 20000);
+    CloseRewards();
+
+    // The third day's cubes make 60,000: the first summon pays its 35 pulls from the prize list
+    // and fills the 200-pull gauge.
+    AdvanceServerClock(24h);
+    Popup().OnClickOpenPopup();
+    ASSERT_TRUE(WaitWhileLoading());
+    if (Popups().dailyRewardPopup.Get()->isOpen()) PressBack();
+    ASSERT_TRUE(TapNamed(Popup().gameObject(), "GetButton"));
+    ASSERT_TRUE(WaitWhileLoading());
+    CloseRewards();
+    const int32_t pulls = SummonManager::Instance().GetSummonCount(SummonType::DarkCube);
+    const mpz_class held = Held(MonetaryType::DarkCube);
+    ASSERT_GE(held, 35000);
+    ASSERT_TRUE(TapNamed(Popup().gameObject(), "SummonButton0"));
+    EXPECT_EQ(held - Held(MonetaryType::DarkCube), 35000);
+    EXPECT_EQ(SummonManager::Instance().GetSummonCount(SummonType::DarkCube) - pulls, 35);
+    EXPECT_TRUE(RewardManager::Instance().rewardInfoPopup);
+    EXPECT_EQ(Popup().summonCountText.Get()->text, fmt::format("{} / 200", pulls + 35));
+    CloseRewards();
+    EXPECT_FALSE(Popup().summonButtons[0].Get()->interactable);  // 25,000 left: not another one
+}
+
+}  // namespace
+}  // namespace Scenario

@@ -1,0 +1,125 @@
+#include "LiveScenario.h"
+#include "game/live/MailDetailPopup.h"
+#include "game/live/MailListIndex.h"
+#include "game/live/MailPopupManager.h"
+#include "game/tools/KelvaranToolsLocalization.h"
+
+namespace Scenario {
+namespace {
+
+using namespace Kelvaran::Core;
+
+class Mail : public LiveScenario {
+protected:
+    MailPopupManager& Box() { return *Popups().mailPopupManager.Get(); }
+    MailDetailPopup& Detail() { return *Popups().mailDetailPopup.Get(); }
+
+    // The menu drawer's mailbox entry, and the wait for both lists to load.
+    void OpenMailbox() {
+        Box().OpenPopup();
+        ASSERT_TRUE(PlayUntil([this] { return Box().isOpen() && !UIManager::Instance().isLoadingShown(); }, 10.0));
+    }
+    std::vector<MailListIndex*> ShownAdminRows() {
+        std::vector<MailListIndex*> rows;
+        for (const auto& row : Box().adminRows)
+            if (row.Get() && row.Get()->gameObject().activeInHierarchy()) rows.push_back(row.Get());
+        return rows;
+    }
+    MailListIndex* RowOfTitle(const std::string& title) {
+        for (MailListIndex* row : ShownAdminRows())
+            if (row->_mailInfo.titleCode == title) return row;
+        return nullptr;
+    }
+};
+
+// A new account's post box holds the seven release gifts of its first 30 days; an operator's mail
+// joins them, opens in the detail view and is paid once, from the backend, into the history. (The
+// operator posts before the game starts: a post announced while the box is open reloads it.)
+TEST_F(Mail, AnOperatorsMailIsReceivedOpenedAndClaimed) {
+    ASSERT_EQ(Admin({"post", "all", "WELCOME_TITLE", "Welcome to the game", "Diamond=700"}), 0);
+    StartPlaying();
+    OpenMailbox();
+    ASSERT_EQ(ShownAdminRows().size(), MailPopupManager::kReleaseGiftCount + 1u);
+    MailListIndex* welcome = RowOfTitle("WELCOME_TITLE");
+    ASSERT_NE(welcome, nullptr);
+    EXPECT_TRUE(Box().isNotiShown);
+
+    ASSERT_TRUE(TapNamed(welcome->gameObject(), "RowButton"));
+    ASSERT_TRUE(Detail().isOpen());
+    EXPECT_EQ(Detail().messageText.Get()->text, "Welcome to the game");
+    const mpz_class before = Held(MonetaryType::Diamond);
+    ASSERT_TRUE(TapNamed(Detail().gameObject(), "GetRewardButton"));
+    ASSERT_TRUE(WaitWhileLoading());
+    EXPECT_EQ(Held(MonetaryType::Diamond) - before, 700);
+    EXPECT_FALSE(Detail().isOpen());
+    EXPECT_FALSE(welcome->gameObject().activeSelf());
+    ASSERT_EQ(Box().mailHistoryList.size(), 1u);
+    EXPECT_EQ(Box().mailHistoryList.back().mailInfo.titleCode, "WELCOME_TITLE");
+    CloseRewards();
+
+    // The backend has it received: a reload no longer lists it, and the history tab shows it.
+    Box().ClosePopup();
+    OpenMailbox();
+    EXPECT_EQ(RowOfTitle("WELCOME_TITLE"), nullptr);
+    ASSERT_TRUE(TapNamed(Box().gameObject(), "HistoryTabButton"));
+    EXPECT_TRUE(Box().historyRows[0].Get()->gameObject().activeInHierarchy());
+    EXPECT_FALSE(Box().historyRows[1].Get()->gameObject().activeInHierarchy());
+}
+
+// Receive-all pays every waiting admin post and release gift at once, records them, and leaves
+// the list empty; a second receive-all finds nothing and says so.
+TEST_F(Mail, ReceiveAllPaysEveryPostAndReleaseGiftOnce) {
+    ASSERT_EQ(Admin({"post", "all", "FIRST", "one", "Diamond=100"}), 0);
+    ASSERT_EQ(Admin({"post", "all", "SECOND", "two", "Gold=5000", "HeroCrystal=40"}), 0);
+    StartPlaying();
+    OpenMailbox();
+    ASSERT_EQ(ShownAdminRows().size(), MailPopupManager::kReleaseGiftCount + 2u);
+    const mpz_class diamonds = Held(MonetaryType::Diamond);
+    const mpz_class crystals = Held(MonetaryType::HeroCrystal);
+
+    ASSERT_TRUE(TapNamed(Box().gameObject(), "ReceiveAllButton"));
+    ASSERT_TRUE(WaitWhileLoading());
+    ASSERT_TRUE(PlayUntil([this] { return !UIManager::Instance().isLoadingShown() && ShownAdminRows().empty(); }, 10.0));
+    // Gifts 0, 1, 3 and 5 are diamonds (10,000 + 10,000 + 30,000 + 50,000), gift 2 hero crystals.
+    EXPECT_EQ(Held(MonetaryType::Diamond) - diamonds, 100000 + 100);
+    EXPECT_EQ(Held(MonetaryType::HeroCrystal) - crystals, 10000 + 40);
+    EXPECT_EQ(Box().releaseGiftStatus, std::vector<int32_t>(MailPopupManager::kReleaseGiftCount, 1));
+    EXPECT_EQ(Box().mailHistoryList.size(), MailPopupManager::kReleaseGiftCount + 2u);
+    EXPECT_TRUE(Box().noMailObj.Get()->activeInHierarchy() || Box().adRowObj.Get()->activeInHierarchy());
+    CloseRewards();
+
+    const mpz_class after = Held(MonetaryType::Diamond);
+    Box().OnClickReceiveAllButton();
+    ASSERT_TRUE(WaitWhileLoading());
+    EXPECT_EQ(Held(MonetaryType::Diamond), after);
+    EXPECT_EQ(ToastText(), KelvaranTools::GetLocalizedString("General", "NO_MAIL"));
+}
+
+// Rank mail (the rankings' rewards) has its own tab: its title is composed from the rank key and the
+// rank range, the post box opens on it when only rank mail waits, and its receive-all pays it.
+TEST_F(Mail, RankMailHasItsTabAndIsReceivedThere) {
+    ASSERT_EQ(Admin({"rank-post", "all", "StageWhole_1 (2-3)", "Well done", "Diamond=2000"}), 0);
+    StartPlaying();
+    // The release gifts first, so that only rank mail waits afterwards.
+    OpenMailbox();
+    EXPECT_TRUE(Box().rankTabNotiObj.Get()->isOn());
+    ASSERT_TRUE(TapNamed(Box().gameObject(), "ReceiveAllButton"));
+    ASSERT_TRUE(PlayUntil([this] { return !UIManager::Instance().isLoadingShown() && ShownAdminRows().empty(); }, 10.0));
+    CloseRewards();
+    // The tab badges of this opening lead the next one to the rank tab.
+    Box().ClosePopup();
+    OpenMailbox();
+    ASSERT_TRUE(Box().tabFocusedObjs[static_cast<size_t>(MailTabType::Rank)].Get()->activeSelf());
+    MailListIndex& row = *Box().rankRows[0].Get();
+    ASSERT_TRUE(row.gameObject().activeInHierarchy());
+    EXPECT_EQ(row._mailInfo.messageCode, "2-3");
+    EXPECT_EQ(row.mailTitleText.Get()->text, *MailPopupManager::GetRankMailTitle("StageWhole_1", "2-3"));
+    const mpz_class before = Held(MonetaryType::Diamond);
+    ASSERT_TRUE(TapNamed(Box().gameObject(), "ReceiveAllRankButton"));
+    ASSERT_TRUE(PlayUntil([this] { return !UIManager::Instance().isLoadingShown() && !Box().rankRows[0].Get()->gameObject().activeSelf(); }, 10.0));
+    EXPECT_EQ(Held(MonetaryType::Diamond) - before, 2000);
+    EXPECT_EQ(Box().mailHistoryList.back().mailInfo.postType, MailInfo::kRankPost);
+}
+
+}  // namespace
+}  // namespace Scenario

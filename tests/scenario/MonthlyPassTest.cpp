@@ -1,0 +1,108 @@
+#include "LiveScenario.h"
+#include "game/combat/KelvaranPlayerManager.h"
+#include "game/live/CouponPopup.h"
+#include "game/live/MonthlyPassManager.h"
+#include "game/live/MonthlyPassPurchasePopup.h"
+#include "game/live/MonthlyPassQuestListIndex.h"
+#include "game/live/MonthlyPassView.h"
+#include "game/quests/MissionPopup.h"
+#include "game/shop/KelvaranGemManager.h"
+#include "game/ui/ConfirmPopup.h"
+
+namespace Scenario {
+namespace {
+
+using namespace Kelvaran::Core;
+
+class MonthlyPass : public LiveScenario {
+protected:
+    MonthlyPassManager& Pass() { return MonthlyPassManager::Instance(); }
+    MissionPopup& Mission() { return *Popups().missionPopup.Get(); }
+    MonthlyPassView& Tab() { return *Pass().view.Get(); }
+    int32_t Gems() const { return KelvaranGemManager::Instance().gem; }
+
+    // Gems for the premium pass, from an operator's coupon.
+    void EarnGems(int32_t gems) {
+        ASSERT_EQ(Admin({"coupon", "GEMS", "Gem=" + std::to_string(gems)}), 0);
+        CouponPopup& coupon = *Popups().couponPopup.Get();
+        coupon.OpenPopup();
+        coupon.inputField.Get()->setText("GEMS");
+        ASSERT_TRUE(TapNamed(coupon.gameObject(), "ConfirmButton"));
+        ASSERT_TRUE(WaitWhileLoading());
+        CloseRewards();
+        coupon.ClosePopup();
+        ASSERT_GE(Gems(), gems);
+    }
+    // The mission window's monthly-pass tab on one of its inner tabs, drawn on a fresh server time.
+    void OpenPassTab(int32_t innerTab) {
+        if (!Mission().isOpen()) {
+            Mission().OpenPopup(true, true, true);
+            ASSERT_TRUE(PlayUntil([this] { return Mission().isOpen() && !UIManager::Instance().isLoadingShown(); }, 10.0));
+            ASSERT_TRUE(TapNamed(Mission().gameObject(), "MissionTabButton2"));
+        }
+        ASSERT_TRUE(TapNamed(Mission().gameObject(), "MonthlyPassTabButton" + std::to_string(innerTab)));
+        ASSERT_TRUE(WaitWhileLoading());
+    }
+};
+
+// The premium pass bought with gems from the pass tab: 200 tickets (level 11) and the premium
+// track open; the claim-all pays both tracks up to level 11 with the pass hero first; a daily pass
+// quest reached by the best stage is claimed for its tickets.
+TEST_F(MonthlyPass, APassIsBoughtAndItsDailyRewardClaimed) {
+    StartPlaying();
+    EarnGems(2000);
+    OpenPassTab(0);
+    ASSERT_FALSE(Pass().passStartTime.empty());
+    ASSERT_NE(Pass().passStartTime, "InvalidTime");  // the first check started a cycle
+    const int32_t hero = MonthlyPassManager::GetMonthlyPassHeroIdx(Pass().currentMonthlyPassIdx);
+    ASSERT_GT(hero, 0);
+
+    const int32_t gems = Gems();
+    ASSERT_TRUE(Tap(Tab().headerPurchaseButton.Get()->gameObject()));
+    MonthlyPassPurchasePopup& offer = *Popups().monthlyPassPurchasePopup.Get();
+    ASSERT_TRUE(offer.isOpen());
+    ASSERT_TRUE(TapNamed(offer.gameObject(), "PopupObj/Panel/PremiumPass/PurchaseButton"));
+    ASSERT_TRUE(WaitWhileLoading());
+    ConfirmPopup& confirm = *Popups().confirmPopup.Get();
+    ASSERT_TRUE(confirm.isOpen());
+    confirm.OnClickConfirmButton();
+    ASSERT_TRUE(PlayUntil([this] { return Pass().premiumPassIsPurchased == 1 && !UIManager::Instance().isLoadingShown(); }, 10.0));
+    EXPECT_EQ(gems - Gems(), 1500);
+    EXPECT_EQ(Pass().passTickets, 200);
+    EXPECT_EQ(Pass().GetCurrentPassLevel(), 11);
+    CloseRewards();
+    ASSERT_TRUE(PlayUntil([&offer] { return !offer.isOpen(); }, 5.0));
+
+    const mpz_class diamonds = Held(MonetaryType::Diamond);
+    const mpz_class crystals = Held(MonetaryType::HeroCrystal);
+    OpenPassTab(0);
+    ASSERT_TRUE(Tap(Tab().rewardAllButton.Get()->gameObject()));
+    EXPECT_EQ(Pass().normalRewarded, 10);
+    EXPECT_EQ(Pass().premiumRewarded, 10);
+    // Free: 500 diamonds on odd levels, 500 hero crystals on even ones (1000 on level 10);
+    // premium: 3000 and 3000 (6000 on level 10), the pass hero on level 1.
+    EXPECT_EQ(Held(MonetaryType::Diamond) - diamonds, 6 * 500 + 5 * 3000);
+    EXPECT_EQ(Held(MonetaryType::HeroCrystal) - crystals, 4 * 500 + 1000 + 4 * 3000 + 6000);
+    EXPECT_GT(KelvaranPropertyManager::Instance().GetPropertyAmount(PropertyType::Hero, hero), 0);
+    EXPECT_FALSE(Tab().rewardAllButton.Get()->gameObject().activeSelf());
+    CloseRewards();
+
+    // The daily pass quest of the best stage: three stages more than at the cycle's start.
+    KelvaranPlayerManager& player = KelvaranPlayerManager::Instance();
+    player.SetBestStage(player.bestStage + 3, true);
+    OpenPassTab(1);
+    MonthlyPassQuestListIndex* daily = nullptr;
+    for (const auto& row : Tab().questRows)
+        if (row.Get()->quest.questID == "MND_000") daily = row.Get();
+    ASSERT_NE(daily, nullptr);
+    ASSERT_TRUE(daily->CanClear());
+    ASSERT_TRUE(WaitForToastToGo());
+    ASSERT_TRUE(TapNamed(daily->gameObject(), "RewardButton"));
+    ASSERT_TRUE(WaitWhileLoading());
+    EXPECT_EQ(Pass().passTickets, 200 + 15);
+    EXPECT_LT(Pass().passQuestStatusList[0], 0);  // claimed for this day of the cycle
+    EXPECT_FALSE(daily->CanClear());
+}
+
+}  // namespace
+}  // namespace Scenario
