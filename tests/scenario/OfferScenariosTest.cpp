@@ -36,7 +36,7 @@ protected:
 TEST_F(OfferScenarios, AnOfferPlaysItsSceneTheBoughtEndingAndHandsBackTheBattle) {
     ReachAnOffer();
     EXPECT_TRUE(Scene1().activeSelf());
-    EXPECT_FALSE(CameraManager::Instance().isMainCameraEnabled);
+    EXPECT_FALSE(CameraManager::Instance().isMainCameraEnabled());
 
     // The man's first line types out, with a bubble over him.
     WaitForTheLine("CP_001_START_01");
@@ -94,7 +94,7 @@ TEST_F(OfferScenarios, AnOfferPlaysItsSceneTheBoughtEndingAndHandsBackTheBattle)
 
     EndTheScene();
     EXPECT_FALSE(Scene1().activeSelf());
-    EXPECT_TRUE(CameraManager::Instance().isMainCameraEnabled);
+    EXPECT_TRUE(CameraManager::Instance().isMainCameraEnabled());
     EXPECT_FALSE(Offers().conditionalProductViewObj.Get()->activeInHierarchy());
     ASSERT_TRUE(PlayUntil([] { return RewardManager::Instance().rewardInfoPopup; }, 3.0)) << "the bought rewards were not shown";
     ConfirmRewards();
@@ -112,7 +112,7 @@ TEST_F(OfferScenarios, LeavingTheChoicesForLaterClosesTheSceneAndItPlaysAgainFro
     TapOn(Selection().laterButton.Get());
     EXPECT_FALSE(Offers().isScenarioPlaying);
     EXPECT_FALSE(Scene1().activeSelf());
-    EXPECT_TRUE(CameraManager::Instance().isMainCameraEnabled);
+    EXPECT_TRUE(CameraManager::Instance().isMainCameraEnabled());
 
     // Seen but not bought: entering again plays the scene from its first line.
     ConditionalProductPopup* list = Registry().conditionalProductPopup.Get();
