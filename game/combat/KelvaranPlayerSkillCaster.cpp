@@ -17,23 +17,16 @@
 #include "game/data/KelvaranAssetManager.h"
 #include "game/holdings/KelvaranSpecManager.h"
 #include "game/holdings/SkillStatType.h"
-#include "game/tools/EventRegister.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/tools/KelvaranToolsMath.h"
 
 namespace Kelvaran::Core {
-
-using Wrenfold::Tools::EventRegister;
 
 namespace {
 
 const Engine::Color kWhite{1, 1, 1, 1};
 
 size_t Kind(SkillType type) { return type == SkillType::BasicSkill ? 0 : 1; }
-
-void StopEmitter(KelvaranBulletEmitter* emitter) {
-    if (emitter && emitter->isPoolReady()) emitter->Stop();
-}
 
 bool ValidSet(int32_t set) { return set >= 0 && set < KelvaranPlayerSkillCaster::kSetCount; }
 
@@ -53,31 +46,22 @@ void KelvaranPlayerSkillCaster::OnCreate() {
 void KelvaranPlayerSkillCaster::OnEnable() {
     if (Engine::GameObject* arrow = directionIndicator.Get()) arrow->SetActive(false);
     SetEnabled(false);
-    EventRegister::WFEventStartListening<BattleEvent>(this);
+    KelvaranAimingSkillCaster::OnEnable();
 }
 
 void KelvaranPlayerSkillCaster::OnDisable() {
     StopSkillRoutines();
-    EventRegister::WFEventStopListening<BattleEvent>(this);
+    KelvaranAimingSkillCaster::OnDisable();
 }
 
 void KelvaranPlayerSkillCaster::Update() {
     const KelvaranCharacterMovement* movement = character_ ? character_->characterMovement() : nullptr;
-    const Engine::Vector2 d = character_ && character_->enemyCognitiveAreaCollider
-                                  ? KelvaranSkill::FindNearestEnemyDir(*character_->enemyCognitiveAreaCollider)
-                                  : Engine::Vector2::Zero();
-    if (d.x * d.x + d.y * d.y < 1e-10f) {
-        nearestEnemyFound = false;
-        nearestEnemyDir = movement ? movement->lastDir : Engine::Vector2::Zero();
-        if (Engine::GameObject* arrow = directionIndicator.Get()) arrow->SetActive(false);
-        return;
-    }
-    nearestEnemyFound = true;
-    nearestEnemyDir = d;
-    if (Engine::GameObject* arrow = directionIndicator.Get()) {
-        arrow->SetActive(true);
-        arrow->transform().localRotation = KelvaranTools::GetDegreeVector(d);
-    }
+    const bool found = AimAtNearestEnemy(character_ ? character_->enemyCognitiveAreaCollider : nullptr,
+                                         movement ? movement->lastDir : Engine::Vector2::Zero());
+    Engine::GameObject* arrow = directionIndicator.Get();
+    if (!arrow) return;
+    arrow->SetActive(found);
+    if (found) arrow->transform().localRotation = KelvaranTools::GetDegreeVector(nearestEnemyDir);
 }
 
 void KelvaranPlayerSkillCaster::OnWFEvent(const BattleEvent& battleEvent) {
@@ -97,18 +81,6 @@ void KelvaranPlayerSkillCaster::OnWFEvent(const BattleEvent& battleEvent) {
         default:
             break;
     }
-}
-
-// ---- specials ----
-
-void KelvaranPlayerSkillCaster::ActivateSpecial(int32_t /*heroType*/, const KelvaranSkill& specialSkill) {
-    if (!specialSkillBulletEmitter) return;
-    StartSpecialFire(SkillFireRoutine(specialSkill, specialSkillBulletEmitter.Get(), 0));
-}
-
-void KelvaranPlayerSkillCaster::StopAllSpecialFireRoutines() {
-    StopEmitter(specialSkillBulletEmitter.Get());
-    KelvaranSkillCaster::StopAllSpecialFireRoutines();
 }
 
 // ---- basic sets ----
@@ -325,17 +297,10 @@ void KelvaranPlayerSkillCaster::FireOneCustomSkill(const KelvaranSkill& skill, K
     StartRoutine(SkillFireRoutine(skill, &emitter, ExtraRepeats(skillTypeInt, skill)));
 }
 
-Engine::Routine KelvaranPlayerSkillCaster::SkillFireRoutine(KelvaranSkill skill, KelvaranBulletEmitter* emitter,
-                                                            int32_t additionalRepeatCount) {
-    int32_t n = skill.repeatCount + (skill.fixedRepeatCnt ? 0 : additionalRepeatCount);
-    for (;;) {
-        if (!isEnabled || !emitter || !character_) co_return;
-        --n;
-        RefreshAimPlayer(skill, *emitter, *character_, nearestEnemyDir);
-        emitter->Play();
-        if (n <= 0) co_return;
-        co_await Engine::WaitForSeconds(skill.repeatTerm);
-    }
+bool KelvaranPlayerSkillCaster::AimShot(const KelvaranSkill& skill, KelvaranBulletEmitter& emitter) {
+    if (!character_) return false;
+    RefreshAimPlayer(skill, emitter, *character_, nearestEnemyDir);
+    return true;
 }
 
 void KelvaranPlayerSkillCaster::RefreshAimPlayer(const KelvaranSkill& skill, KelvaranBulletEmitter& emitter,

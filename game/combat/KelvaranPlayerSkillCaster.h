@@ -9,12 +9,11 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/Vector2.h"
+#include "game/combat/KelvaranAimingSkillCaster.h"
 #include "game/combat/KelvaranSkill.h"
-#include "game/combat/KelvaranSkillCaster.h"
 #include "game/combat/SkillType.h"
 #include "game/frame/SynergyAttribute.h"
 #include "game/tools/BattleEvent.h"
-#include "game/tools/WFEventListener.h"
 
 namespace Engine {
 class GameObject;
@@ -29,8 +28,7 @@ class KelvaranCharacterPlayer;
 // the active sets are cast every 0.1 s while auto skill is on (or on a tap); the max-element skill
 // fires while an element's max synergy holds; the leader's special fires through its own emitter.
 // Every frame it aims at the nearest enemy in its sensing circle and shows the aim arrow.
-class KelvaranPlayerSkillCaster : public KelvaranSkillCaster,
-                                  public Wrenfold::Tools::WFEventListener<BattleEvent> {
+class KelvaranPlayerSkillCaster : public KelvaranAimingSkillCaster {
 public:
     static constexpr int32_t kSetCount = 4;
     static constexpr double kPollSeconds = 0.1;
@@ -47,13 +45,10 @@ public:
     Engine::Handle<Engine::GameObject> directionIndicator;  // the aim arrow, shown while an enemy is sensed
 
     std::array<std::vector<Engine::Handle<KelvaranBulletEmitter>>, 2> bulletEmitters;
-    bool isEnabled = false;
     double maxElemCooldownStamp = 0.0;
     float maxElemTriggeredCooldownTotalDuration = 0.0f;
     SynergyAttribute currentMaxElemAttribute = SynergyAttribute::All;
     KelvaranSkill currentMaxElemKelvaranSkill;
-    Engine::Vector2 nearestEnemyDir;
-    bool nearestEnemyFound = false;
 
     void OnCreate() override;
     void OnEnable() override;
@@ -61,11 +56,8 @@ public:
     void Update() override;
     void OnWFEvent(const BattleEvent& battleEvent) override;
 
-    void ActivateSpecial(int32_t heroType, const KelvaranSkill& specialSkill) override;
-    void StopAllSpecialFireRoutines() override;
     KelvaranBulletEmitter* SpecialEmitter() const override { return specialSkillBulletEmitter.Get(); }
 
-    void SetEnabled(bool value) { isEnabled = value; }
     // A basic set's content changed: its routine restarts; the emitters of the skills it held stop.
     void StartBasicSkillSet(int32_t skillSetNum, const std::vector<int32_t>& prevIdleSkillIndices,
                             const std::vector<int32_t>& idleSkillIndices);
@@ -104,12 +96,14 @@ public:
     static void RefreshAimPlayer(const KelvaranSkill& skill, KelvaranBulletEmitter& emitter,
                                  const KelvaranCharacterPlayer& owner, Engine::Vector2 dirVector);
 
+protected:
+    bool AimShot(const KelvaranSkill& skill, KelvaranBulletEmitter& emitter) override;
+
 private:
     Engine::Routine BasicSkillRoutine(int32_t skillSetNum, std::vector<int32_t> idleSkillIndices);
     Engine::Routine ActiveSkillRoutine();
     Engine::Routine ActivateOneSkillSetRoutine(int32_t skillSetNum);
     Engine::Routine MaxElemSkillRoutine();
-    Engine::Routine SkillFireRoutine(KelvaranSkill skill, KelvaranBulletEmitter* emitter, int32_t additionalRepeatCount);
     void StopActiveSetCast(int32_t set);
     KelvaranBulletEmitter* EmitterFor(SkillType type, int32_t idleSkillIdx) const;
     // The dock record of one skill, stamped with its set and set up on its emitter.

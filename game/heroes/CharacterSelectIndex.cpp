@@ -27,8 +27,8 @@ size_t TierSlot(int32_t tier) { return static_cast<size_t>(std::clamp(tier, 0, 7
 
 CharacterSelectIndex& CharacterSelectIndex::Build(Engine::Transform& parent, int32_t cellIdx, CharacterSelectPopup& roster) {
     using Engine::UIFactory;
-    Engine::Button& button = UIFactory::MakeButton(parent, fmt::format("CharacterSelectIndex{}", cellIdx), {0.5f, 0.5f},
-                                                   {180, 220}, {}, "", {});
+    Engine::Button& button = UIFactory::MakeButton(parent, fmt::format("CharacterSelectIndex{}", cellIdx), {0.5f, 0.5f}, kSize,
+                                                   {}, "", {});
     Engine::GameObject& cell = button.gameObject();
     CharacterSelectIndex& index = cell.AddComponent<CharacterSelectIndex>();
     index.roster = &roster;

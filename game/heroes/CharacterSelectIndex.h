@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "engine/Vector2.h"
 #include "game/frame/SynergyAttribute.h"
 #include "game/heroes/SynergyIcon.h"
 
@@ -19,6 +20,7 @@ class CharacterSelectPopup;
 class CharacterSelectIndex : public Engine::Component {
 public:
     static constexpr int32_t kNoLevelShown = -1;
+    static constexpr Engine::Vector2 kSize{180.0f, 220.0f};
 
     int32_t characterNameType = 0;
     SynergyAttribute elementalAttribute = SynergyAttribute::All;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <fmt/format.h>
 
+#include "engine/ContentSizeFitter.h"
+#include "engine/LayoutGroup.h"
+#include "engine/RectMask2D.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
 #include "engine/SettingsStore.h"
@@ -86,14 +89,24 @@ void CharacterSelectPopup::OnCreate() {
 }
 
 void CharacterSelectPopup::BuildList(Engine::Transform& panel) {
-    // Below the wings row: the party row's canvas lies over whatever reaches up into it.
-    Engine::GameObject& list = UIFactory::Box(panel, "ListContainer", {0.5f, 0.31f}, {960, 680});
+    // Below the wings row (the party row's canvas lies over whatever reaches up into it), above the
+    // bottom buttons and the slot-filling bar; what scrolls past its edge is hidden and out of reach.
+    Engine::GameObject& list = UIFactory::Box(panel, "ListContainer", {0.5f, 0.23f}, {kListWidth, kListHeight});
+    list.AddComponent<Engine::RectMask2D>();
     listContainerObj = &list;
-    Engine::GameObject& content = UIFactory::Box(list.transform(), "ListContent", {0.5f, 1.0f}, {960, 680});
+    Engine::GameObject& content = UIFactory::Box(list.transform(), "ListContent", {0.5f, 1.0f}, {kListWidth, kListHeight});
     Engine::RectTransform::Of(content).pivot = {0.5f, 1.0f};
+    // Rows of kListColumns cells, centred across the list; the content grows to hold them.
+    Engine::LayoutGroup& grid = content.AddComponent<Engine::LayoutGroup>();
+    grid.cellsPerRow = kListColumns;
+    grid.spacing = kCellSpacing;
+    const float side = (kListWidth - (kListColumns * CharacterSelectIndex::kSize.x + (kListColumns - 1) * kCellSpacing)) / 2.0f;
+    grid.padding = Engine::LayoutPadding{side, side, 0.0f, 0.0f};
+    Engine::ContentSizeFitter& fitter = content.AddComponent<Engine::ContentSizeFitter>();
+    fitter.verticalFit = Engine::ContentSizeFitter::FitMode::PreferredSize;
+    listFitter = &fitter;
     Engine::ScrollRect& scroll = list.AddComponent<Engine::ScrollRect>();
     scroll.content = &Engine::RectTransform::Of(content);
-    scroll.onValueChanged.AddListener([this](Engine::Vector2) { UpdateCellTapAreas(); });
     listScrollRect = &scroll;
     for (int32_t i = 0; i <= CORE_CONFIG::HERO_CNT; ++i) {
         CharacterSelectIndex& cell = CharacterSelectIndex::Build(content.transform(), i, *this);
@@ -304,44 +317,9 @@ void CharacterSelectPopup::SortHeroes() {
 }
 
 void CharacterSelectPopup::LayOutCells() {
-    Engine::ScrollRect* scroll = listScrollRect.Get();
-    if (!scroll || !scroll->content) return;
-    Engine::Transform& content = scroll->content->transform();
-    const float width = scroll->content->sizeDelta.x;
-    const float rowWidth = kListColumns * kCellWidth + (kListColumns - 1) * kCellSpacing;
-    int32_t placed = 0;
-    for (int c = 0; c < content.childCount(); ++c) {
-        Engine::GameObject& cell = content.GetChild(c)->gameObject();
-        if (!cell.activeSelf()) continue;
-        Engine::RectTransform& rect = Engine::RectTransform::Of(cell);
-        rect.anchorMin = rect.anchorMax = {0.0f, 1.0f};
-        rect.pivot = {0.5f, 0.5f};
-        const auto col = static_cast<float>(placed % kListColumns), row = static_cast<float>(placed / kListColumns);
-        rect.anchoredPosition = {(width - rowWidth) / 2.0f + col * (kCellWidth + kCellSpacing) + kCellWidth / 2.0f,
-                                 -(row * (kCellHeight + kCellSpacing) + kCellHeight / 2.0f)};
-        ++placed;
-    }
-    const int32_t rows = (placed + kListColumns - 1) / kListColumns;
-    scroll->content->sizeDelta.y = std::max(0.0f, rows * (kCellHeight + kCellSpacing) - kCellSpacing);
-    scroll->setVerticalNormalizedPosition(scroll->verticalNormalizedPosition());
-    UpdateCellTapAreas();
-}
-
-void CharacterSelectPopup::UpdateCellTapAreas() {
-    Engine::ScrollRect* scroll = listScrollRect.Get();
-    if (!scroll || !scroll->content) return;
-    const float viewHeight = Engine::RectTransform::Of(scroll->gameObject()).sizeDelta.y;
-    const float offset = scroll->content->anchoredPosition.y;
-    for (size_t h = 1; h < characterSelectIndices.size(); ++h) {
-        CharacterSelectIndex* cell = characterSelectIndices[h].Get();
-        if (!cell || !cell->backgroundImage) continue;
-        const Engine::RectTransform& rect = Engine::RectTransform::Of(cell->gameObject());
-        const float top = rect.anchoredPosition.y + kCellHeight / 2.0f + offset;
-        const bool inView = top <= 0.5f && top - kCellHeight >= -viewHeight - 0.5f;
-        cell->backgroundImage->raycastTarget = inView;
-        if (Engine::GameObject* add = cell->equipFromEquipAddButtonObj.Get())
-            if (Engine::Image* image = add->GetComponent<Engine::Image>()) image->raycastTarget = inView;
-    }
+    if (Engine::ContentSizeFitter* fitter = listFitter.Get()) fitter->SetLayoutVertical();
+    // The content's height changed: the scroll position is clamped to it again.
+    if (Engine::ScrollRect* scroll = listScrollRect.Get()) scroll->setVerticalNormalizedPosition(scroll->verticalNormalizedPosition());
 }
 
 void CharacterSelectPopup::SetHeroesTotalLevelText(const std::string& text) { Write(heroesTotalLevelText, text); }
@@ -610,9 +588,11 @@ void CharacterSelectPopup::UpdateWingsWrapper(bool isWrapperOnOff) {
 }
 
 void CharacterSelectPopup::OnClickWingButton(int32_t wingPos) {
+    if (wingPos < 0 || wingPos >= kPartySize) return;
+    // By the property screen's footer button, so that the roster gives way to it.
+    XPopupButton::OpenThroughFooter(XPopupType::Property);
     PropertyPopup* property = KelvaranPopupManager::Instance().propertyPopup.Get();
-    if (!property || wingPos < 0 || wingPos >= kPartySize) return;
-    property->OpenPopup(false);
+    if (!property || !property->isOpen()) return;
     property->ActivateTab(PropertyType::Wing);
     const std::vector<int32_t>& wings = Holdings().equippedWings;
     const size_t slot = static_cast<size_t>(wingPos);

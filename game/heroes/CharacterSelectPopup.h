@@ -9,6 +9,7 @@
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
+#include "engine/ContentSizeFitter.h"
 #include "engine/Image.h"
 #include "engine/ScrollRect.h"
 #include "engine/Text.h"
@@ -85,8 +86,9 @@ public:
     std::array<Engine::Handle<Engine::GameObject>, kPartySize> wingDisabledObjs, wingAddButtonObjs;
     std::array<Engine::Handle<PropertyIcon>, kPartySize> wingPropertyIcons;
     Engine::Handle<HeroDetailPanel> heroDetail;
-    // The list scrolls over the shown cells, laid out in rows of kListColumns.
+    // The list scrolls over the shown cells, which its grid lays out in rows of kListColumns.
     Engine::Handle<Engine::ScrollRect> listScrollRect;
+    Engine::Handle<Engine::ContentSizeFitter> listFitter;
 
     // Back to a new visit's state: no focus, the filter icons drawn, every slot out of add mode.
     void Init();
@@ -177,13 +179,12 @@ public:
 
 private:
     static constexpr int32_t kListColumns = 5;
-    static constexpr float kCellWidth = 180.0f, kCellHeight = 220.0f, kCellSpacing = 12.0f;
+    static constexpr float kCellSpacing = 12.0f;
+    static constexpr float kListWidth = 960.0f, kListHeight = 840.0f;
 
     void BuildList(Engine::Transform& panel);
-    // The shown cells in sibling order, row by row; the content grows to hold them.
+    // The shown cells in sibling order, row by row.
     void LayOutCells();
-    // Only cells wholly inside the list's view take taps: the rest lie under other widgets.
-    void UpdateCellTapAreas();
     void BuildPartyRow(Engine::Transform& panel);
     void BuildFilterPopup(Engine::Transform& panel);
     static bool IsSelected(const std::vector<int32_t>& filter, int32_t position);

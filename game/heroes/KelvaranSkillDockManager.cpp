@@ -20,6 +20,7 @@
 #include "game/ui/KelvaranAudioManager.h"
 #include "game/ui/KelvaranPopupManager.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/XPopupButton.h"
 
 namespace Kelvaran::Core {
 
@@ -559,7 +560,15 @@ void KelvaranSkillDockManager::RaiseDockEvent(SkillType skillType) {
 }
 
 void KelvaranSkillDockManager::OpenPropertyPopup(bool noAnim) {
-    if (PropertyPopup* property = Property()) property->OpenPopup(noAnim);
+    // By its footer button, so that the main screen open before gives way; a scene built without
+    // the footer opens the screen by itself.
+    XPopupButton* footer = XPopupButton::Find(XPopupType::Property);
+    if (!footer) {
+        if (PropertyPopup* property = Property()) property->OpenPopup(noAnim);
+        return;
+    }
+    if (noAnim) footer->SetForceNoAnim(true);
+    XPopupButton::OpenThroughFooter(XPopupType::Property);
 }
 
 }  // namespace Kelvaran::Core

@@ -10,6 +10,7 @@
 #include "game/shop/FarmingManager.h"
 #include "game/shop/ShopListIndexAd.h"
 #include "game/shop/ShopPopup.h"
+#include "game/shop/SummonManager.h"
 #include "game/frame/KstCalendar.h"
 #include "game/ui/InfoPopup.h"
 #include "game/ui/KelvaranPopupManager.h"
@@ -175,6 +176,9 @@ void HoldingsLinks::LinkUI(HoldingsLinks& links) {
     links.openHeroDetail = [](int32_t heroIdx) {
         if (CharacterSelectPopup* roster = Registered(&KelvaranPopupManager::characterSelectPopup))
             roster->DisplayHeroDetail(heroIdx, true);
+    };
+    links.openSummonTab = [](PropertyType type) {
+        if (ShopPopup* shop = Registered(&KelvaranPopupManager::shopPopup)) shop->OpenSummonTab(SummonManager::GetSummonType(type));
     };
     links.recheckCollectionBadges = [] {
         if (CollectionPopup* collection = Registered(&KelvaranPopupManager::collectionPopup))

@@ -92,6 +92,8 @@ struct HoldingsLinks {
     std::function<void(RewardType, const std::string& extra)> openItemInfo;
     // The hero-selection popup's full detail of a hero.
     std::function<void(int32_t heroIdx)> openHeroDetail;
+    // The shop's summon tab at the row that summons the kind.
+    std::function<void(PropertyType)> openSummonTab;
     // The guide quests' toast naming the stage that unlocks a feature.
     std::function<void(int32_t stage)> showLockedStageToast;
     // The collection book re-checks the badges of kinds whose levels changed.
@@ -204,6 +206,7 @@ struct HoldingsLinks {
         f("showInfoPopup", showInfoPopup);
         f("openItemInfo", openItemInfo);
         f("openHeroDetail", openHeroDetail);
+        f("openSummonTab", openSummonTab);
         f("showLockedStageToast", showLockedStageToast);
         f("recheckCollectionBadges", recheckCollectionBadges);
         f("pushToUIStack", pushToUIStack);

@@ -32,6 +32,7 @@ namespace {
 using Kelvaran::CORE_CONFIG;
 constexpr const char* kServerSyncInvoke = "ServerSync";
 constexpr int32_t kCellsPerRow = 4;
+constexpr float kBottomButtonsY = 0.096f;
 
 KelvaranPropertyManager& Holdings() { return KelvaranPropertyManager::Instance(); }
 
@@ -170,13 +171,13 @@ void PropertyPopup::BuildTabs(Engine::Transform& panel) {
     }
     UIFactory::MakeButton(panel, "ArrowLeftButton", {0.03f, 0.88f}, {60, 60}, {}, "<", [this] { OnClickArrowLeftButton(); });
     UIFactory::MakeButton(panel, "ArrowRightButton", {0.97f, 0.88f}, {60, 60}, {}, ">", [this] { OnClickArrowRightButton(); });
-    upgradeAllButton = &UIFactory::MakeButton(panel, "UpgradeAllButton", {0.3f, 0.03f}, {300, 90}, {},
+    // The bottom buttons sit between the list and the footer, which lies over this screen.
+    upgradeAllButton = &UIFactory::MakeButton(panel, "UpgradeAllButton", {0.3f, kBottomButtonsY}, {300, 90}, {},
                                               KelvaranTools::GetLocalizedString("General", "UPGRADE_ALL"),
                                               [this] { OnClickUpgradeAllButton(); });
     upgradeAllNotification = &NormalBadge(upgradeAllButton.Get()->transform(), "Notification");
-    Engine::Button& summon = UIFactory::MakeButton(panel, "SummonButton", {0.7f, 0.03f}, {300, 90}, {}, "", [] {
-        // The shop's summon tab of the focused kind belongs to the shop screen, linked by the scene builder.
-    });
+    Engine::Button& summon = UIFactory::MakeButton(panel, "SummonButton", {0.7f, kBottomButtonsY}, {300, 90}, {}, "",
+                                                   [this] { OnClickSummonButton(); });
     summonButtonText = &UIFactory::AddText(UIFactory::Box(summon.transform(), "SummonText", {0.5f, 0.5f}, {300, 90}), "", 30);
     summonLockObj = &UIFactory::Box(summon.transform(), "Lock", {0.5f, 0.5f}, {300, 90});
 }
@@ -369,6 +370,10 @@ void PropertyPopup::UpdateLockedStatus() {
 }
 
 void PropertyPopup::OnClickLockedObj() { ErrorToast("CANNOT_USE_YET"); }
+
+void PropertyPopup::OnClickSummonButton() {
+    if (const auto& open = HoldingsLinks::Current().openSummonTab) open(currentFocusedTabType);
+}
 
 void PropertyPopup::OnClickArrowLeftButton() {
     if (currentOpenedTabs <= 0) return;

@@ -109,6 +109,8 @@ public:
     virtual void OnClickCloseButton();
     virtual void UpdateLockedStatus();
     virtual void OnClickLockedObj();
+    // The shop's summon tab at the row of the focused kind (the shop's footer lock applies).
+    virtual void OnClickSummonButton();
     virtual void ActivateTab(PropertyType propertyType);
     virtual void ActivateTab(PropertyType propertyType, bool justMoveTab);
     virtual void OnClickArrowLeftButton();

@@ -70,19 +70,13 @@ int32_t TraitLevel(int32_t idx) {
     return growth->traitLevels[static_cast<size_t>(idx)];
 }
 
-// Opens a main popup as its footer button does, unless it is open.
-void OpenThroughFooter(XPopupType type) {
-    XPopupButton* button = XPopupButton::Find(type);
-    if (button && !button->isOpened) button->OnClickButton();
-}
-
 void OpenPropertyTab(PropertyType tab) {
-    OpenThroughFooter(XPopupType::Property);
+    XPopupButton::OpenThroughFooter(XPopupType::Property);
     if (PropertyPopup* property = Registered(&KelvaranPopupManager::propertyPopup)) property->ActivateTab(tab);
 }
 
 void OpenGrowthTab(int32_t tab) {
-    OpenThroughFooter(XPopupType::Growth);
+    XPopupButton::OpenThroughFooter(XPopupType::Growth);
     if (GrowthPopup* growth = Registered(&KelvaranPopupManager::growthPopup)) growth->ActivateTab(tab, 1.0f);
 }
 

@@ -83,14 +83,8 @@ void FoldSkillDock() {
         KelvaranSkillDockManager::Instance().ExitUnfoldedView();
 }
 
-// Opens a main popup as its footer button does, unless it is open.
-void OpenThroughFooter(XPopupType type) {
-    XPopupButton* button = XPopupButton::Find(type);
-    if (button && !button->isOpened) button->OnClickButton();
-}
-
 void OpenPropertyTab(PropertyType tab) {
-    OpenThroughFooter(XPopupType::Property);
+    XPopupButton::OpenThroughFooter(XPopupType::Property);
     if (PropertyPopup* property = Registered(&KelvaranPopupManager::propertyPopup)) {
         property->ActivateTab(tab);
         property->MoveScrollTo(0);
@@ -104,7 +98,7 @@ void PropertyScrollToTop() {
 // The summon tab, scrolled to the row of the summon kind.
 void OpenSummonTab(SummonType type) {
     ShopPopup* shop = Registered(&KelvaranPopupManager::shopPopup);
-    if (!IsOpen(shop)) OpenThroughFooter(XPopupType::Shop);
+    if (!IsOpen(shop)) XPopupButton::OpenThroughFooter(XPopupType::Shop);
     if (!shop) return;
     static constexpr std::array<float, 3> kRowPositions = {1.0f, 0.5f, 0.0f};  // skill, equipment, hero
     const auto row = static_cast<size_t>(type);

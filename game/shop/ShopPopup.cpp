@@ -14,6 +14,7 @@
 #include "game/frame/ItemType.h"
 #include "game/frame/KstCalendar.h"
 #include "game/holdings/KelvaranPropertyManager.h"
+#include "game/holdings/PropertyPopup.h"
 #include "game/quests/GuideQuestManager.h"
 #include "game/shop/AdManager.h"
 #include "game/shop/PopupPackagePopup.h"
@@ -339,15 +340,16 @@ void ShopPopup::OpenAfterSync(bool noAnim) {
     ActivateTab(_isFirstOpen ? ShopCategory::Summon : currentFocusedTabType, 1.0f);
     _isFirstOpen = false;
     if (CameraManager::HasInstance()) CameraManager::Instance().InvokeDisableMainCamera();
-    if (currentFocusedTabType == ShopCategory::Summon) {
-        lastScrollPosition = GetSummonTabVerticalNormalizedPosition(_summonTabFocused ? _summonTabFocusingSummonType
-                                                                                       : SummonType::Hero);
-        _summonTabFocused = false;
-        if (KelvaranPopupManager::HasInstance())
-            if (KelvaranRunePopup* runes = KelvaranPopupManager::Instance().runePopup.Get(); runes && runes->isOpen())
-                runes->ClosePopup(false);
-    }
+    if (currentFocusedTabType == ShopCategory::Summon) FocusSummonRow();
     ChangeToShopSoundMode();
+}
+
+void ShopPopup::FocusSummonRow() {
+    lastScrollPosition = GetSummonTabVerticalNormalizedPosition(_summonTabFocused ? _summonTabFocusingSummonType : SummonType::Hero);
+    _summonTabFocused = false;
+    if (KelvaranPopupManager::HasInstance())
+        if (KelvaranRunePopup* runes = KelvaranPopupManager::Instance().runePopup.Get(); runes && runes->isOpen())
+            runes->ClosePopup(false);
 }
 
 void ShopPopup::ChangeToShopSoundMode() {
@@ -370,7 +372,14 @@ void ShopPopup::OpenSummonTab(SummonType summonType) {
     _summonTabFocused = true;
     _summonTabFocusingSummonType = summonType;
     currentFocusedTabType = ShopCategory::Summon;
-    OpenPopup(false);
+    if (isOpen()) {
+        ActivateTab(ShopCategory::Summon, 1.0f);
+        FocusSummonRow();
+        return;
+    }
+    // By the footer button, so that the main popup open before gives way; a shop built without
+    // its button opens by itself.
+    if (!XPopupButton::OpenThroughFooter(XPopupType::Shop)) OpenPopup(false);
 }
 
 float ShopPopup::GetSummonTabVerticalNormalizedPosition(SummonType summonType) {
@@ -584,6 +593,22 @@ void ShopPopup::OnClickSummonInfoButton(int32_t summonType) {
     } else if (SummonProbPopup* odds = popups.summonProbPopup.Get()) {
         odds->OpenPopup(type, level);
     }
+}
+
+void ShopPopup::OnClickSummonFloatingButton(PropertyType propertyType) {
+    XPopupButton::OpenThroughFooter(XPopupType::Property);
+    if (!KelvaranPopupManager::HasInstance()) return;
+    if (PropertyPopup* property = KelvaranPopupManager::Instance().propertyPopup.Get(); property && property->isOpen())
+        property->ActivateTab(propertyType);
+}
+
+void ShopPopup::OnClickSummonFloatingRuneIcon() {
+    if (XPopupButton* footer = XPopupButton::Find(XPopupType::Shop); footer && footer->isOpened)
+        footer->ClosePopup(true);
+    else
+        ClosePopupWithNoSound();
+    if (!KelvaranPopupManager::HasInstance()) return;
+    if (KelvaranRunePopup* runes = KelvaranPopupManager::Instance().runePopup.Get()) runes->OpenPopup();
 }
 
 // ---- period resets ----

@@ -12,6 +12,7 @@
 #include "engine/Routine.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
+#include "game/frame/PropertyType.h"
 #include "game/frame/SummonType.h"
 #include "game/shop/PurchasePeriodType.h"
 #include "game/shop/PurchaseSectionType.h"
@@ -109,6 +110,11 @@ public:
     void UpdateHonorLevel();
     void UpdateSummonTabUnlockObjects();
     void OnClickSummonInfoButton(int32_t summonType);
+    // The floating buttons of the summon rows: what was summoned, on its screen. A collectible row
+    // opens the property screen by its footer button on that kind's tab; the rune row closes the
+    // shop by its footer button, silently, and opens the rune screen.
+    void OnClickSummonFloatingButton(PropertyType propertyType);
+    void OnClickSummonFloatingRuneIcon();
 
     // Every row of a Daily, Weekly or Monthly product goes back to 0 purchases, each with its own
     // event; with isTrigger also the list events of the period.
@@ -132,6 +138,9 @@ private:
     void SetUp();
     void Register(ShopListIndex& row);
     void OpenAfterSync(bool noAnim);
+    // The summon tab scrolled to the asked row (the hero row unless one was asked); the rune screen
+    // gives way to it.
+    void FocusSummonRow();
     std::string LastServerTime() const;
     Engine::Routine RemainingTimeRoutine();
     Engine::Routine SpecialAdButtonRoutine(int32_t idx);

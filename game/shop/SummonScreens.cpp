@@ -1,5 +1,6 @@
 #include "game/shop/SummonScreens.h"
 
+#include <optional>
 #include <string>
 
 #include <fmt/format.h>
@@ -7,6 +8,7 @@
 #include "engine/Button.h"
 #include "engine/UIFactory.h"
 #include "game/frame/CORE_CONFIG.h"
+#include "game/frame/PropertyType.h"
 #include "game/shop/ShopPopup.h"
 #include "game/shop/SummonManager.h"
 #include "game/tools/CompressedNumber.h"
@@ -21,15 +23,21 @@ using Engine::UIFactory;
 constexpr Engine::Vector2 kRowSize{1000, 200};
 constexpr Engine::Vector2 kButtonSize{230, 90};
 
-// The rows of the tab from the top; the lock covers of relics, wings and runes lie over theirs.
+// The rows of the tab from the top; the lock covers of relics, wings and runes lie over theirs. A
+// collectible row's floating button goes to that kind's tab of the property screen.
 struct KindRow {
     SummonType kind;
     float y;
     const char* title;
+    std::optional<PropertyType> propertyTab;
 };
-constexpr KindRow kRows[] = {{SummonType::Hero, 0.92f, "HERO"},  {SummonType::Skill, 0.75f, "SKILL"},
-                             {SummonType::Equipment, 0.58f, "EQUIPMENT"}, {SummonType::Relic, 0.4f, "RELIC"},
-                             {SummonType::Wing, 0.2f, "WING"},    {SummonType::Rune, 0.05f, "RUNE"}};
+constexpr KindRow kRows[] = {{SummonType::Hero, 0.92f, "HERO", std::nullopt},
+                             {SummonType::Skill, 0.75f, "SKILL", PropertyType::BasicSkill},
+                             {SummonType::Equipment, 0.58f, "EQUIPMENT", PropertyType::Weapon},
+                             {SummonType::Relic, 0.4f, "RELIC", PropertyType::Relic},
+                             {SummonType::Wing, 0.2f, "WING", PropertyType::Wing},
+                             {SummonType::Rune, 0.05f, "RUNE", std::nullopt}};
+constexpr Engine::Vector2 kFloatingButtonAnchor{0.84f, 0.85f}, kFloatingButtonSize{110, 70};
 constexpr const char* kCountLabels[] = {"", "SUMMON_X11", "SUMMON_X35", "SUMMON_X105"};
 
 std::string Label(std::string_view key) { return KelvaranTools::GetLocalizedString("General", key); }
@@ -64,6 +72,15 @@ void SummonScreens::BuildSummonTab(Engine::Transform& content, ShopPopup& shop, 
         UIFactory::MakeButton(t, "SummonInfoButton", {0.95f, 0.85f}, {70, 70}, {}, "?", [&shop, kind] {
             shop.OnClickSummonInfoButton(static_cast<int32_t>(kind));
         });
+        if (row.propertyTab) {
+            shop.labels.AddButtonLabel(UIFactory::MakeButton(t, name + "FloatingButton", kFloatingButtonAnchor, kFloatingButtonSize, {}, "",
+                                                             [&shop, tab = *row.propertyTab] { shop.OnClickSummonFloatingButton(tab); }),
+                                       "GO");
+        } else if (kind == SummonType::Rune) {
+            shop.labels.AddButtonLabel(UIFactory::MakeButton(t, "RuneFloatingIcon", kFloatingButtonAnchor, kFloatingButtonSize, {}, "",
+                                                             [&shop] { shop.OnClickSummonFloatingRuneIcon(); }),
+                                       "GO");
+        }
 
         // The summon buttons: one of 35 draws for relics and wings, 11, 35 and 105 for the others.
         const bool single = kind == SummonType::Relic || kind == SummonType::Wing;

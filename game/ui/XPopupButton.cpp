@@ -34,6 +34,12 @@ XPopupButton* XPopupButton::Find(XPopupType type) {
     return nullptr;
 }
 
+XPopupButton* XPopupButton::OpenThroughFooter(XPopupType type) {
+    XPopupButton* button = Find(type);
+    if (button && !button->isOpened) button->OnClickButton();
+    return button;
+}
+
 void XPopupButton::CloseFromBackKey(XPopupType type, KelvaranPopup& popup) {
     if (XPopupButton* button = Find(type); button && button->isOpened)
         button->ClosePopup(false);

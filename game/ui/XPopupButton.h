@@ -67,6 +67,9 @@ public:
     static bool IsOpenable(XPopupType type);
     // The scene's button of the type, for the main popups that close through it.
     static XPopupButton* Find(XPopupType type);
+    // Opens the main popup of the type as a tap on its button does, unless it is open already (its
+    // lock still applies); the button, or nothing when the scene has none.
+    static XPopupButton* OpenThroughFooter(XPopupType type);
     // The back key on a main popup: it closes through its footer button (with the close sound), so
     // the button does not go on reading open; a popup opened without its button closes by itself.
     static void CloseFromBackKey(XPopupType type, KelvaranPopup& popup);

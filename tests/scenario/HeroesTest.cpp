@@ -1,12 +1,15 @@
 #include "ShopScenario.h"
 
 #include <string>
+
+#include <fmt/format.h>
 #include <vector>
 
 #include "engine/Time.h"
 #include "game/combat/KelvaranPartyHero.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranAssetManager.h"
+#include "game/frame/CORE_CONFIG.h"
 #include "game/heroes/CharacterSelectIndex.h"
 #include "game/heroes/CharacterSelectPopup.h"
 #include "game/heroes/CollectionIndex.h"
@@ -22,6 +25,8 @@
 #include "game/holdings/KelvaranSpecManager.h"
 #include "game/holdings/PropertyPopup.h"
 #include "game/quests/GuideQuestManager.h"
+#include "game/tools/KelvaranToolsLocalization.h"
+#include "game/ui/XPopupButton.h"
 
 namespace Scenario {
 namespace {
@@ -44,10 +49,22 @@ protected:
     void WaitForTheBattleScreen() {
         ASSERT_TRUE(PlayUntil([] { return FlowManager::Instance().isBattleCanvasLoadingDone; }, 10.0));
     }
+    // The hero and property screens open from their footer buttons.
     void OpenRoster() {
         WaitForTheBattleScreen();
-        Roster().OpenPopup(false);
+        TapOn(&Widget("XPopupButton_Character"));
         ASSERT_TRUE(PlayUntil([] { return Roster().isOpen(); }, 5.0)) << "the roster did not open";
+    }
+    void OpenProperty() {
+        TapOn(&Widget("XPopupButton_Property"));
+        ASSERT_TRUE(PlayUntil([] { return Property().isOpen(); }, 5.0)) << "the property screen did not open";
+    }
+    // The collection book and the presets open from their side icons.
+    void OpenFromSideIcon(const char* icon, KelvaranPopup& popup) {
+        WaitForTheBattleScreen();
+        OpenSideIcons();
+        TapOn(&Widget(icon));
+        ASSERT_TRUE(PlayUntil([&popup] { return popup.isOpen(); }, 5.0)) << icon << " did not open its screen";
     }
     // A hero the player does not hold yet, not the leader.
     static int32_t NewHero() {
@@ -96,6 +113,28 @@ TEST_F(HeroesScreens, ASummonedHeroJoinsThePartyByTapsLevelsUpAndFightsInTheNext
     EXPECT_TRUE(PlayUntil([hero] { return FollowerFights(hero); }, 60.0)) << "the new follower did not take the field";
 }
 
+// The wings row under the party: a slot without a hero says so, a slot's wing opens on the
+// property screen's wing tab, which takes the roster's place as a footer screen.
+TEST_F(HeroesScreens, TheRostersWingRowLeadsToTheWingOfEachPartySlot) {
+    StartInBattle();
+    Party().SetBestStage(Kelvaran::CORE_CONFIG::PROPERTY_WING_UNLOCK_STAGE[0], true);
+    Holdings().SetPropertyLevel(PropertyType::Wing, 7, 1, true, true);
+    Holdings().SetEquippedProperty(PropertyType::Wing, 7, 0, false, true);
+    Party().SetCharacterNameType({Party().GetLeader(), 0, 0}, true);
+    OpenRoster();
+
+    TapOn(Engine::UIDriver::Find(Roster().gameObject(), "WingDisabled1"));
+    EXPECT_EQ(ToastText(), KelvaranTools::GetLocalizedString("General", "WING_NO_HERO_INFO"));
+    TapOn(Engine::UIDriver::Find(Roster().gameObject(), "WingSlot0"));
+    ASSERT_TRUE(PlayUntil([] { return Property().isOpen(); }, 5.0));
+    EXPECT_EQ(Property().currentFocusedTabType, PropertyType::Wing);
+    EXPECT_EQ(Property().currentDisplayingPropertyType, PropertyType::Wing);
+    EXPECT_EQ(Property().currentDisplayingPropertyIdx, 7);
+    EXPECT_FALSE(Roster().isOpen()) << "the property screen opens by its footer button, which closes the roster";
+    EXPECT_TRUE(XPopupButton::Find(XPopupType::Property)->isOpened);
+    EXPECT_FALSE(XPopupButton::Find(XPopupType::Character)->isOpened);
+}
+
 TEST_F(HeroesScreens, SkillsOfOneElementRaiseItsStepAndTheDockWaitsOutEachCooldown) {
     StartInBattle();
     WaitForTheBattleScreen();
@@ -105,15 +144,18 @@ TEST_F(HeroesScreens, SkillsOfOneElementRaiseItsStepAndTheDockWaitsOutEachCooldo
     Synergy().ReApplySynergy();
     const int32_t fireBefore = Synergy().GetAttributeCount(SynergyAttribute::Fire);
     const double fireStatBefore = Hub().GetSynergyAttributeStat(SynergyAttribute::Fire);
+    // Each skill equipped as the player does it: its cell on the skills tab, the detail's equip
+    // button, then a slot of the first set on the dock.
+    for (int32_t skill : {3, 13, 23}) Holdings().SetPropertyLevel(PropertyType::BasicSkill, skill, 1, true, true);
+    OpenProperty();
+    TapOn(Engine::UIDriver::Find(Property().gameObject(), fmt::format("Tab{}", static_cast<int>(PropertyType::BasicSkill))));
     for (int32_t skill : {3, 13, 23}) {
-        Holdings().SetPropertyLevel(PropertyType::BasicSkill, skill, 1, true, true);
-        Property().OpenPopup(true);
-        ASSERT_TRUE(PlayUntil([] { return Property().isOpen(); }, 5.0));
-        Property().DisplayEquipSkill(SkillType::BasicSkill, skill);
+        TapOn(Property()._propertyEntriesList[static_cast<size_t>(PropertyType::BasicSkill)][static_cast<size_t>(skill - 1)]);
+        TapOn(Property().equipButton.Get());
         TapOn(Dock().Entry(SkillType::BasicSkill, 0)->equipButtons[static_cast<size_t>(skill / 10)].Get());
-        PressBack();
-        PlayUntil([] { return !Property().isOpen(); }, 5.0);
     }
+    PressBack();
+    PlayUntil([] { return !Property().isOpen(); }, 5.0);
     EXPECT_EQ(Dock().GetEquippedSkillIndices(SkillType::BasicSkill, 0), (std::vector<int32_t>{3, 13, 23}));
     EXPECT_EQ(Synergy().GetAttributeCount(SynergyAttribute::Fire), fireBefore + 3);
     const std::vector<SynergyStep> steps = KelvaranSynergyManager::GetSynergySteps(SynergyAttribute::Fire);
@@ -156,8 +198,7 @@ TEST_F(HeroesScreens, ACollectionEntryUpgradesByTapOnceItsRequirementIsMetAndIts
     const std::vector<SpecBuff>* before = Hub().GetBuffs(key);
     const double valueBefore = before && !before->empty() ? before->front().buffValue.ToDouble() : 0.0;
 
-    Book().OpenPopup();
-    ASSERT_TRUE(PlayUntil([] { return Book().isOpen(); }, 5.0)) << "the book did not open";
+    OpenFromSideIcon("CollectionButton", Book());
     TapOn(Book().tabButtons[static_cast<size_t>(CollectionType::Skill)].Get());
     ASSERT_EQ(Book().currentFocusedTabType, CollectionType::Skill);
     CollectionIndex& row = *Book()._collectionIndices[0];
@@ -190,8 +231,7 @@ TEST_F(HeroesScreens, APresetSavedAndLoadedByTapsRestoresPartySkillsWingsAndReli
     const std::vector<int32_t> wings = Holdings().equippedWings;
     const std::vector<int32_t> relics = Holdings().equippedRelics;
 
-    Presets().OpenPopup();
-    ASSERT_TRUE(PlayUntil([] { return Presets().isOpen(); }, 5.0)) << "the presets did not open";
+    OpenFromSideIcon("PresetButton", Presets());
     TapOn(Presets()._presetListIndices[0].Get());
     ASSERT_TRUE(Presets().isPresetDetailShown());
     TapOn(Engine::UIDriver::Find(Presets().gameObject(), "SaveButton"));

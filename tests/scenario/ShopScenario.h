@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "GameScenario.h"
+#include "VeteranScenario.h"
 #include "app/AdminCommand.h"
 #include "engine/EventSystem.h"
 #include "engine/Log.h"
@@ -23,7 +23,7 @@ namespace Scenario {
 
 // The game in battle with the shop at hand: opening it, tapping through its windows as a finger
 // would, and setting the store and the ads of the data folder as the operator's admin command does.
-class ShopScenario : public GameScenario {
+class ShopScenario : public VeteranScenario {
 protected:
     static Kelvaran::Core::KelvaranPopupManager& Registry() { return Kelvaran::Core::KelvaranPopupManager::Instance(); }
     static Kelvaran::Core::ShopPopup& Shop() { return *Registry().shopPopup.Get(); }
@@ -34,7 +34,7 @@ protected:
     // battle screen has faded in.
     void OpenShop() {
         ASSERT_TRUE(PlayUntil([] { return Kelvaran::Core::FlowManager::Instance().isBattleCanvasLoadingDone; }, 10.0));
-        Shop().OpenPopup(false);
+        if (!Shop().isOpen()) TapOn(&Widget("XPopupButton_Shop"));
         ASSERT_TRUE(PlayUntil([] { return Shop().isOpen(); }, 5.0)) << "the shop did not open";
     }
 

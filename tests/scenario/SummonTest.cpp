@@ -2,11 +2,17 @@
 
 #include "engine/UIDriver.h"
 #include <algorithm>
+#include <tuple>
 
+#include "game/combat/KelvaranPlayerManager.h"
 #include "game/frame/CORE_CONFIG.h"
+#include "game/gear/KelvaranRunePopup.h"
+#include "game/heroes/CharacterSelectPopup.h"
+#include "game/holdings/PropertyPopup.h"
 #include "game/shop/HeroSummonProbPopup.h"
 #include "game/shop/SummonProbPopup.h"
 #include "game/tools/KelvaranToolsLocalization.h"
+#include "game/ui/XPopupButton.h"
 
 namespace Scenario {
 namespace {
@@ -123,6 +129,52 @@ TEST_F(SummonScreen, TheOddsOfEachKindAreAtHand) {
     odds.ClosePopup(false);
     TapOn(RowWidget("HeroSummon", "SummonInfoButton"));
     EXPECT_TRUE(Registry().heroSummonProbPopup.Get()->isOpen());
+}
+
+// The roster's summon button opens the summon tab at the hero row, and each row's floating button
+// takes the player to what was summoned: the property screen on that kind's tab, or the rune screen.
+TEST_F(SummonScreen, TheSummonTabIsReachedFromTheRosterAndItsFloatingButtonsLeadToTheSummoned) {
+    StartInBattle();
+    // Past the stages that lift the relic, wing and rune covers.
+    KelvaranPlayerManager::Instance().SetBestStage(Kelvaran::CORE_CONFIG::RUNE_UNLOCK_STAGE, true);
+    ASSERT_TRUE(PlayUntil([] { return FlowManager::Instance().isBattleCanvasLoadingDone; }, 10.0));
+    CharacterSelectPopup& roster = *Registry().characterSelectPopup.Get();
+    TapOn(&Widget("XPopupButton_Character"));
+    ASSERT_TRUE(PlayUntil([&] { return roster.isOpen(); }, 5.0));
+    TapOn(Engine::UIDriver::Find(roster.gameObject(), "SummonHeroButton"));
+    ASSERT_TRUE(PlayUntil([] { return Shop().isOpen(); }, 5.0)) << "the roster's summon button did not open the shop";
+    EXPECT_EQ(Shop().currentFocusedTabType, ShopCategory::Summon);
+    EXPECT_FLOAT_EQ(Shop().lastScrollPosition, ShopPopup::GetSummonTabVerticalNormalizedPosition(SummonType::Hero));
+    EXPECT_FALSE(roster.isOpen()) << "the shop opens by its footer button, which closes the roster";
+    EXPECT_TRUE(XPopupButton::Find(XPopupType::Shop)->isOpened);
+
+    // There and back: the property screen's summon button opens the summon tab at the row of the
+    // kind on show.
+    PropertyPopup& property = *Registry().propertyPopup.Get();
+    const std::tuple<const char*, SummonType, PropertyType> rows[] = {{"Skill", SummonType::Skill, PropertyType::BasicSkill},
+                                                                      {"Equipment", SummonType::Equipment, PropertyType::Weapon},
+                                                                      {"Relic", SummonType::Relic, PropertyType::Relic},
+                                                                      {"Wing", SummonType::Wing, PropertyType::Wing}};
+    for (const auto& [row, kind, tab] : rows) {
+        SCOPED_TRACE(row);
+        TapOn(RowWidget(std::string(row) + "Summon", std::string(row) + "FloatingButton"));
+        ASSERT_TRUE(PlayUntil([&] { return property.isOpen(); }, 5.0));
+        EXPECT_EQ(property.currentFocusedTabType, tab);
+        EXPECT_FALSE(Shop().isOpen());
+        EXPECT_TRUE(XPopupButton::Find(XPopupType::Property)->isOpened);
+
+        TapOn(Engine::UIDriver::Find(property.gameObject(), "SummonButton"));
+        ASSERT_TRUE(PlayUntil([] { return Shop().isOpen(); }, 5.0));
+        EXPECT_FALSE(property.isOpen());
+        EXPECT_EQ(Shop().currentFocusedTabType, ShopCategory::Summon);
+        EXPECT_FLOAT_EQ(Shop().lastScrollPosition, ShopPopup::GetSummonTabVerticalNormalizedPosition(kind));
+    }
+
+    // The rune row: the shop closes by its footer button and the rune screen opens.
+    TapOn(RowWidget("RuneSummon", "RuneFloatingIcon"));
+    EXPECT_FALSE(Shop().isOpen());
+    EXPECT_FALSE(XPopupButton::Find(XPopupType::Shop)->isOpened);
+    EXPECT_TRUE(Registry().runePopup.Get()->isOpen());
 }
 
 TEST_F(SummonScreen, ARepeatRunsBatchesUntilTheCrystalsRunOut) {
