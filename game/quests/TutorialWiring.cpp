@@ -136,13 +136,19 @@ void AddLazyButtons(KelvaranPopupManager& registry) {
         return popup && !popup->traitNodeButtons.empty() ? popup->traitNodeButtons.front().Get() : nullptr;
     });
     // The property lists' cells: the tab's content, then the item's number.
-    static constexpr std::tuple<const char*, const char*, const char*> kPropertyCells[] = {
+    struct PropertyCell {
+        const char* id;
+        const char* content;
+        const char* cell;
+    };
+    static constexpr PropertyCell kPropertyCells[] = {
         {"BTN_SKILL_SB_001", "Content0", "PropertyEntry1"}, {"BTN_SKILL_SA_009", "Content1", "PropertyEntry9"},
         {"BTN_WEAPON_EW_001", "Content2", "PropertyEntry1"}, {"BTN_ARMOR_EA_001", "Content3", "PropertyEntry1"}};
-    for (const auto& [id, content, cell] : kPropertyCells)
-        tutorials.AddButtonFinder(id, DirectionType::Left, [property = registry.propertyPopup, content, cell] {
-            return property ? ButtonOf(FindPath(&property->gameObject(), {content, cell})) : nullptr;
-        });
+    for (const PropertyCell& entry : kPropertyCells)
+        tutorials.AddButtonFinder(entry.id, DirectionType::Left,
+                                  [property = registry.propertyPopup, content = entry.content, cell = entry.cell] {
+                                      return property ? ButtonOf(FindPath(&property->gameObject(), {content, cell})) : nullptr;
+                                  });
     tutorials.AddButtonFinder("BTN_SKILL_SLOT_1", DirectionType::Up, [] { return FirstDockSlot(); });
     tutorials.AddButtonFinder("BTN_SYNERGY", DirectionType::Up, [] () -> Engine::Button* {
         const KelvaranSynergyManager& synergies = KelvaranSynergyManager::Instance();
@@ -179,8 +185,8 @@ void AddLazyButtons(KelvaranPopupManager& registry) {
         {"BTN_SUMMON_SKILL", &SummonManager::skillSummonButtons},
         {"BTN_SUMMON_EQUIPMENT", &SummonManager::equipSummonButtons},
         {"BTN_SUMMON_HERO", &SummonManager::heroSummonButtons}};
-    for (const auto& [id, buttons] : kSummons)
-        tutorials.AddButtonFinder(id, DirectionType::Left, [buttons]() -> Engine::Button* {
+    for (const auto& entry : kSummons)
+        tutorials.AddButtonFinder(entry.first, DirectionType::Left, [buttons = entry.second]() -> Engine::Button* {
             const auto& list = SummonManager::Instance().*buttons;
             return list.empty() ? nullptr : list.front().Get();
         });
