@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/Button.h"
+#include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/RectTransform.h"
 #include "engine/SettingsStore.h"
@@ -46,9 +47,15 @@ void PowerSaveManager::OnCreate() {
 }
 
 void PowerSaveManager::Initialization() {
-    _powerSaveLayerMask = static_cast<int32_t>(1u << (static_cast<uint32_t>(powerSaveLayer) % 32u));
-    _mainCameraOriginalCullingMask = mainCameraCullingMask;
-    _uiCameraOriginalCullingMask = uiCameraCullingMask;
+    _powerSaveLayerMask = 1u << (static_cast<uint32_t>(powerSaveLayer) % 32u);
+    if (const Engine::Camera* camera = mainCamera.Get()) _mainCameraOriginalCullingMask = camera->cullingMask;
+    if (const Engine::Camera* camera = uiDrawingCamera.Get()) _uiCameraOriginalCullingMask = camera->cullingMask;
+}
+
+void PowerSaveManager::SetCameras(Engine::Camera& battleCamera, Engine::Camera& uiCameraComponent) {
+    mainCamera = &battleCamera;
+    uiDrawingCamera = &uiCameraComponent;
+    Initialization();
 }
 
 void PowerSaveManager::Start() { ConnectUIManager(UIManager::Instance()); }
@@ -133,8 +140,8 @@ void PowerSaveManager::PowerSaveOn() {
     earnedLoots = 0;
     ShowEarnings();
 
-    mainCameraCullingMask = CULL_NOTHING;
-    uiCameraCullingMask = _powerSaveLayerMask;
+    if (Engine::Camera* camera = mainCamera.Get()) camera->cullingMask = CULL_NOTHING;
+    if (Engine::Camera* camera = uiDrawingCamera.Get()) camera->cullingMask = _powerSaveLayerMask;
 
     startedTime = Engine::Time::time();
     _startedTicks = Engine::Time::gameTicks();
@@ -154,8 +161,8 @@ void PowerSaveManager::PowerSaveOn() {
 }
 
 void PowerSaveManager::PowerSaveOff() {
-    mainCameraCullingMask = _mainCameraOriginalCullingMask;
-    uiCameraCullingMask = _uiCameraOriginalCullingMask;
+    if (Engine::Camera* camera = mainCamera.Get()) camera->cullingMask = _mainCameraOriginalCullingMask;
+    if (Engine::Camera* camera = uiDrawingCamera.Get()) camera->cullingMask = _uiCameraOriginalCullingMask;
     isPowerSaving = false;
     StopDimmingRoutine();
     SetActive(powerSaveObj, false);

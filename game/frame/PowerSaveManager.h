@@ -15,6 +15,7 @@
 #include "game/ui/UICharacter.h"
 
 namespace Engine {
+class Camera;
 class SettingsStore;
 }
 
@@ -29,17 +30,15 @@ enum class PowerSaveState { Off, On, Dimmed };
 // cleared and the earnings since it started and the party leader; the battle cameras stop drawing
 // the field, every sound is muted and, after 5 seconds of real time without a touch, the screen dims
 // to 90 % black. The battle itself runs on unchanged.
-//
-// There is no camera component yet: the culling masks the main and the UI camera draw with are kept
-// here (mainCameraCullingMask, uiCameraCullingMask), where the cameras will read them.
+
 class PowerSaveManager : public Wrenfold::Tools::WFSingleton<PowerSaveManager> {
 public:
     static constexpr double DIMMING_DELAY = 5.0;  // real seconds without a touch
     static constexpr float MAX_DIMMING_ALPHA = 0.9f;
     static constexpr double CLOCK_STEP = 1.0;  // real seconds between clock passes
     static constexpr int64_t BATTERY_CHECK_SECONDS = 5;
-    static constexpr int32_t CULL_NOTHING = 0;
-    static constexpr int32_t CULL_EVERYTHING = ~0;
+    static constexpr uint32_t CULL_NOTHING = 0;
+    static constexpr uint32_t CULL_EVERYTHING = ~0u;
     // The scene layer of the power-save screen ("PowerSave"), until layers are looked up by name.
     static constexpr int32_t DEFAULT_POWER_SAVE_LAYER = 8;
 
@@ -71,16 +70,19 @@ public:
     // Entry 0 shown while the automatic start is on, entry 1 while it is off.
     std::array<Engine::Handle<Engine::GameObject>, 2> autoPowerSaveButtonObjs;
 
-    // The cameras. uiCamera is the root of the UI (the game manager finds the UI texts below it).
+    // The battle camera and the camera that draws the UI, whose layers the mode narrows (set by
+    // SetCameras); uiCamera is the root of the UI (the game manager finds the UI texts below it).
+    Engine::Handle<Engine::Camera> mainCamera;
+    Engine::Handle<Engine::Camera> uiDrawingCamera;
     Engine::Handle<Engine::GameObject> uiCamera;
 
     template <class F>
     void VisitLinks(F&& f) const {
         f("settingsStore", settingsStore);
+        f("mainCamera", mainCamera);
+        f("uiDrawingCamera", uiDrawingCamera);
         f("uiCamera", uiCamera);
     }
-    int32_t mainCameraCullingMask = CULL_EVERYTHING;
-    int32_t uiCameraCullingMask = CULL_EVERYTHING;
     int32_t powerSaveLayer = DEFAULT_POWER_SAVE_LAYER;
 
     // Builds the power-save canvas in the scene and returns the manager.
@@ -102,7 +104,9 @@ public:
     virtual void PowerSaveOff();
     // A touch on the screen: undimmed, and the 5-second wait starts again.
     virtual void OnClickDimming();
+    // Takes the power-save layer and the cameras' culling masks, to give back when the mode ends.
     virtual void Initialization();
+    void SetCameras(Engine::Camera& battleCamera, Engine::Camera& uiCameraComponent);
     // Undims: the dimmer hidden with alpha 0.
     virtual void Activate();
     virtual void StartDimmingRoutine();
@@ -112,9 +116,9 @@ public:
     virtual void UpdateBatteryChargingStatus();
 
     PowerSaveState state() const;
-    int32_t mainCameraOriginalCullingMask() const { return _mainCameraOriginalCullingMask; }
-    int32_t uiCameraOriginalCullingMask() const { return _uiCameraOriginalCullingMask; }
-    int32_t powerSaveLayerMask() const { return _powerSaveLayerMask; }
+    uint32_t mainCameraOriginalCullingMask() const { return _mainCameraOriginalCullingMask; }
+    uint32_t uiCameraOriginalCullingMask() const { return _uiCameraOriginalCullingMask; }
+    uint32_t powerSaveLayerMask() const { return _powerSaveLayerMask; }
 
     // The running battle is a stage battle (the only kind power save starts in).
     static bool IsStageBattle();
@@ -129,9 +133,9 @@ private:
     void ShowEarnings();
     void ConnectUIManager(UIManager& ui);
 
-    int32_t _mainCameraOriginalCullingMask = CULL_EVERYTHING;
-    int32_t _uiCameraOriginalCullingMask = CULL_EVERYTHING;
-    int32_t _powerSaveLayerMask = 0;
+    uint32_t _mainCameraOriginalCullingMask = CULL_EVERYTHING;
+    uint32_t _uiCameraOriginalCullingMask = CULL_EVERYTHING;
+    uint32_t _powerSaveLayerMask = 0;
     int32_t _prevBatteryLevelInt = -1;
     int64_t _startedTicks = 0;
     Engine::RoutineId _dimmingRoutine = 0;

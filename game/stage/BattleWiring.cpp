@@ -228,6 +228,8 @@ void BattleWiring::BuildCameras(Engine::Scene& scene, Engine::Transform& manager
     Engine::Camera& ui = scene.CreateGameObject("UICamera", &managers).AddComponent<Engine::Camera>();
     ui.cullingMask = Engine::Layers::GetMask({"UI"}) | Engine::Layers::Bit(PowerSaveManager::DEFAULT_POWER_SAVE_LAYER);
     cameras.uiCamera = &ui;
+    // Power save stops the battle camera and lets the UI camera draw only its own screen.
+    PowerSaveManager::Instance().SetCameras(*cameras.mainCamera, ui);
 }
 
 void BattleWiring::BuildRewardIconHolders(CanvasManager& canvases) {

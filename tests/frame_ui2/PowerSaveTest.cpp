@@ -1,4 +1,5 @@
 #include "HudScene.h"
+#include "engine/Camera.h"
 #include "engine/UIDriver.h"
 #include "game/frame/GameConfiguration.h"
 #include "game/frame/KstCalendar.h"
@@ -45,6 +46,11 @@ TEST_F(PowerSaveTest, StartsOnlyInAStageBattleAfterTwentyTutorialsWithTheSummonP
 }
 
 TEST_F(PowerSaveTest, OnResetsTheCountersHidesTheFieldAndOffGivesTheCamerasBack) {
+    Engine::Camera& battleCamera = runtime.activeScene().CreateGameObject("BattleCamera").AddComponent<Engine::Camera>();
+    Engine::Camera& uiCamera = runtime.activeScene().CreateGameObject("UICamera").AddComponent<Engine::Camera>();
+    battleCamera.cullingMask = 0b1011;
+    uiCamera.cullingMask = 0b10100000;
+    powerSave->SetCameras(battleCamera, uiCamera);
     powerSave->AddEarnedGold(mpz_class(999));
     powerSave->stageCleared = 4;
     powerSave->PowerSaveOn();
@@ -54,8 +60,8 @@ TEST_F(PowerSaveTest, OnResetsTheCountersHidesTheFieldAndOffGivesTheCamerasBack)
     EXPECT_EQ(powerSave->clearedStageText->text, "0");
     EXPECT_EQ(powerSave->goldRewardText->text, "0");
     EXPECT_EQ(powerSave->currentStageText->text, "57");
-    EXPECT_EQ(powerSave->mainCameraCullingMask, PowerSaveManager::CULL_NOTHING);
-    EXPECT_EQ(powerSave->uiCameraCullingMask, 1 << PowerSaveManager::DEFAULT_POWER_SAVE_LAYER);
+    EXPECT_EQ(battleCamera.cullingMask, PowerSaveManager::CULL_NOTHING);
+    EXPECT_EQ(uiCamera.cullingMask, 1u << PowerSaveManager::DEFAULT_POWER_SAVE_LAYER);
     EXPECT_EQ(powerSave->uiCharacter->characterIdx, 24);
 
     powerSave->AddEarnedGold(mpz_class(1500));
@@ -72,8 +78,8 @@ TEST_F(PowerSaveTest, OnResetsTheCountersHidesTheFieldAndOffGivesTheCamerasBack)
     EXPECT_EQ(powerSave->state(), PowerSaveState::Off);
     EXPECT_FALSE(powerSave->powerSaveObj->activeSelf());
     EXPECT_FALSE(audio->isAllMuted());
-    EXPECT_EQ(powerSave->mainCameraCullingMask, powerSave->mainCameraOriginalCullingMask());
-    EXPECT_EQ(powerSave->uiCameraCullingMask, powerSave->uiCameraOriginalCullingMask());
+    EXPECT_EQ(battleCamera.cullingMask, 0b1011u);
+    EXPECT_EQ(uiCamera.cullingMask, 0b10100000u);
     EXPECT_EQ(powerSave->earnedGold, 1500);  // kept until the next start
     EXPECT_EQ(powerSave->stageCleared, 1);
 }

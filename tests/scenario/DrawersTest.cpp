@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "engine/Camera.h"
 #include "engine/RectTransform.h"
 #include "engine/TouchJoystick.h"
 #include "game/combat/KelvaranPlayerBrain.h"
@@ -18,6 +19,7 @@
 #include "game/live/UrgentNoticePopup.h"
 #include "game/shop/FarmingManager.h"
 #include "game/shop/PopupPackagePopup.h"
+#include "game/stage/CameraManager.h"
 #include "game/ui/DrawerManager.h"
 #include "game/ui/IconsDrawerManager.h"
 #include "game/ui/SideIconButton.h"
@@ -72,9 +74,14 @@ TEST_F(Drawers, EachMenuEntryStandsInItsOwnPlaceAndOpensItsScreen) {
     EXPECT_TRUE(PlayUntil([&] { return IsOpen(popups.dailyRewardPopup.Get()); }, 3.0)) << "after a fresh server time";
     PressBack();
 
+    // Power save: the battle camera stops drawing the field until the mode ends.
+    Engine::Camera& battleCamera = *CameraManager::Instance().mainCamera.Get();
+    const uint32_t fieldLayers = battleCamera.cullingMask;
     ASSERT_TRUE(Tap(MenuEntry(DrawerButtonType::PowerSave)));
     EXPECT_TRUE(PowerSaveManager::Instance().isPowerSaving);
+    EXPECT_EQ(battleCamera.cullingMask, PowerSaveManager::CULL_NOTHING);
     PowerSaveManager::Instance().PowerSaveOff();
+    EXPECT_EQ(battleCamera.cullingMask, fieldLayers);
 
     PressBack();
     EXPECT_FALSE(Menu().isDrawerOpened);
