@@ -22,6 +22,7 @@
 #include "game/frame/CORE_CONFIG.h"
 #include "game/frame/CanvasManager.h"
 #include "game/frame/GameConfiguration.h"
+#include "game/quests/GuideTutorialManager.h"
 #include "game/stage/BattleManager.h"
 #include "game/stage/KelvaranLevelManager.h"
 
@@ -40,14 +41,12 @@ public:
         Kelvaran::GameConfiguration::ResetToDefaults();
         folder_ = std::filesystem::temp_directory_path() / ("kelvaran-bench-" + name + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder_);
-        std::string error;
-        session_ = GameSession::Open({folder_, 1, {}}, error);
-        if (!session_) {
-            std::fprintf(stderr, "bench: %s\n", error.c_str());
-            std::abort();
-        }
-        session_->Start();
-        while (!InBattle()) Frame();
+        OpenInBattle();
+        // The battle of a player past the guided tutorial, which pauses the clock while it explains:
+        // the count saved as the tutorial saves it, and the game opened again on the same device.
+        GuideTutorialManager::Instance().SetBasicTutorialIdx(CORE_CONFIG::GUIDE_TUTORIAL_BASIC_NUM, true);
+        SaveAndLoadManager::Instance().SyncData();
+        OpenInBattle();
     }
     ~BattleScene() {
         session_.reset();
@@ -67,6 +66,20 @@ public:
     const BattleNarrator& battle() const { return narrator_.battle(); }
 
 private:
+    void OpenInBattle() {
+        session_.reset();
+        Engine::Application::Reset();
+        narrator_ = FlowNarrator{};
+        player_ = HeadlessPlayer{};
+        std::string error;
+        session_ = GameSession::Open({folder_, 1, {}}, error);
+        if (!session_) {
+            std::fprintf(stderr, "bench: %s\n", error.c_str());
+            std::abort();
+        }
+        session_->Start();
+        while (!InBattle()) Frame();
+    }
     bool InBattle() const {
         if (!CanvasManager::HasInstance() || !SaveAndLoadManager::HasInstance()) return false;
         auto& canvas = CanvasManager::Instance().inGameUICanvasObj;
