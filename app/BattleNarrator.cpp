@@ -6,7 +6,7 @@
 #include "engine/Runtime.h"
 #include "game/combat/KelvaranCharacter.h"
 #include "game/combat/KelvaranCharacterHealth.h"
-#include "game/frame/MonetaryType.h"
+#include "game/common/MonetaryType.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/KelvaranSpecManager.h"
 #include "game/tools/EnumNames.h"

@@ -9,7 +9,7 @@
 #include "game/data/SaveAndLoadManager.h"
 #include "game/data/ServerManager.h"
 #include "game/frame/CanvasManager.h"
-#include "game/frame/MainSceneBuilder.h"
+#include "game/assembly/MainSceneBuilder.h"
 
 GameSession::GameSession(GameSessionOptions options) : options_(std::move(options)) {}
 

@@ -9,7 +9,7 @@
 #include "game/data/ServerManager.h"
 #include "game/frame/TitleManager.h"
 #include "game/ui/ConfirmPopup.h"
-#include "game/ui/KelvaranPopupManager.h"
+#include "game/assembly/KelvaranPopupManager.h"
 
 using namespace Kelvaran::Core;
 

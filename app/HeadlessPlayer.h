@@ -3,7 +3,7 @@
 #include "app/CachedLookup.h"
 #include "game/data/UpdatePopup.h"
 #include "game/frame/TitleManager.h"
-#include "game/ui/KelvaranPopupManager.h"
+#include "game/assembly/KelvaranPopupManager.h"
 
 // Plays the start of the game as a new or returning player would in a headless run: taps to
 // start, signs in as a guest when no stored sign-in works, accepts the terms and picks a

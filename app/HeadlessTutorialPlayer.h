@@ -5,7 +5,7 @@
 #include "app/CachedLookup.h"
 #include "game/quests/GuideQuestManager.h"
 #include "game/quests/GuideTutorialManager.h"
-#include "game/ui/KelvaranPopupManager.h"
+#include "game/assembly/KelvaranPopupManager.h"
 
 // Plays the guided tutorial in a headless run as a new player would: reads each dialogue line,
 // taps it away once it is typed, presses the highlighted button through its circle, taps a

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/frame/CORE_CONFIG.h"
-#include "game/frame/EventType.h"
+#include "game/common/CORE_CONFIG.h"
+#include "game/common/EventType.h"
 #include "game/live/RankingPopup.h"
 #include "game/tools/DateTimeText.h"
 

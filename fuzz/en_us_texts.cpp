@@ -2,7 +2,7 @@
 #include <cinttypes>
 
 #include "fuzz/FuzzInput.h"
-#include "game/frame/KstCalendar.h"
+#include "game/common/KstCalendar.h"
 #include "game/tools/DateTimeText.h"
 #include "game/tools/KelvaranToolsParse.h"
 

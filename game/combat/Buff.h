@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "game/combat/BuffSpec.h"
+#include "game/data/BuffSpec.h"
 
 namespace Kelvaran::Core {
 

@@ -4,8 +4,8 @@
 
 #include "engine/Layers.h"
 #include "engine/PhysicsWorld.h"
-#include "game/frame/CORE_CONFIG.h"
-#include "game/frame/SceneLayers.h"
+#include "game/common/CORE_CONFIG.h"
+#include "game/common/SceneLayers.h"
 
 namespace Kelvaran::Core {
 

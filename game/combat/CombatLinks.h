@@ -7,8 +7,8 @@
 
 #include "engine/Color.h"
 #include "engine/Vector2.h"
-#include "game/combat/DealingType.h"
-#include "game/frame/BattleType.h"
+#include "game/common/DealingType.h"
+#include "game/common/BattleType.h"
 #include "game/tools/BigDecimal.h"
 
 namespace Kelvaran::Core {

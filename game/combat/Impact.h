@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/Object.h"
-#include "game/combat/BuffSpec.h"
-#include "game/combat/DealingType.h"
+#include "game/data/BuffSpec.h"
+#include "game/common/DealingType.h"
 #include "game/tools/BigDecimal.h"
 
 namespace Kelvaran::Core {

@@ -3,7 +3,7 @@
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "engine/Vector2.h"
-#include "game/combat/CharacterBasicStat.h"
+#include "game/data/CharacterBasicStat.h"
 
 namespace Kelvaran::Core {
 

@@ -6,10 +6,10 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/Vector2.h"
-#include "game/combat/ActionMoveType.h"
-#include "game/combat/ActionPattern.h"
+#include "game/common/ActionMoveType.h"
+#include "game/data/ActionPattern.h"
 #include "game/combat/KelvaranAIBrain.h"
-#include "game/combat/KelvaranSkill.h"
+#include "game/data/KelvaranSkill.h"
 
 namespace Engine {
 class GameObject;

@@ -5,7 +5,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/Vector2.h"
-#include "game/combat/KelvaranSkill.h"
+#include "game/data/KelvaranSkill.h"
 #include "game/combat/KelvaranSkillCaster.h"
 #include "game/tools/BattleEvent.h"
 #include "game/tools/WFEventListener.h"

@@ -5,9 +5,9 @@
 #include "game/combat/KelvaranCharacter.h"
 #include "game/combat/KelvaranCharacterStatManager.h"
 #include "game/combat/PopupTexts.h"
-#include "game/holdings/CharacterStatType.h"
-#include "game/holdings/PlayerOnlyBuff.h"
-#include "game/holdings/SkillStatType.h"
+#include "game/common/CharacterStatType.h"
+#include "game/common/PlayerOnlyBuff.h"
+#include "game/common/SkillStatType.h"
 
 namespace Kelvaran::Core {
 

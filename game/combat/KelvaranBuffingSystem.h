@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/holdings/BuffType.h"
+#include "game/common/BuffType.h"
 #include "game/tools/BigDecimal.h"
 
 namespace Kelvaran::Core {

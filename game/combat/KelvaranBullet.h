@@ -10,7 +10,7 @@
 #include "engine/Routine.h"
 #include "game/combat/CharacterTeamType.h"
 #include "game/combat/ImpactBullet.h"
-#include "game/combat/KelvaranSkill.h"
+#include "game/data/KelvaranSkill.h"
 #include "game/data/ExplosionInfo.h"
 #include "game/data/ProjectileInfo.h"
 #include "game/tools/BattleEvent.h"

@@ -6,7 +6,7 @@
 #include "engine/BulletEmitter.h"
 #include "engine/Color.h"
 #include "engine/Object.h"
-#include "game/combat/KelvaranSkill.h"
+#include "game/data/KelvaranSkill.h"
 #include "game/data/ProjectileInfo.h"
 
 namespace Kelvaran::Core {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
-#include "game/combat/CharacterBasicStat.h"
+#include "game/data/CharacterBasicStat.h"
 
 namespace Kelvaran::Core {
 

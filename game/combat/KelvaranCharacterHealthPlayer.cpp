@@ -9,7 +9,7 @@
 #include "game/combat/KelvaranCharacter.h"
 #include "game/holdings/KelvaranSpecManager.h"
 #include "game/tools/BattleEvent.h"
-#include "game/tools/COLOR_PRESET.h"
+#include "game/common/COLOR_PRESET.h"
 #include "game/ui/KelvaranAudioManager.h"
 #include "game/ui/UIManager.h"
 

@@ -6,10 +6,10 @@
 
 #include "engine/Color.h"
 #include "engine/Component.h"
-#include "game/combat/CharacterBasicStat.h"
-#include "game/holdings/CharacterStatType.h"
-#include "game/holdings/PlayerOnlyBuff.h"
-#include "game/holdings/SkillStatType.h"
+#include "game/data/CharacterBasicStat.h"
+#include "game/common/CharacterStatType.h"
+#include "game/common/PlayerOnlyBuff.h"
+#include "game/common/SkillStatType.h"
 #include "game/tools/BigDecimal.h"
 
 namespace Kelvaran::Core {

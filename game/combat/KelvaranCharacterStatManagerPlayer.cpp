@@ -2,7 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "game/combat/CombatLinks.h"
-#include "game/frame/CORE_CONFIG.h"
+#include "game/common/CORE_CONFIG.h"
 #include "game/holdings/KelvaranSpecManager.h"
 
 namespace Kelvaran::Core {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/combat/KelvaranCharacterStatManager.h"
-#include "game/holdings/SpecBuff.h"
+#include "game/common/SpecBuff.h"
 
 namespace Engine {
 class GameObject;

@@ -6,7 +6,7 @@
 
 #include "engine/Vector2.h"
 #include "game/combat/Damage.h"
-#include "game/combat/DealingType.h"
+#include "game/common/DealingType.h"
 #include "game/tools/BigDecimal.h"
 
 namespace Kelvaran::Core {

@@ -4,8 +4,8 @@
 
 #include "engine/Component.h"
 #include "engine/Routine.h"
-#include "game/combat/CharacterBasicStat.h"
-#include "game/combat/KelvaranSkill.h"
+#include "game/data/CharacterBasicStat.h"
+#include "game/data/KelvaranSkill.h"
 #include "game/tools/BattleEvent.h"
 #include "game/tools/WFEventListener.h"
 

@@ -7,7 +7,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/Vector2.h"
-#include "game/combat/CharacterBasicStat.h"
+#include "game/data/CharacterBasicStat.h"
 #include "game/combat/FacingDirection.h"
 
 namespace Engine {

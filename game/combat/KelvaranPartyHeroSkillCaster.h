@@ -4,7 +4,7 @@
 
 #include "engine/Object.h"
 #include "game/combat/KelvaranAimingSkillCaster.h"
-#include "game/combat/KelvaranSkill.h"
+#include "game/data/KelvaranSkill.h"
 #include "game/tools/BattleEvent.h"
 
 namespace Kelvaran::Core {

@@ -2,7 +2,7 @@
 
 #include "engine/TouchJoystick.h"
 #include "game/combat/KelvaranInputManager.h"
-#include "game/frame/GameConfiguration.h"
+#include "game/common/GameConfiguration.h"
 
 namespace Kelvaran::Core {
 

@@ -16,7 +16,7 @@
 #include "game/combat/SkillLinks.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/holdings/KelvaranSpecManager.h"
-#include "game/holdings/SkillStatType.h"
+#include "game/common/SkillStatType.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/tools/KelvaranToolsMath.h"
 

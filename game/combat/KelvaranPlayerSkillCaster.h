@@ -10,9 +10,9 @@
 #include "engine/Routine.h"
 #include "engine/Vector2.h"
 #include "game/combat/KelvaranAimingSkillCaster.h"
-#include "game/combat/KelvaranSkill.h"
-#include "game/combat/SkillType.h"
-#include "game/frame/SynergyAttribute.h"
+#include "game/data/KelvaranSkill.h"
+#include "game/common/SkillType.h"
+#include "game/common/SynergyAttribute.h"
 #include "game/tools/BattleEvent.h"
 
 namespace Engine {

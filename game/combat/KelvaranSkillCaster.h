@@ -7,8 +7,8 @@
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "engine/Vector2.h"
-#include "game/combat/KelvaranSkill.h"
-#include "game/combat/SkillStartingType.h"
+#include "game/data/KelvaranSkill.h"
+#include "game/common/SkillStartingType.h"
 
 namespace Engine {
 class Collider2D;

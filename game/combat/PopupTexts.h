@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/ui/PopupTextType.h"
+#include "game/common/PopupTextType.h"
 
 namespace Kelvaran::Core {
 

@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "game/combat/KelvaranSkill.h"
-#include "game/combat/SkillType.h"
-#include "game/frame/SynergyAttribute.h"
+#include "game/data/KelvaranSkill.h"
+#include "game/common/SkillType.h"
+#include "game/common/SynergyAttribute.h"
 
 namespace Kelvaran::Core {
 

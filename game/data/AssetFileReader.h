@@ -6,7 +6,7 @@
 #include "game/data/AnimatorControllerAsset.h"
 #include "game/data/EmitterProfileAsset.h"
 #include "game/data/FontAsset.h"
-#include "game/data/Result.h"
+#include "game/common/Result.h"
 #include "game/data/SpriteAsset.h"
 #include "game/data/SpriteLibraryAsset.h"
 

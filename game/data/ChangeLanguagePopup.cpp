@@ -4,7 +4,7 @@
 
 #include "engine/Button.h"
 #include "engine/UIFactory.h"
-#include "game/frame/GameConfiguration.h"
+#include "game/common/GameConfiguration.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/ui/UIManager.h"

@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "game/data/KelvaranLanguageButton.h"
-#include "game/frame/LanguageType.h"
+#include "game/tools/LanguageType.h"
 #include "game/ui/KelvaranPopup.h"
 
 namespace Kelvaran::Core {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/combat/KelvaranEmitterProfileType.h"
+#include "game/common/KelvaranEmitterProfileType.h"
 
 namespace Kelvaran::Core {
 

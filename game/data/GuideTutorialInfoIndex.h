@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/data/GuideTutorialInfoIndexType.h"
-#include "game/holdings/Reward.h"
+#include "game/common/Reward.h"
 
 namespace Kelvaran::Core {
 

@@ -7,9 +7,9 @@
 #include <stdexcept>
 
 #include "game/data/KelvaranLogger.h"
-#include "game/data/TextSplit.h"
-#include "game/frame/CORE_CONFIG.h"
-#include "game/holdings/PlayerOnlyBuff.h"
+#include "game/common/TextSplit.h"
+#include "game/common/CORE_CONFIG.h"
+#include "game/common/PlayerOnlyBuff.h"
 #include "game/tools/CompressedNumber.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/tools/KelvaranToolsParse.h"

@@ -2,7 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
-#include "game/frame/LanguageType.h"
+#include "game/tools/LanguageType.h"
 
 namespace Kelvaran::Core {
 

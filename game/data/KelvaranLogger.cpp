@@ -10,7 +10,7 @@
 #include "game/data/BackendListText.h"
 #include "game/data/KelvaranVornService.h"
 #include "game/data/ServerManager.h"
-#include "game/frame/MonetaryType.h"
+#include "game/common/MonetaryType.h"
 #include "game/holdings/HoldingsLinks.h"
 #include "game/holdings/KelvaranGrowthManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "game/data/TelemetryRecords.h"
-#include "game/frame/DungeonType.h"
-#include "game/frame/RewardType.h"
-#include "game/frame/SummonType.h"
-#include "game/shop/PurchaseMethodType.h"
+#include "game/common/DungeonType.h"
+#include "game/common/RewardType.h"
+#include "game/common/SummonType.h"
+#include "game/common/PurchaseMethodType.h"
 #include "game/tools/EnumNames.h"
 #include "game/tools/WFSingleton.h"
 #include "platform/AppAnalytics.h"

@@ -1,7 +1,7 @@
 #include "game/data/MaintenancePopup.h"
 
 #include "engine/UIFactory.h"
-#include "game/frame/GameConfiguration.h"
+#include "game/common/GameConfiguration.h"
 #include "game/ui/KelvaranAudioManager.h"
 
 namespace Kelvaran::Core {

@@ -4,10 +4,10 @@
 
 #include "engine/Time.h"
 #include "game/data/SaveKeyTable.h"
-#include "game/data/SaveWiring.h"
+#include "game/assembly/SaveWiring.h"
 #include "game/data/ServerColumnTable.h"
 #include "game/data/ServerManager.h"
-#include "game/frame/KstCalendar.h"
+#include "game/common/KstCalendar.h"
 #include "game/tools/EventRegister.h"
 #include "game/tools/GeneralEvent.h"
 #include "game/tools/KelvaranToolsLog.h"

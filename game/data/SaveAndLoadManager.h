@@ -19,7 +19,7 @@
 #include "game/data/TableType.h"
 #include "game/tools/DataEvent.h"
 #include "game/tools/MonetaryDataEvent.h"
-#include "game/tools/PropertyDataEvent.h"
+#include "game/common/PropertyDataEvent.h"
 #include "game/tools/WFEventListener.h"
 #include "game/tools/WFSingleton.h"
 #include "platform/EncryptedFileStore.h"

@@ -1,7 +1,7 @@
 #include "game/data/SaveKeyTable.h"
 
-#include "game/frame/CORE_CONFIG.h"
-#include "game/frame/KstCalendar.h"
+#include "game/common/CORE_CONFIG.h"
+#include "game/common/KstCalendar.h"
 #include "game/tools/EnumNames.h"
 #include "game/tools/KelvaranToolsParse.h"
 

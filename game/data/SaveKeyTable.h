@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "game/data/SaveItem.h"
-#include "game/frame/MonetaryType.h"
-#include "game/frame/PropertyType.h"
+#include "game/common/MonetaryType.h"
+#include "game/common/PropertyType.h"
 #include "game/tools/DataEventType.h"
 
 namespace Kelvaran::Core {

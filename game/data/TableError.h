@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/data/Result.h"
+#include "game/common/Result.h"
 
 namespace Kelvaran::Core {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "game/frame/CORE_CONFIG.h"
+#include "game/common/CORE_CONFIG.h"
 
 namespace Kelvaran::Core {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/combat/CharacterType.h"
+#include "game/common/CharacterType.h"
 #include "game/data/SpawnPositionType.h"
 
 namespace Kelvaran::Core {

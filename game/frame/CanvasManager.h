@@ -5,7 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
-#include "game/frame/CanvasType.h"
+#include "game/common/CanvasType.h"
 #include "game/tools/WFSingleton.h"
 
 namespace Kelvaran::Core {

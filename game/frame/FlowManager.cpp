@@ -15,7 +15,7 @@
 #include "game/quests/GuideTutorialManager.h"
 #include "game/tools/KelvaranTools.h"
 #include "game/ui/BackgroundMusic.h"
-#include "game/ui/KelvaranPopupManager.h"
+#include "game/assembly/KelvaranPopupManager.h"
 #include "game/ui/UIManager.h"
 
 namespace Kelvaran::Core {

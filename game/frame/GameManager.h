@@ -9,8 +9,8 @@
 #include "engine/Object.h"
 #include "engine/Text.h"
 #include "game/frame/GameManagerServices.h"
-#include "game/frame/LanguageType.h"
-#include "game/frame/PushType.h"
+#include "game/tools/LanguageType.h"
+#include "game/common/PushType.h"
 #include "game/tools/WFSingleton.h"
 
 namespace Engine {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "game/frame/GameConfiguration.h"
+#include "game/common/GameConfiguration.h"
 
 namespace Kelvaran::Core {
 

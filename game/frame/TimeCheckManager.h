@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/frame/KstCalendar.h"
+#include "game/common/KstCalendar.h"
 #include "game/tools/WFSingleton.h"
 
 namespace Kelvaran::Core {

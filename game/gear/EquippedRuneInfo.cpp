@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "game/frame/CORE_CONFIG.h"
+#include "game/common/CORE_CONFIG.h"
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include "game/data/TextSplit.h"
+#include "game/common/TextSplit.h"
 #include "game/tools/KelvaranToolsParse.h"
 
 namespace Kelvaran::Core {

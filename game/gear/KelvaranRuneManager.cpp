@@ -8,9 +8,9 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include "game/frame/CORE_CONFIG.h"
-#include "game/holdings/PlayerOnlyBuff.h"
-#include "game/data/TextSplit.h"
+#include "game/common/CORE_CONFIG.h"
+#include "game/common/PlayerOnlyBuff.h"
+#include "game/common/TextSplit.h"
 #include "game/tools/DataEvent.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/tools/KelvaranToolsParse.h"

@@ -11,9 +11,9 @@
 
 #include "game/gear/EquippedRuneInfo.h"
 #include "game/gear/StatHubLink.h"
-#include "game/holdings/ChangeSourceType.h"
-#include "game/holdings/Reward.h"
-#include "game/holdings/SpecBuff.h"
+#include "game/common/ChangeSourceType.h"
+#include "game/common/Reward.h"
+#include "game/common/SpecBuff.h"
 #include "game/tools/WFSingleton.h"
 
 namespace Kelvaran::Core {

@@ -16,7 +16,7 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/TweenAnimation.h"
-#include "game/frame/CORE_CONFIG.h"
+#include "game/common/CORE_CONFIG.h"
 #include "game/gear/GearStatLinks.h"
 #include "game/gear/ItemOptionType.h"
 #include "game/gear/RuneOptionIndex.h"

@@ -5,11 +5,11 @@
 #include "engine/Button.h"
 #include "engine/UIFactory.h"
 #include "game/data/KelvaranAssetManager.h"
-#include "game/frame/CORE_CONFIG.h"
+#include "game/common/CORE_CONFIG.h"
 #include "game/gear/GearUi.h"
 #include "game/gear/KelvaranRuneManager.h"
 #include "game/gear/KelvaranRunePopup.h"
-#include "game/tools/COLOR_PRESET.h"
+#include "game/common/COLOR_PRESET.h"
 
 namespace Kelvaran::Core {
 

@@ -3,7 +3,7 @@
 #include "engine/Button.h"
 #include "engine/UIFactory.h"
 #include "game/data/KelvaranAssetManager.h"
-#include "game/frame/CORE_CONFIG.h"
+#include "game/common/CORE_CONFIG.h"
 #include "game/gear/GearUi.h"
 #include "game/gear/KelvaranRuneManager.h"
 #include "game/gear/KelvaranRunePopup.h"

@@ -2,7 +2,7 @@
 
 #include "game/gear/GearUi.h"
 #include "game/gear/SoulWeaponManager.h"
-#include "game/tools/COLOR_PRESET.h"
+#include "game/common/COLOR_PRESET.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 
 namespace Kelvaran::Core {

@@ -8,9 +8,9 @@
 #include <fmt/format.h>
 
 #include "engine/Random.h"
-#include "game/frame/CORE_CONFIG.h"
-#include "game/data/TextSplit.h"
-#include "game/holdings/PlayerOnlyBuff.h"
+#include "game/common/CORE_CONFIG.h"
+#include "game/common/TextSplit.h"
+#include "game/common/PlayerOnlyBuff.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/tools/KelvaranToolsParse.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/gear/ItemOptionType.h"
-#include "game/holdings/SpecBuff.h"
+#include "game/common/SpecBuff.h"
 
 namespace Kelvaran::Core {
 

@@ -4,10 +4,10 @@
 
 #include "engine/Button.h"
 #include "engine/UIFactory.h"
-#include "game/frame/CORE_CONFIG.h"
+#include "game/common/CORE_CONFIG.h"
 #include "game/gear/GearUi.h"
 #include "game/holdings/KelvaranSpecManager.h"
-#include "game/tools/COLOR_PRESET.h"
+#include "game/common/COLOR_PRESET.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/ui/InfoPopup.h"
 

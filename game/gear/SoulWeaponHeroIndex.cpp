@@ -4,11 +4,11 @@
 #include <fmt/format.h>
 
 #include "engine/UIFactory.h"
-#include "game/frame/PropertyType.h"
+#include "game/common/PropertyType.h"
 #include "game/gear/GearUi.h"
 #include "game/gear/SoulWeaponInventoryPopup.h"
 #include "game/holdings/KelvaranPropertyManager.h"
-#include "game/tools/COLOR_PRESET.h"
+#include "game/common/COLOR_PRESET.h"
 
 namespace Kelvaran::Core {
 

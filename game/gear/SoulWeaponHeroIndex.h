@@ -8,7 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
-#include "game/frame/SynergyAttribute.h"
+#include "game/common/SynergyAttribute.h"
 #include "game/gear/SoulWeaponEquipSlot.h"
 #include "game/heroes/SynergyIcon.h"
 

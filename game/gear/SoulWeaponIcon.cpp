@@ -3,7 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "game/gear/GearUi.h"
-#include "game/tools/COLOR_PRESET.h"
+#include "game/common/COLOR_PRESET.h"
 
 namespace Kelvaran::Core {
 

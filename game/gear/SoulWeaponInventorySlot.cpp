@@ -2,8 +2,8 @@
 
 #include "engine/Button.h"
 #include "engine/UIFactory.h"
-#include "game/frame/CORE_CONFIG.h"
-#include "game/frame/SynergyAttribute.h"
+#include "game/common/CORE_CONFIG.h"
+#include "game/common/SynergyAttribute.h"
 #include "game/gear/GearUi.h"
 #include "game/gear/SoulWeaponDetailPopup.h"
 #include "game/gear/SoulWeaponInventoryPopup.h"

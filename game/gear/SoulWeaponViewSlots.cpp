@@ -1,6 +1,6 @@
 #include "game/gear/SoulWeaponViewSlots.h"
 
-#include "game/frame/CORE_CONFIG.h"
+#include "game/common/CORE_CONFIG.h"
 #include "game/gear/SoulWeaponInventoryPopup.h"
 #include "game/gear/SoulWeaponManager.h"
 

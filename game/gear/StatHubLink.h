@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/holdings/SpecBuff.h"
+#include "game/common/SpecBuff.h"
 
 namespace Kelvaran::Core {
 

@@ -9,10 +9,10 @@
 #include "game/heroes/CharacterSelectPopup.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranAssetManager.h"
-#include "game/frame/CORE_CONFIG.h"
+#include "game/common/CORE_CONFIG.h"
 #include "game/heroes/HeroManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
-#include "game/tools/COLOR_PRESET.h"
+#include "game/common/COLOR_PRESET.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 
 namespace Kelvaran::Core {

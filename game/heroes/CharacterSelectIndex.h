@@ -7,7 +7,7 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "engine/Vector2.h"
-#include "game/frame/SynergyAttribute.h"
+#include "game/common/SynergyAttribute.h"
 #include "game/heroes/SynergyIcon.h"
 
 namespace Kelvaran::Core {

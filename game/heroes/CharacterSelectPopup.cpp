@@ -12,8 +12,8 @@
 #include "engine/UIFactory.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranAssetManager.h"
-#include "game/frame/CORE_CONFIG.h"
-#include "game/frame/GameConfiguration.h"
+#include "game/common/CORE_CONFIG.h"
+#include "game/common/GameConfiguration.h"
 #include "game/gear/SoulWeaponManager.h"
 #include "game/heroes/HeroManager.h"
 #include "game/heroes/HeroesLinks.h"
@@ -29,7 +29,7 @@
 #include "game/stage/KelvaranLevelManager.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/ui/InfoPopup.h"
-#include "game/ui/KelvaranPopupManager.h"
+#include "game/assembly/KelvaranPopupManager.h"
 #include "game/ui/XPopupButton.h"
 
 namespace Kelvaran::Core {

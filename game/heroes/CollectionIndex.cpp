@@ -10,7 +10,7 @@
 #include "game/heroes/HeroesUi.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/KelvaranSpecManager.h"
-#include "game/tools/COLOR_PRESET.h"
+#include "game/common/COLOR_PRESET.h"
 #include "game/tools/EnumNames.h"
 
 namespace Kelvaran::Core {

@@ -10,7 +10,7 @@
 #include "engine/UIFactory.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranAssetManager.h"
-#include "game/frame/CORE_CONFIG.h"
+#include "game/common/CORE_CONFIG.h"
 #include "game/heroes/HeroManager.h"
 #include "game/heroes/HeroesLinks.h"
 #include "game/heroes/HeroesUi.h"

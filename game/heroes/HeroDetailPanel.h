@@ -9,7 +9,7 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "engine/TweenAnimation.h"
-#include "game/frame/ItemType.h"
+#include "game/common/ItemType.h"
 #include "game/heroes/HeroPassiveIcon.h"
 #include "game/heroes/HeroPassiveInfoIndex.h"
 #include "game/heroes/SynergyIcon.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/GameObject.h"
-#include "game/frame/SynergyAttribute.h"
+#include "game/common/SynergyAttribute.h"
 #include "game/heroes/SynergyIcon.h"
-#include "game/holdings/SpecBuff.h"
+#include "game/common/SpecBuff.h"
 #include "game/tools/WFSingleton.h"
 
 namespace Kelvaran::Core {

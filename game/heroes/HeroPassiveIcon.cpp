@@ -4,7 +4,7 @@
 
 #include "engine/UIFactory.h"
 #include "game/holdings/KelvaranPropertyManager.h"
-#include "game/tools/COLOR_PRESET.h"
+#include "game/common/COLOR_PRESET.h"
 
 namespace Kelvaran::Core {
 

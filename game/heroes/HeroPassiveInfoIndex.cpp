@@ -3,7 +3,7 @@
 #include "engine/UIFactory.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/holdings/KelvaranSpecManager.h"
-#include "game/tools/COLOR_PRESET.h"
+#include "game/common/COLOR_PRESET.h"
 
 namespace Kelvaran::Core {
 

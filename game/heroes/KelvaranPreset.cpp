@@ -6,7 +6,7 @@
 #include <unicode/utf8.h>
 
 #include "game/data/KelvaranAssetManager.h"
-#include "game/frame/CORE_CONFIG.h"
+#include "game/common/CORE_CONFIG.h"
 #include "game/heroes/HeroManager.h"
 #include "game/heroes/KelvaranSynergyManager.h"
 #include "game/tools/KelvaranToolsLog.h"

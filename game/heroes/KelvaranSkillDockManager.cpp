@@ -8,7 +8,7 @@
 #include "engine/UIFactory.h"
 #include "game/combat/KelvaranPlayerSkillCaster.h"
 #include "game/data/KelvaranAssetManager.h"
-#include "game/frame/CORE_CONFIG.h"
+#include "game/common/CORE_CONFIG.h"
 #include "game/heroes/KelvaranSynergyManager.h"
 #include "game/holdings/PropertyPopup.h"
 #include "game/tools/EnumNames.h"
@@ -18,7 +18,7 @@
 #include "game/tools/EventRegister.h"
 #include "game/ui/InfoPopup.h"
 #include "game/ui/KelvaranAudioManager.h"
-#include "game/ui/KelvaranPopupManager.h"
+#include "game/assembly/KelvaranPopupManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/XPopupButton.h"
 

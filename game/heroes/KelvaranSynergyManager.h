@@ -9,9 +9,9 @@
 #include "engine/Image.h"
 #include "engine/Routine.h"
 #include "engine/ScrollRect.h"
-#include "game/frame/SynergyAttribute.h"
+#include "game/common/SynergyAttribute.h"
 #include "game/heroes/SynergyIndex.h"
-#include "game/heroes/SynergyInfo.h"
+#include "game/data/SynergyInfo.h"
 #include "game/tools/WFSingleton.h"
 
 namespace Kelvaran::Core {

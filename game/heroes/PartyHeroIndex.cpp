@@ -6,7 +6,7 @@
 #include "engine/UIFactory.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranAssetManager.h"
-#include "game/frame/CORE_CONFIG.h"
+#include "game/common/CORE_CONFIG.h"
 #include "game/heroes/CharacterSelectPopup.h"
 #include "game/heroes/HeroManager.h"
 #include "game/heroes/HeroesLinks.h"
@@ -14,7 +14,7 @@
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/SynergyNotices.h"
 #include "game/quests/GuideQuestManager.h"
-#include "game/tools/COLOR_PRESET.h"
+#include "game/common/COLOR_PRESET.h"
 
 namespace Kelvaran::Core {
 

@@ -6,7 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Text.h"
 #include "engine/Vector2.h"
-#include "game/holdings/Reward.h"
+#include "game/common/Reward.h"
 #include "game/holdings/RewardIcon.h"
 
 namespace Kelvaran::Core {

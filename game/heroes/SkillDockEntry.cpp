@@ -9,7 +9,7 @@
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/combat/KelvaranPlayerSkillCaster.h"
 #include "game/data/KelvaranAssetManager.h"
-#include "game/frame/CORE_CONFIG.h"
+#include "game/common/CORE_CONFIG.h"
 #include "game/heroes/HeroesLinks.h"
 #include "game/heroes/KelvaranSkillDockManager.h"
 #include "game/heroes/KelvaranSynergyManager.h"
@@ -17,10 +17,10 @@
 #include "game/holdings/SynergyNotices.h"
 #include "game/quests/GuideQuestManager.h"
 #include "game/stage/BattleManager.h"
-#include "game/tools/COLOR_PRESET.h"
+#include "game/common/COLOR_PRESET.h"
 #include "game/tools/DataEvent.h"
 #include "game/ui/KelvaranAudioManager.h"
-#include "game/ui/KelvaranPopupManager.h"
+#include "game/assembly/KelvaranPopupManager.h"
 
 namespace Kelvaran::Core {
 

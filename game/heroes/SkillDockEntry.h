@@ -11,7 +11,7 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "engine/TweenAnimation.h"
-#include "game/combat/SkillType.h"
+#include "game/common/SkillType.h"
 #include "game/holdings/PropertyIcon.h"
 
 namespace Kelvaran::Core {

@@ -4,7 +4,7 @@
 
 #include "engine/Animator.h"
 #include "engine/Component.h"
-#include "game/frame/SynergyAttribute.h"
+#include "game/common/SynergyAttribute.h"
 
 namespace Kelvaran::Core {
 

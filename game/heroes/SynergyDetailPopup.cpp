@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include "engine/UIFactory.h"
-#include "game/combat/KelvaranSkill.h"
+#include "game/data/KelvaranSkill.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/heroes/KelvaranSynergyManager.h"
 #include "game/holdings/KelvaranSpecManager.h"
-#include "game/tools/COLOR_PRESET.h"
+#include "game/common/COLOR_PRESET.h"
 #include "game/tools/EnumNames.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/KelvaranToolsLog.h"

@@ -3,7 +3,7 @@
 #include "engine/Button.h"
 #include "engine/UIFactory.h"
 #include "game/heroes/CharacterSelectPopup.h"
-#include "game/tools/COLOR_PRESET.h"
+#include "game/common/COLOR_PRESET.h"
 #include "game/ui/KelvaranAudioManager.h"
 
 namespace Kelvaran::Core {

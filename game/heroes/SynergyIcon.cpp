@@ -5,7 +5,7 @@
 #include "game/heroes/SynergyDetailPopup.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/ui/InfoPopup.h"
-#include "game/ui/KelvaranPopupManager.h"
+#include "game/assembly/KelvaranPopupManager.h"
 #include "game/tools/EnumNames.h"
 #include "game/tools/KelvaranToolsLog.h"
 

@@ -5,7 +5,7 @@
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
-#include "game/frame/SynergyAttribute.h"
+#include "game/common/SynergyAttribute.h"
 
 namespace Kelvaran::Core {
 

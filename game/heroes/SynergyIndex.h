@@ -7,7 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
-#include "game/frame/SynergyAttribute.h"
+#include "game/common/SynergyAttribute.h"
 #include "game/heroes/SynergyIcon.h"
 
 namespace Kelvaran::Core {

@@ -7,7 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
-#include "game/frame/SynergyAttribute.h"
+#include "game/common/SynergyAttribute.h"
 #include "game/heroes/SynergyIcon.h"
 #include "game/heroes/SynergyStepStatus.h"
 

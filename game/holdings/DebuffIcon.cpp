@@ -4,8 +4,8 @@
 
 #include "engine/Button.h"
 #include "engine/UIFactory.h"
-#include "game/holdings/BuffType.h"
-#include "game/holdings/CharacterStatType.h"
+#include "game/common/BuffType.h"
+#include "game/common/CharacterStatType.h"
 #include "game/holdings/HoldingsLinks.h"
 #include "game/holdings/PropertyPopup.h"
 #include "game/tools/KelvaranToolsLocalization.h"

@@ -4,7 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Image.h"
-#include "game/combat/BuffSpec.h"
+#include "game/data/BuffSpec.h"
 
 namespace Kelvaran::Core {
 

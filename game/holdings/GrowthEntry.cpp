@@ -4,10 +4,10 @@
 
 #include <fmt/format.h>
 
-#include "game/frame/MonetaryType.h"
+#include "game/common/MonetaryType.h"
 #include "engine/UIFactory.h"
 #include "game/holdings/GrowthPopup.h"
-#include "game/tools/COLOR_PRESET.h"
+#include "game/common/COLOR_PRESET.h"
 #include "game/holdings/HoldingsLinks.h"
 #include "game/holdings/KelvaranGrowthManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"

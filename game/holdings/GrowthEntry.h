@@ -10,7 +10,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
-#include "game/holdings/GrowthSpec.h"
+#include "game/data/GrowthSpec.h"
 #include "game/tools/BigDecimal.h"
 #include "game/tools/DataEvent.h"
 #include "game/tools/MonetaryDataEvent.h"

@@ -10,15 +10,15 @@
 #include <vector>
 
 #include "game/data/UnlockInfo.h"
-#include "game/frame/DungeonType.h"
-#include "game/frame/PropertyType.h"
-#include "game/frame/RewardType.h"
+#include "game/common/DungeonType.h"
+#include "game/common/PropertyType.h"
+#include "game/common/RewardType.h"
 #include "game/holdings/AdBuffType.h"
-#include "game/holdings/ChangeSourceType.h"
-#include "game/holdings/GrowthSpec.h"
-#include "game/holdings/SpecBuff.h"
+#include "game/common/ChangeSourceType.h"
+#include "game/data/GrowthSpec.h"
+#include "game/common/SpecBuff.h"
 #include "game/holdings/SpecTimingBuffType.h"
-#include "game/holdings/TraitEntryInfo.h"
+#include "game/data/TraitEntryInfo.h"
 #include "game/tools/BigDecimal.h"
 #include "game/tools/DataEventType.h"
 #include "game/ui/IStackableUI.h"
@@ -153,19 +153,6 @@ struct HoldingsLinks {
 
     // The links of the running game.
     static HoldingsLinks& Current();
-    // Links the game-data hooks to the asset registry (KelvaranAssetManager) and the holdings' levels.
-    static void LinkAssetRegistry(HoldingsLinks& links);
-    // Links the heroes, the party, the synergies, the dungeons and the gold curve of the stages.
-    static void LinkHeroesAndStages(HoldingsLinks& links);
-    // Links gap notices, toasts, UI sounds and the UI stack to the UI manager and the audio manager.
-    static void LinkUI(HoldingsLinks& links);
-    // Links the managers rewards pay into and read from: gems, pass tickets, ads, runes, purchases,
-    // the routine event, conditional offers, the tutorial count and the guide quests' locked-stage toast.
-    static void LinkManagers(HoldingsLinks& links);
-    // Links the save file, the upload, server time and the account key.
-    static void LinkSaveAndServer(HoldingsLinks& links);
-    // Every link above.
-    static void LinkAll(HoldingsLinks& links);
 
     template <class F>
     void VisitLinks(F&& f) const {

@@ -8,7 +8,7 @@
 #include "engine/Image.h"
 #include "engine/Routine.h"
 #include "engine/Text.h"
-#include "game/frame/RewardType.h"
+#include "game/common/RewardType.h"
 #include "game/heroes/SynergyIcon.h"
 #include "game/holdings/PropertyIcon.h"
 #include "game/ui/KelvaranPopup.h"

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "game/frame/CORE_CONFIG.h"
+#include "game/common/CORE_CONFIG.h"
 #include "game/holdings/HoldingsLinks.h"
 #include "game/holdings/KelvaranSpecManager.h"
 #include "game/tools/CompressedNumber.h"
@@ -13,7 +13,7 @@
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/tools/KelvaranToolsParse.h"
 #include "game/tools/MonetaryDataEvent.h"
-#include "game/tools/PropertyDataEvent.h"
+#include "game/common/PropertyDataEvent.h"
 
 namespace Kelvaran::Core {
 

@@ -7,7 +7,7 @@
 
 #include "engine/Time.h"
 #include "game/combat/KelvaranBuffingSystem.h"
-#include "game/frame/KstCalendar.h"
+#include "game/common/KstCalendar.h"
 #include "game/tools/CompressedNumber.h"
 #include "game/tools/EventRegister.h"
 #include "game/tools/KelvaranToolsLocalization.h"

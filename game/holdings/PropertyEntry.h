@@ -9,7 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
-#include "game/frame/PropertyType.h"
+#include "game/common/PropertyType.h"
 #include "game/holdings/PropertyIcon.h"
 
 namespace Kelvaran::Core {

@@ -4,10 +4,10 @@
 
 #include "engine/GameObject.h"
 #include "engine/UIFactory.h"
-#include "game/combat/SkillType.h"
+#include "game/common/SkillType.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
-#include "game/tools/COLOR_PRESET.h"
+#include "game/common/COLOR_PRESET.h"
 
 namespace Kelvaran::Core {
 

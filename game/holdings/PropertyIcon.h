@@ -7,7 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Image.h"
 #include "engine/Vector2.h"
-#include "game/frame/PropertyType.h"
+#include "game/common/PropertyType.h"
 
 namespace Kelvaran::Core {
 

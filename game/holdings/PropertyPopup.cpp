@@ -6,7 +6,7 @@
 
 #include "engine/UIFactory.h"
 #include "game/data/KelvaranAssetManager.h"
-#include "game/frame/CORE_CONFIG.h"
+#include "game/common/CORE_CONFIG.h"
 #include "game/heroes/KelvaranSkillDockManager.h"
 #include "game/holdings/HoldingsLinks.h"
 #include "game/holdings/KelvaranPropertyManager.h"
@@ -18,7 +18,7 @@
 #include "game/holdings/RewardIcon.h"
 #include "game/holdings/SynergyNotices.h"
 #include "game/holdings/UpgradeResultPopup.h"
-#include "game/tools/COLOR_PRESET.h"
+#include "game/common/COLOR_PRESET.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/NumberFormat.h"
 #include "game/ui/ConfirmPopup.h"

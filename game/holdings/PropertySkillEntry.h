@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/holdings/PropertyEntry.h"
-#include "game/combat/SkillType.h"
+#include "game/common/SkillType.h"
 #include "game/heroes/SynergyIcon.h"
 
 namespace Kelvaran::Core {

@@ -7,9 +7,9 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "engine/Vector2.h"
-#include "game/frame/PropertyType.h"
+#include "game/common/PropertyType.h"
 #include "game/holdings/PropertyIcon.h"
-#include "game/holdings/Reward.h"
+#include "game/common/Reward.h"
 
 namespace Kelvaran::Core {
 

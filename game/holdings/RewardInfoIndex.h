@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/holdings/Reward.h"
+#include "game/common/Reward.h"
 
 namespace Kelvaran::Core {
 

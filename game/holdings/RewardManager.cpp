@@ -10,7 +10,7 @@
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/UIFactory.h"
-#include "game/frame/ItemType.h"
+#include "game/common/ItemType.h"
 #include "game/holdings/AdBuffType.h"
 #include "game/holdings/HoldingsLinks.h"
 #include "game/holdings/KelvaranPropertyManager.h"

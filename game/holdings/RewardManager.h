@@ -7,9 +7,9 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
-#include "game/data/Result.h"
-#include "game/holdings/ChangeSourceType.h"
-#include "game/holdings/Reward.h"
+#include "game/common/Result.h"
+#include "game/common/ChangeSourceType.h"
+#include "game/common/Reward.h"
 #include "game/holdings/RewardIcon.h"
 #include "game/holdings/RewardInfoIndex.h"
 #include "game/tools/WFSingleton.h"

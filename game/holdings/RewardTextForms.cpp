@@ -5,8 +5,8 @@
 #include <array>
 
 #include "game/data/KelvaranAssetManager.h"
-#include "game/data/TextSplit.h"
-#include "game/frame/DungeonType.h"
+#include "game/common/TextSplit.h"
+#include "game/common/DungeonType.h"
 #include "game/tools/CompressedNumber.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/KelvaranToolsLog.h"

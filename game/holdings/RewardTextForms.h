@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "game/data/Result.h"
-#include "game/frame/MonetaryType.h"
-#include "game/holdings/Reward.h"
+#include "game/common/Result.h"
+#include "game/common/MonetaryType.h"
+#include "game/common/Reward.h"
 
 namespace Kelvaran::Core {
 

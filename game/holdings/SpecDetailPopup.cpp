@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/UIFactory.h"
-#include "game/holdings/CharacterStatType.h"
+#include "game/common/CharacterStatType.h"
 #include "game/holdings/KelvaranSpecManager.h"
 
 namespace Kelvaran::Core {

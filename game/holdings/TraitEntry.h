@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/holdings/TraitEntryInfo.h"
+#include "game/data/TraitEntryInfo.h"
 #include "game/holdings/TraitEntryStatus.h"
 
 namespace Kelvaran::Core {

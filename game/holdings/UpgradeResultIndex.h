@@ -6,7 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Text.h"
 #include "engine/TweenAnimation.h"
-#include "game/frame/PropertyType.h"
+#include "game/common/PropertyType.h"
 #include "game/holdings/PropertyIcon.h"
 
 namespace Kelvaran::Core {

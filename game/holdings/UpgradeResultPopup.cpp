@@ -7,7 +7,7 @@
 #include "engine/UIFactory.h"
 #include "game/holdings/HoldingsLinks.h"
 #include "game/holdings/KelvaranSpecManager.h"
-#include "game/holdings/PlayerOnlyBuff.h"
+#include "game/common/PlayerOnlyBuff.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 
 namespace Kelvaran::Core {

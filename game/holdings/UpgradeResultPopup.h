@@ -6,7 +6,7 @@
 
 #include "engine/Routine.h"
 #include "engine/Text.h"
-#include "game/frame/PropertyType.h"
+#include "game/common/PropertyType.h"
 #include "game/holdings/UpgradeResultIndex.h"
 #include "game/tools/BigDecimal.h"
 #include "game/ui/KelvaranPopup.h"

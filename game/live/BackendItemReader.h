@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/holdings/Reward.h"
+#include "game/common/Reward.h"
 
 namespace Kelvaran::Core {
 

@@ -10,7 +10,7 @@
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/ui/KelvaranAudioManager.h"
 #include "game/ui/UIManager.h"
-#include "game/data/TextSplit.h"
+#include "game/common/TextSplit.h"
 #include "game/holdings/RewardTextForms.h"
 #include "game/tools/DataEvent.h"
 #include "game/tools/KelvaranToolsLog.h"

@@ -9,7 +9,7 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/Vector2.h"
-#include "game/holdings/Reward.h"
+#include "game/common/Reward.h"
 #include "game/holdings/RewardIcon.h"
 
 namespace Kelvaran::Core {

@@ -4,8 +4,8 @@
 
 #include "engine/UIFactory.h"
 #include "game/combat/KelvaranPlayerManager.h"
-#include "game/frame/CORE_CONFIG.h"
-#include "game/frame/KstCalendar.h"
+#include "game/common/CORE_CONFIG.h"
+#include "game/common/KstCalendar.h"
 #include "game/holdings/RewardManager.h"
 #include "game/live/LiveServices.h"
 #include "game/quests/GuideTutorialManager.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Transform.h"
-#include "game/holdings/Reward.h"
+#include "game/common/Reward.h"
 #include "game/live/DayRewardBoard.h"
 #include "game/ui/KelvaranPopup.h"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/Transform.h"
-#include "game/holdings/ChangeSourceType.h"
-#include "game/holdings/Reward.h"
+#include "game/common/ChangeSourceType.h"
+#include "game/common/Reward.h"
 #include "game/live/DayRewardBoard.h"
 #include "game/live/EventDetailPopup.h"
 #include "game/quests/StoredTime.h"

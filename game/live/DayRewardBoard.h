@@ -10,7 +10,7 @@
 #include "engine/Object.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
-#include "game/holdings/Reward.h"
+#include "game/common/Reward.h"
 #include "game/live/DailyRewardIndex.h"
 #include "game/ui/LocalizedLabelSet.h"
 

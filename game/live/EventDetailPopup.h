@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/frame/EventType.h"
+#include "game/common/EventType.h"
 #include "game/ui/KelvaranPopup.h"
 
 namespace Kelvaran::Core {

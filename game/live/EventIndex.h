@@ -8,7 +8,7 @@
 #include "engine/Object.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
-#include "game/frame/EventType.h"
+#include "game/common/EventType.h"
 #include "game/live/EventDurationType.h"
 #include "game/ui/KelvaranNotification.h"
 

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/UIFactory.h"
-#include "game/frame/CORE_CONFIG.h"
-#include "game/frame/KstCalendar.h"
+#include "game/common/CORE_CONFIG.h"
+#include "game/common/KstCalendar.h"
 #include "game/live/LiveServices.h"
 #include "game/live/RoutineEventManager.h"
 #include "game/quests/StoredTime.h"

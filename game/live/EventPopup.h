@@ -8,7 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
-#include "game/frame/EventType.h"
+#include "game/common/EventType.h"
 #include "game/live/EventIndex.h"
 #include "game/ui/KelvaranNotification.h"
 #include "game/ui/KelvaranPopup.h"

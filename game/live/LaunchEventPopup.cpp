@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "engine/UIFactory.h"
-#include "game/frame/CORE_CONFIG.h"
+#include "game/common/CORE_CONFIG.h"
 #include "game/live/LiveServices.h"
 
 namespace Kelvaran::Core {

@@ -7,7 +7,7 @@
 #include "engine/Object.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
-#include "game/holdings/Reward.h"
+#include "game/common/Reward.h"
 #include "game/ui/KelvaranPopup.h"
 
 namespace Kelvaran::Core {

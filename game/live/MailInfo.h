@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/holdings/Reward.h"
+#include "game/common/Reward.h"
 
 namespace Kelvaran::Core {
 

@@ -10,9 +10,9 @@
 
 #include "engine/LayoutGroup.h"
 #include "engine/UIFactory.h"
-#include "game/data/TextSplit.h"
-#include "game/frame/CORE_CONFIG.h"
-#include "game/frame/KstCalendar.h"
+#include "game/common/TextSplit.h"
+#include "game/common/CORE_CONFIG.h"
+#include "game/common/KstCalendar.h"
 #include "game/holdings/RewardManager.h"
 #include "game/holdings/RewardTextForms.h"
 #include "game/live/BackendItemReader.h"

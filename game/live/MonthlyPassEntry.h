@@ -10,7 +10,7 @@
 #include "engine/Transform.h"
 #include "engine/TweenAnimation.h"
 #include "engine/Vector2.h"
-#include "game/holdings/Reward.h"
+#include "game/common/Reward.h"
 #include "game/holdings/RewardIcon.h"
 
 namespace Kelvaran::Core {

@@ -9,8 +9,8 @@
 #include <gmpxx.h>
 
 #include "engine/Object.h"
-#include "game/holdings/Reward.h"
-#include "game/quests/Quest.h"
+#include "game/common/Reward.h"
+#include "game/data/Quest.h"
 #include "game/tools/DataEvent.h"
 #include "game/tools/DateTimeText.h"
 #include "game/tools/WFEventListener.h"

@@ -4,7 +4,7 @@
 
 #include "engine/LayoutGroup.h"
 #include "engine/UIFactory.h"
-#include "game/frame/CORE_CONFIG.h"
+#include "game/common/CORE_CONFIG.h"
 #include "game/live/LevelCircle.h"
 #include "game/live/MonthlyPassEntry.h"
 #include "game/live/MonthlyPassManager.h"

@@ -7,7 +7,7 @@
 
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranAssetManager.h"
-#include "game/frame/CORE_CONFIG.h"
+#include "game/common/CORE_CONFIG.h"
 #include "game/heroes/HeroManager.h"
 #include "game/holdings/RewardManager.h"
 #include "game/live/ProgressPassView.h"

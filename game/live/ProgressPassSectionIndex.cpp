@@ -5,7 +5,7 @@
 #include "engine/Tweens.h"
 #include "engine/UIFactory.h"
 #include "game/live/ProgressPassManager.h"
-#include "game/tools/COLOR_PRESET.h"
+#include "game/common/COLOR_PRESET.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/ui/KelvaranAudioManager.h"
 

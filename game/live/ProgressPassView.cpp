@@ -7,7 +7,7 @@
 
 #include "engine/UIFactory.h"
 #include "game/data/KelvaranAssetManager.h"
-#include "game/frame/CORE_CONFIG.h"
+#include "game/common/CORE_CONFIG.h"
 #include "game/live/ProgressPassManager.h"
 #include "game/live/ProgressPassRewardIndex.h"
 #include "game/live/ProgressPassSectionIndex.h"

@@ -18,7 +18,7 @@
 #include "engine/Routine.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
-#include "game/holdings/Reward.h"
+#include "game/common/Reward.h"
 #include "game/holdings/RewardIcon.h"
 #include "game/live/RankingType.h"
 #include "game/tools/DateTimeText.h"

@@ -7,13 +7,13 @@
 #include <fmt/format.h>
 
 #include "game/data/KelvaranAssetManager.h"
-#include "game/frame/CORE_CONFIG.h"
+#include "game/common/CORE_CONFIG.h"
 #include "game/live/LiveServices.h"
 #include "game/shop/ConditionalProductManager.h"
 #include "game/shop/ConditionalProductPopup.h"
 #include "game/tools/KelvaranToolsLog.h"
-#include "game/ui/KelvaranPopupManager.h"
-#include "game/frame/EventType.h"
+#include "game/assembly/KelvaranPopupManager.h"
+#include "game/common/EventType.h"
 #include "game/quests/StoredTime.h"
 #include "game/tools/DataEvent.h"
 

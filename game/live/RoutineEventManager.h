@@ -9,8 +9,8 @@
 
 #include <gmpxx.h>
 
-#include "game/frame/SynergyAttribute.h"
-#include "game/holdings/Reward.h"
+#include "game/common/SynergyAttribute.h"
+#include "game/common/Reward.h"
 #include "game/tools/WFSingleton.h"
 
 namespace Kelvaran::Core {

@@ -12,7 +12,7 @@
 #include "engine/Object.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
-#include "game/holdings/Reward.h"
+#include "game/common/Reward.h"
 #include "game/holdings/RewardIcon.h"
 #include "game/live/DailyRewardIndex.h"
 #include "game/heroes/SynergyIcon.h"

@@ -3,7 +3,7 @@
 #include "engine/UIFactory.h"
 #include "game/live/LiveServices.h"
 #include "game/live/SpireLifeGuidePopup.h"
-#include "game/tools/COLOR_PRESET.h"
+#include "game/common/COLOR_PRESET.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 
 namespace Kelvaran::Core {

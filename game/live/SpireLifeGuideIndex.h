@@ -13,7 +13,7 @@
 #include "engine/Object.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
-#include "game/holdings/Reward.h"
+#include "game/common/Reward.h"
 #include "game/holdings/RewardIcon.h"
 #include "game/live/LevelCircle.h"
 #include "game/tools/EnumNames.h"

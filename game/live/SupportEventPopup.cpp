@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/UIFactory.h"
-#include "game/frame/KstCalendar.h"
+#include "game/common/KstCalendar.h"
 #include "game/tools/KelvaranToolsLog.h"
 
 namespace Kelvaran::Core {

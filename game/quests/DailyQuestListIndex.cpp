@@ -7,7 +7,7 @@
 #include "game/holdings/RewardTextForms.h"
 #include "game/quests/PeriodQuestBoard.h"
 #include "game/quests/QuestLinks.h"
-#include "game/tools/COLOR_PRESET.h"
+#include "game/common/COLOR_PRESET.h"
 #include "game/tools/EnumNames.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/ui/UIManager.h"

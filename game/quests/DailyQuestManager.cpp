@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "game/frame/CORE_CONFIG.h"
-#include "game/frame/KstCalendar.h"
+#include "game/common/CORE_CONFIG.h"
+#include "game/common/KstCalendar.h"
 #include "game/quests/DailyQuestListIndex.h"
 #include "game/quests/MissionPopup.h"
 #include "game/quests/QuestLinks.h"

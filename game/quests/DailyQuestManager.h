@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "game/frame/PropertyType.h"
+#include "game/common/PropertyType.h"
 #include "game/quests/PeriodQuestBoard.h"
 #include "game/tools/DataEvent.h"
 #include "game/tools/GeneralEvent.h"
-#include "game/tools/PropertyDataEvent.h"
+#include "game/common/PropertyDataEvent.h"
 #include "game/tools/WFEventListener.h"
 #include "game/tools/WFSingleton.h"
 

@@ -11,9 +11,9 @@
 #include "engine/Object.h"
 #include "engine/Text.h"
 #include "engine/TweenAnimation.h"
-#include "game/quests/Quest.h"
+#include "game/data/Quest.h"
 #include "game/tools/DataEvent.h"
-#include "game/tools/PropertyDataEvent.h"
+#include "game/common/PropertyDataEvent.h"
 #include "game/tools/WFEventListener.h"
 #include "game/tools/WFSingleton.h"
 

@@ -32,7 +32,7 @@
 #include "game/tools/BattleEvent.h"
 #include "game/tools/GeneralEvent.h"
 #include "game/ui/IconsDrawerManager.h"
-#include "game/ui/KelvaranPopupManager.h"
+#include "game/assembly/KelvaranPopupManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/XPopupButton.h"
 

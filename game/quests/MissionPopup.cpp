@@ -6,13 +6,13 @@
 #include <fmt/format.h>
 
 #include "engine/UIFactory.h"
-#include "game/frame/CORE_CONFIG.h"
-#include "game/frame/KstCalendar.h"
+#include "game/common/CORE_CONFIG.h"
+#include "game/common/KstCalendar.h"
 #include "game/holdings/RewardManager.h"
 #include "game/quests/DailyQuestManager.h"
 #include "game/quests/RepeatableQuestManager.h"
 #include "game/quests/WeeklyQuestManager.h"
-#include "game/tools/COLOR_PRESET.h"
+#include "game/common/COLOR_PRESET.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/tools/KelvaranToolsRemainingTime.h"

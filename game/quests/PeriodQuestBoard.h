@@ -9,9 +9,9 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
-#include "game/holdings/ChangeSourceType.h"
-#include "game/quests/Quest.h"
-#include "game/quests/QuestCategory.h"
+#include "game/common/ChangeSourceType.h"
+#include "game/data/Quest.h"
+#include "game/common/QuestCategory.h"
 #include "game/quests/QuestProgressList.h"
 #include "game/ui/KelvaranNotification.h"
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/holdings/ChangeSourceType.h"
-#include "game/holdings/Reward.h"
+#include "game/common/ChangeSourceType.h"
+#include "game/common/Reward.h"
 
 namespace Kelvaran::Core {
 

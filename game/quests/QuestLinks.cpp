@@ -9,7 +9,7 @@
 #include "game/quests/WeeklyQuestManager.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/quests/MissionPopup.h"
-#include "game/ui/KelvaranPopupManager.h"
+#include "game/assembly/KelvaranPopupManager.h"
 
 namespace Kelvaran::Core {
 

@@ -18,8 +18,8 @@
 #include "engine/TweenAnimation.h"
 #include "game/holdings/RewardButtonStatus.h"
 #include "game/holdings/RewardIcon.h"
-#include "game/quests/Quest.h"
-#include "game/quests/QuestType.h"
+#include "game/data/Quest.h"
+#include "game/common/QuestType.h"
 
 namespace Kelvaran::Core {
 

@@ -8,7 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
-#include "game/quests/Quest.h"
+#include "game/data/Quest.h"
 #include "game/quests/QuestProgressList.h"
 #include "game/tools/DataEvent.h"
 #include "game/tools/WFEventListener.h"

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "game/frame/KstCalendar.h"
+#include "game/common/KstCalendar.h"
 
 namespace Kelvaran::Core {
 

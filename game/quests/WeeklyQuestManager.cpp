@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "game/frame/CORE_CONFIG.h"
-#include "game/frame/KstCalendar.h"
+#include "game/common/CORE_CONFIG.h"
+#include "game/common/KstCalendar.h"
 #include "game/quests/MissionPopup.h"
 #include "game/quests/QuestLinks.h"
 #include "game/quests/StoredTime.h"

@@ -4,9 +4,9 @@
 
 #include "engine/Time.h"
 #include "game/data/KelvaranLogger.h"
-#include "game/frame/CORE_CONFIG.h"
+#include "game/common/CORE_CONFIG.h"
 #include "game/frame/GameManager.h"
-#include "game/frame/KstCalendar.h"
+#include "game/common/KstCalendar.h"
 #include "game/holdings/KelvaranSpecManager.h"
 #include "game/shop/PurchaseManager.h"
 #include "game/shop/ShopPopup.h"
@@ -14,7 +14,7 @@
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/ui/KelvaranAudioManager.h"
-#include "game/ui/KelvaranPopupManager.h"
+#include "game/assembly/KelvaranPopupManager.h"
 #include "game/ui/UIManager.h"
 #include "platform/AnalyticsSdks.h"
 

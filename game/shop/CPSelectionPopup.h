@@ -11,7 +11,7 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/TweenAnimation.h"
-#include "game/holdings/Reward.h"
+#include "game/common/Reward.h"
 #include "game/holdings/RewardIcon.h"
 #include "game/shop/CPSelectionButton.h"
 #include "game/tools/MonetaryDataEvent.h"

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "game/data/TextSplit.h"
+#include "game/common/TextSplit.h"
 #include "game/tools/KelvaranToolsParse.h"
 
 namespace Kelvaran::Core {

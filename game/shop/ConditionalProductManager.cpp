@@ -7,9 +7,9 @@
 #include <fmt/ranges.h>
 
 #include "game/data/KelvaranAssetManager.h"
-#include "game/data/TextSplit.h"
-#include "game/frame/CORE_CONFIG.h"
-#include "game/frame/KstCalendar.h"
+#include "game/common/TextSplit.h"
+#include "game/common/CORE_CONFIG.h"
+#include "game/common/KstCalendar.h"
 #include "game/holdings/RewardManager.h"
 #include "game/shop/AdManager.h"
 #include "game/shop/CPSelectionPopup.h"
@@ -24,7 +24,7 @@
 #include "game/tools/DataEvent.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/ui/KelvaranAudioManager.h"
-#include "game/ui/KelvaranPopupManager.h"
+#include "game/assembly/KelvaranPopupManager.h"
 #include "game/ui/NetworkCheckPopup.h"
 
 namespace Kelvaran::Core {

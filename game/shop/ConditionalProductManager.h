@@ -14,7 +14,7 @@
 #include "engine/TweenAnimation.h"
 #include "engine/Typewriter.h"
 #include "game/shop/ConditionalProductInfo.h"
-#include "game/shop/Product.h"
+#include "game/data/Product.h"
 #include "game/tools/WFSingleton.h"
 
 namespace Kelvaran::Core {

@@ -9,14 +9,14 @@
 
 #include "engine/Button.h"
 #include "engine/UIFactory.h"
-#include "game/frame/CORE_CONFIG.h"
-#include "game/frame/KstCalendar.h"
+#include "game/common/CORE_CONFIG.h"
+#include "game/common/KstCalendar.h"
 #include "game/quests/GuideTutorialManager.h"
 #include "game/shop/ConditionalProductManager.h"
 #include "game/shop/PurchaseManager.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/ui/IconsDrawerManager.h"
-#include "game/ui/KelvaranPopupManager.h"
+#include "game/assembly/KelvaranPopupManager.h"
 #include "game/ui/NetworkCheckPopup.h"
 #include "game/ui/UIManager.h"
 

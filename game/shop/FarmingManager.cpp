@@ -4,7 +4,7 @@
 
 #include "engine/Random.h"
 #include "engine/UIFactory.h"
-#include "game/frame/ItemType.h"
+#include "game/common/ItemType.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/RewardManager.h"
 #include "game/shop/SummonManager.h"

@@ -9,7 +9,7 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/TweenAnimation.h"
-#include "game/holdings/Reward.h"
+#include "game/common/Reward.h"
 #include "game/tools/WFSingleton.h"
 #include "game/ui/KelvaranNotification.h"
 

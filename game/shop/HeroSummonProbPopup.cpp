@@ -6,10 +6,10 @@
 
 #include "engine/UIFactory.h"
 #include "game/data/KelvaranAssetManager.h"
-#include "game/frame/CORE_CONFIG.h"
-#include "game/frame/SummonType.h"
+#include "game/common/CORE_CONFIG.h"
+#include "game/common/SummonType.h"
 #include "game/shop/SummonProbIndex.h"
-#include "game/shop/SummonProbType.h"
+#include "game/common/SummonProbType.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/ui/KelvaranAudioManager.h"
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/shop/Product.h"
+#include "game/data/Product.h"
 #include "game/tools/WFSingleton.h"
 #include "platform/InAppStore.h"
 

@@ -6,7 +6,7 @@
 
 #include "game/shop/ShopPopup.h"
 #include "game/tools/KelvaranToolsLog.h"
-#include "game/ui/KelvaranPopupManager.h"
+#include "game/assembly/KelvaranPopupManager.h"
 #include "game/tools/MonetaryDataEvent.h"
 
 namespace Kelvaran::Core {

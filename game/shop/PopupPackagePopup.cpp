@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/UIFactory.h"
-#include "game/frame/CORE_CONFIG.h"
+#include "game/common/CORE_CONFIG.h"
 #include "game/quests/GuideTutorialManager.h"
 #include "game/shop/PurchaseManager.h"
 #include "game/shop/ShopPopup.h"
@@ -14,7 +14,7 @@
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/ui/IconsDrawerManager.h"
 #include "game/ui/KelvaranAudioManager.h"
-#include "game/ui/KelvaranPopupManager.h"
+#include "game/assembly/KelvaranPopupManager.h"
 #include "game/ui/UIManager.h"
 
 namespace Kelvaran::Core {

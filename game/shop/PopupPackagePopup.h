@@ -7,7 +7,7 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
-#include "game/shop/PopupPackageType.h"
+#include "game/common/PopupPackageType.h"
 #include "game/shop/ShopListIndexPopupPackage.h"
 #include "game/ui/KelvaranNotification.h"
 #include "game/ui/KelvaranPopup.h"

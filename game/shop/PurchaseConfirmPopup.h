@@ -9,7 +9,7 @@
 #include "engine/Routine.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
-#include "game/shop/Product.h"
+#include "game/data/Product.h"
 #include "game/ui/KelvaranPopup.h"
 
 namespace Kelvaran::Core {

@@ -7,8 +7,8 @@
 #include <fmt/format.h>
 
 #include "game/data/KelvaranAssetManager.h"
-#include "game/frame/CORE_CONFIG.h"
-#include "game/frame/KstCalendar.h"
+#include "game/common/CORE_CONFIG.h"
+#include "game/common/KstCalendar.h"
 #include "game/live/RoutineEventManager.h"
 #include "game/shop/ConditionalProductManager.h"
 #include "game/tools/DataEvent.h"
@@ -25,7 +25,7 @@
 #include "game/shop/ShopPopup.h"
 #include "game/ui/ConfirmPopup.h"
 #include "game/ui/KelvaranAudioManager.h"
-#include "game/ui/KelvaranPopupManager.h"
+#include "game/assembly/KelvaranPopupManager.h"
 #include "game/ui/NetworkCheckPopup.h"
 #include "game/ui/UIManager.h"
 

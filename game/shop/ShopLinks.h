@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "game/shop/Product.h"
+#include "game/data/Product.h"
 
 namespace Kelvaran::Core {
 

@@ -12,9 +12,9 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/UIFactory.h"
-#include "game/frame/RewardType.h"
+#include "game/common/RewardType.h"
 #include "game/holdings/RewardIcon.h"
-#include "game/shop/Product.h"
+#include "game/data/Product.h"
 
 namespace Kelvaran::Core {
 

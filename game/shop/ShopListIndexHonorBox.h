@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/holdings/Reward.h"
+#include "game/common/Reward.h"
 #include "game/shop/ShopListIndex.h"
 
 namespace Kelvaran::Core {

@@ -1,7 +1,7 @@
 #include "game/shop/ShopListIndexHybrid.h"
 
 #include "game/shop/ShopPopup.h"
-#include "game/ui/KelvaranPopupManager.h"
+#include "game/assembly/KelvaranPopupManager.h"
 
 namespace Kelvaran::Core {
 

@@ -1,7 +1,7 @@
 #include "game/shop/ShopListIndexMonetary.h"
 
 #include "game/data/KelvaranLogger.h"
-#include "game/frame/ItemType.h"
+#include "game/common/ItemType.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/shop/PurchaseManager.h"
 #include "game/tools/CompressedNumber.h"
@@ -10,7 +10,7 @@
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/ui/ConfirmPopup.h"
 #include "game/ui/KelvaranAudioManager.h"
-#include "game/ui/KelvaranPopupManager.h"
+#include "game/assembly/KelvaranPopupManager.h"
 #include "game/ui/UIManager.h"
 
 namespace Kelvaran::Core {

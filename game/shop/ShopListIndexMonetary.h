@@ -2,7 +2,7 @@
 
 #include <gmpxx.h>
 
-#include "game/frame/MonetaryType.h"
+#include "game/common/MonetaryType.h"
 #include "game/shop/ShopListIndex.h"
 #include "game/tools/MonetaryDataEvent.h"
 #include "game/tools/WFEventListener.h"

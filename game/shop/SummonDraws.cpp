@@ -5,7 +5,7 @@
 
 #include "engine/Random.h"
 #include "game/data/KelvaranAssetManager.h"
-#include "game/frame/CORE_CONFIG.h"
+#include "game/common/CORE_CONFIG.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/live/RoutineEventPopup.h"
 #include "game/shop/SummonManager.h"

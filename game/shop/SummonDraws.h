@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "game/frame/PropertyType.h"
-#include "game/frame/SummonType.h"
-#include "game/holdings/Reward.h"
-#include "game/shop/SummonProbType.h"
+#include "game/common/PropertyType.h"
+#include "game/common/SummonType.h"
+#include "game/common/Reward.h"
+#include "game/common/SummonProbType.h"
 
 namespace Kelvaran::Core {
 

@@ -9,8 +9,8 @@
 #include "game/gear/KelvaranRuneManager.h"
 #include "game/holdings/ItemInfoPopup.h"
 #include "game/holdings/KelvaranPropertyManager.h"
-#include "game/tools/COLOR_PRESET.h"
-#include "game/ui/KelvaranPopupManager.h"
+#include "game/common/COLOR_PRESET.h"
+#include "game/assembly/KelvaranPopupManager.h"
 
 namespace Kelvaran::Core {
 

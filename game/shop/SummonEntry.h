@@ -7,8 +7,8 @@
 #include "engine/Image.h"
 #include "engine/Transform.h"
 #include "engine/TweenAnimation.h"
-#include "game/frame/PropertyType.h"
-#include "game/frame/SummonType.h"
+#include "game/common/PropertyType.h"
+#include "game/common/SummonType.h"
 #include "game/holdings/PropertyIcon.h"
 
 namespace Kelvaran::Core {

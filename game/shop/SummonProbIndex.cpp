@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "game/combat/SkillType.h"
+#include "game/common/SkillType.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/gear/KelvaranRuneManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/RewardTextForms.h"
-#include "game/shop/SummonProbType.h"
+#include "game/common/SummonProbType.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/NumberFormat.h"
 

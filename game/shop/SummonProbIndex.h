@@ -6,8 +6,8 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Text.h"
-#include "game/frame/PropertyType.h"
-#include "game/holdings/Reward.h"
+#include "game/common/PropertyType.h"
+#include "game/common/Reward.h"
 #include "game/holdings/RewardIcon.h"
 
 namespace Kelvaran::Core {

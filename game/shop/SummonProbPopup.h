@@ -6,7 +6,7 @@
 #include "engine/Button.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
-#include "game/frame/SummonType.h"
+#include "game/common/SummonType.h"
 #include "game/shop/SummonProbIndex.h"
 #include "game/ui/KelvaranPopup.h"
 

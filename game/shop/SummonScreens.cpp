@@ -7,8 +7,8 @@
 
 #include "engine/Button.h"
 #include "engine/UIFactory.h"
-#include "game/frame/CORE_CONFIG.h"
-#include "game/frame/PropertyType.h"
+#include "game/common/CORE_CONFIG.h"
+#include "game/common/PropertyType.h"
 #include "game/shop/ShopPopup.h"
 #include "game/shop/SummonManager.h"
 #include "game/tools/CompressedNumber.h"

@@ -9,8 +9,8 @@
 
 #include "engine/Object.h"
 #include "engine/Vector2.h"
-#include "game/frame/BattleType.h"
-#include "game/frame/SynergyAttribute.h"
+#include "game/common/BattleType.h"
+#include "game/common/SynergyAttribute.h"
 #include "game/stage/BattleRepeatMode.h"
 #include "game/stage/BattleStatus.h"
 #include "game/stage/EmotionBubbleType.h"

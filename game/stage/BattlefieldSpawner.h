@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/Vector2.h"
-#include "game/combat/CharacterType.h"
+#include "game/common/CharacterType.h"
 #include "game/combat/FacingDirection.h"
 
 namespace Engine {

@@ -5,7 +5,7 @@
 
 #include "engine/Routine.h"
 #include "engine/Vector2.h"
-#include "game/frame/BuffItemType.h"
+#include "game/common/BuffItemType.h"
 #include "game/stage/CollectibleObject.h"
 
 namespace Kelvaran::Core {

@@ -11,7 +11,7 @@
 #include "engine/Transform.h"
 #include "game/combat/KelvaranCharacter.h"
 #include "game/combat/KelvaranPlayerManager.h"
-#include "game/frame/GameConfiguration.h"
+#include "game/common/GameConfiguration.h"
 
 namespace Kelvaran::Core {
 

@@ -7,9 +7,9 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "engine/UIFactory.h"
-#include "game/combat/SkillType.h"
+#include "game/common/SkillType.h"
 #include "game/data/KelvaranAssetManager.h"
-#include "game/frame/SynergyAttribute.h"
+#include "game/common/SynergyAttribute.h"
 #include "game/tools/EnumNames.h"
 
 namespace Kelvaran::Core {

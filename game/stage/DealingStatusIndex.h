@@ -5,7 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
-#include "game/combat/DealingType.h"
+#include "game/common/DealingType.h"
 #include "game/tools/BigDecimal.h"
 
 namespace Engine {

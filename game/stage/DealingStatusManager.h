@@ -9,7 +9,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/Vector2.h"
-#include "game/combat/DealingType.h"
+#include "game/common/DealingType.h"
 #include "game/tools/BattleEvent.h"
 #include "game/tools/BigDecimal.h"
 #include "game/tools/WFEventListener.h"

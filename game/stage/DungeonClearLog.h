@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/data/KelvaranLogger.h"
-#include "game/frame/DungeonType.h"
+#include "game/common/DungeonType.h"
 
 namespace Kelvaran::Core {
 

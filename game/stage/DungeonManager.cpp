@@ -5,7 +5,7 @@
 #include <numeric>
 
 #include "engine/GameObject.h"
-#include "game/frame/CORE_CONFIG.h"
+#include "game/common/CORE_CONFIG.h"
 #include "game/stage/KelvaranLevelManager.h"
 #include "game/tools/DataEvent.h"
 #include "game/tools/EnumNames.h"

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/Object.h"
-#include "game/frame/BattleType.h"
-#include "game/frame/DungeonType.h"
-#include "game/frame/RewardType.h"
-#include "game/holdings/ChangeSourceType.h"
+#include "game/common/BattleType.h"
+#include "game/common/DungeonType.h"
+#include "game/common/RewardType.h"
+#include "game/common/ChangeSourceType.h"
 #include "game/tools/WFSingleton.h"
 
 namespace Engine {

@@ -6,7 +6,7 @@
 #include "engine/Time.h"
 #include "engine/UIFactory.h"
 #include "game/combat/KelvaranPlayerManager.h"
-#include "game/frame/CORE_CONFIG.h"
+#include "game/common/CORE_CONFIG.h"
 #include "game/holdings/RewardManager.h"
 #include "game/stage/BattleManager.h"
 #include "game/stage/DungeonManager.h"

@@ -6,7 +6,7 @@
 #include "engine/Object.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
-#include "game/frame/DungeonType.h"
+#include "game/common/DungeonType.h"
 #include "game/holdings/RewardIcon.h"
 #include "game/ui/KelvaranNotification.h"
 #include "game/ui/LocalizedLabelSet.h"

@@ -8,7 +8,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/Vector2.h"
-#include "game/frame/BattleType.h"
+#include "game/common/BattleType.h"
 #include "game/stage/KelvaranGround.h"
 #include "game/tools/BattleEvent.h"
 #include "game/tools/WFEventListener.h"

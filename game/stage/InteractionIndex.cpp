@@ -5,7 +5,7 @@
 #include "game/heroes/CharacterSelectPopup.h"
 #include "game/stage/DungeonSelectPopup.h"
 #include "game/tools/KelvaranToolsLocalization.h"
-#include "game/ui/KelvaranPopupManager.h"
+#include "game/assembly/KelvaranPopupManager.h"
 
 namespace Kelvaran::Core {
 

@@ -20,7 +20,7 @@
 #include "game/combat/KelvaranCharacterStatManager.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranAssetManager.h"
-#include "game/frame/CORE_CONFIG.h"
+#include "game/common/CORE_CONFIG.h"
 #include "game/frame/CanvasManager.h"
 #include "game/heroes/KelvaranSynergyManager.h"
 #include "game/quests/GuideTutorialManager.h"
@@ -36,7 +36,7 @@
 #include "game/tools/WFSimpleObjectPooler.h"
 #include "game/ui/BackgroundMusic.h"
 #include "game/ui/KelvaranAudioManager.h"
-#include "game/ui/KelvaranPopupManager.h"
+#include "game/assembly/KelvaranPopupManager.h"
 #include "game/stage/ClearGuidePopup.h"
 
 namespace Kelvaran::Core {

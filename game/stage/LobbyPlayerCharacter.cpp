@@ -3,7 +3,7 @@
 #include "engine/SpriteMaterial.h"
 #include "engine/Transform.h"
 #include "game/combat/CharacterAnimatorControllers.h"
-#include "game/combat/CharacterType.h"
+#include "game/common/CharacterType.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/stage/LobbyOutline.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/TimelineAsset.h"
-#include "game/data/Result.h"
+#include "game/common/Result.h"
 
 namespace Kelvaran::Core {
 

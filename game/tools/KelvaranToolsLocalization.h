@@ -8,7 +8,7 @@
 
 #include <fmt/format.h>
 
-#include "game/frame/LanguageType.h"
+#include "game/tools/LanguageType.h"
 
 namespace Kelvaran::Core::KelvaranTools {
 

@@ -5,7 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Text.h"
-#include "game/holdings/Reward.h"
+#include "game/common/Reward.h"
 #include "game/ui/KelvaranPopup.h"
 
 namespace Kelvaran::Core {

@@ -3,7 +3,7 @@
 #include "engine/EventTrigger.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
-#include "game/tools/COLOR_PRESET.h"
+#include "game/common/COLOR_PRESET.h"
 
 namespace Kelvaran::Core {
 

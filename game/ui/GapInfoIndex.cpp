@@ -7,7 +7,7 @@
 #include "engine/Sequence.h"
 #include "engine/Tweens.h"
 #include "engine/UIFactory.h"
-#include "game/tools/COLOR_PRESET.h"
+#include "game/common/COLOR_PRESET.h"
 #include "game/tools/KelvaranTools.h"
 #include "game/tools/NumberFormat.h"
 

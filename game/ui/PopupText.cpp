@@ -7,8 +7,8 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
-#include "game/frame/GameConfiguration.h"
-#include "game/tools/COLOR_PRESET.h"
+#include "game/common/GameConfiguration.h"
+#include "game/common/COLOR_PRESET.h"
 #include "game/tools/WFSimpleObjectPooler.h"
 
 namespace Kelvaran::Core {

@@ -7,7 +7,7 @@
 #include "engine/Routine.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
-#include "game/ui/PopupTextType.h"
+#include "game/common/PopupTextType.h"
 
 namespace Kelvaran::Core {
 

@@ -4,7 +4,7 @@
 
 #include "engine/Image.h"
 #include "engine/UIFactory.h"
-#include "game/frame/CORE_CONFIG.h"
+#include "game/common/CORE_CONFIG.h"
 #include "game/tools/KelvaranTools.h"
 #include "game/tools/NumberFormat.h"
 #include "game/ui/KelvaranAudioManager.h"

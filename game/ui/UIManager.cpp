@@ -13,7 +13,7 @@
 #include "engine/Time.h"
 #include "engine/Tweens.h"
 #include "engine/UIFactory.h"
-#include "game/tools/COLOR_PRESET.h"
+#include "game/common/COLOR_PRESET.h"
 #include "game/tools/KelvaranTools.h"
 #include "game/ui/ConfirmPopup.h"
 #include "game/ui/CustomButton.h"

@@ -5,7 +5,7 @@
 #include "engine/Tweens.h"
 #include "engine/UIFactory.h"
 #include "game/data/KelvaranAssetManager.h"
-#include "game/frame/CORE_CONFIG.h"
+#include "game/common/CORE_CONFIG.h"
 #include "game/heroes/KelvaranSkillDockManager.h"
 #include "game/quests/GuideTutorialManager.h"
 #include "game/stage/CameraManager.h"

@@ -7,7 +7,7 @@
 #include "engine/Image.h"
 #include "engine/Transform.h"
 #include "engine/TweenAnimation.h"
-#include "game/frame/XPopupType.h"
+#include "game/common/XPopupType.h"
 #include "game/tools/GeneralEvent.h"
 #include "game/tools/WFEventListener.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
-#include "game/frame/XPopupType.h"
+#include "game/common/XPopupType.h"
 #include "game/tools/DataEvent.h"
 #include "game/tools/WFEventListener.h"
 

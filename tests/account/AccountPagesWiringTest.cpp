@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "account/AccountTestScene.h"
-#include "game/data/AccountPagesWiring.h"
+#include "game/assembly/AccountPagesWiring.h"
 #include "game/data/ChangeLanguagePopup.h"
 #include "game/data/ContactPopup.h"
 #include "game/data/ServerManager.h"

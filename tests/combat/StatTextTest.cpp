@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/Localization.h"
-#include "game/combat/ActionPatternType.h"
+#include "game/common/ActionPatternType.h"
 #include "game/combat/KelvaranBuffingSystem.h"
 #include "game/combat/KelvaranCharacterStatManager.h"
-#include "game/combat/KelvaranEmitterProfileType.h"
+#include "game/common/KelvaranEmitterProfileType.h"
 
 namespace Kelvaran::Core {
 namespace {

@@ -3,7 +3,7 @@
 #include "game/combat/KelvaranHeroSpecial.h"
 #include "game/combat/KelvaranPartyHeroSkillCaster.h"
 #include "game/combat/KelvaranPlayerSkillCaster.h"
-#include "game/frame/PropertyType.h"
+#include "game/common/PropertyType.h"
 #include "game/tools/BattleEvent.h"
 #include "tests/combat_player/MindsFixture.h"
 

@@ -8,7 +8,7 @@
 #include "game/combat/KelvaranBulletEmitter.h"
 #include "game/combat/KelvaranCharacterTemplates.h"
 #include "game/combat/SkillLinks.h"
-#include "game/holdings/SkillStatType.h"
+#include "game/common/SkillStatType.h"
 #include "tests/combat_player/PlayerSideFixture.h"
 
 namespace CombatPlayer {

@@ -3,7 +3,7 @@
 #include "engine/Rigidbody2D.h"
 #include "game/combat/CharacterSpriteSets.h"
 #include "game/combat/KelvaranPlayerBrain.h"
-#include "game/tools/COLOR_PRESET.h"
+#include "game/common/COLOR_PRESET.h"
 #include "game/combat/KelvaranCharacterMovementPlayer.h"
 
 namespace CombatPlayer {

@@ -9,7 +9,7 @@
 #include "game/combat/KelvaranCharacterTemplates.h"
 #include "game/combat/KelvaranInputManager.h"
 #include "game/combat/KelvaranPlayerBrain.h"
-#include "game/frame/GameConfiguration.h"
+#include "game/common/GameConfiguration.h"
 #include "tests/combat_player/MindsFixture.h"
 
 namespace CombatPlayer {

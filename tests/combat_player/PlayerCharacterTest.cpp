@@ -4,7 +4,7 @@
 #include "engine/Image.h"
 #include "game/combat/CharacterSpriteSets.h"
 #include "game/combat/KelvaranCharacterHealth.h"
-#include "game/frame/SceneLayers.h"
+#include "game/common/SceneLayers.h"
 #include "game/heroes/KelvaranSynergyManager.h"
 #include "game/holdings/HoldingsLinks.h"
 

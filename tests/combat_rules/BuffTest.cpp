@@ -4,7 +4,7 @@
 #include "game/combat/KelvaranBuffingSystem.h"
 #include "game/combat/KelvaranCharacterAttachmentManager.h"
 #include "game/combat/KelvaranHealingSystem.h"
-#include "game/tools/COLOR_PRESET.h"
+#include "game/common/COLOR_PRESET.h"
 
 namespace CombatRules {
 namespace {

@@ -6,7 +6,7 @@
 #include "game/combat/BulletReceiver.h"
 #include "game/combat/KelvaranCharacterAttachmentManager.h"
 #include "game/combat/KelvaranCharacterMovement.h"
-#include "game/frame/SceneLayers.h"
+#include "game/common/SceneLayers.h"
 #include "game/tools/BattleEvent.h"
 
 namespace CombatRules {

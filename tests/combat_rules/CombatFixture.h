@@ -23,7 +23,7 @@
 #include "game/combat/KelvaranCharacterStatManager.h"
 #include "game/combat/KelvaranCharacterTemplates.h"
 #include "game/data/KelvaranAssetManager.h"
-#include "game/frame/GameConfiguration.h"
+#include "game/common/GameConfiguration.h"
 #include "game/holdings/KelvaranSpecManager.h"
 #include "game/tools/PoolingManager.h"
 #include "game/tools/WFSimpleObjectPooler.h"

@@ -5,13 +5,13 @@
 
 #include "game/combat/KelvaranDamagingSystem.h"
 #include "game/combat/KelvaranPlayerManager.h"
-#include "game/frame/CORE_CONFIG.h"
-#include "game/frame/ItemType.h"
-#include "game/frame/MonetaryType.h"
+#include "game/common/CORE_CONFIG.h"
+#include "game/common/ItemType.h"
+#include "game/common/MonetaryType.h"
 #include "game/frame/PowerSaveManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/quests/GuideTutorialManager.h"
-#include "game/tools/COLOR_PRESET.h"
+#include "game/common/COLOR_PRESET.h"
 
 namespace CombatRules {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/PhysicsWorld.h"
 #include "game/combat/KelvaranCharacterHealthEnemy.h"
-#include "game/frame/SceneLayers.h"
-#include "game/tools/COLOR_PRESET.h"
+#include "game/common/SceneLayers.h"
+#include "game/common/COLOR_PRESET.h"
 #include "support/DataEventRecorder.h"
 
 namespace CombatRules {

@@ -1,6 +1,6 @@
 #include "tests/combat_rules/CombatFixture.h"
 
-#include "game/tools/COLOR_PRESET.h"
+#include "game/common/COLOR_PRESET.h"
 
 namespace CombatRules {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/Transform.h"
 #include "game/combat/Explosion.h"
 #include "game/combat/KelvaranPlayerManager.h"
-#include "game/combat/KelvaranSkill.h"
+#include "game/data/KelvaranSkill.h"
 #include "tests/combat_skills/SkillFixture.h"
 
 namespace CombatSkills {

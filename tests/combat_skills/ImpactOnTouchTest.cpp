@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/frame/SceneLayers.h"
+#include "game/common/SceneLayers.h"
 #include "game/combat/KelvaranCharacterAttachmentManager.h"
 #include "game/combat/KelvaranCharacterMovement.h"
 

@@ -3,7 +3,7 @@
 #include "engine/Transform.h"
 #include "game/combat/KelvaranBullet.h"
 #include "game/combat/KelvaranBulletEmitter.h"
-#include "game/frame/SceneLayers.h"
+#include "game/common/SceneLayers.h"
 #include "game/tools/BattleEvent.h"
 #include "tests/combat_skills/SkillFixture.h"
 

@@ -6,8 +6,8 @@
 
 #include "engine/Runtime.h"
 #include "game/data/KelvaranAssetManager.h"
-#include "game/frame/CORE_CONFIG.h"
-#include "game/holdings/PlayerOnlyBuff.h"
+#include "game/common/CORE_CONFIG.h"
+#include "game/common/PlayerOnlyBuff.h"
 #include "tests/data/DataFixture.h"
 
 using namespace Kelvaran::Core;

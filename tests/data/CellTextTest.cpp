@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/KelvaranFileManager.h"
-#include "game/shop/Product.h"
+#include "game/data/Product.h"
 
 using namespace Kelvaran::Core;
 

@@ -8,7 +8,7 @@
 
 #include "engine/Log.h"
 #include "game/data/KelvaranFileManager.h"
-#include "game/frame/CORE_CONFIG.h"
+#include "game/common/CORE_CONFIG.h"
 #include "tests/data/DataFixture.h"
 
 using namespace Kelvaran::Core;

@@ -6,7 +6,7 @@
 #include "engine/Log.h"
 #include "game/data/BackEndChartRules.h"
 #include "game/data/KelvaranAssetManager.h"
-#include "game/frame/GameConfiguration.h"
+#include "game/common/GameConfiguration.h"
 
 namespace SaveTest {
 

@@ -1,6 +1,6 @@
 #include "SaveTestGame.h"
 
-#include "game/frame/KstCalendar.h"
+#include "game/common/KstCalendar.h"
 #include "game/tools/EventRegister.h"
 #include "game/tools/GeneralEvent.h"
 

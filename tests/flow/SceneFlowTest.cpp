@@ -1,7 +1,7 @@
 #include "FlowTestScene.h"
 
 #include "engine/Time.h"
-#include "game/frame/CORE_CONFIG.h"
+#include "game/common/CORE_CONFIG.h"
 #include "game/quests/GuideTutorialManager.h"
 #include "engine/UIDriver.h"
 #include "game/ui/BackgroundMusic.h"

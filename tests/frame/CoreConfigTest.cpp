@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/frame/CORE_CONFIG.h"
+#include "game/common/CORE_CONFIG.h"
 
 namespace {
 

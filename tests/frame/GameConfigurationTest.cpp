@@ -6,7 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
-#include "game/frame/GameConfiguration.h"
+#include "game/common/GameConfiguration.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/frame/KstCalendar.h"
+#include "game/common/KstCalendar.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "game/frame/TimeCheckManager.h"

@@ -1,8 +1,8 @@
 #include "HudScene.h"
 #include "engine/Camera.h"
 #include "engine/UIDriver.h"
-#include "game/frame/GameConfiguration.h"
-#include "game/frame/KstCalendar.h"
+#include "game/common/GameConfiguration.h"
+#include "game/common/KstCalendar.h"
 #include "game/shop/ConditionalProductManager.h"
 
 namespace HudTest {

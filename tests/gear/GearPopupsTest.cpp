@@ -4,14 +4,14 @@
 #include "engine/Canvas.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
-#include "game/frame/ItemType.h"
-#include "game/frame/MonetaryType.h"
+#include "game/common/ItemType.h"
+#include "game/common/MonetaryType.h"
 #include "game/gear/KelvaranRuneManager.h"
 #include "game/gear/KelvaranRunePopup.h"
 #include "game/gear/SoulWeaponInventoryPopup.h"
 #include "game/gear/SoulWeaponManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
-#include "game/tools/COLOR_PRESET.h"
+#include "game/common/COLOR_PRESET.h"
 
 using namespace Kelvaran::Core;
 

@@ -8,7 +8,7 @@
 #include "game/gear/KelvaranRuneManager.h"
 #include "game/gear/SoulWeaponManager.h"
 #include "game/gear/StatHubLink.h"
-#include "game/holdings/PlayerOnlyBuff.h"
+#include "game/common/PlayerOnlyBuff.h"
 
 using namespace Kelvaran::Core;
 

@@ -13,7 +13,7 @@
 #include "engine/UIDriver.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranAssetManager.h"
-#include "game/frame/CORE_CONFIG.h"
+#include "game/common/CORE_CONFIG.h"
 #include "game/heroes/CharacterSelectPopup.h"
 #include "game/heroes/CollectionPopup.h"
 #include "game/heroes/HeroManager.h"
@@ -22,6 +22,7 @@
 #include "game/heroes/KelvaranSynergyManager.h"
 #include "game/heroes/PresetPopup.h"
 #include "game/heroes/SynergyDetailPopup.h"
+#include "game/assembly/HoldingsWiring.h"
 #include "game/holdings/HoldingsLinks.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/KelvaranSpecManager.h"
@@ -32,7 +33,7 @@
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/ui/ConfirmPopup.h"
 #include "game/ui/InfoPopup.h"
-#include "game/ui/KelvaranPopupManager.h"
+#include "game/assembly/KelvaranPopupManager.h"
 #include "game/ui/UIManager.h"
 #include "support/DataEventRecorder.h"
 #include "support/TestFolder.h"
@@ -83,7 +84,7 @@ struct HeroesScene : ::testing::Test {
         heroes = &scene.CreateGameObject("Heroes").AddComponent<HeroManager>();
         synergy = &scene.CreateGameObject("Synergy").AddComponent<KelvaranSynergyManager>();
         dock = &scene.CreateGameObject("Dock").AddComponent<KelvaranSkillDockManager>();
-        HoldingsLinks::LinkAll(holdingsLinks);
+        HoldingsWiring::LinkAll(holdingsLinks);
         holdingsLinks.showSynergyPowerGap = [this](int32_t attribute, const BigDecimal&, const BigDecimal&) {
             gaps.push_back("synergy:" + std::to_string(attribute));
         };

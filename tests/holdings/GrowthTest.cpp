@@ -1,5 +1,6 @@
 #include "HoldingsFixture.h"
 
+#include "game/assembly/HoldingsWiring.h"
 #include "game/holdings/GrowthPopup.h"
 #include "game/holdings/KelvaranGrowthManager.h"
 #include "support/TestFolder.h"
@@ -310,8 +311,8 @@ namespace {
 TEST(HoldingsLinksTest, TheLinkedNeighboursAnswerTheFormulasTheHoldingsUse) {
     Engine::Runtime runtime;
     HoldingsLinks links;
-    HoldingsLinks::LinkAssetRegistry(links);
-    HoldingsLinks::LinkHeroesAndStages(links);
+    HoldingsWiring::LinkAssetRegistry(links);
+    HoldingsWiring::LinkHeroesAndStages(links);
     EXPECT_EQ(links.upgradeCount(0, 1000), 1);
     EXPECT_EQ(links.upgradeCount(40, 1000), 15);
     EXPECT_EQ(links.goldByLevel(21), 136);

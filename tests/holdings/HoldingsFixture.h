@@ -12,7 +12,7 @@
 #include "game/tools/DataEvent.h"
 #include "game/tools/EventRegister.h"
 #include "game/tools/MonetaryDataEvent.h"
-#include "game/tools/PropertyDataEvent.h"
+#include "game/common/PropertyDataEvent.h"
 #include "game/tools/WFEventListener.h"
 
 namespace HoldingsTest {

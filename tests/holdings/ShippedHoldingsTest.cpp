@@ -2,8 +2,9 @@
 
 #include "engine/Runtime.h"
 #include "game/data/KelvaranAssetManager.h"
-#include "game/frame/CORE_CONFIG.h"
+#include "game/common/CORE_CONFIG.h"
 #include "game/holdings/GrowthPopup.h"
+#include "game/assembly/HoldingsWiring.h"
 #include "game/holdings/HoldingsLinks.h"
 #include "game/holdings/KelvaranGrowthManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
@@ -23,8 +24,8 @@ TEST(ShippedHoldings, TheShippedTablesFeedEveryModifierSource) {
     ASSERT_FALSE(assets.InitializeOnMainScene());
     HoldingsLinks& links = HoldingsLinks::Current();
     links = HoldingsLinks{};
-    HoldingsLinks::LinkAssetRegistry(links);
-    HoldingsLinks::LinkHeroesAndStages(links);
+    HoldingsWiring::LinkAssetRegistry(links);
+    HoldingsWiring::LinkHeroesAndStages(links);
     KelvaranSpecManager& spec = runtime.activeScene().CreateGameObject("Spec").AddComponent<KelvaranSpecManager>();
     KelvaranPropertyManager& holdings =
         runtime.activeScene().CreateGameObject("Holdings").AddComponent<KelvaranPropertyManager>();

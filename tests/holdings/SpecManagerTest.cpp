@@ -1,7 +1,7 @@
 #include "HoldingsFixture.h"
 
 #include "engine/Localization.h"
-#include "game/frame/KstCalendar.h"
+#include "game/common/KstCalendar.h"
 #include "game/tools/BattleEvent.h"
 
 namespace HoldingsTest {

@@ -59,7 +59,7 @@ TEST_F(ScreensFixture, EveryRewardKindLandsInItsManager) {
     EXPECT_TRUE(links.isBoosterOn());
     // Server time and the account come from the server manager.
     HoldingsLinks server;
-    HoldingsLinks::LinkSaveAndServer(server);
+    HoldingsWiring::LinkSaveAndServer(server);
     ServerManager::Instance().myLastServerTime = "2026-12-26T09:00:00Z";
     ServerManager::Instance().myInDate = "account";
     EXPECT_EQ(server.lastServerTime(), "2026-12-26T09:00:00Z");

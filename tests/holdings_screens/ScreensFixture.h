@@ -10,8 +10,9 @@
 #include "engine/Runtime.h"
 #include "engine/UIDriver.h"
 #include "game/data/KelvaranAssetManager.h"
-#include "game/frame/CORE_CONFIG.h"
+#include "game/common/CORE_CONFIG.h"
 #include "game/combat/KelvaranPlayerManager.h"
+#include "game/assembly/HoldingsWiring.h"
 #include "game/holdings/HoldingsLinks.h"
 #include "game/holdings/ItemInfoPopup.h"
 #include "game/holdings/KelvaranPropertyManager.h"
@@ -61,7 +62,7 @@ struct ScreensFixture : ::testing::Test {
         spec = &scene.CreateGameObject("Spec").AddComponent<KelvaranSpecManager>();
         holdings = &scene.CreateGameObject("Holdings").AddComponent<KelvaranPropertyManager>();
         rewards = &scene.CreateGameObject("Rewards").AddComponent<RewardManager>();
-        HoldingsLinks::LinkAll(links);
+        HoldingsWiring::LinkAll(links);
         links.playUiSound = [this](int32_t index) { sounds.push_back(index); };
         links.showErrorToast = [this](const std::string& text) { errorToasts.push_back(text); };
         links.showInfoToast = [this](const std::string& text) { infoToasts.push_back(text); };

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "LiveTestScene.h"
-#include "game/frame/KstCalendar.h"
+#include "game/common/KstCalendar.h"
 #include "game/live/CouponPopup.h"
 #include "game/live/MailPopupManager.h"
 #include "game/live/RankingPopup.h"

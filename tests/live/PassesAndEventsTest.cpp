@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "LiveTestScene.h"
-#include "game/frame/CORE_CONFIG.h"
+#include "game/common/CORE_CONFIG.h"
 #include "game/live/DailyRewardPopup.h"
 #include "game/live/LaunchEventPopup.h"
 #include "game/live/MonthlyPassManager.h"

@@ -12,7 +12,8 @@
 #include "engine/Runtime.h"
 #include "engine/UIDriver.h"
 #include "game/data/KelvaranAssetManager.h"
-#include "game/frame/CORE_CONFIG.h"
+#include "game/common/CORE_CONFIG.h"
+#include "game/assembly/HoldingsWiring.h"
 #include "game/holdings/HoldingsLinks.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/KelvaranSpecManager.h"
@@ -84,7 +85,7 @@ struct LiveScreensScene : ::testing::Test {
         scene.CreateGameObject("Spec").AddComponent<KelvaranSpecManager>();
         holdings = &scene.CreateGameObject("Holdings").AddComponent<KelvaranPropertyManager>();
         rewards = &scene.CreateGameObject("Rewards").AddComponent<RewardManager>();
-        HoldingsLinks::LinkAll(links);
+        HoldingsWiring::LinkAll(links);
         links.syncData = [this] { ++syncs; };
         links.uploadToServer = [this] { ++uploads; };
         canvas = &Engine::Canvas::CreateScreenCanvas(scene, "PopupCanvas", {1080, 1920}, 50);

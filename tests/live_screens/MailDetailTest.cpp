@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "LiveScreensScene.h"
-#include "game/frame/KstCalendar.h"
+#include "game/common/KstCalendar.h"
 #include "game/live/MailDetailPopup.h"
 #include "game/live/MailListIndex.h"
 #include "game/live/MailPopupManager.h"

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "LiveScreensScene.h"
-#include "game/frame/KstCalendar.h"
+#include "game/common/KstCalendar.h"
 #include "game/quests/DailyQuestManager.h"
 #include "game/quests/MissionPopup.h"
 #include "game/quests/WeeklyQuestManager.h"

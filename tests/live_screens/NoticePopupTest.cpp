@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "LiveScreensScene.h"
-#include "game/frame/GameConfiguration.h"
-#include "game/frame/KstCalendar.h"
+#include "game/common/GameConfiguration.h"
+#include "game/common/KstCalendar.h"
 #include "game/live/NoticePopupManager.h"
 
 namespace LiveScreens {

@@ -5,7 +5,7 @@
 #include "engine/Runtime.h"
 #include "game/data/MaintenancePopup.h"
 #include "game/data/UpdatePopup.h"
-#include "game/frame/GameConfiguration.h"
+#include "game/common/GameConfiguration.h"
 
 namespace {
 using namespace Kelvaran::Core;

@@ -12,8 +12,9 @@
 #include "engine/UIDriver.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranAssetManager.h"
-#include "game/frame/CORE_CONFIG.h"
+#include "game/common/CORE_CONFIG.h"
 #include "game/heroes/HeroManager.h"
+#include "game/assembly/HoldingsWiring.h"
 #include "game/holdings/HoldingsLinks.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/KelvaranSpecManager.h"
@@ -32,7 +33,7 @@
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/ui/ConfirmPopup.h"
 #include "game/ui/KelvaranAudioManager.h"
-#include "game/ui/KelvaranPopupManager.h"
+#include "game/assembly/KelvaranPopupManager.h"
 #include "game/ui/UIManager.h"
 #include "support/DataEventJournal.h"
 
@@ -80,7 +81,7 @@ struct QuestRowsScene : ::testing::Test {
         scene.CreateGameObject("Spec").AddComponent<KelvaranSpecManager>();
         holdings = &scene.CreateGameObject("Holdings").AddComponent<KelvaranPropertyManager>();
         scene.CreateGameObject("Rewards").AddComponent<RewardManager>();
-        HoldingsLinks::LinkAll(links);
+        HoldingsWiring::LinkAll(links);
         links.syncData = [] {};
         links.uploadToServer = [] {};
         Engine::GameObject& managers = scene.CreateGameObject("Managers");

@@ -2,7 +2,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Layers.h"
-#include "game/frame/ItemType.h"
+#include "game/common/ItemType.h"
 #include "game/shop/ConditionalProductPopup.h"
 #include "game/shop/KelvaranGemManager.h"
 #include "game/stage/CameraManager.h"

@@ -10,7 +10,7 @@
 #include "game/combat/KelvaranPlayerBrain.h"
 #include "game/data/ServerManager.h"
 #include "game/data/SettingsPopupManager.h"
-#include "game/frame/GameConfiguration.h"
+#include "game/common/GameConfiguration.h"
 #include "game/frame/PowerSaveManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/RewardManager.h"

@@ -6,14 +6,14 @@
 #include "engine/UIDriver.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/SaveAndLoadManager.h"
-#include "game/frame/CORE_CONFIG.h"
+#include "game/common/CORE_CONFIG.h"
 #include "game/frame/FlowManager.h"
 #include "game/heroes/KelvaranSkillDockManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/stage/BattleManager.h"
 #include "game/holdings/KelvaranGrowthManager.h"
 #include "game/quests/GuideTutorialManager.h"
-#include "game/ui/KelvaranPopupManager.h"
+#include "game/assembly/KelvaranPopupManager.h"
 #include "game/ui/UIManager.h"
 
 namespace Scenario {

@@ -6,7 +6,7 @@
 #include "engine/UIDriver.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
-#include "game/holdings/Reward.h"
+#include "game/common/Reward.h"
 #include "game/stage/BattleManager.h"
 #include "game/stage/DungeonManager.h"
 #include "game/stage/DungeonResultPopup.h"

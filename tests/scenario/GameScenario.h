@@ -20,14 +20,14 @@
 #include "engine/Log.h"
 #include "engine/UIDriver.h"
 #include "game/data/SaveAndLoadManager.h"
-#include "game/frame/CORE_CONFIG.h"
+#include "game/common/CORE_CONFIG.h"
 #include "game/frame/CanvasManager.h"
 #include "game/frame/FlowManager.h"
-#include "game/frame/GameConfiguration.h"
+#include "game/common/GameConfiguration.h"
 #include "game/holdings/RewardManager.h"
 #include "game/quests/GuideTutorialManager.h"
 #include "game/tools/DateTimeText.h"
-#include "game/ui/KelvaranPopupManager.h"
+#include "game/assembly/KelvaranPopupManager.h"
 #include "game/ui/UIManager.h"
 
 namespace Scenario {

@@ -9,7 +9,7 @@
 #include "game/combat/KelvaranPartyHero.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranAssetManager.h"
-#include "game/frame/CORE_CONFIG.h"
+#include "game/common/CORE_CONFIG.h"
 #include "game/heroes/CharacterSelectIndex.h"
 #include "game/heroes/CharacterSelectPopup.h"
 #include "game/heroes/CollectionIndex.h"

@@ -11,8 +11,8 @@
 #include "game/combat/KelvaranPartyHero.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/ServerManager.h"
-#include "game/frame/CORE_CONFIG.h"
-#include "game/frame/MonetaryType.h"
+#include "game/common/CORE_CONFIG.h"
+#include "game/common/MonetaryType.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/KelvaranSpecManager.h"
 #include "game/data/SaveAndLoadManager.h"
@@ -23,7 +23,7 @@
 #include "game/stage/ClearGuidePopup.h"
 #include "game/stage/KelvaranLevelManager.h"
 #include "game/stage/OfflineRewardPopup.h"
-#include "game/ui/KelvaranPopupManager.h"
+#include "game/assembly/KelvaranPopupManager.h"
 
 namespace Scenario {
 namespace {

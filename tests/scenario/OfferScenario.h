@@ -5,7 +5,7 @@
 
 #include "ShopScenario.h"
 #include "engine/UIDriver.h"
-#include "game/frame/CORE_CONFIG.h"
+#include "game/common/CORE_CONFIG.h"
 #include "game/quests/GuideTutorialManager.h"
 #include "game/shop/CPSelectionPopup.h"
 #include "game/shop/ConditionalProductManager.h"

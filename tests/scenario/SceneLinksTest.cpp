@@ -1,6 +1,6 @@
 #include "GameScenario.h"
 
-#include "game/frame/SceneLinkCheck.h"
+#include "game/assembly/SceneLinkCheck.h"
 
 namespace Scenario {
 namespace {

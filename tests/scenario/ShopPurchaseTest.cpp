@@ -2,7 +2,7 @@
 
 #include "engine/UIDriver.h"
 #include "game/combat/KelvaranPlayerManager.h"
-#include "game/frame/ItemType.h"
+#include "game/common/ItemType.h"
 #include "game/stage/OfflineRewardPopup.h"
 
 namespace Scenario {

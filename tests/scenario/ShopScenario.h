@@ -16,7 +16,7 @@
 #include "game/shop/SummonManager.h"
 #include "game/shop/UnlockPopup.h"
 #include "game/ui/ConfirmPopup.h"
-#include "game/ui/KelvaranPopupManager.h"
+#include "game/assembly/KelvaranPopupManager.h"
 #include "game/ui/UIManager.h"
 
 namespace Scenario {

@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "game/combat/KelvaranPlayerManager.h"
-#include "game/frame/CORE_CONFIG.h"
+#include "game/common/CORE_CONFIG.h"
 #include "game/gear/KelvaranRunePopup.h"
 #include "game/heroes/CharacterSelectPopup.h"
 #include "game/holdings/PropertyPopup.h"

@@ -4,7 +4,7 @@
 #include "shop_screens/ShopScreensFixture.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "engine/Time.h"
-#include "game/frame/ItemType.h"
+#include "game/common/ItemType.h"
 #include "game/quests/GuideTutorialManager.h"
 #include "game/shop/ConditionalProductManager.h"
 #include "game/shop/ConditionalProductPopup.h"

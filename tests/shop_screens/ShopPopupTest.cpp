@@ -1,7 +1,7 @@
 #include <string>
 
 #include "shop_screens/ShopScreensFixture.h"
-#include "game/frame/ItemType.h"
+#include "game/common/ItemType.h"
 #include "game/shop/ShopListIndexAd.h"
 
 namespace ShopScreensTest {

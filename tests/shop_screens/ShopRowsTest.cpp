@@ -6,7 +6,7 @@
 #include "game/shop/ShopListIndexFree.h"
 #include "game/shop/ShopListIndexHonorBox.h"
 #include "game/shop/ShopListIndexHybrid.h"
-#include "game/frame/ItemType.h"
+#include "game/common/ItemType.h"
 #include "game/shop/ShopListIndexMonetary.h"
 #include "game/shop/ShopListIndexPopupPackage.h"
 

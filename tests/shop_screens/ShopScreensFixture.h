@@ -20,7 +20,7 @@
 #include "game/shop/ShopPopup.h"
 #include "game/shop/SummonManager.h"
 #include "game/ui/KelvaranAudioManager.h"
-#include "game/ui/KelvaranPopupManager.h"
+#include "game/assembly/KelvaranPopupManager.h"
 #include "game/ui/NetworkCheckPopup.h"
 #include "platform/LocalAdMediationSdk.h"
 #include "platform/LocalRewardedAdSdk.h"

@@ -6,7 +6,7 @@
 #include "engine/Layers.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
-#include "game/frame/GameConfiguration.h"
+#include "game/common/GameConfiguration.h"
 #include "game/stage/CameraManager.h"
 #include "game/stage/CineCameraManager.h"
 

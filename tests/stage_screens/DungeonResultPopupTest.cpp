@@ -12,7 +12,7 @@
 #include "game/stage/DungeonResultPopup.h"
 #include "game/stage/DungeonSelectPopup.h"
 #include "game/tools/BattleEvent.h"
-#include "game/ui/KelvaranPopupManager.h"
+#include "game/assembly/KelvaranPopupManager.h"
 #include "StageScreensScene.h"
 #include "support/DataEventRecorder.h"
 

@@ -7,16 +7,16 @@
 
 #include "engine/UIDriver.h"
 #include "game/combat/KelvaranPlayerManager.h"
-#include "game/frame/MonetaryType.h"
+#include "game/common/MonetaryType.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/quests/GuideTutorialManager.h"
 #include "game/stage/BattleManager.h"
 #include "game/stage/DungeonManager.h"
 #include "game/stage/DungeonSelectPopup.h"
-#include "game/tools/COLOR_PRESET.h"
+#include "game/common/COLOR_PRESET.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/ui/InfoPopup.h"
-#include "game/ui/KelvaranPopupManager.h"
+#include "game/assembly/KelvaranPopupManager.h"
 #include "StageScreensScene.h"
 
 namespace Kelvaran::Core {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/UIDriver.h"
-#include "game/frame/ItemType.h"
-#include "game/frame/PropertyType.h"
+#include "game/common/ItemType.h"
+#include "game/common/PropertyType.h"
 #include "game/gear/SoulWeaponDetailPopup.h"
 #include "game/gear/SoulWeaponEquipSlot.h"
 #include "game/gear/SoulWeaponHeroIndex.h"
@@ -16,7 +16,7 @@
 #include "game/gear/SoulWeaponViewSlot.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "StageScreensScene.h"
-#include "game/tools/COLOR_PRESET.h"
+#include "game/common/COLOR_PRESET.h"
 #include "game/ui/KelvaranNotification.h"
 #include "support/DataEventRecorder.h"
 

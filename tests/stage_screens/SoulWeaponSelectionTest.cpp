@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/SettingsStore.h"
-#include "game/frame/ItemType.h"
+#include "game/common/ItemType.h"
 #include "game/gear/SoulWeaponInventoryPopup.h"
 #include "game/gear/SoulWeaponManager.h"
 #include "game/gear/SoulWeaponSelectionPopup.h"

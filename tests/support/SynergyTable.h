@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/heroes/SynergyInfo.h"
+#include "game/data/SynergyInfo.h"
 
 namespace TestSupport {
 

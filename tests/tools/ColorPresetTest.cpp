@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/tools/COLOR_PRESET.h"
+#include "game/common/COLOR_PRESET.h"
 
 namespace Kelvaran::Core {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "game/tools/DataEventType.h"
 #include "game/tools/GeneralEventType.h"
-#include "game/frame/PropertyType.h"
+#include "game/common/PropertyType.h"
 
 namespace {
 

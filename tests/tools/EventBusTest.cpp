@@ -9,7 +9,7 @@
 #include "game/tools/DataEvent.h"
 #include "game/tools/EventRegister.h"
 #include "game/tools/GeneralEvent.h"
-#include "game/tools/PropertyDataEvent.h"
+#include "game/common/PropertyDataEvent.h"
 #include "game/tools/WFEventManager.h"
 
 namespace {

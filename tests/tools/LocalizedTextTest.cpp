@@ -4,8 +4,8 @@
 
 #include "engine/Localization.h"
 #include "engine/Log.h"
-#include "game/frame/GameConfiguration.h"
-#include "game/tools/CustomText.h"
+#include "game/common/GameConfiguration.h"
+#include "game/common/CustomText.h"
 #include "game/tools/KelvaranTools.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/Runtime.h"
 #include "engine/UIDriver.h"
 #include "engine/UIFactory.h"
-#include "game/tools/COLOR_PRESET.h"
+#include "game/common/COLOR_PRESET.h"
 #include "game/ui/CustomButton.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "UITestScene.h"
 
 #include "engine/Time.h"
-#include "game/tools/COLOR_PRESET.h"
+#include "game/common/COLOR_PRESET.h"
 
 namespace UITest {
 namespace {

@@ -19,7 +19,7 @@
 #include "engine/LayoutGroup.h"
 #include "engine/ContentSizeFitter.h"
 #include "engine/UIFactory.h"
-#include "game/tools/COLOR_PRESET.h"
+#include "game/common/COLOR_PRESET.h"
 #include "engine/UIDriver.h"
 #include "game/ui/ConfirmPopup.h"
 #include "game/ui/InfoPopup.h"

@@ -2,7 +2,7 @@
 
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
-#include "game/frame/GameConfiguration.h"
+#include "game/common/GameConfiguration.h"
 #include "game/tools/WFSimpleObjectPooler.h"
 #include "game/tools/PoolingManager.h"
 #include "game/ui/PopupText.h"

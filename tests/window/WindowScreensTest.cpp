@@ -8,7 +8,7 @@
 #include "game/frame/CanvasManager.h"
 #include "game/frame/TitleManager.h"
 #include "game/shop/ShopPopup.h"
-#include "game/ui/KelvaranPopupManager.h"
+#include "game/assembly/KelvaranPopupManager.h"
 #include "window/WindowScenario.h"
 
 namespace Scenario {

@@ -1,0 +1,194 @@
+#include "game/assembly/FrameWiring.h"
+
+#include "engine/Bullet.h"
+#include "engine/Runtime.h"
+#include "game/combat/KelvaranPlayerManager.h"
+#include "game/data/ContactPopup.h"
+#include "game/data/ContactType.h"
+#include "game/data/KelvaranAssetManager.h"
+#include "game/data/SaveAndLoadManager.h"
+#include "game/data/ServerManager.h"
+#include "game/data/SettingsPopupManager.h"
+#include "game/frame/FlowManager.h"
+#include "game/gear/SoulWeaponInventoryPopup.h"
+#include "game/heroes/CharacterSelectPopup.h"
+#include "game/holdings/GrowthPopup.h"
+#include "game/holdings/KelvaranPropertyManager.h"
+#include "game/holdings/KelvaranSpecManager.h"
+#include "game/holdings/PropertyPopup.h"
+#include "game/ui/ArrivalBounce.h"
+#include "game/live/DailyRewardPopup.h"
+#include "game/live/MailPopupManager.h"
+#include "game/live/UrgentNoticePopup.h"
+#include "game/quests/MissionPopup.h"
+#include "game/shop/ConditionalProductManager.h"
+#include "game/shop/PopupPackagePopup.h"
+#include "game/shop/ShopPopup.h"
+#include "game/stage/BattleManager.h"
+#include "game/ui/BulletCounter.h"
+#include "game/ui/DrawerManager.h"
+#include "game/assembly/HudBuilder.h"
+#include "game/ui/KelvaranAudioManager.h"
+#include "game/assembly/KelvaranPopupManager.h"
+#include "game/ui/TestScenario.h"
+#include "game/ui/UICharacter.h"
+#include "game/ui/XPopupButton.h"
+
+namespace Kelvaran::Core {
+
+namespace {
+
+KelvaranPopupManager& Registry() { return KelvaranPopupManager::Instance(); }
+
+}  // namespace
+
+void FrameWiring::LinkAll(KelvaranPopupManager& registry, const Hud& hud) {
+    LinkFooter();
+    LinkDrawers(registry, hud);
+    LinkSliderPopup(registry);
+    LinkFlowResets();
+    LinkCommonPopups(registry);
+    LinkHud(hud);
+}
+
+void FrameWiring::LinkFooter() {
+    XPopupButton::services.openPopup = [](XPopupType type, bool playAnim) {
+        KelvaranPopupManager& popups = Registry();
+        switch (type) {
+            case XPopupType::Growth:
+                if (GrowthPopup* growth = popups.growthPopup.Get()) growth->OpenPopup(!playAnim);
+                break;
+            case XPopupType::Property:
+                if (PropertyPopup* property = popups.propertyPopup.Get()) property->OpenPopup(!playAnim);
+                break;
+            case XPopupType::Character:
+                if (CharacterSelectPopup* roster = popups.characterSelectPopup.Get()) roster->OpenPopup(!playAnim);
+                break;
+            case XPopupType::Mission:
+                if (MissionPopup* mission = popups.missionPopup.Get()) mission->OpenPopup(true, playAnim, true);
+                break;
+            case XPopupType::Shop:
+                if (ShopPopup* shop = popups.shopPopup.Get()) shop->OpenPopup(!playAnim);
+                break;
+        }
+    };
+    XPopupButton::services.popup = [](XPopupType type) -> KelvaranPopup* {
+        KelvaranPopupManager& popups = Registry();
+        switch (type) {
+            case XPopupType::Growth: return popups.growthPopup.Get();
+            case XPopupType::Property: return popups.propertyPopup.Get();
+            case XPopupType::Character: return popups.characterSelectPopup.Get();
+            case XPopupType::Mission: return popups.missionPopup.Get();
+            case XPopupType::Shop: return popups.shopPopup.Get();
+        }
+        return nullptr;
+    };
+}
+
+void FrameWiring::LinkDrawers(KelvaranPopupManager& registry, const Hud& hud) {
+    DrawerManager::Services& menu = DrawerManager::Instance().services;
+    menu.openSettingsPopup = [] { SettingsPopupManager::Instance().OpenSettingsPopup(); };
+    menu.openDailyRewardPopup = [] {
+        if (DailyRewardPopup* daily = Registry().dailyRewardPopup.Get()) daily->OnClickOpenPopup();
+    };
+    menu.mailPopup = [] { return Registry().mailPopupManager.Get(); };
+    menu.urgentNoticePopup = [] { return Registry().urgentNoticePopup.Get(); };
+    // The menu's badge mirrors the mailbox's, and the notice entry shows in the urgent mode only.
+    if (MailPopupManager* mail = registry.mailPopupManager.Get())
+        mail->updateDrawerNoti = [] { DrawerManager::Instance().UpdateNoti(); };
+    if (UrgentNoticePopup* notice = registry.urgentNoticePopup.Get()) notice->drawerNoticeButtonObj = hud.noticeEntry;
+}
+
+void FrameWiring::LinkSliderPopup(KelvaranPopupManager& registry) {
+    SliderPopup* slider = registry.sliderPopup.Get();
+    if (!slider) return;
+    SliderPopupServices& s = slider->services;
+    s.targetBossRetryPercentage = [] { return BattleManager::Instance().targetBossRetryPercentage; };
+    s.setTargetBossRetryPercentage = [](int value, bool isTrigger) {
+        BattleManager::Instance().SetTargetBossRetryPercentage(value, isTrigger);
+    };
+    s.goToNewStage = [](int stage) { return BattleManager::Instance().GoToNewStage(stage); };
+    s.bestStage = [] { return KelvaranPlayerManager::Instance().bestStage; };
+    s.latestStage = [] { return KelvaranPlayerManager::Instance().latestStage; };
+    s.soulPowderHeld = [] { return static_cast<int64_t>(KelvaranPropertyManager::Instance().GetItem(ItemType::SoulPowder)); };
+    s.exchangeSoulPowder = [](int count) {
+        if (SoulWeaponInventoryPopup* inventory = Registry().soulWeaponInventoryPopup.Get())
+            inventory->ExchangeSoulPowderInnerRoutine(count);
+    };
+    s.syncData = [] {
+        if (SaveAndLoadManager::HasInstance()) SaveAndLoadManager::Instance().SyncData();
+    };
+}
+
+// The title's hand-over resets the main popups to their first-open state (TitleManager.Reset).
+void FrameWiring::LinkFlowResets() {
+    FlowServices& flow = FlowManager::Instance().services;
+    flow.propertyPopupReset = [] {
+        if (PropertyPopup* property = Registry().propertyPopup.Get()) property->Reset();
+    };
+    flow.growthPopupReset = [] {
+        if (GrowthPopup* growth = Registry().growthPopup.Get()) growth->Reset();
+    };
+    flow.missionPopupReset = [] {
+        if (MissionPopup* mission = Registry().missionPopup.Get()) mission->Reset();
+    };
+    flow.shopPopupReset = [] {
+        if (ShopPopup* shop = Registry().shopPopup.Get()) shop->Reset();
+    };
+}
+
+void FrameWiring::LinkCommonPopups(KelvaranPopupManager& registry) {
+    if (InfoPopup* info = registry.infoPopup.Get())
+        info->openAccountSupportMail = [] {
+            if (ContactPopup* contact = Registry().contactPopup.Get())
+                contact->OpenCSMail(static_cast<int32_t>(ContactType::Account));
+        };
+    KelvaranAudioManager& audio = KelvaranAudioManager::Instance();
+    audio.isShopPopupOpen = [] {
+        const ShopPopup* shop = Registry().shopPopup.Get();
+        return shop && shop->isOpen();
+    };
+    audio.isPopupPackagePopupOpen = [] {
+        const PopupPackagePopup* package = Registry().popupPackagePopup.Get();
+        return package && package->isOpen();
+    };
+    audio.isConditionalScenarioPlaying = [] { return ConditionalProductManager::Instance().isScenarioPlaying; };
+    UICharacter::heroFigureFacts = [](int heroIdx) {
+        const CharacterBasicStat& stat = KelvaranAssetManager::Instance().GetChampBasicStat(heroIdx);
+        return UICharacter::HeroFigureFacts{stat.wingOffsetY, stat.isWingFlatRun};
+    };
+}
+
+void FrameWiring::LinkHud(const Hud& hud) {
+    KelvaranPropertyManager& holdings = KelvaranPropertyManager::Instance();
+    holdings.mainMonetaryTextWidgets = {hud.goldText, hud.diamondText};
+    for (size_t i = 0; i < holdings.mainMonetaryTextWidgets.size(); ++i) {
+        Engine::Text* text = holdings.mainMonetaryTextWidgets[i].Get();
+        if (!text) continue;
+        holdings.mainMonetaryRectTransforms[i] = &Engine::RectTransform::Of(text->gameObject());
+        holdings.mainMonetaryAnims[i] = &AddArrivalBounce(text->gameObject());
+        if (!holdings.mainMonetaryTexts[i].empty()) text->text = holdings.mainMonetaryTexts[i];
+    }
+    if (ServerManager::HasInstance())
+        ServerManager::Instance().GetSignInHooks().showTempNotice = [notice = hud.tempNotice,
+                                                                     text = hud.tempNoticeText](const std::string& message) {
+            if (Engine::Text* label = text.Get()) label->text = message;
+            if (Engine::GameObject* banner = notice.Get()) banner->SetActive(true);
+        };
+    KelvaranSpecManager& spec = KelvaranSpecManager::Instance();
+    spec.battlePowerTextWidget = hud.battlePowerText;
+    spec.UpdateBattlePowerText();
+
+    // The developer overlays stay inert; the counter counts the bullets in flight when shown.
+    for (BulletCounter* counter : Engine::Runtime::Current().FindObjectsOfType<BulletCounter>(true))
+        counter->liveBulletCount = [] {
+            int32_t live = 0;
+            for (const Engine::Bullet* bullet : Engine::Runtime::Current().FindObjectsOfType<Engine::Bullet>())
+                if (bullet->isAlive()) ++live;
+            return live;
+        };
+    for (TestScenario* harness : Engine::Runtime::Current().FindObjectsOfType<TestScenario>(true))
+        harness->manager = &ConditionalProductManager::Instance();
+}
+
+}  // namespace Kelvaran::Core

@@ -1,0 +1,198 @@
+#include "game/assembly/ScenarioWiring.h"
+
+#include <fmt/format.h>
+
+#include "engine/Animator.h"
+#include "engine/Button.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/FollowCamera2D.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/SpriteLibrary.h"
+#include "engine/Text.h"
+#include "engine/TimelinePlayer.h"
+#include "engine/TweenAnimation.h"
+#include "engine/Tweens.h"
+#include "engine/Typewriter.h"
+#include "engine/UIFactory.h"
+#include "game/combat/CharacterAnimatorControllers.h"
+#include "game/data/KelvaranAssetManager.h"
+#include "game/shop/ConditionalProductManager.h"
+#include "game/stage/CPScenarioController.h"
+#include "game/stage/CineCameraManager.h"
+#include "game/stage/EmotionBubble.h"
+#include "game/stage/ScenarioTimeline.h"
+#include "game/tools/KelvaranToolsLocalization.h"
+#include "game/tools/KelvaranToolsLog.h"
+
+namespace Kelvaran::Core {
+
+namespace {
+
+using Engine::UIFactory;
+using Engine::Vector2;
+
+constexpr Vector2 kScreen{1080, 1920};
+constexpr int kViewCanvasOrder = 45;  // over the HUD, under the popups (the selection, the rewards)
+constexpr const char* kSpeakerController = "SPEAKER_MysteriousMan";
+// The scenarios are staged away from the battlefield, which goes on behind them.
+constexpr Vector2 kStagePosition{0.0f, -200.0f};
+
+CPScenarioController* Controller(int32_t scenarioNumber) {
+    const auto& scenarios = ConditionalProductManager::Instance().Scenarios;
+    if (scenarioNumber < 1 || scenarioNumber > std::ssize(scenarios)) return nullptr;
+    Engine::GameObject* object = scenarios[static_cast<size_t>(scenarioNumber - 1)].Get();
+    return object ? object->GetComponent<CPScenarioController>() : nullptr;
+}
+
+CPScenarioController* CurrentController() { return Controller(ConditionalProductManager::Instance().ScenarioNumber()); }
+
+Engine::Animator& Speaker(Engine::Scene& scene, Engine::Transform& parent) {
+    Engine::GameObject& speaker = scene.CreateGameObject("Speaker", &parent);
+    speaker.transform().localPosition = {2.0f, 0.0f};
+    Engine::Animator& animator = speaker.AddComponent<Engine::Animator>();
+    KelvaranAssetManager& assets = KelvaranAssetManager::Instance();
+    animator.SetController(CharacterAnimatorControllers::Get(assets.GetAnimatorController(kSpeakerController)));
+    return animator;
+}
+
+// Each track plays on the scene object its role names.
+void Bind(Engine::TimelinePlayer& director, const ScenarioTimeline& timeline, CPScenarioController& controller,
+          Engine::Animator& speaker, Engine::FollowCamera2D& camera) {
+    for (const ScenarioTimeline::Binding& binding : timeline.bindings) {
+        Engine::Object* target = nullptr;
+        if (binding.role == "controller") target = &controller;
+        else if (binding.role == "speaker") target = &speaker.transform();
+        else if (binding.role == "speakerAnimator") target = &speaker;
+        else if (binding.role == "camera") target = &camera;
+        else KelvaranTools::LogError(fmt::format("Scenario {}: no scene object plays the role \"{}\"", timeline.scenarioIndex, binding.role));
+        director.SetBinding(*binding.track, target);
+    }
+    director.SetReferenceValue("speaker", &speaker.transform());
+}
+
+void BuildScenarios(Engine::Scene& scene, Engine::Transform& world, Engine::FollowCamera2D& camera) {
+    ConditionalProductManager& offers = ConditionalProductManager::Instance();
+    for (int32_t n = 1;; ++n) {
+        if (!Engine::Resources::Exists(fmt::format("{}/{}.json", ScenarioTimeline::kFolder, ScenarioTimeline::FileName(n))))
+            break;
+        auto timeline = ScenarioTimeline::Load(n);
+        if (!timeline) {
+            KelvaranTools::LogError(fmt::format("Offer scenario {} does not read: {}", n, timeline.error()));
+            break;
+        }
+        Engine::GameObject& object = scene.CreateGameObject(ScenarioTimeline::FileName(n), &world);
+        object.SetActive(false);
+        object.transform().localPosition = kStagePosition;
+        Engine::TimelinePlayer& director = object.AddComponent<Engine::TimelinePlayer>();
+        director.asset = timeline->asset;
+        CPScenarioController& controller = object.AddComponent<CPScenarioController>();
+        controller.scenarioIndex = timeline->scenarioIndex;
+        controller.scenarioDirector = &director;
+        Bind(director, *timeline, controller, Speaker(scene, object.transform()), camera);
+        // A timeline that runs out still hands control back.
+        director.onEnd = [self = Engine::Handle<CPScenarioController>(&controller)](Engine::TimelinePlayer&) {
+            if (CPScenarioController* c = self.Get()) c->EndScenario();
+        };
+        offers.Scenarios.emplace_back(&object);
+    }
+}
+
+Engine::Button& CornerButton(Engine::Transform& parent, const char* name, const char* key, float y,
+                             std::function<void()> onClick) {
+    Engine::Button& button = UIFactory::MakeButton(parent, name, {0.88f, 0.95f}, {220, 90}, {0, y},
+                                                   KelvaranTools::GetLocalizedString("General", key), std::move(onClick));
+    button.gameObject().SetActive(false);
+    return button;
+}
+
+void BuildDialogueBox(Engine::Transform& view, ConditionalProductManager& offers) {
+    Engine::GameObject& holder = UIFactory::Box(view, "DialogueHolder", {0.5f, 0.14f}, {1000, 420});
+    holder.SetActive(false);
+    offers.dialogueHolder = &holder;
+    Engine::Button& box = UIFactory::MakeButton(holder.transform(), "DialogueBox", {0.5f, 0.5f}, {1000, 420}, {}, "",
+                                                [] { ConditionalProductManager::Instance().OnClickButton(); });
+    if (Engine::Image* frame = box.gameObject().GetComponent<Engine::Image>()) frame->spriteName = "DialogueBox";
+    offers.dialogueBoxButton = &box;
+    Engine::GameObject& champ = UIFactory::Box(holder.transform(), "ChampIllust", {0.12f, 1.0f}, {240, 320}, {0, 120});
+    offers.champIllustImage = &UIFactory::AddImage(champ, "", Engine::Color{1, 1, 1, 1}, false);
+    Engine::GameObject& other = UIFactory::Box(holder.transform(), "OtherIllust", {0.12f, 1.0f}, {240, 320}, {0, 120});
+    offers.otherIllustImage = &UIFactory::AddImage(other, "NPC_MysteriousMan", Engine::Color{1, 1, 1, 1}, false);
+    Engine::GameObject& name = UIFactory::Box(holder.transform(), "SpeakerName", {0.4f, 0.88f}, {420, 60});
+    offers.speakerNameText = &UIFactory::AddText(name, "", 34, Engine::TextAlignment::Left);
+    Engine::GameObject& line = UIFactory::Box(holder.transform(), "DialogueText", {0.5f, 0.45f}, {900, 260});
+    Engine::Text& text = UIFactory::AddText(line, "", 38, Engine::TextAlignment::Left);
+    Engine::Typewriter& typewriter = line.AddComponent<Engine::Typewriter>();
+    typewriter.target = &text;
+    typewriter.onTextShowed.AddListener([] { ConditionalProductManager::Instance().OnDialogueTyped(); });
+    offers.dialogueTypewriter = &typewriter;
+    Engine::GameObject& hand = UIFactory::Box(holder.transform(), "HandPrompt", {0.92f, 0.12f}, {80, 80});
+    UIFactory::AddImage(hand, "TutorialHand", Engine::Color{1, 1, 1, 1}, false);
+    Engine::CanvasGroup& fade = hand.AddComponent<Engine::CanvasGroup>();
+    auto blink = Engine::Tweens::Fade(fade, 0.3f, 0.6f);
+    blink->SetLoops(-1, Engine::LoopType::Yoyo);
+    Engine::TweenAnimation& tween = hand.AddComponent<Engine::TweenAnimation>();
+    tween.SetTween(blink);
+    hand.SetActive(false);
+    offers.handPromptObj = &hand;
+    offers.handPromptTween = &tween;
+}
+
+}  // namespace
+
+void ScenarioWiring::Build(Engine::Scene& scene, Engine::Transform& world, Engine::Transform& uiRoot) {
+    ConditionalProductManager& offers = ConditionalProductManager::Instance();
+
+    Engine::GameObject& cameraObject = scene.CreateGameObject("ScenarioCamera", &world);
+    cameraObject.transform().localPosition = kStagePosition;
+    // Switched off until a scenario plays; its manager switches it and keeps its zoom.
+    Engine::Camera& lens = cameraObject.AddComponent<Engine::Camera>();
+    lens.orthographicSize = CineCameraManager::kStartOrthographicSize;
+    lens.setEnabled(false);
+    Engine::FollowCamera2D& camera = cameraObject.AddComponent<Engine::FollowCamera2D>();
+    cameraObject.AddComponent<CineCameraManager>().mainCamera = &lens;
+    BuildScenarios(scene, world, camera);
+
+    Engine::GameObject& bubble = scene.CreateGameObject("EmotionBubble", &world);
+    EmotionBubble& emotion = bubble.AddComponent<EmotionBubble>();
+    emotion.spriteLibrary = &bubble.AddComponent<Engine::SpriteLibrary>();
+    bubble.SetActive(false);
+    offers.emotionBubble = &emotion;
+
+    Engine::GameObject& canvas = Engine::Canvas::CreateScreenCanvas(scene, "ConditionalProductCanvas", kScreen, kViewCanvasOrder);
+    canvas.transform().SetParent(&uiRoot);
+    Engine::GameObject& view = UIFactory::Stretched(canvas.transform(), "ConditionalProductView");
+    view.SetActive(false);
+    offers.conditionalProductViewObj = &view;
+    BuildDialogueBox(view.transform(), offers);
+    offers.skipButton = &CornerButton(view.transform(), "SkipButton", "SKIP", 0,
+                                      [] { ConditionalProductManager::Instance().SkipScenario(); });
+    offers.skipToEndButton = &CornerButton(view.transform(), "SkipToEndButton", "SKIP_TO_END", 0, [] {});
+}
+
+void ScenarioWiring::Link() {
+    ConditionalProductManager::Services& s = ConditionalProductManager::Instance().services;
+    s.startScenario = [](int32_t scenarioNumber) {
+        CPScenarioController* controller = Controller(scenarioNumber);
+        if (!controller) return false;
+        controller->StartScenario();
+        return true;
+    };
+    // An ending the timeline cannot play, or a scenario shown without its timeline, closes the
+    // scene at once with what was bought, so the offer never stays on screen.
+    s.chooseEnding = [](int32_t ending) {
+        CPScenarioController* controller = CurrentController();
+        const bool playing = controller && controller->gameObject().activeInHierarchy();
+        if (!playing || !controller->ChooseEnding(ending)) ConditionalProductManager::Instance().QuitShowingBoughtRewards();
+    };
+    s.skipScenario = [] {
+        CPScenarioController* controller = CurrentController();
+        return controller && controller->SkipToSelection();
+    };
+}
+
+}  // namespace Kelvaran::Core

@@ -1,0 +1,58 @@
+#include "game/assembly/ScreenLinks.h"
+
+#include "game/data/SessionCalls.h"
+#include "game/data/ServerManager.h"
+#include "game/heroes/SynergyIcon.h"
+#include "game/quests/DailyQuestManager.h"
+#include "game/quests/QuestLinks.h"
+#include "game/quests/WeeklyQuestManager.h"
+#include "game/shop/AdManager.h"
+#include "game/stage/CameraManager.h"
+#include "game/assembly/KelvaranPopupManager.h"
+
+namespace Kelvaran::Core {
+
+namespace {
+
+constexpr auto GetServerTime = &SessionCalls::GetServerTime;
+constexpr auto LastServerTime = &SessionCalls::LastServerTime;
+constexpr auto SyncData = &SessionCalls::SyncData;
+constexpr auto UploadToServer = &SessionCalls::UploadToServer;
+
+void PlayRewardedAd(std::function<void(bool)> done) { AdManager::Instance().PlayRewardedAd(std::move(done)); }
+
+}  // namespace
+
+void ScreenLinks::LinkAll(KelvaranPopupManager& registry) {
+    LinkSynergyIcon(registry);
+    LinkMissions(registry);
+}
+
+void ScreenLinks::LinkSynergyIcon(KelvaranPopupManager& registry) {
+    SynergyIcon::detailPopup = registry.synergyDetailPopup.Get();
+}
+
+void ScreenLinks::LinkMissions(KelvaranPopupManager& registry) {
+    MissionPopup* mission = registry.missionPopup.Get();
+    if (!mission) return;
+    mission->confirmPopup = registry.confirmPopup.Get();
+    mission->networkCheckPopup = registry.networkCheckPopup.Get();
+    mission->getServerTimeStrAsync = GetServerTime;
+    mission->canPopupServerSync = [] { return ServerManager::HasInstance() && ServerManager::Instance().canPopupServerSync; };
+    mission->lockPopupServerSync = [](double seconds) {
+        if (!ServerManager::HasInstance()) return;
+        ServerManager::Instance().DisablePopupServerSync();
+        ServerManager::Instance().InvokeEnablePopupServerSync(seconds);
+    };
+    mission->myLastServerTime = LastServerTime;
+    mission->disableMainCamera = [] { CameraManager::Instance().InvokeDisableMainCamera(); };
+    QuestLinks& quests = QuestLinks::Current();
+    quests.playRewardedAd = PlayRewardedAd;
+    DailyQuestManager::Instance().saveAndUpload = [] {
+        SyncData();
+        UploadToServer();
+    };
+    WeeklyQuestManager::Instance().saveAndUpload = DailyQuestManager::Instance().saveAndUpload;
+}
+
+}  // namespace Kelvaran::Core
