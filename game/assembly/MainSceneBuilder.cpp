@@ -340,6 +340,9 @@ void WireUIManager(UIManager& ui) {
         return tutorial && tutorial->activeInHierarchy();
     };
     ui.services.confirmPopup = [] { return KelvaranPopupManager::Instance().confirmPopup.Get(); };
+    ui.services.infoPopup = [] { return KelvaranPopupManager::Instance().infoPopup.Get(); };
+    ui.services.networkCheckPopup = [] { return KelvaranPopupManager::Instance().networkCheckPopup.Get(); };
+    ui.services.sliderPopup = [] { return KelvaranPopupManager::Instance().sliderPopup.Get(); };
     ui.services.exitGame = [] { GameManager::Instance().ExitGame(); };
     ui.services.isAutoSaving = [] { return SaveAndLoadManager::HasInstance() && SaveAndLoadManager::Instance().isAutoSaving; };
     ui.services.isStageBattle = [] { return BattleManager::Instance().currentBattleType == BattleType::Stage; };

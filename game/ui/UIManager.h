@@ -46,6 +46,15 @@ public:
 
     UIManagerServices services;
 
+    // One of the shared popups, `UIManager::SharedPopup(&UIManagerServices::confirmPopup)`; none while
+    // the scene has no UI manager or no such popup.
+    template <class Popup>
+    static Popup* SharedPopup(std::function<Popup*()> UIManagerServices::*service) {
+        if (!HasInstance()) return nullptr;
+        const std::function<Popup*()>& popup = Instance().services.*service;
+        return popup ? popup() : nullptr;
+    }
+
     // Scene references, made by Build.
     std::array<Engine::Handle<Engine::TweenAnimation>, kInterfaceWrapperCount> interfaceWrapperAnimations;
     Engine::Handle<Engine::GameObject> loadingObj;

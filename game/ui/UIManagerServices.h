@@ -6,7 +6,10 @@
 namespace Kelvaran::Core {
 
 class ConfirmPopup;
+class InfoPopup;
 class KelvaranPopup;
+class NetworkCheckPopup;
+class SliderPopup;
 
 // What the UI manager asks of the rest of the game. Each owner sets its entries when its
 // manager is created; an entry left empty answers false, 0 or nothing.
@@ -18,9 +21,13 @@ struct UIManagerServices {
     std::function<bool()> isGoToBattleFromTitle;   // TitleManager.isGoToBattleFromTitle
     std::function<bool()> isTutorialShowing;       // GuideTutorialManager.isTutorialIng
 
-    // The quit prompt: the registry's confirmation popup and the game's exit.
-    std::function<ConfirmPopup*()> confirmPopup;   // KelvaranPopupManager.confirmPopup
-    std::function<void()> exitGame;                // GameManager.ExitGame
+    // The registry's shared popups, which every screen may open (the confirmation also serves the
+    // quit prompt), and the game's exit.
+    std::function<ConfirmPopup*()> confirmPopup;            // KelvaranPopupManager.confirmPopup
+    std::function<InfoPopup*()> infoPopup;                  // KelvaranPopupManager.infoPopup
+    std::function<NetworkCheckPopup*()> networkCheckPopup;  // KelvaranPopupManager.networkCheckPopup
+    std::function<SliderPopup*()> sliderPopup;              // KelvaranPopupManager.sliderPopup
+    std::function<void()> exitGame;                         // GameManager.ExitGame
 
     // Power save.
     std::function<bool()> isPowerSaving;           // PowerSaveManager.isPowerSaving
@@ -44,6 +51,9 @@ struct UIManagerServices {
         f("isGoToBattleFromTitle", isGoToBattleFromTitle);
         f("isTutorialShowing", isTutorialShowing);
         f("confirmPopup", confirmPopup);
+        f("infoPopup", infoPopup);
+        f("networkCheckPopup", networkCheckPopup);
+        f("sliderPopup", sliderPopup);
         f("exitGame", exitGame);
         f("isPowerSaving", isPowerSaving);
         f("isAutoPowerSave", isAutoPowerSave);
