@@ -366,8 +366,6 @@ void GuideQuestManager::OnClickGuideButton() {
     }
 }
 
-void GuideQuestManager::ShowLockedStageToast(int32_t stage) {
-    UIManager::Instance().ShowToast(KelvaranTools::GetLocalizedString("General", "NEED_STAGE", stage), ToastType::ERROR);
-}
+void GuideQuestManager::ShowLockedStageToast(int32_t stage) { UIManager::ShowLockedStageToast(stage); }
 
 }  // namespace Kelvaran::Core

@@ -328,6 +328,10 @@ void UIManager::IsLoading(bool value, float backgroundAlpha) {
 
 void UIManager::SetTouchBlocked(bool value) { SetActive(touchBlockObj, value); }
 
+void UIManager::ShowLockedStageToast(int32_t stage) {
+    Instance().ShowToast(KelvaranTools::GetLocalizedString("General", "NEED_STAGE", stage), ToastType::ERROR);
+}
+
 void UIManager::ShowToast(const std::string& message, ToastType type) {
     SetActive(toastObj, false);
     if (Engine::Text* text = toastText.Get()) text->text = message;

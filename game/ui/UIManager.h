@@ -120,6 +120,8 @@ public:
     // Overlay, toasts, HUD.
     virtual void IsLoading(bool value, float backgroundAlpha);
     virtual void ShowToast(const std::string& message, ToastType type);
+    // The error toast of a screen or button that opens at a stage the player has not reached.
+    static void ShowLockedStageToast(int32_t stage);
     virtual void OnClickToast();
     virtual void StartToastRoutine();
     virtual void ShowInterface(InterfaceWrapperType type, bool isInstant);
