@@ -10,8 +10,12 @@
 #include "game/data/ServerManager.h"
 #include "game/data/SettingsPopupManager.h"
 #include "game/frame/FlowManager.h"
+#include "game/frame/PowerSaveManager.h"
 #include "game/gear/SoulWeaponInventoryPopup.h"
 #include "game/heroes/CharacterSelectPopup.h"
+#include "game/heroes/CollectionPopup.h"
+#include "game/heroes/KelvaranSkillDockManager.h"
+#include "game/heroes/KelvaranSynergyManager.h"
 #include "game/holdings/GrowthPopup.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/KelvaranSpecManager.h"
@@ -20,11 +24,17 @@
 #include "game/live/DailyRewardPopup.h"
 #include "game/live/MailPopupManager.h"
 #include "game/live/UrgentNoticePopup.h"
+#include "game/quests/GuideQuestManager.h"
+#include "game/quests/GuideTutorialManager.h"
 #include "game/quests/MissionPopup.h"
 #include "game/shop/ConditionalProductManager.h"
 #include "game/shop/PopupPackagePopup.h"
 #include "game/shop/ShopPopup.h"
+#include "game/shop/SummonManager.h"
 #include "game/stage/BattleManager.h"
+#include "game/stage/CameraManager.h"
+#include "game/stage/DealingStatusManager.h"
+#include "game/stage/OfflineRewardPopup.h"
 #include "game/ui/BulletCounter.h"
 #include "game/ui/DrawerManager.h"
 #include "game/assembly/HudBuilder.h"
@@ -47,6 +57,8 @@ void FrameWiring::LinkAll(KelvaranPopupManager& registry, const Hud& hud) {
     LinkDrawers(registry, hud);
     LinkSliderPopup(registry);
     LinkFlowResets();
+    LinkFlowSteps();
+    LinkPowerSave(PowerSaveManager::Instance());
     LinkCommonPopups(registry);
     LinkHud(hud);
 }
@@ -120,9 +132,20 @@ void FrameWiring::LinkSliderPopup(KelvaranPopupManager& registry) {
     };
 }
 
-// The title's hand-over resets the main popups to their first-open state (TitleManager.Reset).
+// A return to the title resets the account's managers (FlowManager.Init); the title's hand-over
+// resets the main popups to their first-open state (TitleManager.Reset).
 void FrameWiring::LinkFlowResets() {
     FlowServices& flow = FlowManager::Instance().services;
+    flow.characterSelectPopupInit = [] {
+        if (CharacterSelectPopup* roster = Registry().characterSelectPopup.Get()) roster->Init();
+    };
+    flow.guideQuestManagerInit = [] { GuideQuestManager::Instance().Init(); };
+    flow.resetMaxSynergyAttributes = [] { KelvaranSynergyManager::Instance().ResetMaxSynergyAttributes(); };
+    flow.playerManagerInit = [] { KelvaranPlayerManager::Instance().Init(); };
+    flow.initProperties = [] { KelvaranPropertyManager::Instance().InitProperties(); };
+    flow.collapseDealingStatus = [] { DealingStatusManager::Instance().CollapseView(); };
+    flow.resetSynergyCnt = [] { KelvaranSynergyManager::Instance().ResetSynergyCnt(); };
+    flow.specManagerReset = [] { KelvaranSpecManager::Instance().Reset(); };
     flow.propertyPopupReset = [] {
         if (PropertyPopup* property = Registry().propertyPopup.Get()) property->Reset();
     };
@@ -135,6 +158,42 @@ void FrameWiring::LinkFlowResets() {
     flow.shopPopupReset = [] {
         if (ShopPopup* shop = Registry().shopPopup.Get()) shop->Reset();
     };
+    flow.collectionPopupReset = [] {
+        if (CollectionPopup* collection = Registry().collectionPopup.Get()) collection->Reset();
+    };
+    flow.skillDockManagerReset = [] { KelvaranSkillDockManager::Instance().Reset(); };
+}
+
+// The title's camera, the first battle with its popups, and the screens brought up to the
+// downloaded account before it.
+void FrameWiring::LinkFlowSteps() {
+    FlowServices& flow = FlowManager::Instance().services;
+    flow.playCameraZoom = [](float from, float to, float zoomSpeed, float preDelay) {
+        CameraManager::Instance().PlayZoom(from, to, zoomSpeed, preDelay);
+    };
+    flow.shouldStartTrainingBattle = [] { return GuideTutorialManager::Instance().ShouldStartTrainingBattle(); };
+    flow.latestStage = [] { return KelvaranPlayerManager::Instance().latestStage; };
+    flow.startBattle = [](BattleType type, int32_t difficulty, float startPreDelay) {
+        BattleManager::Instance().StartBattle(type, difficulty, startPreDelay);
+    };
+    flow.showDailyRewardAtLogin = [](const std::string& loginTime) {
+        DailyRewardPopup* daily = Registry().dailyRewardPopup.Get();
+        if (daily && daily->NeedRewardedAtLoginTime(loginTime)) daily->DisplayPopup(loginTime);
+    };
+    flow.checkAndShowOfflinePopup = [](bool isFirst) {
+        if (OfflineRewardPopup* offline = Registry().offlineRewardPopup.Get()) offline->CheckAndShowOfflinePopup(isFirst);
+    };
+    flow.resetAfterDownload = [] { Registry().ResetAfterDownload(); };
+}
+
+void FrameWiring::LinkPowerSave(PowerSaveManager& powerSave) {
+    PowerSaveServices& s = powerSave.services;
+    s.isStageBattle = [] { return BattleManager::Instance().currentBattleType == BattleType::Stage; };
+    s.basicTutorialCount = [] { return GuideTutorialManager::Instance().currentBasicTutorialIdx; };
+    s.isSummonPopupOpen = [] { return SummonManager::Instance().IsPopupOpen(); };
+    s.bestStage = [] { return KelvaranPlayerManager::Instance().bestStage; };
+    s.leader = [] { return KelvaranPlayerManager::Instance().GetLeader(); };
+    s.equippedWings = [] { return KelvaranPropertyManager::Instance().equippedWings; };
 }
 
 void FrameWiring::LinkCommonPopups(KelvaranPopupManager& registry) {

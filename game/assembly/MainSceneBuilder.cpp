@@ -34,6 +34,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/Image.h"
 #include "engine/Localization.h"
+#include "engine/PhysicsWorld.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/TweenAnimation.h"
@@ -43,6 +44,7 @@
 #include "game/data/ChangeLanguagePopup.h"
 #include "game/data/ContactPopup.h"
 #include "game/data/KelvaranAssetManager.h"
+#include "game/data/KelvaranFileManager.h"
 #include "game/data/SettingsPopupManager.h"
 #include "game/data/KelvaranLogger.h"
 #include "game/data/KelvaranVornService.h"
@@ -58,6 +60,9 @@
 #include "game/assembly/ScreenLinks.h"
 #include "game/frame/SplashManager.h"
 #include "game/frame/TitleManager.h"
+#include "game/combat/CombatLayers.h"
+#include "game/combat/ImpactOnTouch.h"
+#include "game/combat/KelvaranBuffingSystem.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/assembly/GearWiring.h"
 #include "game/gear/KelvaranRuneManager.h"
@@ -332,6 +337,42 @@ void WireScreens(FlowManager& flow, GameManager& game) {
     game.services.isPushEnabled = [] { return SettingsPopupManager::Instance().IsPushEnabled(); };
 }
 
+// The game manager's steps into combat, the game data, the fonts, the hero list, the battle, the
+// tutorial and the offline reward.
+void WireGameManager(GameManager& game) {
+    GameManagerServices& s = game.services;
+    s.applyCollisionMatrix = [] { CombatLayers::ApplyCollisionMatrix(Engine::PhysicsWorld::Current()); };
+    // Nothing to read when the scene builder read the game data first, to build the screens made from it.
+    s.loadGameData = [] {
+        KelvaranAssetManager& assets = KelvaranAssetManager::Instance();
+        if (!assets.IsMainSceneLoaded())
+            if (auto error = assets.InitializeOnMainScene()) KelvaranTools::LogError("The game data did not load: " + error->Message());
+    };
+    s.updateCombatTexts = [] {
+        KelvaranBuffingSystem::stunnedText = KelvaranTools::GetLocalizedString("General", "POPUP_TEXT_STUNNED");
+        ImpactOnTouch::superArmorString = KelvaranTools::GetLocalizedString("General", "POPUP_TEXT_SUPER_ARMORED");
+        ImpactOnTouch::dodgeString = KelvaranTools::GetLocalizedString("General", "POPUP_TEXT_DODGED");
+    };
+    s.loadFontAsset = [](LanguageType language) -> std::optional<std::string> {
+        KelvaranFileManager::LoadFontAsset(language);
+        const std::optional<FontAsset>& font = KelvaranFileManager::CurrentFontAsset();
+        if (!font) return std::nullopt;
+        return font->name;
+    };
+    s.applyHeroFilters = [](const Kelvaran::GameConfiguration::AccountSettings& account) {
+        CharacterSelectPopup* roster = KelvaranPopupManager::Instance().characterSelectPopup.Get();
+        if (!roster) return;
+        roster->SetSortLevel(account.heroFilterSortLevelAscending);
+        roster->SetOwnedOnly(account.heroFilterOwnedOnly);
+        roster->SetElemFilter(account.heroFilterElem);
+        roster->SetClassFilter(account.heroFilterClass);
+    };
+    s.enableAutoMove = [](bool value) { BattleManager::Instance().EnableAutoMove(value); };
+    s.enableAutoSkill = [](bool value) { BattleManager::Instance().EnableAutoSkill(value); };
+    s.isAutoSkillUnlocked = [] { return GuideTutorialManager::Instance().IsAutoSkillUnlocked(); };
+    s.offlineGoldAmount = [](int32_t mins) { return OfflineRewardPopup::CalculateGoldAmount(mins); };
+}
+
 void WireUIManager(UIManager& ui) {
     ui.services.isSplashCanvasActive = [] { return CanvasManager::Instance().isSplashCanvasActive(); };
     ui.services.isGoToBattleFromTitle = [] { return TitleManager::Instance().isGoToBattleFromTitle; };
@@ -473,6 +514,7 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     powerSave.settingsStore = context.settingsStore;
     powerSave.uiCamera = &uiRoot;
     WireScreens(flow, game);
+    WireGameManager(game);
     BattleWiring::Build(scene, managers, canvases, ui, context.settingsStore);
     DungeonWiring::BuildHud(managers, uiRoot.transform(), ui);
     HeroesWiring::Build(managers, ui, context.settingsStore);

@@ -96,7 +96,10 @@ void CheckFrame(Collector& c) {
         c.Add(m.services, "GameManager.services");
         c.Add(m, "GameManager");
     });
-    c.AddManager<PowerSaveManager>("PowerSaveManager", [&](PowerSaveManager& m) { c.Add(m, "PowerSaveManager"); });
+    c.AddManager<PowerSaveManager>("PowerSaveManager", [&](PowerSaveManager& m) {
+        c.Add(m, "PowerSaveManager");
+        c.Add(m.services, "PowerSaveManager.services");
+    });
 }
 
 void CheckUI(Collector& c) {

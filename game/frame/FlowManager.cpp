@@ -4,18 +4,8 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/SplashManager.h"
 #include "game/frame/TitleManager.h"
-#include "game/combat/KelvaranPlayerManager.h"
-#include "game/heroes/KelvaranSynergyManager.h"
-#include "game/holdings/KelvaranPropertyManager.h"
-#include "game/live/DailyRewardPopup.h"
-#include "game/stage/BattleManager.h"
-#include "game/stage/CameraManager.h"
-#include "game/stage/DealingStatusManager.h"
-#include "game/quests/GuideQuestManager.h"
-#include "game/quests/GuideTutorialManager.h"
 #include "game/tools/KelvaranTools.h"
 #include "game/ui/BackgroundMusic.h"
-#include "game/assembly/KelvaranPopupManager.h"
 #include "game/ui/UIManager.h"
 
 namespace Kelvaran::Core {
@@ -45,18 +35,18 @@ void FlowManager::AfterSplash() {
 }
 
 void FlowManager::Init() {
-    if (CharacterSelectPopup* roster = KelvaranPopupManager::Instance().characterSelectPopup.Get()) roster->Init();
+    Run(services.characterSelectPopupInit);
     Run(services.serverManagerInit);
-    GuideQuestManager::Instance().Init();
-    KelvaranSynergyManager::Instance().ResetMaxSynergyAttributes();
+    Run(services.guideQuestManagerInit);
+    Run(services.resetMaxSynergyAttributes);
     Run(services.saveAndLoadManagerInit);
-    KelvaranPlayerManager::Instance().Init();
-    KelvaranPropertyManager::Instance().InitProperties();
+    Run(services.playerManagerInit);
+    Run(services.initProperties);
     isBattleCanvasLoadingDone = false;
-    DealingStatusManager::Instance().CollapseView();
+    Run(services.collapseDealingStatus);
     Run(services.closeSideIconDrawer);
     Run(services.settingsPopupReset);
-    KelvaranSynergyManager::Instance().ResetSynergyCnt();
+    Run(services.resetSynergyCnt);
     UIManager::Instance().ResetUIStack();
 }
 
@@ -68,7 +58,7 @@ void FlowManager::GoToTitle() {
     title.HideLoginButtons();
     UIManager& ui = UIManager::Instance();
     ui.FadeOutInstantly();
-    CameraManager::Instance().PlayZoom(50.0f, 15.0f, 3.0f, 0.0f);
+    if (services.playCameraZoom) services.playCameraZoom(50.0f, 15.0f, 3.0f, 0.0f);
     CanvasManager::Instance().GoCanvas(CanvasType::Title);
     ui.FadeIn([] { BackgroundMusic::Instance().PlayBackgroundMusic(TITLE_MUSIC, 0.0f, 0.0f); }, false, false);
     Run(services.stopAutoSave);
@@ -79,10 +69,11 @@ void FlowManager::GoToBattle() {
     CanvasManager::Instance().GoCanvas(CanvasType::Battle);
     isBattleCanvasLoadingDone = false;
     DisableBattleSceneBlocker();
-    if (GuideTutorialManager::Instance().ShouldStartTrainingBattle()) {
-        BattleManager::Instance().StartBattle(BattleType::Training, 0, TRAINING_PRE_DELAY);
+    if (services.shouldStartTrainingBattle && services.shouldStartTrainingBattle()) {
+        if (services.startBattle) services.startBattle(BattleType::Training, 0, TRAINING_PRE_DELAY);
     } else {
-        BattleManager::Instance().StartBattle(BattleType::Stage, KelvaranPlayerManager::Instance().latestStage, STAGE_PRE_DELAY);
+        const int32_t stage = services.latestStage ? services.latestStage() : 0;
+        if (services.startBattle) services.startBattle(BattleType::Stage, stage, STAGE_PRE_DELAY);
         FirstRoutines();
     }
     UIManager::Instance().FadeIn(
@@ -98,14 +89,12 @@ void FlowManager::FirstRoutines() {
     KelvaranTools::Log("FirstRoutines()");
     Invoke("CallFirstOfflinePopup", 1.0, [this] { CallFirstOfflinePopup(); });
     UIManager::Instance().InvokePowerSave();
-    DailyRewardPopup* daily = KelvaranPopupManager::Instance().dailyRewardPopup.Get();
     const std::string loginTime = services.myLoginTime ? services.myLoginTime() : std::string();
-    if (daily && daily->NeedRewardedAtLoginTime(loginTime)) daily->DisplayPopup(loginTime);
+    if (services.showDailyRewardAtLogin) services.showDailyRewardAtLogin(loginTime);
 }
 
 void FlowManager::CallFirstOfflinePopup() {
-    if (OfflineRewardPopup* offline = KelvaranPopupManager::Instance().offlineRewardPopup.Get())
-        offline->CheckAndShowOfflinePopup(true);
+    if (services.checkAndShowOfflinePopup) services.checkAndShowOfflinePopup(true);
 }
 
 void FlowManager::PlayAllBattleSceneStartAnims() {

@@ -6,21 +6,11 @@
 #include "engine/Application.h"
 #include "engine/Canvas.h"
 #include "engine/Localization.h"
-#include "engine/PhysicsWorld.h"
 #include "engine/Runtime.h"
 #include "engine/SettingsStore.h"
 #include "engine/Time.h"
-#include "game/combat/CombatLayers.h"
-#include "game/combat/ImpactOnTouch.h"
-#include "game/combat/KelvaranBuffingSystem.h"
-#include "game/data/KelvaranAssetManager.h"
-#include "game/data/KelvaranFileManager.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/common/SceneLayers.h"
-#include "game/quests/GuideTutorialManager.h"
-#include "game/stage/BattleManager.h"
-#include "game/stage/OfflineRewardPopup.h"
-#include "game/assembly/KelvaranPopupManager.h"
 #include "game/tools/EnumNames.h"
 #include "game/tools/GeneralEvent.h"
 #include "game/tools/WFEventManager.h"
@@ -50,10 +40,7 @@ void GameManager::OnCreate() {
     if (Engine::GameObject* bullets = bulletsWrapperObj.Get()) bullets->SetActive(true);
     timeStack = 1;
     countryCode = CountryCodeOf(Engine::Application::Culture());
-    // The scene builder may have read the game data already, to build the screens made from it.
-    KelvaranAssetManager& assets = KelvaranAssetManager::Instance();
-    if (!assets.IsMainSceneLoaded())
-        if (auto error = assets.InitializeOnMainScene()) KelvaranTools::LogError("The game data did not load: " + error->Message());
+    if (services.loadGameData) services.loadGameData();
 }
 
 void GameManager::InitializePushChannels() {
@@ -76,7 +63,7 @@ void GameManager::InitConfigConstants() {
     CORE_CONFIG::LAYER_IMPACT_ON_TOUCH_ENEMY_WITH_BLOCK = SceneLayers::NameToLayer("ImpactOnTouchEnemyWithBlock");
     CORE_CONFIG::LAYER_IMPACT_ON_TOUCH_PLAYER = SceneLayers::NameToLayer("ImpactOnTouchPlayer");
     CORE_CONFIG::LAYER_IMPACT_ON_TOUCH_ENEMY = SceneLayers::NameToLayer("ImpactOnTouchEnemy");
-    CombatLayers::ApplyCollisionMatrix(Engine::PhysicsWorld::Current());
+    if (services.applyCollisionMatrix) services.applyCollisionMatrix();
 }
 
 void GameManager::LoadGameConfigurations() {
@@ -152,9 +139,7 @@ void GameManager::SetLanguage(LanguageType languageType) {
     KelvaranTools::Log("Language : " + std::string(Wrenfold::Tools::EnumName(languageType)));
     KelvaranTools::SelectLanguage(languageType);
     // The words combat floats over characters, in the new language.
-    KelvaranBuffingSystem::stunnedText = KelvaranTools::GetLocalizedString("General", "POPUP_TEXT_STUNNED");
-    ImpactOnTouch::superArmorString = KelvaranTools::GetLocalizedString("General", "POPUP_TEXT_SUPER_ARMORED");
-    ImpactOnTouch::dodgeString = KelvaranTools::GetLocalizedString("General", "POPUP_TEXT_DODGED");
+    if (services.updateCombatTexts) services.updateCombatTexts();
     UpdateFontAsset();
 }
 
@@ -176,12 +161,13 @@ std::vector<Engine::Text*> GameManager::WorldTexts() const {
 }
 
 void GameManager::UpdateFontAsset() {
-    KelvaranFileManager::LoadFontAsset(GameConfiguration::language);
+    const std::optional<std::string> font =
+        services.loadFontAsset ? services.loadFontAsset(GameConfiguration::language) : std::nullopt;
     const std::vector<Engine::Text*> uiTexts = UITexts();
     const std::vector<Engine::Text*> worldTexts = WorldTexts();
-    if (const auto& font = KelvaranFileManager::CurrentFontAsset()) {
-        for (Engine::Text* text : uiTexts) text->fontName = font->name;
-        for (Engine::Text* text : worldTexts) text->fontName = font->name;
+    if (font) {
+        for (Engine::Text* text : uiTexts) text->fontName = *font;
+        for (Engine::Text* text : worldTexts) text->fontName = *font;
     }
     SetTextCharacterSpacing(uiTexts, worldTexts);
 }
@@ -202,18 +188,11 @@ void GameManager::LoadGameConfigurationsPerPlayer() {
     const std::string accountKey = services.accountKey ? services.accountKey() : std::string();
     if (settingsStore) GameConfiguration::LoadAccountSettings(*settingsStore, accountKey);
     const GameConfiguration::AccountSettings& account = GameConfiguration::account;
-    if (CharacterSelectPopup* roster = KelvaranPopupManager::Instance().characterSelectPopup.Get()) {
-        roster->SetSortLevel(account.heroFilterSortLevelAscending);
-        roster->SetOwnedOnly(account.heroFilterOwnedOnly);
-        roster->SetElemFilter(account.heroFilterElem);
-        roster->SetClassFilter(account.heroFilterClass);
-    }
-    BattleManager& battle = BattleManager::Instance();
-    battle.EnableAutoMove(true);
+    if (services.applyHeroFilters) services.applyHeroFilters(account);
+    if (services.enableAutoMove) services.enableAutoMove(true);
     // Automatic skills are taught by the tutorial: off until its sixth step is done.
-    const bool tutorialDone =
-        GuideTutorialManager::Instance().currentBasicTutorialIdx >= GuideTutorialManager::kAutoSkillTutorialIdx;
-    battle.EnableAutoSkill(tutorialDone && account.autoSkillEnabled);
+    const bool tutorialDone = services.isAutoSkillUnlocked && services.isAutoSkillUnlocked();
+    if (services.enableAutoSkill) services.enableAutoSkill(tutorialDone && account.autoSkillEnabled);
 }
 
 const std::array<int32_t, 5>& GameManager::AnimatorHashArray() {
@@ -235,8 +214,9 @@ void GameManager::RegisterLocalPush(PushType pushType) {
         KelvaranTools::LogWarning("No local notifications on this device");
         return;
     }
-    const std::string goldText =
-        KelvaranTools::GetCompressedStr(OfflineRewardPopup::CalculateGoldAmount(CORE_CONFIG::OFFLINE_MAX_MINUTES));
+    const mpz_class gold =
+        services.offlineGoldAmount ? services.offlineGoldAmount(CORE_CONFIG::OFFLINE_MAX_MINUTES) : mpz_class(0);
+    const std::string goldText = KelvaranTools::GetCompressedStr(gold);
     std::string title = KelvaranTools::GetLocalizedStringWithArgs("General", "PUSH_OFFLINE_REWARD", std::span(&goldText, 1));
     std::string body = KelvaranTools::GetLocalizedString("General", "PUSH_OPT_OUT");
     // Twelve minutes after leaving (720 seconds), announcing the gold of a full offline reward.

@@ -11,14 +11,9 @@
 #include "engine/SettingsStore.h"
 #include "engine/Time.h"
 #include "engine/UIFactory.h"
-#include "game/combat/KelvaranPlayerManager.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/common/GameConfiguration.h"
 #include "game/common/KstCalendar.h"
-#include "game/holdings/KelvaranPropertyManager.h"
-#include "game/quests/GuideTutorialManager.h"
-#include "game/shop/SummonManager.h"
-#include "game/stage/BattleManager.h"
 #include "game/tools/KelvaranTools.h"
 #include "game/ui/KelvaranAudioManager.h"
 #include "game/ui/UIManager.h"
@@ -110,7 +105,7 @@ void PowerSaveManager::AddStageCleared() {
 }
 
 void PowerSaveManager::ShowBestStage() {
-    SetText(currentStageText, std::to_string(KelvaranPlayerManager::Instance().bestStage));
+    SetText(currentStageText, std::to_string(services.bestStage ? services.bestStage() : 0));
 }
 
 void PowerSaveManager::ShowEarnings() {
@@ -120,13 +115,17 @@ void PowerSaveManager::ShowEarnings() {
 
 // ---- the mode ----
 
-bool PowerSaveManager::IsStageBattle() { return BattleManager::Instance().currentBattleType == BattleType::Stage; }
+bool PowerSaveManager::IsStageBattle() {
+    if (!HasInstance()) return false;
+    const PowerSaveServices& services = Instance().services;
+    return services.isStageBattle && services.isStageBattle();
+}
 
 void PowerSaveManager::PowerSaveOn() {
     if (!IsStageBattle()) return;
-    if (GuideTutorialManager::Instance().currentBasicTutorialIdx < Kelvaran::CORE_CONFIG::POWER_SAVE_OPEN_TUTORIAL)
-        return;
-    if (SummonManager::Instance().IsPopupOpen()) return;
+    const int32_t tutorials = services.basicTutorialCount ? services.basicTutorialCount() : 0;
+    if (tutorials < Kelvaran::CORE_CONFIG::POWER_SAVE_OPEN_TUTORIAL) return;
+    if (services.isSummonPopupOpen && services.isSummonPopupOpen()) return;
 
     if (isAutoPowerSave)
         OnClickEnableAutoPowerSave();
@@ -155,8 +154,9 @@ void PowerSaveManager::PowerSaveOn() {
     KelvaranAudioManager::Instance().MuteAllSounds(SoundMuteReason::PowerSave);
 
     if (UICharacter* figure = uiCharacter.Get()) {
-        const std::vector<int32_t>& wings = KelvaranPropertyManager::Instance().equippedWings;
-        figure->SetCharacterGeneral(KelvaranPlayerManager::Instance().GetLeader(), wings.empty() ? 0 : wings[0], true);
+        const std::vector<int32_t> wings = services.equippedWings ? services.equippedWings() : std::vector<int32_t>{};
+        const int32_t leader = services.leader ? services.leader() : 0;
+        figure->SetCharacterGeneral(leader, wings.empty() ? 0 : wings[0], true);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/Routine.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
+#include "game/frame/PowerSaveServices.h"
 #include "game/tools/WFSingleton.h"
 #include "game/ui/UICharacter.h"
 
@@ -44,6 +45,7 @@ public:
 
     // Where "AutoPowerSave" is kept (the device's settings store).
     Engine::SettingsStore* settingsStore = nullptr;
+    PowerSaveServices services;
 
     // State.
     bool isPowerSaving = false;
@@ -120,7 +122,8 @@ public:
     uint32_t uiCameraOriginalCullingMask() const { return _uiCameraOriginalCullingMask; }
     uint32_t powerSaveLayerMask() const { return _powerSaveLayerMask; }
 
-    // The running battle is a stage battle (the only kind power save starts in).
+    // The running battle is a stage battle (the only kind power save starts in); no while the scene
+    // has no power save.
     static bool IsStageBattle();
     // Whole seconds as "HH:MM:SS".
     static std::string FormatElapsed(int64_t seconds);

@@ -1,12 +1,9 @@
 #include "game/frame/TitleManager.h"
 
 #include "game/frame/FlowManager.h"
-#include "game/heroes/KelvaranSkillDockManager.h"
-#include "game/holdings/KelvaranSpecManager.h"
 #include "game/tools/KelvaranTools.h"
 #include "game/ui/ConfirmPopup.h"
 #include "game/ui/KelvaranAudioManager.h"
-#include "game/assembly/KelvaranPopupManager.h"
 #include "game/ui/UIManager.h"
 
 namespace Kelvaran::Core {
@@ -54,13 +51,13 @@ void TitleManager::ReplayAllTitleAnims() {
 void TitleManager::Reset() {
     const FlowServices& services = FlowManager::Instance().services;
     Run(services.closeMenuDrawer);
-    KelvaranSpecManager::Instance().Reset();
+    Run(services.specManagerReset);
     Run(services.propertyPopupReset);
     Run(services.growthPopupReset);
     Run(services.missionPopupReset);
     Run(services.shopPopupReset);
-    if (CollectionPopup* collection = KelvaranPopupManager::Instance().collectionPopup.Get()) collection->Reset();
-    KelvaranSkillDockManager::Instance().Reset();
+    Run(services.collectionPopupReset);
+    Run(services.skillDockManagerReset);
 }
 
 void TitleManager::StartGoToBattleFromTitleRoutine() {
@@ -74,7 +71,7 @@ Engine::Routine TitleManager::GoToBattleFromTitleRoutine() {
     const FlowServices& services = FlowManager::Instance().services;
     isGoToBattleFromTitle = true;
     KelvaranAudioManager::Instance().PlayUiSound(HAND_OVER_SOUND);
-    if (ConfirmPopup* confirm = KelvaranPopupManager::Instance().confirmPopup.Get(); confirm && confirm->isOpen())
+    if (ConfirmPopup* confirm = UIManager::SharedPopup(&UIManagerServices::confirmPopup); confirm && confirm->isOpen())
         confirm->ClosePopupWithNoSound();
     SetActive(loginButtonsWrapper, false);
     SetActive(touchStartObj, false);
@@ -99,7 +96,7 @@ Engine::Routine TitleManager::GoToBattleFromTitleRoutine() {
     Run(services.startAutoSave);
     KelvaranTools::Log("Auto save Started Data Loading DONE");
     _goToBattleRoutine = 0;
-    KelvaranPopupManager::Instance().ResetAfterDownload();
+    Run(services.resetAfterDownload);
     FlowManager::Instance().GoToBattle();
 }
 

@@ -5,6 +5,7 @@
 
 #include "data/DataFixture.h"
 #include "engine/Localization.h"
+#include "game/assembly/FrameWiring.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/frame/PowerSaveManager.h"
@@ -39,6 +40,7 @@ protected:
 
         powerSave = &PowerSaveManager::Build(runtime.activeScene());
         powerSave->settingsStore = settings.get();
+        FrameWiring::LinkPowerSave(*powerSave);
         for (const char* table : {"KelvaranEnemyHealth_DB", "KelvaranEnemyPower_DB", "KelvaranEnemyGold_DB"})
             resources.Table(table, DataTest::json::array({{{"VALUE", "1"}}}));
         resources.Asset("Sprites", "Icons",
