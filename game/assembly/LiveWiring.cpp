@@ -179,6 +179,10 @@ void LiveWiring::LinkPassesAndEvents(KelvaranPopupManager& registry) {
                                                 isTop(synergies.maxSynergyClass, manager.eventClassAttr)};
     };
     SummonManager::Instance().services.routineEventPrizes = [] { return RoutineEventManager::Instance().summonList; };
+    SummonManager::Instance().services.routineEventBonus = [](const std::string& serverTime, int64_t base) -> mpz_class {
+        if (!RoutineEventManager::IsEventInTime(serverTime) || !RoutineEventManager::Instance().IsJoinedCurrentEvent()) return 0;
+        return RoutineEventManager::Instance().GetBonusFactoredAmountAnywhere(base);
+    };
     event.onSummonListChanged = [] {
         if (RoutineEventPopup* popup = KelvaranPopupManager::Instance().routineEventPopup.Get()) popup->InitRewardIcons();
     };

@@ -12,7 +12,10 @@
 #include "game/assembly/MainSceneBuilder.h"
 #include "game/holdings/HoldingsLinks.h"
 #include "game/live/ProgressPassManager.h"
+#include "game/live/RatePopup.h"
+#include "game/live/RoutineEventManager.h"
 #include "game/live/RoutineEventPopup.h"
+#include "game/quests/GuideTutorialManager.h"
 #include "game/shop/AdManager.h"
 #include "game/shop/CPSelectionPopup.h"
 #include "game/shop/ConditionalProductManager.h"
@@ -49,6 +52,14 @@ constexpr auto UploadToServer = &SessionCalls::UploadToServer;
 void SyncAndUpload() {
     SyncData();
     UploadToServer();
+}
+
+// A window of the registry, looked up each time the shop asks; none once the registry is gone.
+template <class Popup>
+std::function<Popup*()> RegistryPopup(Engine::Handle<Popup> KelvaranPopupManager::*popup) {
+    return [popup]() -> Popup* {
+        return KelvaranPopupManager::HasInstance() ? (KelvaranPopupManager::Instance().*popup).Get() : nullptr;
+    };
 }
 
 // The caller of a presentation goes on once the player has finished it.
@@ -89,6 +100,7 @@ void LinkPurchases(KelvaranPopupManager& registry, const MainSceneContext& conte
     links.localizedTitle = [](const std::string& id) { return InAppPurchaseManager::Instance().GetLocalizedTitle(id); };
     links.localizedDescription = [](const std::string& id) { return InAppPurchaseManager::Instance().GetLocalizedDescription(id); };
     links.syncAndUpload = SyncAndUpload;
+    ShopWiring::LinkWindows(links);
 
     PurchaseManager::Services& services = purchases.services;
     services.calculateGoldAmount = [](int32_t minutes) { return OfflineRewardPopup::CalculateGoldAmount(minutes); };
@@ -109,6 +121,7 @@ void LinkPurchases(KelvaranPopupManager& registry, const MainSceneContext& conte
         if (RoutineEventPopup* routine = KelvaranPopupManager::Instance().routineEventPopup.Get(); routine && routine->isOpen())
             routine->UpdateGemText();
     };
+    services.routineEventRankingReward = RoutineEventManager::GetRoutineEventRankingReward;
 
     if (PurchaseConfirmPopup* confirm = registry.purchaseConfirmPopup.Get())
         confirm->refreshProgressPassTab = [] {
@@ -149,6 +162,9 @@ void LinkSummonsOffersAndAds(KelvaranPopupManager& registry, const MainSceneCont
     s.uploadToServer = UploadToServer;
     s.updateDarkCubeGauge = [] {
         if (RoutineEventPopup* popup = KelvaranPopupManager::Instance().routineEventPopup.Get()) popup->UpdateSummonCountGauge();
+    };
+    s.checkAndShowRatePopup = [] {
+        if (RatePopup* rate = KelvaranPopupManager::Instance().ratePopup.Get()) rate->CheckAndShowRatePopup(RateSource::SummonHero);
     };
     summons.services = std::move(s);
     if (RoutineEventPopup* routine = registry.routineEventPopup.Get()) {
@@ -198,6 +214,21 @@ void ShopWiring::Link(KelvaranPopupManager& registry, const MainSceneContext& co
     LinkPurchases(registry, context);
     LinkScreens(registry);
     LinkSummonsOffersAndAds(registry, context);
+}
+
+void ShopWiring::LinkWindows(ShopLinks& links) {
+    links.shopPopup = RegistryPopup(&KelvaranPopupManager::shopPopup);
+    links.purchaseEventPopup = RegistryPopup(&KelvaranPopupManager::purchaseEventPopup);
+    links.purchaseGemPopup = RegistryPopup(&KelvaranPopupManager::purchaseGemPopup);
+    links.popupPackagePopup = RegistryPopup(&KelvaranPopupManager::popupPackagePopup);
+    links.conditionalProductPopup = RegistryPopup(&KelvaranPopupManager::conditionalProductPopup);
+    links.summonProbPopup = RegistryPopup(&KelvaranPopupManager::summonProbPopup);
+    links.heroSummonProbPopup = RegistryPopup(&KelvaranPopupManager::heroSummonProbPopup);
+    links.unlockPopup = RegistryPopup(&KelvaranPopupManager::unlockPopup);
+    links.itemInfoPopup = RegistryPopup(&KelvaranPopupManager::itemInfoPopup);
+    links.propertyPopup = RegistryPopup(&KelvaranPopupManager::propertyPopup);
+    links.runePopup = RegistryPopup(&KelvaranPopupManager::runePopup);
+    links.basicTutorialCount = [] { return GuideTutorialManager::Instance().currentBasicTutorialIdx; };
 }
 
 }  // namespace Kelvaran::Core

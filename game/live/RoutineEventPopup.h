@@ -31,9 +31,8 @@ class RoutineEventPopup : public KelvaranPopup {
 public:
     static constexpr int32_t kDays = 7;
     static constexpr std::array<int32_t, kDays> dailyRewardCounts = {10000, 20000, 30000, 40000, 50000, 60000, 70000};
-    // By skill tier (entry 0 unused): the dark-cube summon's odds, and the same split evenly
-    // between basic and active skills.
-    static constexpr std::array<float, 5> SKILL_SUMMON_PROB_BY_TIER = {0.0f, 0.3f, 0.24f, 0.2f, 0.1f};
+    // By skill tier (entry 0 unused): the dark-cube summon's odds (SummonDraws.SKILL_SUMMON_PROB_BY_TIER)
+    // split evenly between basic and active skills.
     static constexpr std::array<float, 5> SKILL_SUMMON_PROB_BY_TIER_PER_SKILL_TYPE = {0.0f, 0.15f, 0.12f, 0.1f, 0.05f};
     static constexpr int32_t kSummonButtonCount = 3;  // count types 1 (35 pulls), 2 (105), 3 (1000)
     static constexpr double kUploadDelaySeconds = 10.0;

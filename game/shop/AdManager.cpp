@@ -14,7 +14,6 @@
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/ui/KelvaranAudioManager.h"
-#include "game/assembly/KelvaranPopupManager.h"
 #include "game/ui/UIManager.h"
 #include "platform/AnalyticsSdks.h"
 
@@ -220,8 +219,7 @@ void AdManager::IncreaseAdWatched(int32_t value) {
     const int32_t levelBefore = GetCurrentAdLevel();
     SetAdWatched(adWatched + value, true);
     if (GetCurrentAdLevel() > levelBefore) RefreshAdBuffs();
-    if (KelvaranPopupManager::HasInstance())
-        if (ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get(); shop && shop->isOpen()) shop->UpdateAdLevel();
+    if (ShopPopup* shop = PurchaseManager::LinkedPopup(&ShopLinks::shopPopup); shop && shop->isOpen()) shop->UpdateAdLevel();
 }
 
 void AdManager::RefreshAdBuffs() {

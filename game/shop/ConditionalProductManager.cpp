@@ -24,8 +24,8 @@
 #include "game/tools/DataEvent.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/ui/KelvaranAudioManager.h"
-#include "game/assembly/KelvaranPopupManager.h"
 #include "game/ui/NetworkCheckPopup.h"
+#include "game/ui/UIManager.h"
 
 namespace Kelvaran::Core {
 
@@ -33,9 +33,7 @@ namespace {
 void PlayUi(int sound) {
     if (KelvaranAudioManager::HasInstance()) KelvaranAudioManager::Instance().PlayUiSound(sound);
 }
-ConditionalProductPopup* OfferList() {
-    return KelvaranPopupManager::HasInstance() ? KelvaranPopupManager::Instance().conditionalProductPopup.Get() : nullptr;
-}
+ConditionalProductPopup* OfferList() { return PurchaseManager::LinkedPopup(&ShopLinks::conditionalProductPopup); }
 void SetShown(const Engine::Handle<Engine::GameObject>& handle, bool shown) {
     if (Engine::GameObject* object = handle.Get()) object->SetActive(shown);
 }
@@ -136,8 +134,7 @@ void ConditionalProductManager::EnrollOneConditionalProductWithGetServerTime(int
         ConditionalProductManager* offers = self.Get();
         if (!offers) return;
         if (!success || serverTime == KstCalendar::kInvalidTime) {
-            NetworkCheckPopup* check =
-                KelvaranPopupManager::HasInstance() ? KelvaranPopupManager::Instance().networkCheckPopup.Get() : nullptr;
+            NetworkCheckPopup* check = UIManager::SharedPopup(&UIManagerServices::networkCheckPopup);
             if (check)
                 check->ShowNetworkCheck([self, sourceType, sourceStep] {
                     if (ConditionalProductManager* again = self.Get())
@@ -181,8 +178,7 @@ bool ConditionalProductManager::StartConditionProductScenario(int32_t scenarioNu
     _scenarioNumber = scenarioNumber;
     isScenarioPlaying = true;
     SetShown(conditionalProductViewObj, true);
-    if (KelvaranPopupManager::HasInstance())
-        if (ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get()) shop->ChangeToShopSoundMode();
+    if (ShopPopup* shop = PurchaseManager::LinkedPopup(&ShopLinks::shopPopup)) shop->ChangeToShopSoundMode();
     if (services.startScenario) {
         Engine::GameObject* scenario = ScenarioObject(scenarioNumber);
         SwitchCameras(true);

@@ -11,12 +11,10 @@
 #include "engine/UIFactory.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/common/KstCalendar.h"
-#include "game/quests/GuideTutorialManager.h"
 #include "game/shop/ConditionalProductManager.h"
 #include "game/shop/PurchaseManager.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/ui/IconsDrawerManager.h"
-#include "game/assembly/KelvaranPopupManager.h"
 #include "game/ui/NetworkCheckPopup.h"
 #include "game/ui/UIManager.h"
 
@@ -33,7 +31,7 @@ std::optional<DateTime> EndOf(const ConditionalProductInfo& offer) {
 }
 
 bool TutorialAllowsOffers() {
-    return GuideTutorialManager::Instance().currentBasicTutorialIdx >= CORE_CONFIG::CONDITIONAL_PRODUCT_UNLOCK_TUTORIAL_IDX;
+    return PurchaseManager::BasicTutorialCount() >= CORE_CONFIG::CONDITIONAL_PRODUCT_UNLOCK_TUTORIAL_IDX;
 }
 
 std::string MinutesSeconds(double seconds) {
@@ -106,7 +104,7 @@ void ConditionalProductPopup::OpenPopup(bool playSound, bool playAnim) {
         ConditionalProductPopup* popup = handle.Get();
         if (!popup) return;
         if (!success || serverTime == KstCalendar::kInvalidTime) {
-            if (NetworkCheckPopup* check = KelvaranPopupManager::Instance().networkCheckPopup.Get())
+            if (NetworkCheckPopup* check = UIManager::SharedPopup(&UIManagerServices::networkCheckPopup))
                 check->ShowNetworkCheck(nullptr);
             return;
         }

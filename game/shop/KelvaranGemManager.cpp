@@ -4,9 +4,9 @@
 
 #include <fmt/format.h>
 
+#include "game/shop/PurchaseManager.h"
 #include "game/shop/ShopPopup.h"
 #include "game/tools/KelvaranToolsLog.h"
-#include "game/assembly/KelvaranPopupManager.h"
 #include "game/tools/MonetaryDataEvent.h"
 
 namespace Kelvaran::Core {
@@ -49,8 +49,7 @@ void KelvaranGemManager::UpdateGemTexts(int32_t gems) {
 }
 
 void KelvaranGemManager::UpdateEarnGemProducts() {
-    if (!KelvaranPopupManager::HasInstance()) return;
-    ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get();
+    ShopPopup* shop = PurchaseManager::LinkedPopup(&ShopLinks::shopPopup);
     if (!shop || !shop->isOpen()) return;
     if (shop->currentFocusedTabType == ShopCategory::Periodic || shop->currentFocusedTabType == ShopCategory::Package)
         shop->UpdateShopListIndices(shop->currentFocusedTabType);

@@ -6,7 +6,6 @@
 
 #include "engine/UIFactory.h"
 #include "game/common/CORE_CONFIG.h"
-#include "game/quests/GuideTutorialManager.h"
 #include "game/shop/PurchaseManager.h"
 #include "game/shop/ShopPopup.h"
 #include "game/shop/SummonManager.h"
@@ -14,15 +13,13 @@
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/ui/IconsDrawerManager.h"
 #include "game/ui/KelvaranAudioManager.h"
-#include "game/assembly/KelvaranPopupManager.h"
 #include "game/ui/UIManager.h"
 
 namespace Kelvaran::Core {
 
 namespace {
 bool IsShopOpen() {
-    if (!KelvaranPopupManager::HasInstance()) return false;
-    const ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get();
+    const ShopPopup* shop = PurchaseManager::LinkedPopup(&ShopLinks::shopPopup);
     return shop && shop->isOpen();
 }
 std::string GradeId(int32_t grade) { return fmt::format("PKG_{:03}", grade); }
@@ -82,7 +79,7 @@ bool PopupPackagePopup::CanBuyGradePackage(int32_t grade) {
 void PopupPackagePopup::CheckAndShowGradePackageButton() {
     const int32_t grade = GetCurrentGradePackageIdx();
     UIManager& ui = UIManager::Instance();
-    if (GuideTutorialManager::Instance().currentBasicTutorialIdx >= CORE_CONFIG::GRADE_PACKAGE_OPEN_TUTORIAL && grade > 0 &&
+    if (PurchaseManager::BasicTutorialCount() >= CORE_CONFIG::GRADE_PACKAGE_OPEN_TUTORIAL && grade > 0 &&
         CanBuyGradePackage(grade)) {
         ui.ShowInterface(InterfaceWrapperType::GradePackage, true);
         if (IconsDrawerManager::HasInstance() && IconsDrawerManager::Instance().isDrawerOpened)
@@ -189,11 +186,10 @@ void PopupPackagePopup::OnClickGradePackageButton() {
 void PopupPackagePopup::OpenPopup(bool playSound, bool playAnim) {
     KelvaranPopup::OpenPopup(playSound, playAnim);
     if (IsShopOpen()) return;
-    if (KelvaranPopupManager::HasInstance())
-        if (ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get()) {
-            shop->ChangeToShopSoundMode();
-            return;
-        }
+    if (ShopPopup* shop = PurchaseManager::LinkedPopup(&ShopLinks::shopPopup)) {
+        shop->ChangeToShopSoundMode();
+        return;
+    }
     if (KelvaranAudioManager::HasInstance()) KelvaranAudioManager::Instance().StopCloseShopPopupRoutine();
 }
 

@@ -10,7 +10,6 @@
 #include "game/shop/PurchaseManager.h"
 #include "game/shop/ShopPopup.h"
 #include "game/tools/KelvaranToolsLocalization.h"
-#include "game/assembly/KelvaranPopupManager.h"
 
 namespace Kelvaran::Core {
 
@@ -123,8 +122,7 @@ void PurchaseEventPopup::CheckAndSetEventButtonStatus() {
     const bool finished = purchases.purchaseEventReceivedIndex + 1 >= rows;
     if (button) button->SetActive(!finished);
     if (badge) badge->gameObject().SetActive(!finished && purchases.purchaseEventReceivedIndex + 1 < purchases.purchasedDays);
-    if (KelvaranPopupManager::HasInstance())
-        if (ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get()) shop->UpdateMainNotification();
+    if (ShopPopup* shop = PurchaseManager::LinkedPopup(&ShopLinks::shopPopup)) shop->UpdateMainNotification();
 }
 
 }  // namespace Kelvaran::Core

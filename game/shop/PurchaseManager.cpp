@@ -9,7 +9,6 @@
 #include "game/data/KelvaranAssetManager.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/common/KstCalendar.h"
-#include "game/live/RoutineEventManager.h"
 #include "game/shop/ConditionalProductManager.h"
 #include "game/tools/DataEvent.h"
 #include "game/tools/KelvaranToolsParse.h"
@@ -25,7 +24,6 @@
 #include "game/shop/ShopPopup.h"
 #include "game/ui/ConfirmPopup.h"
 #include "game/ui/KelvaranAudioManager.h"
-#include "game/assembly/KelvaranPopupManager.h"
 #include "game/ui/NetworkCheckPopup.h"
 #include "game/ui/UIManager.h"
 
@@ -240,8 +238,7 @@ void PurchaseManager::BoosterOn() {
     UpdateBoosterIcon();
     UIManager::Instance().ShowToast(KelvaranTools::GetLocalizedString("General", "BOOSTER_ON_TOAST"), ToastType::INFO);
     // The daily bonus row shows and three ad rows leave.
-    if (KelvaranPopupManager::HasInstance())
-        if (ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get()) shop->UpdateShopListIndices(ShopCategory::Special);
+    if (ShopPopup* shop = LinkedPopup(&ShopLinks::shopPopup)) shop->UpdateShopListIndices(ShopCategory::Special);
 }
 
 mpz_class PurchaseManager::GoldOfMinutes(int32_t minutes) {
@@ -287,6 +284,16 @@ void AppendSkillPack(const Reward& pack, std::vector<Reward>& out) {
         }
     }
 }
+
+// The event ranking tier's rewards (services.routineEventRankingReward); none, with a log line,
+// when the scene has no ranking table.
+std::vector<Reward> RoutineEventRankingReward(int32_t rankingIdx) {
+    if (!PurchaseManager::HasInstance() || !PurchaseManager::Instance().services.routineEventRankingReward) {
+        KelvaranTools::LogError("No routine event ranking table is set; the reward pays nothing");
+        return {};
+    }
+    return PurchaseManager::Instance().services.routineEventRankingReward(rankingIdx);
+}
 }  // namespace
 
 std::vector<Reward> PurchaseManager::ConvertProductToRewards(const Reward& reward) {
@@ -317,7 +324,7 @@ std::vector<Reward> PurchaseManager::ConvertRewardsToUnpackedRewards(const std::
                 break;
             case RewardType::Routine:
                 if (auto tier = ExtraNumber(reward)) {
-                    const auto tierRewards = RoutineEventManager::GetRoutineEventRankingReward(*tier);
+                    const auto tierRewards = RoutineEventRankingReward(*tier);
                     out.insert(out.end(), tierRewards.begin(), tierRewards.end());
                 }
                 break;
@@ -381,16 +388,13 @@ void SetLoading(bool on) {
     if (UIManager::HasInstance()) UIManager::Instance().IsLoading(on, 0.75f);
 }
 void ShowNetworkCheck(std::function<void()> retry) {
-    NetworkCheckPopup* popup =
-        KelvaranPopupManager::HasInstance() ? KelvaranPopupManager::Instance().networkCheckPopup.Get() : nullptr;
+    NetworkCheckPopup* popup = UIManager::SharedPopup(&UIManagerServices::networkCheckPopup);
     if (popup)
         popup->ShowNetworkCheck(std::move(retry));
     else
         KelvaranTools::LogError("Network check popup missing; the purchase waits for the next try");
 }
-ShopPopup* Shop() {
-    return KelvaranPopupManager::HasInstance() ? KelvaranPopupManager::Instance().shopPopup.Get() : nullptr;
-}
+ShopPopup* Shop() { return PurchaseManager::LinkedPopup(&ShopLinks::shopPopup); }
 void PlayUi(int sound) {
     if (KelvaranAudioManager::HasInstance()) KelvaranAudioManager::Instance().PlayUiSound(sound);
 }
@@ -501,14 +505,12 @@ void PurchaseManager::OnClickPurchaseButtonByGem(const Product& product, Action 
     const auto gemPrice = static_cast<int32_t>(price.get_si());
     KelvaranGemManager& gems = KelvaranGemManager::Instance();
     if (gems.gem < gemPrice) {
-        PurchaseGemPopup* gemPopup =
-            KelvaranPopupManager::HasInstance() ? KelvaranPopupManager::Instance().purchaseGemPopup.Get() : nullptr;
+        PurchaseGemPopup* gemPopup = LinkedPopup(&ShopLinks::purchaseGemPopup);
         if (gemPopup) gemPopup->OpenPopup();
         return;
     }
     PlayUi(kPurchaseClickSound);
-    ConfirmPopup* confirm =
-        KelvaranPopupManager::HasInstance() ? KelvaranPopupManager::Instance().confirmPopup.Get() : nullptr;
+    ConfirmPopup* confirm = UIManager::SharedPopup(&UIManagerServices::confirmPopup);
     if (!confirm) {
         KelvaranTools::LogError("Confirm popup missing; gem purchase not asked");
         return;
@@ -546,13 +548,17 @@ void PurchaseManager::OnClickPurchaseButtonByGem(const Product& product, Action 
 }
 
 void PurchaseManager::OnClickBoosterIcon(bool isOn) {
-    if (!KelvaranPopupManager::HasInstance()) return;
-    KelvaranPopupManager& popups = KelvaranPopupManager::Instance();
     if (isOn) {
-        if (ItemInfoPopup* info = popups.itemInfoPopup.Get()) info->OpenPopup(RewardType::Etc, "Booster");
-    } else if (PopupPackagePopup* packages = popups.popupPackagePopup.Get()) {
+        if (ItemInfoPopup* info = LinkedPopup(&ShopLinks::itemInfoPopup)) info->OpenPopup(RewardType::Etc, "Booster");
+    } else if (PopupPackagePopup* packages = LinkedPopup(&ShopLinks::popupPackagePopup)) {
         packages->OpenPopupByPopupPackageType(static_cast<int32_t>(PopupPackageType::BoosterPackage), std::string());
     }
+}
+
+int32_t PurchaseManager::BasicTutorialCount() {
+    if (!HasInstance()) return 0;
+    const std::function<int32_t()>& count = Instance().links.basicTutorialCount;
+    return count ? count() : 0;
 }
 
 std::string PurchaseManager::GetLocalizedPriceString(const std::string& productId) const {

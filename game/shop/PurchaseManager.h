@@ -56,6 +56,9 @@ public:
         // "PKG_010"; its gem text after an in-app grant while it is open.
         std::function<void()> refreshRoutineEventShop;
         std::function<void()> refreshRoutineEventGemText;
+        // RoutineEventManager.GetRoutineEventRankingReward: what a "Routine" reward of a ranking
+        // tier holds.
+        std::function<std::vector<Reward>(int32_t rankingIdx)> routineEventRankingReward;
 
         template <class F>
         void VisitLinks(F&& f) const {
@@ -64,12 +67,25 @@ public:
             f("refreshPurchaseEventButton", refreshPurchaseEventButton);
             f("refreshRoutineEventShop", refreshRoutineEventShop);
             f("refreshRoutineEventGemText", refreshRoutineEventGemText);
+            f("routineEventRankingReward", routineEventRankingReward);
         }
     };
     Services services;
 
-    // Server time, the in-app store and the save layer, for the purchase flows below.
+    // Server time, the in-app store and the save layer, for the purchase flows below; the
+    // registry's windows and the tutorial's progress, for every screen of the shop.
     ShopLinks links;
+
+    // One of the registry's windows, `PurchaseManager::LinkedPopup(&ShopLinks::shopPopup)`; none
+    // while the scene has no purchase manager or no such window.
+    template <class Popup>
+    static Popup* LinkedPopup(std::function<Popup*()> ShopLinks::*link) {
+        if (!HasInstance()) return nullptr;
+        const std::function<Popup*()>& popup = Instance().links.*link;
+        return popup ? popup() : nullptr;
+    }
+    // The count of finished basic tutorials; 0 while unlinked.
+    static int32_t BasicTutorialCount();
 
     using Action = std::function<void()>;
     // Pays; false when the payment cannot be made now (the purchase stops with nothing counted).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -7,9 +8,22 @@
 
 namespace Kelvaran::Core {
 
+class ConditionalProductPopup;
+class HeroSummonProbPopup;
+class ItemInfoPopup;
+class KelvaranRunePopup;
+class PopupPackagePopup;
+class PropertyPopup;
+class PurchaseEventPopup;
+class PurchaseGemPopup;
+class ShopPopup;
+class SummonProbPopup;
+class UnlockPopup;
+
 // What the shop rows and offer windows need from outside the shop: the backend's server time, the
-// in-app store and its price texts, and the save layer. The scene builder sets each entry; an entry
-// left empty makes the action it serves fail (logged), never succeed.
+// in-app store and its price texts, the save layer, the registry's windows and the tutorial's
+// progress. The scene builder sets each entry; an entry left empty makes the action it serves fail
+// (logged), never succeed; an empty window is no window, an empty count is 0.
 struct ShopLinks {
     // ServerManager.GetServerTimeStrAsync: done(success, server time text).
     std::function<void(std::function<void(bool, const std::string&)> done)> getServerTimeStrAsync;
@@ -26,6 +40,23 @@ struct ShopLinks {
     // SaveAndLoadManager.SyncData followed by UploadToServer without callback.
     std::function<void()> syncAndUpload;
 
+    // The registry's windows the shop's managers, windows and rows open or refresh, read through
+    // PurchaseManager::LinkedPopup.
+    std::function<ShopPopup*()> shopPopup;                              // KelvaranPopupManager.shopPopup
+    std::function<PurchaseEventPopup*()> purchaseEventPopup;            // KelvaranPopupManager.purchaseEventPopup
+    std::function<PurchaseGemPopup*()> purchaseGemPopup;                // KelvaranPopupManager.purchaseGemPopup
+    std::function<PopupPackagePopup*()> popupPackagePopup;              // KelvaranPopupManager.popupPackagePopup
+    std::function<ConditionalProductPopup*()> conditionalProductPopup;  // KelvaranPopupManager.conditionalProductPopup
+    std::function<SummonProbPopup*()> summonProbPopup;                  // KelvaranPopupManager.summonProbPopup
+    std::function<HeroSummonProbPopup*()> heroSummonProbPopup;          // KelvaranPopupManager.heroSummonProbPopup
+    std::function<UnlockPopup*()> unlockPopup;                          // KelvaranPopupManager.unlockPopup
+    std::function<ItemInfoPopup*()> itemInfoPopup;                      // KelvaranPopupManager.itemInfoPopup
+    std::function<PropertyPopup*()> propertyPopup;                      // KelvaranPopupManager.propertyPopup
+    std::function<KelvaranRunePopup*()> runePopup;                      // KelvaranPopupManager.runePopup
+    // GuideTutorialManager.currentBasicTutorialIdx: the offer list and the grade packages open
+    // after their tutorials.
+    std::function<int32_t()> basicTutorialCount;
+
     template <class F>
     void VisitLinks(F&& f) const {
         f("getServerTimeStrAsync", getServerTimeStrAsync);
@@ -35,6 +66,18 @@ struct ShopLinks {
         f("localizedTitle", localizedTitle);
         f("localizedDescription", localizedDescription);
         f("syncAndUpload", syncAndUpload);
+        f("shopPopup", shopPopup);
+        f("purchaseEventPopup", purchaseEventPopup);
+        f("purchaseGemPopup", purchaseGemPopup);
+        f("popupPackagePopup", popupPackagePopup);
+        f("conditionalProductPopup", conditionalProductPopup);
+        f("summonProbPopup", summonProbPopup);
+        f("heroSummonProbPopup", heroSummonProbPopup);
+        f("unlockPopup", unlockPopup);
+        f("itemInfoPopup", itemInfoPopup);
+        f("propertyPopup", propertyPopup);
+        f("runePopup", runePopup);
+        f("basicTutorialCount", basicTutorialCount);
     }
 };
 

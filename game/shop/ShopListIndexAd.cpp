@@ -15,16 +15,13 @@
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/tools/KelvaranToolsRemainingTime.h"
-#include "game/assembly/KelvaranPopupManager.h"
 #include "game/ui/NetworkCheckPopup.h"
 #include "game/ui/UIManager.h"
 
 namespace Kelvaran::Core {
 
 namespace {
-ShopPopup* Shop() {
-    return KelvaranPopupManager::HasInstance() ? KelvaranPopupManager::Instance().shopPopup.Get() : nullptr;
-}
+ShopPopup* Shop() { return PurchaseManager::LinkedPopup(&ShopLinks::shopPopup); }
 void SetLoading(bool on) {
     if (UIManager::HasInstance()) UIManager::Instance().IsLoading(on, 0.75f);
 }
@@ -141,11 +138,10 @@ void ShopListIndexAd::GrantAfterAd() {
         ShopListIndexAd* row = handle.Get();
         if (!row) return;
         if (!success || serverTime == KstCalendar::kInvalidTime) {
-            if (KelvaranPopupManager::HasInstance())
-                if (NetworkCheckPopup* check = KelvaranPopupManager::Instance().networkCheckPopup.Get())
-                    check->ShowNetworkCheck([handle] {
-                        if (ShopListIndexAd* again = handle.Get()) again->GrantAfterAd();
-                    });
+            if (NetworkCheckPopup* check = UIManager::SharedPopup(&UIManagerServices::networkCheckPopup))
+                check->ShowNetworkCheck([handle] {
+                    if (ShopListIndexAd* again = handle.Get()) again->GrantAfterAd();
+                });
             return;
         }
         const Product product = row->product;

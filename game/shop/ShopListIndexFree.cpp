@@ -4,7 +4,6 @@
 #include "game/shop/PurchaseManager.h"
 #include "game/shop/ShopPopup.h"
 #include "game/tools/KelvaranToolsLocalization.h"
-#include "game/assembly/KelvaranPopupManager.h"
 
 namespace Kelvaran::Core {
 
@@ -31,8 +30,8 @@ void ShopListIndexFree::OnClickPurchaseButton() {
     };
     const int32_t target = targetUpdateTabNotificationCategory;
     auto success = [target] {
-        if (target < 0 || !KelvaranPopupManager::HasInstance()) return;
-        if (ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get())
+        if (target < 0) return;
+        if (ShopPopup* shop = PurchaseManager::LinkedPopup(&ShopLinks::shopPopup))
             shop->UpdateTabNotification(static_cast<ShopCategory>(target));
     };
     PurchaseManager::Instance().PurchaseGeneralProduct(product, success, spend, true);

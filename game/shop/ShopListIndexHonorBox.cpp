@@ -8,7 +8,6 @@
 #include "game/common/COLOR_PRESET.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/ui/KelvaranAudioManager.h"
-#include "game/assembly/KelvaranPopupManager.h"
 
 namespace Kelvaran::Core {
 
@@ -63,9 +62,8 @@ void ShopListIndexHonorBox::OnClickPurchaseButton() {
     RewardManager::Instance().ShowRewardsPopup(rewards, false);
     if (KelvaranAudioManager::HasInstance()) KelvaranAudioManager::Instance().PlayUiSound(7);
     UpdateUI();
-    if (KelvaranPopupManager::HasInstance())
-        if (ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get())
-            shop->UpdateTabNotification(static_cast<ShopCategory>(std::max(0, targetUpdateTabNotificationCategory)));
+    if (ShopPopup* shop = PurchaseManager::LinkedPopup(&ShopLinks::shopPopup))
+        shop->UpdateTabNotification(static_cast<ShopCategory>(std::max(0, targetUpdateTabNotificationCategory)));
 }
 
 }  // namespace Kelvaran::Core

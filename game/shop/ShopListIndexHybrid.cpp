@@ -1,7 +1,7 @@
 #include "game/shop/ShopListIndexHybrid.h"
 
+#include "game/shop/PurchaseManager.h"
 #include "game/shop/ShopPopup.h"
-#include "game/assembly/KelvaranPopupManager.h"
 
 namespace Kelvaran::Core {
 
@@ -14,8 +14,7 @@ void ShopListIndexHybrid::InitProduct() {
 }
 
 void ShopListIndexHybrid::OnPaymentSuccessInner() {
-    if (!KelvaranPopupManager::HasInstance()) return;
-    if (ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get()) shop->UpdateShopListIndices(ShopCategory::Package);
+    if (ShopPopup* shop = PurchaseManager::LinkedPopup(&ShopLinks::shopPopup)) shop->UpdateShopListIndices(ShopCategory::Package);
 }
 
 }  // namespace Kelvaran::Core

@@ -10,7 +10,6 @@
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/ui/ConfirmPopup.h"
 #include "game/ui/KelvaranAudioManager.h"
-#include "game/assembly/KelvaranPopupManager.h"
 #include "game/ui/UIManager.h"
 
 namespace Kelvaran::Core {
@@ -84,8 +83,7 @@ void ShopListIndexMonetary::OnClickPurchaseButton() {
         return;
     }
     if (KelvaranAudioManager::HasInstance()) KelvaranAudioManager::Instance().PlayUiSound(6);
-    ConfirmPopup* confirm =
-        KelvaranPopupManager::HasInstance() ? KelvaranPopupManager::Instance().confirmPopup.Get() : nullptr;
+    ConfirmPopup* confirm = UIManager::SharedPopup(&UIManagerServices::confirmPopup);
     if (!confirm) {
         KelvaranTools::LogError("Confirm popup missing; currency purchase not asked");
         return;

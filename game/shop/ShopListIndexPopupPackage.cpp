@@ -8,18 +8,13 @@
 #include "game/shop/ShopPopup.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/ui/KelvaranAudioManager.h"
-#include "game/assembly/KelvaranPopupManager.h"
 #include "game/ui/UIManager.h"
 
 namespace Kelvaran::Core {
 
 namespace {
-ShopPopup* Shop() {
-    return KelvaranPopupManager::HasInstance() ? KelvaranPopupManager::Instance().shopPopup.Get() : nullptr;
-}
-PopupPackagePopup* Packages() {
-    return KelvaranPopupManager::HasInstance() ? KelvaranPopupManager::Instance().popupPackagePopup.Get() : nullptr;
-}
+ShopPopup* Shop() { return PurchaseManager::LinkedPopup(&ShopLinks::shopPopup); }
+PopupPackagePopup* Packages() { return PurchaseManager::LinkedPopup(&ShopLinks::popupPackagePopup); }
 void SetShownButton(const Engine::Handle<Engine::Button>& handle, bool shown) {
     if (Engine::Button* button = handle.Get()) button->gameObject().SetActive(shown);
 }

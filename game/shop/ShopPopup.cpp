@@ -15,7 +15,6 @@
 #include "game/common/KstCalendar.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/PropertyPopup.h"
-#include "game/quests/GuideQuestManager.h"
 #include "game/shop/AdManager.h"
 #include "game/shop/PopupPackagePopup.h"
 #include "game/shop/PurchaseEventPopup.h"
@@ -41,7 +40,6 @@
 #include "game/ui/BackgroundMusic.h"
 #include "game/ui/InfoPopup.h"
 #include "game/ui/KelvaranAudioManager.h"
-#include "game/assembly/KelvaranPopupManager.h"
 #include "game/ui/NetworkCheckPopup.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/XPopupButton.h"
@@ -171,13 +169,13 @@ ShopPopup& ShopPopup::Build(Engine::Transform& parent) {
                                    std::to_string(stage), 32);
     };
     cover("SummonRelicUnlock", 0.4f, CORE_CONFIG::PROPERTY_RELIC_UNLOCK_STAGE[0],
-          [] { GuideQuestManager::Instance().ShowLockedStageToast(CORE_CONFIG::PROPERTY_RELIC_UNLOCK_STAGE[0]); },
+          [] { UIManager::ShowLockedStageToast(CORE_CONFIG::PROPERTY_RELIC_UNLOCK_STAGE[0]); },
           popup.summonRelicUnlockObj, popup.summonRelicUnlockText);
     cover("SummonWingUnlock", 0.2f, CORE_CONFIG::PROPERTY_WING_UNLOCK_STAGE[0],
-          [] { GuideQuestManager::Instance().ShowLockedStageToast(CORE_CONFIG::PROPERTY_WING_UNLOCK_STAGE[0]); },
+          [] { UIManager::ShowLockedStageToast(CORE_CONFIG::PROPERTY_WING_UNLOCK_STAGE[0]); },
           popup.summonWingUnlockObj, popup.summonWingUnlockText);
     cover("SummonRuneUnlock", 0.05f, CORE_CONFIG::RUNE_UNLOCK_STAGE,
-          [] { GuideQuestManager::Instance().ShowLockedStageToast(CORE_CONFIG::RUNE_UNLOCK_STAGE); },
+          [] { UIManager::ShowLockedStageToast(CORE_CONFIG::RUNE_UNLOCK_STAGE); },
           popup.summonRuneUnlockObj, popup.summonRuneUnlockText);
 
     // Special tab: the level bars and their badges.
@@ -190,18 +188,16 @@ ShopPopup& ShopPopup::Build(Engine::Transform& parent) {
         fill = &UIFactory::AddImage(UIFactory::Box(button.transform(), "Fill", {0.7f, 0.2f}, {280, 10}), "Gauge");
     };
     bar("AdLevel", 0.25f, popup.adLevelText, popup.adLevelCountText, popup.adLevelFillImage, [] {
-        if (KelvaranPopupManager::HasInstance())
-            if (InfoPopup* info = KelvaranPopupManager::Instance().infoPopup.Get())
-                info->ShowInfoPopup(KelvaranTools::GetLocalizedString("General", "AD_LEVEL"),
-                                    KelvaranTools::GetLocalizedString("General", "AD_LEVEL_INFO_COMMENT"),
-                                    Engine::TextAlignment::Center);
+        if (InfoPopup* info = UIManager::SharedPopup(&UIManagerServices::infoPopup))
+            info->ShowInfoPopup(KelvaranTools::GetLocalizedString("General", "AD_LEVEL"),
+                                KelvaranTools::GetLocalizedString("General", "AD_LEVEL_INFO_COMMENT"),
+                                Engine::TextAlignment::Center);
     });
     bar("HonorLevel", 0.75f, popup.honorLevelText, popup.honorLevelCountText, popup.honorLevelFillImage, [] {
-        if (KelvaranPopupManager::HasInstance())
-            if (InfoPopup* info = KelvaranPopupManager::Instance().infoPopup.Get())
-                info->ShowInfoPopup(KelvaranTools::GetLocalizedString("General", "HONOR_LEVEL"),
-                                    KelvaranTools::GetLocalizedString("General", "HONOR_LEVEL_INFO_COMMENT"),
-                                    Engine::TextAlignment::Center);
+        if (InfoPopup* info = UIManager::SharedPopup(&UIManagerServices::infoPopup))
+            info->ShowInfoPopup(KelvaranTools::GetLocalizedString("General", "HONOR_LEVEL"),
+                                KelvaranTools::GetLocalizedString("General", "HONOR_LEVEL_INFO_COMMENT"),
+                                Engine::TextAlignment::Center);
     });
 
     // Periodic tab: the reset countdowns.
@@ -325,7 +321,7 @@ void ShopPopup::OpenPopup(bool noAnim) {
         ShopPopup* shop = handle.Get();
         if (!shop) return;
         if (!success) {
-            if (NetworkCheckPopup* check = KelvaranPopupManager::Instance().networkCheckPopup.Get())
+            if (NetworkCheckPopup* check = UIManager::SharedPopup(&UIManagerServices::networkCheckPopup))
                 check->ShowNetworkCheck([] {});
             return;
         }
@@ -347,9 +343,8 @@ void ShopPopup::OpenAfterSync(bool noAnim) {
 void ShopPopup::FocusSummonRow() {
     lastScrollPosition = GetSummonTabVerticalNormalizedPosition(_summonTabFocused ? _summonTabFocusingSummonType : SummonType::Hero);
     _summonTabFocused = false;
-    if (KelvaranPopupManager::HasInstance())
-        if (KelvaranRunePopup* runes = KelvaranPopupManager::Instance().runePopup.Get(); runes && runes->isOpen())
-            runes->ClosePopup(false);
+    if (KelvaranRunePopup* runes = PurchaseManager::LinkedPopup(&ShopLinks::runePopup); runes && runes->isOpen())
+        runes->ClosePopup(false);
 }
 
 void ShopPopup::ChangeToShopSoundMode() {
@@ -518,8 +513,7 @@ void ShopPopup::UpdateTabNotification(ShopCategory category) {
             if (KelvaranNotification* b = badge(category)) b->Hide();
             break;
     }
-    PurchaseEventPopup* event =
-        KelvaranPopupManager::HasInstance() ? KelvaranPopupManager::Instance().purchaseEventPopup.Get() : nullptr;
+    PurchaseEventPopup* event = PurchaseManager::LinkedPopup(&ShopLinks::purchaseEventPopup);
     if (event)
         event->CheckAndSetEventButtonStatus();
     else
@@ -529,8 +523,7 @@ void ShopPopup::UpdateTabNotification(ShopCategory category) {
 void ShopPopup::UpdateMainNotification() {
     KelvaranNotification* main = mainNotification.Get();
     if (!main) return;
-    PurchaseEventPopup* event =
-        KelvaranPopupManager::HasInstance() ? KelvaranPopupManager::Instance().purchaseEventPopup.Get() : nullptr;
+    PurchaseEventPopup* event = PurchaseManager::LinkedPopup(&ShopLinks::purchaseEventPopup);
     if (event && event->isEventBadgeShown()) {
         main->Show(NotificationType::Normal);
         return;
@@ -586,19 +579,16 @@ void ShopPopup::UpdateSummonTabUnlockObjects() {
 void ShopPopup::OnClickSummonInfoButton(int32_t summonType) {
     const auto type = static_cast<SummonType>(summonType);
     const int32_t level = SummonManager::Instance().GetSummonLevel(type);
-    if (!KelvaranPopupManager::HasInstance()) return;
-    KelvaranPopupManager& popups = KelvaranPopupManager::Instance();
     if (type == SummonType::Hero) {
-        if (HeroSummonProbPopup* odds = popups.heroSummonProbPopup.Get()) odds->OpenPopup(level);
-    } else if (SummonProbPopup* odds = popups.summonProbPopup.Get()) {
+        if (HeroSummonProbPopup* odds = PurchaseManager::LinkedPopup(&ShopLinks::heroSummonProbPopup)) odds->OpenPopup(level);
+    } else if (SummonProbPopup* odds = PurchaseManager::LinkedPopup(&ShopLinks::summonProbPopup)) {
         odds->OpenPopup(type, level);
     }
 }
 
 void ShopPopup::OnClickSummonFloatingButton(PropertyType propertyType) {
     XPopupButton::OpenThroughFooter(XPopupType::Property);
-    if (!KelvaranPopupManager::HasInstance()) return;
-    if (PropertyPopup* property = KelvaranPopupManager::Instance().propertyPopup.Get(); property && property->isOpen())
+    if (PropertyPopup* property = PurchaseManager::LinkedPopup(&ShopLinks::propertyPopup); property && property->isOpen())
         property->ActivateTab(propertyType);
 }
 
@@ -607,8 +597,7 @@ void ShopPopup::OnClickSummonFloatingRuneIcon() {
         footer->ClosePopup(true);
     else
         ClosePopupWithNoSound();
-    if (!KelvaranPopupManager::HasInstance()) return;
-    if (KelvaranRunePopup* runes = KelvaranPopupManager::Instance().runePopup.Get()) runes->OpenPopup();
+    if (KelvaranRunePopup* runes = PurchaseManager::LinkedPopup(&ShopLinks::runePopup)) runes->OpenPopup();
 }
 
 // ---- period resets ----

@@ -7,7 +7,6 @@
 #include "game/data/KelvaranAssetManager.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/holdings/KelvaranPropertyManager.h"
-#include "game/live/RoutineEventPopup.h"
 #include "game/shop/SummonManager.h"
 
 namespace Kelvaran::Core {
@@ -125,7 +124,7 @@ Reward SummonDraws::GetOneRewardByDarkCubeSummon(const std::vector<std::pair<Rew
     const float r = Engine::Random::Value();
     float sum = 0.0f;
     for (int32_t tier = 1; tier <= kDarkCubeSkillTiers; ++tier) {
-        sum += RoutineEventPopup::SKILL_SUMMON_PROB_BY_TIER[static_cast<size_t>(tier)];
+        sum += SKILL_SUMMON_PROB_BY_TIER[static_cast<size_t>(tier)];
         if (r >= sum) continue;
         const bool basic = Engine::Random::Value() < 0.5f;
         const int32_t idx = kSkillsPerTier * (tier - 1) + Engine::Random::Range(1, kSkillsPerTier + 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <set>
 #include <utility>
@@ -25,6 +26,9 @@ struct SummonDraw {
 // level each draw is made at.
 class SummonDraws {
 public:
+    // By skill tier (entry 0 unused): the dark-cube summon's odds of a skill of that tier.
+    static constexpr std::array<float, 5> SKILL_SUMMON_PROB_BY_TIER = {0.0f, 0.3f, 0.24f, 0.2f, 0.1f};
+
     // All draws of a batch, in order; draw p uses the level the kind would have with the batch's
     // earlier draws already counted. A new hero is drawn at most once per batch.
     static std::vector<SummonDraw> GetSummonLists(SummonType kind, SummonProbType family, int32_t count);

@@ -10,7 +10,7 @@
 #include "game/holdings/ItemInfoPopup.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/common/COLOR_PRESET.h"
-#include "game/assembly/KelvaranPopupManager.h"
+#include "game/shop/PurchaseManager.h"
 
 namespace Kelvaran::Core {
 
@@ -78,8 +78,7 @@ void SummonEntry::SpeedUpAnimation() {
 }
 
 void SummonEntry::OnClickSummonEntry() {
-    if (!KelvaranPopupManager::HasInstance()) return;
-    ItemInfoPopup* info = KelvaranPopupManager::Instance().itemInfoPopup.Get();
+    ItemInfoPopup* info = PurchaseManager::LinkedPopup(&ShopLinks::itemInfoPopup);
     if (!info) return;
     if (summonType == SummonType::Rune)
         info->OpenPopup(RewardType::Rune, KelvaranRuneManager::GetRuneID(entryIdx));

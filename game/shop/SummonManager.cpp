@@ -15,13 +15,12 @@
 #include "game/gear/KelvaranRuneManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/RewardManager.h"
-#include "game/live/RatePopup.h"
-#include "game/live/RoutineEventManager.h"
 #include "game/shop/AdManager.h"
 #include "game/shop/ConditionalProductManager.h"
 #include "game/shop/ConditionalProductPopup.h"
 #include "game/shop/ConditionalProductSourceType.h"
 #include "game/shop/PopupPackagePopup.h"
+#include "game/shop/PurchaseManager.h"
 #include "game/common/PopupPackageType.h"
 #include "game/shop/ShopPopup.h"
 #include "game/shop/UnlockPopup.h"
@@ -33,7 +32,6 @@
 #include "game/tools/NumberFormat.h"
 #include "game/common/PropertyDataEvent.h"
 #include "game/ui/KelvaranAudioManager.h"
-#include "game/assembly/KelvaranPopupManager.h"
 #include "game/ui/NetworkCheckPopup.h"
 #include "game/ui/UIManager.h"
 
@@ -63,11 +61,9 @@ void PlayUi(int sound) {
 void SetShown(const Engine::Handle<Engine::GameObject>& handle, bool shown) {
     if (Engine::GameObject* object = handle.Get()) object->SetActive(shown);
 }
-KelvaranPopupManager* Registry() { return KelvaranPopupManager::HasInstance() ? &KelvaranPopupManager::Instance() : nullptr; }
-ShopPopup* Shop() { return Registry() ? Registry()->shopPopup.Get() : nullptr; }
+ShopPopup* Shop() { return PurchaseManager::LinkedPopup(&ShopLinks::shopPopup); }
 void ShowNetworkCheck() {
-    if (KelvaranPopupManager* registry = Registry())
-        if (NetworkCheckPopup* check = registry->networkCheckPopup.Get()) check->ShowNetworkCheck({});
+    if (NetworkCheckPopup* check = UIManager::SharedPopup(&UIManagerServices::networkCheckPopup)) check->ShowNetworkCheck({});
 }
 int32_t DrawCount(SummonCountType countType, int32_t customSummonCnt) {
     if (countType == SummonCountType::CustomSummon) return customSummonCnt;
@@ -401,11 +397,9 @@ void SummonManager::HideSummonPopup() {
     if (!IsPopupOpen()) return;
     SetShown(popup, false);
     PlayUi(kCloseSound);
-    KelvaranPopupManager* registry = Registry();
-    if (isRatePopupCondition && registry)
-        if (RatePopup* rate = registry->ratePopup.Get()) rate->CheckAndShowRatePopup(RateSource::SummonHero);
-    if (gradePackagePopupIdx > 0 && registry)
-        if (PopupPackagePopup* packages = registry->popupPackagePopup.Get()) {
+    if (isRatePopupCondition && services.checkAndShowRatePopup) services.checkAndShowRatePopup();
+    if (gradePackagePopupIdx > 0)
+        if (PopupPackagePopup* packages = PurchaseManager::LinkedPopup(&ShopLinks::popupPackagePopup)) {
             packages->CheckAndShowGradePackageButton();
             packages->OpenPopupByPopupPackageType(static_cast<int32_t>(PopupPackageType::GradePackage), "");
         }
@@ -413,8 +407,9 @@ void SummonManager::HideSummonPopup() {
         RewardManager::Instance().ShowRewardsPopup({Reward(RewardType::DarkCube, totalDarkCubeRewardAmount)}, true);
         totalDarkCubeRewardAmount = 0;
     }
-    if (ConditionalProductManager::Instance().hasEnrolledNewConditionalProduct && registry)
-        if (ConditionalProductPopup* offers = registry->conditionalProductPopup.Get()) offers->OpenPopup(true, true);
+    if (ConditionalProductManager::Instance().hasEnrolledNewConditionalProduct)
+        if (ConditionalProductPopup* offers = PurchaseManager::LinkedPopup(&ShopLinks::conditionalProductPopup))
+            offers->OpenPopup(true, true);
     if (UIManager::HasInstance()) UIManager::Instance().RemoveFromUIStack(*this);
 }
 
@@ -425,10 +420,9 @@ void SummonManager::ServerSync() {
 // ---- the batch sequence ----
 
 void SummonManager::GiveRoutineEventBonus() {
+    if (!services.routineEventBonus) return;
     const std::string now = services.lastServerTime ? services.lastServerTime() : std::string(KstCalendar::kInvalidTime);
-    if (!RoutineEventManager::IsEventInTime(now) || !RoutineEventManager::Instance().IsJoinedCurrentEvent()) return;
-    const int64_t base = EventBonusBase(summonType, summonCountType);
-    const mpz_class amount = RoutineEventManager::Instance().GetBonusFactoredAmountAnywhere(base);
+    const mpz_class amount = services.routineEventBonus(now, EventBonusBase(summonType, summonCountType));
     if (amount <= 0) return;
     RewardManager::Instance().GetReward(Reward(RewardType::DarkCube, amount), ChangeSourceType::Summon, false);
     totalDarkCubeRewardAmount += amount;
@@ -530,7 +524,7 @@ Engine::Routine SummonManager::SummonSequence(bool isFreeSummon) {
         if (!counted.contains(key)) keyOrder.push_back(key);
         ++counted[key][idx];
     };
-    UnlockPopup* unlock = Registry() ? Registry()->unlockPopup.Get() : nullptr;
+    UnlockPopup* unlock = PurchaseManager::LinkedPopup(&ShopLinks::unlockPopup);
     // The waits on a presentation are named locals: a temporary lambda with captures inside a
     // co_await is destroyed twice by this compiler.
     const Engine::Handle<UnlockPopup> watched(unlock);

@@ -87,8 +87,9 @@ public:
     bool isRatePopupCondition = false;
     int32_t gradePackagePopupIdx = 0;
 
-    // The backend's server time (free summons), the save layer (the delayed upload) and the
-    // routine event's dark-cube gauge and prize list; set where the scene is built.
+    // The backend's server time (free summons), the save layer (the delayed upload), the routine
+    // event's dark-cube gauge, prize list and bonus, and the rating prompt; set where the scene is
+    // built. An empty bonus pays none, an empty prompt is skipped.
     struct Services {
         std::function<void(std::function<void(bool, const std::string&)> done)> getServerTimeStrAsync;
         std::function<std::string()> lastServerTime;  // ServerManager.myLastServerTime
@@ -97,6 +98,11 @@ public:
         std::function<void()> updateDarkCubeGauge;
         // RoutineEventManager.summonList: the event's prizes with their weights.
         std::function<std::vector<std::pair<Reward, float>>()> routineEventPrizes;
+        // RoutineEventManager.GetBonusFactoredAmountAnywhere(base) while the player has joined the
+        // event and the server time lies in it (IsJoinedCurrentEvent, IsEventInTime), else 0.
+        std::function<mpz_class(const std::string& serverTime, int64_t base)> routineEventBonus;
+        // RatePopup.CheckAndShowRatePopup(RateSource.SummonHero), after a batch that showed a hero.
+        std::function<void()> checkAndShowRatePopup;
 
         template <class F>
         void VisitLinks(F&& f) const {
@@ -106,6 +112,8 @@ public:
             f("uploadToServer", uploadToServer);
             f("updateDarkCubeGauge", updateDarkCubeGauge);
             f("routineEventPrizes", routineEventPrizes);
+            f("routineEventBonus", routineEventBonus);
+            f("checkAndShowRatePopup", checkAndShowRatePopup);
         }
     };
     Services services;

@@ -18,7 +18,6 @@
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/ui/GapInfoType.h"
 #include "game/ui/KelvaranAudioManager.h"
-#include "game/assembly/KelvaranPopupManager.h"
 #include "game/ui/UIManager.h"
 
 namespace Kelvaran::Core {
@@ -160,8 +159,8 @@ void UnlockPopup::ShowAttributes(const std::vector<SynergyAttribute>& attributes
 }
 
 void UnlockPopup::OnClickNewHeroCharacter() {
-    if (currentUnlockType != UnlockType::Hero || !KelvaranPopupManager::HasInstance()) return;
-    if (ItemInfoPopup* info = KelvaranPopupManager::Instance().itemInfoPopup.Get())
+    if (currentUnlockType != UnlockType::Hero) return;
+    if (ItemInfoPopup* info = PurchaseManager::LinkedPopup(&ShopLinks::itemInfoPopup))
         info->OpenPopup(RewardType::Hero, fmt::format("HR_{:03}", currentUnlockIdx));
 }
 

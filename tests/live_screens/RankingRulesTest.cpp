@@ -45,6 +45,7 @@ struct RankingScreenTest : LiveScreensScene {
     RankingPopup* popup = nullptr;
     RankingScreenTest() {
         popup = &RankingPopup::Build(canvas->transform());
+        PurchaseManager::Instance().services.routineEventRankingReward = RoutineEventManager::GetRoutineEventRankingReward;
         runtime.RunFrame();
     }
 };

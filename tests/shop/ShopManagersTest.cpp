@@ -12,6 +12,7 @@
 #include "game/shop/ConditionalProductManager.h"
 #include "game/shop/KelvaranGemManager.h"
 #include "game/data/Product.h"
+#include "game/live/RoutineEventManager.h"
 #include "game/shop/PurchaseManager.h"
 #include "game/shop/SummonManager.h"
 #include "game/tools/EventRegister.h"
@@ -86,6 +87,7 @@ TEST_F(ShopTest, PeriodResetsFollowTheProductTable) {
 
 TEST_F(ShopTest, PackRewardsAreUnpackedBeforeGranting) {
     PurchaseManager::Instance().services.calculateGoldAmount = [](int32_t minutes) -> mpz_class { return mpz_class(minutes) * 10; };
+    PurchaseManager::Instance().services.routineEventRankingReward = RoutineEventManager::GetRoutineEventRankingReward;
     const std::vector<Reward> packs{Reward(RewardType::GoldPack, 2, "3"), Reward(RewardType::HonorBox, 2, "1"),
                                     Reward(RewardType::Routine, 1, "7"), Reward(RewardType::Diamond, 5),
                                     Reward(RewardType::HonorBox, 1, "9")};
@@ -101,6 +103,7 @@ TEST_F(ShopTest, PackRewardsAreUnpackedBeforeGranting) {
     // A broken extra text pays nothing rather than guessing.
     EXPECT_TRUE(PurchaseManager::ConvertRewardsToUnpackedRewards({Reward(RewardType::HonorBox, 1, "x")}).empty());
     PurchaseManager::Instance().services.calculateGoldAmount = {};
+    PurchaseManager::Instance().services.routineEventRankingReward = {};
 
     EXPECT_EQ(PurchaseManager::GetPurchaseParameterBracket(0), 0);
     EXPECT_EQ(PurchaseManager::GetPurchaseParameterBracket(1000), 1);

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "holdings_screens/ScreensFixture.h"
+#include "game/assembly/ShopWiring.h"
 #include "game/shop/AdManager.h"
 #include "game/shop/ConditionalProductManager.h"
 #include "game/shop/KelvaranGemManager.h"
@@ -60,6 +61,8 @@ struct ShopScreensFixture : ScreensTest::ScreensFixture {
         Engine::GameObject& registryObj = scene.CreateGameObject("KelvaranPopupManager");
         registry = &registryObj.AddComponent<KelvaranPopupManager>();
         registry->confirmPopup = confirm;
+        UIManager::Instance().services.confirmPopup = [this] { return registry->confirmPopup.Get(); };
+        UIManager::Instance().services.networkCheckPopup = [this] { return registry->networkCheckPopup.Get(); };
 
         PurchaseManager& purchases = PurchaseManager::Instance();
         for (int32_t section = 0; section < PurchaseManager::kSectionCount; ++section)
@@ -75,6 +78,7 @@ struct ShopScreensFixture : ScreensTest::ScreensFixture {
             if (storePays) PurchaseManager::Instance().PurchaseIAPProduct(product, std::move(success), isShopListIndex);
         };
         purchases.links.localizedPrice = [](const std::string& id) { return "$" + id; };
+        ShopWiring::LinkWindows(purchases.links);
         SetAdsEnd(Platform::AdShowOutcome::Watch);
         AdManager::Instance().SetServices({&rewardedAds, &adMediation, purchases.links.getServerTimeStrAsync});
 
