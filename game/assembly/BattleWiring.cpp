@@ -68,9 +68,11 @@
 #include "game/stage/BuffItem.h"
 #include "game/stage/DroppingType.h"
 #include "game/stage/CameraManager.h"
+#include "game/stage/ClearGuidePopup.h"
 #include "game/stage/GroundManager.h"
 #include "game/stage/DealingStatusManager.h"
 #include "game/stage/DungeonResultPopup.h"
+#include "game/stage/DungeonSelectPopup.h"
 #include "game/stage/KelvaranLevelManager.h"
 #include "game/stage/TouchRegionManager.h"
 #include "game/stage/UICollectibleObject.h"
@@ -124,6 +126,10 @@ Engine::Prefab BuffItemTemplate() {
 }
 
 std::string LastServerTime() { return ServerManager::HasInstance() ? ServerManager::Instance().myLastServerTime : std::string(); }
+
+int32_t BasicTutorialCount() { return GuideTutorialManager::Instance().currentBasicTutorialIdx; }
+
+void CheckAndStartMaxSynergyBuff() { KelvaranSynergyManager::Instance().CheckAndStartMaxSynergyBuff(); }
 
 // A manager of the scene being built: still switched off, so Instance() would not find it yet.
 template <class T>
@@ -180,6 +186,7 @@ void BattleWiring::Build(Engine::Scene& scene, Engine::Transform& managers, Canv
     BuildPools(scene, managers);
     BuildCameras(scene, managers);
     BuildRewardIconHolders(canvases);
+    LinkRewardIcons();
     BattleManager& battle = Built<BattleManager>(managers);
     KelvaranLevelManager& level = Built<KelvaranLevelManager>(managers);
     scene.CreateGameObject("BattleWatch", &managers).AddComponent<BattleWatch>();
@@ -236,6 +243,22 @@ void BattleWiring::BuildRewardIconHolders(CanvasManager& canvases) {
     Engine::Transform& common = canvases.commonCanvasObj->transform();
     canvases.uiInGameParentObjTransform = &Engine::UIFactory::Stretched(common, "UIInGameParentObj").transform();
     canvases.uiParentObjTransform = &Engine::UIFactory::Stretched(common, "UIParentObj").transform();
+}
+
+void BattleWiring::LinkRewardIcons() {
+    UICollectibleObject::Links& links = UICollectibleObject::links;
+    links.farmingChestButtonAnim = []() -> Engine::TweenAnimation* {
+        return FarmingManager::HasInstance() ? FarmingManager::Instance().farmingChestButtonAnim.Get() : nullptr;
+    };
+    links.updateFarmingChestCountText = [] {
+        if (FarmingManager::HasInstance()) FarmingManager::Instance().UpdateFarmingChestCountText();
+    };
+    links.soulFireButtonAnim = []() -> Engine::TweenAnimation* {
+        return SoulWeaponManager::HasInstance() ? SoulWeaponManager::Instance().soulFireButtonAnim.Get() : nullptr;
+    };
+    links.updateSoulFireText = [] {
+        if (SoulWeaponManager::HasInstance()) SoulWeaponManager::Instance().UpdateSoulFireText();
+    };
 }
 
 void BattleWiring::BuildField(Engine::Scene& scene, Engine::Transform& fieldRoot, BattleManager& battle,
@@ -344,6 +367,10 @@ void BattleWiring::LinkLevel(KelvaranLevelManager& level) {
     };
     links.resetSkillCooldowns = [] { KelvaranSkillDockManager::Instance().ResetCooldownList(); };
     links.createBuffItem = [](BuffItemType kind, Engine::Vector2 pos) { BuffItem::CreateBuffItem(kind, pos, DroppingType::Static, false); };
+    links.basicTutorialCount = BasicTutorialCount;
+    links.isTutorialShowing = [] { return GuideTutorialManager::Instance().isTutorialIng(); };
+    links.checkAndStartMaxSynergyBuff = CheckAndStartMaxSynergyBuff;
+    links.clearGuidePopup = [] { return FromRegistry(&KelvaranPopupManager::clearGuidePopup); };
     level.SetLinks(std::move(links));
 }
 
@@ -467,6 +494,10 @@ void BattleWiring::LinkBattle(BattleManager& battle, Engine::SettingsStore* sett
         if (DungeonResultPopup* popup = FromRegistry(&KelvaranPopupManager::dungeonResultPopup)) popup->OpenResultPopup(kind, level);
     };
     s.resetSkillCooldowns = [] { KelvaranSkillDockManager::Instance().ResetCooldownList(); };
+    s.checkAndStartMaxSynergyBuff = CheckAndStartMaxSynergyBuff;
+    s.basicTutorialCount = BasicTutorialCount;
+    s.dungeonSelectPopup = [] { return FromRegistry(&KelvaranPopupManager::dungeonSelectPopup); };
+    s.clearGuidePopup = [] { return FromRegistry(&KelvaranPopupManager::clearGuidePopup); };
     s.syncData = [] {
         if (SaveAndLoadManager::HasInstance()) SaveAndLoadManager::Instance().SyncData();
     };

@@ -30,6 +30,8 @@ struct BattleWiring {
     static void BuildCameras(Engine::Scene& scene, Engine::Transform& managers);
     // The common canvas's holders of the flying reward icons.
     static void BuildRewardIconHolders(CanvasManager& canvases);
+    // The flying reward icons' arrivals at the farming-chest and soul-fire counters.
+    static void LinkRewardIcons();
     static void BuildField(Engine::Scene& scene, Engine::Transform& battlePlane, BattleManager& battle,
                            KelvaranPlayerManager& player);
     static void LinkCombat();

@@ -11,6 +11,7 @@
 #include "game/data/SessionCalls.h"
 #include "game/data/ServerManager.h"
 #include "game/common/CORE_CONFIG.h"
+#include "game/heroes/CharacterSelectPopup.h"
 #include "game/holdings/RewardManager.h"
 #include "game/live/RoutineEventManager.h"
 #include "game/quests/GuideQuestManager.h"
@@ -25,6 +26,7 @@
 #include "game/stage/DungeonManager.h"
 #include "game/stage/DungeonResultPopup.h"
 #include "game/stage/DungeonSelectPopup.h"
+#include "game/stage/InteractionIndex.h"
 #include "game/stage/OfflineRewardPopup.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/ui/InterfaceWrapperType.h"
@@ -45,6 +47,10 @@ T* BuiltUnder(Engine::Transform& root) {
 constexpr auto LastServerTime = &SessionCalls::LastServerTime;
 constexpr auto SyncData = &SessionCalls::SyncData;
 constexpr auto UploadToServer = &SessionCalls::UploadToServer;
+
+int32_t BasicTutorialCount() {
+    return GuideTutorialManager::HasInstance() ? GuideTutorialManager::Instance().currentBasicTutorialIdx : 0;
+}
 
 void Toast(std::string_view key, ToastType type) {
     UIManager::Instance().ShowToast(KelvaranTools::GetLocalizedString("General", key), type);
@@ -109,6 +115,7 @@ void DungeonWiring::Link(KelvaranPopupManager& registry) {
     LinkDungeonResult(registry);
     LinkClearGuide(registry);
     LinkOfflineReward(registry);
+    LinkLobby();
 }
 
 void DungeonWiring::LinkDungeonManager(KelvaranPopupManager& /*registry*/) {
@@ -144,6 +151,7 @@ void DungeonWiring::LinkDungeonSelect(KelvaranPopupManager& registry) {
     s.syncData = SyncData;
     s.uploadToServer = UploadToServer;
     s.myLastServerTime = LastServerTime;
+    s.basicTutorialCount = BasicTutorialCount;
     s.confirmPopup = registry.confirmPopup.Get();
     s.infoPopup = registry.infoPopup.Get();
     s.networkCheckPopup = registry.networkCheckPopup.Get();
@@ -178,6 +186,7 @@ void DungeonWiring::LinkClearGuide(KelvaranPopupManager& registry) {
     s.showShopSkillSummonTab = [] {
         if (ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get()) shop->OpenSummonTab(SummonType::Skill);
     };
+    s.basicTutorialCount = BasicTutorialCount;
     guide->SetServices(std::move(s));
 }
 
@@ -213,6 +222,19 @@ void DungeonWiring::LinkOfflineReward(KelvaranPopupManager& registry) {
     s.showErrorToast = [](std::string_view key) { Toast(key, ToastType::ERROR); };
     s.syncData = SyncData;
     offline->SetServices(std::move(s));
+}
+
+// The registry is read at the tap, as the popups may come and go with the scene.
+void DungeonWiring::LinkLobby() {
+    InteractionIndex::Links& links = InteractionIndex::links;
+    links.openHeroRoster = [] {
+        if (!KelvaranPopupManager::HasInstance()) return;
+        if (CharacterSelectPopup* roster = KelvaranPopupManager::Instance().characterSelectPopup.Get()) roster->OpenPopup();
+    };
+    links.openDungeonSelect = [] {
+        if (!KelvaranPopupManager::HasInstance()) return;
+        if (DungeonSelectPopup* dungeons = KelvaranPopupManager::Instance().dungeonSelectPopup.Get()) dungeons->OpenPopup();
+    };
 }
 
 }  // namespace Kelvaran::Core

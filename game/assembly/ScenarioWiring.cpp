@@ -24,7 +24,9 @@
 #include "game/shop/ConditionalProductManager.h"
 #include "game/stage/CPScenarioController.h"
 #include "game/stage/CineCameraManager.h"
+#include "game/stage/DialogueBehaviour.h"
 #include "game/stage/EmotionBubble.h"
+#include "game/stage/ScenarioLinks.h"
 #include "game/stage/ScenarioTimeline.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/KelvaranToolsLog.h"
@@ -193,6 +195,29 @@ void ScenarioWiring::Link() {
         CPScenarioController* controller = CurrentController();
         return controller && controller->SkipToSelection();
     };
+    LinkTracks();
+}
+
+void ScenarioWiring::LinkTracks() {
+    ScenarioLinks& links = ScenarioLinks::Current();
+    links.openCPPopup = [] {
+        ConditionalProductManager& offers = ConditionalProductManager::Instance();
+        offers.OpenCPPopup(offers.ScenarioNumber());
+    };
+    links.showDialogue = [](DialogueBehaviour& clip, const std::string& dialogue, const std::string& illustSprite, bool isChampSprite,
+                            const std::string& champKey) {
+        ConditionalProductManager::Instance().ShowDialogue(clip, dialogue, illustSprite, isChampSprite, champKey);
+    };
+    links.closeDialogue = [] { ConditionalProductManager::Instance().CloseDialogue(); };
+    // A clip may go with the scene after the offer manager.
+    links.forgetDialogue = [](const DialogueBehaviour& clip) {
+        if (ConditionalProductManager::HasInstance()) ConditionalProductManager::Instance().ForgetDialogue(clip);
+    };
+    links.emotionBubble = []() -> EmotionBubble* {
+        return ConditionalProductManager::HasInstance() ? ConditionalProductManager::Instance().emotionBubble.Get() : nullptr;
+    };
+    links.skipToEndButton = [] { return ConditionalProductManager::Instance().skipToEndButton.Get(); };
+    links.quitShowingBoughtRewards = [] { ConditionalProductManager::Instance().QuitShowingBoughtRewards(); };
 }
 
 }  // namespace Kelvaran::Core

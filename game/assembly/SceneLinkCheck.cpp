@@ -45,7 +45,10 @@
 #include "game/stage/CineCameraManager.h"
 #include "game/stage/DealingStatusManager.h"
 #include "game/stage/DungeonManager.h"
+#include "game/stage/InteractionIndex.h"
 #include "game/stage/KelvaranLevelManager.h"
+#include "game/stage/ScenarioLinks.h"
+#include "game/stage/UICollectibleObject.h"
 #include "game/tools/LinkCheck.h"
 #include "game/ui/BulletCounter.h"
 #include "game/ui/DrawerManager.h"
@@ -237,6 +240,9 @@ void CheckLive(Collector& c) {
 
 void CheckStage(Collector& c) {
     c.Add(BuffItem::services(), "BuffItem.services");
+    c.Add(UICollectibleObject::links, "UICollectibleObject.links");
+    c.Add(InteractionIndex::links, "InteractionIndex.links");
+    c.Add(ScenarioLinks::Current(), "ScenarioLinks");
     c.AddManager<DungeonManager>("DungeonManager", [&](DungeonManager& m) {
         c.Add(m.services(), "DungeonManager.services");
         c.Add(m.hud, "DungeonManager.hud");

@@ -26,9 +26,7 @@
 #include "game/common/GameConfiguration.h"
 #include "game/common/ItemType.h"
 #include "game/frame/PowerSaveManager.h"
-#include "game/heroes/KelvaranSynergyManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
-#include "game/quests/GuideTutorialManager.h"
 #include "game/stage/BattleWatch.h"
 #include "game/stage/CameraManager.h"
 #include "game/stage/ClearGuidePopup.h"
@@ -51,7 +49,6 @@
 #include "game/ui/IconsDrawerManager.h"
 #include "game/ui/InfoPopup.h"
 #include "game/ui/KelvaranAudioManager.h"
-#include "game/assembly/KelvaranPopupManager.h"
 #include "game/ui/PopupText.h"
 #include "game/ui/SliderPopup.h"
 #include "game/ui/UIManager.h"
@@ -111,8 +108,6 @@ void SetInteractable(const Engine::Handle<Engine::Button>& button, bool value) {
     if (Engine::Button* b = button.Get()) b->interactable = value;
 }
 
-int32_t FinishedBasicTutorials() { return GuideTutorialManager::Instance().currentBasicTutorialIdx; }
-
 void PlayUiSound(int32_t index) {
     if (KelvaranAudioManager::HasInstance()) KelvaranAudioManager::Instance().PlayUiSound(index);
 }
@@ -127,7 +122,11 @@ void EnablePlayerCharacterInput() {
         if (KelvaranInputManager* input = leader->linkedInputManager()) input->EnableInput(true);
 }
 
-KelvaranPopupManager* Registry() { return KelvaranPopupManager::HasInstance() ? &KelvaranPopupManager::Instance() : nullptr; }
+// A popup of the services; none while the link is empty.
+template <class Popup>
+Popup* PopupOf(const std::function<Popup*()>& popup) {
+    return popup ? popup() : nullptr;
+}
 
 // The stages whose first clear is an analytics event of its own.
 bool IsAnalyticsStage(int32_t stage) {
@@ -157,6 +156,8 @@ bool BattleManager::IsBattleCanvasLoading() {
 
 int32_t BattleManager::GetClearTraitPoints(int32_t bestStage) { return std::max(1, bestStage / 10); }
 
+int32_t BattleManager::BasicTutorialCount() const { return services_.basicTutorialCount ? services_.basicTutorialCount() : 0; }
+
 Engine::Transform* BattleManager::FieldLayer(size_t index) const {
     return index < hud.fieldLayers.size() ? hud.fieldLayers[index].Get() : nullptr;
 }
@@ -185,10 +186,9 @@ void BattleManager::StartBattle(BattleType type, int32_t difficulty, float start
     EnableStageFailed(false);
     KelvaranLevelManager::Instance().SetEnemyLevelInfo(currentBattleType, currentBattleDifficulty);
     SetInteractable(hud.quitButton, true);
-    if (KelvaranPopupManager* registry = Registry())
-        if (DungeonSelectPopup* dungeons = registry->dungeonSelectPopup.Get())
-            dungeons->SetStartTrainingButtonInteractable(type != BattleType::Training);
-    isTrainingPanelShown = type == BattleType::Training && FinishedBasicTutorials() >= kTrainingPanelTutorials;
+    if (DungeonSelectPopup* dungeons = PopupOf(services_.dungeonSelectPopup))
+        dungeons->SetStartTrainingButtonInteractable(type != BattleType::Training);
+    isTrainingPanelShown = type == BattleType::Training && BasicTutorialCount() >= kTrainingPanelTutorials;
     SetActive(hud.trainingInfoWrapperObj, isTrainingPanelShown);
     SetActive(hud.trainingButtonsWrapperObj, isTrainingPanelShown);
     UpdateCurrentBattleTitleText();
@@ -225,14 +225,14 @@ void BattleManager::StartBattle(float startPreDelay) {
             BattleEvent::Trigger(BattleEventType::ResumeAllCharacters);
             EnablePlayerSkillCaster(true);
             ForceChangeAutoMoveWithDontSaveStatus(false);
-            KelvaranSynergyManager::Instance().CheckAndStartMaxSynergyBuff();
+            CallIfSet(services_.checkAndStartMaxSynergyBuff);
             EnableBattleProgressUI(false);
             EnableBossUI(false);
             PlayMusic(kTrainingMusic);
             break;
         case BattleType::Stage: {
             isCountBoss = false;
-            const bool beforeTutorials = FinishedBasicTutorials() < 1;
+            const bool beforeTutorials = BasicTutorialCount() < 1;
             const bool canvasLoaded = !IsBattleCanvasLoading();
             const float x = beforeTutorials ? 0.0f : (canvasLoaded ? -10.0f : -15.0f);
             player.SpawnPlayerCharacter({x, 0.0f});
@@ -293,18 +293,15 @@ bool BattleManager::GoToNewStage(int32_t newStage) {
 void BattleManager::OnClickGoToBestStageButton() { GoToNewStage(KelvaranPlayerManager::Instance().bestStage); }
 
 void BattleManager::OnClickChangeStageButton() {
-    if (KelvaranPopupManager* registry = Registry())
-        if (SliderPopup* slider = registry->sliderPopup.Get()) slider->OpenPopup(SliderPopupType::ChangeStage);
+    if (SliderPopup* slider = UIManager::SharedPopup(&UIManagerServices::sliderPopup)) slider->OpenPopup(SliderPopupType::ChangeStage);
 }
 
 void BattleManager::OnClickBossRetryGaugeButton() {
-    if (KelvaranPopupManager* registry = Registry())
-        if (SliderPopup* slider = registry->sliderPopup.Get()) slider->OpenPopup(SliderPopupType::BossRetryGauge);
+    if (SliderPopup* slider = UIManager::SharedPopup(&UIManagerServices::sliderPopup)) slider->OpenPopup(SliderPopupType::BossRetryGauge);
 }
 
 void BattleManager::OnClickQuitButton() {
-    KelvaranPopupManager* registry = Registry();
-    ConfirmPopup* confirm = registry ? registry->confirmPopup.Get() : nullptr;
+    ConfirmPopup* confirm = UIManager::SharedPopup(&UIManagerServices::confirmPopup);
     if (!confirm) return;
     const std::string key = currentBattleType == BattleType::Training ? "QUIT_POPUP_TEXT_TRAINING" : "QUIT_POPUP_TEXT";
     confirm->ShowConfirmPopup(
@@ -322,8 +319,7 @@ void BattleManager::OnClickQuitButton() {
 
 namespace {
 void ShowInfo(std::string_view titleKey, std::string_view textKey, Engine::TextAlignment align) {
-    KelvaranPopupManager* registry = Registry();
-    InfoPopup* info = registry ? registry->infoPopup.Get() : nullptr;
+    InfoPopup* info = UIManager::SharedPopup(&UIManagerServices::infoPopup);
     if (!info) return;
     info->ShowInfoPopup(KelvaranTools::GetLocalizedString(kGeneral, titleKey), KelvaranTools::GetLocalizedString(kGeneral, textKey),
                         align);
@@ -473,7 +469,7 @@ void BattleManager::UpdateCurrentBattleTitleText() {
     float badgeAlpha = 1.0f;
     if (currentBattleType == BattleType::Stage) {
         battleTitle = fmt::format("{} {}", KelvaranTools::GetLocalizedString(kGeneral, "BATTLE_TYPE_Stage"), currentBattleDifficulty);
-        badgeAlpha = FinishedBasicTutorials() < CORE_CONFIG::DUNGEON_BUTTON_AVAILABLE_TUTORIAL ? 0.0f : 1.0f;
+        badgeAlpha = BasicTutorialCount() < CORE_CONFIG::DUNGEON_BUTTON_AVAILABLE_TUTORIAL ? 0.0f : 1.0f;
     } else if (currentBattleType == BattleType::Training) {
         battleTitle = KelvaranTools::GetLocalizedString(kGeneral, "TRAINING");
         badgeAlpha = 0.0f;
@@ -588,7 +584,7 @@ void BattleManager::ForceChangeAutoMoveWithDontSaveStatus(bool value) {
 void BattleManager::EnableAutoMoveSimple(bool value) { SetAutoMoveState(value); }
 
 void BattleManager::LoadEnableAutoMove() {
-    if (FinishedBasicTutorials() < kAutoMoveTutorials) {
+    if (BasicTutorialCount() < kAutoMoveTutorials) {
         EnableAutoMove(false);
     } else {
         bool stored = GameConfiguration::account.autoMoveEnabled;
@@ -634,11 +630,10 @@ void BattleManager::OnWFEvent(const BattleEvent& battleEvent) {
     if (services_.isInGameFading && services_.isInGameFading()) return;
     SetBattleStatus(BattleStatus::BattleEnded);
     SetInteractable(hud.quitButton, false);
-    if (KelvaranPopupManager* registry = Registry())
-        if (ConfirmPopup* confirm = registry->confirmPopup.Get(); confirm && confirm->isOpen() && confirm->infoText &&
-                                                                   confirm->infoText->text ==
-                                                                       KelvaranTools::GetLocalizedString(kGeneral, "QUIT_POPUP_TEXT"))
-            confirm->ClosePopupWithNoSound();
+    if (ConfirmPopup* confirm = UIManager::SharedPopup(&UIManagerServices::confirmPopup);
+        confirm && confirm->isOpen() && confirm->infoText &&
+        confirm->infoText->text == KelvaranTools::GetLocalizedString(kGeneral, "QUIT_POPUP_TEXT"))
+        confirm->ClosePopupWithNoSound();
     const std::string_view text = battleEvent.extraInfo;
     KelvaranLevelManager& level = KelvaranLevelManager::Instance();
     if (text == kClear) {
@@ -750,9 +745,8 @@ void BattleManager::GoToNextStageRoutine() {
 void BattleManager::ReturnToStageRoutine(BattleType battleType) {
     RunWhenDark([this, battleType] {
         const auto& player = KelvaranPlayerManager::Instance();
-        KelvaranPopupManager* registry = Registry();
         const bool bossTried = KelvaranLevelManager::Instance().isStageBossTried;
-        ClearGuidePopup* guide = registry ? registry->clearGuidePopup.Get() : nullptr;
+        ClearGuidePopup* guide = PopupOf(services_.clearGuidePopup);
         if (!IsDungeonBattle(battleType)) {
             if (guide && isStageFailed && bossTried) guide->OpenPopupWithNoSound();
             StartBattle(BattleType::Stage, player.latestStage, kStageStartPreDelay);
@@ -768,7 +762,7 @@ void BattleManager::ReturnToStageRoutine(BattleType battleType) {
         }
         if (guide && isStageFailed) guide->OpenPopupWithNoSound();
         StartBattle(BattleType::Stage, player.latestStage, kStageStartPreDelay);
-        if (DungeonSelectPopup* dungeons = registry ? registry->dungeonSelectPopup.Get() : nullptr) {
+        if (DungeonSelectPopup* dungeons = PopupOf(services_.dungeonSelectPopup)) {
             const DungeonType kind = DungeonManager::GetDungeonType(battleType);
             dungeons->OpenPopupWithNoSound();
             dungeons->OpenDungeonDetail(kind);

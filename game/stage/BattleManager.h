@@ -30,6 +30,9 @@ class TweenAnimation;
 
 namespace Kelvaran::Core {
 
+class ClearGuidePopup;
+class DungeonSelectPopup;
+
 // Starts every battle kind, follows its phases through the battle events, settles a stage clear
 // (trait points, the best stage with its milestones and its saving), returns to the stage after a
 // lost fight, and holds the player's battle choices: the boss retry share and mode, fever, automatic
@@ -74,6 +77,14 @@ public:
         std::function<void(int32_t dungeonTypeIdx, int32_t difficulty)> openDungeonResult;
         // The skill dock's cooldowns back to ready (every battle start).
         std::function<void()> resetSkillCooldowns;
+        // KelvaranSynergyManager.CheckAndStartMaxSynergyBuff (a training battle's start).
+        std::function<void()> checkAndStartMaxSynergyBuff;
+        // GuideTutorialManager.currentBasicTutorialIdx, the gate of the first battles, auto move, the
+        // training panel and the dungeon badge; 0 while empty.
+        std::function<int32_t()> basicTutorialCount;
+        // The dungeon screens the battle opens and updates; none while empty.
+        std::function<DungeonSelectPopup*()> dungeonSelectPopup;  // KelvaranPopupManager.dungeonSelectPopup
+        std::function<ClearGuidePopup*()> clearGuidePopup;        // KelvaranPopupManager.clearGuidePopup
         std::function<void()> syncData;
         std::function<void()> uploadToServer;
         std::function<void()> uploadToServerAllData;
@@ -98,6 +109,10 @@ public:
             f("sendStageAnalytics", sendStageAnalytics);
             f("openDungeonResult", openDungeonResult);
             f("resetSkillCooldowns", resetSkillCooldowns);
+            f("checkAndStartMaxSynergyBuff", checkAndStartMaxSynergyBuff);
+            f("basicTutorialCount", basicTutorialCount);
+            f("dungeonSelectPopup", dungeonSelectPopup);
+            f("clearGuidePopup", clearGuidePopup);
             f("syncData", syncData);
             f("uploadToServer", uploadToServer);
             f("uploadToServerAllData", uploadToServerAllData);
@@ -266,6 +281,7 @@ public:
     void OnWFEvent(const BattleEvent& battleEvent) override;
 
 private:
+    int32_t BasicTutorialCount() const;
     void StartBattle(float startPreDelay);
     void ChooseStageRepeatMode(int32_t difficulty);
     void OnCleared();

@@ -9,7 +9,7 @@
 
 #include "engine/Button.h"
 #include "engine/GameObject.h"
-#include "game/shop/ConditionalProductManager.h"
+#include "game/stage/ScenarioLinks.h"
 #include "game/stage/ScenarioTrackKind.h"
 #include "game/tools/KelvaranToolsLog.h"
 
@@ -84,7 +84,8 @@ bool CPScenarioController::ChooseEnding(int32_t ending) {
         if (clip->start < earliest->start) earliest = clip;
     director->SetTime(earliest->start);
 
-    if (Engine::Button* skip = ConditionalProductManager::Instance().skipToEndButton.Get()) {
+    const ScenarioLinks& links = ScenarioLinks::Current();
+    if (Engine::Button* skip = links.skipToEndButton ? links.skipToEndButton() : nullptr) {
         skip->gameObject().SetActive(true);
         skip->onClick.RemoveAllListeners();
         skip->onClick.AddListener([self = Engine::Handle<CPScenarioController>(this)] {
@@ -95,13 +96,15 @@ bool CPScenarioController::ChooseEnding(int32_t ending) {
 }
 
 void CPScenarioController::EndScenario() {
-    ConditionalProductManager& offers = ConditionalProductManager::Instance();
-    if (Engine::Button* skip = offers.skipToEndButton.Get()) skip->gameObject().SetActive(false);
+    const ScenarioLinks& links = ScenarioLinks::Current();
+    if (Engine::Button* skip = links.skipToEndButton ? links.skipToEndButton() : nullptr) skip->gameObject().SetActive(false);
     if (Engine::TimelinePlayer* director = scenarioDirector.Get()) director->Pause();
-    offers.QuitShowingBoughtRewards();
+    if (links.quitShowingBoughtRewards) links.quitShowingBoughtRewards();
 }
 
-void CPScenarioController::CloseDialogue() { ConditionalProductManager::Instance().CloseDialogue(); }
+void CPScenarioController::CloseDialogue() {
+    if (const auto& close = ScenarioLinks::Current().closeDialogue) close();
+}
 
 bool CPScenarioController::SkipToSelection() {
     Engine::TimelinePlayer* director = DirectorWithTimeline();

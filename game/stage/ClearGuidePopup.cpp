@@ -9,7 +9,6 @@
 #include "game/common/XPopupType.h"
 #include "game/holdings/GrowthCategory.h"
 #include "game/holdings/GrowthPopup.h"
-#include "game/quests/GuideTutorialManager.h"
 #include "game/stage/DungeonSelectPopup.h"
 #include "game/tools/GeneralEvent.h"
 #include "game/tools/KelvaranToolsLog.h"
@@ -26,10 +25,6 @@ constexpr std::array<const char*, ClearGuidePopup::kGuideCount> kGuideNames = {
 constexpr std::array<const char*, ClearGuidePopup::kGuideCount> kGuideTextKeys = {
     "CLEAR_GUIDE_GOLD", "CLEAR_GUIDE_DUNGEON", "CLEAR_GUIDE_MISSION",
     "CLEAR_GUIDE_DIAMOND", "CLEAR_GUIDE_HERO", "CLEAR_GUIDE_RED_DOT"};
-
-int32_t FinishedBasicTutorials() {
-    return GuideTutorialManager::HasInstance() ? GuideTutorialManager::Instance().currentBasicTutorialIdx : 0;
-}
 
 std::shared_ptr<Engine::Tween> Entrance(Engine::Transform& target) {
     auto grow = Engine::Tweens::Scale(target, 1.0f, ClearGuidePopup::kEntranceSeconds);
@@ -160,7 +155,7 @@ void ClearGuidePopup::PlayEntrance(Guide guide, float delay) {
 }
 
 void ClearGuidePopup::SetGuides() {
-    const int32_t finished = FinishedBasicTutorials();
+    const int32_t finished = services_.basicTutorialCount ? services_.basicTutorialCount() : 0;
     auto setShown = [this](Guide guide, bool shown) {
         if (Engine::GameObject* obj = guideObjs[static_cast<size_t>(guide)].Get()) obj->SetActive(shown);
     };

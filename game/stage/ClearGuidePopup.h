@@ -36,11 +36,14 @@ public:
         std::function<bool()> isScenarioPlaying;
         // After the shop opened through its footer button: its summon tab at the skill summon.
         std::function<void()> showShopSkillSummonTab;
+        // GuideTutorialManager.currentBasicTutorialIdx, the guides' gate; 0 while empty.
+        std::function<int32_t()> basicTutorialCount;
 
         template <class F>
         void VisitLinks(F&& f) const {
             f("isScenarioPlaying", isScenarioPlaying);
             f("showShopSkillSummonTab", showShopSkillSummonTab);
+            f("basicTutorialCount", basicTutorialCount);
         }
     };
     void SetServices(Services services) { services_ = std::move(services); }

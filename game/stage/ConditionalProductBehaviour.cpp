@@ -1,14 +1,13 @@
 #include "game/stage/ConditionalProductBehaviour.h"
 
-#include "game/shop/ConditionalProductManager.h"
+#include "game/stage/ScenarioLinks.h"
 
 namespace Kelvaran::Core {
 
 void ConditionalProductBehaviour::OnBehaviourPlay(const Engine::PlayableContext& context) {
     if (_isPlayed) return;
     _director = Engine::Handle<Engine::TimelinePlayer>(&context.player);
-    ConditionalProductManager& offers = ConditionalProductManager::Instance();
-    offers.OpenCPPopup(offers.ScenarioNumber());
+    if (const auto& open = ScenarioLinks::Current().openCPPopup) open();
     _isPlayed = true;
 }
 

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "game/data/KelvaranAssetManager.h"
-#include "game/shop/ConditionalProductManager.h"
 #include "game/stage/CPScenarioController.h"
+#include "game/stage/ScenarioLinks.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/ui/KelvaranAudioManager.h"
@@ -58,7 +58,7 @@ void DialogueBehaviour::OnBehaviourPlay(const Engine::PlayableContext& context) 
     const std::string illustration = IsChamp ? ChampIllustration(ChampID) : std::string();
     const std::string line = KelvaranTools::GetLocalizedString(
         "CP", GenerateLocalizationKey(controller.scenarioIndex, dialogueType, dialogueID));
-    ConditionalProductManager::Instance().ShowDialogue(*this, line, illustration, IsChamp, "HR_" + ChampID);
+    if (const auto& show = ScenarioLinks::Current().showDialogue) show(*this, line, illustration, IsChamp, "HR_" + ChampID);
     _isPlayed = true;
     _isDone = false;
 }
@@ -68,7 +68,7 @@ void DialogueBehaviour::OnBehaviourPause(const Engine::PlayableContext& context)
 }
 
 void DialogueBehaviour::OnPlayableDestroy(const Engine::PlayableContext&) {
-    if (ConditionalProductManager::HasInstance()) ConditionalProductManager::Instance().ForgetDialogue(*this);
+    if (const auto& forget = ScenarioLinks::Current().forgetDialogue) forget(*this);
 }
 
 void DialogueBehaviour::EndDialogue() {

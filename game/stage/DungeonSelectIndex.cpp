@@ -6,7 +6,6 @@
 #include "engine/UIFactory.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/common/CORE_CONFIG.h"
-#include "game/quests/GuideQuestManager.h"
 #include "game/stage/DungeonManager.h"
 #include "game/stage/DungeonSelectPopup.h"
 #include "game/common/COLOR_PRESET.h"
@@ -125,7 +124,7 @@ void DungeonSelectIndex::OnClickLockedObj() {
         UIManager::Instance().ShowToast(KelvaranTools::GetLocalizedString("General", "UNLOCK_AFTER_CONDITION_INFO"), ToastType::ERROR);
         return;
     }
-    GuideQuestManager::Instance().ShowLockedStageToast(CORE_CONFIG::DUNGEON_UNLOCK_STAGE[Kind(dungeonType)]);
+    UIManager::ShowLockedStageToast(CORE_CONFIG::DUNGEON_UNLOCK_STAGE[Kind(dungeonType)]);
 }
 
 void DungeonSelectIndex::OnClickIndex() {

@@ -12,7 +12,6 @@
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/RewardManager.h"
 #include "game/holdings/RewardTextForms.h"
-#include "game/quests/GuideTutorialManager.h"
 #include "game/stage/BattleManager.h"
 #include "game/stage/DungeonManager.h"
 #include "game/stage/KelvaranLevelManager.h"
@@ -389,7 +388,8 @@ void DungeonSelectPopup::SetScrollVerticalNormalizedPosition(DungeonType dungeon
 }
 
 void DungeonSelectPopup::OnClickDungeonSelectButton() {
-    if (GuideTutorialManager::Instance().currentBasicTutorialIdx < CORE_CONFIG::DUNGEON_BUTTON_AVAILABLE_TUTORIAL) {
+    const int32_t tutorials = services_.basicTutorialCount ? services_.basicTutorialCount() : 0;
+    if (tutorials < CORE_CONFIG::DUNGEON_BUTTON_AVAILABLE_TUTORIAL) {
         ErrorToast("CANNOT_USE_YET");
         return;
     }

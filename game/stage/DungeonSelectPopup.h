@@ -64,6 +64,8 @@ public:
         std::function<void()> syncData;
         std::function<void()> uploadToServer;
         std::function<std::string()> myLastServerTime;
+        // GuideTutorialManager.currentBasicTutorialIdx, the gate of the HUD button; 0 while empty.
+        std::function<int32_t()> basicTutorialCount;
         ConfirmPopup* confirmPopup = nullptr;
         InfoPopup* infoPopup = nullptr;
         NetworkCheckPopup* networkCheckPopup = nullptr;
@@ -78,6 +80,7 @@ public:
             f("syncData", syncData);
             f("uploadToServer", uploadToServer);
             f("myLastServerTime", myLastServerTime);
+            f("basicTutorialCount", basicTutorialCount);
             f("confirmPopup", confirmPopup);
             f("infoPopup", infoPopup);
             f("networkCheckPopup", networkCheckPopup);

@@ -3,15 +3,16 @@
 #include <cmath>
 
 #include "engine/Transform.h"
-#include "game/shop/ConditionalProductManager.h"
 #include "game/stage/EmotionBubble.h"
+#include "game/stage/ScenarioLinks.h"
 #include "game/tools/KelvaranToolsLog.h"
 
 namespace Kelvaran::Core {
 
 namespace {
 EmotionBubble* OffersBubble() {
-    return ConditionalProductManager::HasInstance() ? ConditionalProductManager::Instance().emotionBubble.Get() : nullptr;
+    const auto& bubble = ScenarioLinks::Current().emotionBubble;
+    return bubble ? bubble() : nullptr;
 }
 }  // namespace
 

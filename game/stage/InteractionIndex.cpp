@@ -2,21 +2,16 @@
 
 #include <string>
 
-#include "game/heroes/CharacterSelectPopup.h"
-#include "game/stage/DungeonSelectPopup.h"
 #include "game/tools/KelvaranToolsLocalization.h"
-#include "game/assembly/KelvaranPopupManager.h"
 
 namespace Kelvaran::Core {
 
 namespace {
 void OpenHeroRoster() {
-    if (!KelvaranPopupManager::HasInstance()) return;
-    if (CharacterSelectPopup* roster = KelvaranPopupManager::Instance().characterSelectPopup.Get()) roster->OpenPopup();
+    if (InteractionIndex::links.openHeroRoster) InteractionIndex::links.openHeroRoster();
 }
 void OpenDungeonSelect() {
-    if (!KelvaranPopupManager::HasInstance()) return;
-    if (DungeonSelectPopup* dungeons = KelvaranPopupManager::Instance().dungeonSelectPopup.Get()) dungeons->OpenPopup();
+    if (InteractionIndex::links.openDungeonSelect) InteractionIndex::links.openDungeonSelect();
 }
 // The text key and the action of interaction 0 of each kind.
 struct FirstInteraction {

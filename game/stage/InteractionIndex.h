@@ -16,6 +16,20 @@ namespace Kelvaran::Core {
 // One interaction button of a lobby figure: its icon, its text and what a tap opens.
 class InteractionIndex : public Engine::Component {
 public:
+    // The screens a button opens, shared by every button; DungeonWiring connects them. An empty
+    // link opens nothing.
+    struct Links {
+        std::function<void()> openHeroRoster;     // KelvaranPopupManager.characterSelectPopup, OpenPopup
+        std::function<void()> openDungeonSelect;  // KelvaranPopupManager.dungeonSelectPopup, OpenPopup
+
+        template <class F>
+        void VisitLinks(F&& f) const {
+            f("openHeroRoster", openHeroRoster);
+            f("openDungeonSelect", openDungeonSelect);
+        }
+    };
+    static inline Links links;
+
     Engine::Handle<Engine::Image> profileImage;
     Engine::Handle<Engine::Text> interactionText;
     std::vector<Engine::Handle<Engine::TweenAnimation>> showAnims;

@@ -22,8 +22,6 @@
 #include "game/data/KelvaranAssetManager.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/frame/CanvasManager.h"
-#include "game/heroes/KelvaranSynergyManager.h"
-#include "game/quests/GuideTutorialManager.h"
 #include "game/stage/BattleManager.h"
 #include "game/stage/BattleWatch.h"
 #include "game/stage/CameraManager.h"
@@ -36,7 +34,6 @@
 #include "game/tools/WFSimpleObjectPooler.h"
 #include "game/ui/BackgroundMusic.h"
 #include "game/ui/KelvaranAudioManager.h"
-#include "game/assembly/KelvaranPopupManager.h"
 #include "game/stage/ClearGuidePopup.h"
 
 namespace Kelvaran::Core {
@@ -128,11 +125,6 @@ void SetPlayerIgnoresDamage(bool value) {
     if (KelvaranCharacterHealth* health = leader ? leader->characterHealth() : nullptr) health->SetIgnoreDamage(value);
 }
 
-void CloseClearGuide() {
-    if (!KelvaranPopupManager::HasInstance()) return;
-    if (ClearGuidePopup* guide = KelvaranPopupManager::Instance().clearGuidePopup.Get()) guide->ClosePopupWithNoSound();
-}
-
 }  // namespace
 
 void KelvaranLevelManager::OnCreate() {
@@ -142,7 +134,7 @@ void KelvaranLevelManager::OnCreate() {
 
 void KelvaranLevelManager::OnDestroy() { Wrenfold::Tools::EventRegister::WFEventStopListening<BattleEvent>(this); }
 
-int32_t KelvaranLevelManager::BasicTutorialCount() const { return GuideTutorialManager::Instance().currentBasicTutorialIdx; }
+int32_t KelvaranLevelManager::BasicTutorialCount() const { return links_.basicTutorialCount ? links_.basicTutorialCount() : 0; }
 
 void KelvaranLevelManager::OnWFEvent(const BattleEvent& battleEvent) {
     switch (battleEvent.battleEventType) {
@@ -243,7 +235,7 @@ void KelvaranLevelManager::BattleStartCommonRoutines() {
     BattleManager::SetPlayerInputEnabled(true);
     KelvaranPlayerManager::Instance().RestartAllCharacterSpecial();
     BattleManager::Instance().LoadEnableAutoMove();
-    KelvaranSynergyManager::Instance().CheckAndStartMaxSynergyBuff();
+    if (links_.checkAndStartMaxSynergyBuff) links_.checkAndStartMaxSynergyBuff();
 }
 
 Engine::Routine KelvaranLevelManager::LevelRoutine() {
@@ -276,9 +268,8 @@ Engine::Routine KelvaranLevelManager::LevelRoutine() {
         Zoom(kCloseZoom);
         BattleManager::Instance().LoadEnableAutoMove();
         // The first tutorial plays over the standing field; without one on screen the fight goes on.
-        co_await Engine::WaitUntil([tutorials] {
-            return GuideTutorialManager::Instance().currentBasicTutorialIdx > tutorials ||
-                   !GuideTutorialManager::Instance().isTutorialIng();
+        co_await Engine::WaitUntil([this, tutorials] {
+            return BasicTutorialCount() > tutorials || !(links_.isTutorialShowing && links_.isTutorialShowing());
         });
         player.StopAndResetAllCharacterSpecialGauge();
         Zoom(kBattleZoom);
@@ -310,7 +301,7 @@ Engine::Routine KelvaranLevelManager::LevelRoutine() {
 void KelvaranLevelManager::StartStageBossRoutine(bool exceptEnemyPool) {
     StopLevelRoutine();
     StartRoutine(StageBossRoutine(exceptEnemyPool));
-    CloseClearGuide();
+    if (ClearGuidePopup* guide = links_.clearGuidePopup ? links_.clearGuidePopup() : nullptr) guide->ClosePopupWithNoSound();
 }
 
 void KelvaranLevelManager::StartBossSpawning() {

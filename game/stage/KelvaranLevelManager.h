@@ -27,6 +27,7 @@ class Transform;
 
 namespace Kelvaran::Core {
 
+class ClearGuidePopup;
 class KelvaranCharacter;
 class KelvaranCharacterHealth;
 
@@ -52,12 +53,24 @@ public:
         std::function<void(BuffItemType kind, Engine::Vector2 pos)> createBuffItem;
         // The skill dock's cooldowns back to ready (a boss fight's start).
         std::function<void()> resetSkillCooldowns;
+        // GuideTutorialManager.currentBasicTutorialIdx (0 while empty) and isTutorialIng (false while
+        // empty: the first fight goes on without waiting).
+        std::function<int32_t()> basicTutorialCount;
+        std::function<bool()> isTutorialShowing;
+        // KelvaranSynergyManager.CheckAndStartMaxSynergyBuff (every fight's start).
+        std::function<void()> checkAndStartMaxSynergyBuff;
+        // KelvaranPopupManager.clearGuidePopup, closed when a boss fight starts.
+        std::function<ClearGuidePopup*()> clearGuidePopup;
         template <class F>
         void VisitLinks(F&& f) const {
             f("spawnEnemyCharacter", spawnEnemyCharacter);
             f("spawnScareCrow", spawnScareCrow);
             f("createBuffItem", createBuffItem);
             f("resetSkillCooldowns", resetSkillCooldowns);
+            f("basicTutorialCount", basicTutorialCount);
+            f("isTutorialShowing", isTutorialShowing);
+            f("checkAndStartMaxSynergyBuff", checkAndStartMaxSynergyBuff);
+            f("clearGuidePopup", clearGuidePopup);
         }
     };
     void SetLinks(Links links) { links_ = std::move(links); }

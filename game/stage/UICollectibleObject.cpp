@@ -11,9 +11,7 @@
 #include "engine/TweenAnimation.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/frame/CanvasManager.h"
-#include "game/gear/SoulWeaponManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
-#include "game/shop/FarmingManager.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/tools/PoolingManager.h"
 #include "game/tools/WFSimpleObjectPooler.h"
@@ -42,8 +40,8 @@ void PlayUi(int sound) {
     if (sound > 0 && KelvaranAudioManager::HasInstance()) KelvaranAudioManager::Instance().PlayUiSound(sound);
 }
 
-void Replay(const Engine::Handle<Engine::TweenAnimation>& handle) {
-    if (Engine::TweenAnimation* anim = handle.Get()) {
+void Replay(Engine::TweenAnimation* anim) {
+    if (anim) {
         anim->Restart();
         anim->Play();
     }
@@ -112,24 +110,20 @@ void UICollectibleObject::StartCollect() {
 void UICollectibleObject::Consume() {
     switch (_uiCollectibleType) {
         case UICollectibleType::Gold:
-            if (KelvaranPropertyManager::HasInstance()) Replay(KelvaranPropertyManager::Instance().mainMonetaryAnims[0]);
+            if (KelvaranPropertyManager::HasInstance()) Replay(KelvaranPropertyManager::Instance().mainMonetaryAnims[0].Get());
             PlayUi(29);
             break;
         case UICollectibleType::Diamond:
-            if (KelvaranPropertyManager::HasInstance()) Replay(KelvaranPropertyManager::Instance().mainMonetaryAnims[1]);
+            if (KelvaranPropertyManager::HasInstance()) Replay(KelvaranPropertyManager::Instance().mainMonetaryAnims[1].Get());
             break;
         case UICollectibleType::FarmingChest:
-            if (FarmingManager::HasInstance()) {
-                Replay(FarmingManager::Instance().farmingChestButtonAnim);
-                FarmingManager::Instance().UpdateFarmingChestCountText();
-            }
+            if (links.farmingChestButtonAnim) Replay(links.farmingChestButtonAnim());
+            if (links.updateFarmingChestCountText) links.updateFarmingChestCountText();
             PlayUi(32);
             break;
         case UICollectibleType::SoulFire:
-            if (SoulWeaponManager::HasInstance()) {
-                Replay(SoulWeaponManager::Instance().soulFireButtonAnim);
-                SoulWeaponManager::Instance().UpdateSoulFireText();
-            }
+            if (links.soulFireButtonAnim) Replay(links.soulFireButtonAnim());
+            if (links.updateSoulFireText) links.updateSoulFireText();
             PlayUi(32);
             break;
         case UICollectibleType::DarkCube:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,7 @@
 namespace Engine {
 class Image;
 class Transform;
+class TweenAnimation;
 }  // namespace Engine
 
 namespace Kelvaran::Core {
@@ -32,6 +34,24 @@ public:
     float _initialFlySpeed = -20.0f;  // away from the target at first
     float _decelerationRate = 200.0f;
     float _maxFlySpeed = 50.0f;
+
+    // The HUD counters beyond the holdings that an arrival replays and refreshes; BattleWiring
+    // connects them. An empty link is skipped (the sound still plays).
+    struct Links {
+        std::function<Engine::TweenAnimation*()> farmingChestButtonAnim;  // FarmingManager.farmingChestButtonAnim
+        std::function<void()> updateFarmingChestCountText;               // FarmingManager.UpdateFarmingChestCountText
+        std::function<Engine::TweenAnimation*()> soulFireButtonAnim;      // SoulWeaponManager.soulFireButtonAnim
+        std::function<void()> updateSoulFireText;                        // SoulWeaponManager.UpdateSoulFireText
+
+        template <class F>
+        void VisitLinks(F&& f) const {
+            f("farmingChestButtonAnim", farmingChestButtonAnim);
+            f("updateFarmingChestCountText", updateFarmingChestCountText);
+            f("soulFireButtonAnim", soulFireButtonAnim);
+            f("updateSoulFireText", updateSoulFireText);
+        }
+    };
+    static inline Links links;
 
     // Takes a free icon of the pool, under the canvas's in-game holder (isGamePlaneObj) or its UI
     // holder, with the type's sprite (extraInfo names the sprite of an Icon) and creation sound, at

@@ -10,6 +10,7 @@
 #include "engine/SpriteLibrary.h"
 #include "engine/TimelinePlayer.h"
 #include "engine/Transform.h"
+#include "game/assembly/ScenarioWiring.h"
 #include "game/shop/ConditionalProductManager.h"
 #include "game/stage/CPScenarioController.h"
 #include "game/stage/EmotionBubble.h"
@@ -36,6 +37,7 @@ struct ScenarioStage : ::testing::Test {
         offers.emotionBubble = &emotion;
         controller.scenarioIndex = 1;
         controller.scenarioDirector = &director;
+        Kelvaran::Core::ScenarioWiring::LinkTracks();
     }
 
     // Reads the tracks (a JSON list) and binds them by role: "controller" or "speaker".

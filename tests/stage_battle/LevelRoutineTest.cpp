@@ -27,8 +27,10 @@ struct LevelRoutineTest : ::testing::Test {
                             spawnedIndices.push_back(index);
                             return &standing;
                         },
-                        .createBuffItem = [this](BuffItemType, Engine::Vector2) { ++buffItems; }});
+                        .createBuffItem = [this](BuffItemType, Engine::Vector2) { ++buffItems; },
+                        .basicTutorialCount = [] { return GuideTutorialManager::Instance().currentBasicTutorialIdx; }});
         GuideTutorialManager::Instance().currentBasicTutorialIdx = 30;
+        battle.SetServices({.basicTutorialCount = [] { return GuideTutorialManager::Instance().currentBasicTutorialIdx; }});
         battle.currentBattleType = BattleType::Stage;
         battle.currentBattleDifficulty = 5;
         player.bestStage = 5;

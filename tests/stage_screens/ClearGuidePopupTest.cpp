@@ -20,7 +20,8 @@ struct ClearGuidePopupTest : StageScreensScene {
 
     void SetUp() override {
         popup.dungeonSelectPopup = &select;
-        popup.SetServices({.isScenarioPlaying = [this] { return scenarioPlaying; }});
+        popup.SetServices({.isScenarioPlaying = [this] { return scenarioPlaying; },
+                           .basicTutorialCount = [] { return GuideTutorialManager::Instance().currentBasicTutorialIdx; }});
     }
     void SetFinishedTutorials(int32_t n) { GuideTutorialManager::Instance().currentBasicTutorialIdx = n; }
     bool GuideShown(Guide guide) const {

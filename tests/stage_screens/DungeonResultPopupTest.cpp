@@ -12,7 +12,6 @@
 #include "game/stage/DungeonResultPopup.h"
 #include "game/stage/DungeonSelectPopup.h"
 #include "game/tools/BattleEvent.h"
-#include "game/assembly/KelvaranPopupManager.h"
 #include "StageScreensScene.h"
 #include "support/DataEventRecorder.h"
 
@@ -22,8 +21,6 @@ namespace {
 struct DungeonResultPopupTest : StageScreensScene {
     DungeonResultPopup& popup = DungeonResultPopup::Build(canvas->transform());
     DungeonSelectPopup& select = DungeonSelectPopup::Build(canvas->transform());
-    // The registry the battle manager's way back reopens the selection popup through.
-    KelvaranPopupManager& registry = canvas->AddComponent<KelvaranPopupManager>();
     DungeonManager& dungeons = DungeonManager::Instance();
     KelvaranPlayerManager& player = KelvaranPlayerManager::Instance();
     KelvaranPropertyManager& holdings = KelvaranPropertyManager::Instance();
@@ -48,6 +45,8 @@ struct DungeonResultPopupTest : StageScreensScene {
             calls.push_back("offer:" + std::to_string(source) + "/" + std::to_string(step));
         }});
         player.SetBestStage(3000, false);
+        // The battle manager's way back reopens the selection popup.
+        battle.SetServices({.dungeonSelectPopup = [this] { return &select; }});
     }
 
     bool Shown(const Engine::Handle<Engine::GameObject>& obj) const { return obj.Get() && obj->activeInHierarchy(); }

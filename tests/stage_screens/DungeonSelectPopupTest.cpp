@@ -50,6 +50,7 @@ struct DungeonSelectPopupTest : StageScreensScene {
                                    calls.push_back(std::string(type) + "/" + std::string(kind) + "/" + std::string(extra));
                                },
                            .myLastServerTime = [this] { return serverTime; },
+                           .basicTutorialCount = [] { return GuideTutorialManager::Instance().currentBasicTutorialIdx; },
                            .confirmPopup = confirm,
                            .infoPopup = &info,
                            .networkCheckPopup = network});
@@ -58,6 +59,8 @@ struct DungeonSelectPopupTest : StageScreensScene {
                                   calls.push_back("offer:" + std::to_string(source) + "/" + std::to_string(step));
                               }});
         GuideTutorialManager::Instance().currentBasicTutorialIdx = 30;
+        battle.SetServices({.basicTutorialCount = [] { return GuideTutorialManager::Instance().currentBasicTutorialIdx; },
+                            .dungeonSelectPopup = [this] { return &popup; }});
         dungeons.SetDungeonRemainingCounts(std::vector<int32_t>(7, 3), false);
         dungeons.SetDungeonAdRemainingCounts(std::vector<int32_t>(7, 2), false);
     }
