@@ -93,6 +93,7 @@
 #include "game/quests/DailyQuestManager.h"
 #include "game/quests/GuideQuestManager.h"
 #include "game/quests/GuideTutorialManager.h"
+#include "game/assembly/TelemetryWiring.h"
 #include "game/assembly/TutorialWiring.h"
 #include "game/quests/RepeatableQuestManager.h"
 #include "game/quests/WeeklyQuestManager.h"
@@ -420,7 +421,7 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     Manager<SummonManager>(scene, managers, "SummonManager");
     Manager<AdManager>(scene, managers, "AdManager");
     Manager<InAppPurchaseManager>(scene, managers, "InAppPurchaseManager");
-    Manager<KelvaranGemManager>(scene, managers, "KelvaranGemManager");
+    KelvaranGemManager& gems = Manager<KelvaranGemManager>(scene, managers, "KelvaranGemManager");
     Manager<ConditionalProductManager>(scene, managers, "ConditionalProductManager");
     Manager<MonthlyPassManager>(scene, managers, "MonthlyPassManager");
     Manager<ProgressPassManager>(scene, managers, "ProgressPassManager");
@@ -446,7 +447,7 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     }
     // Before the logger, which hands it the log server's address handler.
     Manager<KelvaranVornService>(scene, managers, "KelvaranVornService");
-    Manager<KelvaranLogger>(scene, managers, "KelvaranLogger");
+    TelemetryWiring::Link(Manager<KelvaranLogger>(scene, managers, "KelvaranLogger"), gems);
     Manager<KelvaranPropertyManager>(scene, managers, "KelvaranPropertyManager");
     Manager<KelvaranSpecManager>(scene, managers, "KelvaranSpecManager");
     Manager<KelvaranGrowthManager>(scene, managers, "KelvaranGrowthManager");
