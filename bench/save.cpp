@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/SettingsStore.h"
+#include "game/assembly/SignInWiring.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/SaveAndLoadManager.h"
 #include "game/data/SaveKeyTable.h"
@@ -54,6 +55,8 @@ public:
         object.AddComponent<KelvaranPropertyManager>();
         object.AddComponent<PurchaseManager>();
         object.AddComponent<MailPopupManager>();
+        SignInWiring::BindBackend(ServerManager::Instance(), &SaveAndLoadManager::Instance(), nullptr);
+        SignInWiring::BindPlayerManager(KelvaranPlayerManager::Instance());
         ServerManager::Instance().InitializeBackEnd();
         runtime_->RunFrames(2);
         bool signedIn = false;

@@ -1,7 +1,7 @@
 // Reward texts of tables, mail, coupons and charts.
 #include "fuzz/FuzzInput.h"
 #include "game/data/KelvaranFileManager.h"
-#include "game/holdings/RewardTextForms.h"
+#include "game/data/RewardTextForms.h"
 
 using namespace Kelvaran::Core;
 

@@ -2,6 +2,7 @@
 
 #include "engine/Object.h"
 #include "game/combat/KelvaranPlayerBrain.h"
+#include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/ChangeLanguagePopup.h"
 #include "game/data/ContactPopup.h"
 #include "game/data/KelvaranVornService.h"
@@ -9,6 +10,8 @@
 #include "game/data/ServerManager.h"
 #include "game/data/SettingsPopupManager.h"
 #include "game/frame/GameManager.h"
+#include "game/holdings/KelvaranPropertyManager.h"
+#include "game/holdings/RewardIcon.h"
 #include "game/live/CouponPopup.h"
 #include "game/assembly/KelvaranPopupManager.h"
 #include "game/live/RatePopup.h"
@@ -57,6 +60,17 @@ void AccountPagesWiring::Link(SettingsPopupManager& settings, ChangeLanguagePopu
     links.withdrawAccount = [](std::chrono::hours delay, BackendCallback done) {
         WithClient(done, [&](Platform::BackendClient& client) { client.WithdrawAccount(delay, done); });
     };
+    links.heldDiamonds = [] { return KelvaranPropertyManager::Instance().GetMonetary(MonetaryType::Diamond); };
+    links.payNicknameFee = [](const mpz_class& fee) {
+        KelvaranPropertyManager::Instance().UseMonetary(MonetaryType::Diamond, fee, ChangeSourceType::ChangeNickname);
+    };
+    links.bestStage = [] { return KelvaranPlayerManager::Instance().bestStage; };
+    // The nickname fee shows the diamonds' reward icon.
+    if (Engine::Image* feeImage = settings.nicknameFeeIcon.Get()) {
+        RewardIcon& fee = feeImage->gameObject().AddComponent<RewardIcon>();
+        fee.SetRewardIcon(Reward(RewardType::Diamond, SettingsPopupManager::NICKNAME_CHANGE_PRICE));
+        feeImage->spriteName = fee.rewardIconImage;
+    }
     links.openLanguagePopup = Opener(language);
     links.openContactPopup = Opener(contact);
     links.openCouponPopup = Opener(coupon);

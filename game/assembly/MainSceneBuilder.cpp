@@ -98,6 +98,7 @@
 #include "game/quests/DailyQuestManager.h"
 #include "game/quests/GuideQuestManager.h"
 #include "game/quests/GuideTutorialManager.h"
+#include "game/assembly/TelemetryWiring.h"
 #include "game/assembly/TutorialWiring.h"
 #include "game/quests/RepeatableQuestManager.h"
 #include "game/quests/WeeklyQuestManager.h"
@@ -256,6 +257,7 @@ void BuildPopups(Engine::Scene& scene, Engine::Transform& uiRoot, const Hud& hud
     SettingsPopupManager& settings = SettingsPopupManager::Build(parent);
     settings.settingsStore = context.settingsStore;
     AccountPagesWiring::Link(settings, language, contact, rate, coupon);
+    if (context.backendClient) SignInWiring::BindSettingsPage(settings);
     UrgentNoticePopup::Build(parent);
     UpgradeResultPopup& upgradeResult = UpgradeResultPopup::Build(parent);
     PropertyPopup& property = PropertyPopup::Build(parent);
@@ -461,7 +463,7 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     Manager<SummonManager>(scene, managers, "SummonManager");
     Manager<AdManager>(scene, managers, "AdManager");
     Manager<InAppPurchaseManager>(scene, managers, "InAppPurchaseManager");
-    Manager<KelvaranGemManager>(scene, managers, "KelvaranGemManager");
+    KelvaranGemManager& gems = Manager<KelvaranGemManager>(scene, managers, "KelvaranGemManager");
     Manager<ConditionalProductManager>(scene, managers, "ConditionalProductManager");
     Manager<MonthlyPassManager>(scene, managers, "MonthlyPassManager");
     Manager<ProgressPassManager>(scene, managers, "ProgressPassManager");
@@ -473,25 +475,29 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
         file.folder = context.dataFolder;
         SaveAndLoadManager::Configure(file);
         ServerManager::Configure({context.backendClient, context.settingsStore});
-        ServerManager::Hooks& serverHooks = Manager<ServerManager>(scene, managers, "ServerManager").GetHooks();
+        ServerManager& server = Manager<ServerManager>(scene, managers, "ServerManager");
+        ServerManager::Hooks& serverHooks = server.GetHooks();
         serverHooks.isTutorialOverlayActive = [] {
             Engine::GameObject* tutorial = GuideTutorialManager::Instance().tutorialWrapperObj.Get();
             return tutorial && tutorial->activeInHierarchy();
         };
         // The localisation chart changed texts: every text built by code is written again.
         serverHooks.onSetLanguageComplete = [] { GameManager::Instance().ChangeLanguage(Kelvaran::GameConfiguration::language); };
-        Manager<SaveAndLoadManager>(scene, managers, "SaveAndLoadManager").GetHooks().registerOfflineRewardPush = [] {
+        SaveAndLoadManager& save = Manager<SaveAndLoadManager>(scene, managers, "SaveAndLoadManager");
+        save.GetHooks().registerOfflineRewardPush = [] {
             GameManager::Instance().RegisterLocalPush(PushType::OfflineReward);
         };
+        SignInWiring::BindBackend(server, &save, &flow.services);
         WireSaveAndServer(flow, game, context);
     }
     // Before the logger, which hands it the log server's address handler.
     Manager<KelvaranVornService>(scene, managers, "KelvaranVornService");
-    Manager<KelvaranLogger>(scene, managers, "KelvaranLogger");
+    TelemetryWiring::Link(Manager<KelvaranLogger>(scene, managers, "KelvaranLogger"), gems);
     Manager<KelvaranPropertyManager>(scene, managers, "KelvaranPropertyManager");
     Manager<KelvaranSpecManager>(scene, managers, "KelvaranSpecManager");
     Manager<KelvaranGrowthManager>(scene, managers, "KelvaranGrowthManager");
-    Manager<KelvaranPlayerManager>(scene, managers, "KelvaranPlayerManager");
+    KelvaranPlayerManager& player = Manager<KelvaranPlayerManager>(scene, managers, "KelvaranPlayerManager");
+    if (context.backendClient) SignInWiring::BindPlayerManager(player);
     Manager<HeroManager>(scene, managers, "HeroManager");
     Manager<KelvaranSynergyManager>(scene, managers, "KelvaranSynergyManager");
     Manager<KelvaranSkillDockManager>(scene, managers, "KelvaranSkillDockManager");

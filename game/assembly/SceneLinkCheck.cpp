@@ -9,6 +9,7 @@
 #include "game/combat/SkillLinks.h"
 #include "game/data/ChangeLanguagePopup.h"
 #include "game/data/ContactPopup.h"
+#include "game/data/KelvaranLogger.h"
 #include "game/data/KelvaranVornService.h"
 #include "game/data/LoginPopup.h"
 #include "game/data/MaintenancePopup.h"
@@ -135,6 +136,7 @@ void CheckData(Collector& c) {
         c.Add(m.Gate().hooks(), "PublisherGate.hooks");
     });
     c.AddManager<KelvaranVornService>("KelvaranVornService", [&](KelvaranVornService& m) { c.Add(m, "KelvaranVornService"); });
+    c.AddManager<KelvaranLogger>("KelvaranLogger", [&](KelvaranLogger& m) { c.Add(m.services, "KelvaranLogger.services"); });
     c.AddManager<SaveAndLoadManager>("SaveAndLoadManager", [&](SaveAndLoadManager& m) {
         c.Add(m.GetHooks(), "SaveAndLoadManager.hooks");
         c.Add(m.Bindings(), "SaveAndLoadManager.bindings");

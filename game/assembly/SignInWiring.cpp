@@ -1,6 +1,7 @@
 #include "game/assembly/SignInWiring.h"
 
 #include "engine/Runtime.h"
+#include "game/assembly/SaveWiring.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/LoginPopup.h"
 #include "game/data/MaintenancePopup.h"
@@ -11,6 +12,7 @@
 #include "game/frame/FlowServices.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/TitleManager.h"
+#include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/RewardManager.h"
 #include "game/live/MailPopupManager.h"
 #include "game/live/RankingPopup.h"
@@ -39,9 +41,23 @@ Popup* Find() {
 
 std::string General(const std::string& key) { return KelvaranTools::GetLocalizedString("General", key); }
 
+void UpdateDarkCubeRanking(const std::string& serverTime) {
+    ServerManager::Instance().UpdateBackendDarkCubeRanking(RankingPopup::GetRankingUUID(RankingType::DarkCube, 0), serverTime);
+}
+
 }  // namespace
 
-void SignInWiring::BindSignInHooks(ServerManager::SignInHooks& hooks, ServerManager::Hooks& serverHooks) {
+void SignInWiring::BindBackend(ServerManager& server, SaveAndLoadManager* save, FlowServices* flow) {
+    SaveWiring::BindServerHooks(server.GetHooks());
+    BindSignInHooks(server.GetSignInHooks(), server.GetHooks(), flow != nullptr);
+    if (flow) BindFlow(*flow);
+    if (!save) return;
+    SaveWiring::BindOwners(save->Bindings());
+    SaveWiring::BindSaveHooks(save->GetHooks());
+    save->GetHooks().updateDarkCubeRanking = [](std::string_view serverTime) { UpdateDarkCubeRanking(std::string(serverTime)); };
+}
+
+void SignInWiring::BindSignInHooks(ServerManager::SignInHooks& hooks, ServerManager::Hooks& serverHooks, bool hasFlow) {
     hooks.showToast = [](const std::string& text, ToastType type) {
         if (UIManager::HasInstance()) UIManager::Instance().ShowToast(text, type);
     };
@@ -95,7 +111,7 @@ void SignInWiring::BindSignInHooks(ServerManager::SignInHooks& hooks, ServerMana
     };
     // Without the scene flow the server manager returns to the title itself (stops the auto-save
     // and clears the identity).
-    if (FlowManager::HasInstance()) hooks.goToTitle = [] { FlowManager::Instance().GoToTitle(); };
+    if (hasFlow) hooks.goToTitle = [] { FlowManager::Instance().GoToTitle(); };
     hooks.resetBattleSceneStartAnims = [] {
         if (FlowManager::HasInstance()) FlowManager::Instance().ResetAllBattleSceneStartAnims();
     };
@@ -135,6 +151,9 @@ void SignInWiring::BindSignInHooks(ServerManager::SignInHooks& hooks, ServerMana
         return ranking && ranking->IsValidGeneralRankingUser() && RoutineEventManager::IsEventInTime(serverTime) &&
                RoutineEventManager::HasInstance() && RoutineEventManager::Instance().userRoutineEventIdx == 1;
     };
+    hooks.bestStage = [] { return KelvaranPlayerManager::Instance().bestStage; };
+    hooks.bestStageUpdatedStamp = [] { return KelvaranPlayerManager::Instance().bestStageUpdatedStamp; };
+    hooks.totalEarnedDarkCube = [] { return KelvaranPropertyManager::Instance().totalEarnedDarkCube; };
     serverHooks.showAgreePopup = [] {
         if (auto* popup = Find<LoginPopup>())
             popup->ShowAgreePopup();
@@ -157,9 +176,7 @@ void SignInWiring::BindGatePopups(MaintenancePopup& maintenance, UpdatePopup& up
 
 void SignInWiring::BindSettingsPage(SettingsPopupManager& settings) {
     auto& links = settings.links;
-    links.updateDarkCubeRanking = [](const std::string& rankingUUID, const std::string& serverTime) {
-        ServerManager::Instance().UpdateBackendDarkCubeRanking(rankingUUID, serverTime);
-    };
+    links.updateDarkCubeRanking = UpdateDarkCubeRanking;
     links.updateNicknameBySettings = [](const std::string& nickname) {
         ServerManager::Instance().UpdateNicknameBySettings(nickname);
     };

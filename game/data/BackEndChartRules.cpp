@@ -7,7 +7,7 @@
 #include "game/data/KelvaranAssetManager.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/common/GameConfiguration.h"
-#include "game/holdings/RewardTextForms.h"
+#include "game/data/RewardTextForms.h"
 #include "game/common/SummonProbType.h"
 #include "game/tools/EnumNames.h"
 #include "game/tools/KelvaranToolsLog.h"

@@ -16,7 +16,7 @@
 #include "game/common/CORE_CONFIG.h"
 #include "game/common/CollectionType.h"
 #include "game/common/CharacterStatType.h"
-#include "game/holdings/RewardTextForms.h"
+#include "game/data/RewardTextForms.h"
 #include "game/common/SummonProbType.h"
 #include "game/tools/CompressedNumber.h"
 #include "game/tools/KelvaranToolsLog.h"

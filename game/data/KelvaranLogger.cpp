@@ -6,19 +6,9 @@
 #include <fmt/format.h>
 
 #include "engine/Time.h"
-#include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/BackendListText.h"
 #include "game/data/KelvaranVornService.h"
 #include "game/data/ServerManager.h"
-#include "game/common/MonetaryType.h"
-#include "game/holdings/HoldingsLinks.h"
-#include "game/holdings/KelvaranGrowthManager.h"
-#include "game/holdings/KelvaranPropertyManager.h"
-#include "game/holdings/KelvaranSpecManager.h"
-#include "game/quests/GuideQuestManager.h"
-#include "game/shop/AdManager.h"
-#include "game/shop/KelvaranGemManager.h"
-#include "game/stage/DungeonManager.h"
 #include "game/tools/CompressedNumber.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "platform/AnalyticsSdks.h"
@@ -38,11 +28,17 @@ CurrencyData Currency(std::string_view key, std::string_view prev, std::string_v
 
 std::string_view EarnedOrUsed(bool used) { return used ? "MonetaryUsed" : "MonetaryEarned"; }
 
-// The manager when the scene has one. The records read the managers only through this, so a log
-// sent early in the start-up never creates a manager before its configuration is set.
+// The manager when the scene has one, so a log sent early in the start-up never creates one
+// before its configuration is set.
 template <class Manager>
 const Manager* Present() {
     return Manager::HasInstance() ? &Manager::Instance() : nullptr;
+}
+
+// A service's answer, or `absent` when it is not set.
+template <class T>
+T Read(const std::function<T()>& read, T absent) {
+    return read ? read() : std::move(absent);
 }
 
 // Diamond amounts are 64-bit in the record; a holding beyond that range is reported at its edge.
@@ -55,7 +51,6 @@ int64_t Clamped64(const mpz_class& value) {
 
 void KelvaranLogger::OnCreate() {
     WFSingleton::OnCreate();
-    LinkCurrencyLogs();
     if (KelvaranVornService::HasInstance()) {
         KelvaranVornService* vorn = &KelvaranVornService::Instance();
         Engine::Handle<KelvaranLogger> self(this);
@@ -81,28 +76,6 @@ void KelvaranLogger::OnCreate() {
                                                 Platform::AnalyticsDependencyStatusName(status)));
         }
     });
-}
-
-void KelvaranLogger::LinkCurrencyLogs() {
-    HoldingsLinks& links = HoldingsLinks::Current();
-    links.logCurrencyChanged = [](RewardType type, const std::string& source, const mpz_class& before,
-                                  const mpz_class& change, const mpz_class& after) {
-        Instance().SendMainCurrencyChangedLog(type, source, before, change, after);
-    };
-    links.logDiamond = [](const std::string& source, const mpz_class& before, const mpz_class& change,
-                          const mpz_class& after, int64_t totalEarned, int64_t used, int64_t abusingScore) {
-        Instance().SendDetailMainCurrencyChangedLog(RewardType::Diamond, source, Clamped64(before), Clamped64(change),
-                                                    Clamped64(after), totalEarned, used, abusingScore);
-    };
-    links.logAbuse = [](RewardType type, const std::string& held, const std::string& earned, const std::string& used,
-                        const std::string& score) { Instance().SendAbusingLog(type, held, earned, used, score); };
-    // The gem manager needs no configuration, so making it here is harmless.
-    KelvaranGemManager::Instance().onGemChanged = [](std::string_view source, int32_t before, int64_t changed,
-                                                     int32_t after) {
-        const KelvaranGemManager& gems = KelvaranGemManager::Instance();
-        Instance().SendDetailMainCurrencyChangedLog(RewardType::Gem, source, before, changed, after, gems.totalEarnedGem,
-                                                    gems.usedGem, gems.gemAbusingScore);
-    };
 }
 
 void KelvaranLogger::Update() { Platform::AnalyticsSdks::App().Update(Engine::Time::unscaledDeltaTime()); }
@@ -162,49 +135,28 @@ bool KelvaranLogger::SendGuideEvent(int32_t guideQuestStep) {
     return name.has_value();
 }
 
-int64_t KelvaranLogger::PlayTime() {
-    const auto* player = Present<KelvaranPlayerManager>();
-    return player ? player->totalPlayedSeconds : 0;
-}
+int64_t KelvaranLogger::PlayTime() const { return Read<int64_t>(services.playTime, 0); }
 
-int32_t KelvaranLogger::BestStage() {
-    const auto* player = Present<KelvaranPlayerManager>();
-    return player ? player->bestStage : 0;
-}
+int32_t KelvaranLogger::BestStage() const { return Read<int32_t>(services.bestStage, 0); }
 
-int32_t KelvaranLogger::GuideQuestProgress() {
-    const auto* guide = Present<GuideQuestManager>();
-    return guide ? guide->guideQuestProgress : 1;
-}
+int32_t KelvaranLogger::GuideQuestProgress() const { return Read<int32_t>(services.guideQuestProgress, 1); }
 
-std::string KelvaranLogger::BattlePowerString() {
-    const auto* specs = Present<KelvaranSpecManager>();
-    return specs ? specs->battlePower.ToStringCompressed() : "0";
-}
+std::string KelvaranLogger::BattlePowerString() const { return Read<std::string>(services.battlePowerString, "0"); }
 
-std::string KelvaranLogger::MaxHealthString() {
-    const auto* specs = Present<KelvaranSpecManager>();
-    return specs ? specs->maxHealth().ToStringCompressed() : "0";
-}
+std::string KelvaranLogger::MaxHealthString() const { return Read<std::string>(services.maxHealthString, "0"); }
 
-int64_t KelvaranLogger::TotalEarnedDiamond() {
-    const auto* holdings = Present<KelvaranPropertyManager>();
-    return holdings ? holdings->totalEarnedDiamond : 0;
-}
+int64_t KelvaranLogger::TotalEarnedDiamond() const { return Read<int64_t>(services.totalEarnedDiamond, 0); }
 
-int64_t KelvaranLogger::UsedDiamond() {
-    const auto* holdings = Present<KelvaranPropertyManager>();
-    return holdings ? holdings->usedDiamond : 0;
-}
+int64_t KelvaranLogger::UsedDiamond() const { return Read<int64_t>(services.usedDiamond, 0); }
 
 void KelvaranLogger::SendDungeonClearLog(DungeonType dungeonType, int32_t dungeonLevel, bool isAd,
                                          DungeonClearType clearType, std::string_view rewardPrev,
                                          std::string_view rewardChanged, std::string_view rewardAfter,
                                          std::string_view ticketPrev, std::string_view ticketChanged,
                                          std::string_view ticketAfter) {
-    const auto kind = static_cast<std::size_t>(dungeonType);
-    if (kind >= DungeonManager::DUNGEON_REWARD_TYPES.size()) {
-        KelvaranTools::LogError(fmt::format("DungeonClear log of an unknown dungeon kind {}", kind));
+    const auto rewardType = services.dungeonRewardType ? services.dungeonRewardType(dungeonType) : std::nullopt;
+    if (!rewardType) {
+        KelvaranTools::LogError(fmt::format("DungeonClear log of an unknown dungeon kind {}", static_cast<std::size_t>(dungeonType)));
         return;
     }
     const std::string_view dungeonName = EnumName(dungeonType);
@@ -214,8 +166,7 @@ void KelvaranLogger::SendDungeonClearLog(DungeonType dungeonType, int32_t dungeo
     record.clearType = fmt::format("{}{}", isAd ? "Ad" : "", EnumName(clearType));
     record.battlePowerString = BattlePowerString();
     record.maxHealthString = MaxHealthString();
-    record.currency.push_back(
-        Currency(EnumName(DungeonManager::DUNGEON_REWARD_TYPES[kind]), rewardPrev, rewardChanged, rewardAfter));
+    record.currency.push_back(Currency(EnumName(*rewardType), rewardPrev, rewardChanged, rewardAfter));
     record.currency.push_back(Currency(fmt::format("{}Dungeon{}Ticket", dungeonName, isAd ? "Ad" : ""), ticketPrev,
                                        ticketChanged, ticketAfter));
     Send("DungeonClear", dungeonName, record.ToJson());
@@ -285,11 +236,8 @@ void KelvaranLogger::SendSelectSoulWeaponLog(std::string_view selectType, std::s
 void KelvaranLogger::SendGrowthStatusLog() {
     GrowthStatusData record;
     record.playTime = PlayTime();
-    const auto* growth = Present<KelvaranGrowthManager>();
-    const auto* holdings = Present<KelvaranPropertyManager>();
-    record.growthList = BackendListText::ListToBackendListString(
-        growth ? growth->growthLevelList : std::vector<int32_t>(KelvaranGrowthManager::kGrowthCount + 1, 0));
-    record.currentGold = KelvaranTools::GetCompressedStr(holdings ? holdings->GetMonetary(MonetaryType::Gold) : mpz_class(0));
+    record.growthList = BackendListText::ListToBackendListString(Read<std::vector<int32_t>>(services.growthLevelList, {}));
+    record.currentGold = KelvaranTools::GetCompressedStr(Read<mpz_class>(services.gold, 0));
     Send("Growth", "GrowthStatus", record.ToJson());
 }
 
@@ -326,8 +274,7 @@ void KelvaranLogger::SendAdWatchedLog(std::string_view adType, std::string_view 
     record.totalUsed = UsedDiamond();
     record.bestStage = BestStage();
     record.guideQuestProgress = GuideQuestProgress();
-    const auto* ads = Present<AdManager>();
-    record.totalAdWatched = ads ? ads->adWatched : 0;
+    record.totalAdWatched = Read<int32_t>(services.adWatched, 0);
     record.reward = std::string(reward);
     record.extraInfo = std::string(extraInfo);
     Send("AdWatched", adType, record.ToJson());
@@ -378,6 +325,13 @@ void KelvaranLogger::SendDetailMainCurrencyChangedLog(RewardType monetaryRewardT
     record.bestStage = BestStage();
     record.guideQuestProgress = GuideQuestProgress();
     Send(EarnedOrUsed(changed < 0), EnumName(monetaryRewardType), record.ToJson());
+}
+
+void KelvaranLogger::SendDiamondChangedLog(std::string_view changeSource, const mpz_class& prevValue,
+                                           const mpz_class& changed, const mpz_class& nowValue, int64_t totalEarned,
+                                           int64_t totalUsed, int64_t abusingScore) {
+    SendDetailMainCurrencyChangedLog(RewardType::Diamond, changeSource, Clamped64(prevValue), Clamped64(changed),
+                                     Clamped64(nowValue), totalEarned, totalUsed, abusingScore);
 }
 
 void KelvaranLogger::SendAbusingLog(RewardType currencyType, std::string_view currentCurrencyAmount,

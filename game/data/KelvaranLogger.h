@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -37,9 +38,44 @@ public:
                                                                    400, 500, 600, 700, 800, 900, 1000};
     static constexpr std::array<int32_t, 9> GUIDE_EVENT_STEPS = {1, 2, 4, 5, 7, 13, 17, 21, 25};
 
-    // Takes the currency reports of the holdings and the gem manager and, from the managers already
-    // in the scene, the log server's address of the publisher service and the analytics events of
-    // the server manager; then starts the app-analytics SDK's dependency check.
+    // What the records read of the managers above this layer; TelemetryWiring sets them. Each
+    // answers the value of a scene without that manager while it has none (0, "0", guide step 1),
+    // so a log sent early in the start-up never creates a manager; an empty one answers the same
+    // (the growth levels the empty list; a dungeon clear is then not logged).
+    struct Services {
+        std::function<int64_t()> playTime;            // KelvaranPlayerManager.totalPlayedSeconds
+        std::function<int32_t()> bestStage;           // KelvaranPlayerManager.bestStage
+        std::function<int32_t()> guideQuestProgress;  // GuideQuestManager.guideQuestProgress
+        std::function<std::string()> battlePowerString;  // KelvaranSpecManager.battlePower, letter units
+        std::function<std::string()> maxHealthString;    // KelvaranSpecManager.maxHealth(), letter units
+        std::function<int64_t()> totalEarnedDiamond;  // KelvaranPropertyManager.totalEarnedDiamond
+        std::function<int64_t()> usedDiamond;         // KelvaranPropertyManager.usedDiamond
+        std::function<mpz_class()> gold;              // KelvaranPropertyManager.GetMonetary(Gold)
+        std::function<std::vector<int32_t>()> growthLevelList;  // KelvaranGrowthManager.growthLevelList
+        std::function<int32_t()> adWatched;                     // AdManager.adWatched
+        // DungeonManager::DUNGEON_REWARD_TYPES: the currency a dungeon pays; none for an unknown kind.
+        std::function<std::optional<RewardType>(DungeonType)> dungeonRewardType;
+
+        template <class F>
+        void VisitLinks(F&& f) const {
+            f("playTime", playTime);
+            f("bestStage", bestStage);
+            f("guideQuestProgress", guideQuestProgress);
+            f("battlePowerString", battlePowerString);
+            f("maxHealthString", maxHealthString);
+            f("totalEarnedDiamond", totalEarnedDiamond);
+            f("usedDiamond", usedDiamond);
+            f("gold", gold);
+            f("growthLevelList", growthLevelList);
+            f("adWatched", adWatched);
+            f("dungeonRewardType", dungeonRewardType);
+        }
+    };
+    Services services;
+
+    // Takes, from the managers already in the scene, the log server's address of the publisher
+    // service and the analytics events of the server manager; then starts the app-analytics SDK's
+    // dependency check.
     void OnCreate() override;
     // Pumps the app-analytics SDK (its answers and push events arrive on the main thread).
     void Update() override;
@@ -105,21 +141,22 @@ public:
     void SendDetailMainCurrencyChangedLog(RewardType monetaryRewardType, std::string_view changeSource, int64_t prevValue,
                                           int64_t changed, int64_t nowValue, int64_t totalEarned, int64_t totalUsed,
                                           int64_t abusingScore);
+    // The holdings' diamond changes: amounts beyond 64 bits are reported at the range's edge.
+    void SendDiamondChangedLog(std::string_view changeSource, const mpz_class& prevValue, const mpz_class& changed,
+                               const mpz_class& nowValue, int64_t totalEarned, int64_t totalUsed, int64_t abusingScore);
     // "Abusing": the books of a currency that do not add up.
     void SendAbusingLog(RewardType currencyType, std::string_view currentCurrencyAmount, std::string_view totalEarned,
                         std::string_view totalUsed, std::string_view abusingValue);
 
 private:
-    void LinkCurrencyLogs();
-
     // What every record says of the moment.
-    static int64_t PlayTime();
-    static int32_t BestStage();
-    static int32_t GuideQuestProgress();
-    static std::string BattlePowerString();
-    static std::string MaxHealthString();
-    static int64_t TotalEarnedDiamond();
-    static int64_t UsedDiamond();
+    int64_t PlayTime() const;
+    int32_t BestStage() const;
+    int32_t GuideQuestProgress() const;
+    std::string BattlePowerString() const;
+    std::string MaxHealthString() const;
+    int64_t TotalEarnedDiamond() const;
+    int64_t UsedDiamond() const;
 
     void Send(std::string_view logType, std::string_view logValue, const TelemetryJson& record);
 

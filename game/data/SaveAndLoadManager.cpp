@@ -4,7 +4,6 @@
 
 #include "engine/Time.h"
 #include "game/data/SaveKeyTable.h"
-#include "game/assembly/SaveWiring.h"
 #include "game/data/ServerColumnTable.h"
 #include "game/data/ServerManager.h"
 #include "game/common/KstCalendar.h"
@@ -68,8 +67,6 @@ void SaveAndLoadManager::OnCreate() {
     if (opened.status == Platform::SaveOpenStatus::Damaged && !_storeFile->AcceptFreshStart())
         Log::LogError("save file: the damaged files could not be moved aside; nothing will be written over them");
     _tableRefreshedList.fill(false);
-    SaveWiring::BindOwners(_bindings);
-    SaveWiring::BindSaveHooks(_hooks);
 }
 
 void SaveAndLoadManager::OnDestroy() {

@@ -8,16 +8,9 @@
 #include "game/data/BackEndChartType.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/data/KelvaranVornService.h"
-#include "game/combat/KelvaranPlayerManager.h"
-#include "game/holdings/KelvaranPropertyManager.h"
-#include "game/live/RankingPopup.h"
 #include "game/tools/BattleEvent.h"
 #include "game/data/SaveAndLoadManager.h"
-#include "game/assembly/SaveWiring.h"
-#include "game/data/SettingsPopupManager.h"
-#include "game/assembly/SignInWiring.h"
 #include "platform/AnalyticsSdks.h"
-#include "game/frame/FlowManager.h"
 #include "game/common/GameConfiguration.h"
 #include "game/common/KstCalendar.h"
 #include "game/tools/DataEvent.h"
@@ -68,7 +61,6 @@ ServerManager::ServerManager() : _client(_configured.client), _settings(_configu
 
 void ServerManager::OnCreate() {
     WFSingleton::OnCreate();
-    SaveWiring::BindServerHooks(_hooks);
     BindSignIn();
 }
 
@@ -597,21 +589,8 @@ void ServerManager::ConfigureSignIn(SignInServices services) { _configuredSignIn
 
 void ServerManager::BindSignIn() {
     _signIn = _configuredSignIn;
-    SignInWiring::BindSignInHooks(_signInHooks, _hooks);
-    if (FlowManager::HasInstance()) SignInWiring::BindFlow(FlowManager::Instance().services);
     // Every logout, the forced one included, ends in the sign-in layer's routine.
     _hooks.logoutInnerRoutine = [this] { LogoutInnerRoutine(); };
-}
-
-void ServerManager::Start() {
-    if (SaveAndLoadManager::HasInstance())
-        SaveAndLoadManager::Instance().GetHooks().updateDarkCubeRanking = [this](std::string_view serverTime) {
-            UpdateBackendDarkCubeRanking(RankingPopup::GetRankingUUID(RankingType::DarkCube, 0), std::string(serverTime));
-        };
-    // The flow's manager may have been created after this one.
-    if (FlowManager::HasInstance()) SignInWiring::BindFlow(FlowManager::Instance().services);
-    if (SettingsPopupManager::HasInstance()) SignInWiring::BindSettingsPage(SettingsPopupManager::Instance());
-    if (KelvaranPlayerManager::HasInstance()) SignInWiring::BindPlayerManager(KelvaranPlayerManager::Instance());
 }
 
 void ServerManager::SetLoading(bool visible) const {
@@ -1052,18 +1031,19 @@ void ServerManager::UploadToServerPrivacyPolicy(std::function<void(bool)> afterA
 }
 
 void ServerManager::UpdateBackendBestStage(const std::string& rankingUUID) {
-    const auto& player = KelvaranPlayerManager::Instance();
+    if (!_signInHooks.bestStage || !_signInHooks.bestStageUpdatedStamp) return;
     Platform::BackendParams params;
-    params.Add(kBestStageColumn, player.bestStage);
-    params.Add(kBestStageStampColumn, player.bestStageUpdatedStamp);
+    params.Add(kBestStageColumn, _signInHooks.bestStage());
+    params.Add(kBestStageStampColumn, _signInHooks.bestStageUpdatedStamp());
     WriteRankingScore(rankingUUID, std::move(params), "Cannot Update Best Stage Whole Ranking");
 }
 
 void ServerManager::UpdateBackendDarkCubeRanking(const std::string& rankingUUID, const std::string& serverTimeStr) {
     if (!_signInHooks.canWriteDarkCubeRanking || !_signInHooks.canWriteDarkCubeRanking(serverTimeStr)) return;
+    if (!_signInHooks.totalEarnedDarkCube || !_signInHooks.bestStageUpdatedStamp) return;
     Platform::BackendParams params;
-    params.Add(kDarkCubeColumn, KelvaranPropertyManager::Instance().totalEarnedDarkCube);
-    params.Add(kBestStageStampColumn, KelvaranPlayerManager::Instance().bestStageUpdatedStamp);
+    params.Add(kDarkCubeColumn, _signInHooks.totalEarnedDarkCube());
+    params.Add(kBestStageStampColumn, _signInHooks.bestStageUpdatedStamp());
     WriteRankingScore(rankingUUID, std::move(params), "Cannot Update Dark Cube Ranking");
 }
 

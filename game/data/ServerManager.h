@@ -177,8 +177,6 @@ public:
         }
     };
     static void ConfigureSignIn(SignInServices services);
-    // Binds the player manager's backend services once every manager of the scene exists.
-    void Start() override;
 
     // What the sign-in roads ask of screens and managers outside this layer; SignInWiring binds
     // them in the scene, tests replace them. An empty hook is skipped.
@@ -222,6 +220,10 @@ public:
         // The dark-cube ranking takes the score only of a valid ranking user in routine event 1
         // while the event runs at that server time.
         std::function<bool(const std::string& serverTime)> canWriteDarkCubeRanking;
+        // The ranking scores; without them no score is written.
+        std::function<int32_t()> bestStage;                  // KelvaranPlayerManager.bestStage
+        std::function<std::string()> bestStageUpdatedStamp;  // KelvaranPlayerManager.bestStageUpdatedStamp
+        std::function<int64_t()> totalEarnedDarkCube;        // KelvaranPropertyManager.totalEarnedDarkCube
         // The scene's temporary-notice object.
         std::function<void(const std::string& message)> showTempNotice;
 
@@ -256,6 +258,9 @@ public:
             f("checkMailBadge", checkMailBadge);
             f("onNoticePublished", onNoticePublished);
             f("canWriteDarkCubeRanking", canWriteDarkCubeRanking);
+            f("bestStage", bestStage);
+            f("bestStageUpdatedStamp", bestStageUpdatedStamp);
+            f("totalEarnedDarkCube", totalEarnedDarkCube);
             f("showTempNotice", showTempNotice);
         }
     };

@@ -12,15 +12,8 @@
 #include "engine/Time.h"
 #include "engine/Tweens.h"
 #include "engine/UIFactory.h"
-#include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranVornService.h"
 #include "game/common/GameConfiguration.h"
-#include "game/common/MonetaryType.h"
-#include "game/common/ChangeSourceType.h"
-#include "game/holdings/KelvaranPropertyManager.h"
-#include "game/common/Reward.h"
-#include "game/holdings/RewardIcon.h"
-#include "game/live/RankingPopup.h"
 #include "game/tools/CompressedNumber.h"
 #include "game/tools/EventRegister.h"
 #include "game/tools/KelvaranToolsLocalization.h"
@@ -59,6 +52,8 @@ std::string Text(std::string_view key) { return KelvaranTools::GetLocalizedStrin
 void ErrorToast(std::string_view key) { UIManager::Instance().ShowToast(Text(key), ToastType::ERROR); }
 void InfoToast(std::string_view key) { UIManager::Instance().ShowToast(Text(key), ToastType::INFO); }
 void Loading(bool shown) { UIManager::Instance().IsLoading(shown, UIManager::DEFAULT_LOADING_ALPHA); }
+
+mpz_class Held(const std::function<mpz_class()>& heldDiamonds) { return heldDiamonds ? heldDiamonds() : mpz_class(0); }
 
 // A pop-in played in real time, so the page opens alike while the game is paused.
 Engine::TweenAnimation& AddPopIn(Engine::GameObject& panel) {
@@ -247,10 +242,9 @@ SettingsPopupManager& SettingsPopupManager::Build(Engine::Transform& parent) {
         if (SettingsPopupManager* p = self.Get()) p->OnNicknameInputValueChanged();
     });
     page.nicknameInputField = &nickField;
+    // Its sprite is the diamonds' reward icon, which the assembly gives it (AccountPagesWiring).
     Engine::GameObject& fee = UIFactory::Box(nickPanel.transform(), "FeeIcon", {0.4f, 0.38f}, {80, 80});
-    RewardIcon& feeReward = fee.AddComponent<RewardIcon>();
-    feeReward.SetRewardIcon(Reward(RewardType::Diamond, NICKNAME_CHANGE_PRICE));
-    page.nicknameFeeIcon = &UIFactory::AddImage(fee, feeReward.rewardIconImage, Engine::Color{1, 1, 1, 1}, false);
+    page.nicknameFeeIcon = &UIFactory::AddImage(fee, "", Engine::Color{1, 1, 1, 1}, false);
     page.nicknamePriceText =
         &UIFactory::AddText(UIFactory::Box(nickPanel.transform(), "PriceText", {0.58f, 0.38f}, {200, 80}),
                             KelvaranTools::GetCompressedStr(NICKNAME_CHANGE_PRICE), 36, Engine::TextAlignment::Left);
@@ -569,8 +563,7 @@ void SettingsPopupManager::OnClickUploadToServerButton() {
             SettingsPopupManager* p = self.Get();
             if (!p) return;
             p->StartSaveCooldown();
-            if (p->links.updateDarkCubeRanking)
-                p->links.updateDarkCubeRanking(RankingPopup::GetRankingUUID(RankingType::DarkCube, 0), serverTimeStr);
+            if (p->links.updateDarkCubeRanking) p->links.updateDarkCubeRanking(serverTimeStr);
         });
     });
 }
@@ -627,7 +620,7 @@ void SettingsPopupManager::OnNicknameInputValueChanged() {
 }
 
 void SettingsPopupManager::OnClickChangeNicknameConfirmButton() {
-    if (KelvaranPropertyManager::Instance().GetMonetary(MonetaryType::Diamond) < NICKNAME_CHANGE_PRICE) {
+    if (Held(links.heldDiamonds) < NICKNAME_CHANGE_PRICE) {
         ErrorToast("NOT_ENOUGH_DIAMOND");
         return;
     }
@@ -660,7 +653,9 @@ void SettingsPopupManager::ChangeNickname(const std::string& nickname) {
     }
     Loading(true);
     Engine::Handle<SettingsPopupManager> self(this);
-    auto answered = [self, nickname](const Platform::BackendAnswer& answer) {
+    // The fee is paid even when the page is gone by the time the service answers.
+    auto answered = [self, nickname, heldDiamonds = links.heldDiamonds,
+                     payNicknameFee = links.payNicknameFee](const Platform::BackendAnswer& answer) {
         Loading(false);
         if (!answer.IsSuccess()) {
             KelvaranTools::LogError("Nickname change failed: " + answer.Describe());
@@ -668,15 +663,14 @@ void SettingsPopupManager::ChangeNickname(const std::string& nickname) {
             return;
         }
         // The balance is read again: it may have fallen while the service answered.
-        KelvaranPropertyManager& holdings = KelvaranPropertyManager::Instance();
-        const mpz_class held = holdings.GetMonetary(MonetaryType::Diamond);
+        const mpz_class held = Held(heldDiamonds);
         mpz_class fee = NICKNAME_CHANGE_PRICE;
         if (held < fee) {
             KelvaranTools::LogError(fmt::format("Nickname change: {} diamonds held of the fee {}; all are spent",
                                                 held.get_str(), NICKNAME_CHANGE_PRICE));
             fee = held;
         }
-        holdings.UseMonetary(MonetaryType::Diamond, fee, ChangeSourceType::ChangeNickname);
+        if (payNicknameFee) payNicknameFee(fee);
         SettingsPopupManager* page = self.Get();
         if (!page) return;
         if (page->links.updateNicknameBySettings) page->links.updateNicknameBySettings(nickname);
@@ -719,7 +713,7 @@ void SettingsPopupManager::SignOut() {
             KelvaranTools::LogError("Sign-out: no logout");
     };
     // Nothing is uploaded below stage 2, so there is nothing to wait for.
-    if (KelvaranPlayerManager::Instance().bestStage < 2) {
+    if ((links.bestStage ? links.bestStage() : 0) < 2) {
         if (links.syncData) links.syncData();
         logout();
         return;

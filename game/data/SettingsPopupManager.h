@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include <gmpxx.h>
+
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
@@ -51,15 +53,16 @@ public:
 
     using BackendCallback = std::function<void(const Platform::BackendAnswer&)>;
 
-    // What the page asks of the save layer, the server manager, the backend, the player brain and
-    // the popup registry. A backend operation without its hook fails as the service would (with a
-    // log line); other empty hooks are skipped.
+    // What the page asks of the save layer, the server manager, the backend, the holdings, the
+    // player manager, the player brain and the popup registry. A backend operation without its hook
+    // fails as the service would (with a log line); an empty reading answers 0; other empty hooks
+    // are skipped.
     struct Links {
         std::function<void()> syncData;                                 // SaveAndLoadManager.SyncData
         std::function<void(std::function<void(bool)>)> uploadToServer;  // SaveAndLoadManager.UploadToServer
         std::function<void(std::function<void(bool, const std::string&)>)> getServerTimeStrAsync;  // ServerManager
-        // ServerManager.UpdateBackendDarkCubeRanking(ranking id, server time text).
-        std::function<void(const std::string&, const std::string&)> updateDarkCubeRanking;
+        // ServerManager.UpdateBackendDarkCubeRanking of the dark-cube ranking, at the server time text.
+        std::function<void(const std::string& serverTime)> updateDarkCubeRanking;
         std::function<std::string()> accountKey;                                           // ServerManager.myInDate
         std::function<void(const std::string& nickname, BackendCallback)> changeNickname;  // backend
         std::function<void(const std::string& nickname)> updateNicknameBySettings;         // ServerManager
@@ -69,6 +72,9 @@ public:
         // Registers (true) or removes (false) the device's push token with the backend; `done`
         // gets whether the service accepted it.
         std::function<void(bool enable, std::function<void(bool)> done)> registerPushToken;
+        std::function<mpz_class()> heldDiamonds;                   // KelvaranPropertyManager.GetMonetary(Diamond)
+        std::function<void(const mpz_class& fee)> payNicknameFee;  // KelvaranPropertyManager.UseMonetary(Diamond, ChangeNickname)
+        std::function<int32_t()> bestStage;                        // KelvaranPlayerManager.bestStage
         std::function<void()> applyJoystickSettings;  // the player brain
         std::function<ConfirmPopup*()> confirmPopup;  // the registry's popups
         std::function<NetworkCheckPopup*()> networkCheckPopup;
@@ -89,6 +95,9 @@ public:
             f("withdrawAccount", withdrawAccount);
             f("withdrawRoutines", withdrawRoutines);
             f("registerPushToken", registerPushToken);
+            f("heldDiamonds", heldDiamonds);
+            f("payNicknameFee", payNicknameFee);
+            f("bestStage", bestStage);
             f("applyJoystickSettings", applyJoystickSettings);
             f("confirmPopup", confirmPopup);
             f("networkCheckPopup", networkCheckPopup);

@@ -15,7 +15,7 @@
 #include "game/holdings/HoldingsLinks.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/KelvaranSpecManager.h"
-#include "game/holdings/RewardTextForms.h"
+#include "game/data/RewardTextForms.h"
 #include "game/common/COLOR_PRESET.h"
 #include "game/tools/EnumNames.h"
 #include "game/tools/KelvaranToolsLocalization.h"

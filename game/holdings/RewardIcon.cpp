@@ -7,7 +7,7 @@
 #include "game/data/KelvaranAssetManager.h"
 #include "game/holdings/HoldingsLinks.h"
 #include "game/holdings/KelvaranPropertyManager.h"
-#include "game/holdings/RewardTextForms.h"
+#include "game/data/RewardTextForms.h"
 
 namespace Kelvaran::Core {
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "game/holdings/RewardTextForms.h"
+#include "game/data/RewardTextForms.h"
 #include "game/tools/KelvaranToolsLog.h"
 
 namespace Kelvaran::Core {

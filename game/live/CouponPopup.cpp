@@ -11,7 +11,7 @@
 #include "game/ui/KelvaranAudioManager.h"
 #include "game/ui/UIManager.h"
 #include "game/common/TextSplit.h"
-#include "game/holdings/RewardTextForms.h"
+#include "game/data/RewardTextForms.h"
 #include "game/tools/DataEvent.h"
 #include "game/tools/KelvaranToolsLog.h"
 

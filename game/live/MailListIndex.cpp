@@ -10,7 +10,7 @@
 #include "game/data/KelvaranAssetManager.h"
 #include "game/common/KstCalendar.h"
 #include "game/holdings/RewardManager.h"
-#include "game/holdings/RewardTextForms.h"
+#include "game/data/RewardTextForms.h"
 #include "game/live/MailDetailPopup.h"
 #include "game/live/MailPopupManager.h"
 #include "game/live/LiveServices.h"

@@ -14,7 +14,7 @@
 #include "game/common/CORE_CONFIG.h"
 #include "game/common/KstCalendar.h"
 #include "game/holdings/RewardManager.h"
-#include "game/holdings/RewardTextForms.h"
+#include "game/data/RewardTextForms.h"
 #include "game/live/BackendItemReader.h"
 #include "game/live/LiveServices.h"
 #include "game/live/MailDetailPopup.h"

@@ -13,7 +13,7 @@
 #include "game/common/CORE_CONFIG.h"
 #include "game/common/KstCalendar.h"
 #include "game/holdings/KelvaranPropertyManager.h"
-#include "game/holdings/RewardTextForms.h"
+#include "game/data/RewardTextForms.h"
 #include "game/live/BackendItemReader.h"
 #include "game/live/LiveServices.h"
 #include "game/live/RoutineEventManager.h"

@@ -4,7 +4,7 @@
 
 #include "engine/UIFactory.h"
 #include "game/data/KelvaranLogger.h"
-#include "game/holdings/RewardTextForms.h"
+#include "game/data/RewardTextForms.h"
 #include "game/quests/PeriodQuestBoard.h"
 #include "game/quests/QuestLinks.h"
 #include "game/common/COLOR_PRESET.h"

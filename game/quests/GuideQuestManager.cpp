@@ -22,7 +22,7 @@
 #include "game/holdings/PropertyPopup.h"
 #include "game/holdings/RewardIcon.h"
 #include "game/holdings/RewardManager.h"
-#include "game/holdings/RewardTextForms.h"
+#include "game/data/RewardTextForms.h"
 #include "game/quests/GuideTutorialManager.h"
 #include "game/shop/ShopPopup.h"
 #include "game/shop/SummonManager.h"

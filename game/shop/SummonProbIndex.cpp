@@ -6,7 +6,7 @@
 #include "game/data/KelvaranAssetManager.h"
 #include "game/gear/KelvaranRuneManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
-#include "game/holdings/RewardTextForms.h"
+#include "game/data/RewardTextForms.h"
 #include "game/common/SummonProbType.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/NumberFormat.h"

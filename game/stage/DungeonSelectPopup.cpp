@@ -11,7 +11,7 @@
 #include "game/common/KstCalendar.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/RewardManager.h"
-#include "game/holdings/RewardTextForms.h"
+#include "game/data/RewardTextForms.h"
 #include "game/stage/BattleManager.h"
 #include "game/stage/DungeonManager.h"
 #include "game/stage/KelvaranLevelManager.h"

@@ -33,6 +33,11 @@ protected:
             done(pushAccepted);
         };
         page->links.logout = [this] { ++logouts; };
+        page->links.heldDiamonds = [] { return KelvaranPropertyManager::Instance().GetMonetary(MonetaryType::Diamond); };
+        page->links.payNicknameFee = [](const mpz_class& fee) {
+            KelvaranPropertyManager::Instance().UseMonetary(MonetaryType::Diamond, fee, ChangeSourceType::ChangeNickname);
+        };
+        page->links.bestStage = [] { return KelvaranPlayerManager::Instance().bestStage; };
         Frame();
         root = &page->gameObject();
     }
@@ -160,9 +165,7 @@ TEST_F(SettingsPage, PushChoiceIsKeptPerAccountWhateverTheServiceAnswers) {
 
 TEST_F(SettingsPage, ManualSaveCooldownCountsGameTimeAndEndsOnReset) {
     std::vector<std::string> rankings;
-    page->links.updateDarkCubeRanking = [&](const std::string& uuid, const std::string& time) {
-        rankings.push_back(uuid + "|" + time);
-    };
+    page->links.updateDarkCubeRanking = [&](const std::string& time) { rankings.push_back(time); };
     page->OpenSettingsPopup();
     Frame();
     Tap(*root, "SaveButton");
@@ -170,7 +173,7 @@ TEST_F(SettingsPage, ManualSaveCooldownCountsGameTimeAndEndsOnReset) {
     EXPECT_EQ(syncs, 1);
     EXPECT_EQ(uploads, 1);
     ASSERT_EQ(rankings.size(), 1u);
-    EXPECT_NE(rankings[0].find("|2026-12-26T10:00:00.000Z"), std::string::npos);
+    EXPECT_EQ(rankings[0], "2026-12-26T10:00:00.000Z");
     EXPECT_FALSE(page->saveButton.Get()->interactable);
 
     Engine::Time::setTimeScale(0.0f);

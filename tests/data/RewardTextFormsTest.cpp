@@ -6,7 +6,7 @@
 
 #include "engine/Localization.h"
 #include "engine/Log.h"
-#include "game/holdings/RewardTextForms.h"
+#include "game/data/RewardTextForms.h"
 #include "game/tools/CompressedNumber.h"
 
 using namespace Kelvaran::Core;

@@ -17,7 +17,7 @@
 #include "game/common/CORE_CONFIG.h"
 #include "game/common/DungeonType.h"
 #include "game/holdings/AdBuffType.h"
-#include "game/holdings/RewardTextForms.h"
+#include "game/data/RewardTextForms.h"
 #include "game/tools/KelvaranToolsParse.h"
 
 using namespace Kelvaran::Core;

@@ -96,6 +96,7 @@ TEST_F(ClientFrameTest, AFailedStartOffersARetryThatStartsTheClient) {
     ServerManager::Configure({&client, &phone.Settings()});
     Engine::Runtime runtime;
     auto& server = runtime.activeScene().CreateGameObject("Managers").AddComponent<ServerManager>();
+    SignInWiring::BindBackend(server, nullptr, nullptr);
     server.GetHooks().showNetworkCheck = [&](std::function<void()> onConfirm) { retry = std::move(onConfirm); };
     server.InitializeBackEnd();
     runtime.RunFrames(2);

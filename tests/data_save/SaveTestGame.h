@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/SettingsStore.h"
+#include "game/assembly/SignInWiring.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/SaveAndLoadManager.h"
@@ -129,6 +130,8 @@ public:
         object.AddComponent<CollectionPopup>();
         object.AddComponent<KelvaranGrowthManager>();
         object.AddComponent<GrowthPopup>();
+        SignInWiring::BindBackend(Server(), &Save(), nullptr);
+        SignInWiring::BindPlayerManager(KelvaranPlayerManager::Instance());
         // The terms popup accepts at once.
         Server().GetHooks().showAgreePopup = [] {
             ServerManager::Instance().SetPrivacyPolicy(ServerManager::kPrivacyPolicyVersion, true);

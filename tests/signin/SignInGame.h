@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/SettingsStore.h"
+#include "game/assembly/SignInWiring.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/data/KelvaranVornService.h"
@@ -74,6 +75,8 @@ public:
         object.AddComponent<ServerManager>();
         object.AddComponent<SaveAndLoadManager>();
         object.AddComponent<KelvaranPlayerManager>();
+        SignInWiring::BindBackend(Server(), &SaveAndLoadManager::Instance(), nullptr);
+        SignInWiring::BindPlayerManager(KelvaranPlayerManager::Instance());
         UIManager::Build(scene);
         auto& canvas = Engine::Canvas::CreateScreenCanvas(scene, "PopupCanvas", {1080, 1920}, 50);
         login_ = &LoginPopup::Build(canvas.transform());

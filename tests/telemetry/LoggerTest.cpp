@@ -12,6 +12,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "game/assembly/TelemetryWiring.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranLogger.h"
 #include "game/data/KelvaranVornService.h"
@@ -64,6 +65,7 @@ protected:
         vorn = &KelvaranVornService::Instance();
         ServerManager::Instance();
         logger = &KelvaranLogger::Instance();
+        TelemetryWiring::Link(*logger, KelvaranGemManager::Instance());
     }
     void TearDown() override {
         KelvaranVornService::SetConfiguration({});

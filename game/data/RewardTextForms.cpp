@@ -1,4 +1,4 @@
-#include "game/holdings/RewardTextForms.h"
+#include "game/data/RewardTextForms.h"
 
 #include <fmt/format.h>
 
