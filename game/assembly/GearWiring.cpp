@@ -20,6 +20,8 @@
 #include "game/gear/SoulWeaponSummonResultPopup.h"
 #include "game/gear/SoulWeaponViewSlot.h"
 #include "game/gear/SoulWeaponViewSlots.h"
+#include "game/heroes/CharacterSelectPopup.h"
+#include "game/heroes/HeroesLinks.h"
 #include "game/holdings/HoldingsLinks.h"
 #include "game/holdings/ItemInfoPopup.h"
 #include "game/holdings/PropertyPopup.h"
@@ -170,6 +172,20 @@ void GearWiring::LinkSoulWeaponScreens(KelvaranPopupManager& registry, Engine::S
         }
         SoulWeaponViewSlots& slots = SoulWeaponViewSlots::Build(property->gameObject(), portraits);
         property->playerInfoViewLinks.updateSoulWeaponViewIcons = [&slots] { slots.UpdatePlayerInfoViewSoulWeaponViewIcons(); };
+    }
+    // The roster's party row: a slot beside each party slot's portal, refreshed through the heroes' links.
+    if (CharacterSelectPopup* roster = registry.characterSelectPopup.Get()) {
+        if (Engine::Canvas* row = roster->partyWrapperCanvas.Get()) {
+            SoulWeaponViewSlots& slots = roster->gameObject().AddComponent<SoulWeaponViewSlots>();
+            for (int32_t pos = 0; pos < SoulWeaponViewSlots::kPartySize; ++pos) {
+                const Engine::Vector2 anchor = CharacterSelectPopup::PartySlotAnchor(pos);
+                slots.soulWeaponViewSlots[static_cast<size_t>(pos)] = &SoulWeaponViewSlot::Build(
+                    row->transform(), fmt::format("SoulWeaponViewSlot{}", pos), {anchor.x + 0.1f, 0.1f}, {80, 80});
+            }
+            HeroesLinks::Current().updateSoulWeaponViewIcons = [views = Engine::Handle<SoulWeaponViewSlots>(&slots)] {
+                if (SoulWeaponViewSlots* shown = views.Get()) shown->UpdatePlayerInfoViewSoulWeaponViewIcons();
+            };
+        }
     }
 
     if (inventory) {

@@ -11,9 +11,15 @@
 #include "game/heroes/KelvaranSkillDockManager.h"
 #include "game/heroes/KelvaranSynergyManager.h"
 #include "game/heroes/SynergyBuffAnim.h"
+#include "game/live/MonthlyPassManager.h"
+#include "game/live/RoutineEventManager.h"
+#include "game/quests/GuideQuestManager.h"
+#include "game/quests/GuideTutorialManager.h"
+#include "game/shop/ShopPopup.h"
 #include "game/stage/BattleManager.h"
 #include "game/ui/InterfaceWrapperType.h"
 #include "game/ui/UIManager.h"
+#include "game/assembly/KelvaranPopupManager.h"
 
 namespace Kelvaran::Core {
 
@@ -42,6 +48,7 @@ Engine::GameObject& Badge(Engine::Transform& parent, const char* name, Engine::V
 void HeroesWiring::Build(Engine::Transform& managers, UIManager& ui, Engine::SettingsStore* settingsStore) {
     BuildHud(managers, ui);
     LinkSaveAndAccount(settingsStore);
+    LinkScreens();
     LinkSkills();
     LinkPlayerSide();
     LinkBossElementIcons(Built<BattleManager>(managers));
@@ -70,6 +77,22 @@ void HeroesWiring::LinkSaveAndAccount(Engine::SettingsStore* settingsStore) {
     links.accountKey = [] { return ServerManager::HasInstance() ? ServerManager::Instance().myInDate : std::string(); };
     links.nickName = [] { return ServerManager::HasInstance() ? ServerManager::Instance().myNickName : std::string(); };
     links.settingsStore = settingsStore;
+}
+
+void HeroesWiring::LinkScreens() {
+    HeroesLinks& links = HeroesLinks::Current();
+    links.characterSelectPopup = KelvaranPopupManager::Lookup(&KelvaranPopupManager::characterSelectPopup);
+    links.propertyPopup = KelvaranPopupManager::Lookup(&KelvaranPopupManager::propertyPopup);
+    links.upgradeResultPopup = KelvaranPopupManager::Lookup(&KelvaranPopupManager::upgradeResultPopup);
+    links.openSummonTab = [shop = KelvaranPopupManager::Lookup(&KelvaranPopupManager::shopPopup)](SummonType type) {
+        if (ShopPopup* popup = shop()) popup->OpenSummonTab(type);
+    };
+    links.basicTutorialCount = [] { return GuideTutorialManager::Instance().currentBasicTutorialIdx; };
+    links.guideQuestProgress = [] { return GuideQuestManager::Instance().guideQuestProgress; };
+    links.monthlyPassHeroIdx = [] {
+        return MonthlyPassManager::GetMonthlyPassHeroIdx(MonthlyPassManager::Instance().currentMonthlyPassIdx);
+    };
+    links.recalculateRoutineBonus = [] { RoutineEventManager::Instance().RecalculateCurrentBonus(); };
 }
 
 void HeroesWiring::LinkSkills() {

@@ -21,6 +21,8 @@ struct HeroesWiring {
 
     static void BuildHud(Engine::Transform& managers, UIManager& ui);
     static void LinkSaveAndAccount(Engine::SettingsStore* settingsStore);
+    // The registry's screens, the shop's summon tab, the progress gates and the routine event.
+    static void LinkScreens();
     static void LinkSkills();
     static void LinkPlayerSide();
     // The boss's element icons tell, when tapped, how that element's damage is resisted.

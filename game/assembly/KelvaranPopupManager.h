@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/Object.h"
@@ -148,6 +149,13 @@ public:
     static bool IsMonthlyResetDue(const std::string& questStartTime, const std::string& loginTime);
     // How many of the fifty properties hold a popup.
     int registeredPopupCount() const;
+
+    // A link to one of the popups for the folders below, looked up each time it is asked: none while
+    // the scene has no registry or no such popup.
+    template <class Popup>
+    static std::function<Popup*()> Lookup(Engine::Handle<Popup> KelvaranPopupManager::*property) {
+        return [property] { return HasInstance() ? (Instance().*property).Get() : nullptr; };
+    }
 
 private:
     bool IsRefreshing() const { return services.isAutoSaving && services.isAutoSaving(); }

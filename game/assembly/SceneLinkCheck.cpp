@@ -34,6 +34,7 @@
 #include "game/live/RoutineEventManager.h"
 #include "game/quests/GuideQuestManager.h"
 #include "game/quests/GuideTutorialManager.h"
+#include "game/quests/QuestLinks.h"
 #include "game/shop/AdManager.h"
 #include "game/shop/ConditionalProductManager.h"
 #include "game/shop/InAppPurchaseManager.h"
@@ -157,6 +158,7 @@ void CheckHoldings(Collector& c) { c.Add(HoldingsLinks::Current(), "HoldingsLink
 void CheckHeroes(Collector& c) { c.Add(HeroesLinks::Current(), "HeroesLinks"); }
 
 void CheckQuests(Collector& c) {
+    c.Add(QuestLinks::Current(), "QuestLinks");
     c.AddManager<GuideTutorialManager>("GuideTutorialManager", [&](GuideTutorialManager& m) { c.Add(m.overlay, "GuideTutorialManager.overlay"); });
     c.AddManager<GuideQuestManager>("GuideQuestManager", [&](GuideQuestManager& m) { c.Add(m.banner, "GuideQuestManager.banner"); });
 }

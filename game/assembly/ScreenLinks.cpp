@@ -1,5 +1,6 @@
 #include "game/assembly/ScreenLinks.h"
 
+#include "game/data/SaveAndLoadManager.h"
 #include "game/data/SessionCalls.h"
 #include "game/data/ServerManager.h"
 #include "game/heroes/SynergyIcon.h"
@@ -47,7 +48,10 @@ void ScreenLinks::LinkMissions(KelvaranPopupManager& registry) {
     mission->myLastServerTime = LastServerTime;
     mission->disableMainCamera = [] { CameraManager::Instance().InvokeDisableMainCamera(); };
     QuestLinks& quests = QuestLinks::Current();
+    quests.isAutoSaving = [] { return SaveAndLoadManager::HasInstance() && SaveAndLoadManager::Instance().isAutoSaving; };
     quests.playRewardedAd = PlayRewardedAd;
+    quests.missionPopup = KelvaranPopupManager::Lookup(&KelvaranPopupManager::missionPopup);
+    quests.offlineRewardPopup = KelvaranPopupManager::Lookup(&KelvaranPopupManager::offlineRewardPopup);
     DailyQuestManager::Instance().saveAndUpload = [] {
         SyncData();
         UploadToServer();

@@ -18,10 +18,15 @@
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/GrowthPopup.h"
 #include "game/holdings/PropertyPopup.h"
+#include "game/live/DailyRewardPopup.h"
+#include "game/live/RoutineEventManager.h"
+#include "game/live/RoutineEventPopup.h"
+#include "game/live/SpireLifeGuidePopup.h"
 #include "game/quests/GuideQuestManager.h"
 #include "game/quests/GuideTutorialButton.h"
 #include "game/quests/GuideTutorialManager.h"
 #include "game/quests/GuideTutorialOverlay.h"
+#include "game/quests/QuestLinks.h"
 #include "game/shop/SummonManager.h"
 #include "game/stage/BattleManager.h"
 #include "game/assembly/KelvaranPopupManager.h"
@@ -213,6 +218,34 @@ void MarkPopups(KelvaranPopupManager& registry) {
     }
 }
 
+// The screens the guide quests jump to and the tutorial's steps open, close or read.
+void LinkScreens(QuestLinks& links) {
+    using R = KelvaranPopupManager;
+    links.growthPopup = R::Lookup(&R::growthPopup);
+    links.propertyPopup = R::Lookup(&R::propertyPopup);
+    links.shopPopup = R::Lookup(&R::shopPopup);
+    links.dungeonSelectPopup = R::Lookup(&R::dungeonSelectPopup);
+    links.unlockPopup = R::Lookup(&R::unlockPopup);
+    links.soulWeaponInventoryPopup = R::Lookup(&R::soulWeaponInventoryPopup);
+    links.popupPackagePopup = R::Lookup(&R::popupPackagePopup);
+    links.conditionalProductPopup = R::Lookup(&R::conditionalProductPopup);
+    links.changeLanguagePopup = R::Lookup(&R::changeLanguagePopup);
+    links.contactPopup = R::Lookup(&R::contactPopup);
+    links.synergyDetailPopup = R::Lookup(&R::synergyDetailPopup);
+    links.characterSelectPopup = R::Lookup(&R::characterSelectPopup);
+    links.displayDailyReward = [daily = R::Lookup(&R::dailyRewardPopup)](const std::string& serverTime) {
+        if (DailyRewardPopup* popup = daily(); popup && popup->CheckCanGetDailyReward(serverTime))
+            popup->DisplayPopup(serverTime);
+    };
+    links.openRoutineEvent = [routine = R::Lookup(&R::routineEventPopup)](const std::string& serverTime) {
+        if (!RoutineEventManager::IsEventInTime(serverTime)) return;
+        if (RoutineEventPopup* popup = routine()) popup->OnClickOpenPopup();
+    };
+    links.refreshSpireLifeGuide = [guide = R::Lookup(&R::spireLifeGuidePopup)] {
+        if (SpireLifeGuidePopup* popup = guide()) popup->RefreshAndUpdateNoti();
+    };
+}
+
 }  // namespace
 
 void TutorialWiring::Build(Engine::Scene& scene, Engine::Transform& uiRoot) {
@@ -223,6 +256,7 @@ void TutorialWiring::Build(Engine::Scene& scene, Engine::Transform& uiRoot) {
 
 void TutorialWiring::Link(KelvaranPopupManager& registry) {
     UIManager::Instance().services.displayGuideQuest = [] { GuideQuestManager::Instance().DisplayGuideQuest(); };
+    LinkScreens(QuestLinks::Current());
     MarkFooter();
     MarkHud();
     MarkPopups(registry);

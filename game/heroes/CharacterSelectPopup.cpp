@@ -14,7 +14,6 @@
 #include "game/data/KelvaranAssetManager.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/common/GameConfiguration.h"
-#include "game/gear/SoulWeaponManager.h"
 #include "game/heroes/HeroManager.h"
 #include "game/heroes/HeroesLinks.h"
 #include "game/heroes/HeroesUi.h"
@@ -23,13 +22,10 @@
 #include "game/holdings/PropertyPopup.h"
 #include "game/holdings/SynergyNotices.h"
 #include "game/holdings/UpgradeResultPopup.h"
-#include "game/live/MonthlyPassManager.h"
-#include "game/quests/GuideTutorialManager.h"
-#include "game/shop/ShopPopup.h"
 #include "game/stage/KelvaranLevelManager.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/ui/InfoPopup.h"
-#include "game/assembly/KelvaranPopupManager.h"
+#include "game/ui/UIManager.h"
 #include "game/ui/XPopupButton.h"
 
 namespace Kelvaran::Core {
@@ -137,7 +133,7 @@ void CharacterSelectPopup::BuildPartyRow(Engine::Transform& panel) {
     Engine::GameObject& wings = UIFactory::Box(panel, "WingsWrapper", {0.5f, 0.66f}, {1000, 110});
     wingsWrapperObj = &wings;
     for (int32_t slot = 0; slot < kPartySize; ++slot) {
-        const Engine::Vector2 anchor{0.2f + 0.3f * static_cast<float>(slot), 0.5f};
+        const Engine::Vector2 anchor = PartySlotAnchor(slot);
         PartyHeroIndex& hero = PartyHeroIndex::Build(row.transform(), *this, slot, anchor);
         hero.SetPartyIdx(slot);
         if (Engine::Text* locked = hero.lockedText.Get()) locked->text = std::to_string(CORE_CONFIG::PARTY_OPEN_STAGE[static_cast<size_t>(slot)]);
@@ -145,8 +141,6 @@ void CharacterSelectPopup::BuildPartyRow(Engine::Transform& panel) {
         partyHeroIndices[static_cast<size_t>(slot)] = &hero;
         Engine::GameObject& portal = UIFactory::Box(row.transform(), fmt::format("Portal{}", slot), anchor, {220, 220});
         portalAnimators.emplace_back(&portal.AddComponent<Engine::Animator>());
-        soulWeaponViewSlots[static_cast<size_t>(slot)] =
-            &SoulWeaponViewSlot::Build(row.transform(), fmt::format("SoulWeaponViewSlot{}", slot), {anchor.x + 0.1f, 0.1f}, {80, 80});
 
         Engine::Button& wing = UIFactory::MakeButton(wings.transform(), fmt::format("WingSlot{}", slot), anchor, {100, 100}, {}, "",
                                                      [this, slot] { OnClickWingButton(slot); });
@@ -270,7 +264,7 @@ bool CharacterSelectPopup::IsVisibleCharacterIndex(int32_t heroIdx) const {
     const CharacterSelectIndex* cell = GetCharacterSelectIndex(heroIdx);
     if (!cell) return false;
     return cell->isSummonTypeHero ||
-           heroIdx == MonthlyPassManager::GetMonthlyPassHeroIdx(MonthlyPassManager::Instance().currentMonthlyPassIdx) ||
+           heroIdx == HeroesLinks::Current().MonthlyPassHeroIdx() ||
            HeroLevel(heroIdx) >= 1 || Holdings().GetPropertyAmount(PropertyType::Hero, heroIdx) > 0;
 }
 
@@ -325,13 +319,11 @@ void CharacterSelectPopup::LayOutCells() {
 void CharacterSelectPopup::SetHeroesTotalLevelText(const std::string& text) { Write(heroesTotalLevelText, text); }
 
 void CharacterSelectPopup::OnClickHeroesTotalLevelButton() {
-    if (InfoPopup* info = KelvaranPopupManager::Instance().infoPopup.Get())
+    if (InfoPopup* info = UIManager::SharedPopup(&UIManagerServices::infoPopup))
         info->ShowInfoPopup(General("HEROES_TOTAL_LEVEL_TITLE"), General("HEROES_TOTAL_LEVEL_COMMENT"), Engine::TextAlignment::Center);
 }
 
-void CharacterSelectPopup::OnClickSummonHeroButton() {
-    if (ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get()) shop->OpenSummonTab(SummonType::Hero);
-}
+void CharacterSelectPopup::OnClickSummonHeroButton() { HeroesLinks::Current().OpenSummonTab(SummonType::Hero); }
 
 void CharacterSelectPopup::UpdateUpgradeAllButtonStatus() {
     ShowOwner(upgradeAllButton, Holdings().IsPropertyUpgradable(PropertyType::Hero));
@@ -344,7 +336,7 @@ void CharacterSelectPopup::UpdateMainNotification() {
     bool emptySlot = false;
     for (int32_t slot = 0; slot < kPartySize; ++slot) emptySlot = emptySlot || PartyHeroAt(slot) == 0;
     const bool on = isUpgradeAllButtonShown() ||
-                    (emptySlot && GuideTutorialManager::Instance().currentBasicTutorialIdx >= kSummonTutorialForBadge);
+                    (emptySlot && HeroesLinks::Current().BasicTutorialCount() >= kSummonTutorialForBadge);
     if (KelvaranNotification* badge = mainNotification.Get()) badge->gameObject().SetActive(on);
 }
 
@@ -591,7 +583,7 @@ void CharacterSelectPopup::OnClickWingButton(int32_t wingPos) {
     if (wingPos < 0 || wingPos >= kPartySize) return;
     // By the property screen's footer button, so that the roster gives way to it.
     XPopupButton::OpenThroughFooter(XPopupType::Property);
-    PropertyPopup* property = KelvaranPopupManager::Instance().propertyPopup.Get();
+    PropertyPopup* property = HeroesLinks::Find(&HeroesLinks::propertyPopup);
     if (!property || !property->isOpen()) return;
     property->ActivateTab(PropertyType::Wing);
     const std::vector<int32_t>& wings = Holdings().equippedWings;
@@ -602,21 +594,7 @@ void CharacterSelectPopup::OnClickWingButton(int32_t wingPos) {
 void CharacterSelectPopup::OnClickWingDisabledObj() { Toast("WING_NO_HERO_INFO", ToastType::INFO); }
 
 void CharacterSelectPopup::UpdatePlayerInfoViewSoulWeaponViewIcons() {
-    const bool early = GuideTutorialManager::Instance().currentBasicTutorialIdx <= kSoulWeaponRowTutorial;
-    const std::vector<SoulWeapon>& weapons = SoulWeaponManager::Instance().equippedSoulWeapons;
-    for (int32_t slot = 0; slot < kPartySize; ++slot) {
-        SoulWeaponViewSlot* view = soulWeaponViewSlots[static_cast<size_t>(slot)].Get();
-        if (!view) continue;
-        const int32_t hero = PartyHeroAt(slot);
-        view->gameObject().SetActive(!early && hero > 0);
-        if (early || hero <= 0) continue;
-        view->SetSlotPos(hero);
-        const size_t h = static_cast<size_t>(hero);
-        if (h < weapons.size() && weapons[h].idx > 0)
-            view->SetSlot(weapons[h]);
-        else
-            view->ClearSlot();
-    }
+    HeroesLinks::Current().UpdateSoulWeaponViewIcons();
 }
 
 void CharacterSelectPopup::PlayPortalAnim() {
@@ -750,7 +728,7 @@ void CharacterSelectPopup::OnClickUpgradeAllButton() {
     heroes.UpdateHeroesTotalLevel();
     heroes.RecalculateCountsPerAttribute();
     heroes.RecalculateTotalLevelsPerAttribute();
-    if (UpgradeResultPopup* result = KelvaranPopupManager::Instance().upgradeResultPopup.Get())
+    if (UpgradeResultPopup* result = HeroesLinks::Find(&HeroesLinks::upgradeResultPopup))
         result->StartUpgradeResultRoutine(PropertyType::Hero, BigDecimal(totalBefore), BigDecimal(heroes.heroesTotalLevel),
                                           std::move(rows));
     CancelInvoke();

@@ -14,7 +14,6 @@
 #include "engine/ScrollRect.h"
 #include "engine/Text.h"
 #include "engine/Toggle.h"
-#include "game/gear/SoulWeaponViewSlot.h"
 #include "game/heroes/CharacterSelectIndex.h"
 #include "game/heroes/HeroDetailPanel.h"
 #include "game/heroes/PartyHeroIndex.h"
@@ -42,11 +41,13 @@ public:
     static constexpr int32_t kRemoveSound = 24;
     static constexpr int32_t kPortalSound = 25;
     static constexpr int32_t kSummonTutorialForBadge = 19;
-    static constexpr int32_t kSoulWeaponRowTutorial = 21;
     static constexpr double kLevelUpSyncDelay = 5.0;
     static constexpr double kMemorySyncDelay = 3.0;
     static constexpr int32_t kJoinDimmedOrder = 134;
     static constexpr int32_t kPartyRowOrder = 131;
+
+    // Where party slot i sits in the party row: its hero, its portal and its hero's soul weapon.
+    static Engine::Vector2 PartySlotAnchor(int32_t slot) { return {0.2f + 0.3f * static_cast<float>(slot), 0.5f}; }
 
     void OnCreate() override;
     void OnPopUIStack() override;
@@ -81,7 +82,6 @@ public:
     Engine::Handle<Engine::Text> sortLevelButtonText, heroesTotalLevelText;
     Engine::Handle<Engine::Button> upgradeAllButton;
     std::vector<Engine::Handle<Engine::Animator>> portalAnimators;
-    std::array<Engine::Handle<SoulWeaponViewSlot>, kPartySize> soulWeaponViewSlots;
     // Wing slot i belongs to party slot i; slots 1 and 2 have covers while their slot is empty.
     std::array<Engine::Handle<Engine::GameObject>, kPartySize> wingDisabledObjs, wingAddButtonObjs;
     std::array<Engine::Handle<PropertyIcon>, kPartySize> wingPropertyIcons;

@@ -16,13 +16,13 @@
 #include "game/heroes/HeroesUi.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/KelvaranSpecManager.h"
-#include "game/quests/GuideQuestManager.h"
 #include "game/tools/DataEvent.h"
 #include "game/tools/EnumNames.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/tools/KelvaranToolsParse.h"
 #include "game/tools/MotionRoutines.h"
 #include "game/ui/IconsDrawerManager.h"
+#include "game/ui/UIManager.h"
 
 namespace Kelvaran::Core {
 
@@ -127,11 +127,11 @@ void CollectionPopup::ClosePopup(bool playSound) {
 }
 
 void CollectionPopup::OnClickRelicLockedButton() {
-    GuideQuestManager::Instance().ShowLockedStageToast(CORE_CONFIG::PROPERTY_RELIC_UNLOCK_STAGE[0]);
+    UIManager::ShowLockedStageToast(CORE_CONFIG::PROPERTY_RELIC_UNLOCK_STAGE[0]);
 }
 
 void CollectionPopup::OnClickWingLockedButton() {
-    GuideQuestManager::Instance().ShowLockedStageToast(CORE_CONFIG::PROPERTY_WING_UNLOCK_STAGE[0]);
+    UIManager::ShowLockedStageToast(CORE_CONFIG::PROPERTY_WING_UNLOCK_STAGE[0]);
 }
 
 int32_t CollectionPopup::TypeCount() {
@@ -396,7 +396,7 @@ void CollectionPopup::ActivateTab(CollectionType type) {
     for (size_t t = 0; t < tabFocusedObjs.size(); ++t) Show(tabFocusedObjs[t], t == Index(type));
     Write(titleText, General(std::string("TITLE_COLLECTION_") + kTabTitles[Index(type)]));
     const int32_t count = CORE_CONFIG::COLLECTION_COUNT[Index(type)];
-    const int32_t progress = GuideQuestManager::Instance().guideQuestProgress;
+    const int32_t progress = HeroesLinks::Current().GuideQuestProgress();
     _currentActivatedIndexCount = 0;
     for (size_t r = 0; r < _collectionIndices.size(); ++r) {
         CollectionIndex* row = _collectionIndices[r].Get();

@@ -13,7 +13,6 @@
 #include "game/heroes/CharacterSelectPopup.h"
 #include "game/heroes/HeroesLinks.h"
 #include "game/heroes/KelvaranSynergyManager.h"
-#include "game/assembly/KelvaranPopupManager.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 
 namespace Kelvaran::Core {
@@ -71,7 +70,7 @@ std::vector<SynergyAttribute> HeroManager::GetHeroAttributes(int32_t heroIdx) {
 }
 
 std::vector<SynergyAttribute> HeroManager::CellAttributes(int32_t heroIdx) {
-    const CharacterSelectPopup* roster = KelvaranPopupManager::Instance().characterSelectPopup.Get();
+    const CharacterSelectPopup* roster = HeroesLinks::Find(&HeroesLinks::characterSelectPopup);
     const CharacterSelectIndex* cell = roster ? roster->GetCharacterSelectIndex(heroIdx) : nullptr;
     if (!cell) {
         KelvaranTools::LogError(fmt::format("Hero totals: hero {} has no roster cell", heroIdx));
@@ -83,7 +82,7 @@ std::vector<SynergyAttribute> HeroManager::CellAttributes(int32_t heroIdx) {
 void HeroManager::UpdateHeroesTotalLevel() {
     heroesTotalLevel = 0;
     for (int32_t hero = 1; hero <= CORE_CONFIG::HERO_CNT; ++hero) heroesTotalLevel += Level(hero);
-    CharacterSelectPopup* roster = KelvaranPopupManager::Instance().characterSelectPopup.Get();
+    CharacterSelectPopup* roster = HeroesLinks::Find(&HeroesLinks::characterSelectPopup);
     if (!roster) return;
     roster->SetHeroesTotalLevelText(HeroesLinks::Current().NickName() + " " +
                                     KelvaranTools::GetLocalizedString("General", "HEROES_TOTAL_LEVEL", heroesTotalLevel));

@@ -27,4 +27,22 @@ std::string HeroesLinks::AccountKey() const { return accountKey ? accountKey() :
 
 std::string HeroesLinks::NickName() const { return nickName ? nickName() : std::string(); }
 
+void HeroesLinks::OpenSummonTab(SummonType type) const {
+    if (openSummonTab) openSummonTab(type);
+}
+
+int32_t HeroesLinks::BasicTutorialCount() const { return basicTutorialCount ? basicTutorialCount() : 0; }
+
+int32_t HeroesLinks::GuideQuestProgress() const { return guideQuestProgress ? guideQuestProgress() : 0; }
+
+int32_t HeroesLinks::MonthlyPassHeroIdx() const { return monthlyPassHeroIdx ? monthlyPassHeroIdx() : 0; }
+
+void HeroesLinks::RecalculateRoutineBonus() const {
+    if (recalculateRoutineBonus) recalculateRoutineBonus();
+}
+
+void HeroesLinks::UpdateSoulWeaponViewIcons() const {
+    if (updateSoulWeaponViewIcons) updateSoulWeaponViewIcons();
+}
+
 }  // namespace Kelvaran::Core

@@ -9,6 +9,7 @@
 #include "game/combat/KelvaranPlayerSkillCaster.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/common/CORE_CONFIG.h"
+#include "game/heroes/HeroesLinks.h"
 #include "game/heroes/KelvaranSynergyManager.h"
 #include "game/holdings/PropertyPopup.h"
 #include "game/tools/EnumNames.h"
@@ -18,7 +19,6 @@
 #include "game/tools/EventRegister.h"
 #include "game/ui/InfoPopup.h"
 #include "game/ui/KelvaranAudioManager.h"
-#include "game/assembly/KelvaranPopupManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/XPopupButton.h"
 
@@ -43,9 +43,7 @@ void Show(const Engine::Handle<Engine::GameObject>& object, bool shown) {
     if (Engine::GameObject* o = object.Get()) o->SetActive(shown);
 }
 
-PropertyPopup* Property() {
-    return KelvaranPopupManager::HasInstance() ? KelvaranPopupManager::Instance().propertyPopup.Get() : nullptr;
-}
+PropertyPopup* Property() { return HeroesLinks::Find(&HeroesLinks::propertyPopup); }
 
 bool IsSet(int32_t set) { return set >= 0 && set < KelvaranSkillDockManager::kSetCount; }
 
@@ -335,7 +333,7 @@ void KelvaranSkillDockManager::OnClickSkillSetDeltaText() {
                                             "General", key, NumberFormat::Grouped(static_cast<int64_t>(
                                                                 CORE_CONFIG::MAX_SYNERGY_SKILL_SET_DELTA * 100 + 0.5)))
                                       : KelvaranTools::GetLocalizedString("General", key);
-    if (InfoPopup* info = KelvaranPopupManager::Instance().infoPopup.Get())
+    if (InfoPopup* info = UIManager::SharedPopup(&UIManagerServices::infoPopup))
         info->ShowInfoPopup(title, text, Engine::TextAlignment::Center);
 }
 

@@ -12,11 +12,11 @@
 #include "game/data/KelvaranAssetManager.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/heroes/HeroManager.h"
+#include "game/heroes/HeroesLinks.h"
 #include "game/heroes/KelvaranSkillDockManager.h"
 #include "game/common/CharacterStatType.h"
 #include "game/holdings/KelvaranSpecManager.h"
 #include "game/common/PlayerOnlyBuff.h"
-#include "game/live/RoutineEventManager.h"
 #include "game/common/COLOR_PRESET.h"
 #include "game/tools/EnumNames.h"
 #include "game/tools/KelvaranToolsLog.h"
@@ -177,7 +177,7 @@ void KelvaranSynergyManager::ReApplySynergy() {
     }
     RefreshSynergyIndices();
     HeroManager::Instance().ReApplyLeaderMaxSynergy();
-    RoutineEventManager::Instance().RecalculateCurrentBonus();
+    HeroesLinks::Current().RecalculateRoutineBonus();
 }
 
 bool KelvaranSynergyManager::HoldsMax(SynergyAttribute attribute) {

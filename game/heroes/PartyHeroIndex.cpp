@@ -13,8 +13,8 @@
 #include "game/heroes/HeroesUi.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/SynergyNotices.h"
-#include "game/quests/GuideQuestManager.h"
 #include "game/common/COLOR_PRESET.h"
+#include "game/ui/UIManager.h"
 
 namespace Kelvaran::Core {
 
@@ -74,7 +74,7 @@ PartyHeroIndex& PartyHeroIndex::Build(Engine::Transform& parent, CharacterSelect
 }
 
 void PartyHeroIndex::OnClickLockedObj() {
-    GuideQuestManager::Instance().ShowLockedStageToast(CORE_CONFIG::PARTY_OPEN_STAGE[static_cast<size_t>(partyIdx)]);
+    UIManager::ShowLockedStageToast(CORE_CONFIG::PARTY_OPEN_STAGE[static_cast<size_t>(partyIdx)]);
 }
 
 void PartyHeroIndex::OnClickAddGuide() {

@@ -20,7 +20,7 @@
 #include "game/tools/EnumNames.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/ui/ConfirmPopup.h"
-#include "game/assembly/KelvaranPopupManager.h"
+#include "game/ui/UIManager.h"
 
 namespace Kelvaran::Core {
 
@@ -270,7 +270,7 @@ void PresetPopup::UpdateRow(int32_t idx) {
 // ---- saving and loading ------------------------------------------------------------------------
 
 void PresetPopup::OnClickPresetDetailDeleteButton() {
-    ConfirmPopup* confirm = KelvaranPopupManager::Instance().confirmPopup.Get();
+    ConfirmPopup* confirm = UIManager::SharedPopup(&UIManagerServices::confirmPopup);
     if (!confirm) return;
     confirm->ShowConfirmPopup(General("CHECK_DELETE_PRESET"),
                               [this] {
@@ -425,7 +425,8 @@ void PresetPopup::DisplayLoadButtons(bool value) {
 
 void PresetPopup::ShowHeroInformation(int32_t heroIdx) const {
     if (heroIdx <= 0) return;
-    if (CharacterSelectPopup* roster = KelvaranPopupManager::Instance().characterSelectPopup.Get()) roster->DisplayHeroDetail(heroIdx, true);
+    if (CharacterSelectPopup* roster = HeroesLinks::Find(&HeroesLinks::characterSelectPopup))
+        roster->DisplayHeroDetail(heroIdx, true);
 }
 
 void PresetPopup::OnClickCurrentSettingsUICharacter(int32_t heroPos) {

@@ -15,12 +15,11 @@
 #include "game/heroes/KelvaranSynergyManager.h"
 #include "game/holdings/PropertyPopup.h"
 #include "game/holdings/SynergyNotices.h"
-#include "game/quests/GuideQuestManager.h"
 #include "game/stage/BattleManager.h"
 #include "game/common/COLOR_PRESET.h"
 #include "game/tools/DataEvent.h"
 #include "game/ui/KelvaranAudioManager.h"
-#include "game/assembly/KelvaranPopupManager.h"
+#include "game/ui/UIManager.h"
 
 namespace Kelvaran::Core {
 
@@ -28,9 +27,7 @@ namespace {
 
 using Engine::UIFactory;
 
-PropertyPopup* Property() {
-    return KelvaranPopupManager::HasInstance() ? KelvaranPopupManager::Instance().propertyPopup.Get() : nullptr;
-}
+PropertyPopup* Property() { return HeroesLinks::Find(&HeroesLinks::propertyPopup); }
 
 void Sound(int32_t index) { KelvaranAudioManager::Instance().PlayUiSound(index); }
 
@@ -310,7 +307,7 @@ void SkillDockEntry::OnClickRemoveButton(int32_t slot) {
 }
 
 void SkillDockEntry::OnClickUnlockStageText(int32_t slot) {
-    if (IsSlot(slot)) GuideQuestManager::Instance().ShowLockedStageToast(SlotUnlockStage(slot));
+    if (IsSlot(slot)) UIManager::ShowLockedStageToast(SlotUnlockStage(slot));
 }
 
 void SkillDockEntry::OnClickSkillDockEntry() {

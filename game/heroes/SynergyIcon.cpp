@@ -5,7 +5,7 @@
 #include "game/heroes/SynergyDetailPopup.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/ui/InfoPopup.h"
-#include "game/assembly/KelvaranPopupManager.h"
+#include "game/ui/UIManager.h"
 #include "game/tools/EnumNames.h"
 #include "game/tools/KelvaranToolsLog.h"
 
@@ -31,7 +31,7 @@ void SynergyIcon::OpenDetailPopup(bool dimmingOn) {
 }
 
 void SynergyIcon::OnClickResistElementalDamage() {
-    InfoPopup* info = KelvaranPopupManager::Instance().infoPopup.Get();
+    InfoPopup* info = UIManager::SharedPopup(&UIManagerServices::infoPopup);
     if (!info) return;
     const std::string name =
         KelvaranTools::GetLocalizedString("SynergyTitle", fmt::format("SYNERGY_NAME_{:03}", Wrenfold::Tools::ToInt(attribute)));

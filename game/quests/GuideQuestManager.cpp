@@ -24,6 +24,7 @@
 #include "game/holdings/RewardManager.h"
 #include "game/data/RewardTextForms.h"
 #include "game/quests/GuideTutorialManager.h"
+#include "game/quests/QuestLinks.h"
 #include "game/shop/ShopPopup.h"
 #include "game/shop/SummonManager.h"
 #include "game/shop/UnlockPopup.h"
@@ -35,7 +36,6 @@
 #include "game/tools/EventRegister.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/ui/KelvaranAudioManager.h"
-#include "game/assembly/KelvaranPopupManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/XPopupButton.h"
 
@@ -59,29 +59,24 @@ int32_t NumberAfterUnderscore(const std::string& key) {
     return number;
 }
 
-template <class Popup>
-Popup* Registered(Engine::Handle<Popup> KelvaranPopupManager::*member) {
-    return KelvaranPopupManager::HasInstance() ? (KelvaranPopupManager::Instance().*member).Get() : nullptr;
-}
-
 int32_t TraitLevel(int32_t idx) {
-    const GrowthPopup* growth = Registered(&KelvaranPopupManager::growthPopup);
+    const GrowthPopup* growth = QuestLinks::Find(&QuestLinks::growthPopup);
     if (!growth || idx < 0 || static_cast<size_t>(idx) >= growth->traitLevels.size()) return 0;
     return growth->traitLevels[static_cast<size_t>(idx)];
 }
 
 void OpenPropertyTab(PropertyType tab) {
     XPopupButton::OpenThroughFooter(XPopupType::Property);
-    if (PropertyPopup* property = Registered(&KelvaranPopupManager::propertyPopup)) property->ActivateTab(tab);
+    if (PropertyPopup* property = QuestLinks::Find(&QuestLinks::propertyPopup)) property->ActivateTab(tab);
 }
 
 void OpenGrowthTab(int32_t tab) {
     XPopupButton::OpenThroughFooter(XPopupType::Growth);
-    if (GrowthPopup* growth = Registered(&KelvaranPopupManager::growthPopup)) growth->ActivateTab(tab, 1.0f);
+    if (GrowthPopup* growth = QuestLinks::Find(&QuestLinks::growthPopup)) growth->ActivateTab(tab, 1.0f);
 }
 
 void OpenSummonTab(SummonType type) {
-    if (ShopPopup* shop = Registered(&KelvaranPopupManager::shopPopup)) shop->OpenSummonTab(type);
+    if (ShopPopup* shop = QuestLinks::Find(&QuestLinks::shopPopup)) shop->OpenSummonTab(type);
 }
 
 std::string SummonKindText(SummonType type) {
@@ -189,7 +184,8 @@ void GuideQuestManager::DisplayGuideQuest() {
     if (Engine::Image* icon = banner.rewardIcon.Get()) icon->spriteName = RewardIcon::GetRewardIconName(currentGuideQuest.reward);
     if (Engine::Text* count = banner.rewardCountText.Get()) count->text = currentGuideQuest.reward.rewardCount.get_str();
     UpdateClearState();
-    if (DungeonSelectPopup* dungeons = Registered(&KelvaranPopupManager::dungeonSelectPopup)) dungeons->UpdateAllDungeonSelectIndices();
+    if (DungeonSelectPopup* dungeons = QuestLinks::Find(&QuestLinks::dungeonSelectPopup))
+        dungeons->UpdateAllDungeonSelectIndices();
 }
 
 void GuideQuestManager::UpdateOnLanguageChanged() {
@@ -287,7 +283,7 @@ void GuideQuestManager::ClearGuideQuest() {
         const std::vector<Reward> list = RewardTextForms::GetRewardsByStr(reward.extraInfo);
         if (list.empty()) Engine::Log::Error("guide quest " + currentGuideQuest.questID + ": its question mark holds no reward");
         rewards.GetReward(reward, ChangeSourceType::GuideQuest, false);
-        UnlockPopup* unlock = Registered(&KelvaranPopupManager::unlockPopup);
+        UnlockPopup* unlock = QuestLinks::Find(&QuestLinks::unlockPopup);
         if (!list.empty() && list.front().rewardType == RewardType::Hero && list.front().rewardCount == 0 && unlock) {
             const std::string& heroId = list.front().extraInfo;
             const int32_t heroIdx = NumberAfterUnderscore(heroId);
@@ -345,18 +341,19 @@ void GuideQuestManager::OnClickGuideButton() {
         case QuestType::ReachGrowthLevel: OpenGrowthTab(0); break;
         case QuestType::ReachTraitLevel: OpenGrowthTab(1); break;
         case QuestType::DungeonCleared:
-            if (DungeonSelectPopup* dungeons = Registered(&KelvaranPopupManager::dungeonSelectPopup)) dungeons->OpenPopup();
+            if (DungeonSelectPopup* dungeons = QuestLinks::Find(&QuestLinks::dungeonSelectPopup)) dungeons->OpenPopup();
             break;
         case QuestType::ReachDungeonLevel:
             if (BattleManager::Instance().currentBattleType == BattleType::Stage)
-                if (DungeonSelectPopup* dungeons = Registered(&KelvaranPopupManager::dungeonSelectPopup)) {
+                if (DungeonSelectPopup* dungeons = QuestLinks::Find(&QuestLinks::dungeonSelectPopup)) {
                     dungeons->OpenPopup();
                     if (const std::optional<DungeonType> type = Wrenfold::Tools::ParseEnum<DungeonType>(q.extraInfo))
                         dungeons->MoveScrollTo(static_cast<int32_t>(*type));
                 }
             break;
         case QuestType::ReachSoulWeaponSummonLevel:
-            if (SoulWeaponInventoryPopup* inventory = Registered(&KelvaranPopupManager::soulWeaponInventoryPopup)) inventory->OpenPopup();
+            if (SoulWeaponInventoryPopup* inventory = QuestLinks::Find(&QuestLinks::soulWeaponInventoryPopup))
+                inventory->OpenPopup();
             break;
         case QuestType::ReachSummonLevel:
             if (const std::optional<SummonType> type = Wrenfold::Tools::ParseEnum<SummonType>(q.extraInfo)) OpenSummonTab(*type);

@@ -23,9 +23,9 @@
 #include "game/holdings/GrowthPopup.h"
 #include "game/holdings/RewardIcon.h"
 #include "game/holdings/RewardManager.h"
-#include "game/live/DailyRewardPopup.h"
 #include "game/quests/GuideQuestManager.h"
 #include "game/quests/GuideTutorialScript.h"
+#include "game/quests/QuestLinks.h"
 #include "game/shop/ConditionalProductPopup.h"
 #include "game/shop/PopupPackagePopup.h"
 #include "game/tools/BattleEvent.h"
@@ -34,7 +34,6 @@
 #include "game/tools/EventRegister.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/ui/KelvaranAudioManager.h"
-#include "game/assembly/KelvaranPopupManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/XPopupButton.h"
 #include "game/ui/XPopupButtonLock.h"
@@ -128,12 +127,11 @@ void GuideTutorialManager::CheckAndShowGuideTutorial() {
         StartGuideTutorial(id);
     }
     UpdateXPopupButtonLocks();
-    if (KelvaranPopupManager::HasInstance()) {
-        KelvaranPopupManager& registry = KelvaranPopupManager::Instance();
-        if (currentBasicTutorialIdx > 21)
-            if (PopupPackagePopup* packages = registry.popupPackagePopup.Get()) packages->CheckAndShowGradePackageButton();
-        if (ConditionalProductPopup* offers = registry.conditionalProductPopup.Get()) offers->CheckAndShowConditionalProductButton("");
-    }
+    if (currentBasicTutorialIdx > 21)
+        if (PopupPackagePopup* packages = QuestLinks::Find(&QuestLinks::popupPackagePopup))
+            packages->CheckAndShowGradePackageButton();
+    if (ConditionalProductPopup* offers = QuestLinks::Find(&QuestLinks::conditionalProductPopup))
+        offers->CheckAndShowConditionalProductButton("");
     // The soul-fire button shows from the last tutorial on.
     if (SoulWeaponManager::HasInstance()) SoulWeaponManager::Instance().UpdateSoulFireText();
 }
@@ -260,13 +258,10 @@ void GuideTutorialManager::OnClickCheatSkip() {
     party.UpdateRightRankingTable();
     party.SetBestBossOpened(stage - 1, true);
     BattleEvent::Trigger(BattleEventType::EndBattle, "DEFEAT");
-    if (KelvaranPopupManager::HasInstance()) {
-        KelvaranPopupManager& registry = KelvaranPopupManager::Instance();
-        if (GrowthPopup* growth = registry.growthPopup.Get()) growth->UpdateTraitNotification();
-        const std::string lastServerTime = ServerManager::HasInstance() ? ServerManager::Instance().myLastServerTime : std::string();
-        if (DailyRewardPopup* daily = registry.dailyRewardPopup.Get(); daily && daily->CheckCanGetDailyReward(lastServerTime))
-            daily->DisplayPopup(lastServerTime);
-    }
+    if (GrowthPopup* growth = QuestLinks::Find(&QuestLinks::growthPopup)) growth->UpdateTraitNotification();
+    const QuestLinks& links = QuestLinks::Current();
+    if (links.displayDailyReward)
+        links.displayDailyReward(ServerManager::HasInstance() ? ServerManager::Instance().myLastServerTime : std::string());
     KelvaranAudioManager::Instance().PlayUiSound(kCheatSkipSound);
     if (SaveAndLoadManager::HasInstance()) {
         SaveAndLoadManager::Instance().SyncData();
@@ -478,12 +473,10 @@ void GuideTutorialManager::CloseSettingsPopup() {
     SettingsPopupManager& settings = SettingsPopupManager::Instance();
     if (!IsShown(settings.settingsPopupObj)) return;
     if (IsShown(settings.withdrawalPopupObj)) settings.CloseWithdrawalPopup();
-    if (KelvaranPopupManager::HasInstance()) {
-        KelvaranPopupManager& registry = KelvaranPopupManager::Instance();
-        if (ChangeLanguagePopup* language = registry.changeLanguagePopup.Get(); language && language->isOpen())
-            language->ClosePopupWithNoSound();
-        if (ContactPopup* contact = registry.contactPopup.Get(); contact && contact->isOpen()) contact->ClosePopupWithNoSound();
-    }
+    if (ChangeLanguagePopup* language = QuestLinks::Find(&QuestLinks::changeLanguagePopup); language && language->isOpen())
+        language->ClosePopupWithNoSound();
+    if (ContactPopup* contact = QuestLinks::Find(&QuestLinks::contactPopup); contact && contact->isOpen())
+        contact->ClosePopupWithNoSound();
     settings.CloseSettingsPopup();
 }
 

@@ -20,19 +20,15 @@
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/PropertyPopup.h"
 #include "game/holdings/RewardManager.h"
-#include "game/live/DailyRewardPopup.h"
-#include "game/live/RoutineEventManager.h"
-#include "game/live/RoutineEventPopup.h"
-#include "game/live/SpireLifeGuidePopup.h"
 #include "game/quests/GuideQuestManager.h"
 #include "game/quests/GuideTutorialManager.h"
+#include "game/quests/QuestLinks.h"
 #include "game/shop/ShopPopup.h"
 #include "game/shop/SummonManager.h"
 #include "game/stage/BattleManager.h"
 #include "game/tools/BattleEvent.h"
 #include "game/tools/GeneralEvent.h"
 #include "game/ui/IconsDrawerManager.h"
-#include "game/assembly/KelvaranPopupManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/XPopupButton.h"
 
@@ -61,11 +57,6 @@ void HideAllExcept(std::initializer_list<W> shown) {
     for (W type : shown) Ui().ShowInterface(type, false);
 }
 
-template <class Popup>
-Popup* Registered(Engine::Handle<Popup> KelvaranPopupManager::*member) {
-    return KelvaranPopupManager::HasInstance() ? (KelvaranPopupManager::Instance().*member).Get() : nullptr;
-}
-
 bool IsOpen(const KelvaranPopup* popup) { return popup && popup->isOpen(); }
 
 bool IsTrainingBattle() { return BattleManager::Instance().currentBattleType == BattleType::Training; }
@@ -85,19 +76,19 @@ void FoldSkillDock() {
 
 void OpenPropertyTab(PropertyType tab) {
     XPopupButton::OpenThroughFooter(XPopupType::Property);
-    if (PropertyPopup* property = Registered(&KelvaranPopupManager::propertyPopup)) {
+    if (PropertyPopup* property = QuestLinks::Find(&QuestLinks::propertyPopup)) {
         property->ActivateTab(tab);
         property->MoveScrollTo(0);
     }
 }
 
 void PropertyScrollToTop() {
-    if (PropertyPopup* property = Registered(&KelvaranPopupManager::propertyPopup)) property->MoveScrollTo(0);
+    if (PropertyPopup* property = QuestLinks::Find(&QuestLinks::propertyPopup)) property->MoveScrollTo(0);
 }
 
 // The summon tab, scrolled to the row of the summon kind.
 void OpenSummonTab(SummonType type) {
-    ShopPopup* shop = Registered(&KelvaranPopupManager::shopPopup);
+    ShopPopup* shop = QuestLinks::Find(&QuestLinks::shopPopup);
     if (!IsOpen(shop)) XPopupButton::OpenThroughFooter(XPopupType::Shop);
     if (!shop) return;
     static constexpr std::array<float, 3> kRowPositions = {1.0f, 0.5f, 0.0f};  // skill, equipment, hero
@@ -154,7 +145,7 @@ void GuideTutorialScript::InterfaceSettings(const std::string& tutorialId) {
 
 void GuideTutorialScript::BeforeTutorialRoutines(const std::string& tutorialId) {
     manager_.CloseSettingsPopup();
-    PropertyPopup* property = Registered(&KelvaranPopupManager::propertyPopup);
+    PropertyPopup* property = QuestLinks::Find(&QuestLinks::propertyPopup);
     if (property && property->isEquipMode())
         property->CloseEquipSkill();
     else
@@ -166,7 +157,7 @@ void GuideTutorialScript::BeforeTutorialRoutines(const std::string& tutorialId) 
             SetPlayerMovement(false);
             break;
         case 2:
-            if (GrowthPopup* growth = Registered(&KelvaranPopupManager::growthPopup)) growth->UpdateTraitNotification();
+            if (GrowthPopup* growth = QuestLinks::Find(&QuestLinks::growthPopup)) growth->UpdateTraitNotification();
             break;
         case 3:
             PropertyScrollToTop();
@@ -225,11 +216,11 @@ bool GuideTutorialScript::CheckIsSkip(const std::string& tutorialId, int32_t i) 
             const bool pastFirstStage = BestStage() > 1 || KelvaranPlayerManager::Instance().bestBossOpened > 0;
             if ((i >= 0 && i <= 4) || (i >= 6 && i <= 8) || i == 14 || i == 15) return pastFirstStage;
             if (i >= 9 && i <= 12) return KelvaranGrowthManager::Instance().GetGrowthLevel(1) > 0;
-            if (i == 13) return !IsOpen(Registered(&KelvaranPopupManager::growthPopup));
+            if (i == 13) return !IsOpen(QuestLinks::Find(&QuestLinks::growthPopup));
             return false;
         }
         case 2: {
-            GrowthPopup* growth = Registered(&KelvaranPopupManager::growthPopup);
+            GrowthPopup* growth = QuestLinks::Find(&QuestLinks::growthPopup);
             const bool traitLearned = growth && !growth->traitLevels.empty() && growth->traitLevels[0] > 0;
             if (i == 0 || i == 4 || i == 5 || i == 6 || i == 8) return traitLearned;
             if (i >= 1 && i <= 3) return GuideQuestManager::Instance().guideQuestProgress > 1 || traitLearned;
@@ -251,7 +242,7 @@ bool GuideTutorialScript::CheckIsSkip(const std::string& tutorialId, int32_t i) 
             if (i == 0) return IsTrainingBattle();
             if (i == 1 || i == 2 || i == 3 || i == 5 || i == 6) return equipped;
             if (i == 4) return equipped || PropertyLevel(PropertyType::ActiveSkill, 9) > 0;
-            if (i == 7) return !IsOpen(Registered(&KelvaranPopupManager::propertyPopup));
+            if (i == 7) return !IsOpen(QuestLinks::Find(&QuestLinks::propertyPopup));
             return false;
         }
         case 7:
@@ -292,7 +283,7 @@ Engine::Routine GuideTutorialScript::TutorialPreAction(std::string stepId) {
 
 Engine::Routine GuideTutorialScript::TutorialPostAction(std::string /*stepId*/) {
     Ui().SetTouchBlocked(true);
-    if (PropertyPopup* property = Registered(&KelvaranPopupManager::propertyPopup)) property->MoveScrollTo(9);
+    if (PropertyPopup* property = QuestLinks::Find(&QuestLinks::propertyPopup)) property->MoveScrollTo(9);
     Ui().SetTouchBlocked(false);
     co_return;
 }
@@ -332,9 +323,9 @@ Engine::Routine GuideTutorialScript::TutorialAction(std::string stepId) {
         manager_.TimeOn();
         co_await WaitForBestStageAbove(3);
     } else if (stepId == "TUT_007_34") {
-        if (SynergyDetailPopup* synergy = Registered(&KelvaranPopupManager::synergyDetailPopup); IsOpen(synergy))
+        if (SynergyDetailPopup* synergy = QuestLinks::Find(&QuestLinks::synergyDetailPopup); IsOpen(synergy))
             synergy->ClosePopupWithNoSound();
-        if (CharacterSelectPopup* roster = Registered(&KelvaranPopupManager::characterSelectPopup)) roster->CloseHeroDetail();
+        if (CharacterSelectPopup* roster = QuestLinks::Find(&QuestLinks::characterSelectPopup)) roster->CloseHeroDetail();
     } else if (stepId == "TUT_008_00") {
         manager_.SetBlockerRaycast(false);
         manager_.TimeOn();
@@ -418,13 +409,11 @@ Engine::Routine GuideTutorialScript::LastTutorialAction() {
     manager_.SetBlockerRaycast(true);
     OpenIconsDrawer();
     manager_.TimeOn();
-    if (SpireLifeGuidePopup* guide = Registered(&KelvaranPopupManager::spireLifeGuidePopup)) guide->RefreshAndUpdateNoti();
+    const QuestLinks& links = QuestLinks::Current();
+    if (links.refreshSpireLifeGuide) links.refreshSpireLifeGuide();
     const std::string serverTime = LastServerTime();
-    if (RoutineEventManager::IsEventInTime(serverTime))
-        if (RoutineEventPopup* routine = Registered(&KelvaranPopupManager::routineEventPopup)) routine->OnClickOpenPopup();
-    if (manager_.currentBasicTutorialIdx >= 20)
-        if (DailyRewardPopup* daily = Registered(&KelvaranPopupManager::dailyRewardPopup); daily && daily->CheckCanGetDailyReward(serverTime))
-            daily->DisplayPopup(serverTime);
+    if (links.openRoutineEvent) links.openRoutineEvent(serverTime);
+    if (manager_.currentBasicTutorialIdx >= 20 && links.displayDailyReward) links.displayDailyReward(serverTime);
 }
 
 void GuideTutorialScript::AfterTutorialRoutines(const std::string& tutorialId) {

@@ -17,12 +17,12 @@
 #include "game/shop/SummonManager.h"
 #include "game/stage/DungeonManager.h"
 #include "game/stage/OfflineRewardPopup.h"
+#include "game/quests/QuestLinks.h"
 #include "game/common/COLOR_PRESET.h"
 #include "game/tools/EnumNames.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/tools/NumberFormat.h"
-#include "game/assembly/KelvaranPopupManager.h"
 
 namespace Kelvaran::Core {
 
@@ -49,8 +49,7 @@ mpz_class TotalLevel(std::initializer_list<PropertyType> kinds) {
 }
 
 mpz_class OfflineRewardedCount() {
-    if (!KelvaranPopupManager::HasInstance()) return 0;
-    const OfflineRewardPopup* popup = KelvaranPopupManager::Instance().offlineRewardPopup.Get();
+    const OfflineRewardPopup* popup = QuestLinks::Find(&QuestLinks::offlineRewardPopup);
     return popup ? mpz_class(popup->offlineRewardedCnt) : mpz_class(0);
 }
 

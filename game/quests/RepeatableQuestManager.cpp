@@ -16,7 +16,6 @@
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/ui/ConfirmPopup.h"
-#include "game/assembly/KelvaranPopupManager.h"
 #include "game/ui/UIManager.h"
 
 namespace Kelvaran::Core {
@@ -174,8 +173,7 @@ void RepeatableQuestManager::CheckAndShowNoti() {
 }
 
 void RepeatableQuestManager::OnClickRewardButton() {
-    ConfirmPopup* confirm =
-        KelvaranPopupManager::HasInstance() ? KelvaranPopupManager::Instance().confirmPopup.Get() : nullptr;
+    ConfirmPopup* confirm = UIManager::SharedPopup(&UIManagerServices::confirmPopup);
     if (!confirm) {
         KelvaranTools::LogError("Repeatable quests: no confirmation popup; the reward-all is not offered");
         return;

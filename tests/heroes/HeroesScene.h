@@ -22,6 +22,7 @@
 #include "game/heroes/KelvaranSynergyManager.h"
 #include "game/heroes/PresetPopup.h"
 #include "game/heroes/SynergyDetailPopup.h"
+#include "game/assembly/HeroesWiring.h"
 #include "game/assembly/HoldingsWiring.h"
 #include "game/holdings/HoldingsLinks.h"
 #include "game/holdings/KelvaranPropertyManager.h"
@@ -96,6 +97,7 @@ struct HeroesScene : ::testing::Test {
         links.accountKey = [] { return std::string("ACC"); };
         links.nickName = [] { return std::string("Tester"); };
         links.settingsStore = &store;
+        HeroesWiring::LinkScreens();
         party->bestStage = 300;
         GuideTutorialManager::Instance().currentBasicTutorialIdx = 25;
         GuideQuestManager::Instance().guideQuestProgress = 1000;
@@ -114,6 +116,8 @@ struct HeroesScene : ::testing::Test {
         presets = &scene.CreateGameObject("PresetPopup", &canvas.transform()).AddComponent<PresetPopup>();
         book = &scene.CreateGameObject("CollectionPopup", &canvas.transform()).AddComponent<CollectionPopup>();
         canvas.AddComponent<KelvaranPopupManager>();
+        UIManager::Instance().services.confirmPopup = KelvaranPopupManager::Lookup(&KelvaranPopupManager::confirmPopup);
+        UIManager::Instance().services.infoPopup = KelvaranPopupManager::Lookup(&KelvaranPopupManager::infoPopup);
         party->SetCharacterNameType(std::vector<int32_t>{24, 0, 0}, false);
         dock->RebuildIdleKelvaranSkills();
         runtime.RunFrame();

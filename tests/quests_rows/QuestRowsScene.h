@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -31,6 +32,7 @@
 #include "game/stage/DungeonManager.h"
 #include "game/stage/OfflineRewardPopup.h"
 #include "game/tools/KelvaranToolsLocalization.h"
+#include "game/tools/KelvaranToolsLog.h"
 #include "game/ui/ConfirmPopup.h"
 #include "game/ui/KelvaranAudioManager.h"
 #include "game/assembly/KelvaranPopupManager.h"
@@ -109,11 +111,12 @@ struct QuestRowsScene : ::testing::Test {
         registry.offlineRewardPopup = offline;
         mission->confirmPopup = confirm;
         questLinks.isAutoSaving = [this] { return autoSaving; };
+        questLinks.missionPopup = [this] { return mission; };
+        questLinks.offlineRewardPopup = [this] { return offline; };
+        ui->services.confirmPopup = [this] { return confirm; };
         // As the scene builder links it: a shown inner tab is drawn by the owner of its rows.
         mission->myLastServerTime = [this] { return serverTime; };
-        mission->displayInnerTab = [this](MissionCategory tab, int32_t inner) {
-            QuestLinks::ShowMissionInnerTab(tab, inner, serverTime);
-        };
+        mission->displayInnerTab = [this](MissionCategory tab, int32_t inner) { ShowMissionInnerTab(tab, inner); };
         runtime.RunFrame();
     }
     ~QuestRowsScene() override {
@@ -121,6 +124,22 @@ struct QuestRowsScene : ::testing::Test {
         questLinks = QuestLinks{};
         CORE_CONFIG::ResetFilledCounts();
         Engine::Log::SetConsoleEnabled(true);
+    }
+
+    // Draws a shown inner tab of the mission window through the owner of its rows: the daily (0) and
+    // weekly (1) quests with the server time, the repeatable quests (2), a progress-pass category.
+    // The monthly pass's owner draws its own.
+    void ShowMissionInnerTab(MissionCategory tab, int32_t innerTab) const {
+        switch (tab) {
+            case MissionCategory::Quest:
+                if (innerTab == 0) DailyQuestManager::Instance().DisplayTab(serverTime);
+                else if (innerTab == 1) WeeklyQuestManager::Instance().DisplayTab(serverTime);
+                else if (innerTab == 2) RepeatableQuestManager::Instance().DisplayTab();
+                else KelvaranTools::LogError(fmt::format("Mission window: no quest list {}", innerTab));
+                return;
+            case MissionCategory::ProgressPass: ProgressPassManager::Instance().DisplayTab(innerTab, -1, true); return;
+            case MissionCategory::MonthlyPass: return;
+        }
     }
 
     static std::vector<mpz_class> Values(std::initializer_list<long> values) {
