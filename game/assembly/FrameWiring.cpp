@@ -30,7 +30,7 @@
 #include "game/assembly/HudBuilder.h"
 #include "game/ui/KelvaranAudioManager.h"
 #include "game/assembly/KelvaranPopupManager.h"
-#include "game/ui/TestScenario.h"
+#include "game/shop/TestScenario.h"
 #include "game/ui/UICharacter.h"
 #include "game/ui/XPopupButton.h"
 

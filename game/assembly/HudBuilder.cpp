@@ -23,7 +23,7 @@
 #include "game/ui/CheatManager.h"
 #include "game/ui/DevStatViewer.h"
 #include "game/ui/DrawerManager.h"
-#include "game/ui/TestScenario.h"
+#include "game/shop/TestScenario.h"
 #include "game/ui/IconsDrawerManager.h"
 #include "game/ui/KelvaranNotification.h"
 #include "game/assembly/KelvaranPopupManager.h"

@@ -44,7 +44,7 @@
 #include "game/tools/EventRegister.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/KelvaranToolsLog.h"
-#include "game/tools/PoolingManager.h"
+#include "game/combat/PoolingManager.h"
 #include "game/tools/WFSimpleObjectPooler.h"
 #include "game/ui/BackgroundMusic.h"
 #include "game/ui/ConfirmPopup.h"
@@ -52,7 +52,7 @@
 #include "game/ui/InfoPopup.h"
 #include "game/ui/KelvaranAudioManager.h"
 #include "game/assembly/KelvaranPopupManager.h"
-#include "game/ui/PopupText.h"
+#include "game/combat/PopupText.h"
 #include "game/ui/SliderPopup.h"
 #include "game/ui/UIManager.h"
 

@@ -15,7 +15,7 @@
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/shop/FarmingManager.h"
 #include "game/tools/KelvaranToolsLog.h"
-#include "game/tools/PoolingManager.h"
+#include "game/combat/PoolingManager.h"
 #include "game/tools/WFSimpleObjectPooler.h"
 #include "game/ui/KelvaranAudioManager.h"
 

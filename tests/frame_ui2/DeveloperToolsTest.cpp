@@ -2,7 +2,7 @@
 #include "game/ui/BulletCounter.h"
 #include "game/ui/CheatManager.h"
 #include "game/ui/DevStatViewer.h"
-#include "game/ui/TestScenario.h"
+#include "game/shop/TestScenario.h"
 
 namespace HudTest {
 namespace {
