@@ -12,6 +12,7 @@
 #include "game/frame/FlowManager.h"
 #include "game/gear/SoulWeaponInventoryPopup.h"
 #include "game/heroes/CharacterSelectPopup.h"
+#include "game/heroes/KelvaranSkillDockManager.h"
 #include "game/holdings/GrowthPopup.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/KelvaranSpecManager.h"
@@ -20,11 +21,13 @@
 #include "game/live/DailyRewardPopup.h"
 #include "game/live/MailPopupManager.h"
 #include "game/live/UrgentNoticePopup.h"
+#include "game/quests/GuideTutorialManager.h"
 #include "game/quests/MissionPopup.h"
 #include "game/shop/ConditionalProductManager.h"
 #include "game/shop/PopupPackagePopup.h"
 #include "game/shop/ShopPopup.h"
 #include "game/stage/BattleManager.h"
+#include "game/stage/CameraManager.h"
 #include "game/ui/BulletCounter.h"
 #include "game/ui/DrawerManager.h"
 #include "game/assembly/HudBuilder.h"
@@ -32,6 +35,7 @@
 #include "game/assembly/KelvaranPopupManager.h"
 #include "game/shop/TestScenario.h"
 #include "game/ui/UICharacter.h"
+#include "game/ui/UILinks.h"
 #include "game/ui/XPopupButton.h"
 
 namespace Kelvaran::Core {
@@ -83,6 +87,12 @@ void FrameWiring::LinkFooter() {
         }
         return nullptr;
     };
+    XPopupButton::services.invokeDisableMainCamera = [] { CameraManager::Instance().InvokeDisableMainCamera(); };
+    XPopupButton::services.enableMainCamera = [] { CameraManager::Instance().EnableMainCamera(); };
+    XPopupButton::services.exitSkillDockUnfoldedView = [] {
+        KelvaranSkillDockManager& dock = KelvaranSkillDockManager::Instance();
+        if (dock.unfoldedState != -1) dock.ExitUnfoldedView();
+    };
 }
 
 void FrameWiring::LinkDrawers(KelvaranPopupManager& registry, const Hud& hud) {
@@ -91,8 +101,24 @@ void FrameWiring::LinkDrawers(KelvaranPopupManager& registry, const Hud& hud) {
     menu.openDailyRewardPopup = [] {
         if (DailyRewardPopup* daily = Registry().dailyRewardPopup.Get()) daily->OnClickOpenPopup();
     };
-    menu.mailPopup = [] { return Registry().mailPopupManager.Get(); };
-    menu.urgentNoticePopup = [] { return Registry().urgentNoticePopup.Get(); };
+    menu.openMailPopup = [] {
+        if (MailPopupManager* mail = Registry().mailPopupManager.Get()) mail->OpenPopup();
+    };
+    menu.isMailNotiShown = [] {
+        const MailPopupManager* mail = Registry().mailPopupManager.Get();
+        return mail && mail->isNotiShown;
+    };
+    menu.isMailNotiAd = [] {
+        const MailPopupManager* mail = Registry().mailPopupManager.Get();
+        return mail && mail->isNotiAd;
+    };
+    menu.isUrgentNoticeModeEnabled = [] {
+        const UrgentNoticePopup* notice = Registry().urgentNoticePopup.Get();
+        return notice && notice->isUrgentNoticeModeEnabled;
+    };
+    menu.showUrgentNotice = [] {
+        if (UrgentNoticePopup* notice = Registry().urgentNoticePopup.Get()) notice->ShowUrgentNotice();
+    };
     // The menu's badge mirrors the mailbox's, and the notice entry shows in the urgent mode only.
     if (MailPopupManager* mail = registry.mailPopupManager.Get())
         mail->updateDrawerNoti = [] { DrawerManager::Instance().UpdateNoti(); };
@@ -189,6 +215,15 @@ void FrameWiring::LinkHud(const Hud& hud) {
         };
     for (TestScenario* harness : Engine::Runtime::Current().FindObjectsOfType<TestScenario>(true))
         harness->manager = &ConditionalProductManager::Instance();
+}
+
+void FrameWiring::LinkWidgets(UILinks& links) {
+    links.iconSprite = [](const std::string& iconId) -> std::optional<std::string> {
+        const KelvaranAssetManager& assets = KelvaranAssetManager::Instance();
+        if (!assets.HasIcon(iconId)) return std::nullopt;
+        return assets.GetIconDic(iconId).name;
+    };
+    links.basicTutorialCount = [] { return GuideTutorialManager::Instance().currentBasicTutorialIdx; };
 }
 
 }  // namespace Kelvaran::Core

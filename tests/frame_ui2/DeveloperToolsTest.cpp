@@ -13,7 +13,7 @@ protected:
         powerSave->uiCamera = popupCanvas;
         Engine::GameObject& viewer = Engine::UIFactory::Stretched(popupCanvas->transform(), "DevStatViewer");
         statViewer = &viewer.AddComponent<DevStatViewer>();
-        cheats = &CheatManager::Build(popupCanvas->transform());
+        cheats = &CheatManager::Build(popupCanvas->transform(), [this] { return powerSave->uiCamera.Get(); });
         runtime.RunFrame();
         TakeUiSounds();
     }

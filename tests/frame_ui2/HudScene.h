@@ -6,6 +6,7 @@
 #include "data/DataFixture.h"
 #include "engine/Localization.h"
 #include "game/combat/KelvaranPlayerManager.h"
+#include "game/assembly/FrameWiring.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/frame/PowerSaveManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
@@ -18,6 +19,7 @@
 #include "game/tools/EventRegister.h"
 #include "game/tools/GeneralEvent.h"
 #include "game/tools/WFEventListener.h"
+#include "game/ui/UILinks.h"
 #include "platform/DeviceBattery.h"
 #include "ui/UITestScene.h"
 
@@ -31,6 +33,8 @@ using namespace Kelvaran::Core;
 class HudScene : public UITest::UIScene {
 protected:
     HudScene() {
+        // The widgets' icons and tutorial count as the main scene wires them, before any widget is built.
+        FrameWiring::LinkWidgets(UILinks::Current());
         Platform::DeviceBattery::Reset();
         Engine::Localization::SetLocales({"en"});
         Engine::Localization::SelectLocale("en");
@@ -57,6 +61,7 @@ protected:
         TakeUiSounds();
     }
     ~HudScene() override {
+        UILinks::Current() = UILinks{};
         Engine::Localization::Clear();
         Platform::DeviceBattery::Reset();
     }
