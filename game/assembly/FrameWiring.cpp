@@ -40,8 +40,9 @@
 #include "game/assembly/HudBuilder.h"
 #include "game/ui/KelvaranAudioManager.h"
 #include "game/assembly/KelvaranPopupManager.h"
-#include "game/ui/TestScenario.h"
+#include "game/shop/TestScenario.h"
 #include "game/ui/UICharacter.h"
+#include "game/ui/UILinks.h"
 #include "game/ui/XPopupButton.h"
 
 namespace Kelvaran::Core {
@@ -95,6 +96,12 @@ void FrameWiring::LinkFooter() {
         }
         return nullptr;
     };
+    XPopupButton::services.invokeDisableMainCamera = [] { CameraManager::Instance().InvokeDisableMainCamera(); };
+    XPopupButton::services.enableMainCamera = [] { CameraManager::Instance().EnableMainCamera(); };
+    XPopupButton::services.exitSkillDockUnfoldedView = [] {
+        KelvaranSkillDockManager& dock = KelvaranSkillDockManager::Instance();
+        if (dock.unfoldedState != -1) dock.ExitUnfoldedView();
+    };
 }
 
 void FrameWiring::LinkDrawers(KelvaranPopupManager& registry, const Hud& hud) {
@@ -103,8 +110,24 @@ void FrameWiring::LinkDrawers(KelvaranPopupManager& registry, const Hud& hud) {
     menu.openDailyRewardPopup = [] {
         if (DailyRewardPopup* daily = Registry().dailyRewardPopup.Get()) daily->OnClickOpenPopup();
     };
-    menu.mailPopup = [] { return Registry().mailPopupManager.Get(); };
-    menu.urgentNoticePopup = [] { return Registry().urgentNoticePopup.Get(); };
+    menu.openMailPopup = [] {
+        if (MailPopupManager* mail = Registry().mailPopupManager.Get()) mail->OpenPopup();
+    };
+    menu.isMailNotiShown = [] {
+        const MailPopupManager* mail = Registry().mailPopupManager.Get();
+        return mail && mail->isNotiShown;
+    };
+    menu.isMailNotiAd = [] {
+        const MailPopupManager* mail = Registry().mailPopupManager.Get();
+        return mail && mail->isNotiAd;
+    };
+    menu.isUrgentNoticeModeEnabled = [] {
+        const UrgentNoticePopup* notice = Registry().urgentNoticePopup.Get();
+        return notice && notice->isUrgentNoticeModeEnabled;
+    };
+    menu.showUrgentNotice = [] {
+        if (UrgentNoticePopup* notice = Registry().urgentNoticePopup.Get()) notice->ShowUrgentNotice();
+    };
     // The menu's badge mirrors the mailbox's, and the notice entry shows in the urgent mode only.
     if (MailPopupManager* mail = registry.mailPopupManager.Get())
         mail->updateDrawerNoti = [] { DrawerManager::Instance().UpdateNoti(); };
@@ -248,6 +271,15 @@ void FrameWiring::LinkHud(const Hud& hud) {
         };
     for (TestScenario* harness : Engine::Runtime::Current().FindObjectsOfType<TestScenario>(true))
         harness->manager = &ConditionalProductManager::Instance();
+}
+
+void FrameWiring::LinkWidgets(UILinks& links) {
+    links.iconSprite = [](const std::string& iconId) -> std::optional<std::string> {
+        const KelvaranAssetManager& assets = KelvaranAssetManager::Instance();
+        if (!assets.HasIcon(iconId)) return std::nullopt;
+        return assets.GetIconDic(iconId).name;
+    };
+    links.basicTutorialCount = [] { return GuideTutorialManager::Instance().currentBasicTutorialIdx; };
 }
 
 }  // namespace Kelvaran::Core

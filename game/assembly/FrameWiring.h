@@ -5,6 +5,7 @@ namespace Kelvaran::Core {
 class KelvaranPopupManager;
 class PowerSaveManager;
 struct Hud;
+struct UILinks;
 
 // Connects the frame and the UI layer of the running main scene to their neighbours, once the
 // registry holds its popups: the footer buttons to the five main popups, the menu drawer's entries
@@ -22,6 +23,9 @@ struct FrameWiring {
     static void LinkPowerSave(PowerSaveManager& powerSave);
     static void LinkCommonPopups(KelvaranPopupManager& registry);
     static void LinkHud(const Hud& hud);
+    // Before the widgets are built, which read them while being built: the UI layer's shared links to
+    // the asset registry's icons and the tutorial count.
+    static void LinkWidgets(UILinks& links);
 };
 
 }  // namespace Kelvaran::Core

@@ -1,6 +1,7 @@
 #include "game/assembly/HoldingsWiring.h"
 
 #include "game/holdings/HoldingsLinks.h"
+#include "game/holdings/RewardIcon.h"
 #include "game/combat/KelvaranCharacterPlayer.h"
 #include "game/combat/KelvaranCharacterStatManager.h"
 #include "game/combat/KelvaranPartyHero.h"
@@ -35,6 +36,7 @@
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/stage/DungeonManager.h"
 #include "game/stage/KelvaranLevelManager.h"
+#include "game/ui/ConfirmPopup.h"
 #include "game/ui/GapInfoType.h"
 #include "game/ui/KelvaranAudioManager.h"
 #include "game/ui/ToastType.h"
@@ -251,6 +253,13 @@ void HoldingsWiring::LinkAll(HoldingsLinks& links) {
     LinkUI(links);
     LinkManagers(links);
     LinkSaveAndServer(links);
+}
+
+void HoldingsWiring::LinkConfirmPopup(ConfirmPopup& popup) {
+    popup.drawRewardIcon = [](Engine::Transform& wrapper, Engine::Handle<RewardIcon>& icon, const Reward& reward) {
+        if (!icon.Get()) icon = &RewardIcon::Build(wrapper, "RewardIcon", {0.5f, 0.5f}, {140, 140});
+        icon.Get()->SetRewardIcon(reward);
+    };
 }
 
 }  // namespace Kelvaran::Core

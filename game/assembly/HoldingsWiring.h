@@ -2,6 +2,7 @@
 
 namespace Kelvaran::Core {
 
+class ConfirmPopup;
 struct HoldingsLinks;
 
 // Connects the holdings' links to the managers of the running scene, one group of neighbours at a time.
@@ -19,6 +20,8 @@ struct HoldingsWiring {
     static void LinkSaveAndServer(HoldingsLinks& links);
     // Every link above.
     static void LinkAll(HoldingsLinks& links);
+    // Lets the confirmation draw the reward it asks about with the holdings' reward icon.
+    static void LinkConfirmPopup(ConfirmPopup& popup);
 };
 
 }  // namespace Kelvaran::Core

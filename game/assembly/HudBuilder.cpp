@@ -8,6 +8,7 @@
 #include "engine/RectTransform.h"
 #include "engine/UIFactory.h"
 #include "game/data/SettingsPopupManager.h"
+#include "game/frame/PowerSaveManager.h"
 #include "game/common/XPopupType.h"
 #include "game/heroes/CharacterSelectPopup.h"
 #include "game/holdings/GrowthPopup.h"
@@ -23,7 +24,7 @@
 #include "game/ui/CheatManager.h"
 #include "game/ui/DevStatViewer.h"
 #include "game/ui/DrawerManager.h"
-#include "game/ui/TestScenario.h"
+#include "game/shop/TestScenario.h"
 #include "game/ui/IconsDrawerManager.h"
 #include "game/ui/KelvaranNotification.h"
 #include "game/assembly/KelvaranPopupManager.h"
@@ -175,7 +176,8 @@ void BuildTempNotice(Hud& hud) {
 // The developer overlays, placed and inert: the cheat panel hides itself (the bullet counter and the
 // offer harness sit in it), the statistics viewer hides itself at start.
 void BuildDeveloperTools(Engine::Transform& hudCanvas) {
-    CheatManager& cheats = CheatManager::Build(hudCanvas);
+    // Read when the scene starts, once the power save holds the UI root.
+    CheatManager& cheats = CheatManager::Build(hudCanvas, [] { return PowerSaveManager::Instance().uiCamera.Get(); });
     Engine::GameObject& counter = UIFactory::Box(cheats.cheatWrapperObj->transform(), "BulletCounter", {0, 1}, {300, 40}, {160, -20});
     counter.AddComponent<BulletCounter>().text = &UIFactory::AddText(counter, "", 24, Engine::TextAlignment::Left);
     cheats.gameObject().AddComponent<TestScenario>();

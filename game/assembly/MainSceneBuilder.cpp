@@ -114,6 +114,7 @@
 #include "game/ui/KelvaranAudioManager.h"
 #include "game/assembly/KelvaranPopupManager.h"
 #include "game/assembly/HudBuilder.h"
+#include "game/ui/UILinks.h"
 #include "game/ui/UIManager.h"
 
 namespace Kelvaran::Core {
@@ -240,6 +241,7 @@ void BuildPopups(Engine::Scene& scene, Engine::Transform& uiRoot, const Hud& hud
     InfoPopup::Build(parent);
     NetworkCheckPopup::Build(parent);
     ConfirmPopup& confirm = ConfirmPopup::Build(parent);
+    HoldingsWiring::LinkConfirmPopup(confirm);
     SliderPopup::Build(parent);
     DailyRewardPopup::Build(parent);
     MailPopupManager::Build(parent);
@@ -428,6 +430,7 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     LoadStringTables();
     HoldingsLinks& links = HoldingsLinks::Current();
     HoldingsWiring::LinkAll(links);
+    FrameWiring::LinkWidgets(UILinks::Current());
 
     // The game data first: the shop and the offer screens are built from the product table.
     KelvaranAssetManager& assets = scene.CreateGameObject("KelvaranAssetManager").AddComponent<KelvaranAssetManager>();

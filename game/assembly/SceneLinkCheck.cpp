@@ -53,9 +53,11 @@
 #include "game/stage/UICollectibleObject.h"
 #include "game/tools/LinkCheck.h"
 #include "game/ui/BulletCounter.h"
+#include "game/ui/CheatManager.h"
 #include "game/ui/DrawerManager.h"
 #include "game/ui/KelvaranAudioManager.h"
 #include "game/assembly/KelvaranPopupManager.h"
+#include "game/ui/UILinks.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/XPopupButton.h"
 
@@ -116,6 +118,7 @@ void CheckUI(Collector& c) {
         c.Add(registry.services, "KelvaranPopupManager.services");
         if (const SliderPopup* slider = registry.sliderPopup.Get()) c.Add(slider->services, "SliderPopup.services");
         if (const InfoPopup* info = registry.infoPopup.Get()) c.Add(*info, "InfoPopup");
+        if (const ConfirmPopup* confirm = registry.confirmPopup.Get()) c.Add(*confirm, "ConfirmPopup");
         if (const ChangeLanguagePopup* language = registry.changeLanguagePopup.Get())
             c.Add(language->links, "ChangeLanguagePopup.links");
         if (const ContactPopup* contact = registry.contactPopup.Get()) c.Add(contact->links, "ContactPopup.links");
@@ -123,6 +126,8 @@ void CheckUI(Collector& c) {
         if (const GrowthPopup* growth = registry.growthPopup.Get()) c.Add(*growth, "GrowthPopup");
     });
     c.Add(XPopupButton::services, "XPopupButton.services");
+    c.AddManager<CheatManager>("CheatManager", [&](CheatManager& m) { c.Add(m, "CheatManager"); });
+    c.Add(UILinks::Current(), "UILinks");
     c.AddManager<DrawerManager>("DrawerManager", [&](DrawerManager& m) { c.Add(m.services, "DrawerManager.services"); });
     c.AddManager<KelvaranAudioManager>("KelvaranAudioManager", [&](KelvaranAudioManager& m) { c.Add(m, "KelvaranAudioManager"); });
     c.AddObject<BulletCounter>("BulletCounter", [&](BulletCounter& counter) { c.Add(counter, "BulletCounter"); });

@@ -19,7 +19,7 @@
 #include "game/live/RoutineEventManager.h"
 #include "game/live/UrgentNoticePopup.h"
 #include "game/tools/KelvaranToolsLocalization.h"
-#include "game/tools/PoolingManager.h"
+#include "game/combat/PoolingManager.h"
 #include "platform/AnalyticsSdks.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/ui/ConfirmPopup.h"

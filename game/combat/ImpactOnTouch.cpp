@@ -23,7 +23,7 @@
 #include "game/common/COLOR_PRESET.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/tools/KelvaranToolsLog.h"
-#include "game/tools/PoolingManager.h"
+#include "game/combat/PoolingManager.h"
 #include "game/tools/WFSimpleObjectPooler.h"
 #include "game/ui/KelvaranAudioManager.h"
 

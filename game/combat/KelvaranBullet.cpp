@@ -27,7 +27,7 @@
 #include "game/tools/EventRegister.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/tools/KelvaranToolsMath.h"
-#include "game/tools/PoolingManager.h"
+#include "game/combat/PoolingManager.h"
 #include "game/tools/WFSimpleObjectPooler.h"
 #include "game/ui/KelvaranAudioManager.h"
 

@@ -27,7 +27,7 @@
 #include "game/quests/GuideTutorialManager.h"
 #include "game/common/COLOR_PRESET.h"
 #include "game/tools/KelvaranToolsLog.h"
-#include "game/tools/PoolingManager.h"
+#include "game/combat/PoolingManager.h"
 #include "game/ui/UIManager.h"
 
 namespace Kelvaran::Core {

@@ -21,7 +21,7 @@
 #include "game/combat/PlayerSideLinks.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/common/COLOR_PRESET.h"
-#include "game/tools/PoolingManager.h"
+#include "game/combat/PoolingManager.h"
 #include "game/tools/WFSimpleObjectPooler.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/XPopupButton.h"

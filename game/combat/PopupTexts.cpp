@@ -1,7 +1,7 @@
 #include "game/combat/PopupTexts.h"
 
 #include "game/combat/KelvaranCharacter.h"
-#include "game/ui/PopupText.h"
+#include "game/combat/PopupText.h"
 
 namespace Kelvaran::Core {
 

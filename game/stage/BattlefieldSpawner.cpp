@@ -6,7 +6,7 @@
 #include "game/combat/KelvaranCharacterController.h"
 #include "game/stage/KelvaranLevelManager.h"
 #include "game/tools/KelvaranToolsLog.h"
-#include "game/tools/PoolingManager.h"
+#include "game/combat/PoolingManager.h"
 #include "game/tools/WFSimpleObjectPooler.h"
 
 namespace Kelvaran::Core {

@@ -15,7 +15,7 @@
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/MotionRoutines.h"
 #include "game/tools/NumberFormat.h"
-#include "game/tools/PoolingManager.h"
+#include "game/combat/PoolingManager.h"
 #include "game/ui/KelvaranAudioManager.h"
 
 namespace Kelvaran::Core {

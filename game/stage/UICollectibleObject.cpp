@@ -13,7 +13,7 @@
 #include "game/frame/CanvasManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/tools/KelvaranToolsLog.h"
-#include "game/tools/PoolingManager.h"
+#include "game/combat/PoolingManager.h"
 #include "game/tools/WFSimpleObjectPooler.h"
 #include "game/ui/KelvaranAudioManager.h"
 

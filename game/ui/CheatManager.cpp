@@ -1,8 +1,9 @@
 #include "game/ui/CheatManager.h"
 
+#include <utility>
+
 #include "engine/Runtime.h"
 #include "engine/UIFactory.h"
-#include "game/frame/PowerSaveManager.h"
 #include "game/ui/KelvaranAudioManager.h"
 #include "game/ui/UIManager.h"
 
@@ -27,8 +28,8 @@ void CheatManager::OnCreate() {
     // Every cheat button below the UI, shown or not; the whole scene while the UI root is not known.
     _cheatButtons.clear();
     std::vector<CheatButton*> found;
-    if (Engine::GameObject* uiRoot = PowerSaveManager::Instance().uiCamera.Get())
-        found = uiRoot->GetComponentsInChildren<CheatButton>(true);
+    if (Engine::GameObject* root = uiRoot ? uiRoot() : nullptr)
+        found = root->GetComponentsInChildren<CheatButton>(true);
     else
         found = Engine::Runtime::Current().FindObjectsOfType<CheatButton>(true);
     for (CheatButton* button : found) {
@@ -66,11 +67,12 @@ void CheatManager::OnClickHonorMedalCheatButton() { CheatItem(ItemType::HonorMed
 
 void CheatManager::OnClickDarkCubeCheatButton() { OnClickMonetaryButton(MonetaryType::DarkCube); }
 
-CheatManager& CheatManager::Build(Engine::Transform& parent) {
+CheatManager& CheatManager::Build(Engine::Transform& parent, std::function<Engine::GameObject*()> uiRoot) {
     using Engine::UIFactory;
     Engine::GameObject& root = UIFactory::Stretched(parent, "CheatManager");
     root.SetActive(false);
     CheatManager& cheats = root.AddComponent<CheatManager>();
+    cheats.uiRoot = std::move(uiRoot);
 
     Engine::GameObject& wrapper = UIFactory::Stretched(root.transform(), "CheatWrapper");
     cheats.cheatWrapperObj = &wrapper;

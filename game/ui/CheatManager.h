@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/Button.h"
@@ -30,9 +31,17 @@ public:
     Engine::Handle<Engine::GameObject> cheatPopupObj;
     Engine::Handle<Engine::InputField> cheatPopupInputField;
     std::vector<Engine::Handle<Engine::Button>> monetaryButtons;
+    // PowerSaveManager.uiCamera, the root of the UI the cheat buttons are found under; empty or none:
+    // the whole scene is searched.
+    std::function<Engine::GameObject*()> uiRoot;
 
-    // The panel under `parent`.
-    static CheatManager& Build(Engine::Transform& parent);
+    template <class F>
+    void VisitLinks(F&& f) const {
+        f("uiRoot", uiRoot);
+    }
+
+    // The panel under `parent`, with its UI root link (read by the creation step, which may run here).
+    static CheatManager& Build(Engine::Transform& parent, std::function<Engine::GameObject*()> uiRoot);
 
     void OnCreate() override;
     void PushToUIStack() override;

@@ -2,7 +2,6 @@
 
 #include "engine/Button.h"
 #include "engine/UIFactory.h"
-#include "game/holdings/RewardIcon.h"
 #include "game/ui/KelvaranAudioManager.h"
 
 namespace Kelvaran::Core {
@@ -22,9 +21,7 @@ void ConfirmPopup::ShowConfirmPopup(const std::string& text, Action onClickConfi
 
 void ConfirmPopup::SetRewardIcon(const Reward& reward) {
     Engine::GameObject* wrapper = rewardIconWrapper.Get();
-    if (!wrapper) return;
-    if (!rewardIcon.Get()) rewardIcon = &RewardIcon::Build(wrapper->transform(), "RewardIcon", {0.5f, 0.5f}, {140, 140});
-    rewardIcon.Get()->SetRewardIcon(reward);
+    if (wrapper && drawRewardIcon) drawRewardIcon(wrapper->transform(), rewardIcon, reward);
 }
 
 void ConfirmPopup::OnClickConfirmButton() {

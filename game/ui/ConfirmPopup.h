@@ -23,6 +23,14 @@ public:
     Engine::Handle<Engine::GameObject> rewardIconWrapper;
     Engine::Handle<Engine::GameObject> closeButtonObject;
     Engine::Handle<RewardIcon> rewardIcon;
+    // Draws the reward in the wrapper with the holdings' reward icon, built there on first use
+    // (RewardIcon::Build, then RewardIcon::SetRewardIcon); empty: no icon is drawn.
+    std::function<void(Engine::Transform& wrapper, Engine::Handle<RewardIcon>& icon, const Reward& reward)> drawRewardIcon;
+
+    template <class F>
+    void VisitLinks(F&& f) const {
+        f("drawRewardIcon", drawRewardIcon);
+    }
 
     virtual void ShowConfirmPopup(const std::string& text, Action onClickConfirm, Action onClickClose,
                                   bool showRewardIcon, bool forceConfirm, Engine::TextAlignment align);

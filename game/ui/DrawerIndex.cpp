@@ -1,8 +1,5 @@
 #include "game/ui/DrawerIndex.h"
 
-#include "game/frame/PowerSaveManager.h"
-#include "game/live/MailPopupManager.h"
-#include "game/live/UrgentNoticePopup.h"
 #include "game/tools/KelvaranTools.h"
 #include "game/ui/DrawerManager.h"
 #include "game/ui/UIManager.h"
@@ -15,24 +12,26 @@ void DrawerIndex::OnClickDrawerIndex() {
         case DrawerButtonType::Settings:
             if (services.openSettingsPopup) services.openSettingsPopup();
             break;
-        case DrawerButtonType::Notice: {
-            UrgentNoticePopup* notice = services.urgentNoticePopup ? services.urgentNoticePopup() : nullptr;
-            if (notice && notice->isUrgentNoticeModeEnabled) notice->ShowUrgentNotice();
+        case DrawerButtonType::Notice:
+            if (services.isUrgentNoticeModeEnabled && services.isUrgentNoticeModeEnabled() && services.showUrgentNotice)
+                services.showUrgentNotice();
             break;
-        }
         case DrawerButtonType::Mailbox:
-            if (MailPopupManager* mail = services.mailPopup ? services.mailPopup() : nullptr) mail->OpenPopup();
+            if (services.openMailPopup) services.openMailPopup();
             break;
         case DrawerButtonType::DailyReward:
             if (services.openDailyRewardPopup) services.openDailyRewardPopup();
             break;
-        case DrawerButtonType::PowerSave:
-            if (PowerSaveManager::IsStageBattle())
-                PowerSaveManager::Instance().PowerSaveOn();
-            else
+        case DrawerButtonType::PowerSave: {
+            const UIManagerServices& ui = UIManager::Instance().services;
+            if (ui.isStageBattle && ui.isStageBattle()) {
+                if (ui.powerSaveOn) ui.powerSaveOn();
+            } else {
                 UIManager::Instance().ShowToast(KelvaranTools::GetLocalizedString("General", "POWER_SAVER_WARNING"),
                                                 ToastType::ERROR);
+            }
             break;
+        }
     }
 }
 

@@ -6,7 +6,6 @@
 #include "engine/LayoutGroup.h"
 #include "engine/Time.h"
 #include "engine/UIFactory.h"
-#include "game/live/MailPopupManager.h"
 #include "game/tools/EventRegister.h"
 #include "game/ui/KelvaranAudioManager.h"
 #include "game/ui/UIManager.h"
@@ -95,12 +94,12 @@ void DrawerManager::CloseDrawer(bool isInstant) {
 void DrawerManager::UpdateNoti() {
     KelvaranNotification* badge = notiObj.Get();
     if (!badge) return;
-    const MailPopupManager* mail = services.mailPopup ? services.mailPopup() : nullptr;
-    if (!mail || !mail->isNotiShown) {
+    if (!services.isMailNotiShown || !services.isMailNotiShown()) {
         badge->Hide();
         return;
     }
-    badge->Show(mail->isNotiAd ? NotificationType::Ad : NotificationType::Normal);
+    const bool isAd = services.isMailNotiAd && services.isMailNotiAd();
+    badge->Show(isAd ? NotificationType::Ad : NotificationType::Normal);
 }
 
 float DrawerManager::height() const {

@@ -18,9 +18,6 @@
 
 namespace Kelvaran::Core {
 
-class MailPopupManager;
-class UrgentNoticePopup;
-
 // The menu drawer: a button that unfolds a column of menu entries (settings, notice, mailbox, daily
 // reward, power save), with a badge that mirrors the mailbox badge. It stands on the UI stack
 // exactly while open, so the back key folds it.
@@ -40,17 +37,23 @@ public:
     // The popups and pages the entries open; the popup registry connects them. An absent one
     // makes its entry do nothing.
     struct Services {
-        std::function<void()> openSettingsPopup;                // SettingsPopupManager.OpenSettingsPopup
-        std::function<void()> openDailyRewardPopup;             // DailyRewardPopup.OnClickOpenPopup
-        std::function<MailPopupManager*()> mailPopup;           // the registry's mailbox popup
-        std::function<UrgentNoticePopup*()> urgentNoticePopup;  // the registry's urgent notice
+        std::function<void()> openSettingsPopup;          // SettingsPopupManager.OpenSettingsPopup
+        std::function<void()> openDailyRewardPopup;       // DailyRewardPopup.OnClickOpenPopup
+        std::function<void()> openMailPopup;              // MailPopupManager.OpenPopup
+        std::function<bool()> isMailNotiShown;            // MailPopupManager.isNotiShown
+        std::function<bool()> isMailNotiAd;               // MailPopupManager.isNotiAd
+        std::function<bool()> isUrgentNoticeModeEnabled;  // UrgentNoticePopup.isUrgentNoticeModeEnabled
+        std::function<void()> showUrgentNotice;           // UrgentNoticePopup.ShowUrgentNotice
 
         template <class F>
         void VisitLinks(F&& f) const {
             f("openSettingsPopup", openSettingsPopup);
             f("openDailyRewardPopup", openDailyRewardPopup);
-            f("mailPopup", mailPopup);
-            f("urgentNoticePopup", urgentNoticePopup);
+            f("openMailPopup", openMailPopup);
+            f("isMailNotiShown", isMailNotiShown);
+            f("isMailNotiAd", isMailNotiAd);
+            f("isUrgentNoticeModeEnabled", isUrgentNoticeModeEnabled);
+            f("showUrgentNotice", showUrgentNotice);
         }
     };
     Services services;

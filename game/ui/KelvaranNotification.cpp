@@ -2,8 +2,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/UIFactory.h"
-#include "game/data/KelvaranAssetManager.h"
 #include "game/tools/KelvaranTools.h"
+#include "game/ui/UILinks.h"
 
 namespace Kelvaran::Core {
 
@@ -14,12 +14,13 @@ std::string KelvaranNotification::IconName(NotificationType type) {
 void KelvaranNotification::SetNotiType(NotificationType type) {
     notiType = type;
     const std::string icon = IconName(type);
-    KelvaranAssetManager& assets = KelvaranAssetManager::Instance();
-    if (!assets.HasIcon(icon)) {
+    const auto& iconSprite = UILinks::Current().iconSprite;
+    const std::optional<std::string> sprite = iconSprite ? iconSprite(icon) : std::nullopt;
+    if (!sprite) {
         KelvaranTools::LogError("KelvaranNotification: no icon \"" + icon + "\"");
         return;
     }
-    if (Engine::Image* image = notificationImage.Get()) image->spriteName = assets.GetIconDic(icon).name;
+    if (Engine::Image* image = notificationImage.Get()) image->spriteName = *sprite;
 }
 
 void KelvaranNotification::Show(NotificationType type) {

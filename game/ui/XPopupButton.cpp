@@ -4,15 +4,12 @@
 #include "engine/Runtime.h"
 #include "engine/Tweens.h"
 #include "engine/UIFactory.h"
-#include "game/data/KelvaranAssetManager.h"
 #include "game/common/CORE_CONFIG.h"
-#include "game/heroes/KelvaranSkillDockManager.h"
-#include "game/quests/GuideTutorialManager.h"
-#include "game/stage/CameraManager.h"
 #include "game/tools/EventRegister.h"
 #include "game/tools/KelvaranTools.h"
 #include "game/ui/KelvaranPopup.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UILinks.h"
 #include "game/ui/XPopupButtonLock.h"
 
 namespace Kelvaran::Core {
@@ -24,8 +21,9 @@ void SetIconScale(const Engine::Handle<Engine::Image>& icon, float scale) {
 }  // namespace
 
 bool XPopupButton::IsOpenable(XPopupType type) {
-    return GuideTutorialManager::Instance().currentBasicTutorialIdx >=
-           Kelvaran::CORE_CONFIG::XPOPUP_OPEN_TUTORIAL[static_cast<size_t>(type)];
+    const auto& count = UILinks::Current().basicTutorialCount;
+    const int32_t finished = count ? count() : 0;
+    return finished >= Kelvaran::CORE_CONFIG::XPOPUP_OPEN_TUTORIAL[static_cast<size_t>(type)];
 }
 
 XPopupButton* XPopupButton::Find(XPopupType type) {
@@ -89,16 +87,19 @@ void XPopupButton::OpenPopup() {
     auto open = [this](bool playAnim) {
         if (services.openPopup) services.openPopup(xPopupType, playAnim);
     };
+    auto disableCamera = [] {
+        if (services.invokeDisableMainCamera) services.invokeDisableMainCamera();
+    };
     switch (xPopupType) {
         case XPopupType::Growth:
         case XPopupType::Property:
             open(!withoutAnimation);
-            CameraManager::Instance().InvokeDisableMainCamera();
+            disableCamera();
             break;
         case XPopupType::Character:
             open(!withoutAnimation);
             SetIconScale(targetImage, CHARACTER_OPEN_SCALE);
-            CameraManager::Instance().InvokeDisableMainCamera();
+            disableCamera();
             break;
         case XPopupType::Mission:
             // The mission popup animates unless both hold.
@@ -109,10 +110,10 @@ void XPopupButton::OpenPopup() {
             break;
     }
     forceNoAnim = false;
-    KelvaranAssetManager& assets = KelvaranAssetManager::Instance();
     if (Engine::Image* icon = targetImage.Get()) {
-        if (assets.HasIcon(CLOSE_ICON))
-            icon->spriteName = assets.GetIconDic(CLOSE_ICON).name;
+        const auto& iconSprite = UILinks::Current().iconSprite;
+        if (const std::optional<std::string> sprite = iconSprite ? iconSprite(CLOSE_ICON) : std::nullopt)
+            icon->spriteName = *sprite;
         else
             KelvaranTools::LogError(std::string("XPopupButton: no icon \"") + CLOSE_ICON + "\"");
     }
@@ -135,15 +136,12 @@ void XPopupButton::ClosePopup(bool isOpenClose, bool isNoSound) {
         else
             popup->ClosePopup();
     }
-    if (xPopupType == XPopupType::Property) {
-        KelvaranSkillDockManager& dock = KelvaranSkillDockManager::Instance();
-        if (dock.unfoldedState != -1) dock.ExitUnfoldedView();
-    }
+    if (xPopupType == XPopupType::Property && services.exitSkillDockUnfoldedView) services.exitSkillDockUnfoldedView();
     if (xPopupType == XPopupType::Character) SetIconScale(targetImage, 1.0f);
     if (Engine::Image* icon = targetImage.Get()) icon->spriteName = originalSprite;
     isOpened = false;
     xPopupOpened = false;
-    if (!isOpenClose) CameraManager::Instance().EnableMainCamera();
+    if (!isOpenClose && services.enableMainCamera) services.enableMainCamera();
 }
 
 XPopupButton& XPopupButton::Build(Engine::Transform& parent, XPopupType type, const std::string& iconSprite) {

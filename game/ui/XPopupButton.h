@@ -34,11 +34,19 @@ public:
         std::function<void(XPopupType type, bool playAnim)> openPopup;
         // The main popup of the type, which closes through the popup base.
         std::function<KelvaranPopup*(XPopupType type)> popup;
+        // The battle camera, off behind the growth, property and character popups.
+        std::function<void()> invokeDisableMainCamera;  // CameraManager.InvokeDisableMainCamera
+        std::function<void()> enableMainCamera;         // CameraManager.EnableMainCamera
+        // Closing the property popup folds the skill dock's unfolded view, while one is unfolded.
+        std::function<void()> exitSkillDockUnfoldedView;  // KelvaranSkillDockManager.ExitUnfoldedView
 
         template <class F>
         void VisitLinks(F&& f) const {
             f("openPopup", openPopup);
             f("popup", popup);
+            f("invokeDisableMainCamera", invokeDisableMainCamera);
+            f("enableMainCamera", enableMainCamera);
+            f("exitSkillDockUnfoldedView", exitSkillDockUnfoldedView);
         }
     };
     static inline Services services;

@@ -25,9 +25,9 @@
 #include "game/data/KelvaranAssetManager.h"
 #include "game/common/GameConfiguration.h"
 #include "game/holdings/KelvaranSpecManager.h"
-#include "game/tools/PoolingManager.h"
+#include "game/combat/PoolingManager.h"
 #include "game/tools/WFSimpleObjectPooler.h"
-#include "game/ui/PopupText.h"
+#include "game/combat/PopupText.h"
 
 namespace CombatRules {
 

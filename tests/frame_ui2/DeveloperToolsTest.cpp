@@ -2,7 +2,7 @@
 #include "game/ui/BulletCounter.h"
 #include "game/ui/CheatManager.h"
 #include "game/ui/DevStatViewer.h"
-#include "game/ui/TestScenario.h"
+#include "game/shop/TestScenario.h"
 
 namespace HudTest {
 namespace {
@@ -13,7 +13,7 @@ protected:
         powerSave->uiCamera = popupCanvas;
         Engine::GameObject& viewer = Engine::UIFactory::Stretched(popupCanvas->transform(), "DevStatViewer");
         statViewer = &viewer.AddComponent<DevStatViewer>();
-        cheats = &CheatManager::Build(popupCanvas->transform());
+        cheats = &CheatManager::Build(popupCanvas->transform(), [this] { return powerSave->uiCamera.Get(); });
         runtime.RunFrame();
         TakeUiSounds();
     }

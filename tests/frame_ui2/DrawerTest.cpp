@@ -13,7 +13,9 @@ protected:
         Engine::Transform& hud = popupCanvas->transform();
         menu = &DrawerManager::Build(hud);
         mail = &MailPopupManager::Build(hud);
-        menu->services.mailPopup = [this] { return mail; };
+        menu->services.openMailPopup = [this] { mail->OpenPopup(); };
+        menu->services.isMailNotiShown = [this] { return mail->isNotiShown; };
+        menu->services.isMailNotiAd = [this] { return mail->isNotiAd; };
         mail->updateDrawerNoti = [] { DrawerManager::Instance().UpdateNoti(); };
         icons = &IconsDrawerManager::Build(hud, [this](Engine::Transform& wrapper) {
             for (int i = 0; i < 12; ++i) {

@@ -7,6 +7,7 @@
 #include "engine/Localization.h"
 #include "game/assembly/FrameWiring.h"
 #include "game/combat/KelvaranPlayerManager.h"
+#include "game/assembly/FrameWiring.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/frame/PowerSaveManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
@@ -19,6 +20,7 @@
 #include "game/tools/EventRegister.h"
 #include "game/tools/GeneralEvent.h"
 #include "game/tools/WFEventListener.h"
+#include "game/ui/UILinks.h"
 #include "platform/DeviceBattery.h"
 #include "ui/UITestScene.h"
 
@@ -32,6 +34,8 @@ using namespace Kelvaran::Core;
 class HudScene : public UITest::UIScene {
 protected:
     HudScene() {
+        // The widgets' icons and tutorial count as the main scene wires them, before any widget is built.
+        FrameWiring::LinkWidgets(UILinks::Current());
         Platform::DeviceBattery::Reset();
         Engine::Localization::SetLocales({"en"});
         Engine::Localization::SelectLocale("en");
@@ -59,6 +63,7 @@ protected:
         TakeUiSounds();
     }
     ~HudScene() override {
+        UILinks::Current() = UILinks{};
         Engine::Localization::Clear();
         Platform::DeviceBattery::Reset();
     }

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "HudScene.h"
+#include "game/assembly/FrameWiring.h"
 #include "game/heroes/KelvaranSkillDockManager.h"
 #include "game/ui/KelvaranPopup.h"
 #include "game/ui/XPopupButton.h"
@@ -32,6 +33,8 @@ public:
 class XPopupButtonTest : public HudScene {
 protected:
     XPopupButtonTest() {
+        // The camera and the skill dock as the main scene wires them; the popups are the test's.
+        FrameWiring::LinkFooter();
         for (int i = 0; i < 5; ++i) {
             const auto type = static_cast<XPopupType>(i);
             popups[static_cast<size_t>(i)] = &MainPopup::Build(popupCanvas->transform(), type);

@@ -79,6 +79,7 @@ struct ScreensFixture : ::testing::Test {
 
         canvas = &Engine::Canvas::CreateScreenCanvas(scene, "PopupCanvas", {1080, 1920}, 50);
         confirm = &ConfirmPopup::Build(canvas->transform());
+        HoldingsWiring::LinkConfirmPopup(*confirm);
         result = &UpgradeResultPopup::Build(canvas->transform());
         property = &PropertyPopup::Build(canvas->transform());
         property->upgradeResultPopup = result;

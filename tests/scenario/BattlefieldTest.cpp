@@ -37,7 +37,7 @@
 #include "game/stage/TouchRegionManager.h"
 #include "game/stage/UICollectibleObject.h"
 #include "game/tools/KelvaranToolsLocalization.h"
-#include "game/tools/PoolingManager.h"
+#include "game/combat/PoolingManager.h"
 #include "game/tools/WFSimpleObjectPooler.h"
 
 namespace Scenario {

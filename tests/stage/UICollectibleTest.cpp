@@ -17,7 +17,7 @@
 #include "engine/UIFactory.h"
 #include "game/frame/CanvasManager.h"
 #include "game/stage/UICollectibleObject.h"
-#include "game/tools/PoolingManager.h"
+#include "game/combat/PoolingManager.h"
 #include "game/tools/WFSimpleObjectPooler.h"
 #include "game/ui/KelvaranAudioManager.h"
 

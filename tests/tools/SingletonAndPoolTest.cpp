@@ -3,7 +3,7 @@
 #include "engine/Runtime.h"
 #include "engine/SpriteRenderer.h"
 #include "game/combat/Explosion.h"
-#include "game/tools/PoolingManager.h"
+#include "game/combat/PoolingManager.h"
 #include "game/tools/KelvaranToolsLayout.h"
 #include "game/tools/MotionRoutines.h"
 #include "game/tools/WFSimpleObjectPooler.h"

@@ -1,6 +1,6 @@
-#include "game/ui/PopupText.h"
+#include "game/combat/PopupText.h"
 
-#include "game/tools/PoolingManager.h"
+#include "game/combat/PoolingManager.h"
 
 #include <algorithm>
 

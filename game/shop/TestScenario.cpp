@@ -1,4 +1,4 @@
-#include "game/ui/TestScenario.h"
+#include "game/shop/TestScenario.h"
 
 namespace Kelvaran::Core {
 

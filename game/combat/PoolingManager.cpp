@@ -1,7 +1,7 @@
-#include "game/tools/PoolingManager.h"
+#include "game/combat/PoolingManager.h"
 
 #include "game/combat/Explosion.h"
-#include "game/ui/PopupText.h"
+#include "game/combat/PopupText.h"
 
 namespace Kelvaran::Core {
 
