@@ -15,7 +15,7 @@
 #include "game/common/Reward.h"
 #include "game/holdings/RewardIcon.h"
 #include "game/live/DailyRewardIndex.h"
-#include "game/heroes/SynergyIcon.h"
+#include "game/holdings/SynergyIcon.h"
 #include "game/shop/ShopListIndexByGem.h"
 #include "game/shop/SummonProbIndex.h"
 #include "game/ui/KelvaranPopup.h"

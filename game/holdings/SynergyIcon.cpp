@@ -1,11 +1,10 @@
-#include "game/heroes/SynergyIcon.h"
+#include "game/holdings/SynergyIcon.h"
 
 #include <fmt/format.h>
 
-#include "game/heroes/SynergyDetailPopup.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/ui/InfoPopup.h"
-#include "game/assembly/KelvaranPopupManager.h"
+#include "game/ui/UIManager.h"
 #include "game/tools/EnumNames.h"
 #include "game/tools/KelvaranToolsLog.h"
 
@@ -21,17 +20,15 @@ void SynergyIcon::SetSynergyIcon(SynergyAttribute attr) {
 }
 
 void SynergyIcon::OpenDetailPopup(bool dimmingOn) {
-    SynergyDetailPopup* popup = detailPopup.Get();
-    if (!popup) {
+    if (!links.openDetailPopup) {
         KelvaranTools::LogError("Synergy icon: no detail popup in the scene");
         return;
     }
-    popup->SetPopup(attribute, dimmingOn);
-    popup->OpenPopup();
+    links.openDetailPopup(attribute, dimmingOn);
 }
 
 void SynergyIcon::OnClickResistElementalDamage() {
-    InfoPopup* info = KelvaranPopupManager::Instance().infoPopup.Get();
+    InfoPopup* info = UIManager::SharedPopup(&UIManagerServices::infoPopup);
     if (!info) return;
     const std::string name =
         KelvaranTools::GetLocalizedString("SynergyTitle", fmt::format("SYNERGY_NAME_{:03}", Wrenfold::Tools::ToInt(attribute)));
@@ -41,7 +38,7 @@ void SynergyIcon::OnClickResistElementalDamage() {
 }
 
 void SynergyIcon::CloseDetailPopup() {
-    if (SynergyDetailPopup* popup = detailPopup.Get()) popup->ClosePopup();
+    if (links.closeDetailPopup) links.closeDetailPopup();
 }
 
 }  // namespace Kelvaran::Core
