@@ -314,12 +314,7 @@ void BattleWiring::LinkSkills() {
         const auto& deltas = KelvaranSkillDockManager::Instance().skillSetDamageDelta;
         return set >= 0 && set < static_cast<int32_t>(deltas.size()) ? deltas[static_cast<size_t>(set)] : 1.0;
     };
-    links.dockSkill = [](SkillType type, int32_t idx) -> std::optional<KelvaranSkill> {
-        const auto& lists = KelvaranSkillDockManager::Instance().idleKelvaranSkills;
-        const auto kind = static_cast<size_t>(type);
-        if (kind >= lists.size() || idx < 0 || idx >= static_cast<int32_t>(lists[kind].size())) return std::nullopt;
-        return lists[kind][static_cast<size_t>(idx)];
-    };
+    links.dockSkill = DockSkill;
     links.equippedSkillIndices = [](SkillType type, int32_t set) {
         return KelvaranSkillDockManager::Instance().GetEquippedSkillIndices(type, set);
     };
@@ -330,6 +325,13 @@ void BattleWiring::LinkSkills() {
     };
     links.banActiveSkillSlot = [](int32_t set) { KelvaranSkillDockManager::Instance().BanActiveSkillSlot(set); };
     links.unBanActiveSkillSlot = [](int32_t set) { KelvaranSkillDockManager::Instance().UnBanActiveSkillSlot(set); };
+}
+
+std::optional<KelvaranSkill> BattleWiring::DockSkill(SkillType type, int32_t skillIdx) {
+    const auto& lists = KelvaranSkillDockManager::Instance().idleKelvaranSkills;
+    const auto kind = static_cast<size_t>(type);
+    if (kind >= lists.size() || skillIdx < 0 || skillIdx >= static_cast<int32_t>(lists[kind].size())) return std::nullopt;
+    return lists[kind][static_cast<size_t>(skillIdx)];
 }
 
 void BattleWiring::LinkLevel(KelvaranLevelManager& level) {
