@@ -55,6 +55,7 @@
 #include "game/live/EventPopup.h"
 #include "game/live/RankingPopup.h"
 #include "game/live/RatePopup.h"
+#include "game/live/RoutineEventManager.h"
 #include "game/quests/GuideTutorialManager.h"
 #include "game/shop/ConditionalProductManager.h"
 #include "game/shop/ConditionalProductPopup.h"
@@ -295,7 +296,12 @@ void BattleWiring::LinkCombat() {
         UICollectibleObject::CreateUICollectible(IconType(icon), Engine::CanvasPoint::FromWorld(*camera, *canvas, worldFrom),
                                                  Engine::CanvasPoint::PivotOf(*target), 0.0f, true, "");
     };
+    links.basicTutorialCount = [] { return GuideTutorialManager::Instance().currentBasicTutorialIdx; };
     links.currentBasicTutorialInnerIdx = [] { return GuideTutorialManager::Instance().currentBasicTutorialInnerIdx; };
+    links.routineEventDarkCubes = [](int32_t baseAmount) -> std::optional<mpz_class> {
+        if (!RoutineEventManager::HasInstance() || !RoutineEventManager::Instance().isInEvent) return std::nullopt;
+        return RoutineEventManager::Instance().GetBonusFactoredAmountStageAndDungeon(baseAmount);
+    };
 }
 
 void BattleWiring::LinkPlayerSide() {
