@@ -23,6 +23,8 @@
 
 namespace Kelvaran::Core {
 
+class ItemInfoPopup;
+
 // The dark-cube event screen: the join cover, then the event hero and the player's bonuses, the
 // dark cubes held and the three summons with the prize of every 200th pull, the seven-day daily
 // dark-cube reward, the times left today and in the event, and the event's gem shop products. It
@@ -79,6 +81,8 @@ public:
     // message; and SummonManager.GetOneRewardByDarkCubeSummon: one ordinary pull.
     std::function<bool(int32_t countType)> payForSummon;
     std::function<Reward()> drawDarkCubeReward;
+    // The information popup, which shows the event hero; none while the scene has none.
+    std::function<ItemInfoPopup*()> itemInfoPopup;  // KelvaranPopupManager.itemInfoPopup
 
     static RoutineEventPopup& Build(Engine::Transform& parent);
 
@@ -132,6 +136,7 @@ public:
         f("onNotificationChanged", onNotificationChanged);
         f("payForSummon", payForSummon);
         f("drawDarkCubeReward", drawDarkCubeReward);
+        f("itemInfoPopup", itemInfoPopup);
     }
 
 private:
