@@ -55,6 +55,7 @@
 #include "game/live/EventPopup.h"
 #include "game/live/RankingPopup.h"
 #include "game/live/RatePopup.h"
+#include "game/live/RoutineEventManager.h"
 #include "game/quests/GuideTutorialManager.h"
 #include "game/shop/ConditionalProductManager.h"
 #include "game/shop/ConditionalProductPopup.h"
@@ -318,7 +319,12 @@ void BattleWiring::LinkCombat() {
         UICollectibleObject::CreateUICollectible(IconType(icon), Engine::CanvasPoint::FromWorld(*camera, *canvas, worldFrom),
                                                  Engine::CanvasPoint::PivotOf(*target), 0.0f, true, "");
     };
+    links.basicTutorialCount = [] { return GuideTutorialManager::Instance().currentBasicTutorialIdx; };
     links.currentBasicTutorialInnerIdx = [] { return GuideTutorialManager::Instance().currentBasicTutorialInnerIdx; };
+    links.routineEventDarkCubes = [](int32_t baseAmount) -> std::optional<mpz_class> {
+        if (!RoutineEventManager::HasInstance() || !RoutineEventManager::Instance().isInEvent) return std::nullopt;
+        return RoutineEventManager::Instance().GetBonusFactoredAmountStageAndDungeon(baseAmount);
+    };
 }
 
 void BattleWiring::LinkPlayerSide() {
@@ -337,12 +343,7 @@ void BattleWiring::LinkSkills() {
         const auto& deltas = KelvaranSkillDockManager::Instance().skillSetDamageDelta;
         return set >= 0 && set < static_cast<int32_t>(deltas.size()) ? deltas[static_cast<size_t>(set)] : 1.0;
     };
-    links.dockSkill = [](SkillType type, int32_t idx) -> std::optional<KelvaranSkill> {
-        const auto& lists = KelvaranSkillDockManager::Instance().idleKelvaranSkills;
-        const auto kind = static_cast<size_t>(type);
-        if (kind >= lists.size() || idx < 0 || idx >= static_cast<int32_t>(lists[kind].size())) return std::nullopt;
-        return lists[kind][static_cast<size_t>(idx)];
-    };
+    links.dockSkill = DockSkill;
     links.equippedSkillIndices = [](SkillType type, int32_t set) {
         return KelvaranSkillDockManager::Instance().GetEquippedSkillIndices(type, set);
     };
@@ -353,6 +354,13 @@ void BattleWiring::LinkSkills() {
     };
     links.banActiveSkillSlot = [](int32_t set) { KelvaranSkillDockManager::Instance().BanActiveSkillSlot(set); };
     links.unBanActiveSkillSlot = [](int32_t set) { KelvaranSkillDockManager::Instance().UnBanActiveSkillSlot(set); };
+}
+
+std::optional<KelvaranSkill> BattleWiring::DockSkill(SkillType type, int32_t skillIdx) {
+    const auto& lists = KelvaranSkillDockManager::Instance().idleKelvaranSkills;
+    const auto kind = static_cast<size_t>(type);
+    if (kind >= lists.size() || skillIdx < 0 || skillIdx >= static_cast<int32_t>(lists[kind].size())) return std::nullopt;
+    return lists[kind][static_cast<size_t>(skillIdx)];
 }
 
 void BattleWiring::LinkLevel(KelvaranLevelManager& level) {

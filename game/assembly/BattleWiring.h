@@ -1,5 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
+#include "game/common/SkillType.h"
+#include "game/data/KelvaranSkill.h"
+
 namespace Engine {
 class Scene;
 class SettingsStore;
@@ -37,6 +43,9 @@ struct BattleWiring {
     static void LinkCombat();
     static void LinkPlayerSide();
     static void LinkSkills();
+    // The skill dock's record of a skill index of that kind, none for an index it lacks (the skill
+    // links' and the holdings links' dockSkill).
+    static std::optional<KelvaranSkill> DockSkill(SkillType type, int32_t skillIdx);
     static void LinkLevel(KelvaranLevelManager& level);
     // The touch region shares the joystick's area, whose pointer events the joystick passes on.
     static void LinkTouchRegion(Engine::TouchJoystick& joystick, TouchRegionManager& region);

@@ -113,6 +113,7 @@ void HeroesWiring::LinkPlayerSide() {
         }
         anim->PlayAnim(static_cast<SynergyAttribute>(synergyClass), variant);
     };
+    PlayerSideLinks::Current().applyLeaderEffect = [] { HeroManager::Instance().ApplyLeaderEffect(); };
 }
 
 void HeroesWiring::LinkBossElementIcons(BattleManager& battle) {

@@ -2,6 +2,8 @@
 
 #include "game/holdings/HoldingsLinks.h"
 #include "game/holdings/RewardIcon.h"
+#include "game/assembly/BattleWiring.h"
+#include "game/combat/KelvaranBuffingSystem.h"
 #include "game/combat/KelvaranCharacterPlayer.h"
 #include "game/combat/KelvaranCharacterStatManager.h"
 #include "game/combat/KelvaranPartyHero.h"
@@ -32,6 +34,7 @@
 #include "game/data/SessionCalls.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/heroes/HeroManager.h"
+#include "game/heroes/KelvaranSkillDockManager.h"
 #include "game/heroes/KelvaranSynergyManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/stage/DungeonManager.h"
@@ -111,6 +114,15 @@ void HoldingsWiring::LinkHeroesAndStages(HoldingsLinks& links) {
         if (position == 0) HeroManager::Instance().ApplyLeaderEffect();
     };
     links.reApplySynergy = [] { KelvaranSynergyManager::Instance().ReApplySynergy(); };
+    links.dockSkill = &BattleWiring::DockSkill;
+    links.isSkillEquipped = [](SkillType type, int32_t idx) { return KelvaranSkillDockManager::Instance().IsSkillEquipped(type, idx); };
+    links.removeSkill = [](SkillType type, int32_t idx) { KelvaranSkillDockManager::Instance().RemoveSkill(type, idx, true); };
+    links.unfoldedState = [] { return KelvaranSkillDockManager::Instance().unfoldedState; };
+    links.isUnfoldedViewOpen = [] { return KelvaranSkillDockManager::Instance().isUnfoldedViewOpen; };
+    links.unfoldSkillDockEntries = [](SkillType type) { KelvaranSkillDockManager::Instance().UnfoldSkillDockEntries(type); };
+    links.exitUnfoldedView = [] { KelvaranSkillDockManager::Instance().ExitUnfoldedView(); };
+    links.enterEquipMode = [](SkillType type) { KelvaranSkillDockManager::Instance().EnterEquipMode(type); };
+    links.exitEquipMode = [](SkillType type) { KelvaranSkillDockManager::Instance().ExitEquipMode(type); };
     links.showWing = [](int32_t slot, int32_t wingIdx) {
         KelvaranPlayerManager& party = KelvaranPlayerManager::Instance();
         if (slot == 0) {
@@ -139,6 +151,7 @@ void HoldingsWiring::LinkHeroesAndStages(HoldingsLinks& links) {
         }
         return std::to_string(amount);
     };
+    links.isLessBetter = &KelvaranBuffingSystem::IsLessBetter;
     links.goldByLevel = &KelvaranLevelManager::CalculateGoldByLevelForCsv;
     links.earnDungeonKey = [](DungeonType type, int32_t amount, ChangeSourceType source) {
         DungeonManager::Instance().EarnDungeonKey(type, amount, source, true);
@@ -203,6 +216,8 @@ void HoldingsWiring::LinkManagers(HoldingsLinks& links) {
         KelvaranRuneManager::Instance().EarnRuneCount(runeIdx, amount, true);
     };
     links.runeCount = [](int32_t runeIdx) -> int64_t { return KelvaranRuneManager::Instance().GetRuneCount(runeIdx); };
+    links.runeTier = [](int32_t runeIdx) { return KelvaranRuneManager::GetRuneTier(runeIdx); };
+    links.runeTypeInt = &KelvaranRuneManager::GetRuneTypeInt;
     links.removeAd = [] { PurchaseManager::Instance().RemoveAd(); };
     links.boosterOn = [] { PurchaseManager::Instance().BoosterOn(); };
     links.isBoosterOn = [] { return PurchaseManager::Instance().isBoosterOn == 1; };

@@ -186,7 +186,11 @@ void LiveWiring::LinkPassesAndEvents(KelvaranPopupManager& registry) {
     event.onSummonListChanged = [] {
         if (RoutineEventPopup* popup = KelvaranPopupManager::Instance().routineEventPopup.Get()) popup->InitRewardIcons();
     };
-    if (RoutineEventPopup* routine = registry.routineEventPopup.Get()) routine->onNotificationChanged = badgeOf(EventType::RoutineEvent);
+    event.conditionalProductPopup = [popup = registry.conditionalProductPopup] { return popup.Get(); };
+    if (RoutineEventPopup* routine = registry.routineEventPopup.Get()) {
+        routine->onNotificationChanged = badgeOf(EventType::RoutineEvent);
+        routine->itemInfoPopup = [popup = registry.itemInfoPopup] { return popup.Get(); };
+    }
 
     ProgressPassManager::Instance().openPassPurchase = [](const std::string& productId) {
         if (PurchaseConfirmPopup* confirm = KelvaranPopupManager::Instance().purchaseConfirmPopup.Get())
@@ -205,6 +209,7 @@ void LiveWiring::LinkPassesAndEvents(KelvaranPopupManager& registry) {
     monthly.isHeroOwned = [](int32_t heroIdx) {
         return KelvaranPropertyManager::Instance().GetPropertyLevel(PropertyType::Hero, heroIdx) > 0;
     };
+    monthly.monthlyPassPurchasePopup = [popup = registry.monthlyPassPurchasePopup] { return popup.Get(); };
     if (MissionPopup* mission = registry.missionPopup.Get()) {
         monthly.LinkMissionPopup(*mission);
         // The registry read the quest table before the pass manager existed: its weekly flags, by pass quest.

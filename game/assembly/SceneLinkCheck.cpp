@@ -28,6 +28,7 @@
 #include "game/holdings/GrowthPopup.h"
 #include "game/holdings/HoldingsLinks.h"
 #include "game/holdings/PropertyPopup.h"
+#include "game/holdings/SynergyIcon.h"
 #include "game/live/LiveServices.h"
 #include "game/live/MonthlyPassManager.h"
 #include "game/live/ProgressPassManager.h"
@@ -158,7 +159,10 @@ void CheckData(Collector& c) {
     c.AddObject<UpdatePopup>("UpdatePopup", [&](UpdatePopup& popup) { c.Add(popup, "UpdatePopup"); });
 }
 
-void CheckHoldings(Collector& c) { c.Add(HoldingsLinks::Current(), "HoldingsLinks"); }
+void CheckHoldings(Collector& c) {
+    c.Add(HoldingsLinks::Current(), "HoldingsLinks");
+    c.Add(SynergyIcon::links, "SynergyIcon.links");
+}
 
 void CheckHeroes(Collector& c) { c.Add(HeroesLinks::Current(), "HeroesLinks"); }
 

@@ -3,7 +3,8 @@
 #include "game/data/SaveAndLoadManager.h"
 #include "game/data/SessionCalls.h"
 #include "game/data/ServerManager.h"
-#include "game/heroes/SynergyIcon.h"
+#include "game/heroes/SynergyDetailPopup.h"
+#include "game/holdings/SynergyIcon.h"
 #include "game/quests/DailyQuestManager.h"
 #include "game/quests/QuestLinks.h"
 #include "game/quests/WeeklyQuestManager.h"
@@ -25,12 +26,23 @@ void PlayRewardedAd(std::function<void(bool)> done) { AdManager::Instance().Play
 }  // namespace
 
 void ScreenLinks::LinkAll(KelvaranPopupManager& registry) {
-    LinkSynergyIcon(registry);
+    LinkSynergyIcon(registry.synergyDetailPopup.Get());
     LinkMissions(registry);
 }
 
-void ScreenLinks::LinkSynergyIcon(KelvaranPopupManager& registry) {
-    SynergyIcon::detailPopup = registry.synergyDetailPopup.Get();
+void ScreenLinks::LinkSynergyIcon(SynergyDetailPopup* detail) {
+    SynergyIcon::links = {};
+    if (!detail) return;
+    const Engine::Handle<SynergyDetailPopup> popup = detail;
+    SynergyIcon::links.openDetailPopup = [popup](SynergyAttribute attribute, bool dimmingOn) {
+        if (SynergyDetailPopup* shown = popup.Get()) {
+            shown->SetPopup(attribute, dimmingOn);
+            shown->OpenPopup();
+        }
+    };
+    SynergyIcon::links.closeDetailPopup = [popup] {
+        if (SynergyDetailPopup* shown = popup.Get()) shown->ClosePopup();
+    };
 }
 
 void ScreenLinks::LinkMissions(KelvaranPopupManager& registry) {

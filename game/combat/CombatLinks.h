@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "engine/Color.h"
 #include "engine/Vector2.h"
@@ -19,9 +20,9 @@ enum class KillRewardIcon { Gold, FarmingChest, SoulFire, DarkCube };
 
 // What the fighting characters ask of the battle around them: the level manager's counts and bases,
 // the battle manager's kind, boss bar and auto choices, the camera's shake, the damage meter, the
-// party's followers, the flying reward icons and the save. The battle scene links each to its
-// owner. A link left empty is skipped; the values read through an empty link are the neutral ones
-// given below.
+// party's followers, the flying reward icons, the save, the guided tutorial's progress and the
+// routine event's dark cubes. The battle scene links each to its owner. A link left empty is
+// skipped; the values read through an empty link are the neutral ones given below.
 struct CombatLinks {
     // Level manager.
     std::function<BigDecimal()> currentEnemyHealthBase;  // 1 when absent
@@ -53,8 +54,12 @@ struct CombatLinks {
     // Kill rewards: an icon flying from a world point, and the save file written.
     std::function<void(KillRewardIcon, Engine::Vector2 worldFrom)> flyKillRewardIcon;
     std::function<void()> syncData;
-    // The guided tutorial's inner step (the count of finished tutorials comes from its manager).
+    // The guided tutorial's count of finished tutorials and its inner step (0 when absent).
+    std::function<int32_t()> basicTutorialCount;  // GuideTutorialManager.currentBasicTutorialIdx
     std::function<int32_t()> currentBasicTutorialInnerIdx;
+    // The routine event's dark cubes of a kill: the base amount with the event's stage bonus; none
+    // outside the event (RoutineEventManager.isInEvent, GetBonusFactoredAmountStageAndDungeon).
+    std::function<std::optional<mpz_class>(int32_t baseAmount)> routineEventDarkCubes;
 
     static CombatLinks& Current();
 
@@ -86,7 +91,9 @@ struct CombatLinks {
         f("setAllPartyHeroShadowColor", setAllPartyHeroShadowColor);
         f("flyKillRewardIcon", flyKillRewardIcon);
         f("syncData", syncData);
+        f("basicTutorialCount", basicTutorialCount);
         f("currentBasicTutorialInnerIdx", currentBasicTutorialInnerIdx);
+        f("routineEventDarkCubes", routineEventDarkCubes);
     }
 };
 

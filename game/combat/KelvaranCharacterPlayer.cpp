@@ -11,8 +11,8 @@
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/combat/KelvaranPlayerSkillCaster.h"
 #include "game/combat/PlayerSideLinks.h"
+#include "game/combat/SkillLinks.h"
 #include "game/data/KelvaranAssetManager.h"
-#include "game/heroes/KelvaranSynergyManager.h"
 #include "game/holdings/KelvaranSpecManager.h"
 #include "game/tools/KelvaranToolsLog.h"
 
@@ -104,7 +104,7 @@ void KelvaranCharacterPlayer::SetTimingBuffIcon(SpecTimingBuffType type, bool sh
 
 void KelvaranCharacterPlayer::PlayMaxSynergyAnims() {
     if (!classSynergyBuffAnim) return;
-    const int32_t synergyClass = static_cast<int32_t>(KelvaranSynergyManager::Instance().maxSynergyClass);
+    const int32_t synergyClass = static_cast<int32_t>(SkillLinks::Current().MaxSynergyClass());
     if (synergyClass == 0) {
         classSynergyBuffAnim->SetActive(false);
         return;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "engine/GameObject.h"
@@ -23,8 +24,6 @@
 #include "game/common/ChangeSourceType.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/KelvaranSpecManager.h"
-#include "game/live/RoutineEventManager.h"
-#include "game/quests/GuideTutorialManager.h"
 #include "game/common/COLOR_PRESET.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/combat/PoolingManager.h"
@@ -146,7 +145,7 @@ void KelvaranDamagingSystem::GiveKillRewards(KelvaranCharacter& target) {
     const CombatLinks& links = CombatLinks::Current();
     KelvaranPropertyManager& holdings = KelvaranPropertyManager::Instance();
     const double goldMultiplier = KelvaranSpecManager::Instance().goldEarningMultiplier();
-    const int32_t tutorialIdx = GuideTutorialManager::Instance().currentBasicTutorialIdx;
+    const int32_t tutorialIdx = links.basicTutorialCount ? links.basicTutorialCount() : 0;
     const bool tutorialsDone = tutorialIdx >= CORE_CONFIG::GUIDE_TUTORIAL_BASIC_NUM;
 
     if (target.characterType() == CharacterType::EnemyBoss) {
@@ -181,10 +180,9 @@ void KelvaranDamagingSystem::GiveKillRewards(KelvaranCharacter& target) {
             FlyIcon(KillRewardIcon::FarmingChest, target);
             if (IsPowerSaving()) PowerSaveManager::Instance().AddEarnedLoots(1);
         }
-        if (RoutineEventManager::HasInstance() && RoutineEventManager::Instance().isInEvent &&
-            Engine::Random::Value() <= chance) {
-            const mpz_class cubes = RoutineEventManager::Instance().GetBonusFactoredAmountStageAndDungeon(10);
-            holdings.EarnMonetary(MonetaryType::DarkCube, cubes, ChangeSourceType::StageEnemy);
+        const std::optional<mpz_class> cubes = links.routineEventDarkCubes ? links.routineEventDarkCubes(10) : std::nullopt;
+        if (cubes && Engine::Random::Value() <= chance) {
+            holdings.EarnMonetary(MonetaryType::DarkCube, *cubes, ChangeSourceType::StageEnemy);
             FlyIcon(KillRewardIcon::DarkCube, target);
         }
     }

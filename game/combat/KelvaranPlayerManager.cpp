@@ -27,7 +27,6 @@
 #include "game/ui/XPopupButton.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/common/KstCalendar.h"
-#include "game/heroes/HeroManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/KelvaranSpecManager.h"
 #include "game/tools/DataEvent.h"
@@ -188,7 +187,8 @@ void KelvaranPlayerManager::SetCharacterNameType(int32_t nameType, int32_t pos, 
             leader->SetWing(WingOfSlot(0));
         }
     }
-    if (pos == 0) HeroManager::Instance().ApplyLeaderEffect();
+    if (pos == 0)
+        if (auto& applyLeaderEffect = PlayerSideLinks::Current().applyLeaderEffect) applyLeaderEffect();
     auto& holdings = KelvaranPropertyManager::Instance();
     if (nameType != 0) {
         holdings.UpdateJoinedHeroAttributePower(pos, nameType, holdings.GetPropertyLevel(PropertyType::Hero, nameType));

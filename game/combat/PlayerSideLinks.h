@@ -27,6 +27,9 @@ struct PlayerSideLinks {
     // Camera manager: back to following the leader.
     std::function<void()> resetCameraTargetToPlayer;
 
+    // Hero manager: the leader effect applied anew when the leader changes.
+    std::function<void()> applyLeaderEffect;  // HeroManager.ApplyLeaderEffect
+
     static PlayerSideLinks& Current();
 
     template <class F>
@@ -36,6 +39,7 @@ struct PlayerSideLinks {
         f("setPlayerBossAwayDoing", setPlayerBossAwayDoing);
         f("playerFieldLayer", playerFieldLayer);
         f("resetCameraTargetToPlayer", resetCameraTargetToPlayer);
+        f("applyLeaderEffect", applyLeaderEffect);
     }
 };
 

@@ -15,8 +15,8 @@ namespace Kelvaran::Core {
 // synergies and the skill dock's sets, records, cooldowns and bans. The scene links each to its
 // owner; a link left empty is skipped, and values read through one are the neutral ones below.
 struct SkillLinks {
-    // Synergy manager: the class and the element at their top step (All when absent) and the
-    // max-element button's cooldown dimming (1 full, 0 ready).
+    // Synergy manager: the class and the element at their top step (All when absent; the class also
+    // picks the leader's aura) and the max-element button's cooldown dimming (1 full, 0 ready).
     std::function<SynergyAttribute()> maxSynergyClass;
     std::function<SynergyAttribute()> maxSynergyElem;
     std::function<void(float ratio)> updateMaxElemCooldownDimming;

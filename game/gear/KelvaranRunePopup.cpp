@@ -18,7 +18,7 @@
 #include "game/tools/DataEvent.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/NumberFormat.h"
-#include "game/assembly/KelvaranPopupManager.h"
+#include "game/ui/ConfirmPopup.h"
 #include "game/ui/UIManager.h"
 
 namespace Kelvaran::Core {
@@ -43,7 +43,7 @@ void InfoToast(std::string_view key) {
 }
 
 void AskConfirm(std::string_view key, std::function<void()> onConfirm) {
-    ConfirmPopup* confirm = KelvaranPopupManager::HasInstance() ? KelvaranPopupManager::Instance().confirmPopup.Get() : nullptr;
+    ConfirmPopup* confirm = UIManager::SharedPopup(&UIManagerServices::confirmPopup);
     if (!confirm) return;
     confirm->ShowConfirmPopup(Localized(key), std::move(onConfirm), {}, false, false, Engine::TextAlignment::Center);
 }

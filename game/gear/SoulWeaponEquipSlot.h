@@ -11,7 +11,7 @@
 #include "engine/Transform.h"
 #include "game/gear/SoulWeapon.h"
 #include "game/gear/SoulWeaponIcon.h"
-#include "game/heroes/SynergyIcon.h"
+#include "game/holdings/SynergyIcon.h"
 
 namespace Kelvaran::Core {
 

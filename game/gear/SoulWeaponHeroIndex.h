@@ -10,7 +10,7 @@
 #include "engine/Transform.h"
 #include "game/common/SynergyAttribute.h"
 #include "game/gear/SoulWeaponEquipSlot.h"
-#include "game/heroes/SynergyIcon.h"
+#include "game/holdings/SynergyIcon.h"
 
 namespace Kelvaran::Core {
 

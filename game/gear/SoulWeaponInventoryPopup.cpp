@@ -23,8 +23,10 @@
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/tools/MotionRoutines.h"
-#include "game/assembly/KelvaranPopupManager.h"
+#include "game/ui/ConfirmPopup.h"
+#include "game/ui/InfoPopup.h"
 #include "game/ui/SliderPopup.h"
+#include "game/ui/UIManager.h"
 
 namespace Kelvaran::Core {
 
@@ -67,7 +69,7 @@ void ShowSynergy(const Engine::Handle<SynergyIcon>& icon, int32_t attribute) {
 }
 
 void AskConfirm(std::string_view key, std::function<void()> onConfirm) {
-    if (ConfirmPopup* confirm = KelvaranPopupManager::Instance().confirmPopup.Get()) {
+    if (ConfirmPopup* confirm = UIManager::SharedPopup(&UIManagerServices::confirmPopup)) {
         confirm->ShowConfirmPopup(KelvaranTools::GetLocalizedString("General", key), std::move(onConfirm), {}, false,
                                   false, Engine::TextAlignment::Center);
     }
@@ -859,7 +861,7 @@ void SoulWeaponInventoryPopup::OnClickExchangeSoulPowderButton() {
 }
 
 void SoulWeaponInventoryPopup::OnClickSoulPowderInfoButton() {
-    if (InfoPopup* info = KelvaranPopupManager::Instance().infoPopup.Get()) {
+    if (InfoPopup* info = UIManager::SharedPopup(&UIManagerServices::infoPopup)) {
         info->ShowInfoPopup(KelvaranTools::GetLocalizedString("General", "SOUL_POWDER"),
                             KelvaranTools::GetLocalizedString("General", "EXCHANGE_SOUL_POWDER_INFO_COMMENT",
                                                               std::to_string(kPowderPerSoulFire)),

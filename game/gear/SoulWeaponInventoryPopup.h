@@ -23,7 +23,7 @@
 #include "game/gear/SoulWeaponEquipSlot.h"
 #include "game/gear/SoulWeaponHeroIndex.h"
 #include "game/gear/SoulWeaponInventorySlot.h"
-#include "game/heroes/SynergyIcon.h"
+#include "game/holdings/SynergyIcon.h"
 #include "game/common/Reward.h"
 #include "game/holdings/RewardIcon.h"
 #include "game/ui/KelvaranNotification.h"

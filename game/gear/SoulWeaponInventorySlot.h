@@ -10,7 +10,7 @@
 #include "engine/Transform.h"
 #include "game/gear/SoulWeapon.h"
 #include "game/gear/SoulWeaponIcon.h"
-#include "game/heroes/SynergyIcon.h"
+#include "game/holdings/SynergyIcon.h"
 #include "game/ui/KelvaranNotification.h"
 
 namespace Kelvaran::Core {

@@ -9,7 +9,7 @@
 #include "game/common/CollectionType.h"
 #include "game/data/CollectionInfo.h"
 #include "game/heroes/RequirementIndex.h"
-#include "game/heroes/SynergyIcon.h"
+#include "game/holdings/SynergyIcon.h"
 #include "game/tools/BigDecimal.h"
 #include "game/ui/CustomButton.h"
 #include "game/ui/UpgradeFrameEffect.h"

@@ -12,7 +12,7 @@
 #include "game/common/ItemType.h"
 #include "game/heroes/HeroPassiveIcon.h"
 #include "game/heroes/HeroPassiveInfoIndex.h"
-#include "game/heroes/SynergyIcon.h"
+#include "game/holdings/SynergyIcon.h"
 #include "game/holdings/RewardIcon.h"
 #include "game/ui/CustomButton.h"
 #include "game/ui/UICharacter.h"

@@ -8,7 +8,7 @@
 
 #include "engine/GameObject.h"
 #include "game/common/SynergyAttribute.h"
-#include "game/heroes/SynergyIcon.h"
+#include "game/holdings/SynergyIcon.h"
 #include "game/common/SpecBuff.h"
 #include "game/tools/WFSingleton.h"
 

@@ -7,7 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "game/heroes/PartyHeroStatus.h"
-#include "game/heroes/SynergyIcon.h"
+#include "game/holdings/SynergyIcon.h"
 #include "game/ui/KelvaranNotification.h"
 #include "game/ui/UICharacter.h"
 

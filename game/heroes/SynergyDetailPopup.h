@@ -9,7 +9,7 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "game/common/SynergyAttribute.h"
-#include "game/heroes/SynergyIcon.h"
+#include "game/holdings/SynergyIcon.h"
 #include "game/data/SynergyStep.h"
 #include "game/heroes/SynergyStepIndex.h"
 #include "game/heroes/SynergyStepStatus.h"

@@ -4,7 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Vector2.h"
-#include "game/heroes/SynergyIcon.h"
+#include "game/holdings/SynergyIcon.h"
 
 namespace Kelvaran::Core {
 

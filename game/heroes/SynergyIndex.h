@@ -8,7 +8,7 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "game/common/SynergyAttribute.h"
-#include "game/heroes/SynergyIcon.h"
+#include "game/holdings/SynergyIcon.h"
 
 namespace Kelvaran::Core {
 

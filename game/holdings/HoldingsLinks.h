@@ -17,6 +17,8 @@
 #include "game/common/ChangeSourceType.h"
 #include "game/data/GrowthSpec.h"
 #include "game/common/SpecBuff.h"
+#include "game/common/SkillType.h"
+#include "game/data/KelvaranSkill.h"
 #include "game/holdings/SpecTimingBuffType.h"
 #include "game/data/TraitEntryInfo.h"
 #include "game/tools/BigDecimal.h"
@@ -52,6 +54,8 @@ struct HoldingsLinks {
     std::function<bool(std::string_view iconId)> hasIcon;
     // Combat's text of an Add amount of a character, player-only or skill stat.
     std::function<std::string(BuffType, int32_t enumIdx, double amount)> statValueText;
+    // Combat's stats where less is better, whose values count negated; while empty, none is.
+    std::function<bool(BuffType, int32_t enumIdx)> isLessBetter;  // KelvaranBuffingSystem.IsLessBetter
 
     // Heroes and party.
     std::function<int32_t(int32_t level)> heroLevelCost;
@@ -66,6 +70,20 @@ struct HoldingsLinks {
     // A party hero's level changed: leader effect, hero special and the party slot's level text.
     std::function<void(int32_t position, int32_t heroIdx, int32_t level)> partyHeroLevelChanged;
     std::function<void()> reApplySynergy;
+
+    // The skill dock (KelvaranSkillDockManager).
+    // The dock's record of a skill index of that kind; none for an index it lacks.
+    std::function<std::optional<KelvaranSkill>(SkillType, int32_t skillIdx)> dockSkill;  // idleKelvaranSkills
+    std::function<bool(SkillType, int32_t skillIdx)> isSkillEquipped;
+    // Out of every slot of the dock, then the synergies again.
+    std::function<void(SkillType, int32_t skillIdx)> removeSkill;
+    // -1 while both docks are folded, else the SkillType of the unfolded dock.
+    std::function<int32_t()> unfoldedState;
+    std::function<bool()> isUnfoldedViewOpen;
+    std::function<void(SkillType)> unfoldSkillDockEntries;
+    std::function<void()> exitUnfoldedView;
+    std::function<void(SkillType)> enterEquipMode;
+    std::function<void(SkillType)> exitEquipMode;
 
     // The player character.
     // Current health over maximum; none when there is no player character or its health is not set up.
@@ -141,6 +159,10 @@ struct HoldingsLinks {
     std::function<int64_t(DungeonType)> dungeonRemaining;
     std::function<int64_t(int32_t runeIdx)> runeCount;
 
+    // The rune manager's numbering of a rune index: its tier and its type within the tier.
+    std::function<int32_t(int32_t runeIdx)> runeTier;     // KelvaranRuneManager.GetRuneTier
+    std::function<int32_t(int32_t runeIdx)> runeTypeInt;  // KelvaranRuneManager.GetRuneTypeInt
+
     // Shop and ads, for the ad buffs.
     std::function<bool()> isBoosterOn;
     std::function<int32_t()> adLevel;
@@ -168,6 +190,7 @@ struct HoldingsLinks {
         f("goldByLevel", goldByLevel);
         f("hasIcon", hasIcon);
         f("statValueText", statValueText);
+        f("isLessBetter", isLessBetter);
         f("heroLevelCost", heroLevelCost);
         f("heroPassiveSpecs", heroPassiveSpecs);
         f("heroAttributeSpecs", heroAttributeSpecs);
@@ -177,6 +200,15 @@ struct HoldingsLinks {
         f("partyHeroAt", partyHeroAt);
         f("partyHeroLevelChanged", partyHeroLevelChanged);
         f("reApplySynergy", reApplySynergy);
+        f("dockSkill", dockSkill);
+        f("isSkillEquipped", isSkillEquipped);
+        f("removeSkill", removeSkill);
+        f("unfoldedState", unfoldedState);
+        f("isUnfoldedViewOpen", isUnfoldedViewOpen);
+        f("unfoldSkillDockEntries", unfoldSkillDockEntries);
+        f("exitUnfoldedView", exitUnfoldedView);
+        f("enterEquipMode", enterEquipMode);
+        f("exitEquipMode", exitEquipMode);
         f("playerHealthRatio", playerHealthRatio);
         f("restorePlayerHealthRatio", restorePlayerHealthRatio);
         f("showWing", showWing);
@@ -226,6 +258,8 @@ struct HoldingsLinks {
         f("adWatched", adWatched);
         f("dungeonRemaining", dungeonRemaining);
         f("runeCount", runeCount);
+        f("runeTier", runeTier);
+        f("runeTypeInt", runeTypeInt);
         f("isBoosterOn", isBoosterOn);
         f("adLevel", adLevel);
         f("adBuffRows", adBuffRows);

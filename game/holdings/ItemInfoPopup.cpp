@@ -10,8 +10,6 @@
 #include "game/data/KelvaranAssetManager.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/common/DungeonType.h"
-#include "game/gear/KelvaranRuneManager.h"
-#include "game/heroes/KelvaranSkillDockManager.h"
 #include "game/holdings/HoldingsLinks.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/KelvaranSpecManager.h"
@@ -205,10 +203,12 @@ bool ItemInfoPopup::FillSimple(RewardType type, const std::string& info) {
             break;
         case RewardType::Rune: {
             const int32_t runeIdx = NumberAfterUnderscore(info).value_or(0);
-            const int32_t tier = KelvaranRuneManager::GetRuneTier(runeIdx);
+            const HoldingsLinks& links = HoldingsLinks::Current();
+            const int32_t tier = links.runeTier ? links.runeTier(runeIdx) : 0;
+            const int32_t typeInt = links.runeTypeInt ? links.runeTypeInt(runeIdx) : 0;
             row = {KelvaranTools::GetLocalizedString("General", "TIER_TEXT_Rune", General("TIER_" + std::to_string(tier))),
                    KelvaranTools::GetLocalizedString("PropertyName", info),
-                   KelvaranAssetManager::GetRuneIconName(tier, KelvaranRuneManager::GetRuneTypeInt(runeIdx)),
+                   KelvaranAssetManager::GetRuneIconName(tier, typeInt),
                    General("ITEM_INFO_Rune"), "HOW_TO_OBTAIN_INFO_Rune"};
             Write(tierText, row.tier, COLOR_PRESET::KELVARAN_COLOR_TIER[static_cast<size_t>(std::clamp(tier, 0, 7))]);
             break;
@@ -287,9 +287,10 @@ void ItemInfoPopup::FillCollectible(const std::string& info) {
             if (attributes.size() > 0) attributeIcon.Get()->SetSynergyIcon(attributes[0]);
             if (attributes.size() > 1) classIcon.Get()->SetSynergyIcon(attributes[1]);
         }
-        const auto& dock = KelvaranSkillDockManager::Instance().idleKelvaranSkills[static_cast<size_t>(skillType)];
-        if (index > 0 && index < static_cast<int32_t>(dock.size())) {
-            const KelvaranSkill& definition = dock[static_cast<size_t>(index)];
+        const auto& dockSkill = HoldingsLinks::Current().dockSkill;
+        const std::optional<KelvaranSkill> skill = index > 0 && dockSkill ? dockSkill(skillType, index) : std::nullopt;
+        if (skill) {
+            const KelvaranSkill& definition = *skill;
             const double cooldown = definition.skillCooldown * definition.skillCooldownMultiplier *
                                     KelvaranSpecManager::Instance().GetPlayerSkillStat(static_cast<int32_t>(skillType), definition.referenceIdx,
                                                                                        SkillStatType::SkillCooldownMultiplier);

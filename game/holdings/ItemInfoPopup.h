@@ -9,7 +9,7 @@
 #include "engine/Routine.h"
 #include "engine/Text.h"
 #include "game/common/RewardType.h"
-#include "game/heroes/SynergyIcon.h"
+#include "game/holdings/SynergyIcon.h"
 #include "game/holdings/PropertyIcon.h"
 #include "game/ui/KelvaranPopup.h"
 

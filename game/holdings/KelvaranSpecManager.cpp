@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "engine/Time.h"
-#include "game/combat/KelvaranBuffingSystem.h"
 #include "game/common/KstCalendar.h"
 #include "game/tools/CompressedNumber.h"
 #include "game/tools/EventRegister.h"
@@ -41,6 +40,11 @@ std::string_view MemberName(int32_t value) {
 
 std::string FormatOrPlain(double value, std::string_view pattern) {
     return NumberFormat::Format(value, pattern).value_or(NumberFormat::DoubleToDecimalText(value));
+}
+
+bool IsLessBetter(BuffType buffType, int32_t enumIdx) {
+    const auto& lessBetter = HoldingsLinks::Current().isLessBetter;
+    return lessBetter && lessBetter(buffType, enumIdx);
 }
 
 }  // namespace
@@ -112,7 +116,7 @@ void KelvaranSpecManager::ApplyOne(const SpecBuff& specBuff, bool apply) {
     const int32_t family = static_cast<int32_t>(specBuff.buffType);
     if (family < 0 || family > 5) return;
     const int32_t idx = specBuff.enumIdx;
-    const BigDecimal value = KelvaranBuffingSystem::GetSignCorrectedBuffValue(specBuff.buffType, idx, specBuff.buffValue);
+    const BigDecimal value = IsLessBetter(specBuff.buffType, idx) ? -specBuff.buffValue : specBuff.buffValue;
     const double valueDouble = value.ToDouble();
     if (specBuff.calcType == SpecBuffCalcType::Multiply && (BigDecimal::One() + value).IsZero()) {
         // Removing it would divide by zero: the data must not hold one.
@@ -524,7 +528,7 @@ std::string KelvaranSpecManager::GetOptionNameText(BuffType buffType, int32_t en
 
 std::string KelvaranSpecManager::GetOptionValueText(BuffType buffType, int32_t enumIdx, double amount, bool isNoPlus,
                                                     bool isSignCorrection, SpecBuffCalcType calcType) {
-    const int32_t factor = isSignCorrection && KelvaranBuffingSystem::IsLessBetter(buffType, enumIdx) ? -1 : 1;
+    const int32_t factor = isSignCorrection && IsLessBetter(buffType, enumIdx) ? -1 : 1;
     amount *= factor;
     std::string prefix;
     if (amount == 0.0 && factor < 0) {

@@ -1,13 +1,13 @@
 #include "game/holdings/PropertyPopup.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <fmt/format.h>
 
 #include "engine/UIFactory.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/common/CORE_CONFIG.h"
-#include "game/heroes/KelvaranSkillDockManager.h"
 #include "game/holdings/HoldingsLinks.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/KelvaranSpecManager.h"
@@ -96,9 +96,20 @@ std::string SpecLines(const std::vector<SpecBuff>& specs, bool firstOnly) {
     return text;
 }
 
-const KelvaranSkill* DockSkill(PropertyType type, int32_t idx) {
-    const auto& skills = KelvaranSkillDockManager::Instance().idleKelvaranSkills[static_cast<size_t>(SkillOf(type))];
-    return idx > 0 && idx < static_cast<int32_t>(skills.size()) ? &skills[static_cast<size_t>(idx)] : nullptr;
+std::optional<KelvaranSkill> DockSkill(PropertyType type, int32_t idx) {
+    const auto& skill = HoldingsLinks::Current().dockSkill;
+    return idx > 0 && skill ? skill(SkillOf(type), idx) : std::nullopt;
+}
+
+// The skill dock's unfolded dock (a SkillType); -1 while both are folded.
+int32_t UnfoldedDock() {
+    const auto& state = HoldingsLinks::Current().unfoldedState;
+    return state ? state() : -1;
+}
+
+bool IsUnfoldedViewOpen() {
+    const auto& open = HoldingsLinks::Current().isUnfoldedViewOpen;
+    return open && open();
 }
 
 std::string SkillName(PropertyType type, int32_t idx) {
@@ -328,7 +339,7 @@ void PropertyPopup::OpenPopup(bool noAnim) {
     UpdateLockedStatus();
     for (int32_t k = 0; k < kKindCount; ++k) UpdateTabNotification(static_cast<PropertyType>(k));
     PropertyType tab = currentFocusedTabType;
-    const int32_t unfolded = KelvaranSkillDockManager::Instance().unfoldedState;
+    const int32_t unfolded = UnfoldedDock();
     if (unfolded >= 0) {
         tab = unfolded == static_cast<int32_t>(SkillType::BasicSkill) ? PropertyType::BasicSkill : PropertyType::ActiveSkill;
     } else {
@@ -408,15 +419,16 @@ void PropertyPopup::ActivateTab(PropertyType propertyType, bool justMoveTab) {
         entries[i]->UpdatePropertyEntry();
     }
     if (!justMoveTab) {
-        KelvaranSkillDockManager& dock = KelvaranSkillDockManager::Instance();
+        const HoldingsLinks& dock = HoldingsLinks::Current();
         const int32_t basic = static_cast<int32_t>(SkillType::BasicSkill);
         const int32_t active = static_cast<int32_t>(SkillType::ActiveSkill);
-        if (propertyType == PropertyType::BasicSkill && dock.unfoldedState == active) {
-            dock.UnfoldSkillDockEntries(SkillType::BasicSkill);
-        } else if (propertyType == PropertyType::ActiveSkill && dock.unfoldedState == basic) {
-            dock.UnfoldSkillDockEntries(SkillType::ActiveSkill);
-        } else if (!IsSkill(propertyType) && dock.isUnfoldedViewOpen) {
-            dock.ExitUnfoldedView();
+        const int32_t unfolded = UnfoldedDock();
+        if (propertyType == PropertyType::BasicSkill && unfolded == active) {
+            if (dock.unfoldSkillDockEntries) dock.unfoldSkillDockEntries(SkillType::BasicSkill);
+        } else if (propertyType == PropertyType::ActiveSkill && unfolded == basic) {
+            if (dock.unfoldSkillDockEntries) dock.unfoldSkillDockEntries(SkillType::ActiveSkill);
+        } else if (!IsSkill(propertyType) && IsUnfoldedViewOpen()) {
+            if (dock.exitUnfoldedView) dock.exitUnfoldedView();
         }
     }
     static constexpr const char* kSummonTexts[kKindCount] = {"SUMMON_SKILL_SHORT", "SUMMON_SKILL_SHORT", "SUMMON_ITEM_SHORT",
@@ -474,7 +486,7 @@ void PropertyPopup::DisplayPropertyInfo(PropertyType propertyType, int32_t prope
     Write(tierText, KelvaranTools::GetLocalizedString("General", "TIER_" + std::to_string(tier)));
     if (Engine::Text* t = tierText.Get()) t->color = COLOR_PRESET::KELVARAN_COLOR_TIER[TierIndex(tier)];
     if (IsSkill(propertyType)) {
-        if (const KelvaranSkill* skill = DockSkill(propertyType, propertyIdx)) {
+        if (const std::optional<KelvaranSkill> skill = DockSkill(propertyType, propertyIdx)) {
             size_t shown = 0;
             for (const BuffSpec& debuff : skill->targetBuffSpecs) {
                 if (shown >= debuffIcons.size()) break;
@@ -494,7 +506,7 @@ void PropertyPopup::WriteDetailTexts(int32_t level, bool allTexts) {
     const bool firstOnly = type == PropertyType::Weapon || type == PropertyType::Armor;
     const std::string holding = SpecLines(assets.GetPropertyPassiveSpecsWithLevel(type, idx, level, true), IsSkill(type) || firstOnly);
     if (IsSkill(type)) {
-        const KelvaranSkill* skill = DockSkill(type, idx);
+        const std::optional<KelvaranSkill> skill = DockSkill(type, idx);
         const double power = skill ? KelvaranSpecManager::GetSkillPowerMultiplier(skill->power, level) * 100.0 : 0.0;
         Write(powerText, "[" + KelvaranTools::GetLocalizedString("General", "POWER_OF", NumberFormat::Format(power, "#,0.##").value_or("")) + "]");
         Write(holdingEffectText, holding);
@@ -531,7 +543,7 @@ void PropertyPopup::UpdatePropertyDetailInfoUI() {
     else if (type == PropertyType::Armor) equipped = holdings.equippedArmor == idx;
     else if (type == PropertyType::Relic) equipped = holdings.IsEquippedRelic(idx) >= 0;
     else if (type == PropertyType::Wing) equipped = holdings.IsEquippedWing(idx) >= 0;
-    else equipped = KelvaranSkillDockManager::Instance().IsSkillEquipped(SkillOf(type), idx);
+    else if (auto& skillEquipped = HoldingsLinks::Current().isSkillEquipped) equipped = skillEquipped(SkillOf(type), idx);
     const bool owned = level > 0;
     if (Engine::Button* equip = equipButton.Get()) equip->gameObject().SetActive(owned && !equipped);
     if (Engine::Button* remove = removeButton.Get()) remove->gameObject().SetActive(owned && equipped);
@@ -725,7 +737,7 @@ void PropertyPopup::OnClickPropertyInfoRemoveButton() {
     } else if (type == PropertyType::Wing) {
         holdings.SetEquippedProperty(type, 0, holdings.IsEquippedWing(idx), true, true);
     } else {
-        KelvaranSkillDockManager::Instance().RemoveSkill(SkillOf(type), idx, true);
+        if (auto& remove = HoldingsLinks::Current().removeSkill) remove(SkillOf(type), idx);
     }
     SyncData();
     Sound(kRemoveSound);
@@ -742,13 +754,13 @@ void PropertyPopup::DisplayEquipSkill(SkillType skillType, int32_t skillIdx) {
     Write(overlayNameText, SkillName(kind, skillIdx));
     displayedEquipSkillType = skillType;
     displayedEquipSkillIdx = skillIdx;
-    KelvaranSkillDockManager::Instance().EnterEquipMode(skillType);
+    if (auto& enter = HoldingsLinks::Current().enterEquipMode) enter(skillType);
     Sound(kOverlayOpenSound);
 }
 
 void PropertyPopup::CloseEquipSkill() {
     Show(equipSkillOverlay, false);
-    KelvaranSkillDockManager::Instance().ExitEquipMode(displayedEquipSkillType);
+    if (auto& exit = HoldingsLinks::Current().exitEquipMode) exit(displayedEquipSkillType);
     Sound(kOverlayCloseSound);
     RefreshAfterEquipChange(displayedEquipSkillType == SkillType::BasicSkill ? PropertyType::BasicSkill : PropertyType::ActiveSkill);
 }
@@ -975,8 +987,8 @@ void PropertyPopup::OnPopUIStack() {
         CloseEquipRelic();
     } else if (equipWingOverlay.Get() && equipWingOverlay.Get()->activeSelf()) {
         CloseEquipWing();
-    } else if (KelvaranSkillDockManager::Instance().isUnfoldedViewOpen) {
-        KelvaranSkillDockManager::Instance().ExitUnfoldedView();
+    } else if (IsUnfoldedViewOpen()) {
+        if (auto& exit = HoldingsLinks::Current().exitUnfoldedView) exit();
     } else {
         XPopupButton::CloseFromBackKey(XPopupType::Property, *this);
     }

@@ -2,7 +2,6 @@
 
 #include "engine/UIFactory.h"
 #include "game/data/KelvaranAssetManager.h"
-#include "game/heroes/KelvaranSkillDockManager.h"
 #include "game/holdings/HoldingsLinks.h"
 #include "game/holdings/PropertyPopup.h"
 #include "game/holdings/SynergyNotices.h"
@@ -28,7 +27,8 @@ void PropertySkillEntry::InitPropertyEntry(PropertyType propertyType, int32_t pr
 }
 
 bool PropertySkillEntry::IsEquipped() const {
-    return KelvaranSkillDockManager::Instance().IsSkillEquipped(skillType(), _propertyIdx);
+    const auto& equipped = HoldingsLinks::Current().isSkillEquipped;
+    return equipped && equipped(skillType(), _propertyIdx);
 }
 
 void PropertySkillEntry::Equip() {
@@ -37,7 +37,7 @@ void PropertySkillEntry::Equip() {
 
 void PropertySkillEntry::Remove() {
     const SynergyNotices notices;
-    KelvaranSkillDockManager::Instance().RemoveSkill(skillType(), _propertyIdx, true);
+    if (auto& remove = HoldingsLinks::Current().removeSkill) remove(skillType(), _propertyIdx);
     if (auto& sync = HoldingsLinks::Current().syncData) sync();
     notices.Show();
 }

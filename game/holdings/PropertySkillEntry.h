@@ -2,7 +2,7 @@
 
 #include "game/holdings/PropertyEntry.h"
 #include "game/common/SkillType.h"
-#include "game/heroes/SynergyIcon.h"
+#include "game/holdings/SynergyIcon.h"
 
 namespace Kelvaran::Core {
 

@@ -26,7 +26,6 @@
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/tools/KelvaranToolsRemainingTime.h"
 #include "game/ui/KelvaranAudioManager.h"
-#include "game/assembly/KelvaranPopupManager.h"
 #include "game/ui/UIManager.h"
 
 namespace Kelvaran::Core {
@@ -582,8 +581,7 @@ void MonthlyPassManager::ClaimPassQuest(MonthlyPassQuestListIndex& claimed) {
 }
 
 void MonthlyPassManager::OnClickPurchaseButton() {
-    if (!KelvaranPopupManager::HasInstance()) return;
-    if (MonthlyPassPurchasePopup* popup = KelvaranPopupManager::Instance().monthlyPassPurchasePopup.Get()) popup->OpenPopup();
+    if (MonthlyPassPurchasePopup* popup = monthlyPassPurchasePopup ? monthlyPassPurchasePopup() : nullptr) popup->OpenPopup();
 }
 
 // ---- display ----

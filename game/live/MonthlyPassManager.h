@@ -20,6 +20,7 @@
 namespace Kelvaran::Core {
 
 class MissionPopup;
+class MonthlyPassPurchasePopup;
 class MonthlyPassQuestListIndex;
 class MonthlyPassView;
 
@@ -65,6 +66,8 @@ public:
     std::function<bool(int32_t heroIdx)> isHeroOwned;
     std::function<mpz_class(int32_t questIdx)> getNewTargetNum;
     std::function<void(int32_t summonCountType)> doChestSummon;
+    // The purchase popup of the premium pass; none while the scene has none.
+    std::function<MonthlyPassPurchasePopup*()> monthlyPassPurchasePopup;  // KelvaranPopupManager.monthlyPassPurchasePopup
 
     // The badges of the pass's two inner tabs in the mission window, the window and the tab's widgets.
     Engine::Handle<KelvaranNotification> rewardTabNotiObj;
@@ -181,6 +184,7 @@ public:
         f("isHeroOwned", isHeroOwned);
         f("getNewTargetNum", getNewTargetNum);
         f("doChestSummon", doChestSummon);
+        f("monthlyPassPurchasePopup", monthlyPassPurchasePopup);
         f("missionPopup", missionPopup);
         f("view", view);
     }

@@ -12,7 +12,6 @@
 #include "game/shop/ConditionalProductManager.h"
 #include "game/shop/ConditionalProductPopup.h"
 #include "game/tools/KelvaranToolsLog.h"
-#include "game/assembly/KelvaranPopupManager.h"
 #include "game/common/EventType.h"
 #include "game/quests/StoredTime.h"
 #include "game/tools/DataEvent.h"
@@ -61,11 +60,11 @@ void RoutineEventManager::SetSummonList() {
 
 void RoutineEventManager::CheckAndShowEventTokenConditionalProduct() {
     constexpr int32_t kEventTokenSource = 10;
-    if (!ConditionalProductManager::HasInstance() || !KelvaranPopupManager::HasInstance()) return;
+    if (!ConditionalProductManager::HasInstance()) return;
     const auto& offers = ConditionalProductManager::Instance().conditionalProductInfoList;
     const bool any = std::any_of(offers.begin(), offers.end(),
                                  [](const ConditionalProductInfo& offer) { return offer.sourceType == kEventTokenSource; });
-    ConditionalProductPopup* popup = KelvaranPopupManager::Instance().conditionalProductPopup.Get();
+    ConditionalProductPopup* popup = conditionalProductPopup ? conditionalProductPopup() : nullptr;
     if (!any || !popup) return;
     const std::string now = Live::LastServerTime();
     popup->CheckAndShowConditionalProductButton(now);

@@ -15,6 +15,8 @@
 
 namespace Kelvaran::Core {
 
+class ConditionalProductPopup;
+
 // The routine (dark-cube) event: the fixed window, whether the player joined, the daily reward
 // state, the dark-cube bonus factors of the event hero's element and class, the prize list of the
 // dark-cube summon and the ranking's reward tiers.
@@ -50,6 +52,8 @@ public:
     std::function<BonusInputs()> readBonusInputs;
     // The event screen shows the prizes and the event hero's attributes (RoutineEventPopup).
     std::function<void()> onSummonListChanged;
+    // The shop's offer popup, which sells the dark-cube offers; none while the scene has none.
+    std::function<ConditionalProductPopup*()> conditionalProductPopup;  // KelvaranPopupManager.conditionalProductPopup
 
     void OnCreate() override;
     // The event hero's attributes from the hero table, then the prize list.
@@ -83,6 +87,7 @@ public:
     void VisitLinks(F&& f) const {
         f("readBonusInputs", readBonusInputs);
         f("onSummonListChanged", onSummonListChanged);
+        f("conditionalProductPopup", conditionalProductPopup);
     }
 };
 

@@ -25,7 +25,6 @@
 #include "game/tools/NumberFormat.h"
 #include "game/ui/InfoPopup.h"
 #include "game/ui/KelvaranAudioManager.h"
-#include "game/assembly/KelvaranPopupManager.h"
 #include "game/ui/UIManager.h"
 
 namespace Kelvaran::Core {
@@ -213,8 +212,7 @@ void RoutineEventPopup::OnPopUIStack() {
 }
 
 void RoutineEventPopup::OnClickHero() {
-    if (!KelvaranPopupManager::HasInstance()) return;
-    if (ItemInfoPopup* info = KelvaranPopupManager::Instance().itemInfoPopup.Get()) info->OpenPopup(RewardType::Hero, kEventHeroId);
+    if (ItemInfoPopup* info = itemInfoPopup ? itemInfoPopup() : nullptr) info->OpenPopup(RewardType::Hero, kEventHeroId);
 }
 
 void RoutineEventPopup::OnClickGaugeInfo() {

@@ -15,13 +15,15 @@
 #include "game/common/Reward.h"
 #include "game/holdings/RewardIcon.h"
 #include "game/live/DailyRewardIndex.h"
-#include "game/heroes/SynergyIcon.h"
+#include "game/holdings/SynergyIcon.h"
 #include "game/shop/ShopListIndexByGem.h"
 #include "game/shop/SummonProbIndex.h"
 #include "game/ui/KelvaranPopup.h"
 #include "game/ui/UICharacter.h"
 
 namespace Kelvaran::Core {
+
+class ItemInfoPopup;
 
 // The dark-cube event screen: the join cover, then the event hero and the player's bonuses, the
 // dark cubes held and the three summons with the prize of every 200th pull, the seven-day daily
@@ -78,6 +80,8 @@ public:
     // message; and SummonManager.GetOneRewardByDarkCubeSummon: one ordinary pull.
     std::function<bool(int32_t countType)> payForSummon;
     std::function<Reward()> drawDarkCubeReward;
+    // The information popup, which shows the event hero; none while the scene has none.
+    std::function<ItemInfoPopup*()> itemInfoPopup;  // KelvaranPopupManager.itemInfoPopup
 
     static RoutineEventPopup& Build(Engine::Transform& parent);
 
@@ -131,6 +135,7 @@ public:
         f("onNotificationChanged", onNotificationChanged);
         f("payForSummon", payForSummon);
         f("drawDarkCubeReward", drawDarkCubeReward);
+        f("itemInfoPopup", itemInfoPopup);
     }
 
 private:

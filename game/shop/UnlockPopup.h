@@ -8,7 +8,7 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "game/data/UnlockInfo.h"
-#include "game/heroes/SynergyIcon.h"
+#include "game/holdings/SynergyIcon.h"
 #include "game/holdings/RewardIcon.h"
 #include "game/ui/EffectRotatingLines.h"
 #include "game/ui/UICharacter.h"

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/Runtime.h"
+#include "game/assembly/HeroesWiring.h"
 #include "game/combat/KelvaranPlayerManager.h"
+#include "game/combat/PlayerSideLinks.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/KelvaranSpecManager.h"
 #include "support/DataEventRecorder.h"
@@ -18,6 +20,10 @@ struct PlayerManagerTest : ::testing::Test {
     Engine::Runtime runtime;
     KelvaranPlayerManager& player = KelvaranPlayerManager::Instance();
     TestSupport::DataEventRecorder recorder;
+
+    // A new leader's effect comes from the hero manager, as the game links it.
+    PlayerManagerTest() { HeroesWiring::LinkPlayerSide(); }
+    ~PlayerManagerTest() override { PlayerSideLinks::Current() = PlayerSideLinks{}; }
 };
 
 TEST_F(PlayerManagerTest, BestStageIsCappedAndRaisesOnlyForARise) {

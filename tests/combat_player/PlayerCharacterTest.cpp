@@ -4,6 +4,7 @@
 #include "engine/Image.h"
 #include "game/combat/CharacterSpriteSets.h"
 #include "game/combat/KelvaranCharacterHealth.h"
+#include "game/combat/SkillLinks.h"
 #include "game/common/SceneLayers.h"
 #include "game/heroes/KelvaranSynergyManager.h"
 #include "game/holdings/HoldingsLinks.h"
@@ -85,6 +86,8 @@ TEST_F(PlayerCharacterTest, AuraVariantIsTheLeadersElementOnlyForTheSage) {
     KelvaranCharacterPlayer& leader = Spawn({7, 0, 0});
     EXPECT_FALSE(leader.classSynergyBuffAnim->activeSelf());
     auto& synergy = KelvaranSynergyManager::Instance();
+    // The aura reads the synergy manager's max class through the skill links, as the game links them.
+    SkillLinks::Current().maxSynergyClass = [&synergy] { return synergy.maxSynergyClass; };
     const int32_t element = static_cast<int32_t>(assets.GetChampBasicStat(7).attributes.at(0));
 
     synergy.maxSynergyClass = SynergyAttribute::Sage;
@@ -100,6 +103,7 @@ TEST_F(PlayerCharacterTest, AuraVariantIsTheLeadersElementOnlyForTheSage) {
     synergy.maxSynergyClass = SynergyAttribute::All;
     leader.PlayMaxSynergyAnims();
     EXPECT_FALSE(leader.classSynergyBuffAnim->activeSelf());
+    SkillLinks::Current().maxSynergyClass = nullptr;
 }
 
 }  // namespace

@@ -188,6 +188,7 @@ struct KillRewardTest : DamageTest {
         links.modifyEnemyCnt = [this](int32_t d) { live += d; };
         links.syncData = [this] { ++syncs; };
         links.flyKillRewardIcon = [this](KillRewardIcon icon, Engine::Vector2) { icons.push_back(icon); };
+        links.basicTutorialCount = [this] { return tutorial.currentBasicTutorialIdx; };
         Kelvaran::CORE_CONFIG::GUIDE_TUTORIAL_BASIC_NUM = 10;
         tutorial.currentBasicTutorialIdx = 30;
         leader = &SpawnLeader();

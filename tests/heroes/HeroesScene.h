@@ -24,6 +24,7 @@
 #include "game/heroes/SynergyDetailPopup.h"
 #include "game/assembly/HeroesWiring.h"
 #include "game/assembly/HoldingsWiring.h"
+#include "game/combat/PlayerSideLinks.h"
 #include "game/holdings/HoldingsLinks.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/KelvaranSpecManager.h"
@@ -86,6 +87,7 @@ struct HeroesScene : ::testing::Test {
         synergy = &scene.CreateGameObject("Synergy").AddComponent<KelvaranSynergyManager>();
         dock = &scene.CreateGameObject("Dock").AddComponent<KelvaranSkillDockManager>();
         HoldingsWiring::LinkAll(holdingsLinks);
+        HeroesWiring::LinkPlayerSide();
         holdingsLinks.showSynergyPowerGap = [this](int32_t attribute, const BigDecimal&, const BigDecimal&) {
             gaps.push_back("synergy:" + std::to_string(attribute));
         };
@@ -129,6 +131,7 @@ struct HeroesScene : ::testing::Test {
     ~HeroesScene() override {
         holdingsLinks = HoldingsLinks{};
         links = HeroesLinks{};
+        PlayerSideLinks::Current() = PlayerSideLinks{};
         Engine::Log::SetConsoleEnabled(true);
     }
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "HeroesScene.h"
-#include "game/heroes/SynergyIcon.h"
+#include "game/holdings/SynergyIcon.h"
 
 namespace HeroesTest {
 namespace {

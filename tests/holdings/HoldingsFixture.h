@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Runtime.h"
+#include "game/combat/KelvaranBuffingSystem.h"
 #include "game/holdings/HoldingsLinks.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/KelvaranSpecManager.h"
@@ -72,6 +73,7 @@ struct HoldingsFixture : ::testing::Test {
         links = HoldingsLinks{};
         links.upgradeCount = UpgradeCount;
         links.heroLevelCost = [](int32_t level) { return level + 1; };
+        links.isLessBetter = &KelvaranBuffingSystem::IsLessBetter;
         spec = &runtime.activeScene().CreateGameObject("Spec").AddComponent<KelvaranSpecManager>();
         holdings = &runtime.activeScene().CreateGameObject("Holdings").AddComponent<KelvaranPropertyManager>();
         KelvaranPropertyManager::RebuildUpgradeCountPartialSumTable();

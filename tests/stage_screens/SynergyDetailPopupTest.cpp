@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "engine/Localization.h"
+#include "game/assembly/ScreenLinks.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/tools/LanguageType.h"
 #include "game/heroes/KelvaranSynergyManager.h"
 #include "game/heroes/SynergyDetailPopup.h"
 #include "engine/UIDriver.h"
-#include "game/heroes/SynergyIcon.h"
+#include "game/holdings/SynergyIcon.h"
 #include "game/heroes/SynergyIndex.h"
 #include "game/common/COLOR_PRESET.h"
 #include "game/tools/EnumNames.h"
@@ -118,7 +119,7 @@ TEST_F(SynergyDetailPopupTest, MaxSynergyTextsCarryTheEffectsNumbers) {
 }
 
 TEST_F(SynergyDetailPopupTest, AnIconOpensTheDetailOfItsAttribute) {
-    SynergyIcon::detailPopup = &popup;
+    ScreenLinks::LinkSynergyIcon(&popup);
     SynergyIcon& icon = canvas->AddComponent<SynergyIcon>();
     icon.SetSynergyIcon(SynergyAttribute::Warrior);
     icon.OpenDetailPopup(false);
@@ -126,11 +127,11 @@ TEST_F(SynergyDetailPopupTest, AnIconOpensTheDetailOfItsAttribute) {
     EXPECT_EQ(popup.attribute, SynergyAttribute::Warrior);
     icon.CloseDetailPopup();
     EXPECT_FALSE(popup.isOpen());
-    SynergyIcon::detailPopup = {};
+    SynergyIcon::links = {};
 }
 
 TEST_F(SynergyDetailPopupTest, AStripRowIsHalfSeenBelowItsFirstStepAndOpensTheDetail) {
-    SynergyIcon::detailPopup = &popup;
+    ScreenLinks::LinkSynergyIcon(&popup);
     SynergyIndex& row = SynergyIndex::Build(canvas->transform(), "SynergyIndex", {0.5f, 0.5f}, {100, 130});
     row.SetSynergyIndex(SynergyAttribute::Fire, Engine::Color{1, 0, 0, 1}, 2, 3, -1);
     EXPECT_FLOAT_EQ(row.canvasGroup->alpha, SynergyIndex::kInactiveAlpha);
@@ -142,7 +143,7 @@ TEST_F(SynergyDetailPopupTest, AStripRowIsHalfSeenBelowItsFirstStepAndOpensTheDe
     runtime.RunFrame();
     EXPECT_TRUE(popup.isOpen());
     EXPECT_EQ(popup.attribute, SynergyAttribute::Fire);
-    SynergyIcon::detailPopup = {};
+    SynergyIcon::links = {};
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
-#include "game/heroes/SynergyIcon.h"
+#include "game/holdings/SynergyIcon.h"
 
 #include <fmt/format.h>
 
-#include "game/heroes/SynergyDetailPopup.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/ui/InfoPopup.h"
 #include "game/ui/UIManager.h"
@@ -21,13 +20,11 @@ void SynergyIcon::SetSynergyIcon(SynergyAttribute attr) {
 }
 
 void SynergyIcon::OpenDetailPopup(bool dimmingOn) {
-    SynergyDetailPopup* popup = detailPopup.Get();
-    if (!popup) {
+    if (!links.openDetailPopup) {
         KelvaranTools::LogError("Synergy icon: no detail popup in the scene");
         return;
     }
-    popup->SetPopup(attribute, dimmingOn);
-    popup->OpenPopup();
+    links.openDetailPopup(attribute, dimmingOn);
 }
 
 void SynergyIcon::OnClickResistElementalDamage() {
@@ -41,7 +38,7 @@ void SynergyIcon::OnClickResistElementalDamage() {
 }
 
 void SynergyIcon::CloseDetailPopup() {
-    if (SynergyDetailPopup* popup = detailPopup.Get()) popup->ClosePopup();
+    if (links.closeDetailPopup) links.closeDetailPopup();
 }
 
 }  // namespace Kelvaran::Core

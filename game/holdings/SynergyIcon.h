@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/Color.h"
@@ -8,8 +9,6 @@
 #include "game/common/SynergyAttribute.h"
 
 namespace Kelvaran::Core {
-
-class SynergyDetailPopup;
 
 // The icon of one element or class with its tinted frame.
 class SynergyIcon : public Engine::Component {
@@ -23,8 +22,19 @@ public:
     void SetSynergyIcon(SynergyAttribute attr);
     void SetSynergyFrameColor(Engine::Color color) { frameColor = color; }
 
-    // The scene's synergy detail popup, shared by every icon; set by the scene's owner.
-    static inline Engine::Handle<SynergyDetailPopup> detailPopup;
+    // The scene's synergy detail popup (heroes), shared by every icon; set by the scene's screen links.
+    struct Links {
+        // SynergyDetailPopup.SetPopup, then OpenPopup.
+        std::function<void(SynergyAttribute attr, bool dimmingOn)> openDetailPopup;
+        std::function<void()> closeDetailPopup;  // SynergyDetailPopup.ClosePopup
+
+        template <class F>
+        void VisitLinks(F&& f) const {
+            f("openDetailPopup", openDetailPopup);
+            f("closeDetailPopup", closeDetailPopup);
+        }
+    };
+    static inline Links links;
     // The detail of the icon's attribute, opened; dimmingOn shows its backdrop.
     void OpenDetailPopup(bool dimmingOn);
     void CloseDetailPopup();
