@@ -9,8 +9,6 @@ import sys
 # Lowest first; each folder may include itself and the folders before it.
 GAME_ORDER = ["tools", "common", "ui", "frame", "data", "holdings", "combat", "stage", "heroes", "gear",
               "shop", "quests", "live", "assembly"]
-# Includes still pointing upward while they are being moved to links and services: "file -> include".
-EXCEPTIONS_FILE = "scripts/layer_exceptions.txt"
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
@@ -54,21 +52,10 @@ def offences(root):
 
 def main():
     root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
-    allowed = set()
-    exceptions = os.path.join(root, EXCEPTIONS_FILE)
-    if os.path.exists(exceptions):
-        for entry in open(exceptions, encoding="utf-8"):
-            entry = entry.strip()
-            if entry and not entry.startswith("#"):
-                allowed.add(tuple(part.strip() for part in entry.split("->")))
-    found = list(offences(root))
-    bad = [o for o in found if (o[0], o[2]) not in allowed]
+    bad = list(offences(root))
     for path, line, target, why in bad:
         print(f"{path}:{line}: includes {target}: {why}")
-    stale = allowed - {(o[0], o[2]) for o in found}
-    for path, target in sorted(stale):
-        print(f"{EXCEPTIONS_FILE}: {path} -> {target} no longer needed: remove the line")
-    return 1 if bad or stale else 0
+    return 1 if bad else 0
 
 
 if __name__ == "__main__":
