@@ -138,11 +138,6 @@ T& Built(Engine::Transform& managers) {
     return *managers.gameObject().GetComponentInChildren<T>(true);
 }
 
-template <class T>
-T* FromRegistry(Engine::Handle<T> KelvaranPopupManager::*member) {
-    return KelvaranPopupManager::HasInstance() ? (KelvaranPopupManager::Instance().*member).Get() : nullptr;
-}
-
 UICollectibleType IconType(KillRewardIcon icon) {
     switch (icon) {
         case KillRewardIcon::Gold: return UICollectibleType::Gold;
@@ -172,7 +167,7 @@ Engine::RectTransform* KillRewardTarget(KillRewardIcon icon) {
             return fill ? rectOf(&fill->gameObject()) : nullptr;
         }
         case KillRewardIcon::DarkCube: {
-            EventPopup* event = FromRegistry(&KelvaranPopupManager::eventPopup);
+            EventPopup* event = KelvaranPopupManager::Find(&KelvaranPopupManager::eventPopup);
             KelvaranNotification* badge = event ? event->mainNotification.Get() : nullptr;
             return drawerOpen && badge ? rectOf(&badge->gameObject()) : shutDrawer;
         }
@@ -378,7 +373,7 @@ void BattleWiring::LinkLevel(KelvaranLevelManager& level) {
     links.basicTutorialCount = BasicTutorialCount;
     links.isTutorialShowing = [] { return GuideTutorialManager::Instance().isTutorialIng(); };
     links.checkAndStartMaxSynergyBuff = CheckAndStartMaxSynergyBuff;
-    links.clearGuidePopup = [] { return FromRegistry(&KelvaranPopupManager::clearGuidePopup); };
+    links.clearGuidePopup = [] { return KelvaranPopupManager::Find(&KelvaranPopupManager::clearGuidePopup); };
     level.SetLinks(std::move(links));
 }
 
@@ -406,13 +401,13 @@ void BattleWiring::LinkDamageMeter(Engine::Transform& hud, DealingStatusManager&
         if (!footer->isOpened) footer->OpenPopup();
         if (!footer->isOpened) return;
         if (isSkill) {
-            if (PropertyPopup* property = FromRegistry(&KelvaranPopupManager::propertyPopup)) {
+            if (PropertyPopup* property = KelvaranPopupManager::Find(&KelvaranPopupManager::propertyPopup)) {
                 const auto kind = static_cast<PropertyType>(static_cast<int32_t>(type));
                 property->ActivateTab(kind);
                 property->DisplayPropertyInfo(kind, idx);
             }
         } else if (type == DealingType::HeroSpecial) {
-            if (CharacterSelectPopup* roster = FromRegistry(&KelvaranPopupManager::characterSelectPopup)) roster->ActivateIndex(idx);
+            if (CharacterSelectPopup* roster = KelvaranPopupManager::Find(&KelvaranPopupManager::characterSelectPopup)) roster->ActivateIndex(idx);
         }
     };
 }
@@ -469,7 +464,7 @@ void BattleWiring::LinkBattle(BattleManager& battle, Engine::SettingsStore* sett
     s.openNewConditionalOffer = [] {
         ConditionalProductManager& offers = ConditionalProductManager::Instance();
         if (!offers.hasEnrolledNewConditionalProduct) return;
-        if (ConditionalProductPopup* popup = FromRegistry(&KelvaranPopupManager::conditionalProductPopup))
+        if (ConditionalProductPopup* popup = KelvaranPopupManager::Find(&KelvaranPopupManager::conditionalProductPopup))
             popup->OpenPopup(LastServerTime());
     };
     s.canOfferFirstPackage = [] {
@@ -478,11 +473,11 @@ void BattleWiring::LinkBattle(BattleManager& battle, Engine::SettingsStore* sett
                product->unlockProgress <= KelvaranPlayerManager::Instance().bestStage;
     };
     s.openFirstPackage = [] {
-        if (PopupPackagePopup* popup = FromRegistry(&KelvaranPopupManager::popupPackagePopup))
+        if (PopupPackagePopup* popup = KelvaranPopupManager::Find(&KelvaranPopupManager::popupPackagePopup))
             popup->OpenPopupByPopupPackageType(0, LastServerTime());
     };
     s.openRatingPrompt = [] {
-        if (RatePopup* popup = FromRegistry(&KelvaranPopupManager::ratePopup)) popup->CheckAndShowRatePopup(RateSource::ReachStage);
+        if (RatePopup* popup = KelvaranPopupManager::Find(&KelvaranPopupManager::ratePopup)) popup->CheckAndShowRatePopup(RateSource::ReachStage);
     };
     s.enrolStageOffer = [](int32_t step) {
         ConditionalProductManager& offers = ConditionalProductManager::Instance();
@@ -490,7 +485,7 @@ void BattleWiring::LinkBattle(BattleManager& battle, Engine::SettingsStore* sett
         offers.SetHasEnrolledNewConditionalProduct(true);
     };
     s.openRankings = [] {
-        if (RankingPopup* popup = FromRegistry(&KelvaranPopupManager::rankingPopup)) popup->OpenPopup();
+        if (RankingPopup* popup = KelvaranPopupManager::Find(&KelvaranPopupManager::rankingPopup)) popup->OpenPopup();
     };
     s.sendStageClearedLog = [](int32_t stage, int64_t soulFire, int64_t traitBefore, int64_t traitNow) {
         if (!KelvaranLogger::HasInstance()) return;
@@ -499,13 +494,13 @@ void BattleWiring::LinkBattle(BattleManager& battle, Engine::SettingsStore* sett
     };
     s.sendStageAnalytics = [](int32_t bestStage) { KelvaranLogger::SendStageEvent(bestStage); };
     s.openDungeonResult = [](int32_t kind, int32_t level) {
-        if (DungeonResultPopup* popup = FromRegistry(&KelvaranPopupManager::dungeonResultPopup)) popup->OpenResultPopup(kind, level);
+        if (DungeonResultPopup* popup = KelvaranPopupManager::Find(&KelvaranPopupManager::dungeonResultPopup)) popup->OpenResultPopup(kind, level);
     };
     s.resetSkillCooldowns = [] { KelvaranSkillDockManager::Instance().ResetCooldownList(); };
     s.checkAndStartMaxSynergyBuff = CheckAndStartMaxSynergyBuff;
     s.basicTutorialCount = BasicTutorialCount;
-    s.dungeonSelectPopup = [] { return FromRegistry(&KelvaranPopupManager::dungeonSelectPopup); };
-    s.clearGuidePopup = [] { return FromRegistry(&KelvaranPopupManager::clearGuidePopup); };
+    s.dungeonSelectPopup = [] { return KelvaranPopupManager::Find(&KelvaranPopupManager::dungeonSelectPopup); };
+    s.clearGuidePopup = [] { return KelvaranPopupManager::Find(&KelvaranPopupManager::clearGuidePopup); };
     s.syncData = [] {
         if (SaveAndLoadManager::HasInstance()) SaveAndLoadManager::Instance().SyncData();
     };

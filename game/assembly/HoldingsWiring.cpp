@@ -47,14 +47,6 @@
 
 namespace Kelvaran::Core {
 
-namespace {
-// A popup of the registry; none while the scene has no registry or no such popup.
-template <class Popup>
-Popup* Registered(Engine::Handle<Popup> KelvaranPopupManager::*property) {
-    return KelvaranPopupManager::HasInstance() ? (KelvaranPopupManager::Instance().*property).Get() : nullptr;
-}
-}  // namespace
-
 void HoldingsWiring::LinkAssetRegistry(HoldingsLinks& links) {
     links.upgradeCount = &KelvaranAssetManager::GetUpgradeCount;
     links.totalPassiveSpecs = [](PropertyType kind) {
@@ -182,17 +174,17 @@ void HoldingsWiring::LinkUI(HoldingsLinks& links) {
         if (KelvaranPopupManager::HasInstance()) KelvaranPopupManager::Instance().DataEventInnerLogic(type, extra);
     };
     links.showInfoPopup = [](const std::string& title, const std::string& text) {
-        if (InfoPopup* info = Registered(&KelvaranPopupManager::infoPopup)) info->ShowInfoPopup(title, text, Engine::TextAlignment::Center);
+        if (InfoPopup* info = KelvaranPopupManager::Find(&KelvaranPopupManager::infoPopup)) info->ShowInfoPopup(title, text, Engine::TextAlignment::Center);
     };
     links.openHeroDetail = [](int32_t heroIdx) {
-        if (CharacterSelectPopup* roster = Registered(&KelvaranPopupManager::characterSelectPopup))
+        if (CharacterSelectPopup* roster = KelvaranPopupManager::Find(&KelvaranPopupManager::characterSelectPopup))
             roster->DisplayHeroDetail(heroIdx, true);
     };
     links.openSummonTab = [](PropertyType type) {
-        if (ShopPopup* shop = Registered(&KelvaranPopupManager::shopPopup)) shop->OpenSummonTab(SummonManager::GetSummonType(type));
+        if (ShopPopup* shop = KelvaranPopupManager::Find(&KelvaranPopupManager::shopPopup)) shop->OpenSummonTab(SummonManager::GetSummonType(type));
     };
     links.recheckCollectionBadges = [] {
-        if (CollectionPopup* collection = Registered(&KelvaranPopupManager::collectionPopup))
+        if (CollectionPopup* collection = KelvaranPopupManager::Find(&KelvaranPopupManager::collectionPopup))
             collection->CheckNotiLevelChangedCollectionType();
     };
     links.removeFromUIStack = [](IStackableUI& element) { UIManager::Instance().RemoveFromUIStack(element); };
@@ -231,13 +223,13 @@ void HoldingsWiring::LinkManagers(HoldingsLinks& links) {
     };
     links.recalculateRoutineBonus = [] { RoutineEventManager::Instance().RecalculateCurrentBonus(); };
     links.activateGuidePass = [] {
-        if (SpireLifeGuidePopup* guide = Registered(&KelvaranPopupManager::spireLifeGuidePopup)) guide->ActivateGuidePass();
+        if (SpireLifeGuidePopup* guide = KelvaranPopupManager::Find(&KelvaranPopupManager::spireLifeGuidePopup)) guide->ActivateGuidePass();
     };
     links.updateFarmingChestCount = [] { FarmingManager::Instance().UpdateFarmingChestCountText(); };
     // The shop's rewarded-ad rows that sell a buff, each with its last-watch slot and length.
     links.adBuffRows = [] {
         std::vector<AdBuffRow> rows;
-        if (ShopPopup* shop = Registered(&KelvaranPopupManager::shopPopup))
+        if (ShopPopup* shop = KelvaranPopupManager::Find(&KelvaranPopupManager::shopPopup))
             for (const auto& handle : shop->adListIndices)
                 if (const ShopListIndexAd* row = handle.Get(); row && row->isAdBuff)
                     rows.push_back(AdBuffRow{row->adBuffType, row->product.productIdx, row->termMinutes});

@@ -150,11 +150,15 @@ public:
     // How many of the fifty properties hold a popup.
     int registeredPopupCount() const;
 
-    // A link to one of the popups for the folders below, looked up each time it is asked: none while
-    // the scene has no registry or no such popup.
+    // One of the popups: none while the scene has no registry or no such popup.
+    template <class Popup>
+    static Popup* Find(Engine::Handle<Popup> KelvaranPopupManager::*property) {
+        return HasInstance() ? (Instance().*property).Get() : nullptr;
+    }
+    // A link to one of the popups for the folders below, looked up each time it is asked.
     template <class Popup>
     static std::function<Popup*()> Lookup(Engine::Handle<Popup> KelvaranPopupManager::*property) {
-        return [property] { return HasInstance() ? (Instance().*property).Get() : nullptr; };
+        return [property] { return Find(property); };
     }
 
 private:

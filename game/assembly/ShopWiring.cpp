@@ -54,14 +54,6 @@ void SyncAndUpload() {
     UploadToServer();
 }
 
-// A window of the registry, looked up each time the shop asks; none once the registry is gone.
-template <class Popup>
-std::function<Popup*()> RegistryPopup(Engine::Handle<Popup> KelvaranPopupManager::*popup) {
-    return [popup]() -> Popup* {
-        return KelvaranPopupManager::HasInstance() ? (KelvaranPopupManager::Instance().*popup).Get() : nullptr;
-    };
-}
-
 // The caller of a presentation goes on once the player has finished it.
 Engine::Routine CallWhenUnlockDone(UnlockPopup* popup, std::function<void()> done) {
     co_await Engine::WaitUntil([popup] { return popup->unlockDone; });
@@ -217,17 +209,17 @@ void ShopWiring::Link(KelvaranPopupManager& registry, const MainSceneContext& co
 }
 
 void ShopWiring::LinkWindows(ShopLinks& links) {
-    links.shopPopup = RegistryPopup(&KelvaranPopupManager::shopPopup);
-    links.purchaseEventPopup = RegistryPopup(&KelvaranPopupManager::purchaseEventPopup);
-    links.purchaseGemPopup = RegistryPopup(&KelvaranPopupManager::purchaseGemPopup);
-    links.popupPackagePopup = RegistryPopup(&KelvaranPopupManager::popupPackagePopup);
-    links.conditionalProductPopup = RegistryPopup(&KelvaranPopupManager::conditionalProductPopup);
-    links.summonProbPopup = RegistryPopup(&KelvaranPopupManager::summonProbPopup);
-    links.heroSummonProbPopup = RegistryPopup(&KelvaranPopupManager::heroSummonProbPopup);
-    links.unlockPopup = RegistryPopup(&KelvaranPopupManager::unlockPopup);
-    links.itemInfoPopup = RegistryPopup(&KelvaranPopupManager::itemInfoPopup);
-    links.propertyPopup = RegistryPopup(&KelvaranPopupManager::propertyPopup);
-    links.runePopup = RegistryPopup(&KelvaranPopupManager::runePopup);
+    links.shopPopup = KelvaranPopupManager::Lookup(&KelvaranPopupManager::shopPopup);
+    links.purchaseEventPopup = KelvaranPopupManager::Lookup(&KelvaranPopupManager::purchaseEventPopup);
+    links.purchaseGemPopup = KelvaranPopupManager::Lookup(&KelvaranPopupManager::purchaseGemPopup);
+    links.popupPackagePopup = KelvaranPopupManager::Lookup(&KelvaranPopupManager::popupPackagePopup);
+    links.conditionalProductPopup = KelvaranPopupManager::Lookup(&KelvaranPopupManager::conditionalProductPopup);
+    links.summonProbPopup = KelvaranPopupManager::Lookup(&KelvaranPopupManager::summonProbPopup);
+    links.heroSummonProbPopup = KelvaranPopupManager::Lookup(&KelvaranPopupManager::heroSummonProbPopup);
+    links.unlockPopup = KelvaranPopupManager::Lookup(&KelvaranPopupManager::unlockPopup);
+    links.itemInfoPopup = KelvaranPopupManager::Lookup(&KelvaranPopupManager::itemInfoPopup);
+    links.propertyPopup = KelvaranPopupManager::Lookup(&KelvaranPopupManager::propertyPopup);
+    links.runePopup = KelvaranPopupManager::Lookup(&KelvaranPopupManager::runePopup);
     links.basicTutorialCount = [] { return GuideTutorialManager::Instance().currentBasicTutorialIdx; };
 }
 
