@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "app/StandInAdmin.h"
-#include "engine/Resources.h"
+#include "engine/core/Resources.h"
 #include "platform/backend/BackendAdmin.h"
 #include "platform/backend/BackendService.h"
 

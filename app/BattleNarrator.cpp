@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/Log.h"
-#include "engine/Runtime.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "game/combat/KelvaranCharacter.h"
 #include "game/combat/KelvaranCharacterHealth.h"
 #include "game/common/MonetaryType.h"

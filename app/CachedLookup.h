@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Object.h"
-#include "engine/Runtime.h"
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
 
 // Finds the object of a type once and keeps it until it is destroyed (a scene change), so that a
 // look at the scene after every frame does not walk the whole scene every frame.

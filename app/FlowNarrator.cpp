@@ -1,7 +1,7 @@
 #include "app/FlowNarrator.h"
 
-#include "engine/Log.h"
-#include "engine/Runtime.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "game/data/MaintenancePopup.h"
 #include "game/data/UpdatePopup.h"
 #include "game/frame/CanvasManager.h"

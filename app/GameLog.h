@@ -4,7 +4,7 @@
 #include <fstream>
 #include <mutex>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 // While it lives, every log line of the game goes to a log file (the data folder's kelvaran.log);
 // the screen shows only what a player watches (the [screen], [player] and [battle] lines), unless

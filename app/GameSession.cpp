@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "app/LocalBackendContent.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 #include "game/data/KelvaranVornService.h"
 #include "game/data/SaveAndLoadManager.h"
 #include "game/data/ServerManager.h"

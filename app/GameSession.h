@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Runtime.h"
-#include "engine/SettingsStore.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SettingsStore.h"
 #include "game/data/SettingsTokenStore.h"
 #include "platform/LocalAdMediationSdk.h"
 #include "platform/LocalAppleSignIn.h"

@@ -8,8 +8,8 @@
 #include "app/GameSession.h"
 #include "app/HeadlessPlayer.h"
 #include "app/HeadlessTutorialPlayer.h"
-#include "engine/Application.h"
-#include "engine/Log.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
 
 
 int RunHeadlessGame(const HeadlessOptions& options) {

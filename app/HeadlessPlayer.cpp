@@ -1,8 +1,8 @@
 #include "app/HeadlessPlayer.h"
 
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "engine/Runtime.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
 #include "game/data/LoginPopup.h"
 #include "game/data/NicknameGenerator.h"
 #include "game/data/UpdatePopup.h"

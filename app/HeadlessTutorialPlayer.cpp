@@ -1,8 +1,8 @@
 #include "app/HeadlessTutorialPlayer.h"
 
-#include "engine/Log.h"
-#include "engine/TouchJoystick.h"
-#include "engine/UIDriver.h"
+#include "engine/core/Log.h"
+#include "engine/ui/TouchJoystick.h"
+#include "engine/ui/UIDriver.h"
 #include "game/combat/KelvaranPlayerBrain.h"
 #include "game/holdings/RewardManager.h"
 #include "game/shop/SummonManager.h"

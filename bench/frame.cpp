@@ -7,9 +7,9 @@
 
 #include "app/GameSession.h"
 #include "app/HeadlessPlayer.h"
-#include "engine/Application.h"
-#include "engine/Log.h"
-#include "engine/Runtime.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "game/common/GameConfiguration.h"
 
 namespace {

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/CapsuleCollider2D.h"
-#include "engine/CircleCollider2D.h"
-#include "engine/ContactReceiver2D.h"
-#include "engine/PhysicsWorld.h"
-#include "engine/Random.h"
-#include "engine/Rigidbody2D.h"
-#include "engine/Runtime.h"
+#include "engine/core/ContactReceiver2D.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
 
 using namespace Engine;
 

@@ -8,9 +8,9 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include "engine/Log.h"
-#include "engine/Runtime.h"
-#include "engine/SettingsStore.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SettingsStore.h"
 #include "game/assembly/SignInWiring.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/SaveAndLoadManager.h"

@@ -3,8 +3,8 @@
 // Reads the shipped resources (KELVARAN_RESOURCES or the source tree's resources/).
 #include <benchmark/benchmark.h>
 
-#include "engine/Log.h"
-#include "engine/Runtime.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "game/data/KelvaranAssetManager.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "app/GameSession.h"
 #include "app/HeadlessPlayer.h"
 #include "app/window/GameWindowSetup.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "game/frame/CanvasManager.h"
 #include "window/XvfbDisplay.h"
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 // What every fuzz target shares: the input as text, split into fields, and a check that stops the
 // run (as a crash, so the fuzzer keeps the input) when a property of the code under test fails.

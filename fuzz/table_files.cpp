@@ -7,7 +7,7 @@
 #include <functional>
 #include <map>
 
-#include "engine/Resources.h"
+#include "engine/core/Resources.h"
 #include "fuzz/FuzzInput.h"
 #include "game/data/AssetFileReader.h"
 #include "game/data/KelvaranFileManager.h"

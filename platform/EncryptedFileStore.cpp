@@ -1,6 +1,6 @@
 #include "platform/EncryptedFileStore.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 #include <algorithm>
 #include <system_error>

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "platform/backend/UtcTimeText.h"
 
 namespace Platform {

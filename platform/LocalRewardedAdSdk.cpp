@@ -1,6 +1,6 @@
 #include "platform/LocalRewardedAdSdk.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace Platform {
 

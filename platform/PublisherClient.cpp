@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "platform/LocalPublisherResponder.h"
 
 namespace Platform {

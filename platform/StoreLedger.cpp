@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "platform/JsonFile.h"
 #include "platform/backend/SecureToken.h"
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/Resources.h"
+#include "engine/core/Resources.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "app/GameLog.h"
 #include "app/GameSession.h"
 #include "app/window/GameWindowSetup.h"
-#include "engine/Application.h"
-#include "engine/Log.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
 
 namespace {
 

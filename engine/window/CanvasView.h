@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Rect.h"
-#include "engine/Vector2.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Vector2.h"
 
 namespace Engine {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Color.h"
+#include "engine/core/Color.h"
 
 namespace Engine {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/Layers.h"
-#include "engine/Rect.h"
-#include "engine/Vector2.h"
+#include "engine/core/Color.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Vector2.h"
 #include "engine/window/CanvasView.h"
 
 struct SDL_Renderer;

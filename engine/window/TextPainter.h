@@ -4,8 +4,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/Color.h"
-#include "engine/Text.h"
+#include "engine/core/Color.h"
+#include "engine/ui/Text.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

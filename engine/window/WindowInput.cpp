@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
-#include "engine/EventSystem.h"
-#include "engine/GameObject.h"
-#include "engine/InputField.h"
-#include "engine/RectTransform.h"
-#include "engine/Runtime.h"
-#include "engine/ScrollRect.h"
-#include "engine/Slider.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 
 namespace Engine {
 

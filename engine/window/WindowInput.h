@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Object.h"
-#include "engine/Vector2.h"
+#include "engine/core/Object.h"
+#include "engine/core/Vector2.h"
 #include "engine/window/CanvasView.h"
 
 union SDL_Event;

@@ -1,6 +1,6 @@
 #include "game/assembly/AccountPagesWiring.h"
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "game/combat/KelvaranPlayerBrain.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/ChangeLanguagePopup.h"

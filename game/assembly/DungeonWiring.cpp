@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/UIFactory.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UIFactory.h"
 #include "game/data/KelvaranLogger.h"
 #include "game/data/SaveAndLoadManager.h"
 #include "game/data/SessionCalls.h"

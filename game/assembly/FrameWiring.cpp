@@ -1,7 +1,7 @@
 #include "game/assembly/FrameWiring.h"
 
-#include "engine/Bullet.h"
-#include "engine/Runtime.h"
+#include "engine/bullets/Bullet.h"
+#include "engine/core/Runtime.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/ContactPopup.h"
 #include "game/data/ContactType.h"

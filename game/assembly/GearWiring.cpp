@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/data/KelvaranLogger.h"

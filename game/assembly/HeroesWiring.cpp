@@ -1,7 +1,7 @@
 #include "game/assembly/HeroesWiring.h"
 
-#include "engine/Button.h"
-#include "engine/UIFactory.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIFactory.h"
 #include "game/combat/PlayerSideLinks.h"
 #include "game/combat/SkillLinks.h"
 #include "game/data/SaveAndLoadManager.h"

@@ -3,10 +3,10 @@
 #include <functional>
 #include <string>
 
-#include "engine/Button.h"
-#include "engine/Canvas.h"
-#include "engine/RectTransform.h"
-#include "engine/UIFactory.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIFactory.h"
 #include "game/data/SettingsPopupManager.h"
 #include "game/frame/PowerSaveManager.h"
 #include "game/common/XPopupType.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "game/data/ChangeLanguagePopup.h"
 #include "game/data/ContactPopup.h"
 #include "game/data/LoginPopup.h"

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "engine/Runtime.h"
-#include "engine/Scene.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 
 namespace Engine {
 class SettingsStore;

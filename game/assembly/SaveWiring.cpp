@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "engine/Runtime.h"
+#include "engine/core/Runtime.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/SaveKeyTable.h"
 #include "game/data/BackendListText.h"

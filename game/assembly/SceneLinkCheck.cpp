@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "engine/Runtime.h"
+#include "engine/core/Runtime.h"
 #include "game/combat/CombatLinks.h"
 #include "game/combat/KelvaranPlayerBrain.h"
 #include "game/combat/PlayerSideLinks.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/Button.h"
-#include "engine/Routine.h"
-#include "engine/UIFactory.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIFactory.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/data/SaveAndLoadManager.h"
 #include "game/data/ServerManager.h"

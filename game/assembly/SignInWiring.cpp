@@ -1,6 +1,6 @@
 #include "game/assembly/SignInWiring.h"
 
-#include "engine/Runtime.h"
+#include "engine/core/Runtime.h"
 #include "game/assembly/SaveWiring.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/LoginPopup.h"

@@ -3,9 +3,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "engine/Log.h"
-#include "engine/RectTransform.h"
-#include "engine/UIFactory.h"
+#include "engine/core/Log.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIFactory.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/heroes/CharacterSelectIndex.h"
 #include "game/heroes/CharacterSelectPopup.h"

@@ -1,8 +1,8 @@
 #include "game/combat/AnimatorEventManager.h"
 
-#include "engine/GameObject.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "game/combat/CombatLinks.h"
 #include "game/ui/KelvaranAudioManager.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/AnimationEventReceiver.h"
-#include "engine/Component.h"
-#include "engine/Routine.h"
+#include "engine/animation/AnimationEventReceiver.h"
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 
 namespace Kelvaran::Core {
 

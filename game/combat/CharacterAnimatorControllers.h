@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/AnimatorController.h"
-#include "engine/AnimatorStateBehaviour.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/AnimatorStateBehaviour.h"
 #include "game/data/AnimatorControllerAsset.h"
 
 namespace Kelvaran::Core {

@@ -5,10 +5,10 @@
 #include <stdexcept>
 #include <unordered_map>
 
-#include "engine/Animator.h"
-#include "engine/GameObject.h"
-#include "engine/SpriteLibrary.h"
-#include "engine/SpriteLibraryAsset.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/SpriteLibrary.h"
+#include "engine/animation/SpriteLibraryAsset.h"
+#include "engine/core/GameObject.h"
 #include "game/combat/CharacterAnimatorControllers.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/tools/KelvaranToolsLog.h"

@@ -1,7 +1,7 @@
 #include "game/combat/ColliderBlocker.h"
 
-#include "engine/CircleCollider2D.h"
-#include "engine/PhysicsWorld.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace Kelvaran::Core {
 

@@ -2,8 +2,8 @@
 
 #include <initializer_list>
 
-#include "engine/Layers.h"
-#include "engine/PhysicsWorld.h"
+#include "engine/core/Layers.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/common/SceneLayers.h"
 

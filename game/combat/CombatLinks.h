@@ -6,8 +6,8 @@
 #include <functional>
 #include <optional>
 
-#include "engine/Color.h"
-#include "engine/Vector2.h"
+#include "engine/core/Color.h"
+#include "engine/core/Vector2.h"
 #include "game/common/DealingType.h"
 #include "game/common/BattleType.h"
 #include "game/tools/BigDecimal.h"

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/Animator.h"
-#include "engine/GameObject.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SpriteRenderer.h"
 #include "game/combat/CharacterAnimatorControllers.h"
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 #include "game/combat/KelvaranCharacter.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranSkill.h"

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "engine/AnimationEventReceiver.h"
-#include "engine/Color.h"
-#include "engine/Component.h"
+#include "engine/animation/AnimationEventReceiver.h"
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
 #include "game/data/ExplosionInfo.h"
 
 namespace Engine {

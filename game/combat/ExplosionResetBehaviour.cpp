@@ -1,8 +1,8 @@
 #include "game/combat/ExplosionResetBehaviour.h"
 
-#include "engine/Animator.h"
-#include "engine/GameObject.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SpriteRenderer.h"
 
 namespace Kelvaran::Core {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/AnimatorStateBehaviour.h"
+#include "engine/animation/AnimatorStateBehaviour.h"
 
 namespace Kelvaran::Core {
 

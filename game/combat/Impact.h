@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "game/data/BuffSpec.h"
 #include "game/common/DealingType.h"
 #include "game/tools/BigDecimal.h"

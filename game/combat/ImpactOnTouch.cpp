@@ -4,11 +4,11 @@
 #include <cmath>
 #include <exception>
 
-#include "engine/CapsuleCollider2D.h"
-#include "engine/Collider2D.h"
-#include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/Collider2D.h"
 #include "game/combat/Buff.h"
 #include "game/combat/CombatLayers.h"
 #include "game/combat/ImpactBullet.h"

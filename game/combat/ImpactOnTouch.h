@@ -5,11 +5,11 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/ContactReceiver2D.h"
-#include "engine/Object.h"
-#include "engine/Routine.h"
-#include "engine/Vector2.h"
+#include "engine/core/Component.h"
+#include "engine/core/ContactReceiver2D.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Vector2.h"
 #include "game/combat/Impact.h"
 
 namespace Engine {

@@ -1,6 +1,6 @@
 #include "game/combat/KelvaranAIBrain.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "game/combat/KelvaranCharacter.h"
 #include "game/combat/KelvaranInputManager.h"
 

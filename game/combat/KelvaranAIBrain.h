@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Routine.h"
-#include "engine/Vector2.h"
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Vector2.h"
 #include "game/data/CharacterBasicStat.h"
 
 namespace Kelvaran::Core {

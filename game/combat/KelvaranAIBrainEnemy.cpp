@@ -4,14 +4,14 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/Animator.h"
-#include "engine/CapsuleCollider2D.h"
-#include "engine/CircleCollider2D.h"
-#include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "engine/Scene.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "game/combat/ImpactOnTouch.h"
 #include "game/combat/KelvaranBulletEmitter.h"
 #include "game/combat/KelvaranCharacter.h"

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Object.h"
-#include "engine/Routine.h"
-#include "engine/Vector2.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Vector2.h"
 #include "game/common/ActionMoveType.h"
 #include "game/data/ActionPattern.h"
 #include "game/combat/KelvaranAIBrain.h"

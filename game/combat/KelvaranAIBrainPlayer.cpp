@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/CircleCollider2D.h"
-#include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "game/combat/CombatLinks.h"
 #include "game/combat/KelvaranBulletEmitter.h"
 #include "game/combat/KelvaranCharacterPlayer.h"

@@ -1,6 +1,6 @@
 #include "game/combat/KelvaranAIBrainScareCrow.h"
 
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 #include "game/combat/KelvaranCharacter.h"
 #include "game/combat/KelvaranCharacterPlayer.h"
 #include "game/combat/KelvaranPlayerManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
 #include "game/combat/KelvaranAIBrain.h"
 
 namespace Kelvaran::Core {

@@ -1,6 +1,6 @@
 #include "game/combat/KelvaranAimingSkillCaster.h"
 
-#include "engine/Collider2D.h"
+#include "engine/physics/Collider2D.h"
 #include "game/combat/KelvaranBulletEmitter.h"
 #include "game/tools/EventRegister.h"
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "engine/Object.h"
-#include "engine/Routine.h"
-#include "engine/Vector2.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Vector2.h"
 #include "game/data/KelvaranSkill.h"
 #include "game/combat/KelvaranSkillCaster.h"
 #include "game/tools/BattleEvent.h"

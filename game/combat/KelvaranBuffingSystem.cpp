@@ -1,6 +1,6 @@
 #include "game/combat/KelvaranBuffingSystem.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "game/combat/Buff.h"
 #include "game/combat/KelvaranCharacter.h"
 #include "game/combat/KelvaranCharacterStatManager.h"

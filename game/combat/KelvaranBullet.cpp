@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "engine/Animator.h"
-#include "engine/CapsuleCollider2D.h"
-#include "engine/GameObject.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SpriteRenderer.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CapsuleCollider2D.h"
 #include "game/combat/CharacterAnimatorControllers.h"
 #include "game/combat/CombatLayers.h"
 #include "game/combat/Explosion.h"

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/Bullet.h"
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/Object.h"
-#include "engine/Routine.h"
+#include "engine/bullets/Bullet.h"
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "game/combat/CharacterTeamType.h"
 #include "game/combat/ImpactBullet.h"
 #include "game/data/KelvaranSkill.h"

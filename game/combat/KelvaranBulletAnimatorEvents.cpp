@@ -1,6 +1,6 @@
 #include "game/combat/KelvaranBulletAnimatorEvents.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "game/combat/KelvaranBullet.h"
 
 namespace Kelvaran::Core {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/AnimationEventReceiver.h"
-#include "engine/Component.h"
+#include "engine/animation/AnimationEventReceiver.h"
+#include "engine/core/Component.h"
 
 namespace Kelvaran::Core {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/BulletEmitter.h"
-#include "engine/Color.h"
-#include "engine/Object.h"
+#include "engine/bullets/BulletEmitter.h"
+#include "engine/core/Color.h"
+#include "engine/core/Object.h"
 #include "game/data/KelvaranSkill.h"
 #include "game/data/ProjectileInfo.h"
 

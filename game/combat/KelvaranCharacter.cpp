@@ -3,12 +3,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/Animator.h"
-#include "engine/CircleCollider2D.h"
-#include "engine/GameObject.h"
-#include "engine/Rigidbody2D.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Time.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SpriteRenderer.h"
+#include "engine/core/Time.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "game/combat/BulletReceiver.h"
 #include "game/combat/CombatLayers.h"
 #include "game/combat/CharacterAnimatorControllers.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "game/combat/KelvaranBuffingSystem.h"
 #include "game/combat/KelvaranCharacter.h"
 #include "game/combat/KelvaranCharacterStatManager.h"

@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "game/combat/Buff.h"
 
 namespace Kelvaran::Core {

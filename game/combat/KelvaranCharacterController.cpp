@@ -1,7 +1,7 @@
 #include "game/combat/KelvaranCharacterController.h"
 
-#include "engine/GameObject.h"
-#include "engine/Rigidbody2D.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "game/combat/KelvaranCharacter.h"
 
 namespace Kelvaran::Core {

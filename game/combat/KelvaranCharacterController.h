@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Vector2.h"
+#include "engine/core/Component.h"
+#include "engine/core/Vector2.h"
 
 namespace Kelvaran::Core {
 

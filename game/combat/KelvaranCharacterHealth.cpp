@@ -1,6 +1,6 @@
 #include "game/combat/KelvaranCharacterHealth.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "game/combat/CombatLinks.h"
 #include "game/combat/KelvaranCharacter.h"
 #include "game/combat/KelvaranCharacterStatManager.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SpriteRenderer.h"
+#include "engine/core/Time.h"
 #include "game/combat/CombatLinks.h"
 #include "game/combat/KelvaranCharacter.h"
 #include "game/data/KelvaranAssetManager.h"

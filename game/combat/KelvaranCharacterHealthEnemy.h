@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
 #include "game/combat/KelvaranCharacterHealth.h"
 
 namespace Engine {

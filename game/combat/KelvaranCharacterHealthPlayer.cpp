@@ -1,9 +1,9 @@
 #include "game/combat/KelvaranCharacterHealthPlayer.h"
 
-#include "engine/GameObject.h"
-#include "engine/PhysicsWorld.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SpriteRenderer.h"
+#include "engine/core/Time.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/combat/CombatLinks.h"
 #include "game/combat/CombatLayers.h"
 #include "game/combat/KelvaranCharacter.h"

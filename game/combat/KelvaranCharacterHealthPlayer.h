@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/Color.h"
-#include "engine/Routine.h"
+#include "engine/core/Color.h"
+#include "engine/core/Routine.h"
 #include "game/combat/KelvaranCharacterHealth.h"
 
 namespace Engine {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/Animator.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "game/combat/KelvaranCharacter.h"
 #include "game/combat/KelvaranCharacterController.h"
 #include "game/combat/KelvaranCharacterStatManager.h"

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/Routine.h"
-#include "engine/Vector2.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Vector2.h"
 #include "game/combat/KelvaranCharacterAbility.h"
 
 namespace Kelvaran::Core {

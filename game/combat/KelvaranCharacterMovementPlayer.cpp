@@ -4,10 +4,10 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Rigidbody2D.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "game/combat/KelvaranCharacter.h"
 #include "game/combat/KelvaranPartyHero.h"
 #include "game/combat/KelvaranPlayerManager.h"

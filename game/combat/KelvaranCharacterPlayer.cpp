@@ -1,9 +1,9 @@
 #include "game/combat/KelvaranCharacterPlayer.h"
 
-#include "engine/Animator.h"
-#include "engine/CircleCollider2D.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/ui/Image.h"
 #include "game/combat/CharacterSpriteSets.h"
 #include "game/combat/CombatLayers.h"
 #include "game/combat/KelvaranCharacterHealth.h"

@@ -1,6 +1,6 @@
 #include "game/combat/KelvaranCharacterScareCrow.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "game/combat/CombatLayers.h"
 
 namespace Kelvaran::Core {

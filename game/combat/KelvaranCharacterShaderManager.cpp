@@ -1,6 +1,6 @@
 #include "game/combat/KelvaranCharacterShaderManager.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "game/combat/KelvaranCharacter.h"
 
 namespace Kelvaran::Core {

@@ -1,7 +1,7 @@
 #include "game/combat/KelvaranCharacterStatManager.h"
 
-#include "engine/GameObject.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SpriteRenderer.h"
 #include "game/combat/KelvaranCharacter.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/common/COLOR_PRESET.h"

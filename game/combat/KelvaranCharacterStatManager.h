@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/Component.h"
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
 #include "game/data/CharacterBasicStat.h"
 #include "game/common/CharacterStatType.h"
 #include "game/common/PlayerOnlyBuff.h"

@@ -1,6 +1,6 @@
 #include "game/combat/KelvaranCharacterStatManagerPlayer.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "game/combat/CombatLinks.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/holdings/KelvaranSpecManager.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/Prefab.h"
+#include "engine/core/Prefab.h"
 
 namespace Engine {
 class GameObject;

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Random.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "game/combat/CombatLinks.h"
 #include "game/combat/Explosion.h"
 #include "game/combat/KelvaranCharacter.h"

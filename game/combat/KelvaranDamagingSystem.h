@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/Vector2.h"
+#include "engine/core/Vector2.h"
 #include "game/combat/Damage.h"
 #include "game/common/DealingType.h"
 #include "game/tools/BigDecimal.h"

@@ -4,10 +4,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SpriteRenderer.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "game/combat/KelvaranBulletEmitter.h"
 #include "game/combat/KelvaranCharacterPlayer.h"
 #include "game/combat/KelvaranPlayerManager.h"

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/Component.h"
-#include "engine/Routine.h"
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 #include "game/data/CharacterBasicStat.h"
 #include "game/data/KelvaranSkill.h"
 #include "game/tools/BattleEvent.h"

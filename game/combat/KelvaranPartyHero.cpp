@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/Animator.h"
-#include "engine/GameObject.h"
-#include "engine/Rigidbody2D.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "game/combat/CharacterSpriteSets.h"
 #include "game/combat/KelvaranCharacter.h"
 #include "game/combat/KelvaranCharacterMovement.h"

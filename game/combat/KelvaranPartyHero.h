@@ -3,10 +3,10 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/Component.h"
-#include "engine/Object.h"
-#include "engine/Routine.h"
-#include "engine/Vector2.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Vector2.h"
 #include "game/data/CharacterBasicStat.h"
 #include "game/combat/FacingDirection.h"
 

@@ -1,8 +1,8 @@
 #include "game/combat/KelvaranPartyHeroSkillCaster.h"
 
-#include "engine/CircleCollider2D.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "game/combat/KelvaranBulletEmitter.h"
 #include "game/combat/KelvaranPartyHero.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "game/combat/KelvaranAimingSkillCaster.h"
 #include "game/data/KelvaranSkill.h"
 #include "game/tools/BattleEvent.h"

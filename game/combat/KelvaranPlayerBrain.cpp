@@ -1,6 +1,6 @@
 #include "game/combat/KelvaranPlayerBrain.h"
 
-#include "engine/TouchJoystick.h"
+#include "engine/ui/TouchJoystick.h"
 #include "game/combat/KelvaranInputManager.h"
 #include "game/common/GameConfiguration.h"
 

@@ -4,10 +4,10 @@
 #include <stdexcept>
 #include <fmt/format.h>
 
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SpriteRenderer.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
 #include "game/combat/CharacterSpriteSets.h"
 #include "game/combat/CombatLinks.h"
 #include "game/combat/KelvaranAIBrain.h"

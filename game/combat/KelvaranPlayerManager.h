@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/Object.h"
-#include "engine/Vector2.h"
+#include "engine/core/Color.h"
+#include "engine/core/Object.h"
+#include "engine/core/Vector2.h"
 #include "game/tools/WFSingleton.h"
 
 namespace Kelvaran::Core {

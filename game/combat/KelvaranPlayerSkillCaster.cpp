@@ -4,10 +4,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/CircleCollider2D.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "game/combat/KelvaranBulletEmitter.h"
 #include "game/combat/KelvaranCharacterHealth.h"
 #include "game/combat/KelvaranCharacterMovement.h"

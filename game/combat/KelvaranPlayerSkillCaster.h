@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Object.h"
-#include "engine/Routine.h"
-#include "engine/Vector2.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Vector2.h"
 #include "game/combat/KelvaranAimingSkillCaster.h"
 #include "game/data/KelvaranSkill.h"
 #include "game/common/SkillType.h"

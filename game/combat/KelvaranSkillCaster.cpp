@@ -1,8 +1,8 @@
 #include "game/combat/KelvaranSkillCaster.h"
 
-#include "engine/Collider2D.h"
-#include "engine/Random.h"
-#include "engine/Transform.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
 #include "game/tools/KelvaranToolsMath.h"
 
 namespace Kelvaran::Core {

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/Component.h"
-#include "engine/Routine.h"
-#include "engine/Vector2.h"
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Vector2.h"
 #include "game/data/KelvaranSkill.h"
 #include "game/common/SkillStartingType.h"
 

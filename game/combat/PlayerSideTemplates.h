@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Prefab.h"
+#include "engine/core/Prefab.h"
 
 namespace Engine {
 class GameObject;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/AnimatorStateBehaviour.h"
+#include "engine/animation/AnimatorStateBehaviour.h"
 
 namespace Kelvaran::Core {
 

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "game/common/GameConfiguration.h"
 #include "game/common/COLOR_PRESET.h"
 #include "game/tools/WFSimpleObjectPooler.h"

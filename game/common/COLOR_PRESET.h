@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Color.h"
+#include "engine/core/Color.h"
 #include "game/common/BattleType.h"
 #include "game/common/RewardType.h"
 #include "game/common/SynergyAttribute.h"

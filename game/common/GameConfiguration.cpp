@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "game/tools/EnumNames.h"
 
 namespace Kelvaran {

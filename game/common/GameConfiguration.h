@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Application.h"
-#include "engine/SettingsStore.h"
+#include "engine/core/Application.h"
+#include "engine/core/SettingsStore.h"
 #include "game/tools/LanguageType.h"
 
 namespace Kelvaran {

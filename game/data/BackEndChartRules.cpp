@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/Localization.h"
+#include "engine/core/Localization.h"
 #include "game/data/BackendListText.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/common/CORE_CONFIG.h"

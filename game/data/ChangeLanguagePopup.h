@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "game/data/KelvaranLanguageButton.h"
 #include "game/tools/LanguageType.h"
 #include "game/ui/KelvaranPopup.h"

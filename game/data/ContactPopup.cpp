@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/Application.h"
-#include "engine/Button.h"
-#include "engine/UIFactory.h"
+#include "engine/core/Application.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIFactory.h"
 #include "game/common/GameConfiguration.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/KelvaranToolsLog.h"

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <limits>
 
-#include "engine/Resources.h"
+#include "engine/core/Resources.h"
 #include "game/data/AssetFileReader.h"
 #include "game/data/ExplosionLayerType.h"
 #include "game/common/TextSplit.h"

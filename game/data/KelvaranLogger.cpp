@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "game/data/BackendListText.h"
 #include "game/data/KelvaranVornService.h"
 #include "game/data/ServerManager.h"

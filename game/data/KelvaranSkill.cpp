@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/Collider2D.h"
-#include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
 
 namespace Kelvaran::Core {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Vector2.h"
+#include "engine/core/Vector2.h"
 
 #include "game/data/BuffSpec.h"
 #include "game/common/DealingType.h"

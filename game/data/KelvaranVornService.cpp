@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/Application.h"
+#include "engine/core/Application.h"
 #include "game/tools/KelvaranToolsLog.h"
 
 namespace Kelvaran::Core {

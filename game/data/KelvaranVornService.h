@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Application.h"
+#include "engine/core/Application.h"
 #include "game/data/ServiceData.h"
 #include "game/tools/WFSingleton.h"
 #include "platform/DeviceFacts.h"

@@ -1,7 +1,7 @@
 #include "game/data/LoginPopup.h"
 
-#include "engine/Application.h"
-#include "engine/UIFactory.h"
+#include "engine/core/Application.h"
+#include "engine/ui/UIFactory.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/data/SaveAndLoadManager.h"
 #include "game/data/ServerManager.h"

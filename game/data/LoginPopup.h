@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Button.h"
-#include "engine/GameObject.h"
-#include "engine/InputField.h"
-#include "engine/Toggle.h"
-#include "engine/TweenAnimation.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Toggle.h"
 #include "game/data/NicknamePolicy.h"
 #include "game/ui/KelvaranPopup.h"
 

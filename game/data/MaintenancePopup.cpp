@@ -1,6 +1,6 @@
 #include "game/data/MaintenancePopup.h"
 
-#include "engine/UIFactory.h"
+#include "engine/ui/UIFactory.h"
 #include "game/common/GameConfiguration.h"
 #include "game/ui/KelvaranAudioManager.h"
 

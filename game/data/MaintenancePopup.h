@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Text.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "game/ui/KelvaranPopup.h"
 
 namespace Kelvaran::Core {

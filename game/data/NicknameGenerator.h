@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "game/data/NicknamePolicy.h"
 
 namespace Kelvaran::Core {

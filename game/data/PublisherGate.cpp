@@ -1,6 +1,6 @@
 #include "game/data/PublisherGate.h"
 
-#include "engine/Application.h"
+#include "engine/core/Application.h"
 #include "game/data/KelvaranVornService.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/tools/KelvaranToolsText.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "game/data/SaveKeyTable.h"
 #include "game/data/ServerColumnTable.h"
 #include "game/data/ServerManager.h"

@@ -13,7 +13,7 @@
 #include <gmpxx.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
 #include "game/data/BackEndChartType.h"
 #include "game/data/SaveBindings.h"
 #include "game/data/TableType.h"

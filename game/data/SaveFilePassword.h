@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/SettingsStore.h"
+#include "engine/core/SettingsStore.h"
 
 namespace Kelvaran::Core {
 

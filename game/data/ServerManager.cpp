@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include "engine/Application.h"
-#include "engine/Time.h"
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
 #include "game/data/BackEndChartRules.h"
 #include "game/data/BackEndChartType.h"
 #include "game/data/KelvaranAssetManager.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Routine.h"
-#include "engine/SettingsStore.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SettingsStore.h"
 #include "game/data/LoginType.h"
 #include "game/data/PublisherGate.h"
 #include "game/ui/ToastType.h"

@@ -4,14 +4,14 @@
 
 #include <algorithm>
 
-#include "engine/Application.h"
-#include "engine/Random.h"
-#include "engine/RectTransform.h"
-#include "engine/Sequence.h"
-#include "engine/SettingsStore.h"
-#include "engine/Time.h"
-#include "engine/Tweens.h"
-#include "engine/UIFactory.h"
+#include "engine/core/Application.h"
+#include "engine/core/Random.h"
+#include "engine/core/SettingsStore.h"
+#include "engine/core/Time.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIFactory.h"
 #include "game/data/KelvaranVornService.h"
 #include "game/common/GameConfiguration.h"
 #include "game/tools/CompressedNumber.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/SettingsStore.h"
+#include "engine/core/SettingsStore.h"
 #include "platform/backend/TokenStore.h"
 
 namespace Kelvaran::Core {

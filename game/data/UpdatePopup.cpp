@@ -1,7 +1,7 @@
 #include "game/data/UpdatePopup.h"
 
-#include "engine/Application.h"
-#include "engine/UIFactory.h"
+#include "engine/core/Application.h"
+#include "engine/ui/UIFactory.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/ui/KelvaranAudioManager.h"
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Object.h"
-#include "engine/TweenAnimation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/tween/TweenAnimation.h"
 #include "game/frame/FlowServices.h"
 #include "game/tools/WFSingleton.h"
 

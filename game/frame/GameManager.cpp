@@ -2,13 +2,13 @@
 
 #include <chrono>
 
-#include "engine/Animator.h"
-#include "engine/Application.h"
-#include "engine/Canvas.h"
-#include "engine/Localization.h"
-#include "engine/Runtime.h"
-#include "engine/SettingsStore.h"
-#include "engine/Time.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Application.h"
+#include "engine/core/Localization.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SettingsStore.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/common/SceneLayers.h"
 #include "game/tools/EnumNames.h"

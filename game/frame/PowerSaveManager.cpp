@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
-#include "engine/Button.h"
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/RectTransform.h"
-#include "engine/SettingsStore.h"
-#include "engine/Time.h"
-#include "engine/UIFactory.h"
+#include "engine/core/Camera.h"
+#include "engine/core/SettingsStore.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIFactory.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/common/GameConfiguration.h"
 #include "game/common/KstCalendar.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
 #include "game/tools/WFSingleton.h"
 
 namespace Kelvaran::Core {

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Object.h"
-#include "engine/Routine.h"
-#include "engine/TweenAnimation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/tween/TweenAnimation.h"
 #include "game/tools/WFSingleton.h"
 
 namespace Kelvaran::Core {

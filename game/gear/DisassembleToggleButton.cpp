@@ -1,6 +1,6 @@
 #include "game/gear/DisassembleToggleButton.h"
 
-#include "engine/UIFactory.h"
+#include "engine/ui/UIFactory.h"
 #include "game/gear/GearUi.h"
 #include "game/gear/SoulWeaponInventoryPopup.h"
 #include "game/common/COLOR_PRESET.h"

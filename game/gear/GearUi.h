@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Color.h"
-#include "engine/GameObject.h"
-#include "engine/Object.h"
-#include "engine/Text.h"
+#include "engine/core/Color.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
 #include "game/ui/KelvaranAudioManager.h"
 
 // Small helpers the gear screens share for their widgets.

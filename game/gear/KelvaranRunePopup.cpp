@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/Tweens.h"
-#include "engine/UIFactory.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UIFactory.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/common/MonetaryType.h"
 #include "game/gear/GearUi.h"

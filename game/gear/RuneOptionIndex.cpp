@@ -1,8 +1,8 @@
 #include "game/gear/RuneOptionIndex.h"
 
-#include "engine/Random.h"
-#include "engine/RectTransform.h"
-#include "engine/UIFactory.h"
+#include "engine/core/Random.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIFactory.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/gear/GearUi.h"
 #include "game/gear/KelvaranRuneManager.h"

@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Button.h"
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Object.h"
-#include "engine/Text.h"
-#include "engine/Transform.h"
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/gear/ItemOptionType.h"
 #include "game/gear/RuneOptionTierGrade.h"
 

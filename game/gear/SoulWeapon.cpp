@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/common/TextSplit.h"
 #include "game/common/PlayerOnlyBuff.h"

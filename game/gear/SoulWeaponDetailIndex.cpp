@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Button.h"
-#include "engine/UIFactory.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIFactory.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/gear/GearUi.h"
 #include "game/holdings/KelvaranSpecManager.h"

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/Button.h"
-#include "engine/UIFactory.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIFactory.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/common/ItemType.h"
 #include "game/gear/GearUi.h"

@@ -4,9 +4,9 @@
 #include <functional>
 #include <optional>
 
-#include "engine/GameObject.h"
-#include "engine/Text.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
 #include "game/gear/GearStatLinks.h"
 #include "game/gear/SoulWeapon.h"
 #include "game/gear/SoulWeaponDetailIndex.h"

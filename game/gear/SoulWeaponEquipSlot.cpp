@@ -1,7 +1,7 @@
 #include "game/gear/SoulWeaponEquipSlot.h"
 
-#include "engine/Button.h"
-#include "engine/UIFactory.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIFactory.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/gear/GearUi.h"
 #include "game/gear/SoulWeaponDetailPopup.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <fmt/format.h>
 
-#include "engine/UIFactory.h"
+#include "engine/ui/UIFactory.h"
 #include "game/common/PropertyType.h"
 #include "game/gear/GearUi.h"
 #include "game/gear/SoulWeaponInventoryPopup.h"

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Object.h"
-#include "engine/Transform.h"
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "game/common/SynergyAttribute.h"
 #include "game/gear/SoulWeaponEquipSlot.h"
 #include "game/holdings/SynergyIcon.h"

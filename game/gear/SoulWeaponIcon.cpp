@@ -1,7 +1,7 @@
 #include "game/gear/SoulWeaponIcon.h"
 
-#include "engine/GameObject.h"
-#include "engine/Image.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "game/gear/GearUi.h"
 #include "game/common/COLOR_PRESET.h"
 

@@ -5,9 +5,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/LayoutGroup.h"
-#include "engine/RectTransform.h"
-#include "engine/UIFactory.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIFactory.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/common/ItemType.h"
 #include "game/common/PropertyType.h"

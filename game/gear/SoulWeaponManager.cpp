@@ -7,10 +7,10 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include "engine/Button.h"
-#include "engine/Random.h"
+#include "engine/core/Random.h"
+#include "engine/ui/Button.h"
 #include "game/ui/ArrivalBounce.h"
-#include "engine/UIFactory.h"
+#include "engine/ui/UIFactory.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/common/TextSplit.h"
 #include "game/common/ItemType.h"

@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Object.h"
-#include "engine/Text.h"
-#include "engine/Transform.h"
-#include "engine/TweenAnimation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/gear/GearStatLinks.h"
 #include "game/gear/SoulWeapon.h"

@@ -1,8 +1,8 @@
 #include "game/gear/SoulWeaponSelectionIndex.h"
 
-#include "engine/Button.h"
-#include "engine/Tweens.h"
-#include "engine/UIFactory.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIFactory.h"
 #include "game/gear/GearUi.h"
 #include "game/gear/SoulWeaponInventoryPopup.h"
 #include "game/gear/SoulWeaponSelectionPopup.h"

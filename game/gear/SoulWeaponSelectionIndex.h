@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Object.h"
-#include "engine/Text.h"
-#include "engine/Transform.h"
-#include "engine/TweenAnimation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Text.h"
 #include "game/gear/SoulWeapon.h"
 #include "game/gear/SoulWeaponDetailIndex.h"
 #include "game/gear/SoulWeaponIcon.h"

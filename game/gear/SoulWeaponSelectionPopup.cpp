@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <fmt/format.h>
 
-#include "engine/Button.h"
+#include "engine/ui/Button.h"
 #include "game/gear/GearUi.h"
 #include "game/holdings/RewardIcon.h"
 #include "game/common/COLOR_PRESET.h"
-#include "engine/SettingsStore.h"
-#include "engine/UIFactory.h"
+#include "engine/core/SettingsStore.h"
+#include "engine/ui/UIFactory.h"
 #include "game/gear/SoulWeaponInventoryPopup.h"
 #include "game/gear/SoulWeaponSummonResultPopup.h"
 #include "game/ui/KelvaranAudioManager.h"

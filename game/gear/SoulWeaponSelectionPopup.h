@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Button.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Object.h"
-#include "engine/Text.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/gear/SoulFireGaugeView.h"
 #include "game/gear/SoulWeapon.h"
 #include "game/gear/SoulWeaponIcon.h"

@@ -3,10 +3,10 @@
 #include <functional>
 #include <string_view>
 
-#include "engine/GameObject.h"
-#include "engine/Text.h"
-#include "engine/Transform.h"
-#include "engine/TweenAnimation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Text.h"
 #include "game/gear/SoulWeapon.h"
 #include "game/gear/SoulWeaponDetailIndex.h"
 #include "game/tools/DataEvent.h"

@@ -3,9 +3,9 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/Component.h"
-#include "engine/Object.h"
-#include "engine/Transform.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "game/gear/SoulWeaponViewSlot.h"
 
 namespace Kelvaran::Core {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <fmt/format.h>
 
-#include "engine/ContentSizeFitter.h"
-#include "engine/LayoutGroup.h"
-#include "engine/RectMask2D.h"
-#include "engine/RectTransform.h"
-#include "engine/ScrollRect.h"
-#include "engine/SettingsStore.h"
-#include "engine/UIFactory.h"
+#include "engine/core/SettingsStore.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UIFactory.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/common/CORE_CONFIG.h"

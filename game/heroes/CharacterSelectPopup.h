@@ -6,14 +6,14 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Animator.h"
-#include "engine/Button.h"
-#include "engine/Canvas.h"
-#include "engine/ContentSizeFitter.h"
-#include "engine/Image.h"
-#include "engine/ScrollRect.h"
-#include "engine/Text.h"
-#include "engine/Toggle.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/heroes/CharacterSelectIndex.h"
 #include "game/heroes/HeroDetailPanel.h"
 #include "game/heroes/PartyHeroIndex.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <fmt/format.h>
 
-#include "engine/Button.h"
-#include "engine/UIFactory.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIFactory.h"
 #include "game/heroes/CollectionPopup.h"
 #include "game/heroes/HeroesLinks.h"
 #include "game/heroes/HeroesUi.h"

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Text.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "game/common/CollectionType.h"
 #include "game/data/CollectionInfo.h"
 #include "game/heroes/RequirementIndex.h"

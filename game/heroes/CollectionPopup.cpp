@@ -5,9 +5,9 @@
 
 #include <limits>
 
-#include "engine/RectTransform.h"
-#include "engine/Time.h"
-#include "engine/UIFactory.h"
+#include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIFactory.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/common/CORE_CONFIG.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Button.h"
-#include "engine/Routine.h"
-#include "engine/ScrollRect.h"
-#include "engine/Text.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "game/common/CollectionType.h"
 #include "game/common/PropertyType.h"
 #include "game/common/SynergyAttribute.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <fmt/format.h>
 
-#include "engine/EventTrigger.h"
-#include "engine/RectTransform.h"
-#include "engine/Tweens.h"
-#include "engine/UIFactory.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIFactory.h"
 #include "game/combat/KelvaranHeroSpecial.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranAssetManager.h"

@@ -3,12 +3,12 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/Button.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
-#include "engine/TweenAnimation.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/common/ItemType.h"
 #include "game/heroes/HeroPassiveIcon.h"
 #include "game/heroes/HeroPassiveInfoIndex.h"

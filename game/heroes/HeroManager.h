@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "game/common/SynergyAttribute.h"
 #include "game/holdings/SynergyIcon.h"
 #include "game/common/SpecBuff.h"

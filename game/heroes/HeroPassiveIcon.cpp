@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/UIFactory.h"
+#include "engine/ui/UIFactory.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/common/COLOR_PRESET.h"
 

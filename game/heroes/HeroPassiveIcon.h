@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-#include "engine/Component.h"
-#include "engine/Vector2.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Vector2.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace Kelvaran::Core {
 

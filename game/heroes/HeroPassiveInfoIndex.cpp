@@ -1,6 +1,6 @@
 #include "game/heroes/HeroPassiveInfoIndex.h"
 
-#include "engine/UIFactory.h"
+#include "engine/ui/UIFactory.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/holdings/KelvaranSpecManager.h"
 #include "game/common/COLOR_PRESET.h"

@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Color.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Object.h"
-#include "engine/Text.h"
+#include "engine/core/Color.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/ui/KelvaranAudioManager.h"
 #include "game/ui/ToastType.h"

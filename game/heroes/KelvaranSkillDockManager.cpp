@@ -4,8 +4,8 @@
 #include <fmt/format.h>
 #include <stdexcept>
 
-#include "engine/Time.h"
-#include "engine/UIFactory.h"
+#include "engine/core/Time.h"
+#include "engine/ui/UIFactory.h"
 #include "game/combat/KelvaranPlayerSkillCaster.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/common/CORE_CONFIG.h"

@@ -5,11 +5,11 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Canvas.h"
-#include "engine/CanvasGroup.h"
-#include "engine/GameObject.h"
-#include "engine/Routine.h"
-#include "engine/Text.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "game/data/KelvaranSkill.h"
 #include "game/common/SkillType.h"
 #include "game/heroes/SkillDockEntry.h"

@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Routine.h"
-#include "engine/ScrollRect.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/common/SynergyAttribute.h"
 #include "game/heroes/SynergyIndex.h"
 #include "game/data/SynergyInfo.h"

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "engine/Button.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Text.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/heroes/PartyHeroStatus.h"
 #include "game/holdings/SynergyIcon.h"
 #include "game/ui/KelvaranNotification.h"

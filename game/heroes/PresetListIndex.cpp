@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/Button.h"
-#include "engine/UIFactory.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIFactory.h"
 #include "game/heroes/HeroesUi.h"
 #include "game/heroes/PresetPopup.h"
 

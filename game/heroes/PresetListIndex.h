@@ -3,9 +3,9 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Text.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "game/heroes/SynergyIndexGroup.h"
 #include "game/holdings/RewardIcon.h"
 

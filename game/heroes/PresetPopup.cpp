@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/RectTransform.h"
-#include "engine/Tweens.h"
-#include "engine/UIFactory.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIFactory.h"
 #include "game/combat/KelvaranCharacterPlayer.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/combat/KelvaranPlayerSkillCaster.h"

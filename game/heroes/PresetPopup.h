@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Button.h"
-#include "engine/InputField.h"
-#include "engine/ScrollRect.h"
-#include "engine/Text.h"
-#include "engine/TweenAnimation.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "game/heroes/KelvaranPreset.h"
 #include "game/heroes/KelvaranPresetSaveAndLoadType.h"
 #include "game/heroes/PresetListIndex.h"

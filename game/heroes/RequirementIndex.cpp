@@ -1,7 +1,7 @@
 #include "game/heroes/RequirementIndex.h"
 
-#include "engine/GameObject.h"
-#include "engine/UIFactory.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UIFactory.h"
 
 namespace Kelvaran::Core {
 

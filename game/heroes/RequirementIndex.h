@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/Text.h"
-#include "engine/Vector2.h"
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/Vector2.h"
+#include "engine/ui/Text.h"
 #include "game/common/Reward.h"
 #include "game/holdings/RewardIcon.h"
 

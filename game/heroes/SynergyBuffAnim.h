@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/Animator.h"
-#include "engine/Component.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Component.h"
 #include "game/common/SynergyAttribute.h"
 
 namespace Kelvaran::Core {

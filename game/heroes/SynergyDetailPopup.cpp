@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/UIFactory.h"
+#include "engine/ui/UIFactory.h"
 #include "game/data/KelvaranSkill.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/heroes/KelvaranSynergyManager.h"

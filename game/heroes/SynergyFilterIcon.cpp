@@ -1,7 +1,7 @@
 #include "game/heroes/SynergyFilterIcon.h"
 
-#include "engine/Button.h"
-#include "engine/UIFactory.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIFactory.h"
 #include "game/heroes/CharacterSelectPopup.h"
 #include "game/common/COLOR_PRESET.h"
 #include "game/ui/KelvaranAudioManager.h"

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/Component.h"
-#include "engine/Vector2.h"
+#include "engine/core/Component.h"
+#include "engine/core/Vector2.h"
 #include "game/holdings/SynergyIcon.h"
 
 namespace Kelvaran::Core {

@@ -1,8 +1,8 @@
 #include "game/heroes/SynergyIndex.h"
 
-#include "engine/Button.h"
-#include "engine/GameObject.h"
-#include "engine/UIFactory.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIFactory.h"
 
 namespace Kelvaran::Core {
 

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Text.h"
-#include "engine/Vector2.h"
+#include "engine/core/Component.h"
+#include "engine/core/Vector2.h"
+#include "engine/ui/Text.h"
 #include "game/heroes/SynergyIndex.h"
 
 namespace Kelvaran::Core {

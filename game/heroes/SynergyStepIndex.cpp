@@ -1,6 +1,6 @@
 #include "game/heroes/SynergyStepIndex.h"
 
-#include "engine/UIFactory.h"
+#include "engine/ui/UIFactory.h"
 
 namespace Kelvaran::Core {
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Text.h"
-#include "engine/Transform.h"
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
 #include "game/common/SynergyAttribute.h"
 #include "game/holdings/SynergyIcon.h"
 #include "game/heroes/SynergyStepStatus.h"

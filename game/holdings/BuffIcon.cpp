@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/GameObject.h"
-#include "engine/UIFactory.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UIFactory.h"
 #include "game/holdings/HoldingsLinks.h"
 #include "game/tools/EnumNames.h"
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
+#include "engine/core/Component.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/holdings/AdBuffType.h"
 #include "game/holdings/RewardIcon.h"
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/Button.h"
-#include "engine/UIFactory.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIFactory.h"
 #include "game/common/BuffType.h"
 #include "game/common/CharacterStatType.h"
 #include "game/holdings/HoldingsLinks.h"

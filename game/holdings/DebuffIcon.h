@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Image.h"
+#include "engine/core/Component.h"
+#include "engine/ui/Image.h"
 #include "game/data/BuffSpec.h"
 
 namespace Kelvaran::Core {

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/common/MonetaryType.h"
-#include "engine/UIFactory.h"
+#include "engine/ui/UIFactory.h"
 #include "game/holdings/GrowthPopup.h"
 #include "game/common/COLOR_PRESET.h"
 #include "game/holdings/HoldingsLinks.h"

@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "engine/Button.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Text.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/data/GrowthSpec.h"
 #include "game/tools/BigDecimal.h"
 #include "game/tools/DataEvent.h"

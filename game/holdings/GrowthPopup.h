@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Button.h"
-#include "engine/SettingsStore.h"
-#include "engine/Text.h"
+#include "engine/core/SettingsStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/holdings/GrowthCategory.h"
 #include "game/holdings/GrowthEntry.h"
 #include "game/holdings/TraitEntry.h"

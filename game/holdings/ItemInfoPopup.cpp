@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/UIFactory.h"
+#include "engine/ui/UIFactory.h"
 #include "game/common/SkillType.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/common/CORE_CONFIG.h"

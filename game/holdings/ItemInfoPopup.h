@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/CanvasGroup.h"
-#include "engine/ContentSizeFitter.h"
-#include "engine/Image.h"
-#include "engine/Routine.h"
-#include "engine/Text.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/common/RewardType.h"
 #include "game/holdings/SynergyIcon.h"
 #include "game/holdings/PropertyIcon.h"

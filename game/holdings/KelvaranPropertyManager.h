@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/RectTransform.h"
-#include "engine/Text.h"
-#include "engine/TweenAnimation.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/common/ItemType.h"
 #include "game/common/MonetaryType.h"
 #include "game/common/PropertyType.h"

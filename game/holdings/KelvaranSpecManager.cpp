@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "game/common/KstCalendar.h"
 #include "game/tools/CompressedNumber.h"
 #include "game/tools/EventRegister.h"

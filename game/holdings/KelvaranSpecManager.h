@@ -9,8 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Text.h"
+#include "engine/core/Component.h"
+#include "engine/ui/Text.h"
 #include "game/common/SynergyAttribute.h"
 #include "game/holdings/AdBuffType.h"
 #include "game/common/BuffType.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/UIFactory.h"
+#include "engine/ui/UIFactory.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/holdings/HoldingsLinks.h"
 #include "game/holdings/KelvaranPropertyManager.h"

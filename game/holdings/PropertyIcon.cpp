@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/GameObject.h"
-#include "engine/UIFactory.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UIFactory.h"
 #include "game/common/SkillType.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"

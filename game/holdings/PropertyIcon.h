@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/Vector2.h"
+#include "engine/core/Component.h"
+#include "engine/core/Vector2.h"
+#include "engine/ui/Image.h"
 #include "game/common/PropertyType.h"
 
 namespace Kelvaran::Core {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Button.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/common/SkillType.h"
 #include "game/common/PropertyType.h"
 #include "game/holdings/DebuffIcon.h"

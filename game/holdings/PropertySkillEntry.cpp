@@ -1,6 +1,6 @@
 #include "game/holdings/PropertySkillEntry.h"
 
-#include "engine/UIFactory.h"
+#include "engine/ui/UIFactory.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/holdings/HoldingsLinks.h"
 #include "game/holdings/PropertyPopup.h"

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
-#include "engine/Vector2.h"
+#include "engine/core/Component.h"
+#include "engine/core/Vector2.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/common/PropertyType.h"
 #include "game/holdings/PropertyIcon.h"
 #include "game/common/Reward.h"

@@ -7,9 +7,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/Button.h"
-#include "engine/Image.h"
-#include "engine/UIFactory.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIFactory.h"
 #include "game/common/ItemType.h"
 #include "game/holdings/AdBuffType.h"
 #include "game/holdings/HoldingsLinks.h"

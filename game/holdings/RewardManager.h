@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "game/common/Result.h"
 #include "game/common/ChangeSourceType.h"
 #include "game/common/Reward.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "game/holdings/RewardButtonStatus.h"
 #include "game/holdings/RewardIcon.h"
 

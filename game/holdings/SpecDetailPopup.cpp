@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/UIFactory.h"
+#include "engine/ui/UIFactory.h"
 #include "game/common/CharacterStatType.h"
 #include "game/holdings/KelvaranSpecManager.h"
 

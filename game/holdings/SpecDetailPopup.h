@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Text.h"
+#include "engine/ui/Text.h"
 #include "game/holdings/SpecDetailIndex.h"
 #include "game/ui/KelvaranPopup.h"
 

@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "game/common/SynergyAttribute.h"
 
 namespace Kelvaran::Core {

@@ -1,8 +1,8 @@
 #include "game/holdings/UpgradeResultIndex.h"
 
-#include "engine/GameObject.h"
-#include "engine/Tweens.h"
-#include "engine/UIFactory.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UIFactory.h"
 
 namespace Kelvaran::Core {
 

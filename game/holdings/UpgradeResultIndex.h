@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Text.h"
-#include "engine/TweenAnimation.h"
+#include "engine/core/Component.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Text.h"
 #include "game/common/PropertyType.h"
 #include "game/holdings/PropertyIcon.h"
 

@@ -4,8 +4,8 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/Routine.h"
-#include "engine/Text.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Text.h"
 #include "game/common/PropertyType.h"
 #include "game/holdings/UpgradeResultIndex.h"
 #include "game/tools/BigDecimal.h"

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/LayoutGroup.h"
-#include "engine/UIFactory.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/UIFactory.h"
 #include "game/holdings/RewardManager.h"
 #include "game/live/BackendItemReader.h"
 #include "game/live/LiveServices.h"

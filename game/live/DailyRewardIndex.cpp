@@ -1,6 +1,6 @@
 #include "game/live/DailyRewardIndex.h"
 
-#include "engine/UIFactory.h"
+#include "engine/ui/UIFactory.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 
 namespace Kelvaran::Core {

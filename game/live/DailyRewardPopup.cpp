@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/UIFactory.h"
+#include "engine/ui/UIFactory.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/common/KstCalendar.h"

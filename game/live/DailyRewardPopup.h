@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 #include "game/common/Reward.h"
 #include "game/live/DayRewardBoard.h"
 #include "game/ui/KelvaranPopup.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/UIFactory.h"
+#include "engine/ui/UIFactory.h"
 #include "game/holdings/RewardManager.h"
 #include "game/live/LiveServices.h"
 #include "game/tools/DataEvent.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 #include "game/common/ChangeSourceType.h"
 #include "game/common/Reward.h"
 #include "game/live/DayRewardBoard.h"

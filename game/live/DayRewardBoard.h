@@ -5,11 +5,11 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Button.h"
-#include "engine/GameObject.h"
-#include "engine/Object.h"
-#include "engine/Text.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/common/Reward.h"
 #include "game/live/DailyRewardIndex.h"
 #include "game/ui/LocalizedLabelSet.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/UIFactory.h"
+#include "engine/ui/UIFactory.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/common/KstCalendar.h"
 #include "game/live/LiveServices.h"

@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Object.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "game/common/EventType.h"
 #include "game/live/EventIndex.h"
 #include "game/ui/KelvaranNotification.h"

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "engine/UIFactory.h"
+#include "engine/ui/UIFactory.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/live/LiveServices.h"
 

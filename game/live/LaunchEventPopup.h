@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 #include "game/live/DayByDayEventPopup.h"
 
 namespace Kelvaran::Core {

@@ -1,6 +1,6 @@
 #include "game/live/MailDetailPopup.h"
 
-#include "engine/UIFactory.h"
+#include "engine/ui/UIFactory.h"
 #include "game/live/MailListIndex.h"
 #include "game/live/MailPopupManager.h"
 #include "game/tools/KelvaranToolsLocalization.h"

@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/Button.h"
-#include "engine/UIFactory.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIFactory.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/common/KstCalendar.h"
 #include "game/holdings/RewardManager.h"

@@ -1,7 +1,7 @@
 #include "game/live/MonthlyPassEntry.h"
 
-#include "engine/Tweens.h"
-#include "engine/UIFactory.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UIFactory.h"
 #include "game/live/LiveServices.h"
 #include "game/live/MonthlyPassManager.h"
 

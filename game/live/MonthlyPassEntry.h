@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Button.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Object.h"
-#include "engine/Transform.h"
-#include "engine/TweenAnimation.h"
-#include "engine/Vector2.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Vector2.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Button.h"
 #include "game/common/Reward.h"
 #include "game/holdings/RewardIcon.h"
 

@@ -8,7 +8,7 @@
 
 #include <gmpxx.h>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "game/common/Reward.h"
 #include "game/data/Quest.h"
 #include "game/tools/DataEvent.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/UIFactory.h"
+#include "engine/ui/UIFactory.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/holdings/ItemInfoPopup.h"
 #include "game/live/LiveServices.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/UIFactory.h"
+#include "engine/ui/UIFactory.h"
 #include "game/live/MonthlyPassManager.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/KelvaranToolsRemainingTime.h"

@@ -2,9 +2,9 @@
 
 #include <chrono>
 
-#include "engine/GameObject.h"
-#include "engine/Object.h"
-#include "engine/Text.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
 #include "game/quests/QuestListIndex.h"
 
 namespace Kelvaran::Core {

@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/Button.h"
-#include "engine/UIFactory.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIFactory.h"
 #include "game/live/LiveServices.h"
 #include "game/common/KstCalendar.h"
 #include "game/common/CustomText.h"

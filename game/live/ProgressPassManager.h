@@ -9,9 +9,9 @@
 
 #include <gmpxx.h>
 
-#include "engine/Button.h"
-#include "engine/Object.h"
-#include "engine/Transform.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "game/common/ProgressPassCategory.h"
 #include "game/holdings/RewardButtonStatus.h"
 #include "game/tools/DataEvent.h"

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/Button.h"
-#include "engine/Tweens.h"
-#include "engine/UIFactory.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIFactory.h"
 #include "game/live/ProgressPassManager.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/ui/UIManager.h"

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/Tweens.h"
-#include "engine/UIFactory.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UIFactory.h"
 #include "game/live/ProgressPassManager.h"
 #include "game/common/COLOR_PRESET.h"
 #include "game/tools/KelvaranToolsLocalization.h"

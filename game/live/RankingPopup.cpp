@@ -6,8 +6,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/LayoutGroup.h"
-#include "engine/UIFactory.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/UIFactory.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/common/TextSplit.h"
 #include "game/common/CORE_CONFIG.h"

@@ -4,9 +4,9 @@
 
 #include <utility>
 
-#include "engine/Application.h"
-#include "engine/Button.h"
-#include "engine/UIFactory.h"
+#include "engine/core/Application.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIFactory.h"
 #include "game/data/KelvaranVornService.h"
 #include "game/tools/DataEvent.h"
 #include "game/tools/KelvaranToolsLocalization.h"

@@ -1,6 +1,6 @@
 #include "game/live/SpireLifeGuideIndex.h"
 
-#include "engine/UIFactory.h"
+#include "engine/ui/UIFactory.h"
 #include "game/live/LiveServices.h"
 #include "game/live/SpireLifeGuidePopup.h"
 #include "game/common/COLOR_PRESET.h"

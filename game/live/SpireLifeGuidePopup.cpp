@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/LayoutGroup.h"
-#include "engine/UIFactory.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/UIFactory.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/common/DungeonType.h"
 #include "game/live/SpireLifeGuidePurchasePopup.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/UIFactory.h"
+#include "engine/ui/UIFactory.h"
 #include "game/common/KstCalendar.h"
 #include "game/tools/KelvaranToolsLog.h"
 

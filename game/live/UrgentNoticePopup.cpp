@@ -1,6 +1,6 @@
 #include "game/live/UrgentNoticePopup.h"
 
-#include "engine/UIFactory.h"
+#include "engine/ui/UIFactory.h"
 #include "game/live/LiveServices.h"
 #include "game/live/MailPopupManager.h"
 

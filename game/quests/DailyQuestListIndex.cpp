@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/UIFactory.h"
+#include "engine/ui/UIFactory.h"
 #include "game/data/KelvaranLogger.h"
 #include "game/data/RewardTextForms.h"
 #include "game/quests/PeriodQuestBoard.h"

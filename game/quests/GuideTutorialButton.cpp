@@ -1,6 +1,6 @@
 #include "game/quests/GuideTutorialButton.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace Kelvaran::Core {
 

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "engine/Log.h"
-#include "engine/RectTransform.h"
-#include "engine/Runtime.h"
-#include "engine/Time.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "game/combat/CharacterAnimatorControllers.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/ChangeLanguagePopup.h"

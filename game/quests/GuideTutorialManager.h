@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Button.h"
-#include "engine/GameObject.h"
-#include "engine/Object.h"
-#include "engine/Routine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Button.h"
 #include "game/data/GuideTutorialInfo.h"
 #include "game/quests/DialogueSpeakerType.h"
 #include "game/quests/GuideTutorialButton.h"

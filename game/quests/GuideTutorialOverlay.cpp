@@ -1,9 +1,9 @@
 #include "game/quests/GuideTutorialOverlay.h"
 
-#include "engine/RectTransform.h"
-#include "engine/Scene.h"
-#include "engine/Tweens.h"
-#include "engine/UIFactory.h"
+#include "engine/core/Scene.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIFactory.h"
 #include "game/quests/GuideTutorialManager.h"
 
 namespace Kelvaran::Core {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <set>
 
-#include "engine/Rigidbody2D.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "game/combat/KelvaranCharacterMovement.h"
 #include "game/combat/KelvaranCharacterPlayer.h"
 #include "game/combat/KelvaranPlayerManager.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
 
 namespace Kelvaran::Core {
 

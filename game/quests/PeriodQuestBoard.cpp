@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/UIFactory.h"
+#include "engine/ui/UIFactory.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/quests/MissionPopup.h"
 #include "game/quests/PeriodQuestListIndex.h"

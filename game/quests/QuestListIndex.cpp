@@ -7,9 +7,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/LayoutGroup.h"
-#include "engine/Tweens.h"
-#include "engine/UIFactory.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/UIFactory.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"

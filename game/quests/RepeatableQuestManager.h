@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Button.h"
-#include "engine/GameObject.h"
-#include "engine/Object.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "game/data/Quest.h"
 #include "game/quests/QuestProgressList.h"
 #include "game/tools/DataEvent.h"

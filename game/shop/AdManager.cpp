@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "game/data/KelvaranLogger.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/frame/GameManager.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
 #include "game/tools/WFSingleton.h"
 #include "platform/AdMediationSdk.h"
 #include "platform/RewardedAdSdk.h"

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/Tweens.h"
+#include "engine/tween/Tweens.h"
 #include "game/tools/EventRegister.h"
-#include "engine/UIFactory.h"
+#include "engine/ui/UIFactory.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/shop/ConditionalProductManager.h"
 #include "game/shop/KelvaranGemManager.h"

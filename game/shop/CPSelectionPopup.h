@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Button.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Text.h"
-#include "engine/Transform.h"
-#include "engine/TweenAnimation.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/common/Reward.h"
 #include "game/holdings/RewardIcon.h"
 #include "game/shop/CPSelectionButton.h"

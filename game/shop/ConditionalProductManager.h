@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Button.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Object.h"
-#include "engine/Text.h"
-#include "engine/TweenAnimation.h"
-#include "engine/Typewriter.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Typewriter.h"
 #include "game/shop/ConditionalProductInfo.h"
 #include "game/data/Product.h"
 #include "game/tools/WFSingleton.h"

@@ -7,8 +7,8 @@
 #include <optional>
 #include <utility>
 
-#include "engine/Button.h"
-#include "engine/UIFactory.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIFactory.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/common/KstCalendar.h"
 #include "game/shop/ConditionalProductManager.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Routine.h"
-#include "engine/Text.h"
-#include "engine/Transform.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
 #include "game/shop/ConditionalProductIndex.h"
 #include "game/ui/KelvaranNotification.h"
 #include "game/ui/KelvaranPopup.h"

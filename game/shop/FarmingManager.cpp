@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Random.h"
-#include "engine/UIFactory.h"
+#include "engine/core/Random.h"
+#include "engine/ui/UIFactory.h"
 #include "game/common/ItemType.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/RewardManager.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Button.h"
-#include "engine/Object.h"
-#include "engine/Text.h"
-#include "engine/Transform.h"
-#include "engine/TweenAnimation.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/common/Reward.h"
 #include "game/tools/WFSingleton.h"
 #include "game/ui/KelvaranNotification.h"

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Button.h"
-#include "engine/Text.h"
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/shop/HeroOwnedStatusIcon.h"
 #include "game/ui/KelvaranPopup.h"
 

@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/SettingsStore.h"
-#include "engine/Time.h"
+#include "engine/core/SettingsStore.h"
+#include "engine/core/Time.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/common/TextSplit.h"
 #include "game/common/GameConfiguration.h"

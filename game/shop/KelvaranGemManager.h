@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Text.h"
+#include "engine/ui/Text.h"
 
 #include "game/tools/WFSingleton.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Image.h"
-#include "engine/Text.h"
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/common/PopupPackageType.h"
 #include "game/shop/ShopListIndexPopupPackage.h"
 #include "game/ui/KelvaranNotification.h"

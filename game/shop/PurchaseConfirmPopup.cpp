@@ -1,7 +1,7 @@
 #include "game/shop/PurchaseConfirmPopup.h"
 
-#include "engine/Button.h"
-#include "engine/UIFactory.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIFactory.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/shop/PurchaseManager.h"
 #include "game/tools/KelvaranToolsLocalization.h"

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "engine/Button.h"
-#include "engine/UIFactory.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIFactory.h"
 #include "game/holdings/RewardManager.h"
 #include "game/shop/PurchaseManager.h"
 #include "game/shop/ShopPopup.h"

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Text.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
 #include "game/common/Reward.h"
 #include "game/holdings/RewardIcon.h"
 #include "game/ui/KelvaranNotification.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/UIFactory.h"
+#include "engine/ui/UIFactory.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/shop/KelvaranGemManager.h"
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Object.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "game/common/ProgressPassCategory.h"
 #include "game/common/Reward.h"
 #include "game/data/Product.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/Image.h"
+#include "engine/ui/Image.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/shop/PurchaseManager.h"

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/Button.h"
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Object.h"
-#include "engine/Text.h"
-#include "engine/Transform.h"
-#include "engine/UIFactory.h"
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
 #include "game/common/RewardType.h"
 #include "game/holdings/RewardIcon.h"
 #include "game/data/Product.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/Routine.h"
-#include "engine/Text.h"
-#include "engine/Transform.h"
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/common/PropertyType.h"
 #include "game/common/SummonType.h"
 #include "game/common/PurchasePeriodType.h"

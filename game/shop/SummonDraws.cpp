@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/holdings/KelvaranPropertyManager.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/Button.h"
-#include "engine/Tweens.h"
-#include "engine/UIFactory.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIFactory.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/gear/KelvaranRuneManager.h"
 #include "game/holdings/ItemInfoPopup.h"

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/Transform.h"
-#include "engine/TweenAnimation.h"
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Image.h"
 #include "game/common/PropertyType.h"
 #include "game/common/SummonType.h"
 #include "game/holdings/PropertyIcon.h"

@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/data/KelvaranLogger.h"
 #include "game/common/CORE_CONFIG.h"

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Object.h"
-#include "engine/Text.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
 #include "game/common/PropertyType.h"
 #include "game/common/Reward.h"
 #include "game/holdings/RewardIcon.h"

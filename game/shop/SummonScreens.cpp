@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/Button.h"
-#include "engine/UIFactory.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIFactory.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/common/PropertyType.h"
 #include "game/shop/ShopPopup.h"

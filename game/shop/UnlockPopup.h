@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Routine.h"
-#include "engine/Text.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
 #include "game/data/UnlockInfo.h"
 #include "game/holdings/SynergyIcon.h"
 #include "game/holdings/RewardIcon.h"

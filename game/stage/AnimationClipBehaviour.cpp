@@ -1,6 +1,6 @@
 #include "game/stage/AnimationClipBehaviour.h"
 
-#include "engine/Animator.h"
+#include "engine/animation/Animator.h"
 
 namespace Kelvaran::Core {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/PlayableBehaviour.h"
+#include "engine/animation/PlayableBehaviour.h"
 #include "game/stage/AnimationClipType.h"
 #include "game/stage/ScenarioClip.h"
 

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "engine/Button.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/Text.h"
-#include "engine/TweenAnimation.h"
-#include "engine/Tweens.h"
-#include "engine/UIFactory.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
 #include "game/stage/BattleManager.h"
 #include "game/stage/KelvaranLevelManager.h"
 #include "game/common/COLOR_PRESET.h"

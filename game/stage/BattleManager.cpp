@@ -4,14 +4,14 @@
 #include <cmath>
 #include <fmt/format.h>
 
-#include "engine/Button.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Runtime.h"
-#include "engine/SettingsStore.h"
-#include "engine/Text.h"
-#include "engine/Transform.h"
-#include "engine/TweenAnimation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SettingsStore.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/combat/KelvaranBullet.h"
 #include "game/combat/KelvaranCharacter.h"
 #include "game/combat/KelvaranCharacterMovement.h"

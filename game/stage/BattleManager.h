@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Object.h"
-#include "engine/Vector2.h"
+#include "engine/core/Object.h"
+#include "engine/core/Vector2.h"
 #include "game/common/BattleType.h"
 #include "game/common/SynergyAttribute.h"
 #include "game/stage/BattleRepeatMode.h"

@@ -1,7 +1,7 @@
 #include "game/stage/BattleWatch.h"
 
-#include "engine/Image.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
 #include "game/tools/EventRegister.h"
 #include "game/tools/KelvaranToolsLog.h"
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "engine/Color.h"
-#include "engine/Object.h"
+#include "engine/core/Color.h"
+#include "engine/core/Object.h"
 #include "game/stage/WatchType.h"
 #include "game/tools/BattleEvent.h"
 #include "game/tools/WFEventListener.h"

@@ -1,7 +1,7 @@
 #include "game/stage/BattlefieldSpawner.h"
 
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "game/combat/KelvaranCharacter.h"
 #include "game/combat/KelvaranCharacterController.h"
 #include "game/stage/KelvaranLevelManager.h"

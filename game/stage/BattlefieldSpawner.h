@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/Vector2.h"
+#include "engine/core/Vector2.h"
 #include "game/common/CharacterType.h"
 #include "game/combat/FacingDirection.h"
 

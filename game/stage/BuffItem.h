@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/Routine.h"
-#include "engine/Vector2.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Vector2.h"
 #include "game/common/BuffItemType.h"
 #include "game/stage/CollectibleObject.h"
 

@@ -7,8 +7,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/Button.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "game/stage/ScenarioLinks.h"
 #include "game/stage/ScenarioTrackKind.h"
 #include "game/tools/KelvaranToolsLog.h"

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "engine/Component.h"
-#include "engine/Object.h"
-#include "engine/TimelinePlayer.h"
+#include "engine/animation/TimelinePlayer.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 namespace Kelvaran::Core {
 

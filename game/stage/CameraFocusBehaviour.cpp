@@ -1,7 +1,7 @@
 #include "game/stage/CameraFocusBehaviour.h"
 
-#include "engine/FollowCamera2D.h"
-#include "engine/TimelinePlayer.h"
+#include "engine/animation/TimelinePlayer.h"
+#include "engine/core/FollowCamera2D.h"
 
 namespace Kelvaran::Core {
 

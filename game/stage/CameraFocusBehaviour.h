@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Object.h"
-#include "engine/PlayableBehaviour.h"
-#include "engine/Transform.h"
+#include "engine/animation/PlayableBehaviour.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "game/stage/ScenarioClip.h"
 
 namespace Kelvaran::Core {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/Camera.h"
-#include "engine/FollowCamera2D.h"
-#include "engine/GameObject.h"
-#include "engine/Layers.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/core/Camera.h"
+#include "engine/core/FollowCamera2D.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "game/combat/KelvaranCharacter.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/common/GameConfiguration.h"

@@ -1,6 +1,6 @@
 #include "game/stage/CineCameraManager.h"
 
-#include "engine/Camera.h"
+#include "engine/core/Camera.h"
 #include "game/stage/CameraManager.h"
 
 namespace Kelvaran::Core {

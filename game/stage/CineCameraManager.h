@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "engine/Object.h"
-#include "engine/Routine.h"
-#include "engine/Vector2.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Vector2.h"
 #include "game/stage/CameraShakeType.h"
 #include "game/tools/WFSingleton.h"
 

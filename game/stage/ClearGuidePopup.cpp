@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/Button.h"
-#include "engine/Tweens.h"
-#include "engine/UIFactory.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIFactory.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/common/XPopupType.h"
 #include "game/holdings/GrowthCategory.h"

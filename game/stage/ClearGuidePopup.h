@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/GameObject.h"
-#include "engine/TweenAnimation.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TweenAnimation.h"
 #include "game/ui/KelvaranPopup.h"
 
 namespace Kelvaran::Core {

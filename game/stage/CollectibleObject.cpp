@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/Collider2D.h"
-#include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
 #include "game/combat/CombatLayers.h"
 #include "game/combat/KelvaranCharacter.h"
 #include "game/combat/KelvaranPlayerManager.h"

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "engine/Button.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
-#include "engine/UIFactory.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
 #include "game/common/SkillType.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/common/SynergyAttribute.h"

@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Object.h"
-#include "engine/Routine.h"
-#include "engine/Vector2.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Vector2.h"
 #include "game/common/DealingType.h"
 #include "game/tools/BattleEvent.h"
 #include "game/tools/BigDecimal.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/Resources.h"
+#include "engine/core/Resources.h"
 #include "game/combat/CharacterSpriteSets.h"
 #include "game/data/AssetFileReader.h"
 #include "game/tools/KelvaranToolsLog.h"

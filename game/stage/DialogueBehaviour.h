@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Object.h"
-#include "engine/PlayableBehaviour.h"
-#include "engine/TimelinePlayer.h"
+#include "engine/animation/PlayableBehaviour.h"
+#include "engine/animation/TimelinePlayer.h"
+#include "engine/core/Object.h"
 #include "game/stage/DialogueType.h"
 #include "game/stage/ScenarioClip.h"
 

@@ -4,7 +4,7 @@
 #include <fmt/format.h>
 #include <numeric>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/stage/KelvaranLevelManager.h"
 #include "game/tools/DataEvent.h"

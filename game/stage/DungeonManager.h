@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "game/common/BattleType.h"
 #include "game/common/DungeonType.h"
 #include "game/common/RewardType.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <fmt/format.h>
 
-#include "engine/Time.h"
-#include "engine/UIFactory.h"
+#include "engine/core/Time.h"
+#include "engine/ui/UIFactory.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/holdings/RewardManager.h"

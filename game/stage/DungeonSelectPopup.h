@@ -10,12 +10,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Button.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Routine.h"
-#include "engine/ScrollRect.h"
-#include "engine/Text.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "game/common/BattleType.h"
 #include "game/common/DungeonType.h"
 #include "game/common/Reward.h"

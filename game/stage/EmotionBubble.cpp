@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "game/combat/CharacterSpriteSets.h"
 #include "game/combat/KelvaranCharacter.h"
 #include "game/combat/KelvaranPlayerManager.h"

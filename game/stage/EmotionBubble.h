@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Object.h"
-#include "engine/SpriteLibrary.h"
-#include "engine/Vector2.h"
+#include "engine/animation/SpriteLibrary.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Vector2.h"
 #include "game/stage/EmotionBubbleType.h"
 
 namespace Engine {

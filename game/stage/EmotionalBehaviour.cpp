@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 #include "game/stage/EmotionBubble.h"
 #include "game/stage/ScenarioLinks.h"
 #include "game/tools/KelvaranToolsLog.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Object.h"
-#include "engine/PlayableBehaviour.h"
-#include "engine/TimelinePlayer.h"
+#include "engine/animation/PlayableBehaviour.h"
+#include "engine/animation/TimelinePlayer.h"
+#include "engine/core/Object.h"
 #include "game/stage/EmotionBubbleType.h"
 #include "game/stage/ScenarioClip.h"
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "engine/Scene.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SpriteRenderer.h"
+#include "engine/core/Transform.h"
 #include "game/combat/KelvaranCharacter.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranFileManager.h"

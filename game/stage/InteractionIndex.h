@@ -4,11 +4,11 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/Object.h"
-#include "engine/Text.h"
-#include "engine/TweenAnimation.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/stage/NPCType.h"
 
 namespace Kelvaran::Core {

@@ -1,6 +1,6 @@
 #include "game/stage/InteractionManager.h"
 
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 
 namespace Kelvaran::Core {
 

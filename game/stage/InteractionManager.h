@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Object.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "game/stage/InteractionIndex.h"
 #include "game/stage/NPCType.h"
 #include "game/tools/WFSingleton.h"

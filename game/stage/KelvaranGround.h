@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Object.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/SpriteRenderer.h"
 
 namespace Kelvaran::Core {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/ContactReceiver2D.h"
-#include "engine/GameObject.h"
-#include "engine/Object.h"
-#include "engine/SpriteMaterial.h"
+#include "engine/core/Component.h"
+#include "engine/core/ContactReceiver2D.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/SpriteMaterial.h"
 
 namespace Kelvaran::Core {
 

@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "engine/Transform.h"
-#include "engine/TweenAnimation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TweenAnimation.h"
 #include "game/combat/Explosion.h"
 #include "game/combat/KelvaranCharacter.h"
 #include "game/combat/KelvaranCharacterHealth.h"

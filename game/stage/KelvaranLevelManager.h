@@ -5,9 +5,9 @@
 #include <gmpxx.h>
 #include <vector>
 
-#include "engine/Object.h"
-#include "engine/Routine.h"
-#include "engine/Vector2.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Vector2.h"
 #include "game/common/CharacterType.h"
 #include "game/combat/FacingDirection.h"
 #include "game/data/SpawnPositionType.h"

@@ -1,7 +1,7 @@
 #include "game/stage/LobbyPlayerCharacter.h"
 
-#include "engine/SpriteMaterial.h"
-#include "engine/Transform.h"
+#include "engine/core/SpriteMaterial.h"
+#include "engine/core/Transform.h"
 #include "game/combat/CharacterAnimatorControllers.h"
 #include "game/common/CharacterType.h"
 #include "game/data/KelvaranAssetManager.h"

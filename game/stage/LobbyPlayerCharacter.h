@@ -3,14 +3,14 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/Animator.h"
-#include "engine/CircleCollider2D.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Object.h"
-#include "engine/Rigidbody2D.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Vector2.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/SpriteRenderer.h"
+#include "engine/core/Vector2.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "game/combat/FacingDirection.h"
 #include "game/combat/KelvaranInputManager.h"
 

@@ -1,6 +1,6 @@
 #include "game/stage/LoopBehaviour.h"
 
-#include "engine/TimelinePlayer.h"
+#include "engine/animation/TimelinePlayer.h"
 
 namespace Kelvaran::Core {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/PlayableBehaviour.h"
+#include "engine/animation/PlayableBehaviour.h"
 #include "game/stage/ScenarioClip.h"
 
 namespace Kelvaran::Core {

@@ -4,8 +4,8 @@
 #include <chrono>
 #include <fmt/format.h>
 
-#include "engine/Time.h"
-#include "engine/UIFactory.h"
+#include "engine/core/Time.h"
+#include "engine/ui/UIFactory.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/common/KstCalendar.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Button.h"
-#include "engine/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/holdings/RewardIcon.h"
 #include "game/tools/GeneralEvent.h"
 #include "game/ui/KelvaranPopup.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/PlayableBehaviour.h"
+#include "engine/animation/PlayableBehaviour.h"
 
 namespace Kelvaran::Core {
 

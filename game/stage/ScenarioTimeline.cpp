@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/Resources.h"
+#include "engine/core/Resources.h"
 #include "game/stage/AnimationClipBehaviour.h"
 #include "game/stage/CameraFocusBehaviour.h"
 #include "game/stage/ConditionalProductBehaviour.h"

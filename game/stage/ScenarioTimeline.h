@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/TimelineAsset.h"
+#include "engine/animation/TimelineAsset.h"
 #include "game/common/Result.h"
 
 namespace Kelvaran::Core {

@@ -1,6 +1,6 @@
 #include "game/stage/TouchRegionManager.h"
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "game/stage/BattleManager.h"
 #include "game/ui/UIManager.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/PointerHandler.h"
+#include "engine/ui/PointerHandler.h"
 #include "game/tools/WFSingleton.h"
 
 namespace Kelvaran::Core {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/CanvasPoint.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/Transform.h"
-#include "engine/TweenAnimation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/CanvasPoint.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/frame/CanvasManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"

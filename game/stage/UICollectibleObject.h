@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Object.h"
-#include "engine/Prefab.h"
-#include "engine/Routine.h"
-#include "engine/Vector2.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Vector2.h"
 #include "game/stage/UICollectibleType.h"
 
 namespace Engine {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/RectTransform.h"
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 
 // Layout helpers for stretched boxes and sibling order.
 namespace Kelvaran::Core::KelvaranTools {

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "engine/Localization.h"
+#include "engine/core/Localization.h"
 #include "game/tools/KelvaranToolsLog.h"
 
 namespace Kelvaran::Core::KelvaranTools {

@@ -1,6 +1,6 @@
 #include "game/tools/KelvaranToolsLog.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace Kelvaran::Core::KelvaranTools {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "game/tools/KelvaranToolsMath.h"
 
 namespace Kelvaran::Core::KelvaranTools {

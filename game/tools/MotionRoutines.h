@@ -2,11 +2,11 @@
 
 #include <functional>
 
-#include "engine/Component.h"
-#include "engine/Routine.h"
-#include "engine/ScrollRect.h"
-#include "engine/Transform.h"
-#include "engine/Vector2.h"
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Vector2.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/tools/KelvaranToolsMath.h"
 
 // Eased scale animations and delayed actions that run as routines on a component.

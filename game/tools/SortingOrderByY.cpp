@@ -1,6 +1,6 @@
 #include "game/tools/SortingOrderByY.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace Wrenfold::Tools {
 

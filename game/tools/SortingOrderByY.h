@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/Canvas.h"
-#include "engine/Object.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Transform.h"
+#include "engine/core/Object.h"
+#include "engine/core/SpriteRenderer.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
 
 namespace Wrenfold::Tools {
 

@@ -1,6 +1,6 @@
 #include "game/tools/WFFpsStatus.h"
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "game/tools/NumberFormat.h"
 
 namespace Wrenfold::Tools {

@@ -1,7 +1,7 @@
 #include "game/tools/WFObjectPooler.h"
 
-#include "engine/Runtime.h"
-#include "engine/Scene.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 
 namespace Wrenfold::Tools {
 

@@ -1,6 +1,6 @@
 #include "game/tools/WFSimpleObjectPooler.h"
 
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 #include "game/tools/KelvaranTools.h"
 
 namespace Wrenfold::Tools {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Prefab.h"
+#include "engine/core/Prefab.h"
 #include "game/tools/WFObjectPooler.h"
 
 namespace Wrenfold::Tools {

@@ -1,9 +1,9 @@
 #include "game/ui/ArrivalBounce.h"
 
-#include "engine/Ease.h"
-#include "engine/GameObject.h"
-#include "engine/TweenAnimation.h"
-#include "engine/Tweens.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/tween/Tweens.h"
 
 namespace Kelvaran::Core {
 

@@ -4,11 +4,11 @@
 
 #include <fmt/format.h>
 
-#include "engine/GameObject.h"
-#include "engine/Resources.h"
-#include "engine/SoundBank.h"
+#include "engine/audio/SoundBank.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "game/tools/KelvaranTools.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "game/ui/KelvaranAudioManager.h"
 
 namespace Kelvaran::Core {

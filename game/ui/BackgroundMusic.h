@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/AudioClip.h"
-#include "engine/AudioSource.h"
-#include "engine/Routine.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Routine.h"
 #include "game/tools/WFSingleton.h"
 
 namespace Kelvaran::Core {

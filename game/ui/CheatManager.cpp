@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/Runtime.h"
-#include "engine/UIFactory.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/UIFactory.h"
 #include "game/ui/KelvaranAudioManager.h"
 #include "game/ui/UIManager.h"
 

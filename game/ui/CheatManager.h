@@ -4,10 +4,10 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Button.h"
-#include "engine/GameObject.h"
-#include "engine/InputField.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "game/common/ItemType.h"
 #include "game/common/MonetaryType.h"
 #include "game/tools/WFSingleton.h"

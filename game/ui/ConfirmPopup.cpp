@@ -1,7 +1,7 @@
 #include "game/ui/ConfirmPopup.h"
 
-#include "engine/Button.h"
-#include "engine/UIFactory.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIFactory.h"
 #include "game/ui/KelvaranAudioManager.h"
 
 namespace Kelvaran::Core {

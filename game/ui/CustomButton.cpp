@@ -1,8 +1,8 @@
 #include "game/ui/CustomButton.h"
 
-#include "engine/EventTrigger.h"
-#include "engine/GameObject.h"
-#include "engine/Routine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/EventTrigger.h"
 #include "game/common/COLOR_PRESET.h"
 
 namespace Kelvaran::Core {

@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/Routine.h"
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Image.h"
 
 namespace Kelvaran::Core {
 

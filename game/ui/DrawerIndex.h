@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Text.h"
+#include "engine/core/Component.h"
+#include "engine/ui/Text.h"
 #include "game/ui/DrawerButtonType.h"
 
 namespace Kelvaran::Core {

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/Button.h"
-#include "engine/LayoutGroup.h"
-#include "engine/Time.h"
-#include "engine/UIFactory.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/UIFactory.h"
 #include "game/tools/EventRegister.h"
 #include "game/ui/KelvaranAudioManager.h"
 #include "game/ui/UIManager.h"

@@ -4,10 +4,10 @@
 #include <functional>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/Routine.h"
-#include "engine/Scene.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "game/tools/WFSingleton.h"
 #include "game/ui/DrawerIndex.h"
 #include "game/ui/IStackableUI.h"

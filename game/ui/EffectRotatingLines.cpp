@@ -1,10 +1,10 @@
 #include "game/ui/EffectRotatingLines.h"
 
-#include "engine/CanvasGroup.h"
-#include "engine/Sequence.h"
-#include "engine/GameObject.h"
-#include "engine/Tweens.h"
-#include "engine/UIFactory.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UIFactory.h"
 
 namespace Kelvaran::Core {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/TweenAnimation.h"
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Image.h"
 
 namespace Kelvaran::Core {
 

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "engine/CanvasGroup.h"
-#include "engine/GameObject.h"
-#include "engine/Sequence.h"
-#include "engine/Tweens.h"
-#include "engine/UIFactory.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UIFactory.h"
 #include "game/common/COLOR_PRESET.h"
 #include "game/tools/KelvaranTools.h"
 #include "game/tools/NumberFormat.h"

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
-#include "engine/TweenAnimation.h"
+#include "engine/core/Component.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/tools/BigDecimal.h"
 #include "game/ui/GapInfoType.h"
 

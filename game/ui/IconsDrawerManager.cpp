@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/Button.h"
-#include "engine/LayoutGroup.h"
-#include "engine/RectMask2D.h"
-#include "engine/Time.h"
-#include "engine/UIFactory.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/UIFactory.h"
 #include "game/ui/KelvaranAudioManager.h"
 
 namespace Kelvaran::Core {

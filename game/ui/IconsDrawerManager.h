@@ -4,10 +4,10 @@
 #include <functional>
 #include <vector>
 
-#include "engine/ContentSizeFitter.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/Routine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/RectTransform.h"
 #include "game/tools/WFSingleton.h"
 #include "game/ui/KelvaranNotification.h"
 #include "game/ui/SideIconButton.h"

@@ -1,7 +1,7 @@
 #include "game/ui/InfoPopup.h"
 
-#include "engine/Button.h"
-#include "engine/UIFactory.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIFactory.h"
 
 namespace Kelvaran::Core {
 

@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "engine/AudioBackend.h"
-#include "engine/Resources.h"
-#include "engine/SettingsStore.h"
-#include "engine/Time.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SettingsStore.h"
+#include "engine/core/Time.h"
 #include "game/tools/KelvaranTools.h"
 
 namespace Kelvaran::Core {

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/AudioBackend.h"
-#include "engine/AudioMixer.h"
-#include "engine/AudioSource.h"
-#include "engine/Routine.h"
-#include "engine/Slider.h"
-#include "engine/SoundBank.h"
-#include "engine/SoundInstance.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundBank.h"
+#include "engine/audio/SoundInstance.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Slider.h"
 #include "game/tools/WFSingleton.h"
 #include "game/ui/SoundMuteReason.h"
 #include "game/ui/SoundSettings.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/Transform.h"
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
 #include "game/ui/NotificationType.h"
 
 namespace Kelvaran::Core {

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/TweenAnimation.h"
-#include "engine/Vector2.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Vector2.h"
+#include "engine/tween/TweenAnimation.h"
 #include "game/tools/GeneralEvent.h"
 #include "game/tools/WFEventListener.h"
 #include "game/ui/IStackableUI.h"

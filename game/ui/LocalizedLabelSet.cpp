@@ -1,7 +1,7 @@
 #include "game/ui/LocalizedLabelSet.h"
 
-#include "engine/GameObject.h"
-#include "engine/UIFactory.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UIFactory.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 
 namespace Kelvaran::Core {

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Button.h"
-#include "engine/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 namespace Kelvaran::Core {
 

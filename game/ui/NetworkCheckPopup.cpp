@@ -1,6 +1,6 @@
 #include "game/ui/NetworkCheckPopup.h"
 
-#include "engine/UIFactory.h"
+#include "engine/ui/UIFactory.h"
 
 namespace Kelvaran::Core {
 

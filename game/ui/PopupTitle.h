@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/ContentSizeFitter.h"
-#include "engine/Text.h"
+#include "engine/core/Component.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Text.h"
 
 namespace Kelvaran::Core {
 

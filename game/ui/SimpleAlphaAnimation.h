@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/AnimationCurve.h"
-#include "engine/Component.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/animation/AnimationCurve.h"
+#include "engine/core/Component.h"
+#include "engine/core/SpriteRenderer.h"
 
 namespace Kelvaran::Core {
 

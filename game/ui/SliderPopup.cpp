@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/Image.h"
-#include "engine/UIFactory.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIFactory.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/tools/KelvaranTools.h"
 #include "game/tools/NumberFormat.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Button.h"
-#include "engine/Slider.h"
-#include "engine/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/ui/KelvaranPopup.h"
 #include "game/ui/SliderPopupServices.h"
 #include "game/ui/SliderPopupType.h"

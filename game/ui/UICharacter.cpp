@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/RectTransform.h"
-#include "engine/UIFactory.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIFactory.h"
 
 namespace Kelvaran::Core {
 

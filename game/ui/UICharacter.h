@@ -3,10 +3,10 @@
 #include <functional>
 #include <string>
 
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "game/ui/UICharacterAnimationEvent.h"
 
 namespace Kelvaran::Core {

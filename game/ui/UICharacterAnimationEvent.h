@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/Component.h"
+#include "engine/core/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 
 namespace Kelvaran::Core {
 

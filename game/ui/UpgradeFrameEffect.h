@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/TweenAnimation.h"
+#include "engine/core/Component.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Image.h"
 
 namespace Kelvaran::Core {
 

@@ -1,9 +1,9 @@
 #include "game/ui/XPopupButton.h"
 
-#include "engine/Button.h"
-#include "engine/Runtime.h"
-#include "engine/Tweens.h"
-#include "engine/UIFactory.h"
+#include "engine/core/Runtime.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIFactory.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/tools/EventRegister.h"
 #include "game/tools/KelvaranTools.h"

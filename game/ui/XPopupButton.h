@@ -3,10 +3,10 @@
 #include <functional>
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/Transform.h"
-#include "engine/TweenAnimation.h"
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Image.h"
 #include "game/common/XPopupType.h"
 #include "game/tools/GeneralEvent.h"
 #include "game/tools/WFEventListener.h"

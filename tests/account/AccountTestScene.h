@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/Application.h"
-#include "engine/AudioBackend.h"
-#include "engine/Canvas.h"
-#include "engine/Localization.h"
-#include "engine/Log.h"
-#include "engine/Runtime.h"
-#include "engine/SettingsStore.h"
-#include "engine/UIDriver.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/core/Application.h"
+#include "engine/core/Localization.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SettingsStore.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIDriver.h"
 #include "game/common/GameConfiguration.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/ui/ConfirmPopup.h"

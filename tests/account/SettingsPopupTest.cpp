@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "account/AccountTestScene.h"
-#include "engine/Random.h"
-#include "engine/Time.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/SettingsPopupManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/AnimationEventReceiver.h"
-#include "engine/Animator.h"
-#include "engine/AnimatorSystem.h"
-#include "engine/Runtime.h"
+#include "engine/animation/AnimationEventReceiver.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorSystem.h"
+#include "engine/core/Runtime.h"
 
 using namespace Engine;
 

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "engine/Camera.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Runtime.h"
-#include "engine/SpriteLibrary.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/SpriteResolver.h"
+#include "engine/animation/SpriteLibrary.h"
+#include "engine/animation/SpriteResolver.h"
+#include "engine/core/Camera.h"
+#include "engine/core/ParticleSystem.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SpriteRenderer.h"
 
 using namespace Engine;
 

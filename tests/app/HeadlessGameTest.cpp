@@ -9,8 +9,8 @@
 
 #include "app/HeadlessGame.h"
 #include "publisher/LoopbackServer.h"
-#include "engine/Application.h"
-#include "engine/Log.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Runtime.h"
+#include "engine/core/Runtime.h"
 #include "game/assembly/HeroesWiring.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/combat/PlayerSideLinks.h"

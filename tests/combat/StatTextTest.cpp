@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Localization.h"
+#include "engine/core/Localization.h"
 #include "game/common/ActionPatternType.h"
 #include "game/combat/KelvaranBuffingSystem.h"
 #include "game/combat/KelvaranCharacterStatManager.h"

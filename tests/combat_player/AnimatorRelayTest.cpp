@@ -1,5 +1,5 @@
-#include "engine/Animator.h"
-#include "engine/Transform.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Transform.h"
 #include "game/combat/AnimatorEventManager.h"
 #include "game/combat/CombatLinks.h"
 #include "tests/combat_player/MindsFixture.h"

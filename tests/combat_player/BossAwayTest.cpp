@@ -1,4 +1,4 @@
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 #include "game/combat/KelvaranCharacterMovementPlayer.h"
 #include "game/combat/PlayerSideLinks.h"
 #include "game/tools/BattleEvent.h"

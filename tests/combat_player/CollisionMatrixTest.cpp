@@ -1,5 +1,5 @@
-#include "engine/CircleCollider2D.h"
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "tests/combat_player/MindsFixture.h"
 
 namespace CombatPlayer {

@@ -1,5 +1,5 @@
-#include "engine/Animator.h"
-#include "engine/Time.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Time.h"
 #include "game/combat/AnimatorEventManagerEnemy.h"
 #include "game/combat/ImpactOnTouch.h"
 #include "game/combat/KelvaranCharacterMovement.h"

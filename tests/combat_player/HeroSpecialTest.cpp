@@ -1,5 +1,5 @@
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "game/combat/KelvaranHeroSpecial.h"
 #include "game/combat/KelvaranPartyHeroSkillCaster.h"
 #include "game/combat/KelvaranPlayerSkillCaster.h"

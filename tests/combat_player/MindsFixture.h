@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Layers.h"
-#include "engine/PhysicsWorld.h"
-#include "engine/Transform.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/combat/CombatLayers.h"
 #include "game/combat/KelvaranAIBrainEnemy.h"
 #include "game/combat/KelvaranBulletEmitter.h"

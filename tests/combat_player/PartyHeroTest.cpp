@@ -1,6 +1,6 @@
 #include "tests/combat_player/PlayerSideFixture.h"
 
-#include "engine/Rigidbody2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "game/combat/CharacterSpriteSets.h"
 #include "game/combat/KelvaranPlayerBrain.h"
 #include "game/common/COLOR_PRESET.h"

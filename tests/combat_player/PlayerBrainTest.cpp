@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "engine/CircleCollider2D.h"
-#include "engine/RectTransform.h"
-#include "engine/TouchJoystick.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TouchJoystick.h"
 #include "game/combat/CombatLinks.h"
 #include "game/combat/KelvaranAIBrainPlayer.h"
 #include "game/combat/KelvaranAIBrainScareCrow.h"

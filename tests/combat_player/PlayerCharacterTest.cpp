@@ -1,7 +1,7 @@
 #include "tests/combat_player/PlayerSideFixture.h"
 
-#include "engine/CircleCollider2D.h"
-#include "engine/Image.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/ui/Image.h"
 #include "game/combat/CharacterSpriteSets.h"
 #include "game/combat/KelvaranCharacterHealth.h"
 #include "game/combat/SkillLinks.h"

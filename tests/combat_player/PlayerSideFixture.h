@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "combat_rules/CombatFixture.h"
-#include "engine/Animator.h"
-#include "engine/AnimatorController.h"
-#include "engine/SpriteLibrary.h"
-#include "engine/SpriteLibraryAsset.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/SpriteLibrary.h"
+#include "engine/animation/SpriteLibraryAsset.h"
 #include "game/combat/KelvaranCharacterPlayer.h"
 #include "game/combat/KelvaranHeroSpecial.h"
 #include "game/combat/KelvaranPartyHero.h"

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/CircleCollider2D.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "game/combat/CombatLinks.h"
 #include "game/combat/KelvaranCharacterMovement.h"
 #include "game/combat/KelvaranPlayerSkillCaster.h"

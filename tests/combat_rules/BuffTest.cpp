@@ -1,6 +1,6 @@
 #include "tests/combat_rules/CombatFixture.h"
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "game/combat/KelvaranBuffingSystem.h"
 #include "game/combat/KelvaranCharacterAttachmentManager.h"
 #include "game/combat/KelvaranHealingSystem.h"

@@ -2,7 +2,7 @@
 
 #include "tests/combat_rules/CombatFixture.h"
 
-#include "engine/Rigidbody2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "game/combat/BulletReceiver.h"
 #include "game/combat/KelvaranCharacterAttachmentManager.h"
 #include "game/combat/KelvaranCharacterMovement.h"
@@ -191,8 +191,8 @@ TEST_F(CharacterTest, ARowTheTableLacksSendsTheCharacterAway) {
 
 #include "game/combat/ColliderBlocker.h"
 #include "game/combat/KelvaranCharacterShaderManager.h"
-#include "engine/CircleCollider2D.h"
-#include "engine/PhysicsWorld.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace CombatRules {
 namespace {

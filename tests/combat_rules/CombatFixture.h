@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Animator.h"
-#include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "engine/Runtime.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Text.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SpriteRenderer.h"
+#include "engine/ui/Text.h"
 #include "game/combat/CombatLinks.h"
 #include "game/combat/Explosion.h"
 #include "game/combat/KelvaranAIBrain.h"

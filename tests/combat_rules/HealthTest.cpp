@@ -1,6 +1,6 @@
 #include "tests/combat_rules/CombatFixture.h"
 
-#include "engine/PhysicsWorld.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/combat/KelvaranCharacterHealthEnemy.h"
 #include "game/common/SceneLayers.h"
 #include "game/common/COLOR_PRESET.h"

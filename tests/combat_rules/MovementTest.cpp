@@ -1,7 +1,7 @@
 #include "tests/combat_rules/CombatFixture.h"
 
-#include "engine/PhysicsWorld.h"
-#include "engine/Rigidbody2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "game/combat/KelvaranCharacterMovement.h"
 #include "game/combat/KelvaranCharacterMovementPlayer.h"
 #include "game/combat/KelvaranInputManager.h"

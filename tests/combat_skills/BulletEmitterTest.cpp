@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Bullet.h"
-#include "engine/BulletEmitter.h"
-#include "engine/GameObject.h"
-#include "engine/Runtime.h"
-#include "engine/Transform.h"
+#include "engine/bullets/Bullet.h"
+#include "engine/bullets/BulletEmitter.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 
 namespace CombatSkills {
 

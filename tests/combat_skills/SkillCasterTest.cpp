@@ -1,9 +1,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/CircleCollider2D.h"
-#include "engine/Rigidbody2D.h"
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "game/combat/KelvaranSkillCaster.h"
 #include "tests/combat_skills/SkillFixture.h"
 

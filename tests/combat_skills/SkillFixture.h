@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/CapsuleCollider2D.h"
-#include "engine/CircleCollider2D.h"
-#include "engine/Rigidbody2D.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "game/combat/ImpactBullet.h"
 #include "game/combat/ImpactOnTouch.h"
 #include "game/combat/SkillLinks.h"

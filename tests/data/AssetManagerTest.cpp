@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/Runtime.h"
+#include "engine/core/Runtime.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/common/PlayerOnlyBuff.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Resources.h"
+#include "engine/core/Resources.h"
 
 namespace DataTest {
 

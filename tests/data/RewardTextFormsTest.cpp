@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "engine/Localization.h"
-#include "engine/Log.h"
+#include "engine/core/Localization.h"
+#include "engine/core/Log.h"
 #include "game/data/RewardTextForms.h"
 #include "game/tools/CompressedNumber.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Localization.h"
-#include "engine/Runtime.h"
+#include "engine/core/Localization.h"
+#include "engine/core/Runtime.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/common/TextSplit.h"
 #include "game/common/CORE_CONFIG.h"

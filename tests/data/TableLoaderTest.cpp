@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "game/data/KelvaranFileManager.h"
 #include "game/common/CORE_CONFIG.h"
 #include "tests/data/DataFixture.h"

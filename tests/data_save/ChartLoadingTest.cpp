@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "engine/Localization.h"
-#include "engine/Log.h"
+#include "engine/core/Localization.h"
+#include "engine/core/Log.h"
 #include "game/data/BackEndChartRules.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/common/GameConfiguration.h"

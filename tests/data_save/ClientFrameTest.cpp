@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "game/tools/EventRegister.h"
 #include "game/tools/GeneralEvent.h"
 

@@ -1,6 +1,6 @@
 #include "SaveTestGame.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace SaveTest {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/Runtime.h"
-#include "engine/SettingsStore.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SettingsStore.h"
 #include "game/assembly/SignInWiring.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/combat/KelvaranPlayerManager.h"

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/CanvasPoint.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/Runtime.h"
-#include "engine/Transform.h"
-#include "engine/UIFactory.h"
+#include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasPoint.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIFactory.h"
 
 namespace Engine {
 namespace {

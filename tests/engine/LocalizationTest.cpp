@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/Localization.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/core/Localization.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/PlayableBehaviour.h"
-#include "engine/Runtime.h"
-#include "engine/TimelineAsset.h"
-#include "engine/TimelinePlayer.h"
-#include "engine/TrackMixer.h"
+#include "engine/animation/PlayableBehaviour.h"
+#include "engine/animation/TimelineAsset.h"
+#include "engine/animation/TimelinePlayer.h"
+#include "engine/animation/TrackMixer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 
 using namespace Engine;
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Runtime.h"
-#include "engine/Text.h"
-#include "engine/Typewriter.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Typewriter.h"
 
 using namespace Engine;
 

@@ -1,6 +1,6 @@
 #include "FlowTestScene.h"
 
-#include "engine/Resources.h"
+#include "engine/core/Resources.h"
 #include "game/data/SaveAndLoadManager.h"
 #include "game/data/ServerManager.h"
 #include "platform/backend/BackendClient.h"

@@ -8,10 +8,10 @@
 #include <unistd.h>
 #include <vector>
 
-#include "engine/Application.h"
-#include "engine/Log.h"
-#include "engine/Runtime.h"
-#include "engine/SettingsStore.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SettingsStore.h"
 #include "game/frame/CanvasManager.h"
 #include "game/frame/FlowManager.h"
 #include "game/common/GameConfiguration.h"

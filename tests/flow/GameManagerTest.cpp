@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include "engine/Animator.h"
-#include "engine/Time.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Time.h"
 #include "game/combat/ImpactOnTouch.h"
 #include "game/combat/KelvaranBuffingSystem.h"
 #include "game/tools/KelvaranToolsLocalization.h"

@@ -1,6 +1,6 @@
 #include "FlowTestScene.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "game/heroes/CharacterSelectPopup.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/PropertyPopup.h"

@@ -1,9 +1,9 @@
 #include "FlowTestScene.h"
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/quests/GuideTutorialManager.h"
-#include "engine/UIDriver.h"
+#include "engine/ui/UIDriver.h"
 #include "game/ui/BackgroundMusic.h"
 
 namespace FlowTest {

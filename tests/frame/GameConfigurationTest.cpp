@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "engine/Log.h"
-#include "engine/SettingsStore.h"
+#include "engine/core/Log.h"
+#include "engine/core/SettingsStore.h"
 #include "game/common/GameConfiguration.h"
 
 namespace {

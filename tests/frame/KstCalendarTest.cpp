@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "game/common/KstCalendar.h"
-#include "engine/Log.h"
-#include "engine/Runtime.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "game/frame/TimeCheckManager.h"
 
 namespace Kelvaran::Core {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/DataFixture.h"
-#include "engine/Localization.h"
+#include "engine/core/Localization.h"
 #include "game/assembly/FrameWiring.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/assembly/FrameWiring.h"
@@ -15,7 +15,7 @@
 #include "game/shop/ConditionalProductManager.h"
 #include "game/shop/SummonManager.h"
 #include "game/stage/BattleManager.h"
-#include "engine/Camera.h"
+#include "engine/core/Camera.h"
 #include "game/stage/CameraManager.h"
 #include "game/tools/EventRegister.h"
 #include "game/tools/GeneralEvent.h"

@@ -1,6 +1,6 @@
 #include "HudScene.h"
-#include "engine/Camera.h"
-#include "engine/UIDriver.h"
+#include "engine/core/Camera.h"
+#include "engine/ui/UIDriver.h"
 #include "game/common/GameConfiguration.h"
 #include "game/common/KstCalendar.h"
 #include "game/shop/ConditionalProductManager.h"

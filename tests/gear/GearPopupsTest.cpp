@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "support/DataEventJournal.h"
-#include "engine/Canvas.h"
-#include "engine/Log.h"
-#include "engine/Runtime.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Canvas.h"
 #include "game/common/ItemType.h"
 #include "game/common/MonetaryType.h"
 #include "game/gear/KelvaranRuneManager.h"

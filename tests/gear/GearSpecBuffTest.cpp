@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Runtime.h"
+#include "engine/core/Runtime.h"
 #include "game/gear/KelvaranRuneManager.h"
 #include "game/gear/SoulWeaponManager.h"
 #include "game/gear/StatHubLink.h"

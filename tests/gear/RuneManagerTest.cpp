@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/DataEventJournal.h"
-#include "engine/Runtime.h"
+#include "engine/core/Runtime.h"
 #include "game/gear/KelvaranRuneManager.h"
 
 using namespace Kelvaran::Core;

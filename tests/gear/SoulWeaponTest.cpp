@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "support/DataEventJournal.h"
-#include "engine/Canvas.h"
-#include "engine/Random.h"
-#include "engine/Runtime.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Canvas.h"
 #include "game/gear/SoulWeaponManager.h"
 #include "game/gear/SoulWeaponSelectionPopup.h"
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Canvas.h"
-#include "engine/EventSystem.h"
-#include "engine/Log.h"
-#include "engine/Runtime.h"
-#include "engine/SettingsStore.h"
-#include "engine/UIDriver.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SettingsStore.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UIDriver.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/common/CORE_CONFIG.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Runtime.h"
+#include "engine/core/Runtime.h"
 #include "game/combat/KelvaranBuffingSystem.h"
 #include "game/holdings/HoldingsLinks.h"
 #include "game/holdings/KelvaranPropertyManager.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Runtime.h"
+#include "engine/core/Runtime.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/holdings/GrowthPopup.h"

@@ -1,6 +1,6 @@
 #include "HoldingsFixture.h"
 
-#include "engine/Localization.h"
+#include "engine/core/Localization.h"
 #include "game/common/KstCalendar.h"
 #include "game/tools/BattleEvent.h"
 

@@ -1,7 +1,7 @@
 #include "ScreensFixture.h"
 
-#include "engine/CanvasGroup.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/tools/BattleEvent.h"
 #include "game/holdings/BuffIcon.h"
 #include "game/holdings/DebuffIcon.h"

@@ -1,6 +1,6 @@
 #include "ScreensFixture.h"
 
-#include "engine/Button.h"
+#include "engine/ui/Button.h"
 
 namespace ScreensTest {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Canvas.h"
-#include "engine/Log.h"
-#include "engine/Runtime.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Canvas.h"
 #include "game/live/LiveServices.h"
 #include "game/ui/KelvaranAudioManager.h"
 #include "game/ui/UIManager.h"

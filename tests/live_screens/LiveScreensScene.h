@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Canvas.h"
-#include "engine/Localization.h"
-#include "engine/Log.h"
-#include "engine/Runtime.h"
-#include "engine/UIDriver.h"
+#include "engine/core/Localization.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIDriver.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/assembly/HoldingsWiring.h"

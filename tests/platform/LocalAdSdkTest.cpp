@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "SaveStoreTestFolder.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "platform/LocalAdMediationSdk.h"
 #include "platform/LocalRewardedAdSdk.h"
 

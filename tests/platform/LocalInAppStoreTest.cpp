@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "SaveStoreTestFolder.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "platform/LocalInAppStore.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/Canvas.h"
-#include "engine/Log.h"
-#include "engine/Runtime.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Canvas.h"
 #include "game/data/MaintenancePopup.h"
 #include "game/data/UpdatePopup.h"
 #include "game/common/GameConfiguration.h"

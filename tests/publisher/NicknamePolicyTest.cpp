@@ -5,9 +5,9 @@
 #include <fstream>
 #include <set>
 
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 #include "game/data/ForbiddenWordList.h"
 #include "game/data/NicknameGenerator.h"
 #include "game/data/NicknamePolicy.h"

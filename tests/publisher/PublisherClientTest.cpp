@@ -5,7 +5,7 @@
 
 #include "LoopbackServer.h"
 #include "PollUntil.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "game/data/ServiceData.h"
 #include "platform/HttpAddress.h"
 #include "platform/PublisherClient.h"

@@ -5,9 +5,9 @@
 
 #include "LoopbackServer.h"
 #include "PollUntil.h"
-#include "engine/Application.h"
-#include "engine/Log.h"
-#include "engine/Runtime.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "game/data/KelvaranVornService.h"
 #include "game/data/PublisherGate.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Runtime.h"
+#include "engine/core/Runtime.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/quests/DailyQuestManager.h"
 #include "game/quests/GuideQuestManager.h"

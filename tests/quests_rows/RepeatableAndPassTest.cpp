@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "QuestRowsScene.h"
-#include "engine/UIDriver.h"
+#include "engine/ui/UIDriver.h"
 #include "game/live/ProgressPassRewardIndex.h"
 #include "game/live/ProgressPassSectionIndex.h"
 #include "game/live/ProgressPassView.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Application.h"
+#include "engine/core/Application.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/data/LoginPopup.h"
 #include "game/data/ServerManager.h"

@@ -1,7 +1,7 @@
 #include "OfferScenario.h"
 
-#include "engine/Camera.h"
-#include "engine/Layers.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Layers.h"
 #include "game/common/ItemType.h"
 #include "game/shop/ConditionalProductPopup.h"
 #include "game/shop/KelvaranGemManager.h"

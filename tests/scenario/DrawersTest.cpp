@@ -4,9 +4,9 @@
 #include <set>
 #include <utility>
 
-#include "engine/Camera.h"
-#include "engine/RectTransform.h"
-#include "engine/TouchJoystick.h"
+#include "engine/core/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TouchJoystick.h"
 #include "game/combat/KelvaranPlayerBrain.h"
 #include "game/data/ServerManager.h"
 #include "game/data/SettingsPopupManager.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "GameScenario.h"
-#include "engine/UIDriver.h"
+#include "engine/ui/UIDriver.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/SaveAndLoadManager.h"
 #include "game/common/CORE_CONFIG.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/SpriteRenderer.h"
-#include "engine/UIDriver.h"
+#include "engine/core/SpriteRenderer.h"
+#include "engine/ui/UIDriver.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/common/Reward.h"

@@ -3,8 +3,8 @@
 #include <map>
 #include <numeric>
 
-#include "engine/EventSystem.h"
-#include "engine/UIDriver.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UIDriver.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/data/SaveAndLoadManager.h"

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 #include <vector>
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "game/combat/KelvaranPartyHero.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranAssetManager.h"

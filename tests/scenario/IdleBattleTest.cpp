@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Button.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
 #include "game/combat/KelvaranCharacterPlayer.h"
 #include "game/combat/KelvaranCharacterStatManagerPlayer.h"
 #include "game/combat/KelvaranPartyHero.h"

@@ -1,7 +1,7 @@
 #include "ShopScenario.h"
 
-#include "engine/Log.h"
-#include "engine/UIDriver.h"
+#include "engine/core/Log.h"
+#include "engine/ui/UIDriver.h"
 #include "game/shop/InAppPurchaseManager.h"
 #include "game/shop/KelvaranGemManager.h"
 #include "game/shop/PurchaseEventPopup.h"

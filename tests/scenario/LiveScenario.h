@@ -5,8 +5,8 @@
 
 #include "VeteranScenario.h"
 #include "app/AdminCommand.h"
-#include "engine/EventSystem.h"
-#include "engine/UIDriver.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UIDriver.h"
 #include "game/data/SettingsPopupManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/RewardManager.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ShopScenario.h"
-#include "engine/UIDriver.h"
+#include "engine/ui/UIDriver.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/quests/GuideTutorialManager.h"
 #include "game/shop/CPSelectionPopup.h"

@@ -1,9 +1,9 @@
 #include "OfferScenario.h"
 
-#include "engine/AudioBackend.h"
-#include "engine/TimelinePlayer.h"
-#include "engine/Transform.h"
-#include "engine/Typewriter.h"
+#include "engine/animation/TimelinePlayer.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Typewriter.h"
 #include "game/shop/KelvaranGemManager.h"
 #include "game/stage/CPScenarioController.h"
 #include "game/stage/CameraManager.h"

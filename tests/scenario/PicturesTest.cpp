@@ -4,11 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Animator.h"
-#include "engine/Image.h"
-#include "engine/Resources.h"
-#include "engine/SpriteLibrary.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/SpriteLibrary.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "scenario/GameScenario.h"
 
 namespace Scenario {

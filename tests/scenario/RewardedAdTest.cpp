@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/Time.h"
-#include "engine/UIDriver.h"
+#include "engine/core/Time.h"
+#include "engine/ui/UIDriver.h"
 #include "game/shop/AdManager.h"
 #include "game/shop/ShopListIndexAd.h"
 #include "game/tools/KelvaranToolsLocalization.h"

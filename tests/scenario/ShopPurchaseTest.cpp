@@ -1,6 +1,6 @@
 #include "ShopScenario.h"
 
-#include "engine/UIDriver.h"
+#include "engine/ui/UIDriver.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/common/ItemType.h"
 #include "game/stage/OfflineRewardPopup.h"

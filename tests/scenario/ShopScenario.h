@@ -5,9 +5,9 @@
 
 #include "VeteranScenario.h"
 #include "app/AdminCommand.h"
-#include "engine/EventSystem.h"
-#include "engine/Log.h"
-#include "engine/UIDriver.h"
+#include "engine/core/Log.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UIDriver.h"
 #include "game/frame/FlowManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/RewardManager.h"

@@ -1,6 +1,6 @@
 #include "ShopScenario.h"
 
-#include "engine/UIDriver.h"
+#include "engine/ui/UIDriver.h"
 #include <algorithm>
 #include <tuple>
 

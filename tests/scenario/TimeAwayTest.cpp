@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include "engine/Runtime.h"
-#include "engine/UIDriver.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/UIDriver.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/stage/KelvaranLevelManager.h"

@@ -2,7 +2,7 @@
 #include <set>
 
 #include "VeteranScenario.h"
-#include "engine/TouchJoystick.h"
+#include "engine/ui/TouchJoystick.h"
 #include "game/combat/KelvaranPlayerBrain.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/frame/CanvasManager.h"

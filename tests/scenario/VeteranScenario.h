@@ -4,7 +4,7 @@
 #include <string>
 
 #include "GameScenario.h"
-#include "engine/UIDriver.h"
+#include "engine/ui/UIDriver.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/frame/FlowManager.h"
 #include "game/quests/GuideTutorialManager.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Button.h"
+#include "engine/ui/Button.h"
 
 using namespace Kelvaran::Core;
 

@@ -2,14 +2,14 @@
 
 #include <vector>
 
-#include "engine/CircleCollider2D.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Localization.h"
-#include "engine/Rigidbody2D.h"
-#include "engine/Runtime.h"
-#include "engine/SpriteMaterial.h"
-#include "engine/Text.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Localization.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SpriteMaterial.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/combat/KelvaranInputManager.h"
 #include "game/stage/InteractionIndex.h"
 #include "game/stage/InteractionManager.h"

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Runtime.h"
-#include "engine/SpriteLibrary.h"
-#include "engine/TimelinePlayer.h"
-#include "engine/Transform.h"
+#include "engine/animation/SpriteLibrary.h"
+#include "engine/animation/TimelinePlayer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 #include "game/assembly/ScenarioWiring.h"
 #include "game/shop/ConditionalProductManager.h"
 #include "game/stage/CPScenarioController.h"

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/Animator.h"
-#include "engine/AnimatorController.h"
-#include "engine/FollowCamera2D.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/core/FollowCamera2D.h"
 #include "game/shop/ConditionalProductInfo.h"
 #include "game/stage/CameraFocusBehaviour.h"
 #include "game/stage/DevEmotionBubble.h"

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "support/DataEventJournal.h"
-#include "engine/Runtime.h"
+#include "engine/core/Runtime.h"
 #include "game/common/CORE_CONFIG.h"
-#include "engine/Canvas.h"
+#include "engine/ui/Canvas.h"
 #include "game/shop/AdManager.h"
 #include "game/shop/CPSelectionPopup.h"
 #include "game/shop/ConditionalProductManager.h"

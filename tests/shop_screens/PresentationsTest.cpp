@@ -3,7 +3,7 @@
 
 #include "shop_screens/ShopScreensFixture.h"
 #include "game/data/KelvaranAssetManager.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "game/common/ItemType.h"
 #include "game/quests/GuideTutorialManager.h"
 #include "game/shop/ConditionalProductManager.h"

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Canvas.h"
-#include "engine/Localization.h"
-#include "engine/Log.h"
-#include "engine/Runtime.h"
-#include "engine/SettingsStore.h"
+#include "engine/core/Localization.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SettingsStore.h"
+#include "engine/ui/Canvas.h"
 #include "game/assembly/SignInWiring.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranAssetManager.h"

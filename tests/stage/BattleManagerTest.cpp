@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Runtime.h"
-#include "engine/SettingsStore.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SettingsStore.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/stage/BattleManager.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Localization.h"
-#include "engine/Runtime.h"
+#include "engine/core/Localization.h"
+#include "engine/core/Runtime.h"
 #include "game/holdings/KelvaranSpecManager.h"
 #include "game/stage/BuffItem.h"
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/Camera.h"
-#include "engine/FollowCamera2D.h"
-#include "engine/GameObject.h"
-#include "engine/Layers.h"
-#include "engine/Runtime.h"
-#include "engine/Transform.h"
+#include "engine/core/Camera.h"
+#include "engine/core/FollowCamera2D.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 #include "game/common/GameConfiguration.h"
 #include "game/stage/CameraManager.h"
 #include "game/stage/CineCameraManager.h"

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "engine/Canvas.h"
-#include "engine/GameObject.h"
-#include "engine/Localization.h"
-#include "engine/Image.h"
-#include "engine/Runtime.h"
-#include "engine/Text.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Localization.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/stage/DealingStatusIndex.h"
 #include "game/stage/DealingStatusManager.h"
 #include "game/tools/BattleEvent.h"

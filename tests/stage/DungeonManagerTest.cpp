@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Runtime.h"
+#include "engine/core/Runtime.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/stage/DungeonManager.h"
 #include "game/stage/KelvaranLevelManager.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <set>
 
-#include "engine/GameObject.h"
-#include "engine/Runtime.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 #include "game/stage/GroundManager.h"
 
 namespace Kelvaran::Core {

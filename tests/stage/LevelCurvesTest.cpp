@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Runtime.h"
+#include "engine/core/Runtime.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/stage/KelvaranLevelManager.h"
 

@@ -7,14 +7,14 @@
 #include <unistd.h>
 #include <vector>
 
-#include "engine/AudioBackend.h"
-#include "engine/Canvas.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Runtime.h"
-#include "engine/SettingsStore.h"
-#include "engine/Time.h"
-#include "engine/UIFactory.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SettingsStore.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIFactory.h"
 #include "game/frame/CanvasManager.h"
 #include "game/stage/UICollectibleObject.h"
 #include "game/combat/PoolingManager.h"

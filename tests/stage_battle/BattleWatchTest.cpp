@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Runtime.h"
+#include "engine/core/Runtime.h"
 #include "game/stage/BattleWatch.h"
 
 namespace Kelvaran::Core {

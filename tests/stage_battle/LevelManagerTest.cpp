@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Random.h"
-#include "engine/Runtime.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
 #include "game/combat/KelvaranCharacter.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/stage/BattleManager.h"

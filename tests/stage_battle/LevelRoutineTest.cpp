@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Runtime.h"
+#include "engine/core/Runtime.h"
 #include "game/combat/KelvaranCharacter.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/quests/GuideTutorialManager.h"

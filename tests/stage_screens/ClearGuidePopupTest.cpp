@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/UIDriver.h"
+#include "engine/ui/UIDriver.h"
 #include "game/quests/GuideTutorialManager.h"
 #include "game/stage/ClearGuidePopup.h"
 #include "game/stage/DungeonSelectPopup.h"

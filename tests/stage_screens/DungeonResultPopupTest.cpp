@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/UIDriver.h"
+#include "engine/ui/UIDriver.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/stage/BattleManager.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/UIDriver.h"
+#include "engine/ui/UIDriver.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/common/MonetaryType.h"
 #include "game/holdings/KelvaranPropertyManager.h"

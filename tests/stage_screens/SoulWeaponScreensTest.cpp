@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/UIDriver.h"
+#include "engine/ui/UIDriver.h"
 #include "game/common/ItemType.h"
 #include "game/common/PropertyType.h"
 #include "game/gear/SoulWeaponDetailPopup.h"

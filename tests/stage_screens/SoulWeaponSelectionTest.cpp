@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/SettingsStore.h"
+#include "engine/core/SettingsStore.h"
 #include "game/common/ItemType.h"
 #include "game/gear/SoulWeaponInventoryPopup.h"
 #include "game/gear/SoulWeaponManager.h"

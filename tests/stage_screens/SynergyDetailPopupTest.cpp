@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "engine/Localization.h"
+#include "engine/core/Localization.h"
 #include "game/assembly/ScreenLinks.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/tools/LanguageType.h"
 #include "game/heroes/KelvaranSynergyManager.h"
 #include "game/heroes/SynergyDetailPopup.h"
-#include "engine/UIDriver.h"
+#include "engine/ui/UIDriver.h"
 #include "game/holdings/SynergyIcon.h"
 #include "game/heroes/SynergyIndex.h"
 #include "game/common/COLOR_PRESET.h"

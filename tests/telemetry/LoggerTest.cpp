@@ -9,9 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Application.h"
-#include "engine/Log.h"
-#include "engine/Runtime.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "game/assembly/TelemetryWiring.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranLogger.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/tools/BigDecimal.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace Kelvaran::Core {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/Canvas.h"
-#include "engine/RectTransform.h"
-#include "engine/Runtime.h"
-#include "engine/ScrollRect.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/tools/KelvaranToolsLayout.h"
 #include "game/tools/MotionRoutines.h"
 

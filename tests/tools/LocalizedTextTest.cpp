@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include "engine/Localization.h"
-#include "engine/Log.h"
+#include "engine/core/Localization.h"
+#include "engine/core/Log.h"
 #include "game/common/GameConfiguration.h"
 #include "game/common/CustomText.h"
 #include "game/tools/KelvaranTools.h"

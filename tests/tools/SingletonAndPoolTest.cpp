@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/Runtime.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SpriteRenderer.h"
 #include "game/combat/Explosion.h"
 #include "game/combat/PoolingManager.h"
 #include "game/tools/KelvaranToolsLayout.h"

@@ -5,7 +5,7 @@
 
 #include <gmpxx.h>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "game/tools/KelvaranTools.h"
 #include "game/tools/WFString.h"
 

@@ -1,7 +1,7 @@
 #include "UITestScene.h"
 
-#include "engine/AudioSource.h"
-#include "engine/Slider.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Slider.h"
 #include "game/ui/BackgroundMusic.h"
 
 namespace UITest {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/Canvas.h"
-#include "engine/EventSystem.h"
-#include "engine/Runtime.h"
-#include "engine/UIDriver.h"
-#include "engine/UIFactory.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UIDriver.h"
+#include "engine/ui/UIFactory.h"
 #include "game/common/COLOR_PRESET.h"
 #include "game/ui/CustomButton.h"
 

@@ -1,6 +1,6 @@
 #include "UITestScene.h"
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "game/common/COLOR_PRESET.h"
 
 namespace UITest {

@@ -1,7 +1,7 @@
 #include "UITestScene.h"
 
-#include "engine/Scene.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SpriteRenderer.h"
 #include "game/common/GameConfiguration.h"
 #include "game/tools/WFSimpleObjectPooler.h"
 #include "game/combat/PoolingManager.h"

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/AudioBackend.h"
-#include "engine/AudioMixer.h"
-#include "engine/AudioSource.h"
-#include "engine/Runtime.h"
-#include "engine/SoundBank.h"
-#include "engine/SoundInstance.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundBank.h"
+#include "engine/audio/SoundInstance.h"
+#include "engine/core/Runtime.h"
 
 using namespace Engine;
 

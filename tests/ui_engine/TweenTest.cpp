@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/CanvasGroup.h"
-#include "engine/Ease.h"
-#include "engine/Image.h"
-#include "engine/Runtime.h"
-#include "engine/Text.h"
-#include "engine/TweenAnimation.h"
-#include "engine/TweenManager.h"
-#include "engine/Tweens.h"
+#include "engine/core/Runtime.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 using namespace Engine;
 

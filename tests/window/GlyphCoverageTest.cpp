@@ -10,8 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/window/GameWindowSetup.h"
-#include "engine/Resources.h"
-#include "engine/Text.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/Text.h"
 #include "engine/window/FontLibrary.h"
 #include "engine/window/Utf8.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "engine/Runtime.h"
+#include "engine/core/Runtime.h"
 #include "engine/window/WindowBackend.h"
 #include "window/XvfbDisplay.h"
 

@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include "app/window/WindowGame.h"
-#include "engine/Application.h"
-#include "engine/Log.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "window/XvfbDisplay.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "app/window/GameWindowSetup.h"
-#include "engine/Graphic.h"
-#include "engine/RectTransform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "scenario/GameScenario.h"
 #include "window/XvfbDisplay.h"
 

@@ -1,10 +1,10 @@
 #include <SDL_ttf.h>
 
-#include "engine/Button.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "game/combat/KelvaranCharacter.h"
-#include "engine/Text.h"
-#include "engine/UIDriver.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIDriver.h"
 #include "game/frame/CanvasManager.h"
 #include "game/frame/TitleManager.h"
 #include "game/shop/ShopPopup.h"

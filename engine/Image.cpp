@@ -1,9 +1,0 @@
-#include "engine/Image.h"
-
-#include <algorithm>
-
-namespace Engine {
-
-void Image::setFillAmount(float value) { fillAmount_ = std::clamp(value, 0.0f, 1.0f); }
-
-}  // namespace Engine

@@ -1,0 +1,97 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+
+namespace Engine {
+
+std::vector<Transform*>& Transform::SiblingList() {
+    return parent_ ? parent_->children_ : gameObject().scene().roots_;
+}
+
+void Transform::SetParent(Transform* newParent, bool keepWorldPosition) {
+    if (newParent == parent_) {
+        SetAsLastSibling();
+        return;
+    }
+    if (newParent && (newParent == this || newParent->IsChildOf(*this))) return;  // would make a cycle
+    Vector2 world = position();
+    bool wasActive = gameObject().activeInHierarchy();
+
+    auto& oldList = SiblingList();
+    oldList.erase(std::remove(oldList.begin(), oldList.end(), this), oldList.end());
+    parent_ = newParent;
+    SiblingList().push_back(this);
+    if (keepWorldPosition) setPosition(world);
+    gameObject().RefreshActiveInHierarchy();
+
+    bool nowActive = gameObject().activeInHierarchy();
+    Runtime& runtime = gameObject().scene().runtime();
+    if (wasActive && !nowActive) runtime.DeactivateTree(gameObject());
+    if (!wasActive && nowActive) runtime.ActivateTree(gameObject());
+}
+
+Transform* Transform::Find(const std::string& childName) const {
+    for (Transform* child : children_)
+        if (child->gameObject().name() == childName) return child;
+    return nullptr;
+}
+
+int Transform::GetSiblingIndex() const {
+    auto& list = const_cast<Transform*>(this)->SiblingList();
+    return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    auto& list = SiblingList();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    index = std::clamp(index, 0, static_cast<int>(list.size()));
+    list.insert(list.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingList().size())); }
+
+Vector2 Transform::position() const {
+    Vector2 p = localPosition;
+    for (const Transform* t = parent_; t; t = t->parent_) {
+        float radians = t->localRotation * 3.14159265358979f / 180.0f;
+        float c = std::cos(radians), s = std::sin(radians);
+        Vector2 scaled{p.x * t->localScale.x, p.y * t->localScale.y};
+        p = Vector2{scaled.x * c - scaled.y * s, scaled.x * s + scaled.y * c} + t->localPosition;
+    }
+    return p;
+}
+
+void Transform::setPosition(Vector2 worldPosition) {
+    if (!parent_) {
+        localPosition = worldPosition;
+        return;
+    }
+    Vector2 parentWorld = parent_->position();
+    Vector2 scale = parent_->lossyScale();
+    float rotation = 0.0f;
+    for (const Transform* t = parent_; t; t = t->parent_) rotation += t->localRotation;
+    float radians = -rotation * 3.14159265358979f / 180.0f;
+    Vector2 d = worldPosition - parentWorld;
+    float c = std::cos(radians), s = std::sin(radians);
+    Vector2 unrotated{d.x * c - d.y * s, d.x * s + d.y * c};
+    localPosition = Vector2{scale.x != 0 ? unrotated.x / scale.x : 0.0f, scale.y != 0 ? unrotated.y / scale.y : 0.0f};
+}
+
+Vector2 Transform::lossyScale() const {
+    Vector2 s = localScale;
+    for (const Transform* t = parent_; t; t = t->parent_) s = Vector2{s.x * t->localScale.x, s.y * t->localScale.y};
+    return s;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* t = parent_; t; t = t->parent_)
+        if (t == &ancestor) return true;
+    return false;
+}
+
+}  // namespace Engine

@@ -1,0 +1,588 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/ContactReceiver2D.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/RuntimeService.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace Engine {
+
+namespace {
+constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+
+float WorldRotation(const Transform& t) {
+    float r = 0.0f;
+    for (const Transform* p = &t; p; p = p->parent()) r += p->localRotation;
+    return r;
+}
+
+Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+
+std::pair<uint64_t, uint64_t> Key(const Collider2D& a, const Collider2D& b) {
+    return std::minmax(a.creationIndex(), b.creationIndex());
+}
+
+}  // namespace
+
+// The fixtures in a box whose colliders are on the given layers: the layer test comes first, so a
+// crowd of bullets that cannot touch one another costs a query little.
+class PhysicsWorld::LayerQuery : public b2QueryCallback {
+public:
+    uint32_t layerMask = Layers::kAll;
+    std::vector<b2Fixture*> found;
+    bool ReportFixture(b2Fixture* fixture) override {
+        if (layerMask & Layers::Bit(ColliderOf(fixture)->builtLayer_)) found.push_back(fixture);
+        return true;
+    }
+};
+
+// Box2D handles solid contacts only; triggers are found by the world's own overlap pass.
+class PhysicsWorld::Filter : public b2ContactFilter {
+public:
+    explicit Filter(const PhysicsWorld& world) : world_(world) {}
+    bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
+        const Collider2D* a = ColliderOf(fa);
+        const Collider2D* b = ColliderOf(fb);
+        return !a->isTrigger() && !b->isTrigger() && world_.CanTouch(*a, *b);
+    }
+
+private:
+    const PhysicsWorld& world_;
+};
+
+bool PhysicsWorld::Pair::operator<(const Pair& o) const {
+    if (a->creationIndex() != o.a->creationIndex()) return a->creationIndex() < o.a->creationIndex();
+    if (b->creationIndex() != o.b->creationIndex()) return b->creationIndex() < o.b->creationIndex();
+    return trigger < o.trigger;
+}
+
+PhysicsWorld& PhysicsWorld::Current() { return RuntimeService<PhysicsWorld>("[Physics]"); }
+
+void PhysicsWorld::OnCreate() {
+    matrix_.fill(Layers::kAll);
+    world_ = std::make_unique<b2World>(b2Vec2(0.0f, 0.0f));
+    world_->SetAllowSleeping(false);
+    filter_ = std::make_unique<Filter>(*this);
+    world_->SetContactFilter(filter_.get());
+    systemId_ = gameObject().scene().runtime().AddSystem(FramePhase::FixedStep, [this] { Step(); });
+}
+
+void PhysicsWorld::OnDestroy() {
+    if (systemId_) gameObject().scene().runtime().RemoveSystem(systemId_);
+    systemId_ = 0;
+    // Whatever is still registered forgets the world quietly: the runtime is going away.
+    for (Collider2D* c : colliders_) {
+        c->world_ = nullptr;
+        c->body_ = nullptr;
+        c->fixtures_.clear();
+        c->contacts_.clear();
+        c->attached_ = nullptr;
+    }
+    for (Rigidbody2D* rb : bodies_) {
+        rb->world_ = nullptr;
+        rb->body_ = nullptr;
+    }
+    colliders_.clear();
+    bodies_.clear();
+    bodyOf_.clear();
+    pairs_.clear();
+    world_.reset();
+}
+
+// ---- settings ----
+
+void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    if (layerA < 0 || layerA >= Layers::kCount || layerB < 0 || layerB >= Layers::kCount) {
+        Log::Error("IgnoreLayerCollision: layer out of range (" + std::to_string(layerA) + ", " +
+                   std::to_string(layerB) + ")");
+        return;
+    }
+    auto set = [&](int a, int b) {
+        if (ignore)
+            matrix_[static_cast<size_t>(a)] &= ~Layers::Bit(b);
+        else
+            matrix_[static_cast<size_t>(a)] |= Layers::Bit(b);
+    };
+    set(layerA, layerB);
+    set(layerB, layerA);
+    RefilterAll();
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
+    if (layerA < 0 || layerA >= Layers::kCount) return false;
+    return (matrix_[static_cast<size_t>(layerA)] & Layers::Bit(layerB)) == 0;
+}
+
+void PhysicsWorld::SetLayerCollisionMask(int layer, uint32_t mask) {
+    if (layer < 0 || layer >= Layers::kCount) {
+        Log::Error("SetLayerCollisionMask: layer out of range (" + std::to_string(layer) + ")");
+        return;
+    }
+    // The matrix stays symmetric.
+    for (int other = 0; other < Layers::kCount; ++other) {
+        bool on = (mask & Layers::Bit(other)) != 0;
+        auto& row = matrix_[static_cast<size_t>(other)];
+        row = on ? (row | Layers::Bit(layer)) : (row & ~Layers::Bit(layer));
+    }
+    matrix_[static_cast<size_t>(layer)] = mask;
+    RefilterAll();
+}
+
+uint32_t PhysicsWorld::GetLayerCollisionMask(int layer) const {
+    if (layer < 0 || layer >= Layers::kCount) return 0;
+    return matrix_[static_cast<size_t>(layer)];
+}
+
+void PhysicsWorld::IgnoreCollision(const Collider2D& a, const Collider2D& b, bool ignore) {
+    if (&a == &b) return;
+    if (ignore)
+        ignoredPairs_.insert(Key(a, b));
+    else
+        ignoredPairs_.erase(Key(a, b));
+    for (const Collider2D* c : {&a, &b})
+        for (b2Fixture* f : c->fixtures_) f->Refilter();
+}
+
+bool PhysicsWorld::GetIgnoreCollision(const Collider2D& a, const Collider2D& b) const {
+    return ignoredPairs_.count(Key(a, b)) > 0;
+}
+
+void PhysicsWorld::RefilterAll() {
+    for (Collider2D* c : colliders_)
+        for (b2Fixture* f : c->fixtures_) f->Refilter();
+}
+
+bool PhysicsWorld::CanTouch(const Collider2D& a, const Collider2D& b) const {
+    if (&a == &b) return false;
+    if (a.attached_ && a.attached_ == b.attached_) return false;  // parts of one body
+    int la = a.builtLayer_, lb = b.builtLayer_;
+    if (la < 0 || la >= Layers::kCount || lb < 0 || lb >= Layers::kCount) return false;
+    if ((matrix_[static_cast<size_t>(la)] & Layers::Bit(lb)) == 0) return false;
+    return ignoredPairs_.empty() || ignoredPairs_.count(Key(a, b)) == 0;
+}
+
+// ---- membership ----
+
+template <class T>
+static void InsertByCreation(std::vector<T*>& list, T* item) {
+    auto at = std::lower_bound(list.begin(), list.end(), item,
+                               [](const T* x, const T* y) { return x->creationIndex() < y->creationIndex(); });
+    list.insert(at, item);
+}
+
+void PhysicsWorld::AddCollider(Collider2D& c) {
+    if (c.world_) return;
+    c.world_ = this;
+    c.worldSerial_ = nextSerial_++;
+    c.shapeDirty_ = true;
+    InsertByCreation(colliders_, &c);
+    structureDirty_ = true;
+}
+
+void PhysicsWorld::RemoveCollider(Collider2D& c) {
+    if (c.world_ != this) return;
+    std::vector<Pair> broken;
+    std::erase_if(pairs_, [&](const Pair& p) {
+        if (p.a != &c && p.b != &c) return false;
+        broken.push_back(p);
+        return true;
+    });
+    DestroyShapes(c);
+    c.world_ = nullptr;
+    c.attached_ = nullptr;
+    c.contacts_.clear();
+    colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), &c), colliders_.end());
+    // The familiar engines forget a pair's ignore when one of its colliders goes away.
+    std::erase_if(ignoredPairs_, [&](const auto& k) { return k.first == c.creationIndex() || k.second == c.creationIndex(); });
+    RebuildContacts();
+    // The one staying is told at once that the pair has ended.
+    for (const Pair& p : broken) {
+        Collider2D& other = p.a == &c ? *p.b : *p.a;
+        if (!other.world_ || other.gameObject().IsBeingDestroyed()) continue;
+        for (size_t i = 0; i < other.gameObject().components().size(); ++i) {
+            Component* comp = other.gameObject().components()[i].get();
+            if (!comp->isActiveAndEnabled() || comp->IsBeingDestroyed()) continue;
+            if (ContactReceiver2D* r = comp->contactReceiver()) {
+                if (p.trigger)
+                    r->OnTriggerExit2D(c);
+                else
+                    r->OnCollisionExit2D(c);
+            }
+        }
+    }
+}
+
+void PhysicsWorld::AddBody(Rigidbody2D& rb) {
+    if (rb.world_) return;
+    b2BodyDef def;
+    Vector2 p = rb.transform().position();
+    float rotation = WorldRotation(rb.transform());
+    def.position.Set(p.x, p.y);
+    def.angle = rotation * kDegToRad;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
+    rb.body_ = world_->CreateBody(&def);
+    rb.world_ = this;
+    rb.syncedPosition_ = p;
+    rb.syncedRotation_ = rotation;
+    ApplyBodySettings(rb);
+    rb.body_->SetLinearVelocity(b2Vec2(rb.velocity_.x, rb.velocity_.y));
+    InsertByCreation(bodies_, &rb);
+    structureDirty_ = true;
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
+    if (rb.world_ != this) return;
+    b2Vec2 v = rb.body_->GetLinearVelocity();
+    rb.velocity_ = Vector2(v.x, v.y);
+    for (Collider2D* c : colliders_)
+        if (c->body_ == rb.body_) DestroyShapes(*c);
+    world_->DestroyBody(rb.body_);
+    rb.body_ = nullptr;
+    rb.world_ = nullptr;
+    bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), &rb), bodies_.end());
+    structureDirty_ = true;
+}
+
+void PhysicsWorld::ApplyBodySettings(Rigidbody2D& rb) {
+    b2Body* body = rb.body_;
+    switch (rb.bodyType_) {
+        case RigidbodyType2D::Dynamic: body->SetType(b2_dynamicBody); break;
+        case RigidbodyType2D::Kinematic: body->SetType(b2_kinematicBody); break;
+        case RigidbodyType2D::Static: body->SetType(b2_staticBody); break;
+    }
+    body->SetFixedRotation(rb.freezeRotation_);
+    if (rb.bodyType_ == RigidbodyType2D::Dynamic) {
+        b2MassData mass;
+        mass.mass = rb.mass_;
+        mass.center.SetZero();
+        mass.I = rb.freezeRotation_ ? 0.0f : rb.mass_ * 0.5f;
+        body->SetMassData(&mass);
+    }
+    if (body->IsEnabled() != rb.simulated_) body->SetEnabled(rb.simulated_);
+    // Colliders of children follow the body in and out of the simulation.
+    for (Collider2D* c : colliders_)
+        if (c->attached_ == &rb && c->ownsBody_ && c->body_ && c->body_->IsEnabled() != rb.simulated_)
+            c->body_->SetEnabled(rb.simulated_);
+}
+
+// ---- shapes and transforms ----
+
+void PhysicsWorld::DestroyShapes(Collider2D& c) {
+    if (c.body_) {
+        if (c.ownsBody_) {
+            world_->DestroyBody(c.body_);
+        } else {
+            for (b2Fixture* f : c.fixtures_) c.body_->DestroyFixture(f);
+            // Box2D recomputes the mass when a fixture goes; the body's own mass stands.
+            if (auto* rb = reinterpret_cast<Rigidbody2D*>(c.body_->GetUserData().pointer)) ApplyBodySettings(*rb);
+        }
+    }
+    c.fixtures_.clear();
+    c.body_ = nullptr;
+    c.ownsBody_ = false;
+    c.shapeDirty_ = true;
+}
+
+void PhysicsWorld::SyncCollider(Collider2D& c, bool predictive) {
+    Transform& t = c.transform();
+    if (structureDirty_) {
+        Rigidbody2D* attached = nullptr;
+        for (const Transform* p = &t; p && !attached; p = p->parent())
+            if (auto found = bodyOf_.find(&p->gameObject()); found != bodyOf_.end()) attached = found->second;
+        if (attached != c.attached_) {
+            c.attached_ = attached;
+            DestroyShapes(c);
+        }
+    }
+    bool onBody = c.attached_ && &c.attached_->gameObject() == &c.gameObject();
+    Vector2 scale = t.lossyScale();
+    scale = Vector2(std::fabs(scale.x), std::fabs(scale.y));
+    Vector2 signedScale = t.lossyScale();
+    Vector2 center(c.offset_.x * signedScale.x, c.offset_.y * signedScale.y);
+    int layer = c.gameObject().layer();
+
+    if (c.body_ && (c.shapeDirty_ || !(scale == c.builtScale_) || !(center == c.builtCenter_))) DestroyShapes(c);
+    if (!c.body_) {
+        c.builtLayer_ = layer;
+        if (onBody) {
+            c.body_ = c.attached_->body_;
+            c.ownsBody_ = false;
+        } else {
+            b2BodyDef def;
+            def.type = b2_kinematicBody;
+            Vector2 p = t.position();
+            def.position.Set(p.x, p.y);
+            def.angle = WorldRotation(t) * kDegToRad;
+            def.enabled = !c.attached_ || c.attached_->simulated_;
+            c.body_ = world_->CreateBody(&def);
+            c.ownsBody_ = true;
+        }
+        c.CreateShapes(*c.body_, center, scale, c.isTrigger_, c.fixtures_);
+        for (b2Fixture* f : c.fixtures_) f->GetUserData().pointer = reinterpret_cast<uintptr_t>(&c);
+        if (onBody && c.attached_->bodyType_ == RigidbodyType2D::Dynamic) ApplyBodySettings(*c.attached_);
+        c.builtScale_ = scale;
+        c.builtCenter_ = center;
+        c.shapeDirty_ = false;
+    }
+    if (layer != c.builtLayer_) {
+        c.builtLayer_ = layer;
+        for (b2Fixture* f : c.fixtures_) f->Refilter();
+    }
+    if (c.ownsBody_) {
+        Vector2 p = t.position();
+        float angle = WorldRotation(t) * kDegToRad;
+        const b2Transform& xf = c.body_->GetTransform();
+        float dx = p.x - xf.p.x, dy = p.y - xf.p.y;
+        // The body's own angle is the one last set, unwrapped like ours.
+        bool turned = std::fabs(c.body_->GetAngle() - angle) > 1e-6f;
+        if (predictive && !turned) {
+            // Moved by the step itself, so Box2D's broad phase sees the motion coming and does not
+            // re-sort the collider every step; the place is set exactly after the step.
+            float dt = Time::fixedDeltaTime();
+            c.body_->SetLinearVelocity(b2Vec2(dx / dt, dy / dt));
+        } else if (std::fabs(dx) > 1e-6f || std::fabs(dy) > 1e-6f || turned) {
+            c.body_->SetTransform(b2Vec2(p.x, p.y), angle);
+        }
+        if (!predictive) c.body_->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+    }
+}
+
+void PhysicsWorld::SyncBodyFromTransform(Rigidbody2D& rb) {
+    Vector2 p = rb.transform().position();
+    float rotation = WorldRotation(rb.transform());
+    if (!(p == rb.syncedPosition_) || rotation != rb.syncedRotation_) {
+        rb.body_->SetTransform(b2Vec2(p.x, p.y), rotation * kDegToRad);
+        rb.syncedPosition_ = p;
+        rb.syncedRotation_ = rotation;
+    }
+}
+
+void PhysicsWorld::WriteBodyToTransform(Rigidbody2D& rb) {
+    if (rb.bodyType_ == RigidbodyType2D::Static || !rb.simulated_) return;
+    b2Vec2 p = rb.body_->GetPosition();
+    Transform& t = rb.transform();
+    t.setPosition(Vector2(p.x, p.y));
+    if (!rb.freezeRotation_) {
+        float parentRotation = t.parent() ? WorldRotation(*t.parent()) : 0.0f;
+        t.localRotation = rb.body_->GetAngle() / kDegToRad - parentRotation;
+    }
+    rb.syncedPosition_ = t.position();
+    rb.syncedRotation_ = WorldRotation(t);
+}
+
+void PhysicsWorld::SyncTransforms(bool predictive) {
+    for (Rigidbody2D* rb : bodies_) SyncBodyFromTransform(*rb);
+    if (structureDirty_) {
+        // An object's first body is the one its colliders join; bodies_ is in creation order.
+        bodyOf_.clear();
+        for (Rigidbody2D* rb : bodies_) bodyOf_.emplace(&rb->gameObject(), rb);
+    }
+    for (Collider2D* c : colliders_) SyncCollider(*c, predictive);
+    structureDirty_ = false;
+}
+
+// ---- the step ----
+
+bool PhysicsWorld::ShapesOverlap(const Collider2D& a, const Collider2D& b) const {
+    for (const b2Fixture* fa : a.fixtures_)
+        for (const b2Fixture* fb : b.fixtures_)
+            // The broad phase's boxes (each holds its shape) rule out most pairs before the exact test.
+            if (b2TestOverlap(fa->GetAABB(0), fb->GetAABB(0)) &&
+                b2TestOverlap(fa->GetShape(), 0, fb->GetShape(), 0, a.body_->GetTransform(), b.body_->GetTransform()))
+                return true;
+    return false;
+}
+
+bool PhysicsWorld::InBroadPhase(const Collider2D& c) {
+    return c.body_ && c.body_->IsEnabled() && !c.fixtures_.empty() && Layers::Bit(c.builtLayer_) != 0;
+}
+
+PhysicsWorld::SearchedLayers PhysicsWorld::PlanTriggerSearch() const {
+    std::array<int, Layers::kCount> colliders{}, triggers{};
+    for (const Collider2D* c : colliders_) {
+        if (!InBroadPhase(*c)) continue;
+        ++colliders[static_cast<size_t>(c->builtLayer_)];
+        if (c->isTrigger_) ++triggers[static_cast<size_t>(c->builtLayer_)];
+    }
+    SearchedLayers searched{};
+    for (int a = 0; a < Layers::kCount; ++a)
+        for (int b = 0; b < Layers::kCount; ++b) {
+            const int inA = colliders[static_cast<size_t>(a)], inB = colliders[static_cast<size_t>(b)];
+            if (inA == 0 || inB == 0 || !(GetLayerCollisionMask(a) & Layers::Bit(b))) continue;
+            if (inB < inA || (inB == inA && b < a)) continue;  // searched from b's side
+            auto& from = searched[static_cast<size_t>(a)];
+            from[1] |= Layers::Bit(b);                                             // a trigger meets all of b
+            if (triggers[static_cast<size_t>(b)] > 0) from[0] |= Layers::Bit(b);  // a solid one only b's triggers
+        }
+    return searched;
+}
+
+void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
+    const SearchedLayers searched = PlanTriggerSearch();
+    LayerQuery query;
+    std::vector<Collider2D*> nearby;
+    for (Collider2D* self : colliders_) {
+        if (!InBroadPhase(*self)) continue;
+        query.layerMask = searched[static_cast<size_t>(self->builtLayer_)][self->isTrigger_ ? 1 : 0];
+        if (query.layerMask == 0) continue;
+        // One look into the broad phase for the whole collider, then each collider found once.
+        b2AABB box;
+        for (size_t i = 0; i < self->fixtures_.size(); ++i) {
+            b2AABB part;
+            self->fixtures_[i]->GetShape()->ComputeAABB(&part, self->body_->GetTransform(), 0);
+            if (i == 0)
+                box = part;
+            else
+                box.Combine(part);
+        }
+        query.found.clear();
+        world_->QueryAABB(&query, box);
+        nearby.clear();
+        for (b2Fixture* g : query.found) nearby.push_back(ColliderOf(g));
+        std::sort(nearby.begin(), nearby.end());
+        nearby.erase(std::unique(nearby.begin(), nearby.end()), nearby.end());
+        for (Collider2D* other : nearby) {
+            if (other == self || (!self->isTrigger_ && !other->isTrigger_)) continue;
+            // Two of one layer find each other: the pair is taken from the older one's side.
+            if (other->builtLayer_ == self->builtLayer_ && other->creationIndex() < self->creationIndex()) continue;
+            bool older = self->creationIndex() < other->creationIndex();
+            Collider2D* a = older ? self : other;
+            Collider2D* b = older ? other : self;
+            // The exact test runs from the trigger's side (of two triggers, the older one's).
+            Collider2D& trigger = a->isTrigger_ ? *a : *b;
+            if (!CanTouch(*a, *b) || !ShapesOverlap(trigger, &trigger == a ? *b : *a)) continue;
+            out.push_back(Pair{a, b, true});
+        }
+    }
+    for (b2Contact* contact = world_->GetContactList(); contact; contact = contact->GetNext()) {
+        if (!contact->IsTouching() || !contact->IsEnabled()) continue;
+        Collider2D* a = ColliderOf(contact->GetFixtureA());
+        Collider2D* b = ColliderOf(contact->GetFixtureB());
+        if (a == b) continue;
+        if (b->creationIndex() < a->creationIndex()) std::swap(a, b);
+        out.push_back(Pair{a, b, false});
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
+void PhysicsWorld::RebuildContacts() {
+    for (Collider2D* c : colliders_) c->contacts_.clear();
+    for (const Pair& p : pairs_) {
+        p.a->contacts_.push_back(p.b);
+        p.b->contacts_.push_back(p.a);
+    }
+    for (Collider2D* c : colliders_)
+        std::sort(c->contacts_.begin(), c->contacts_.end(),
+                  [](const Collider2D* x, const Collider2D* y) { return x->creationIndex() < y->creationIndex(); });
+}
+
+bool PhysicsWorld::InWorld(const Collider2D& c, uint64_t serial) const {
+    return c.world_ == this && c.worldSerial_ == serial;
+}
+
+void PhysicsWorld::Deliver(const Event& e) {
+    auto send = [&](Collider2D& self, Collider2D& other, uint64_t selfSerial, uint64_t otherSerial) {
+        GameObject& object = self.gameObject();
+        for (size_t i = 0; i < object.components().size(); ++i) {
+            // A callback may end the pair or take either collider out.
+            if (!InWorld(self, selfSerial) || !InWorld(other, otherSerial)) return;
+            Component* comp = object.components()[i].get();
+            if (!comp->isActiveAndEnabled() || comp->IsBeingDestroyed()) continue;
+            ContactReceiver2D* r = comp->contactReceiver();
+            if (!r) continue;
+            switch (e.kind) {
+                case Kind::Enter: e.pair.trigger ? r->OnTriggerEnter2D(other) : r->OnCollisionEnter2D(other); break;
+                case Kind::Stay: r->OnTriggerStay2D(other); break;
+                case Kind::Exit: e.pair.trigger ? r->OnTriggerExit2D(other) : r->OnCollisionExit2D(other); break;
+            }
+        }
+    };
+    send(*e.pair.a, *e.pair.b, e.serialA, e.serialB);
+    send(*e.pair.b, *e.pair.a, e.serialB, e.serialA);
+}
+
+void PhysicsWorld::Step() {
+    if (!world_) return;
+    ++stepCount_;
+    const float dt = Time::fixedDeltaTime();
+
+    SyncTransforms(true);
+    std::vector<std::pair<Rigidbody2D*, b2Vec2>> moved;
+    for (Rigidbody2D* rb : bodies_) {
+        if (!rb->hasMoveTarget_) continue;
+        rb->hasMoveTarget_ = false;
+        if (rb->bodyType_ == RigidbodyType2D::Static) {
+            rb->setPosition(rb->moveTarget_);
+            continue;
+        }
+        b2Vec2 p = rb->body_->GetPosition();
+        moved.emplace_back(rb, rb->body_->GetLinearVelocity());
+        rb->body_->SetLinearVelocity(b2Vec2((rb->moveTarget_.x - p.x) / dt, (rb->moveTarget_.y - p.y) / dt));
+    }
+
+    world_->Step(dt, 8, 3);
+
+    for (auto& [rb, velocity] : moved) rb->body_->SetLinearVelocity(velocity);
+    for (Rigidbody2D* rb : bodies_) WriteBodyToTransform(*rb);
+    for (Collider2D* c : colliders_) SyncCollider(*c, false);
+
+    std::vector<Pair> now;
+    FindPairs(now);
+    std::vector<Event> events;
+    auto serialsOf = [](const Pair& p, Kind k) { return Event{k, p, p.a->worldSerial_, p.b->worldSerial_}; };
+    size_t i = 0, j = 0;
+    while (i < pairs_.size() || j < now.size()) {
+        if (j == now.size() || (i < pairs_.size() && pairs_[i] < now[j])) {
+            events.push_back(serialsOf(pairs_[i++], Kind::Exit));
+        } else if (i == pairs_.size() || now[j] < pairs_[i]) {
+            events.push_back(serialsOf(now[j++], Kind::Enter));
+        } else {
+            if (now[j].trigger) events.push_back(serialsOf(now[j], Kind::Stay));
+            ++i;
+            ++j;
+        }
+    }
+    pairs_ = std::move(now);
+    RebuildContacts();
+    for (const Event& e : events) Deliver(e);
+}
+
+// ---- queries ----
+
+std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vector2 center, float radius, uint32_t layerMask,
+                                                        bool includeTriggers) {
+    std::vector<Collider2D*> found;
+    if (!world_ || radius < 0.0f) return found;
+    SyncTransforms();
+    b2CircleShape circle;
+    circle.m_radius = radius;
+    b2Transform xf(b2Vec2(center.x, center.y), b2Rot(0.0f));
+    b2AABB box;
+    circle.ComputeAABB(&box, xf, 0);
+    LayerQuery query;
+    query.layerMask = layerMask;
+    world_->QueryAABB(&query, box);
+    for (b2Fixture* f : query.found) {
+        Collider2D* c = ColliderOf(f);
+        if (!f->GetBody()->IsEnabled()) continue;
+        if (c->isTrigger_ && !includeTriggers) continue;
+        if (b2TestOverlap(&circle, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform())) found.push_back(c);
+    }
+    std::sort(found.begin(), found.end(),
+              [](const Collider2D* x, const Collider2D* y) { return x->creationIndex() < y->creationIndex(); });
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return found;
+}
+
+}  // namespace Engine

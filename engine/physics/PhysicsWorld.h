@@ -1,0 +1,122 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Vector2.h"
+
+class b2World;
+class b2Body;
+
+namespace Engine {
+
+class Collider2D;
+class GameObject;
+class Rigidbody2D;
+
+// The runtime's 2D physics: a Box2D world without gravity, stepped once per fixed step after the
+// fixed-step updates and routines. Each step:
+//   1. transforms moved by game code teleport their bodies;
+//   2. the world steps (solid contacts between colliders where one body is dynamic);
+//   3. bodies write their places back to their transforms, and transform-driven colliders follow;
+//   4. trigger overlaps are found between any two colliders of colliding layers (one a trigger);
+//   5. enter, stay and exit callbacks go out in the order of the pair (collider creation order),
+//      to the lower-created collider's object first.
+// A pair whose layers stop colliding, that is ignored, or whose collider leaves (disabled, its
+// object deactivated or destroyed) reports its exit; the leaving side's exits go out at once.
+class PhysicsWorld : public Component {
+public:
+    static PhysicsWorld& Current();
+
+    // Collision matrix: every layer collides with every layer until told otherwise.
+    void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+    bool GetIgnoreLayerCollision(int layerA, int layerB) const;
+    void SetLayerCollisionMask(int layer, uint32_t mask);
+    uint32_t GetLayerCollisionMask(int layer) const;
+    // Run-time ignore of one pair of colliders.
+    void IgnoreCollision(const Collider2D& a, const Collider2D& b, bool ignore = true);
+    bool GetIgnoreCollision(const Collider2D& a, const Collider2D& b) const;
+
+    // Colliders overlapping the circle now, in creation order.
+    std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius, uint32_t layerMask = Layers::kAll,
+                                              bool includeTriggers = true);
+    // Brings every body to its transform's place now (queries do it themselves).
+    void SyncTransforms() { SyncTransforms(false); }
+
+    int64_t stepCount() const { return stepCount_; }
+    size_t colliderCount() const { return colliders_.size(); }
+    size_t contactPairCount() const { return pairs_.size(); }
+
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    friend class Collider2D;
+    friend class Rigidbody2D;
+    class Filter;
+    class LayerQuery;
+
+    struct Pair {
+        Collider2D* a;  // lower creation index
+        Collider2D* b;
+        bool trigger;
+        bool operator<(const Pair& o) const;
+        bool operator==(const Pair& o) const { return a == o.a && b == o.b; }
+    };
+    enum class Kind { Enter, Stay, Exit };
+    struct Event {
+        Kind kind;
+        Pair pair;
+        uint64_t serialA;
+        uint64_t serialB;
+    };
+
+    void Step();
+    void AddCollider(Collider2D& c);
+    void RemoveCollider(Collider2D& c);
+    void AddBody(Rigidbody2D& rb);
+    void RemoveBody(Rigidbody2D& rb);
+    void ApplyBodySettings(Rigidbody2D& rb);
+    void SyncTransforms(bool predictive);
+    void SyncCollider(Collider2D& c, bool predictive);
+    void DestroyShapes(Collider2D& c);
+    void SyncBodyFromTransform(Rigidbody2D& rb);
+    void WriteBodyToTransform(Rigidbody2D& rb);
+    bool CanTouch(const Collider2D& a, const Collider2D& b) const;
+    bool ShapesOverlap(const Collider2D& a, const Collider2D& b) const;
+    // Which layers a collider of each layer looks for in the broad phase, [layer][0] for a solid
+    // collider (triggers only) and [layer][1] for a trigger. Two colliding layers are searched
+    // from the side holding fewer colliders, so a crowd of bullets is found from the few bodies it
+    // can hit rather than by every bullet looking through the crowd.
+    using SearchedLayers = std::array<std::array<uint32_t, 2>, Layers::kCount>;
+    static bool InBroadPhase(const Collider2D& c);
+    SearchedLayers PlanTriggerSearch() const;
+    // Trigger overlaps and touching solid contacts, sorted.
+    void FindPairs(std::vector<Pair>& out);
+    void Deliver(const Event& e);
+    void RebuildContacts();
+    void RefilterAll();
+    bool InWorld(const Collider2D& c, uint64_t serial) const;
+
+    std::unique_ptr<b2World> world_;
+    std::unique_ptr<Filter> filter_;
+    std::array<uint32_t, Layers::kCount> matrix_;
+    std::set<std::pair<uint64_t, uint64_t>> ignoredPairs_;  // creation indices, lower first
+    std::vector<Collider2D*> colliders_;                    // creation order
+    std::vector<Rigidbody2D*> bodies_;                      // creation order
+    std::unordered_map<const GameObject*, Rigidbody2D*> bodyOf_;  // rebuilt when the structure changes
+    std::vector<Pair> pairs_;                               // sorted, after the last step
+    bool structureDirty_ = true;
+    uint64_t nextSerial_ = 1;
+    int64_t stepCount_ = 0;
+    int systemId_ = 0;
+};
+
+}  // namespace Engine

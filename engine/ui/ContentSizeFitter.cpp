@@ -1,0 +1,21 @@
+#include "engine/ui/ContentSizeFitter.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Engine {
+
+void ContentSizeFitter::SetLayoutHorizontal() {
+    RectTransform& rect = RectTransform::Of(gameObject());
+    if (auto* group = gameObject().GetComponent<LayoutGroup>()) group->SetLayoutHorizontal();
+    if (horizontalFit == FitMode::PreferredSize) rect.SetSizeWithCurrentAnchors(true, PreferredSizeOf(rect, true));
+}
+
+void ContentSizeFitter::SetLayoutVertical() {
+    RectTransform& rect = RectTransform::Of(gameObject());
+    if (auto* group = gameObject().GetComponent<LayoutGroup>()) group->SetLayoutVertical();
+    if (verticalFit == FitMode::PreferredSize) rect.SetSizeWithCurrentAnchors(false, PreferredSizeOf(rect, false));
+}
+
+}  // namespace Engine

@@ -1,0 +1,73 @@
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+namespace Engine {
+
+namespace {
+Rect ParentLocalRect(const RectTransform* parent) {
+    return parent ? parent->rect() : Rect{};
+}
+}  // namespace
+
+RectTransform* RectTransform::parentRect() const {
+    for (Transform* t = transform().parent(); t; t = t->parent())
+        if (auto* r = t->gameObject().GetComponent<RectTransform>()) return r;
+    return nullptr;
+}
+
+Rect RectTransform::rect() const {
+    Rect parent = ParentLocalRect(parentRect());
+    float w = (anchorMax.x - anchorMin.x) * parent.width + sizeDelta.x;
+    float h = (anchorMax.y - anchorMin.y) * parent.height + sizeDelta.y;
+    return Rect{-pivot.x * w, -pivot.y * h, w, h};
+}
+
+Vector2 RectTransform::PivotInParent() const {
+    Rect parent = ParentLocalRect(parentRect());
+    Vector2 aMin{parent.x + anchorMin.x * parent.width, parent.y + anchorMin.y * parent.height};
+    Vector2 aMax{parent.x + anchorMax.x * parent.width, parent.y + anchorMax.y * parent.height};
+    return Vector2{aMin.x + (aMax.x - aMin.x) * pivot.x, aMin.y + (aMax.y - aMin.y) * pivot.y} + anchoredPosition;
+}
+
+RectTransform::Frame RectTransform::WorldFrame() const {
+    Frame parent;
+    if (RectTransform* p = parentRect()) parent = p->WorldFrame();
+    Vector2 local = PivotInParent();
+    Vector2 scale = transform().localScale;
+    return Frame{Vector2{parent.origin.x + parent.scale.x * local.x, parent.origin.y + parent.scale.y * local.y},
+                 Vector2{parent.scale.x * scale.x, parent.scale.y * scale.y}};
+}
+
+Rect RectTransform::WorldRect() const {
+    Frame f = WorldFrame();
+    Rect local = rect();
+    float x0 = f.origin.x + f.scale.x * local.x, x1 = f.origin.x + f.scale.x * (local.x + local.width);
+    float y0 = f.origin.y + f.scale.y * local.y, y1 = f.origin.y + f.scale.y * (local.y + local.height);
+    return Rect{std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
+}
+
+void RectTransform::Stretch() {
+    anchorMin = Vector2{0.0f, 0.0f};
+    anchorMax = Vector2{1.0f, 1.0f};
+    sizeDelta = Vector2{};
+    anchoredPosition = Vector2{};
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(bool horizontal, float size) {
+    Rect parent = ParentLocalRect(parentRect());
+    if (horizontal)
+        sizeDelta.x = size - (anchorMax.x - anchorMin.x) * parent.width;
+    else
+        sizeDelta.y = size - (anchorMax.y - anchorMin.y) * parent.height;
+}
+
+RectTransform& RectTransform::Of(GameObject& object) {
+    if (auto* r = object.GetComponent<RectTransform>()) return *r;
+    return object.AddComponent<RectTransform>();
+}
+
+}  // namespace Engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Vector2.h"
+
+namespace Engine {
+
+class GameObject;
+
+// The layout box of a UI object inside its parent's box: anchors (fractions of the parent
+// box), a pivot (fraction of its own box), a size added to the anchored span and a position
+// of the pivot from the anchors. The object's Transform scale scales the box about the pivot.
+class RectTransform : public Component {
+public:
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 pivot{0.5f, 0.5f};
+    Vector2 sizeDelta{100.0f, 100.0f};
+    Vector2 anchoredPosition;
+
+    // The box in its own space, the pivot at the origin.
+    Rect rect() const;
+    // The box in canvas space (screen points in the headless build), used by hit tests.
+    Rect WorldRect() const;
+
+    // Stretches the box over the whole parent box.
+    void Stretch();
+    void SetSizeWithCurrentAnchors(bool horizontal, float size);
+
+    // The nearest ancestor's box, or nullptr at a root.
+    RectTransform* parentRect() const;
+
+    // Every UI object gets one; this finds or adds it.
+    static RectTransform& Of(GameObject& object);
+
+private:
+    struct Frame {
+        Vector2 origin;
+        Vector2 scale{1.0f, 1.0f};
+    };
+    // The mapping of this box's own space to canvas space.
+    Frame WorldFrame() const;
+    Vector2 PivotInParent() const;
+};
+
+}  // namespace Engine

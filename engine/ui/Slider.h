@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/UIEvent.h"
+#include "engine/ui/Selectable.h"
+
+namespace Engine {
+
+// A value between a minimum and a maximum, dragged along the box from left to right.
+// onValueChanged fires on every change of the value, by the player or by code; setting
+// the range re-clamps the value (and fires when that changes it).
+class Slider : public Selectable {
+public:
+    UIEvent<float> onValueChanged;
+
+    float value() const { return value_; }
+    void setValue(float v);
+    void SetValueWithoutNotify(float v);
+    float minValue() const { return min_; }
+    float maxValue() const { return max_; }
+    void setMinValue(float v);
+    void setMaxValue(float v);
+    bool wholeNumbers() const { return wholeNumbers_; }
+    void setWholeNumbers(bool whole);
+    float normalizedValue() const;
+    void setNormalizedValue(float n);
+
+    void OnPointerDown(const PointerEventData& e) override;
+    void OnDrag(const PointerEventData& e) override;
+
+private:
+    float Clamp(float v) const;
+    void Set(float v, bool notify);
+    void SetFromPointer(const PointerEventData& e);
+    float value_ = 0.0f;
+    float min_ = 0.0f;
+    float max_ = 1.0f;
+    bool wholeNumbers_ = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+namespace Engine {
+
+enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
+// A line or block of rich text. Tags such as <color=#..> are kept in the text; the drawing
+// back end reads them, and PlainText() strips them for tests and measuring.
+class Text : public Graphic {
+public:
+    std::string text;
+    std::string fontName;
+    float fontSize = 36.0f;
+    float characterSpacing = 0.0f;
+    TextAlignment alignment = TextAlignment::Left;
+
+    Text() { raycastTarget = false; }
+
+    std::string PlainText() const;
+    // A rough measure: half the font size per character plus the spacing, 1.2 lines.
+    float PreferredWidth() const override;
+    float PreferredHeight() const override;
+};
+
+}  // namespace Engine

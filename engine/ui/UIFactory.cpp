@@ -1,0 +1,52 @@
+#include "engine/ui/UIFactory.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Engine {
+
+GameObject& UIFactory::Box(Transform& parent, const std::string& name, Vector2 anchor, Vector2 size, Vector2 offset) {
+    GameObject& object = parent.gameObject().scene().CreateGameObject(name, &parent);
+    RectTransform& rect = RectTransform::Of(object);
+    rect.anchorMin = rect.anchorMax = rect.pivot = anchor;
+    rect.sizeDelta = size;
+    rect.anchoredPosition = offset;
+    return object;
+}
+
+GameObject& UIFactory::Stretched(Transform& parent, const std::string& name) {
+    GameObject& object = parent.gameObject().scene().CreateGameObject(name, &parent);
+    RectTransform::Of(object).Stretch();
+    return object;
+}
+
+Image& UIFactory::AddImage(GameObject& object, const std::string& sprite, Color color, bool raycastTarget) {
+    Image& image = object.AddComponent<Image>();
+    image.spriteName = sprite;
+    image.color = color;
+    image.raycastTarget = raycastTarget;
+    return image;
+}
+
+Text& UIFactory::AddText(GameObject& object, const std::string& text, float fontSize, TextAlignment alignment) {
+    Text& t = object.AddComponent<Text>();
+    t.text = text;
+    t.fontSize = fontSize;
+    t.alignment = alignment;
+    return t;
+}
+
+Button& UIFactory::MakeButton(Transform& parent, const std::string& name, Vector2 anchor, Vector2 size, Vector2 offset,
+                              const std::string& label, std::function<void()> onClick) {
+    GameObject& object = Box(parent, name, anchor, size, offset);
+    AddImage(object, "Button");
+    Button& button = object.AddComponent<Button>();
+    if (onClick) button.onClick.AddListener(std::move(onClick));
+    if (!label.empty()) AddText(Stretched(object.transform(), "Label"), label, 36.0f);
+    return button;
+}
+
+}  // namespace Engine

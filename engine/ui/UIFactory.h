@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Vector2.h"
+#include "engine/ui/Text.h"
+
+namespace Engine {
+
+class Button;
+class GameObject;
+class Image;
+class RectTransform;
+class Transform;
+
+// Shorthands for building UI trees in code: every object made here has a box.
+class UIFactory {
+public:
+    // A box of `size` whose pivot sits at `anchor` of the parent (both as fractions), moved by `offset`.
+    static GameObject& Box(Transform& parent, const std::string& name, Vector2 anchor, Vector2 size,
+                           Vector2 offset = {});
+    // A box over the whole parent.
+    static GameObject& Stretched(Transform& parent, const std::string& name);
+    static Image& AddImage(GameObject& object, const std::string& sprite, Color color = Color{1, 1, 1, 1},
+                           bool raycastTarget = true);
+    static Text& AddText(GameObject& object, const std::string& text, float fontSize,
+                         TextAlignment alignment = TextAlignment::Center);
+    // A box with an image and a button; `label` (when not empty) is a text child named "Label".
+    static Button& MakeButton(Transform& parent, const std::string& name, Vector2 anchor, Vector2 size,
+                              Vector2 offset, const std::string& label, std::function<void()> onClick);
+};
+
+}  // namespace Engine
