@@ -25,7 +25,9 @@ void AudioSource::Record(bool stop) {
 void AudioSource::Play() {
     if (!hasClip()) return;
     playing_ = true;
+    playCount_ += 1;
     Record(false);
+    AudioBackend::Current().Follow(*this);
 }
 
 void AudioSource::Stop() {
@@ -37,7 +39,9 @@ void AudioSource::Stop() {
 void AudioSource::Pause() { playing_ = false; }
 
 void AudioSource::UnPause() {
-    if (hasClip()) playing_ = true;
+    if (!hasClip()) return;
+    playing_ = true;
+    AudioBackend::Current().Follow(*this);
 }
 
 float AudioSource::EffectiveGain() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Component.h"
@@ -27,6 +29,8 @@ public:
     void setTime(float seconds);
 
     bool isPlaying() const { return playing_; }
+    // How many times Play was called: a new play starts the clip again, even the same clip.
+    uint32_t playCount() const { return playCount_; }
     bool hasClip() const { return !clip.name.empty(); }
     void Play();
     void Stop();
@@ -43,6 +47,7 @@ private:
     float volume_ = 1.0f;
     float time_ = 0.0f;
     bool playing_ = false;
+    uint32_t playCount_ = 0;
 };
 
 }  // namespace Engine

@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "engine/audio/AudioBackend.h"
-#include "engine/core/Time.h"
 
 namespace Engine {
 
-SoundInstance::SoundInstance(AudioBackend& backend, std::string bank, std::string soundId, AudioMixerGroup output)
-    : backend_(&backend), bank_(std::move(bank)), soundId_(std::move(soundId)), output_(std::move(output)) {
+SoundInstance::SoundInstance(AudioBackend& backend, std::string bank, std::string soundId, AudioMixerGroup output,
+                             SoundBankMix mix)
+    : backend_(&backend), bank_(std::move(bank)), soundId_(std::move(soundId)), output_(std::move(output)), mix_(mix) {
     backend.heldInstances_ += 1;
 }
 
@@ -16,7 +16,8 @@ SoundInstance::SoundInstance(SoundInstance&& other) noexcept
     : backend_(std::exchange(other.backend_, {})),
       bank_(std::move(other.bank_)),
       soundId_(std::move(other.soundId_)),
-      output_(std::move(other.output_)) {}
+      output_(std::move(other.output_)),
+      mix_(other.mix_) {}
 
 SoundInstance& SoundInstance::operator=(SoundInstance&& other) noexcept {
     if (this != &other) {
@@ -25,6 +26,7 @@ SoundInstance& SoundInstance::operator=(SoundInstance&& other) noexcept {
         bank_ = std::move(other.bank_);
         soundId_ = std::move(other.soundId_);
         output_ = std::move(other.output_);
+        mix_ = other.mix_;
     }
     return *this;
 }
@@ -32,8 +34,7 @@ SoundInstance& SoundInstance::operator=(SoundInstance&& other) noexcept {
 void SoundInstance::Play() {
     AudioBackend* backend = backend_.Get();
     if (!backend) return;
-    backend->log().Record(AudioLogEntry{AudioLogEntry::Kind::Instance, bank_, soundId_, output_.name,
-                                        output_.decibels(), 1.0f, false, Time::frameCount()});
+    backend->Play(AudioLogEntry::Kind::Instance, bank_, soundId_, output_, mix_);
 }
 
 void SoundInstance::Release() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/core/Object.h"
 
 namespace Engine {
@@ -26,11 +27,13 @@ public:
 
 private:
     friend class AudioBackend;
-    SoundInstance(AudioBackend& backend, std::string bank, std::string soundId, AudioMixerGroup output);
+    SoundInstance(AudioBackend& backend, std::string bank, std::string soundId, AudioMixerGroup output,
+                  SoundBankMix mix);
     Handle<AudioBackend> backend_;
     std::string bank_;
     std::string soundId_;
     AudioMixerGroup output_;
+    SoundBankMix mix_;
 };
 
 }  // namespace Engine

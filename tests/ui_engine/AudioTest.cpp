@@ -56,7 +56,15 @@ TEST_F(AudioTest, BanksFromDataRejectBadEntries) {
     auto good = SoundBank::Parse("Hit", R"(["hit_0", "hit_1"])", &error);
     ASSERT_TRUE(good);
     EXPECT_EQ(good->count(), 2);
-    for (const char* bad : {"not json", R"({"a": 1})", R"(["ok", 3])", R"(["ok", ""])"}) {
+    auto mixed = SoundBank::Parse("Hit", R"({"sounds": ["hit_0"], "volume": 0.4, "voices": 2})", &error);
+    ASSERT_TRUE(mixed);
+    EXPECT_EQ(mixed->soundIds(), (std::vector<std::string>{"hit_0"}));
+    EXPECT_EQ(mixed->mix(), (SoundBankMix{0.4f, 2}));
+    EXPECT_EQ(good->mix(), SoundBankMix{}) << "a plain list plays at full volume";
+    for (const char* bad : {"not json", R"({"a": 1})", R"(["ok", 3])", R"(["ok", ""])", R"({"volume": 1})",
+                            R"({"sounds": ["a"], "volume": 1.5})", R"({"sounds": ["a"], "volume": "loud"})",
+                            R"({"sounds": ["a"], "voices": 0})", R"({"sounds": ["a"], "voices": 1.5})",
+                            R"({"sounds": ["a"], "pitch": 2})", R"({"sounds": "a"})"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(SoundBank::Parse("Hit", bad, &error));
         EXPECT_NE(error.find("Hit"), std::string::npos);
