@@ -2,7 +2,7 @@
 """Checks the shipped Kelvaran content: the counts the game relies on, and every
 cross-reference between tables, string tables and assets (skills, projectiles,
 explosions, enemies, products, quests, text keys, icons, sprite libraries, animators,
-emitter profiles, sounds). Prints every problem found; exits 1 when there is one.
+emitter profiles, sounds and their files). Prints every problem found; exits 1 when there is one.
 
     scripts/check_content.py [--root resources/Kelvaran]
 """
@@ -990,7 +990,9 @@ def check_assets(c, ids):
     covered = sorted(l for f in fonts for l in f["languages"])
     if covered != sorted(LANGS):
         c.err("Assets: fonts must cover each language once, cover %s" % covered)
-    banks = c.json("Assets", "Audio", "SoundBanks.json")
+    banks = {name: bank["sounds"] if isinstance(bank, dict) else bank
+             for name, bank in c.json("Assets", "Audio", "SoundBanks.json").items()}
+    check_sound_files(c, banks)
     for where, bank, idx in ids["sounds_used"]:
         if not 0 <= idx < len(banks.get(bank, [])):
             c.err("%s: %s sound %d does not exist" % (where, bank, idx))
@@ -998,6 +1000,25 @@ def check_assets(c, ids):
         c.err("Assets: the UI bank needs 33 sounds and the main music 11 clips")
     buttons = {b["buttonId"] for b in c.json("Assets", "GuideButtons.json")}
     return buttons
+
+
+def check_sound_files(c, banks):
+    """Every clip a sound bank or music list names is a WAV file of Sounds/ (scripts/generate_sounds.py
+    makes them)."""
+    clips = 0
+    for bank, sounds in sorted(banks.items()):
+        for clip in sounds:
+            path = os.path.join(c.root, "Sounds", clip + ".wav")
+            try:
+                with open(path, "rb") as f:
+                    head = f.read(12)
+            except OSError:
+                c.err("Sounds: %s of the bank %s has no file %s" % (clip, bank, os.path.relpath(path, c.root)))
+                continue
+            if head[:4] != b"RIFF" or head[8:12] != b"WAVE":
+                c.err("Sounds: %s is not a WAV file" % os.path.relpath(path, c.root))
+            clips += 1
+    c.notes.append("sounds: %d clips" % clips)
 
 
 def check_scenarios(c, texts, scenarios):

@@ -33,6 +33,11 @@ FONTS = {
 # Sound banks: name -> number of sounds (ids 0 .. n-1; id 0 is silence where a table means "none").
 SOUND_BANKS = {"UI": 33, "Player": 6, "Enemy": 12, "Projectile": 16, "Hit": 25, "Explosion": 17, "Skill": 12,
                "Etc": 2, "MainMusic": 11, "ShopMusic": 1, "Ambience": 3}
+# How each effect bank is mixed: its volume over the clips' own, and how many voices of one sound ring
+# at once. Interface sounds are one-shots (a repeat starts the sound again); the battle's many bullets
+# and hits sit under the music; the boss horn and the level start ring alone.
+SOUND_BANK_MIX = {"UI": (0.9, 1), "Player": (0.9, 2), "Enemy": (0.7, 3), "Projectile": (0.35, 3), "Hit": (0.55, 3),
+                  "Explosion": (0.6, 3), "Skill": (0.8, 2), "Etc": (1.0, 1), "Footstep": (0.4, 1)}
 
 
 def emitter_profile(index, name):
@@ -80,7 +85,7 @@ def hero_controller():
         "states": [
             state("Idle", "Idle", 0.8, loop=True),
             state("Run", "Run", 0.6, loop=True, events=[ev(0.15, "PlayPlayerFootstep"), ev(0.45, "PlayPlayerFootstep")]),
-            state("Dash", "Dash", 0.3, events=[ev(0.0, "PlayPlayerSound", intArg=2)]),
+            state("Dash", "Dash", 0.3, events=[ev(0.0, "PlayPlayerSound", intArg=5)]),
             state("Special", "Special", 0.9, events=[ev(0.1, "PlayPlayerSound", intArg=3), ev(0.35, "CameraShakeSmallExplosion")],
                   behaviours=["PlayerSpecialBehaviour"]),
             state("Death", "Death", 1.0, events=[ev(0.0, "PlayPlayerSound", intArg=4)]),
@@ -229,5 +234,8 @@ def guide_buttons():
 
 
 def sound_banks():
-    return {bank: ["%s_%03d" % (bank, i) for i in range(n)] for bank, n in SOUND_BANKS.items()} | {
+    """The effect banks with their mix, the music lists as plain lists of clips."""
+    lists = {bank: ["%s_%03d" % (bank, i) for i in range(n)] for bank, n in SOUND_BANKS.items()} | {
         "Footstep": ["000_PlayerFootstep"]}
+    return {bank: {"sounds": sounds, "volume": SOUND_BANK_MIX[bank][0], "voices": SOUND_BANK_MIX[bank][1]}
+            if bank in SOUND_BANK_MIX else sounds for bank, sounds in lists.items()}
