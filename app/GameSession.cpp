@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/LocalBackendContent.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "game/data/KelvaranVornService.h"
@@ -72,6 +73,7 @@ std::unique_ptr<GameSession> GameSession::Open(const GameSessionOptions& options
     else
         clock = std::make_unique<Engine::SimulatedClock>();
     session->runtime_ = std::make_unique<Engine::Runtime>(std::move(clock));
+    if (options.audioOutput) Engine::AudioBackend::Current().SetOutput(options.audioOutput);
     Kelvaran::Core::MainSceneContext context{session->settings_.get(), &session->notifications_, session->client_.get(),
                                              options.dataFolder};
     context.inAppStore = session->store_.get();

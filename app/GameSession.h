@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/AudioOutput.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SettingsStore.h"
 #include "game/data/SettingsTokenStore.h"
@@ -26,6 +27,9 @@ struct GameSessionOptions {
     bool wallClock = false;
     // The local backend's server time; empty: the system clock. Scenario tests step it to spend time away.
     Platform::BackendClock backendClock;
+    // Where the game is heard (the window's sound device), kept for as long as the session; none:
+    // sounds are only recorded.
+    Engine::AudioOutput* audioOutput = nullptr;
 };
 
 // The whole game on one device: its settings, the local backend in the data folder, the sign-in

@@ -17,7 +17,8 @@ import sys
 
 LAYERS = {
     # The window back end is the top of the engine: it may use every module, and none may use it.
-    "engine": ["core", "physics", "bullets", "animation", "audio", "ui", "tween", "window"],
+    # The speaker (the sound device) plays what the audio module asks.
+    "engine": ["core", "physics", "bullets", "animation", "audio", "ui", "tween", "speaker", "window"],
     # The game's subsystem folders, bottom first: the shared types low, the scene's assembly on top.
     "game": ["tools", "common", "ui", "frame", "data", "holdings", "combat", "stage", "heroes", "gear", "shop",
              "quests", "live", "assembly"],

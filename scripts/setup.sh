@@ -14,6 +14,7 @@ packages=(
   libicu-dev           # Unicode letter classes for nicknames
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev   # the window: drawing, text, pictures
+  libsdl2-mixer-dev    # the window's sound
   fonts-noto-core fonts-noto-cjk fonts-thai-tlwg  # Latin, Korean/Japanese/Chinese, Thai
   xvfb xauth           # a display for the window's tests
   clang libclang-rt-dev  # the fuzz targets (libFuzzer with its sanitizers)

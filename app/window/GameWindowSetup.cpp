@@ -48,6 +48,8 @@ std::vector<Engine::FontFace> GameWindowSetup::FallbackFonts() {
 
 std::filesystem::path GameWindowSetup::PictureFolder() { return Engine::Resources::Root() / "Kelvaran" / "Pictures"; }
 
+std::filesystem::path GameWindowSetup::SoundFolder() { return Engine::Resources::Root() / "Kelvaran" / "Sounds"; }
+
 Engine::WindowBackendOptions GameWindowSetup::Options(const Engine::WindowOptions& window) {
     Engine::WindowBackendOptions options;
     options.window = window;

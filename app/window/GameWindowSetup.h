@@ -8,7 +8,7 @@
 
 // How this game shows in the window back end: its fonts mapped to the machine's (the setup script
 // installs them from Debian), its pictures folder, its sorting layers and the battle view used
-// while the scene has no camera of its own.
+// while the scene has no camera of its own; and where its sounds lie.
 class GameWindowSetup {
 public:
     static Engine::WindowBackendOptions Options(const Engine::WindowOptions& window);
@@ -17,4 +17,6 @@ public:
     static std::vector<std::pair<std::string, std::vector<Engine::FontFace>>> Fonts();
     static std::vector<Engine::FontFace> FallbackFonts();
     static std::filesystem::path PictureFolder();
+    // The sound clips, one WAV file by clip name.
+    static std::filesystem::path SoundFolder();
 };

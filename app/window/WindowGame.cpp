@@ -11,6 +11,7 @@
 #include "app/window/GameWindowSetup.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/speaker/Speaker.h"
 
 namespace {
 
@@ -20,8 +21,14 @@ constexpr int kDefaultFrameRate = 60;
 
 int RunWindowGame(const WindowGameOptions& options) {
     std::string error;
+    // Declared in the order they must go in reverse: the session, whose sounds play on the speaker,
+    // before the speaker, and both before the window, which closes SDL as a whole.
+    std::unique_ptr<Engine::WindowBackend> backend;
+    std::string soundError;
+    std::unique_ptr<Engine::Speaker> speaker = Engine::Speaker::Open({GameWindowSetup::SoundFolder()}, soundError);
     GameSessionOptions sessionOptions{options.dataFolder, options.seed, options.publisherAddress};
     sessionOptions.wallClock = true;
+    sessionOptions.audioOutput = speaker.get();
     auto session = GameSession::Open(sessionOptions, error);
     if (!session) {
         std::fprintf(stderr, "kelvaran: %s\n", error.c_str());
@@ -30,16 +37,17 @@ int RunWindowGame(const WindowGameOptions& options) {
     Engine::WindowOptions window;
     window.width = options.width;
     window.height = options.height;
-    auto backend = Engine::WindowBackend::Open(GameWindowSetup::Options(window), error);
+    backend = Engine::WindowBackend::Open(GameWindowSetup::Options(window), error);
     if (!backend) {
         std::fprintf(stderr, "kelvaran: %s\n", error.c_str());
         return 1;
     }
     const std::filesystem::path logFile = std::filesystem::path(options.dataFolder) / "kelvaran.log";
-    std::printf("kelvaran: playing in a window (sound is recorded, not played; log: %s); close it to quit\n",
-                logFile.string().c_str());
+    std::printf("kelvaran: playing in a window (log: %s); close it to quit\n", logFile.string().c_str());
     std::fflush(stdout);
     GameLog log(logFile, options.verbose);
+    // A machine without sound plays on in silence.
+    if (!speaker) Engine::Log::Warning("kelvaran: playing without sound: " + soundError);
     Engine::Runtime& runtime = session->runtime();
     session->Start();
     FlowNarrator narrator;
@@ -71,5 +79,6 @@ int RunWindowGame(const WindowGameOptions& options) {
     Engine::Log::Info("kelvaran: " + std::to_string(runtime.time().frameCount) + " frames played in the window");
     runtime.Quit();
     session.reset();  // its last lines still go to the log file
+    speaker.reset();
     return exitCode;
 }

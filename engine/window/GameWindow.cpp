@@ -18,7 +18,7 @@ bool GameWindow::DisplayAvailable() {
 }
 
 std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::string& error) {
-    // Sound stays recorded by the engine's own back end; SDL only draws and reads input.
+    // Drawing and input; the speaker opens the sound device on its own.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("the video system did not start: ") + SDL_GetError();
         return nullptr;

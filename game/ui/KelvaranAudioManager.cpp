@@ -81,6 +81,14 @@ void KelvaranAudioManager::OnDestroy() {
     if (Engine::AudioBackend* backend = backend_.Get()) backend->onConfigurationChanged.RemoveListener(configurationListener_);
 }
 
+void KelvaranAudioManager::OnApplicationFocus(bool focused) {
+    // A window gains the focus when it opens: only a focus lost before gives the sound back.
+    if (focused && muteReasons_.count(SoundMuteReason::FocusLost))
+        UnmuteAllSounds(SoundMuteReason::FocusLost);
+    else if (!focused)
+        MuteAllSounds(SoundMuteReason::FocusLost);
+}
+
 // ---- stored volumes ----
 
 bool KelvaranAudioManager::IsStored(const char* key) const { return settingsStore && settingsStore->HasKey(key); }

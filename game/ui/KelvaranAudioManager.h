@@ -74,6 +74,8 @@ public:
     void Start() override;
     void OnDisable() override;
     void OnDestroy() override;
+    // The game is not heard while another window has the focus.
+    void OnApplicationFocus(bool focused) override;
 
     // Mute everything for a reason; the sound returns when the last reason is lifted.
     virtual void MuteAllSounds(SoundMuteReason reason);

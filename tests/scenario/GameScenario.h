@@ -62,7 +62,7 @@ protected:
         player = HeadlessPlayer{};
         narrator = FlowNarrator{};
         std::string error;
-        session = GameSession::Open({folder, seed, {}, false, ServerClock()}, error);
+        session = GameSession::Open({folder, seed, {}, false, ServerClock(), audioOutput}, error);
         ASSERT_TRUE(session) << error;
         session->Start();
     }
@@ -177,6 +177,8 @@ protected:
     };
     // Shared with the backend's clock, which may outlive a test's frame.
     std::shared_ptr<ClockState> serverClock = std::make_shared<ClockState>();
+    // Where the game is heard; none: its sounds are only recorded. It outlives the session.
+    Engine::AudioOutput* audioOutput = nullptr;
     std::unique_ptr<GameSession> session;
     HeadlessPlayer player;
     FlowNarrator narrator;

@@ -94,6 +94,40 @@ TEST_F(AudioManagerTest, MuteReasonsAreCountedSoAnEndingAdDoesNotEndPowerSaveSil
     EXPECT_GT(music.ambienceSource()->EffectiveGain(), 0.0f);
 }
 
+TEST_F(AudioManagerTest, AGameOutOfFocusIsSilentUntilTheFocusComesBack) {
+    BackgroundMusic& music = runtime.activeScene().CreateGameObject("BackgroundMusic").AddComponent<BackgroundMusic>();
+    ASSERT_TRUE(music.LoadClips());
+    runtime.RunFrame();
+    music.PlayBackgroundMusic(2, 0.0f, 0.0f);
+    runtime.RunFrames(2);
+    audio->SetSFXVolume(-5.0f);
+
+    runtime.SendApplicationFocus(true);  // the window's first focus, when it opens: nothing changes
+    runtime.RunFrame();
+    EXPECT_FLOAT_EQ(Mixer("SFXVolume"), -5.0f);
+    EXPECT_FALSE(audio->isAllMuted());
+
+    runtime.SendApplicationFocus(false);
+    runtime.RunFrame();
+    EXPECT_FLOAT_EQ(Mixer("SFXVolume"), -80.0f);
+    EXPECT_FLOAT_EQ(Mixer("SFXUIVolume"), -80.0f);
+    EXPECT_EQ(music.bgmSource()->EffectiveGain(), 0.0f);
+    runtime.SendApplicationFocus(true);
+    runtime.RunFrame();
+    EXPECT_FLOAT_EQ(Mixer("SFXVolume"), -5.0f);
+    EXPECT_GT(music.bgmSource()->EffectiveGain(), 0.0f);
+
+    // The focus coming back under the power-save screen leaves it silent.
+    audio->MuteAllSounds(SoundMuteReason::PowerSave);
+    runtime.SendApplicationFocus(false);
+    runtime.SendApplicationFocus(true);
+    runtime.RunFrame();
+    EXPECT_FLOAT_EQ(Mixer("SFXVolume"), -80.0f);
+    EXPECT_EQ(music.bgmSource()->EffectiveGain(), 0.0f);
+    audio->UnmuteAllSounds(SoundMuteReason::PowerSave);
+    EXPECT_FLOAT_EQ(Mixer("SFXVolume"), -5.0f);
+}
+
 TEST_F(AudioManagerTest, ShopModeSilencesGameEffectsAndTheCloseRampRunsWhilePaused) {
     bool shopOpen = false;
     audio->isShopPopupOpen = [&] { return shopOpen; };
