@@ -1,8 +1,11 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/window/GameWindowSetup.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/speaker/Speaker.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -18,6 +21,27 @@ namespace {
 
 using namespace Kelvaran::Core;
 
+// The speaker with every voice it took on noted: SDL's dummy driver plays in real time, so a short
+// effect may be over before a slow frame (a loaded machine, a sanitized build) has ended.
+class NotedSpeaker : public Engine::AudioOutput {
+public:
+    explicit NotedSpeaker(Engine::Speaker& speaker) : speaker_(speaker) {}
+    VoiceId Start(const std::string& clip, float gain, bool loop, float startSeconds) override {
+        const VoiceId voice = speaker_.Start(clip, gain, loop, startSeconds);
+        if (voice) started.push_back({clip, gain});
+        return voice;
+    }
+    void SetGain(VoiceId voice, float gain) override { speaker_.SetGain(voice, gain); }
+    void Stop(VoiceId voice) override { speaker_.Stop(voice); }
+    bool IsPlaying(VoiceId voice) const override { return speaker_.IsPlaying(voice); }
+    int voiceCapacity() const override { return speaker_.voiceCapacity(); }
+
+    std::vector<Engine::Speaker::Heard> started;
+
+private:
+    Engine::Speaker& speaker_;
+};
+
 // The game heard through SDL's mixer on its dummy driver, which plays in real time to nowhere: what
 // the mixer's channels play is what a player would hear.
 class HeardGame : public VeteranScenario {
@@ -26,49 +50,63 @@ protected:
         std::string error;
         speaker = Engine::Speaker::Open({GameWindowSetup::SoundFolder()}, error);
         ASSERT_TRUE(speaker) << error;
-        audioOutput = speaker.get();
+        noted = std::make_unique<NotedSpeaker>(*speaker);
+        audioOutput = noted.get();
     }
     void TearDown() override {
         session.reset();  // its sounds go before the speaker
+        noted.reset();
         speaker.reset();
     }
 
-    // The clip's loudness on the mixer now; -1 when no channel plays it.
+    // The clip's loudness on the mixer's channels now; -1 when none plays it.
     float Loudness(const std::string& clip) const {
         float loudest = -1.0f;
         for (const Engine::Speaker::Heard& heard : speaker->Playing())
             if (heard.clip == clip) loudest = std::max(loudest, heard.gain);
         return loudest;
     }
-    bool Heard(const std::string& clip) const { return Loudness(clip) > 0.0f; }
+    // The mixer took the clip on, to be heard, since the last look.
+    bool Started(const std::string& clip) {
+        const bool started = std::any_of(noted->started.begin(), noted->started.end(),
+                                         [&](const Engine::Speaker::Heard& h) { return h.clip == clip && h.gain > 0.0f; });
+        noted->started.clear();
+        return started;
+    }
+    void ForgetStarted() { noted->started.clear(); }
+    // The game asked for the sound (whether it was heard or not).
+    static bool Asked(const std::string& clip) { return Engine::AudioBackend::Current().log().Count(clip) > 0; }
     static constexpr const char* kStageMusic = "MainMusic_002";
 
     SoundDriver driver{"dummy"};
     std::unique_ptr<Engine::Speaker> speaker;
+    std::unique_ptr<NotedSpeaker> noted;
 };
 
 TEST_F(HeardGame, ATapOnAFooterButtonIsHeard) {
     StartAsVeteran();
+    ForgetStarted();
     ASSERT_TRUE(Tap(FooterButton(XPopupType::Growth)));
-    EXPECT_TRUE(Heard("UI_017")) << "the popup's opening";
-    EXPECT_TRUE(Heard(kStageMusic)) << "over the battle's music";
+    EXPECT_TRUE(Started("UI_017")) << "the popup's opening";
+    EXPECT_GT(Loudness(kStageMusic), 0.0f) << "over the battle's music";
 }
 
 TEST_F(HeardGame, AToastIsHeard) {
     // The mission screen is still locked part way through the tutorials.
     StartWithTutorialsDone(8);
+    ForgetStarted();
     ASSERT_TRUE(Tap(FooterButton(XPopupType::Mission)));
     ASSERT_TRUE(UIManager::Instance().toastText->gameObject().activeInHierarchy());
-    EXPECT_TRUE(Heard("UI_015")) << "the error toast";
+    EXPECT_TRUE(Started("UI_015")) << "the error toast";
 }
 
 TEST_F(HeardGame, ABossFightStartsItsMusic) {
     StartInBattle();
-    ASSERT_TRUE(PlayUntil([this] { return Heard(kStageMusic); }, 5.0)) << "the stage's music";
+    ASSERT_TRUE(PlayUntil([this] { return Loudness(kStageMusic) > 0.0f; }, 5.0)) << "the stage's music";
     ASSERT_TRUE(PlayUntil([] { return KelvaranLevelManager::Instance().isStageBossTried; }, 120.0));
     Play(1.0);  // the stage's music fades out and the boss's in
-    EXPECT_TRUE(Heard("MainMusic_003"));
-    EXPECT_FALSE(Heard(kStageMusic));
+    EXPECT_GT(Loudness("MainMusic_003"), 0.0f);
+    EXPECT_EQ(Loudness(kStageMusic), -1.0f);
 }
 
 TEST_F(HeardGame, TheEffectsSliderAtZeroSilencesEffectsButNotMusic) {
@@ -84,9 +122,12 @@ TEST_F(HeardGame, TheEffectsSliderAtZeroSilencesEffectsButNotMusic) {
     PressBack();
     CloseEveryScreen();
 
+    Engine::AudioBackend::Current().log().Clear();
+    ForgetStarted();
     ASSERT_TRUE(Tap(FooterButton(XPopupType::Growth)));
-    EXPECT_FALSE(Heard("UI_017"));
-    EXPECT_TRUE(Heard(kStageMusic));
+    EXPECT_TRUE(Asked("UI_017"));
+    EXPECT_FALSE(Started("UI_017"));
+    EXPECT_GT(Loudness(kStageMusic), 0.0f);
 }
 
 TEST_F(HeardGame, LosingTheFocusMutesTheGameAndGettingItBackRestoresIt) {
@@ -96,15 +137,16 @@ TEST_F(HeardGame, LosingTheFocusMutesTheGameAndGettingItBackRestoresIt) {
     runtime().SendApplicationFocus(false);  // as the window tells it
     Frame();
     EXPECT_EQ(Loudness(kStageMusic), 0.0f) << "the music goes on, unheard";
+    ForgetStarted();
     ASSERT_TRUE(Tap(FooterButton(XPopupType::Growth)));
-    EXPECT_FALSE(Heard("UI_017"));
+    EXPECT_FALSE(Started("UI_017"));
     PressBack();
 
     runtime().SendApplicationFocus(true);
     Frame();
     EXPECT_FLOAT_EQ(Loudness(kStageMusic), music);
     ASSERT_TRUE(Tap(FooterButton(XPopupType::Growth)));
-    EXPECT_TRUE(Heard("UI_017"));
+    EXPECT_TRUE(Started("UI_017"));
 }
 
 }  // namespace
