@@ -203,6 +203,7 @@ TEST_F(ShopTest, GemBooksBalance) {
     gems.EarnGem(1000, "Test");  // would pass the 32-bit range
     EXPECT_EQ(gems.gem, 2'147'483'647);
     EXPECT_EQ(gems.totalEarnedGem, 2'147'483'647);
+    EXPECT_EQ(changes.back(), 647);  // the record tells what was added, not what was asked
     gems.ReCalculateGemAbusingScore();
     EXPECT_EQ(gems.gemAbusingScore, 0);
 }
