@@ -92,8 +92,10 @@ protected:
             {10, "weapon 1 worn", [&] { return holdings.equippedWeapon == 1; }},
             {11, "armour 1 worn", [&] { return holdings.equippedArmor == 1; }},
         };
-        for (const auto& taught : kTaught)
-            if (taught.finished == finished) EXPECT_TRUE(taught.done()) << taught.what << " after " << finished << " tutorials";
+        for (const auto& taught : kTaught) {
+            if (taught.finished != finished) continue;
+            EXPECT_TRUE(taught.done()) << taught.what << " after " << finished << " tutorials";
+        }
     }
 
     // The rewards popup's close button while it shows.

@@ -56,7 +56,9 @@ protected:
     // The side-icon drawer opened by its toggle, as far as it goes.
     void OpenSideIcons() {
         Kelvaran::Core::IconsDrawerManager& drawer = Kelvaran::Core::IconsDrawerManager::Instance();
-        if (!drawer.isDrawerOpened) ASSERT_TRUE(Tap(Engine::UIDriver::Require(drawer.gameObject(), "DrawerOpenButton")));
+        if (!drawer.isDrawerOpened) {
+            ASSERT_TRUE(Tap(Engine::UIDriver::Require(drawer.gameObject(), "DrawerOpenButton")));
+        }
         Play(2.1);
         ASSERT_TRUE(drawer.isDrawerOpened);
     }
@@ -64,7 +66,9 @@ protected:
     // The menu drawer opened by its button, once its height has settled.
     void OpenMenu() {
         Kelvaran::Core::DrawerManager& menu = Kelvaran::Core::DrawerManager::Instance();
-        if (!menu.isDrawerOpened) ASSERT_TRUE(Tap(Engine::UIDriver::Require(menu.gameObject(), "DrawerOpenButton")));
+        if (!menu.isDrawerOpened) {
+            ASSERT_TRUE(Tap(Engine::UIDriver::Require(menu.gameObject(), "DrawerOpenButton")));
+        }
         Play(2.0);
         ASSERT_TRUE(menu.isDrawerOpened);
     }
