@@ -16,6 +16,7 @@
 #include "game/tools/EnumNames.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/XPopupButton.h"
+#include "support/WidgetOnTop.h"
 
 namespace Scenario {
 
@@ -86,6 +87,7 @@ protected:
         return Widget("XPopupButton_" + std::string(Wrenfold::Tools::EnumName(type)));
     }
     static bool Tappable(Engine::GameObject& widget) { return Engine::UIDriver::IsTappable(widget); }
+    static std::string TopAt(Engine::GameObject& widget) { return TestSupport::TopAt(widget); }
     static bool Shown(const Engine::GameObject* object) { return object && object->activeInHierarchy(); }
 };
 
