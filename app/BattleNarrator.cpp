@@ -51,7 +51,7 @@ void BattleNarrator::Observe(const Engine::Runtime& runtime) {
     const bool fighting = battle->currentBattleStatus == BattleStatus::BattleIng;
     const bool bossFight = level->isStageBossTried && watch->IsRunning();
     if (battle->currentBattleStatus == BattleStatus::BattleEnded && (_phase == Phase::Waves || _phase == Phase::Boss)) {
-        SayEnd(*battle, *player);
+        SayEnd(*player);
         _phase = Phase::Ended;
     } else if (fighting && bossFight && _phase != Phase::Boss) {
         _phase = Phase::Boss;
@@ -74,7 +74,7 @@ void BattleNarrator::Observe(const Engine::Runtime& runtime) {
     }
 }
 
-void BattleNarrator::SayEnd(const BattleManager& battle, const KelvaranPlayerManager& player) {
+void BattleNarrator::SayEnd(const KelvaranPlayerManager& player) {
     const BattleWatch& watch = BattleWatch::Instance();
     const std::string name = BattleName(_type, _stage);
     if (player.bestStage > _bestStageAtStart) {

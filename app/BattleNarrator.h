@@ -26,7 +26,7 @@ public:
 private:
     enum class Phase { None, Waves, Boss, Ended };
     void Say(const std::string& line);
-    void SayEnd(const Kelvaran::Core::BattleManager& battle, const Kelvaran::Core::KelvaranPlayerManager& player);
+    void SayEnd(const Kelvaran::Core::KelvaranPlayerManager& player);
     std::string Clock(const Engine::Runtime& runtime) const;
 
     CachedLookup<Kelvaran::Core::BattleManager> _battle;

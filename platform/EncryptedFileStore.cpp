@@ -84,9 +84,15 @@ void EncryptedFileStore::Open(std::string_view password)
 
     // Whatever exists is unusable: keep it exactly as it is and write nothing.
     writable_ = false;
-    const bool wrongPassword = (mainMissing || main.problem == SaveFileProblem::WrongPassword) &&
-                               (backup.state == Loaded::State::Missing ||
-                                backup.problem == SaveFileProblem::WrongPassword);
+    // Another password only when a file with an intact header says so and no file shows damage: a
+    // first-format file cannot tell, and taken alone it counts as damaged, so the game goes on.
+    const auto provesWrongPassword = [](const Loaded& loaded) { return loaded.problem == SaveFileProblem::WrongPassword; };
+    const auto allowsWrongPassword = [&](const Loaded& loaded) {
+        return loaded.state == Loaded::State::Missing || provesWrongPassword(loaded) ||
+               loaded.problem == SaveFileProblem::WrongPasswordOrDamagedHeader;
+    };
+    const bool wrongPassword = (provesWrongPassword(main) || provesWrongPassword(backup)) && allowsWrongPassword(main) &&
+                               allowsWrongPassword(backup);
     const auto backupText = backup.state == Loaded::State::Missing
                                 ? "there is no backup"
                                 : "the backup " + file_.Backup().string() + " cannot be used: " + backup.message;

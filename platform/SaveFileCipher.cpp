@@ -214,12 +214,14 @@ SaveFileCipher::Unsealed SaveFileCipher::Unseal(std::string_view file, std::stri
 
     std::memcpy(key.salt.data(), file.data() + saltOffset, saltSize);
     if (!key.Derive(password)) return fail(SaveFileProblem::CryptoError, "the key derivation failed");
-    if (CRYPTO_memcmp(key.check.data(), file.data() + checkOffset, checkSize) != 0)
+    if (CRYPTO_memcmp(key.check.data(), file.data() + checkOffset, checkSize) != 0) {
+        if (version == firstVersion)
+            return fail(SaveFileProblem::WrongPasswordOrDamagedHeader,
+                        "the key check failed: the header is damaged, or the password is not the one the file was "
+                        "written with");
         return fail(SaveFileProblem::WrongPassword,
-                    version == firstVersion
-                        ? "the key check failed: the password is not the one the file was written with, or the "
-                          "header is damaged"
-                        : "the key check failed: the password is not the one the file was written with");
+                    "the key check failed: the password is not the one the file was written with");
+    }
 
     const auto* in = Bytes(file);
     std::array<unsigned char, tagSize> tag{};

@@ -15,7 +15,8 @@ enum class SaveFileProblem {
     BadMagic,              // not a save file at all
     UnsupportedVersion,    // written by another format version
     BadHeader,             // impossible header values or bytes past the end
-    WrongPassword,         // the key check failed under an intact header (in a version 1 file: or the header is damaged)
+    WrongPassword,         // the key check failed under an intact header
+    WrongPasswordOrDamagedHeader,  // the key check of a version 1 file failed: its header has no check to tell which
     AuthenticationFailed,  // the tag does not match: damaged or altered
     CryptoError,           // the crypto library itself failed
 };
@@ -40,7 +41,7 @@ enum class SaveFileProblem {
 // then tells a wrong password from a damaged ciphertext without trying the tag.
 // Neither reveals anything useful about the key. Version 1 files, the same
 // without the header check (the ciphertext at 62), are still read; there a
-// damaged header can only be reported as a possibly wrong password.
+// failed key check cannot tell a damaged header from a wrong password.
 class SaveFileCipher {
 public:
     static constexpr std::uint16_t formatVersion = 2;

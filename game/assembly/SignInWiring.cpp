@@ -133,8 +133,8 @@ void SignInWiring::BindSignInHooks(ServerManager::SignInHooks& hooks, ServerMana
     hooks.loadPushSettings = [] {
         if (SettingsPopupManager::HasInstance()) SettingsPopupManager::Instance().LoadPushSettings();
     };
-    hooks.closeLoginPopup = [] {
-        if (auto* popup = Find<LoginPopup>()) popup->ClosePopup(true);
+    hooks.closeLoginPopup = [](bool playSound) {
+        if (auto* popup = Find<LoginPopup>()) popup->ClosePopup(playSound);
     };
     hooks.isMailPopupOpen = [] {
         auto* mail = Find<MailPopupManager>();

@@ -889,7 +889,7 @@ void ServerManager::UpdateNickname(const std::string& nickname) {
             m->Toast(answer.GetStatusCode() == "409" ? "DUPLICATED_NICKNAME" : "INVALID_NICKNAME", ToastType::ERROR);
             return;
         }
-        if (m->_signInHooks.closeLoginPopup) m->_signInHooks.closeLoginPopup();
+        if (m->_signInHooks.closeLoginPopup) m->_signInHooks.closeLoginPopup(true);
         m->OnBackendAuthorized();
         m->PlayUiSound(kConfirmSound);
     });
@@ -1020,7 +1020,7 @@ void ServerManager::UploadToServerPrivacyPolicy(std::function<void(bool)> afterA
                                                           ToastType::ERROR);
                             m->_client->DeleteGuestInfo();
                             m->SetLoading(false);
-                            if (m->_signInHooks.closeLoginPopup) m->_signInHooks.closeLoginPopup();
+                            if (m->_signInHooks.closeLoginPopup) m->_signInHooks.closeLoginPopup(false);
                             m->SignUpInitialize([self] {
                                 if (auto* again = self.Get()) again->OnBackendAuthorized();
                             });

@@ -210,8 +210,8 @@ public:
         std::function<void(const std::optional<std::string>& userId)> setAttributionUserId;
         std::function<void()> loadPushSettings;
         std::function<std::string()> countryCode;
-        // The terms and nickname popup.
-        std::function<void()> closeLoginPopup;
+        // The terms and nickname popup, closed with or without its close sound.
+        std::function<void(bool playSound)> closeLoginPopup;
         // Realtime notifications, on the main thread.
         std::function<bool()> isMailPopupOpen;
         std::function<void()> refillMailList;

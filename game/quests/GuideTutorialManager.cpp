@@ -191,7 +191,13 @@ Engine::Routine GuideTutorialManager::StepLoop(GuideTutorialInfo tutorial) {
     script.AfterTutorialRoutines(tutorial.tutorialId);
     SetActive(tutorialWrapperObj, false);
     stepLoop_ = 0;
-    if (tutorial.isContinue) CheckAndShowGuideTutorial();
+    if (tutorial.isContinue) {
+        CheckAndShowGuideTutorial();
+    } else {
+        // The next tutorial waits for the next claim, and the player works on the banner's goal
+        // meanwhile: a pause of this tutorial, done or still to come, must not freeze the battle.
+        TimeOn();
+    }
 }
 
 Engine::Routine GuideTutorialManager::RunStep(GuideTutorialInfoIndex step) {

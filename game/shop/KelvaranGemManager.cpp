@@ -27,9 +27,10 @@ void KelvaranGemManager::EarnGem(int32_t amount, std::string_view changeSource) 
         KelvaranTools::LogError(fmt::format("EarnGem: {} + {} passes the gem limit; held at the limit", before, amount));
         after = std::numeric_limits<int32_t>::max();
     }
-    totalEarnedGem += after - before;
+    const int64_t added = after - before;
+    totalEarnedGem += added;
     SetGem(static_cast<int32_t>(after), true);
-    if (onGemChanged) onGemChanged(changeSource, before, amount, gem);
+    if (onGemChanged) onGemChanged(changeSource, before, added, gem);
 }
 
 void KelvaranGemManager::UseGem(int32_t amount, std::string_view changeSource) {

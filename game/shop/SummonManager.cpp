@@ -471,6 +471,7 @@ std::vector<SummonManager::Revealed> SummonManager::GrantDraws(const std::vector
 }
 
 void SummonManager::EnrolSummonLevelOffers(int32_t levelBefore, int32_t countBefore) {
+    if (!IsCountedKind(summonType)) return;  // chests have no level
     const int32_t level = GetSummonLevel(summonType);
     const auto kind = static_cast<size_t>(summonType);
     const int32_t maxLevel = CORE_CONFIG::MAX_SUMMON_LEVEL[kind];

@@ -73,8 +73,12 @@ UnlockPopup& UnlockPopup::Build(Engine::Transform& parent) {
 }
 
 void UnlockPopup::MakeHeroOwned(int32_t heroIdx) {
-    KelvaranPropertyManager::Instance().SetPropertyLevel(PropertyType::Hero, heroIdx, 1, true, true);
-    KelvaranPropertyManager::Instance().SetHaveAllHeroesBySummon();
+    KelvaranPropertyManager& holdings = KelvaranPropertyManager::Instance();
+    // A summon owns its new heroes as it draws them, before they are presented; an owned hero keeps
+    // its level and is not saved again.
+    if (holdings.GetPropertyLevel(PropertyType::Hero, heroIdx) > 0) return;
+    holdings.SetPropertyLevel(PropertyType::Hero, heroIdx, 1, true, true);
+    holdings.SetHaveAllHeroesBySummon();
     HeroManager& heroes = HeroManager::Instance();
     heroes.RecalculateTotalLevelsPerAttribute();
     heroes.RecalculateCountsPerAttribute();

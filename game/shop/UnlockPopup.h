@@ -61,7 +61,7 @@ public:
     void OnPopUIStack() override {}
 
     // Hero h owned at level 1 with its stats, the heroes' summon flags and totals recomputed,
-    // saved and uploaded.
+    // saved and uploaded; nothing when it is owned already.
     static void MakeHeroOwned(int32_t heroIdx);
 
 private:

@@ -165,6 +165,11 @@ AdminResult BackendAdmin::AddPost(int kind, std::string_view title, std::string_
         if (auto problem = BackendItem::Validate(items)) {
             return Refused(*problem);
         }
+        // The game lists, pays and records a post by its first item; the rest would be lost.
+        if (items.size() > 1) {
+            return Refused("a post carries one item, not " + std::to_string(items.size()) +
+                           ": the game pays only the first; send one post per item");
+        }
         if (validFor.count() <= 0) {
             return Refused("a post must stay valid for at least an hour");
         }

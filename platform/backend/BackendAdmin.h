@@ -42,7 +42,8 @@ public:
     AdminResult InjectFailure(std::string_view operation, const InjectedFailure& failure, int count);
     AdminResult ClearInjectedFailures();
 
-    // Post kind 0 (admin mail) or 2 (rank mail), for everybody or one account; announced in realtime.
+    // Post kind 0 (admin mail) or 2 (rank mail) of one item, for everybody or one account; announced in
+    // realtime. A post of more items is refused: the game reads only a post's first item.
     AdminResult AddPost(int kind, std::string_view title, std::string_view content,
                         const std::vector<BackendItem>& items, std::chrono::hours validFor,
                         std::optional<std::string_view> recipient = std::nullopt, std::string_view author = "admin");

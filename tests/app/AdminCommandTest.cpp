@@ -37,6 +37,8 @@ TEST(AdminCommand, ActionsAnswerTheirExitCodes) {
         {{"--data", data, "clear-failures"}, 0},
         {{"--data", data, "post", "all", "Hello", "A gift", "Diamond=100"}, 0},
         {{"--data", data, "post", "all", "Hello", "A gift", "Diamond"}, 2},
+        {{"--data", data, "post", "all", "Hello", "Two gifts", "Diamond=500", "Gold=100000"}, 1},  // one item a post
+        {{"--data", data, "rank-post", "all", "StageWhole_1 (1-10)", "", "Diamond=5", "Gold=5"}, 1},
         {{"--data", data, "coupon", "WELCOME", "Gold=5"}, 0},
         {{"--data", data, "coupon", "BAD|CODE", "Gold=5"}, 1},
         {{"--data", data}, 2},

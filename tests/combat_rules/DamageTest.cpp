@@ -211,7 +211,8 @@ TEST_F(KillRewardTest, TheLastBossOfTheBestStagePaysChestsAndSoulFire) {
         int32_t stage, best;
         int soulFire;
     };
-    for (const Case& c : {Case{12, 12, 1}, Case{11, 12, 1}, Case{10, 12, 0}, Case{9, 9, 0}}) {
+    // From stage 10 on, at the best stage or the one before it.
+    for (const Case& c : {Case{12, 12, 1}, Case{11, 12, 1}, Case{10, 12, 0}, Case{10, 11, 1}, Case{10, 10, 1}, Case{9, 9, 0}}) {
         SCOPED_TRACE(c.stage);
         difficulty = c.stage;
         player.bestStage = c.best;

@@ -4,6 +4,7 @@
 
 #include "game/data/SaveFilePassword.h"
 #include "game/data/SaveKeyTable.h"
+#include "support/VersionOneSaveFile.h"
 
 namespace SaveTest {
 
@@ -297,10 +298,20 @@ TEST_F(DamagedSaveTest, BothCopiesDamagedAreKeptAsideAndTheServerCopyComesBack) 
         const char* name;
         std::function<void(std::string&)> spoil;
     };
-    // A flipped bit in the header's salt once read as a wrong password, which is never written over.
+    // A flipped bit in the header's salt once read as a wrong password, which is never written over;
+    // in a file of the first format, whose header has no check, so did its count or key check.
+    const auto firstFormat = [](size_t offset) {
+        return [offset](std::string& bytes) {
+            bytes = TestSupport::VersionOneSaveFile();
+            bytes.at(offset) ^= 0x01;
+        };
+    };
     const std::vector<Case> cases = {
         {"garbage", [](std::string& bytes) { bytes = "garbage"; }},
         {"salt", [](std::string& bytes) { bytes.at(20) ^= 0x01; }},
+        {"first-format-count", firstFormat(10)},
+        {"first-format-salt", firstFormat(20)},
+        {"first-format-key-check", firstFormat(45)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

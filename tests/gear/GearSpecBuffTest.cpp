@@ -42,9 +42,22 @@ TEST(GearSpecBuffs, RuneModifiersMatchTheirExamples) {
     }
     EXPECT_EQ(KelvaranRuneManager::GetRuneBaseSpecByLevel(36, 1).enumIdx,
               static_cast<int32_t>(PlayerOnlyBuff::GoldEarningMultiplier));
-    EXPECT_TRUE(ValueIs(KelvaranRuneManager::GetRuneOptionSpecBuff(ItemOptionType::PowerMultiplier, 100), "1.932612"));
-    EXPECT_TRUE(
-        ValueIs(KelvaranRuneManager::GetRuneOptionSpecBuff(ItemOptionType::SpecialPowerMultiplier, 100), "2.898918"));
+    // Each player-only option at tier 100: 0.01 per tier for power and health, 0.015 for the others.
+    struct OptionCase {
+        ItemOptionType type;
+        PlayerOnlyBuff stat;
+        const char* value;
+    };
+    for (const OptionCase& c : {OptionCase{ItemOptionType::PowerMultiplier, PlayerOnlyBuff::PowerMultiplier, "1.932612"},
+                                OptionCase{ItemOptionType::HealthMultiplier, PlayerOnlyBuff::HealthMultiplier, "1.932612"},
+                                OptionCase{ItemOptionType::SpecialPowerMultiplier, PlayerOnlyBuff::SpecialPowerMultiplier, "2.898918"},
+                                OptionCase{ItemOptionType::BasicSkillPowerMultiplier, PlayerOnlyBuff::BasicSkillPowerMultiplier, "2.898918"},
+                                OptionCase{ItemOptionType::ActiveSkillPowerMultiplier, PlayerOnlyBuff::ActiveSkillPowerMultiplier, "2.898918"}}) {
+        const SpecBuff buff = KelvaranRuneManager::GetRuneOptionSpecBuff(c.type, 100);
+        EXPECT_TRUE(ValueIs(buff, c.value)) << static_cast<int>(c.type) << " = " << buff.buffValue.ToString();
+        EXPECT_EQ(buff.buffType, BuffType::PlayerOnlyBuff) << static_cast<int>(c.type);
+        EXPECT_EQ(buff.enumIdx, static_cast<int32_t>(c.stat)) << static_cast<int>(c.type);
+    }
     SpecBuff fire = KelvaranRuneManager::GetRuneOptionSpecBuff(ItemOptionType::Fire, 40);
     EXPECT_EQ(fire.buffType, BuffType::SynergyAttribute);
     EXPECT_EQ(fire.enumIdx, 3);

@@ -9,7 +9,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/UIDriver.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranAssetManager.h"
@@ -39,6 +38,7 @@
 #include "game/ui/UIManager.h"
 #include "support/DataEventRecorder.h"
 #include "support/TestFolder.h"
+#include "support/WidgetOnTop.h"
 
 namespace HeroesTest {
 
@@ -142,13 +142,7 @@ struct HeroesScene : ::testing::Test {
         runtime.RunFrame();
     }
     void Tap(Engine::GameObject& root, const std::string& path) { Tap(Engine::UIDriver::Require(root, path)); }
-    static std::string TopAt(Engine::GameObject& widget) {
-        if (!widget.activeInHierarchy()) return "(it is hidden)";
-        Engine::GameObject* top = Engine::EventSystem::Current().Raycast(Engine::UIDriver::CenterOf(widget));
-        std::string path;
-        for (Engine::Transform* t = top ? &top->transform() : nullptr; t; t = t->parent()) path = t->gameObject().name() + "/" + path;
-        return top ? path : "(nothing)";
-    }
+    static std::string TopAt(Engine::GameObject& widget) { return TestSupport::TopAt(widget); }
     static bool Shown(const Engine::GameObject* object) { return object && object->activeInHierarchy(); }
 };
 

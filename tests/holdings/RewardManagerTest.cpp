@@ -148,6 +148,13 @@ TEST_F(RewardFixture, AListIsSavedOnceAndUploadedOnlyWhenAsked) {
     EXPECT_EQ(holdings->GetMonetary(MonetaryType::Gold), 152);
 }
 
+TEST_F(RewardFixture, OneRewardGrantedWithUploadIsSavedOnceAndUploadedOnce) {
+    rewards->GetReward(Reward(RewardType::Diamond, 5), ChangeSourceType::Summon, true);
+    EXPECT_EQ(syncs, 1);
+    EXPECT_EQ(uploads, 1);
+    EXPECT_EQ(holdings->GetMonetary(MonetaryType::Diamond), 5);
+}
+
 TEST_F(RewardFixture, HonourMedalsGrantTheBoxesOfEveryLevelPassed) {
     struct Case {
         int32_t held;

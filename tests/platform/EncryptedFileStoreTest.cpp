@@ -10,6 +10,7 @@
 #include "platform/EncryptedFileStore.h"
 #include "platform/SaveFileCipher.h"
 #include "platform/SaveStoreTestFolder.h"
+#include "support/VersionOneSaveFile.h"
 
 namespace {
 
@@ -464,24 +465,6 @@ TEST_F(EncryptedFileStoreTest, EveryWriteHasItsOwnNonceAndEveryStoreItsOwnSalt)
 
 // ---- Outside input: crafted and damaged files ---------------------------------------------------
 
-// A save file of the first format (header without its own check), written by an earlier build with
-// the shipped password and 1000 iterations: best stage 57, gold of thirty digits, a chart id.
-const std::string versionOneFileHex =
-    "4b5653544f52451a0100e803000055059d997a7f768918f0b971c526f82d362947d80bcea4394664d09fc50210840f298162"
-    "8965d93493007709e7000000085fcf38d222e487e1a9b9f97a2aa6972eb57c01ab44ccd110e3670faaace10ae245e12ec4ea"
-    "362af0b861b2cfe3a4f961e970540edd56f6d0363e7e2940f1d6d3ca003babfee8310e022651a6486eeaf6d6f18c9f21d329"
-    "0a666a5af0f5b1c9d9c12ea783c37664f05caeae09d62c2c69a36f2db44adbb1388e7f9c0861dd9bfd63e0092091f9e514e2"
-    "974d473f964ad5b64a371c8a6118f3331bb78955d4303445bb59356f1a7805b8fbce207b5106aff28ad6362d7420e3ab3d0e"
-    "97e353a6d52de9938e9fe1b34ad2d91edbb2b2fe0cbeb2a8ed5af8634ac403b620e59ccc3d2d7d977950441cb55b57b772ed"
-    "512a25d95f4fb1da99";
-
-std::string FromHex(const std::string& hex)
-{
-    std::string bytes;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) bytes.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
-    return bytes;
-}
-
 // The whole file for a payload, sealed as the store seals it.
 std::string Sealed(const std::string& payload, std::uint32_t iterations = 1000)
 {
@@ -507,7 +490,7 @@ std::string NestedValue(std::size_t depth) { return std::string(depth, '[') + st
 
 TEST_F(EncryptedFileStoreTest, FilesOfTheFirstFormatStillOpenAndAreRewrittenInTheCurrentOne)
 {
-    SaveStoreTestFolder::WriteBytes(SavePath(), FromHex(versionOneFileHex));
+    SaveStoreTestFolder::WriteBytes(SavePath(), TestSupport::VersionOneSaveFile());
     auto store = Open();
     ASSERT_EQ(store->OpenResult().status, SaveOpenStatus::Opened) << store->OpenResult().message;
     EXPECT_EQ(store->Get(Key("BestStage"), 0), 57);
@@ -521,6 +504,50 @@ TEST_F(EncryptedFileStoreTest, FilesOfTheFirstFormatStillOpenAndAreRewrittenInTh
     auto reopened = Open();
     EXPECT_EQ(reopened->Get(Key("BestStage"), 0), 58);
     EXPECT_EQ(reopened->Get(Key("Gold"), mpz_class(0)), mpz_class("123456789012345678901234567890"));
+}
+
+TEST_F(EncryptedFileStoreTest, AFirstFormatFileWithADamagedHeaderIsKeptAsideAndTheGameGoesOn)
+{
+    // Its key check fails, which such a file cannot tell from a wrong password: taken for one, it
+    // would refuse every later write.
+    const std::pair<const char*, std::size_t> fields[] = {{"iteration count", 10}, {"salt", 20}, {"key check", 45}};
+    for (const auto& [field, offset] : fields) {
+        SCOPED_TRACE(field);
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path());
+        std::string file = TestSupport::VersionOneSaveFile();
+        file[offset] ^= 0x01;
+        SaveStoreTestFolder::WriteBytes(SavePath(), file);
+        auto store = Open();
+        EXPECT_EQ(store->OpenResult().status, SaveOpenStatus::Damaged) << store->OpenResult().message;
+        ASSERT_TRUE(store->AcceptFreshStart());
+        store->Set(Key("BestStage"), 3);
+        EXPECT_EQ(store->Sync().status, SaveSyncStatus::Written);
+        bool keptAside = false;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+            keptAside |= entry.path().filename().string().find(".damaged-") != std::string::npos &&
+                         SaveStoreTestFolder::ReadBytes(entry.path()) == file;
+        EXPECT_TRUE(keptAside);
+        EXPECT_EQ(Open()->Get(Key("BestStage"), 0), 3);
+    }
+}
+
+TEST_F(EncryptedFileStoreTest, AFirstFormatFileBesideABackupOfAnotherPasswordIsAWrongPassword)
+{
+    // The backup's intact header shows the password is another one: both files are kept.
+    {
+        auto store = Open();
+        store->Set(Key("BestStage"), 1);
+        ASSERT_EQ(store->Sync().status, SaveSyncStatus::Written);
+    }
+    std::filesystem::rename(SavePath(), BackupPath());
+    SaveStoreTestFolder::WriteBytes(SavePath(), TestSupport::VersionOneSaveFile());
+    auto options = Options();
+    options.password = otherPassword;
+    auto store = Open(std::move(options));
+    EXPECT_EQ(store->OpenResult().status, SaveOpenStatus::WrongPassword) << store->OpenResult().message;
+    EXPECT_EQ(store->Sync().status, SaveSyncStatus::Refused);
+    EXPECT_EQ(SaveStoreTestFolder::ReadBytes(SavePath()), TestSupport::VersionOneSaveFile());
 }
 
 TEST_F(EncryptedFileStoreTest, AFlippedBitInTheHeaderIsDamageNotAWrongPassword)

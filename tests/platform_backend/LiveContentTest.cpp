@@ -10,12 +10,16 @@ using LiveContentTest = BackendFixture;
 TEST_F(LiveContentTest, PostsAreReceivedOncePerAccount) {
     BackendClient& client = NewClient("phone");
     SignInGuest(client, "Reader");
-    ASSERT_TRUE(admin->AddPost(0, "old", "c", {{"Gold", 1}}, 24h).ok);
+    ASSERT_TRUE(admin->AddPost(0, "old", "c", {{"Routine_3", 1}}, 24h).ok);
     now += 1s;
-    ASSERT_TRUE(admin->AddPost(0, "new", "c", {{"Diamond", 100}, {"Routine_3", 1}}, 24h).ok);
+    ASSERT_TRUE(admin->AddPost(0, "new", "c", {{"Diamond", 100}}, 24h).ok);
     ASSERT_TRUE(admin->AddPost(2, "Rank_1 (1-3)", "c", {{"Diamond", 5}}, 1h).ok);
     EXPECT_FALSE(admin->AddPost(0, "bad", "c", {{"Dia mond", 1}}, 24h).ok);
     EXPECT_FALSE(admin->AddPost(0, "bad", "c", {{"Gold", 0}}, 24h).ok);
+    // The game reads a post's first item only: a second one would never be paid.
+    const auto two = admin->AddPost(0, "bad", "c", {{"Diamond", 500}, {"Gold", 100000}}, 24h);
+    EXPECT_FALSE(two.ok);
+    EXPECT_NE(two.text.find("one item"), std::string::npos) << two.text;
 
     auto list = Await(client, [&](auto done) { client.GetPostList(0, 30, done); });
     const auto& posts = list.GetReturnValue()["postList"];

@@ -64,6 +64,7 @@ TEST(QuestRowRules, RepeatableQuestsPayWholeTargetsUpToTheirMaximum) {
         {100, 550, 4, 900, false, true, 1},   // the cap leaves half a target
         {100, -1, 1000, 200050, false, true, 1000},  // no end
         {100, -1, 2, 299, false, false, 0},
+        {100, -1, 2, 300, false, true, 1},    // exactly on the next target pays it
         {0, -1, 0, 50, false, false, 0},      // a target of 0 never pays
     };
     for (const Case& c : cases) {

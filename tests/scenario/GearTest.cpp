@@ -3,7 +3,6 @@
 #include <map>
 #include <numeric>
 
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/UIDriver.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranAssetManager.h"
@@ -81,14 +80,6 @@ protected:
         ConfirmRewards();
         ASSERT_TRUE(Tap(Part(popup, path))) << "not tappable: " << path << ", under " << TopAt(Part(popup, path));
         Play(0.3);
-    }
-    // The object a finger on the widget would reach, with its parents.
-    static std::string TopAt(Engine::GameObject& widget) {
-        if (!widget.activeInHierarchy()) return "(hidden)";
-        Engine::GameObject* top = Engine::EventSystem::Current().Raycast(Engine::UIDriver::CenterOf(widget));
-        std::string chain;
-        for (Engine::Transform* t = top ? &top->transform() : nullptr; t; t = t->parent()) chain = t->gameObject().name() + "/" + chain;
-        return chain.empty() ? "(nothing)" : chain;
     }
     // The confirmation popup's confirm button, over whatever asked.
     void Confirm() {

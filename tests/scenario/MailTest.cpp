@@ -71,7 +71,9 @@ TEST_F(Mail, AnOperatorsMailIsReceivedOpenedAndClaimed) {
 // the list empty; a second receive-all finds nothing and says so.
 TEST_F(Mail, ReceiveAllPaysEveryPostAndReleaseGiftOnce) {
     ASSERT_EQ(Admin({"post", "all", "FIRST", "one", "Diamond=100"}), 0);
-    ASSERT_EQ(Admin({"post", "all", "SECOND", "two", "Gold=5000", "HeroCrystal=40"}), 0);
+    ASSERT_EQ(Admin({"post", "all", "SECOND", "two", "HeroCrystal=40"}), 0);
+    // A post of two items is refused: the game would pay its first item only.
+    ASSERT_EQ(Admin({"post", "all", "BOTH", "three", "Diamond=500", "Gold=100000"}), 1);
     StartPlaying();
     OpenMailbox();
     ASSERT_EQ(ShownAdminRows().size(), MailPopupManager::kReleaseGiftCount + 2u);

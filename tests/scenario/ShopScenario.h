@@ -6,7 +6,6 @@
 #include "VeteranScenario.h"
 #include "app/AdminCommand.h"
 #include "engine/core/Log.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/UIDriver.h"
 #include "game/frame/FlowManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
@@ -44,13 +43,6 @@ protected:
         ConfirmRewards();
         PlayUntil([widget] { return Engine::UIDriver::IsTappable(*widget); }, 1.0);
         ASSERT_TRUE(Tap(*widget)) << widget->name() << " cannot be tapped; on top: " << TopAt(*widget);
-    }
-    static std::string TopAt(Engine::GameObject& widget) {
-        if (!widget.activeInHierarchy()) return "(it is hidden)";
-        Engine::GameObject* top = Engine::EventSystem::Current().Raycast(Engine::UIDriver::CenterOf(widget));
-        std::string path;
-        for (Engine::Transform* t = top ? &top->transform() : nullptr; t; t = t->parent()) path = t->gameObject().name() + "/" + path;
-        return top ? path : "(nothing)";
     }
     void TapOn(Engine::Component* component) { TapOn(component ? &component->gameObject() : nullptr); }
 

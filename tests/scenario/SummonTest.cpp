@@ -99,6 +99,23 @@ TEST_F(SummonScreen, AFirstHeroSummonOf35DrawsNewHeroesAtItsFirstAndSixteenthDra
     }
 }
 
+TEST_F(SummonScreen, ANewHeroIsSavedAndUploadedOnceWhenDrawnNotAgainWhenPresented) {
+    StartInBattle();
+    KelvaranPlayerManager::Instance().SetBestStage(5, true);  // the game uploads from stage 2 on
+    Give(MonetaryType::HeroCrystal, 1000);
+    OpenShop();
+    const mpz_class stackBefore = SaveAndLoadManager::Instance().ServerStack();
+    // The first hero summon ever draws a new hero at its first draw; its presentation is on.
+    TapOn(TabWidget("HeroSummonButton11"));
+    UnlockPopup& unlock = *Registry().unlockPopup.Get();
+    ASSERT_TRUE(PlayUntil([&unlock] { return unlock.confirmButtonObj.Get()->activeInHierarchy(); }, 10.0));
+    const int32_t hero = unlock.currentUnlockIdx;
+    EXPECT_EQ(Holdings().GetPropertyLevel(PropertyType::Hero, hero), 1);
+    EXPECT_EQ(SaveAndLoadManager::Instance().ServerStack() - stackBefore, 1);
+    PlayBatchToItsEnd();
+    EXPECT_EQ(Holdings().GetPropertyLevel(PropertyType::Hero, hero), 1);
+}
+
 TEST_F(SummonScreen, ABatchIsKeptWhenTheGameIsClosedDuringItsReveal) {
     StartInBattle();
     Give(MonetaryType::HeroCrystal, 3000);

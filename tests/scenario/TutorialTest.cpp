@@ -6,17 +6,24 @@
 #include "game/combat/KelvaranPlayerBrain.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/frame/CanvasManager.h"
+#include "game/frame/PowerSaveManager.h"
 #include "game/gear/SoulWeaponManager.h"
+#include "game/heroes/CharacterSelectPopup.h"
+#include "game/heroes/HeroDetailPanel.h"
 #include "game/heroes/KelvaranSkillDockManager.h"
 #include "game/heroes/SynergyDetailPopup.h"
 #include "game/holdings/GrowthPopup.h"
 #include "game/holdings/KelvaranGrowthManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
+#include "game/holdings/PropertyPopup.h"
+#include "game/live/RatePopup.h"
 #include "game/quests/GuideQuestManager.h"
 #include "game/quests/GuideTutorialOverlay.h"
 #include "game/shop/UnlockPopup.h"
 #include "game/stage/BattleManager.h"
 #include "game/stage/DungeonManager.h"
+#include "game/stage/DungeonResultPopup.h"
+#include "game/stage/DungeonSelectPopup.h"
 #include "game/stage/UICollectibleObject.h"
 #include "game/ui/XPopupButton.h"
 #include "game/ui/XPopupButtonLock.h"
@@ -92,8 +99,10 @@ protected:
             {10, "weapon 1 worn", [&] { return holdings.equippedWeapon == 1; }},
             {11, "armour 1 worn", [&] { return holdings.equippedArmor == 1; }},
         };
-        for (const auto& taught : kTaught)
-            if (taught.finished == finished) EXPECT_TRUE(taught.done()) << taught.what << " after " << finished << " tutorials";
+        for (const auto& taught : kTaught) {
+            if (taught.finished != finished) continue;
+            EXPECT_TRUE(taught.done()) << taught.what << " after " << finished << " tutorials";
+        }
     }
 
     // The rewards popup's close button while it shows.
@@ -123,41 +132,176 @@ protected:
         ASSERT_EQ(StepId(), stepId);
     }
 
-    // The banner's goal reached through the saved-data entries of what it measures, as if the
-    // player had grown, levelled and cleared that far between two claims.
-    static void ReachGuideGoal() {
-        GuideQuestManager& guide = GuideQuestManager::Instance();
-        const Quest& quest = guide.currentGuideQuest;
+    // One round of work on the banner's goal, as a player does it between two claims: the banner of a
+    // goal not reached yet jumps to the screen where it is worked on, and the player taps there with
+    // what the battles have earned so far; stages fall to the idle battle itself. The battle then
+    // plays on a while, for the gold, trait points and stages of the next round.
+    void WorkOnGuideGoal() {
+        const Quest quest = GuideQuestManager::Instance().currentGuideQuest;
         const int32_t target = static_cast<int32_t>(quest.targetNum.get_si());
         const std::string& what = quest.extraInfo;
         auto number = [&what] { return std::stoi(what.substr(what.find('_') + 1)); };
+        EXPECT_GT(Engine::Time::timeScale(), 0.0f) << "no tutorial runs, yet the battle is paused at " << quest.questID;
+        LeavePowerSaving();
+        CloseEveryScreen();
         switch (quest.questType) {
-            case QuestType::ReachStage: {
-                KelvaranPlayerManager& party = KelvaranPlayerManager::Instance();
-                if (party.bestStage < target) {
-                    party.SetBestStageInForce(target);
-                    party.SetLatestStage(target, true);
-                }
+            case QuestType::ReachStage:
+                // The training battle of the tutorials clears no stage: the player leaves it.
+                if (BattleManager::Instance().currentBattleType == BattleType::Training) LeaveTheTraining();
                 break;
-            }
             case QuestType::ReachGrowthLevel:
-                KelvaranGrowthManager::Instance().SetGrowthLevel(number(), target, true, true);
+                BuyGrowthLevels(number(), target);
                 break;
             case QuestType::ReachTraitLevel:
-                KelvaranPopupManager::Instance().growthPopup->SetTraitLevel(number(), target, true);
+                BuyTraitLevels(number(), target);
                 break;
             case QuestType::ReachPropertyLevel: {
                 const auto [kind, idx] = KelvaranPropertyManager::GetPropertyTypeAndIdx(what);
-                KelvaranPropertyManager::Instance().SetPropertyLevel(kind, idx, target, true, true);
+                if (kind == PropertyType::Hero) {
+                    LevelUpHero(idx, target);
+                } else {
+                    UpgradeProperty(kind, idx, target);
+                }
                 break;
             }
             case QuestType::ReachDungeonLevel:
-                DungeonManager::Instance().SetDungeonLevel(*Wrenfold::Tools::ParseEnum<DungeonType>(what), target, true);
+                RunDungeon(*Wrenfold::Tools::ParseEnum<DungeonType>(what));
                 break;
             default:
-                FAIL() << "the chain asks for a goal the test cannot reach: " << quest.questID;
+                FAIL() << "the chain asks for a goal the test does not work on: " << quest.questID;
         }
-        guide.UpdateClearState();
+        ConfirmRewards();
+        CloseEveryScreen();
+        if (!GuideQuestManager::Instance().isCleared) Play(kRoundSeconds);
+        AnswerTheRatingPrompt();
+    }
+    static constexpr double kRoundSeconds = 5.0;
+    static constexpr int32_t kMaxRounds = 200;
+
+    // A battle left to itself goes into power saving; the player wakes the screen and leaves it.
+    void LeavePowerSaving() {
+        PowerSaveManager& saving = PowerSaveManager::Instance();
+        if (!saving.isPowerSaving) return;
+        Engine::GameObject& screen = *saving.powerSaveObj;
+        if (Engine::GameObject* dimming = Engine::UIDriver::Find(screen, "Dimming"); Shown(dimming)) {
+            ASSERT_TRUE(Tap(*dimming));
+        }
+        ASSERT_TRUE(Tap(Engine::UIDriver::Require(screen, "PowerSaveOffButton")));
+        ASSERT_TRUE(PlayUntil([&saving] { return !saving.isPowerSaving; }, 2.0));
+    }
+    // The rating prompt of stage 10 asks until it is answered; the player likes the game.
+    void AnswerTheRatingPrompt() {
+        RatePopup* rating = KelvaranPopupManager::Instance().ratePopup.Get();
+        if (!rating || !rating->isOpen()) return;
+        ASSERT_TRUE(Tap(Engine::UIDriver::Require(rating->gameObject(), "YesButton")));
+    }
+
+    void LeaveTheTraining() {
+        ASSERT_TRUE(Tap(BattleManager::Instance().hud.quitButton->gameObject())) << "the quit button cannot be tapped";
+        ConfirmPopup& confirm = *KelvaranPopupManager::Instance().confirmPopup.Get();
+        ASSERT_TRUE(PlayUntil([&confirm] { return confirm.isOpen(); }, 2.0));
+        ASSERT_TRUE(Tap(Engine::UIDriver::Require(confirm.gameObject(), "ConfirmButton")));
+        ASSERT_TRUE(PlayUntil([] { return BattleManager::Instance().currentBattleType == BattleType::Stage; }, 10.0))
+            << "leaving the training did not bring the stage back";
+    }
+
+    // The banner tapped while its goal is not reached: the jump to where it is worked on.
+    void JumpFromTheBanner() {
+        Engine::GameObject& banner = *GuideQuestManager::Instance().banner.bannerObj;
+        PlayUntil([&banner] { return Tappable(banner); }, 2.0);
+        ASSERT_TRUE(Tap(banner)) << "the banner cannot be tapped; on top: " << TopAt(banner);
+        Play(0.5);
+    }
+    // Taps a button while the measure grows towards the target; stops when a tap changes nothing
+    // (too little to pay with) or the button cannot be tapped.
+    void TapTowards(Engine::GameObject& button, const std::function<int32_t()>& measure, int32_t target) {
+        for (int i = 0; i < 100 && measure() < target; ++i) {
+            const int32_t before = measure();
+            PlayUntil([&button] { return Tappable(button); }, 1.0);
+            if (!Tap(button)) return;
+            Play(0.1);
+            if (measure() == before) return;
+        }
+    }
+
+    void BuyGrowthLevels(int32_t stat, int32_t target) {
+        JumpFromTheBanner();
+        KelvaranPopup& growth = *XPopupButton::services.popup(XPopupType::Growth);
+        ASSERT_TRUE(growth.isOpen());
+        Engine::GameObject& row = Engine::UIDriver::Require(growth.gameObject(), "GrowthEntry" + std::to_string(stat));
+        TapTowards(Engine::UIDriver::Require(row, "BuyButton"),
+                   [stat] { return KelvaranGrowthManager::Instance().GetGrowthLevel(stat); }, target);
+    }
+
+    void BuyTraitLevels(int32_t trait, int32_t target) {
+        JumpFromTheBanner();
+        GrowthPopup& growth = *KelvaranPopupManager::Instance().growthPopup.Get();
+        ASSERT_TRUE(growth.isOpen());
+        ASSERT_TRUE(Tap(Engine::UIDriver::Require(growth.gameObject(), "TraitEntry" + std::to_string(trait))));
+        TapTowards(Engine::UIDriver::Require(growth.gameObject(), "TraitUpgradeButton"),
+                   [&growth, trait] { return growth.traitLevels.at(static_cast<size_t>(trait)); }, target);
+    }
+
+    void UpgradeProperty(PropertyType kind, int32_t idx, int32_t target) {
+        JumpFromTheBanner();
+        PropertyPopup& property = *KelvaranPopupManager::Instance().propertyPopup.Get();
+        ASSERT_TRUE(property.isOpen());
+        Engine::GameObject& content =
+            Engine::UIDriver::Require(property.gameObject(), "Content" + std::to_string(Wrenfold::Tools::ToInt(kind)));
+        ASSERT_TRUE(Tap(Engine::UIDriver::Require(content, "PropertyEntry" + std::to_string(idx))));
+        TapTowards(Engine::UIDriver::Require(property.gameObject(), "UpgradeButton"),
+                   [kind, idx] { return KelvaranPropertyManager::Instance().GetPropertyLevel(kind, idx); }, target);
+    }
+
+    // A hero levels in the roster with its copies.
+    void LevelUpHero(int32_t hero, int32_t target) {
+        CharacterSelectPopup& roster = *KelvaranPopupManager::Instance().characterSelectPopup.Get();
+        ASSERT_TRUE(Tap(FooterButton(XPopupType::Character)));
+        ASSERT_TRUE(PlayUntil([&roster] { return roster.isOpen(); }, 3.0));
+        ASSERT_TRUE(Tap(roster.GetCharacterSelectIndex(hero)->gameObject()));
+        TapTowards(roster.heroDetail->levelUpButton->gameObject(),
+                   [hero] { return KelvaranPropertyManager::Instance().GetPropertyLevel(PropertyType::Hero, hero); }, target);
+    }
+
+    // Before a dungeon run, whose timer asks for all the power there is, the gold held goes into power.
+    void SpendTheGoldOnPower() {
+        KelvaranPopup& growth = *XPopupButton::services.popup(XPopupType::Growth);
+        ASSERT_TRUE(Tap(FooterButton(XPopupType::Growth)));
+        ASSERT_TRUE(PlayUntil([&growth] { return growth.isOpen(); }, 3.0));
+        Engine::GameObject& row = Engine::UIDriver::Require(growth.gameObject(), "GrowthEntry1");
+        if (!Shown(&row)) {
+            ASSERT_TRUE(Tap(Engine::UIDriver::Require(growth.gameObject(), "GrowthTabButton")));
+        }
+        Engine::GameObject& buyMax = Engine::UIDriver::Require(row, "BuyMaxButton");
+        if (PlayUntil([&buyMax] { return Tappable(buyMax); }, 1.0)) {
+            ASSERT_TRUE(Tap(buyMax));
+        }
+        CloseEveryScreen();
+    }
+
+    void RunDungeon(DungeonType kind) {
+        SpendTheGoldOnPower();
+        JumpFromTheBanner();
+        DungeonSelectPopup& dungeons = *KelvaranPopupManager::Instance().dungeonSelectPopup.Get();
+        ASSERT_TRUE(dungeons.isOpen()) << "the jump opens the dungeon list during a stage battle";
+        ASSERT_TRUE(Tap(Engine::UIDriver::Require(dungeons.gameObject(),
+                                                  "DungeonSelectIndex_" + std::string(Wrenfold::Tools::EnumName(kind)))));
+        ASSERT_TRUE(Tap(Engine::UIDriver::Require(dungeons.gameObject(), "EnterButton")));
+        ASSERT_TRUE(PlayUntil([] { return BattleManager::Instance().currentBattleType != BattleType::Stage; }, 5.0))
+            << "the dungeon was not entered";
+        // Won, the result shows until the player leaves; lost, the stage comes back by itself.
+        DungeonResultPopup& result = *KelvaranPopupManager::Instance().dungeonResultPopup.Get();
+        auto backInStage = [] { return BattleManager::Instance().currentBattleType == BattleType::Stage; };
+        ASSERT_TRUE(PlayUntil([&] { return result.isOpen() || backInStage(); }, 120.0)) << "the dungeon run did not end";
+        if (result.isOpen()) {
+            ASSERT_TRUE(Tap(Engine::UIDriver::Require(result.gameObject(), "ExitButton")));
+        }
+        ASSERT_TRUE(PlayUntil(backInStage, 10.0));
+        // The way back opens the dungeon list again, which the player closes.
+        PlayUntil([&dungeons] {
+            const UIManager& ui = UIManager::Instance();
+            return dungeons.isOpen() && !ui.isFading() && !ui.isInGameFading();
+        }, 10.0);
     }
 
     // The diamond icons flying to the HUD's counter now.
@@ -232,8 +376,9 @@ TEST_F(GuidedTutorial, ANewPlayerIsLedThroughTheFirstTutorialsByTaps) {
 }
 
 // From a new save to the last tutorial: every step taken by taps (the walk by the joystick), every
-// guide quest claimed on its banner once its goal is reached; each tutorial starts when the chain
-// reaches its step, and the footer buttons open at their counts.
+// guide goal worked on from its banner's jump and by the idle battle, and claimed on the banner once
+// reached; each tutorial starts when the chain reaches its step, and the footer buttons open at
+// their counts.
 TEST_F(GuidedTutorial, ANewPlayerPlaysEveryTutorialAsTheGuideQuestsOpenThem) {
     OpenInBattle();
     ASSERT_TRUE(PlayUntil([] { return Tutorials().isTutorialIng(); }, 10.0));
@@ -242,6 +387,7 @@ TEST_F(GuidedTutorial, ANewPlayerPlaysEveryTutorialAsTheGuideQuestsOpenThem) {
     const int32_t last = Kelvaran::CORE_CONFIG::GUIDE_TUTORIAL_BASIC_NUM;
     ASSERT_EQ(last, 22);
     int32_t idle = 0;
+    int32_t rounds = 0;  // of work on the current goal
     int32_t counted = -1;
     std::set<XPopupType> seenLocked, seenOpen;
     while (tutorials.currentBasicTutorialIdx < last) {
@@ -261,24 +407,30 @@ TEST_F(GuidedTutorial, ANewPlayerPlaysEveryTutorialAsTheGuideQuestsOpenThem) {
             for (int i = 0; i < 20 && ConfirmUnlock(); ++i) Play(0.5);
             ConfirmRewards();
             CloseEveryScreen();
-            if (!guide.isCleared) ReachGuideGoal();
-            ASSERT_TRUE(guide.isCleared) << guide.currentGuideQuestId << " not reached";
-            const Reward reward = guide.currentGuideQuest.reward;
-            const mpz_class diamonds = KelvaranPropertyManager::Instance().GetMonetary(MonetaryType::Diamond);
-            ASSERT_TRUE(Tap(*guide.banner.bannerObj))
-                << "the banner cannot be tapped at " << guide.currentGuideQuestId << " after " << tutorials.currentBasicTutorialIdx
-                << " tutorials, with " << UIManager::Instance().uiStack().size() << " screens open";
-            if (reward.rewardType == RewardType::Diamond) {
-                EXPECT_EQ(KelvaranPropertyManager::Instance().GetMonetary(MonetaryType::Diamond), diamonds + reward.rewardCount)
-                    << guide.currentGuideQuestId << " before it did not pay its diamonds";
-                EXPECT_EQ(FlyingDiamonds(), reward.rewardCount.get_si() / 100) << "one diamond flies per hundred claimed";
+            if (!guide.isCleared) {
+                WorkOnGuideGoal();
+                ++rounds;
+            } else {
+                const Reward reward = guide.currentGuideQuest.reward;
+                const mpz_class diamonds = KelvaranPropertyManager::Instance().GetMonetary(MonetaryType::Diamond);
+                ASSERT_TRUE(Tap(*guide.banner.bannerObj))
+                    << "the banner cannot be tapped at " << guide.currentGuideQuestId << " after "
+                    << tutorials.currentBasicTutorialIdx << " tutorials, with " << UIManager::Instance().uiStack().size()
+                    << " screens open";
+                if (reward.rewardType == RewardType::Diamond) {
+                    EXPECT_EQ(KelvaranPropertyManager::Instance().GetMonetary(MonetaryType::Diamond), diamonds + reward.rewardCount)
+                        << guide.currentGuideQuestId << " before it did not pay its diamonds";
+                    EXPECT_EQ(FlyingDiamonds(), reward.rewardCount.get_si() / 100) << "one diamond flies per hundred claimed";
+                }
+                Play(0.5);
+                rounds = 0;
             }
-            Play(0.5);
         }
         const std::string after = StepId() + "/" + std::to_string(tutorials.currentBasicTutorialIdx) + "/" +
                                   std::to_string(guide.guideQuestProgress);
         idle = after == before ? idle + 1 : 0;
         ASSERT_LT(idle, 1500) << "stuck at " << after << " (step/finished/guide)";
+        ASSERT_LT(rounds, kMaxRounds) << guide.currentGuideQuestId << " not reached in " << kMaxRounds << " rounds";
     }
     // The last tutorials start at guide step 19, each claim paid on the way.
     EXPECT_EQ(guide.guideQuestProgress, 19);
@@ -288,8 +440,10 @@ TEST_F(GuidedTutorial, ANewPlayerPlaysEveryTutorialAsTheGuideQuestsOpenThem) {
     // The next claim shows the banner again, which finds no tutorial left and opens soul weapons.
     ConfirmRewards();
     CloseEveryScreen();
-    ReachGuideGoal();
-    ASSERT_TRUE(Tap(*guide.banner.bannerObj));
+    for (int round = 0; round < kMaxRounds && !guide.isCleared; ++round) WorkOnGuideGoal();
+    ASSERT_TRUE(guide.isCleared) << guide.currentGuideQuestId << " not reached";
+    LeavePowerSaving();
+    ASSERT_TRUE(Tap(*guide.banner.bannerObj)) << "on top: " << TopAt(*guide.banner.bannerObj);
     EXPECT_TRUE(SoulFireButtonShown()) << "the last tutorial opens soul weapons";
     EXPECT_FALSE(tutorials.isTutorialIng());
     CheckFooterLocks(seenLocked, seenOpen);

@@ -16,6 +16,7 @@
 #include "game/tools/EnumNames.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/XPopupButton.h"
+#include "support/WidgetOnTop.h"
 
 namespace Scenario {
 
@@ -56,7 +57,9 @@ protected:
     // The side-icon drawer opened by its toggle, as far as it goes.
     void OpenSideIcons() {
         Kelvaran::Core::IconsDrawerManager& drawer = Kelvaran::Core::IconsDrawerManager::Instance();
-        if (!drawer.isDrawerOpened) ASSERT_TRUE(Tap(Engine::UIDriver::Require(drawer.gameObject(), "DrawerOpenButton")));
+        if (!drawer.isDrawerOpened) {
+            ASSERT_TRUE(Tap(Engine::UIDriver::Require(drawer.gameObject(), "DrawerOpenButton")));
+        }
         Play(2.1);
         ASSERT_TRUE(drawer.isDrawerOpened);
     }
@@ -64,7 +67,9 @@ protected:
     // The menu drawer opened by its button, once its height has settled.
     void OpenMenu() {
         Kelvaran::Core::DrawerManager& menu = Kelvaran::Core::DrawerManager::Instance();
-        if (!menu.isDrawerOpened) ASSERT_TRUE(Tap(Engine::UIDriver::Require(menu.gameObject(), "DrawerOpenButton")));
+        if (!menu.isDrawerOpened) {
+            ASSERT_TRUE(Tap(Engine::UIDriver::Require(menu.gameObject(), "DrawerOpenButton")));
+        }
         Play(2.0);
         ASSERT_TRUE(menu.isDrawerOpened);
     }
@@ -82,6 +87,7 @@ protected:
         return Widget("XPopupButton_" + std::string(Wrenfold::Tools::EnumName(type)));
     }
     static bool Tappable(Engine::GameObject& widget) { return Engine::UIDriver::IsTappable(widget); }
+    static std::string TopAt(Engine::GameObject& widget) { return TestSupport::TopAt(widget); }
     static bool Shown(const Engine::GameObject* object) { return object && object->activeInHierarchy(); }
 };
 

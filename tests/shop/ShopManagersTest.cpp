@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -203,6 +205,7 @@ TEST_F(ShopTest, GemBooksBalance) {
     gems.EarnGem(1000, "Test");  // would pass the 32-bit range
     EXPECT_EQ(gems.gem, 2'147'483'647);
     EXPECT_EQ(gems.totalEarnedGem, 2'147'483'647);
+    EXPECT_EQ(changes.back(), 647);  // the record tells what was added, not what was asked
     gems.ReCalculateGemAbusingScore();
     EXPECT_EQ(gems.gemAbusingScore, 0);
 }
@@ -228,6 +231,46 @@ TEST_F(ShopTest, AdLevelFollowsTheWatchedCount) {
     EXPECT_EQ(fetches, 1);
     EXPECT_EQ(ads.GetCurrentAdLevel(), 2);
     EXPECT_EQ(journal.Count(DataEventType::ModifyAdWatched), 2u);
+}
+
+// An ads SDK that fills at once and reports the reward of each watched ad twice, as some adapters do.
+struct TwiceRewardingAd : Platform::RewardedAd {
+    bool CanShow() const override { return !shown; }
+    std::string AdapterClassName() const override { return "TwiceRewarding"; }
+    void SetHandlers(Platform::RewardedAdHandlers value) override { handlers = std::move(value); }
+    void Show(std::function<void()> onUserEarnedReward) override {
+        shown = true;
+        if (handlers.onOpened) handlers.onOpened();
+        onUserEarnedReward();
+        onUserEarnedReward();
+        if (handlers.onClosed) handlers.onClosed();
+    }
+    void Destroy() override {}
+    bool shown = false;
+    Platform::RewardedAdHandlers handlers;
+};
+struct TwiceRewardingSdk : Platform::RewardedAdSdk {
+    void Initialize(std::function<void(const std::vector<Platform::AdapterStatus>&)> done) override { done({}); }
+    void Load(const std::string&, std::function<void(std::shared_ptr<Platform::RewardedAd>, const std::string&)> done) override {
+        done(std::make_shared<TwiceRewardingAd>(), "");
+    }
+    void Update(double) override {}
+};
+
+TEST_F(ShopTest, ARewardReportedTwiceByTheAdsSdkCountsOnce) {
+    TwiceRewardingSdk sdk;
+    AdManager& ads = AdManager::Instance();
+    AdManager::Services services;
+    services.rewardedAdSdk = &sdk;
+    ads.SetServices(services);
+    runtime.RunFrame();  // the SDK starts and fills
+    ads.SetAdWatched(0, false);
+    std::vector<bool> answers;
+    ads.PlayRewardedAd([&](bool rewarded) { answers.push_back(rewarded); });
+    runtime.RunFrames(10);  // past the payout's short delay
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_EQ(ads.adWatched, 1);
+    EXPECT_EQ(journal.Count(DataEventType::ModifyAdWatched), 1u);
 }
 
 TEST_F(ShopTest, SummonCountsFreeSummonsAndKinds) {

@@ -200,5 +200,17 @@ TEST_F(Presentations, EveryChestGivesOneRewardOfTheDropTable) {
     EXPECT_GT(collectibles, 1700);  // 96 % of the chests
 }
 
+TEST_F(Presentations, AHeroOwnedBeforeItsPresentationKeepsItsLevelAndIsNotSavedAgain) {
+    const int32_t hero = HeroOfPool(2);
+    ASSERT_GT(hero, 0);
+    KelvaranPropertyManager::Instance().SetPropertyLevel(PropertyType::Hero, hero, 5, true, false);
+    unlock->OpenUnlockPopup(UnlockInfo{UnlockType::Hero, hero, ""}, true);
+    EXPECT_EQ(HeroLevel(hero), 5);
+    EXPECT_EQ(saves, 0);
+    RunSeconds(5.0);
+    EXPECT_TRUE(unlock->unlockDone);
+    EXPECT_EQ(HeroLevel(hero), 5);
+}
+
 }  // namespace
 }  // namespace ShopScreensTest

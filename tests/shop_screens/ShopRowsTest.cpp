@@ -24,8 +24,11 @@ TEST_F(Rows, EveryShopProductHasOneRowOfTheKindOfItsPayment) {
     EXPECT_EQ(shop->FindRow("PKG_003"), nullptr);          // grade packages go through the grade row
     EXPECT_EQ(shop->FindRow("PRD_000"), nullptr);
     ASSERT_GE(shop->adListIndices.size(), 6u);
-    for (size_t i = 0; i < shop->adListIndices.size(); ++i)
-        if (ShopListIndexAd* ad = shop->adListIndices[i].Get()) EXPECT_EQ(ad->product.productIdx, static_cast<int32_t>(i));
+    for (size_t i = 0; i < shop->adListIndices.size(); ++i) {
+        if (ShopListIndexAd* ad = shop->adListIndices[i].Get()) {
+            EXPECT_EQ(ad->product.productIdx, static_cast<int32_t>(i));
+        }
+    }
     EXPECT_EQ(shop->freeDiamondShopListIndex.Get(), shop->FindRow("FTD_000"));
     EXPECT_EQ(shop->honorBoxShopListIndex.Get(), shop->FindRow("SPH_000"));
 }

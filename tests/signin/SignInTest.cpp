@@ -2,6 +2,11 @@
 
 #include <thread>
 
+#include <fmt/format.h>
+
+#include "engine/audio/AudioBackend.h"
+#include "platform/backend/BackendOperation.h"
+
 #include "game/data/NicknameGenerator.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "tests/publisher/LoopbackServer.h"
@@ -99,6 +104,30 @@ TEST_F(SignInFixture, ANewGuestAcceptsTheTermsAndGetsAGeneratedNickname) {
     device.Client().GetMyData("Metadata", {}, 1, [&](const Platform::BackendAnswer& a) { metadata = a; });
     ASSERT_TRUE(device.Until([&] { return metadata.has_value(); }));
     EXPECT_EQ(metadata->Rows()[0]["PrivacyPolicy"]["N"], "20240101");
+}
+
+TEST_F(SignInFixture, TermsAcceptedAfterTheAccountsRowsWereLostStartTheAccountAgainWithoutTheCloseSound) {
+    Device& device = NewDevice("phone");
+    device.Start();
+    StartGuestSignIn(device);
+    ASSERT_TRUE(admin->InjectFailure(Platform::BackendOperation::Update,
+                                     Platform::InjectedFailure::WithStatus("404", "NotFoundException", "no row"), 1)
+                    .ok);
+    LoginPopup& login = device.Login();
+    login.OnClickTermsOfUseText();
+    login.OnClickPrivacyText();
+    Engine::AudioBackend::Current().log().Clear();
+    login.OnClickAgreeButton();
+    const std::string gone = "서버측 데이터가 초기화되었습니다. 다시 진행해주세요.";
+    ASSERT_TRUE(device.Until([&] { return !device.toasts.empty(); }));
+    EXPECT_EQ(device.toasts, std::vector<std::string>{gone});
+    // The rows are made again and the account row read again: the terms panel opens anew.
+    ASSERT_TRUE(device.Until([&] { return device.Login().isAgreePanelShown(); }));
+    EXPECT_EQ(device.Server().tableCheckDone, 6);
+    const Engine::AudioLog& sounds = Engine::AudioBackend::Current().log();
+    EXPECT_EQ(sounds.Count(fmt::format("UI_{:03}", KelvaranPopup::CLOSE_SOUND)), 0);
+    EXPECT_EQ(sounds.Count(fmt::format("UI_{:03}", KelvaranPopup::OPEN_SOUND)), 1);
+    admin->ClearInjectedFailures();
 }
 
 TEST_F(SignInFixture, DecliningTheGuestWarningSignsNobodyIn) {

@@ -93,6 +93,20 @@ TEST_F(BattleManagerTest, StageStartRecordsTheLatestStageAndChoosesTheMode) {
     battle.StartBattle(BattleType::Stage, 3000, 2.5f);
     EXPECT_EQ(battle.battleRepeatMode, BattleRepeatMode::RepeatMonsterOnly);
     EXPECT_TRUE(battle.isKelvaranWarningShown);
+
+    // Fever follows a last fever stage from 10 on.
+    struct FeverCase {
+        int32_t lastFever, stage;
+        bool fever;
+    };
+    for (const FeverCase& c : {FeverCase{10, 11, true}, FeverCase{9, 10, false}}) {
+        player.SetBestBossOpened(c.stage - 1, false);
+        player.SetBestStage(c.stage, false);
+        player.SetLastFeverStage(c.lastFever, false);
+        battle.StartBattle(BattleType::Stage, c.stage, 2.5f);
+        EXPECT_EQ(battle.battleRepeatMode, BattleRepeatMode::FirstTry) << c.stage;
+        EXPECT_EQ(battle.isStageFever, c.fever) << "stage " << c.stage << " after a last fever stage of " << c.lastFever;
+    }
 }
 
 TEST_F(BattleManagerTest, GoToNewStageRefusals) {
