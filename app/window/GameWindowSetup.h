@@ -17,4 +17,6 @@ public:
     static std::vector<std::pair<std::string, std::vector<Engine::FontFace>>> Fonts();
     static std::vector<Engine::FontFace> FallbackFonts();
     static std::filesystem::path PictureFolder();
+    // The pictures of the game's button backgrounds, which say nothing without a label or an icon.
+    static std::vector<std::string> PlainButtonPictures();
 };

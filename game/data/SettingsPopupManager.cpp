@@ -133,8 +133,12 @@ SettingsPopupManager& SettingsPopupManager::Build(Engine::Transform& parent) {
     // Account.
     page.nicknameText = &UIFactory::AddText(UIFactory::Box(panel, "NicknameText", {0.35f, 0.89f}, {520, 60}), "", 36,
                                             Engine::TextAlignment::Left);
-    page.uuidText = &UIFactory::AddText(UIFactory::Box(panel, "UuidText", {0.35f, 0.85f}, {520, 50}), "", 28,
-                                        Engine::TextAlignment::Left);
+    Engine::Text& uuid = UIFactory::AddText(UIFactory::Box(panel, "UuidText", {0.35f, 0.85f}, {520, 50}), "", 28,
+                                            Engine::TextAlignment::Left);
+    // An account id is one word; a long one is set smaller rather than broken.
+    uuid.wordWrapping = false;
+    uuid.autoSizing = true;
+    page.uuidText = &uuid;
     page.labels.AddButtonLabel(UIFactory::MakeButton(panel, "ChangeNicknameButton", {0.8f, 0.87f}, {240, 90}, {}, "",
                                                      call(&SettingsPopupManager::OnClickChangeNicknameButton)),
                                "CHANGE_NICKNAME");
