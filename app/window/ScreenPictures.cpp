@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/GameLog.h"
 #include "app/ScreenTour.h"
 #include "app/window/GameWindowSetup.h"
 #include "engine/core/Log.h"
@@ -105,6 +106,8 @@ int RunScreenPictures(const std::vector<std::string>& args) {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         std::ofstream defects(folder / "defects.txt");
+        // The game's own log of the tour beside its pictures (a missing text says so there).
+        GameLog log(folder / "kelvaran.log", false);
         int number = 0;
         ScreenTour::Hooks hooks;
         hooks.look = [&](Engine::Runtime& runtime, const std::string& screen) {

@@ -137,7 +137,7 @@ void GuideTutorialOverlay::Build(Engine::Scene& scene, Engine::Transform& uiRoot
     for (int i = 0; i < kButtonDimmingCount; ++i)
         o.buttonDimmingImages.emplace_back(&Cover(root, "ButtonDimming" + std::to_string(i), Engine::Color{0, 0, 0, 0}, false));
     Engine::GameObject& basicDimming = UIFactory::Stretched(root, "BasicDimming");
-    UIFactory::AddImage(basicDimming, "", Engine::Color{0, 0, 0, 0.4f}, false);
+    UIFactory::AddImage(basicDimming, "Dimming", Engine::Color{0, 0, 0, 0.4f}, false);
     o.basicDimmingObj = &basicDimming;
     BuildDialogue(root, o, manager);
     BuildHighlight(root, o, manager);
