@@ -19,6 +19,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "engine/window/PictureLibrary.h"
 
 namespace Engine {
@@ -149,10 +150,12 @@ const GameObject* ScreenCheck::PartCover(const std::vector<DrawnGraphic>& list, 
             if (!cover) cover = &over->graphic->gameObject();
         }
     if (hidden == 0 || hidden == kSamples * 3 || !cover) return nullptr;
-    // The deepest object both lie under, counted in levels below the text's canvas.
+    // The deepest object both lie under, counted in levels below the text's canvas (none when
+    // the cover belongs to another canvas).
     int depth = -1;
     for (const GameObject* o = cover; o; o = ParentObject(*o)) {
         if (text.transform().IsChildOf(o->transform())) {
+            if (o != &canvas->gameObject() && !o->transform().IsChildOf(canvas->transform())) break;
             for (const GameObject* up = o; up && up != &canvas->gameObject(); up = ParentObject(*up)) ++depth;
             break;
         }
@@ -272,6 +275,8 @@ std::vector<ScreenCheck::Defect> ScreenCheck::Check(const Runtime& runtime) {
         const bool plain = image->spriteName.empty() ||
                            std::find(plainButtons_.begin(), plainButtons_.end(), image->spriteName) != plainButtons_.end();
         if (!plain || !image->gameObject().GetComponent<Selectable>()) continue;
+        // A box to tick says what it is by the tick it shows while on.
+        if (const auto* toggle = image->gameObject().GetComponent<Toggle>(); toggle && toggle->graphic.Get()) continue;
         if (Covered(list, i, CanvasDrawList::Intersection(list[i].box, list[i].clip).center())) continue;
         defects.push_back({PathOf(image->gameObject()), Kind::BlankButton, ""});
     }

@@ -40,7 +40,7 @@ Engine::Image& BarFill(Engine::GameObject& bar, Vector2 size, const Engine::Colo
 
 void BuildProgressBar(Engine::Transform& parent, BattleManager& battle) {
     BattleManager::Hud& hud = battle.hud;
-    Engine::GameObject& bar = UIFactory::Box(parent, "BattleProgressBar", {0.5f, 0.86f}, {700, 60});
+    Engine::GameObject& bar = UIFactory::Box(parent, "BattleProgressBar", {0.5f, 0.845f}, {700, 60});
     hud.battleProgressBarWrapperObj = &bar;
     hud.battleProgressBackgroundImage = &UIFactory::AddImage(bar, "BarBackground", COLOR_PRESET::KELVARAN_COLOR_DARK[0], false);
     hud.battleProgressFillImage = &BarFill(bar, {700, 60}, COLOR_PRESET::KELVARAN_COLOR_DARK[2]);
@@ -76,7 +76,7 @@ void BuildProgressBar(Engine::Transform& parent, BattleManager& battle) {
 
 void BuildBossBar(Engine::Transform& parent, BattleManager& battle, KelvaranLevelManager& level) {
     BattleManager::Hud& hud = battle.hud;
-    Engine::GameObject& boss = UIFactory::Box(parent, "BossUI", {0.5f, 0.86f}, {760, 110});
+    Engine::GameObject& boss = UIFactory::Box(parent, "BossUI", {0.5f, 0.835f}, {760, 110});
     hud.bossUIWrapperObj = &boss;
     Engine::GameObject& health = UIFactory::Box(boss.transform(), "BossHealth", {0.5f, 0.65f}, {700, 50});
     UIFactory::AddImage(health, "BarBackground", COLOR_PRESET::KELVARAN_COLOR_BLACK[1], false);
@@ -106,12 +106,12 @@ void BuildBossBar(Engine::Transform& parent, BattleManager& battle, KelvaranLeve
 
 void BuildTitleAndStageControls(Engine::Transform& parent, BattleManager& battle) {
     BattleManager::Hud& hud = battle.hud;
-    Engine::GameObject& title = UIFactory::Box(parent, "BattleTitle", {0.5f, 0.92f}, {600, 60});
+    Engine::GameObject& title = UIFactory::Box(parent, "BattleTitle", {0.5f, 0.878f}, {600, 60});
     hud.currentBattleTitleText = &UIFactory::AddText(title, "", 40);
     hud.quitButton = &IconButton::Build(parent, "QuitButton", {0.1f, 0.92f}, {90, 90}, {}, "Icon_Quit",
                                         [&battle] { battle.OnClickQuitButton(); });
 
-    Engine::GameObject& adjust = UIFactory::Box(parent, "StageAdjust", {0.85f, 0.92f}, {260, 90});
+    Engine::GameObject& adjust = UIFactory::Box(parent, "StageAdjust", {0.85f, 0.878f}, {260, 90});
     hud.stageAdjustWrapperObj = &adjust;
     IconButton::Build(adjust.transform(), "ChangeStageButton", {0.25f, 0.5f}, {110, 80}, {}, "Icon_Stages",
                       [&battle] { battle.OnClickChangeStageButton(); });

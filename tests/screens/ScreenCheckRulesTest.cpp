@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/window/ScreenCheck.h"
 #include "engine/window/TextLayout.h"
@@ -179,6 +180,19 @@ TEST_F(ScreenCheckRules, AButtonSaysWhatItDoesAndLiesWithinReach) {
     EXPECT_EQ(Found("Blank"), std::vector<Kind>{Kind::BlankButton});
     EXPECT_TRUE(Found("Labelled").empty());
     EXPECT_TRUE(Found("Icon").empty());
+    // A box to tick shows its tick while on: unticked, it is still a box to tick.
+    for (const bool withTick : {true, false}) {
+        GameObject& box = Box(withTick ? "Tickable" : "Tickless", {100, withTick ? 1500.0f : 1700.0f}, {80, 80});
+        UIFactory::AddImage(box, "Button");
+        Engine::Toggle& toggle = box.AddComponent<Engine::Toggle>();
+        GameObject& tick = Box("Tick", {8, 8}, {64, 64}, &box);
+        UIFactory::AddImage(tick, "White", Engine::Color{1, 1, 1, 1}, false);
+        if (withTick) toggle.graphic = &tick;
+        toggle.SetIsOnWithoutNotify(false);
+        tick.SetActive(false);
+    }
+    EXPECT_TRUE(Found("Tickable").empty());
+    EXPECT_EQ(Found("Tickless"), std::vector<Kind>{Kind::BlankButton});
 
     Engine::Button& below = UIFactory::MakeButton(screen->transform(), "Below", {0.5f, 0.0f}, {200, 100}, {0, -300}, "", {});
     below.gameObject().GetComponent<Engine::Image>()->spriteName = "White";

@@ -50,7 +50,6 @@ struct KnownDefect {
     const char* languages;
 };
 constexpr KnownDefect kKnownDefects[] = {
-    {"GuideTutorialCanvas/Dialogue/DialogueBox/Profile/SpeakerName", "text overflows", "de"},
     {"KelvaranPopupManager/CharacterSelectPopup/HeroDetailPopup/HeroDetailWrapper/CurrentTierText", "text covered", "en"},
     {"KelvaranPopupManager/CharacterSelectPopup/HeroDetailPopup/HeroDetailWrapper/CurrentTierText", "text overflows", "fr de"},
     {"KelvaranPopupManager/CharacterSelectPopup/HeroDetailPopup/HeroDetailWrapper/NextTierText", "text covered", "en fr de"},
@@ -75,9 +74,7 @@ constexpr KnownDefect kKnownDefects[] = {
     {"KelvaranPopupManager/KelvaranRunePopup/PopupObj/Panel/MergeAllButton/Label", "unreadable", ""},
     {"KelvaranPopupManager/KelvaranRunePopup/PopupObj/Panel/RuneSlotsWrapper/RuneSlot*/LockedObj", "blank button", ""},
     {"KelvaranPopupManager/KelvaranRunePopup/PopupObj/Panel/SummonButton/Label", "text overflows", "en fr de th"},
-    {"KelvaranPopupManager/LoginPopup/PopupObj/Panel/AgreePopup/PrivacyPolicyToggle", "blank button", ""},
     {"KelvaranPopupManager/LoginPopup/PopupObj/Panel/AgreePopup/PrivacyPolicyToggleText/Label", "text overflows", "th"},
-    {"KelvaranPopupManager/LoginPopup/PopupObj/Panel/AgreePopup/TermsOfUseToggle", "blank button", ""},
     {"KelvaranPopupManager/MailPopup/PopupObj/Panel/AdminWrapper/AdminList/AdminMail*/ReceiveButton", "blank button", ""},
     {"KelvaranPopupManager/MailPopup/PopupObj/Panel/AdminWrapper/AdminList/AdminMail*/RowButton", "blank button", ""},
     {"KelvaranPopupManager/MailPopup/PopupObj/Panel/NoticeButton/Label", "text overflows", "fr de"},
@@ -183,10 +180,7 @@ constexpr KnownDefect kKnownDefects[] = {
     {"KelvaranPopupManager/UnlockPopup/PopupObj/Panel/InnerWrapper/NewHeroCharacter", "blank button", ""},
     {"PowerSaveManager/PowerSaveCanvas/PowerSave/AutoPowerSaveOn", "blank button", ""},
     {"PowerSaveManager/PowerSaveCanvas/PowerSave/PowerSaveOffButton", "blank button", ""},
-    {"UIManager/HUDCanvas/DPS/DealingStatusPanel/ExpandButton/Label", "text covered", ""},
     {"UIManager/HUDCanvas/FooterExtra/Counters/Gold/Text", "unreadable", ""},
-    {"UIManager/HUDCanvas/PlayerHealthBar/PlayerHealthBar/CurrentHealth", "text covered", ""},
-    {"UIManager/HUDCanvas/PlayerHealthBar/PlayerHealthBar/CurrentHealth", "texts overlap", ""},
     {"UIManager/HUDCanvas/SideIconButtonsToggle/IconsDrawer/DrawerFrame/Viewport/DrawerIndices/PurchaseEvent/PurchaseEventButton", "blank button", ""},
     {"UIManager/OverlayCanvas/Toast/Text", "text overflows", "fr de"},
     {"tour/Mail-Detail", "unreachable", ""},
