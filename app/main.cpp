@@ -9,6 +9,7 @@
 #include "app/AdminCommand.h"
 #include "app/HeadlessGame.h"
 #ifdef KELVARAN_HAS_WINDOW
+#include "app/window/ScreenPictures.h"
 #include "app/window/WindowGame.h"
 #include "engine/window/GameWindow.h"
 #endif
@@ -35,6 +36,7 @@ void PrintHelp() {
         "usage: kelvaran [--window | --headless] [--seconds N] [--screenshot FILE] [--seed S] [--data DIR]\n"
         "                [--publisher URL] [--verbose]\n"
         "       kelvaran admin [--data DIR] ACTION ...   (operator actions on the local backend; admin --help)\n"
+        "       kelvaran screens DIR [--language L|all]  (a picture of every screen; screens --help)\n"
         "\n"
         "  Without --window or --headless the game opens a window when a display is available and runs\n"
         "  headless otherwise.\n"
@@ -150,6 +152,14 @@ int RunGame(const Options& options) {
 
 int main(int argc, char** argv) {
     if (argc >= 2 && std::string_view(argv[1]) == "admin") return RunAdminCommand(std::vector<std::string>(argv + 2, argv + argc));
+    if (argc >= 2 && std::string_view(argv[1]) == "screens") {
+#ifdef KELVARAN_HAS_WINDOW
+        return RunScreenPictures(std::vector<std::string>(argv + 2, argv + argc));
+#else
+        std::fprintf(stderr, "kelvaran: this build has no window (SDL2 was not found when it was built)\n");
+        return 1;
+#endif
+    }
     Options options;
     if (auto exitCode = ParseOptions(argc, argv, options)) return *exitCode;
     if (!options.screenshotFile.empty() && !options.secondsGiven) {

@@ -509,6 +509,22 @@ def emblem(c, kind, colour, s=1.0):
         "circle": [(C(32, 32, 22), col)],
         "square": [(B(32, 32, 22, 22, 6), col)],
         "spiral": [(ring(32, 32, 16 * s, 2.5 * s), col), (ring(32, 32, 8 * s, 2.5 * s), light)],
+        "menu": [(K(18, 20, 46, 20, 3.5), col), (K(18, 32, 46, 32, 3.5), col), (K(18, 44, 46, 44, 3.5), col)],
+        "list": [(C(17, 20, 3.5), col), (K(25, 20, 47, 20, 3), col), (C(17, 32, 3.5), col), (K(25, 32, 47, 32, 3), col),
+                 (C(17, 44, 3.5), col), (K(25, 44, 47, 44, 3), col)],
+        "chevron_down": [(K(18, 26, 32, 40, 4), col), (K(32, 40, 46, 26, 4), col)],
+        "chevron_up": [(K(18, 38, 32, 24, 4), col), (K(32, 24, 46, 38, 4), col)],
+        "exit": [(cut(B(26, 32, 12, 18, 2), B(26, 33, 8, 14)), col), (K(30, 32, 48, 32, 3), light),
+                 (P([(50, 32), (42, 24), (42, 40)]), light)],
+        "gear": [(cut(union(C(32, 32, 14), *[B(32 + 15 * math.cos(math.radians(a)), 32 + 15 * math.sin(math.radians(a)), 4, 4, 1)
+                                             for a in range(0, 360, 45)]), C(32, 32, 6)), col)],
+        "trophy": [(union(B(32, 24, 13, 10, 5), P([(22, 26), (42, 26), (32, 40)])), col), (B(32, 44, 3, 6), col),
+                   (B(32, 50, 10, 3, 1), col), (cut(ring(18, 24, 6 * s, 2 * s), B(24, 24, 6, 10)), col),
+                   (cut(ring(46, 24, 6 * s, 2 * s), B(40, 24, 6, 10)), col)],
+        "gate": [(union(B(32, 38, 16, 14), C(32, 28, 16)), dark), (union(B(32, 42, 9, 10), C(32, 34, 9)), (0.05, 0.05, 0.08, 1)),
+                 (B(32, 52, 18, 3, 1), col)],
+        "calendar": [(B(32, 35, 17, 15, 3), 0xF3EAD2), (B(32, 23, 17, 5, 2), col), (K(24, 16, 24, 22, 2), col),
+                     (K(40, 16, 40, 22, 2), col), (B(27, 36, 3, 3), col), (B(37, 36, 3, 3), col), (B(27, 44, 3, 3), col)],
     }
     c.figure(shapes[kind], outline=1.4 * s)
 
@@ -526,6 +542,10 @@ def icon_tile(c, colour, shape="square"):
 
 
 TIER_COLOURS = [0x9AA3AE, 0x5FB35F, 0x3F8FE0, 0xA35FE0, 0xF2B632, 0xE8452C]
+# The nine currencies in their order (the number of their "MON_" icon): name, emblem, colour.
+CURRENCIES = [("Gold", "coin", GOLD), ("Diamond", "gem", 0x4FD8F0), ("DarkStone", "hex", 0x5A3A8A),
+              ("HeroCrystal", "orb", 0x9F6BFF), ("RelicFragment", "amulet", 0xC08040), ("Feather", "wing", 0xF4F6FA),
+              ("RuneSummonStone", "rune", 0x3F8FE0), ("RunePowder", "drop", 0x8FA0C0), ("DarkCube", "square", 0x2A1A4A)]
 
 
 def icon_picture(name, heroes):
@@ -549,6 +569,11 @@ def icon_picture(name, heroes):
                     for k in range(3):
                         c.px[i + k] = (inner.px[i + k] * a + c.px[i + k] * keep) / oa
                     c.px[i + 3] = oa
+        return c
+    if name.startswith("MON_") and number < len(CURRENCIES):
+        # A currency: its own emblem, the same wherever it shows (rewards, prices, counters).
+        kind, colour = CURRENCIES[number][1:]
+        emblem(c, kind, colour)
         return c
     rules = [
         ("EW_", "sword", tier, "square"), ("SW_", "sword", 0xB05FF0, "hex"), ("EA_", "armour", tier, "square"),
@@ -618,7 +643,8 @@ def icon_picture(name, heroes):
 # The screens' own sprites, by name: the look and, for the sliced ones, their border (pixels).
 UI_SPRITES = {
     # Frames and panels, drawn sliced: light tones, so a colour set by the screen tints them.
-    "PopupPanel": ("panel", 0xE9EEF5), "PopupFrame": ("frame", GOLD), "DrawerBackground": ("panel", 0x2C3A55),
+    # A popup's panel hides what lies under it: an opaque ground inside its rim.
+    "PopupPanel": ("panel", 0x33415F), "PopupFrame": ("popup", GOLD), "DrawerBackground": ("panel", 0x2C3A55),
     "IconsDrawerBackground": ("panel", 0x2C3A55), "SectionBody": ("panel", 0xFFFFFF), "SectionHeader": ("panel", 0xFFFFFF),
     "QuestRowBackground": ("panel", 0x3A4A6A), "HeroCellBackground": ("panel", 0x46557A), "EventIndexBackground": ("panel", 0x3A4A6A),
     "GapInfoBackground": ("panel", 0x2C3A55), "GoalBackground": ("panel", 0x2C3A55), "ToastFrame": ("panel", 0x1E2638),
@@ -627,9 +653,6 @@ UI_SPRITES = {
     "focus_frame": ("frame", 0xFFE27A), "soul_weapon_frame": ("frame", 0xB98CFF), "DailyRewardFocused": ("frame", 0xFFE27A),
     "TabFocused": ("button", 0xF2B632), "Toggle": ("button", 0x5F7FA0), "On": ("button", 0x4CB35A), "Off": ("button", 0x6A7280),
     "Button": ("button", 0xF2A03A), "Button_Upgrade": ("button", 0x4CB35A), "FooterButton": ("button", 0x34507A),
-    # The battle's auto toggles name their sprite by joining the state to the name.
-    "AutoMoveButtonOn": ("button", 0x4CB35A), "AutoMoveButtonOff": ("button", 0x6A7280),
-    "AutoSkillButtonOn": ("button", 0x4CB35A), "AutoSkillButtonOff": ("button", 0x6A7280),
     "FooterLocked": ("lockcover", 0xFFFFFF), "QuestCleared": ("stamp", 0xFFFFFF), "SoldOut": ("stamp", 0xE8452C),
     # Bars and gauges, sliced along their length.
     "bar_fill": ("bar", GOLD), "SliderFill": ("bar", GOLD), "SliderBar": ("bar", 0xFFFFFF), "HealthBarFill": ("bar", 0xE8452C),
@@ -648,16 +671,26 @@ UI_SPRITES = {
     "GapInfoIcon": ("emblem:bang", 0xF2B632), "NetworkCheckIcon": ("network", 0xFFFFFF), "AdIcon": ("emblem:play", 0x3FA34F),
     "AdMark": ("emblem:play", 0x3FA34F), "icon_ad": ("emblem:play", 0x3FA34F), "FarmingChest": ("emblem:chest", GOLD),
     "OnePlusOne": ("emblem:gift", 0xE8452C), "BatteryCharging": ("emblem:bolt", 0xF5D33B),
-    "synergy_step_activated": ("emblem:hex", 0xFFE27A),
-    # Currencies, where a screen names the icon by the currency's own name.
-    "Gold": ("emblem:circle", GOLD), "Diamond": ("emblem:gem", 0x4FD8F0), "DarkStone": ("emblem:hex", 0x5A3A8A),
-    "HeroCrystal": ("emblem:gem", 0xE85FC8), "RelicFragment": ("emblem:amulet", 0xC08040),
-    "Feather": ("emblem:up", 0xF4F6FA), "RuneSummonStone": ("emblem:hex", 0x3F8FE0),
-    "RunePowder": ("emblem:star", 0x8FA0C0), "DarkCube": ("emblem:hex", 0x2A1A4A),
+    "synergy_step_activated": ("emblem:hex", 0xFFE27A), "SynergyFrame": ("hexring", 0xFFFFFF),
     # The footer: its strip and the five buttons' symbols (named "Footer_" + the popup kind).
     "FooterBackground": ("panel", 0x1E2638), "Footer_Growth": ("emblem:up", 0x5FB35F),
     "Footer_Property": ("emblem:sword", 0xE8452C), "Footer_Character": ("emblem:person", 0x3F8FE0),
     "Footer_Mission": ("emblem:check", GOLD), "Footer_Shop": ("emblem:gift", 0xF2A03A),
+    # Buttons that say what they do by their picture.
+    "Icon_Close": ("icon:circle:cross", 0xC8463C), "Icon_Quit": ("icon:square:exit", 0x6A7280),
+    "Icon_Stages": ("icon:square:list", 0x3F6FB0), "Icon_BestStage": ("icon:square:up", 0xD08A20),
+    "Icon_BossRetry": ("icon:circle:refresh", 0xC8463C), "Icon_Repeat": ("icon:circle:refresh", 0x3F6FB0),
+    "Icon_Fever": ("icon:circle:flame", 0xE8452C), "Icon_Dungeon": ("icon:square:gate", 0x6A48A8),
+    "Icon_Settings": ("icon:circle:gear", 0x5F6B7A), "Icon_Menu": ("icon:square:menu", 0x34507A),
+    "Icon_MenuClose": ("icon:square:chevron_up", 0x34507A), "Icon_DrawerOpen": ("icon:square:chevron_down", 0x34507A),
+    "Icon_DrawerClose": ("icon:square:chevron_up", 0x34507A),
+    "SideIcon_Event": ("icon:square:star", 0xD0602A), "SideIcon_Ranking": ("icon:square:trophy", 0xC89A20),
+    "SideIcon_Rune": ("icon:hex:rune", 0x3F6FB0), "SideIcon_SoulWeaponInventory": ("icon:hex:sword", 0x8A4FD0),
+    "SideIcon_Collection": ("icon:square:book", 0x3A8A5A), "SideIcon_Preset": ("icon:square:list", 0x5F6B7A),
+    "SideIcon_PurchaseEvent": ("icon:square:calendar", 0xC8463C),
+    # The battle's auto toggles show their state by colour and their kind by their symbol.
+    "AutoMoveButtonOn": ("icon:square:play", 0x4CB35A), "AutoMoveButtonOff": ("icon:square:play", 0x6A7280),
+    "AutoSkillButtonOn": ("icon:square:bolt", 0x4CB35A), "AutoSkillButtonOff": ("icon:square:bolt", 0x6A7280),
     "clear_guide_0": ("emblem:sword", 0xE8452C), "clear_guide_1": ("emblem:up", 0x5FB35F), "clear_guide_2": ("emblem:person", 0x3F8FE0),
     "clear_guide_3": ("emblem:amulet", 0xA35FE0), "clear_guide_4": ("emblem:star", GOLD), "clear_guide_5": ("emblem:gem", 0xE85FC8),
 }
@@ -676,9 +709,12 @@ for _kind, _colour in GROUNDS.items():
 def ui_picture(look, colour):
     """The picture and, when it is drawn sliced, its border."""
     col = rgba(colour) if colour else (1, 1, 1, 1)
-    if look in ("panel", "button", "frame"):
+    if look in ("panel", "button", "frame", "popup"):
         c = Canvas(48, 48)
-        if look == "panel":
+        if look == "popup":
+            c.paint(box(24, 24, 23.5, 23.5, 10), col)
+            c.paint(box(24, 24, 21, 21, 8), vertical(0x26304A, 0x1A2236, 3, 45))
+        elif look == "panel":
             c.paint(box(24, 24, 23.5, 23.5, 10), shade(col, 0.55))
             c.paint(box(24, 24, 21.5, 21.5, 9), vertical(shade(col, 1.1), shade(col, 0.9), 2, 46))
         elif look == "button":
@@ -782,6 +818,17 @@ def ui_picture(look, colour):
         c = Canvas(64, 64)
         emblem(c, look.split(":", 1)[1], colour)
         return c, None
+    if look == "hexring":
+        c = Canvas(64, 64)
+        c.paint(cut(regular(32, 32, 31, 6), regular(32, 32, 26.5, 6)), col)
+        return c, None
+    if look.startswith("icon:"):
+        # "icon:<tile>:<emblem>": the emblem in white on a tile of the colour.
+        _, tile, kind = look.split(":")
+        c = Canvas(64, 64)
+        icon_tile(c, colour, tile)
+        emblem(c, kind, 0xFFFFFF, 0.8)
+        return c, None
     raise ValueError("unknown look " + look)
 
 
@@ -799,7 +846,7 @@ def look_by_name(name):
 
 def code_sprite_names():
     """Sprite names the game's code writes as text: the sprite of UIFactory::AddImage (its second
-    argument) and texts given to a `spriteName` or `sprite`."""
+    argument), the picture of an IconButton (its sixth) and texts given to a `spriteName` or `sprite`."""
     names = set()
     for folder, _, files in os.walk(os.path.join(ROOT, "game")):
         for file in sorted(files):
@@ -809,13 +856,10 @@ def code_sprite_names():
                 code = f.read()
             for match in re.finditer(r"(?:spriteName|->sprite|\.sprite)\s*=\s*\"([\w\-]+)\"(?!\s*\+)", code):
                 names.add(match.group(1))
-            start = 0
-            while True:
-                at = code.find("AddImage(", start)
-                if at < 0:
-                    break
-                args = call_arguments(code, at + len("AddImage("))
-                start = at + 1
+            for args in calls(code, "IconButton::Build("):
+                if len(args) >= 6 and re.fullmatch(r'\s*"[\w\-]+"\s*', args[5]):
+                    names.update(re.findall(r'"([\w\-]+)"', args[5]))
+            for args in calls(code, "AddImage("):
                 # A plain name, or a choice of two (`premium ? "A" : "B"`).
                 if len(args) >= 2 and re.fullmatch(r'(?:[^"?]+\?\s*)?"[\w\-]+"(?:\s*:\s*"[\w\-]+")?', args[1].strip()):
                     names.update(re.findall(r'"([\w\-]+)"', args[1]))
@@ -856,6 +900,18 @@ def call_arguments(code, i):
 
 
 # ---- what the game names ----------------------------------------------------------------------
+
+
+def calls(code, opening):
+    """The arguments of every call in `code` that starts with `opening`."""
+    start = 0
+    while True:
+        at = code.find(opening, start)
+        if at < 0:
+            return
+        yield call_arguments(code, at + len(opening))
+        start = at + 1
+
 
 def load(path):
     with open(os.path.join(CONTENT, path), encoding="utf-8") as f:
@@ -927,6 +983,9 @@ def build():
     for name in icons:
         if name not in pictures:
             put("icons/%s.png" % name, icon_picture(name, portrait_names), [name])
+    # A screen that names a currency by its own name shows its reward icon.
+    for number, (currency, _, _) in enumerate(CURRENCIES):
+        pictures[currency] = pictures["MON_%03d" % number]
 
     # Animated bodies: the picture of their controller.
     skills = load("Databases/KelvaranSkill_DB.json")
@@ -945,6 +1004,9 @@ def build():
             put("explosions/%s.png" % name, explosion_picture(xid, element_of_explosion(xid)), [name])
         elif name == "TouchEffect":
             put("effects/TouchEffect.png", touch_effect_picture(), [name])
+        elif name.startswith("SPEAKER_"):
+            # A speaker of the dialogues: a hooded stranger in the colours of darkness.
+            put("heroes/%s.png" % name, hero_picture("Darkness", "Warlock", "a"), [name])
         elif name == "CHAMP_Main":
             # Every hero shares this controller; a body shows its own sprite set once it has one.
             element, cls = heroes[1]

@@ -46,6 +46,10 @@ std::vector<Engine::FontFace> GameWindowSetup::FallbackFonts() {
     };
 }
 
+std::vector<std::string> GameWindowSetup::PlainButtonPictures() {
+    return {"Button", "Button_Upgrade", "FooterButton", "Toggle", "On", "Off", "TabFocused"};
+}
+
 std::filesystem::path GameWindowSetup::PictureFolder() { return Engine::Resources::Root() / "Kelvaran" / "Pictures"; }
 
 std::filesystem::path GameWindowSetup::SoundFolder() { return Engine::Resources::Root() / "Kelvaran" / "Sounds"; }

@@ -19,4 +19,6 @@ public:
     static std::filesystem::path PictureFolder();
     // The sound clips, one WAV file by clip name.
     static std::filesystem::path SoundFolder();
+    // The pictures of the game's button backgrounds, which say nothing without a label or an icon.
+    static std::vector<std::string> PlainButtonPictures();
 };

@@ -1,5 +1,8 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+
 namespace Engine {
 
 namespace {
@@ -21,10 +24,23 @@ void InputField::setText(const std::string& value) {
     std::string limited = Limit(value);
     if (limited == text_) return;
     text_ = std::move(limited);
+    Show();
     onValueChanged.Invoke(text_);
 }
 
-void InputField::SetTextWithoutNotify(const std::string& value) { text_ = Limit(value); }
+void InputField::SetTextWithoutNotify(const std::string& value) {
+    text_ = Limit(value);
+    Show();
+}
+
+void InputField::Show() {
+    if (Text* shown = textComponent.Get()) {
+        shown->text = text_;
+        // An empty text of its own shows nothing, so it steps aside for the hint.
+        if (&shown->gameObject() != &gameObject()) shown->gameObject().SetActive(!text_.empty());
+    }
+    if (Text* hint = placeholder.Get()) hint->gameObject().SetActive(text_.empty());
+}
 
 void InputField::ActivateInputField() {
     if (IsInteractable()) focused_ = true;

@@ -2,16 +2,24 @@
 
 #include <string>
 
+#include "engine/core/Object.h"
 #include "engine/core/UIEvent.h"
 #include "engine/ui/Selectable.h"
 
 namespace Engine {
 
+class Text;
+
 // A text the player types. A tap focuses it; typed text is cut at the character limit
-// (counted in characters, not bytes; 0 means none); ending the edit fires onEndEdit.
+// (counted in characters, not bytes; 0 means none); ending the edit fires onEndEdit. Its text
+// shows in its text component, its hint while nothing is typed.
 class InputField : public Selectable {
 public:
     int characterLimit = 0;
+    // What shows the text, kept in step with it, and the hint shown while the text is empty;
+    // either may be none.
+    Handle<Text> textComponent;
+    Handle<Text> placeholder;
     UIEvent<const std::string&> onValueChanged;
     UIEvent<const std::string&> onEndEdit;
 
@@ -32,6 +40,7 @@ public:
 
 private:
     std::string Limit(const std::string& value) const;
+    void Show();
     std::string text_;
     bool focused_ = false;
 };

@@ -17,6 +17,12 @@ public:
     float fontSize = 36.0f;
     float characterSpacing = 0.0f;
     TextAlignment alignment = TextAlignment::Left;
+    // Lines break at the box's width (between words, and anywhere in scripts written without
+    // spaces); off, only the text's own line breaks start a line.
+    bool wordWrapping = true;
+    // A text too large for its box is drawn smaller, down to fontSizeMin.
+    bool autoSizing = false;
+    float fontSizeMin = 18.0f;
 
     Text() { raycastTarget = false; }
 

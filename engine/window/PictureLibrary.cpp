@@ -59,7 +59,7 @@ PictureLibrary::PictureLibrary(SDL_Renderer* renderer, std::filesystem::path fol
 PictureLibrary::~PictureLibrary() {
     for (auto& [file, picture] : loaded_) {
         if (!picture) continue;
-        SDL_DestroyTexture(picture->texture);
+        if (picture->texture) SDL_DestroyTexture(picture->texture);
         SDL_FreeSurface(picture->pixels);
     }
 }
@@ -81,12 +81,12 @@ const Picture* PictureLibrary::Load(const std::string& file) {
     SDL_Surface* loaded = IMG_Load((folder_ / file).string().c_str());
     SDL_Surface* pixels = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (loaded) SDL_FreeSurface(loaded);
-    SDL_Texture* texture = pixels ? SDL_CreateTextureFromSurface(renderer_, pixels) : nullptr;
-    if (!texture) {
+    SDL_Texture* texture = pixels && renderer_ ? SDL_CreateTextureFromSurface(renderer_, pixels) : nullptr;
+    if (!pixels || (renderer_ && !texture)) {
         Log::Error(fmt::format("pictures: cannot read {}: {}", (folder_ / file).string(), IMG_GetError()));
         if (pixels) SDL_FreeSurface(pixels);
     } else {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         picture.emplace();
         picture->texture = texture;
         picture->pixels = pixels;

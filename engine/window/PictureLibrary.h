@@ -17,7 +17,7 @@ namespace Engine {
 // A picture loaded for drawing: its texture, size in pixels and, for pictures drawn sliced, the
 // border widths that keep their size (left, bottom, right, top).
 struct Picture {
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* texture = nullptr;  // none without a renderer
     SDL_Surface* pixels = nullptr;  // the same picture in memory (RGBA), for copies at other sizes
     int width = 0;
     int height = 0;
@@ -28,7 +28,8 @@ struct Picture {
 // The pictures of sprites by name. A folder holds the picture files and pictures.json:
 //   {"pixelsPerUnit": 40, "pictures": {"SpriteName": "folder/file.png", ...},
 //    "borders": {"folder/file.png": [left, bottom, right, top], ...}}
-// Many sprite names may share a file; each file is loaded once, when first drawn.
+// Many sprite names may share a file; each file is loaded once, when first drawn. Without a
+// renderer only the pixels are loaded (a check of the screens reads them).
 class PictureLibrary {
 public:
     PictureLibrary(SDL_Renderer* renderer, std::filesystem::path folder);

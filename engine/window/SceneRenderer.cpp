@@ -12,10 +12,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/CanvasDrawList.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/window/PictureLibrary.h"
 #include "engine/window/ScaledPictures.h"
@@ -25,7 +23,7 @@ namespace Engine {
 
 namespace {
 
-constexpr float kInvisible = 1.0f / 512.0f;
+constexpr float kInvisible = CanvasDrawList::kInvisible;
 // The largest picture copy made at its drawn size, in pixels (16 MB).
 constexpr float kLargestCopyPixels = 4.0f * 1024.0f * 1024.0f;
 // World units per point of a world text's font size.
@@ -39,36 +37,6 @@ void Tint(SDL_Texture* texture, Color color) {
 }
 
 SDL_FRect ToSdl(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
-
-const GameObject* ParentObject(const GameObject& object) {
-    Transform* parent = object.transform().parent();
-    return parent ? &parent->gameObject() : nullptr;
-}
-
-// Every canvas from the graphic up to its root is switched on.
-bool CanvasesShow(const GameObject& object) {
-    for (const GameObject* o = &object; o; o = ParentObject(*o))
-        if (auto* c = o->GetComponent<Canvas>(); c && !c->enabled()) return false;
-    return true;
-}
-
-// The window area the graphic may draw in: the canvas area cut by the viewports of the scroll
-// views around it.
-Rect ClipOf(const GameObject& object, const CanvasView& view) {
-    Rect clip = view.windowArea();
-    for (const GameObject* o = ParentObject(object); o; o = ParentObject(*o)) {
-        auto* scroll = o->GetComponent<ScrollRect>();
-        if (!scroll || !scroll->isActiveAndEnabled()) continue;
-        const RectTransform* port = scroll->viewport ? scroll->viewport : o->GetComponent<RectTransform>();
-        if (!port) continue;
-        Rect box = view.ToWindow(port->WorldRect());
-        const float left = std::max(clip.x, box.x), top = std::max(clip.y, box.y);
-        const float right = std::min(clip.x + clip.width, box.x + box.width);
-        const float bottom = std::min(clip.y + clip.height, box.y + box.height);
-        clip = {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
-    }
-    return clip;
-}
 
 SDL_Rect PixelRect(const Rect& r) {
     const int left = static_cast<int>(std::floor(r.x)), top = static_cast<int>(std::floor(r.y));
@@ -286,36 +254,20 @@ void SceneRenderer::DrawWorldFrom(const WorldView& world, const std::vector<Spri
 }
 
 void SceneRenderer::DrawCanvases(const Runtime& runtime) {
-    struct Entry {
-        int order;
-        Graphic* graphic;
-    };
-    std::vector<Entry> entries;
-    for (Graphic* g : runtime.FindObjectsOfType<Graphic>(false)) {
-        if (!g->isActiveAndEnabled() || g->IsBeingDestroyed()) continue;
-        Canvas* canvas = Canvas::Of(g->gameObject());
-        if (!canvas || !CanvasesShow(g->gameObject())) continue;
-        entries.push_back({canvas->EffectiveSortingOrder(), g});
-    }
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
     SDL_Rect currentClip = PixelRect(view_.windowArea());
-    for (const Entry& entry : entries) {
-        const Color color = entry.graphic->EffectiveColor();
-        if (color.a < kInvisible) continue;
-        const RectTransform* rect = entry.graphic->rectTransformOrNull();
-        if (!rect) continue;
-        const Rect box = view_.ToWindow(rect->WorldRect());
-        const SDL_Rect clip = PixelRect(ClipOf(entry.graphic->gameObject(), view_));
+    for (const DrawnGraphic& drawn : CanvasDrawList::Collect(runtime, view_.canvasSize())) {
+        const Rect box = view_.ToWindow(drawn.box);
+        const SDL_Rect clip = PixelRect(view_.ToWindow(drawn.clip));
         if (clip.w <= 0 || clip.h <= 0) continue;
         if (clip.x != currentClip.x || clip.y != currentClip.y || clip.w != currentClip.w || clip.h != currentClip.h) {
             SDL_RenderSetClipRect(renderer_, &clip);
             currentClip = clip;
         }
-        if (auto* image = dynamic_cast<const Image*>(entry.graphic)) {
-            DrawImage(*image, box, color);
+        if (auto* image = dynamic_cast<const Image*>(drawn.graphic)) {
+            DrawImage(*image, box, drawn.color);
             ++counts_.images;
-        } else if (auto* text = dynamic_cast<const Text*>(entry.graphic)) {
-            DrawText(*text, box, color);
+        } else if (auto* text = dynamic_cast<const Text*>(drawn.graphic)) {
+            DrawText(*text, box, drawn.color);
             ++counts_.texts;
         }
     }
@@ -364,8 +316,9 @@ void SceneRenderer::DrawImage(const Image& image, const Rect& box, Color color) 
 }
 
 void SceneRenderer::DrawText(const Text& text, const Rect& box, Color color) {
+    const TextLayout::Setting setting = texts_.layout().SettingOf(text, box.width, box.height, view_.scale());
     const TextPainter::Painted* painted =
-        texts_.Paint(text.text, text.fontName, text.fontSize * view_.scale(), box.width, text.alignment, color);
+        texts_.Paint(text.text, text.fontName, setting.pixelSize, setting.wrapWidth, text.alignment, color);
     if (!painted) return;
     const float w = static_cast<float>(painted->width), h = static_cast<float>(painted->height);
     float x = box.x, y = box.y;

@@ -44,12 +44,12 @@ struct SceneRendererConfig {
 };
 
 // Draws what the scenes keep: the world's sprites through each enabled camera (by sorting layer,
-// then order, then scene order), then every canvas in its sorting order with its images and texts
-// in drawing order, the same order the hit test reads from the top. A sprite renderer with no
+// then order, then scene order), then what the canvases show (CanvasDrawList), the same order the
+// hit test reads from the top. A sprite renderer with no
 // sprite name but a playing animator shows the frame its clip is at: the sprite library's frame of
 // the clip's category when the object has a library, else the picture "<controller>_<clip>" or
 // "<controller>". A picture with borders is drawn sliced (corners kept, edges stretched); a filled
-// image shows the filled share from the left. Scroll views clip their content to their viewport.
+// image shows the filled share from the left. Scroll views and masks clip their content.
 // A text outside any canvas lies in the world (floating numbers): centred on its object, a tenth
 // of its font size in world units high per line, over the sprites.
 class SceneRenderer {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/ui/Text.h"
+#include "engine/window/TextLayout.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -14,8 +15,7 @@ namespace Engine {
 
 class FontLibrary;
 
-// Lays rich text out in lines (wrapped at a width, broken between words, and between any two
-// characters of scripts written without spaces) and draws it into a texture. A texture is kept
+// Draws rich text, set in lines by its layout, into a texture. A texture is kept
 // while its text is drawn, so a label that does not change costs one layout.
 class TextPainter {
 public:
@@ -38,6 +38,7 @@ public:
     // Forgets the textures of texts not drawn for a while; call once a frame.
     void EndFrame();
     size_t cachedCount() const { return cache_.size(); }
+    TextLayout& layout() { return layout_; }
 
 private:
     struct Entry {
@@ -48,7 +49,7 @@ private:
                    TextAlignment alignment, Color color);
 
     SDL_Renderer* renderer_;
-    FontLibrary& fonts_;
+    TextLayout layout_;
     std::unordered_map<std::string, Entry> cache_;
     int64_t frame_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -25,6 +26,7 @@
 #include "game/ui/DevStatViewer.h"
 #include "game/ui/DrawerManager.h"
 #include "game/shop/TestScenario.h"
+#include "game/ui/IconButton.h"
 #include "game/ui/IconsDrawerManager.h"
 #include "game/ui/KelvaranNotification.h"
 #include "game/assembly/KelvaranPopupManager.h"
@@ -44,8 +46,10 @@ using W = InterfaceWrapperType;
 // (the registry's canvas, 50), whose dimming keeps it out of reach.
 constexpr int kMainPopupCanvasOrder = 45;
 constexpr int kFooterCanvasOrder = 48;
-// The drawers are laid out in drawer units (a row is 24 high) and drawn this much larger.
-constexpr float kDrawerScale = 2.0f;
+// The drawers are laid out in drawer units (a row is 24 high) and drawn this much larger: a side
+// icon about a finger wide (96 canvas units).
+constexpr float kSideIconsScale = 4.0f;
+constexpr float kMenuScale = 2.0f;
 // A side icon's content is authored at this size and shrunk into its cell.
 constexpr float kSideIconContentSize = 120.0f;
 
@@ -98,7 +102,7 @@ void BuildCounters(UIManager& ui, Hud& hud) {
 void BuildMenu(UIManager& ui, Hud& hud) {
     DrawerManager& drawer = DrawerManager::Build(Wrapper(ui, W::Menu));
     Engine::RectTransform& rect = Engine::RectTransform::Of(drawer.gameObject());
-    drawer.transform().localScale = Vector2{kDrawerScale, kDrawerScale};
+    drawer.transform().localScale = Vector2{kMenuScale, kMenuScale};
     rect.anchoredPosition = Vector2{0, -10};
     for (DrawerIndex* entry : drawer.drawerIndicesWrapper->GetComponentsInChildren<DrawerIndex>(true))
         if (entry->drawerButtonType == DrawerButtonType::Notice) {
@@ -107,7 +111,7 @@ void BuildMenu(UIManager& ui, Hud& hud) {
             entry->gameObject().SetActive(false);
         }
     // Stands in for the menu while the tutorial keeps the menu hidden.
-    UIFactory::MakeButton(Wrapper(ui, W::Settings), "SettingsButton", {1, 1}, {120, 120}, {-90, -90}, "",
+    IconButton::Build(Wrapper(ui, W::Settings), "SettingsButton", {1, 1}, {120, 120}, {-90, -90}, "Icon_Settings",
                           [] { SettingsPopupManager::Instance().OpenSettingsPopup(); });
 }
 
@@ -122,9 +126,11 @@ Engine::GameObject& SideIconCell(Engine::GameObject& cell, Engine::Transform& gr
     return cell;
 }
 
-Engine::Button& SideIconButtonIn(Engine::GameObject& cell, const char* name, std::function<void()> onClick) {
-    return UIFactory::MakeButton(cell.transform(), name, {0.5f, 0.5f}, {kSideIconContentSize, kSideIconContentSize}, {}, "",
-                                 std::move(onClick));
+// A side icon's button, its picture named "SideIcon_" and its name without "Button".
+Engine::Button& SideIconButtonIn(Engine::GameObject& cell, const std::string& name, std::function<void()> onClick) {
+    const std::string picture = "SideIcon_" + name.substr(0, name.size() - std::string_view("Button").size());
+    return IconButton::Build(cell.transform(), name, {0.5f, 0.5f}, {kSideIconContentSize, kSideIconContentSize}, {}, picture,
+                             std::move(onClick));
 }
 
 void BuildSideIcons(UIManager& ui, Hud& hud) {
@@ -150,14 +156,14 @@ void BuildSideIcons(UIManager& ui, Hud& hud) {
     };
     IconsDrawerManager& drawer = IconsDrawerManager::Build(Wrapper(ui, W::SideIconButtonsToggle), addIcons);
     Engine::RectTransform& rect = Engine::RectTransform::Of(drawer.gameObject());
-    drawer.transform().localScale = Vector2{kDrawerScale, kDrawerScale};
-    rect.anchoredPosition = Vector2{-10, -150};
+    drawer.transform().localScale = Vector2{kSideIconsScale, kSideIconsScale};
+    rect.anchoredPosition = Vector2{-20, -20};
 }
 
 // The auto-move and auto-skill toggles are the battle HUD's, built into their wrappers with it.
 void BuildDungeonButton(UIManager& ui) {
     // The list's own entry: it checks the dungeons' unlock before opening.
-    UIFactory::MakeButton(Wrapper(ui, W::Dungeon), "DungeonButton", {0, 0}, {160, 160}, {110, 430}, "", [] {
+    IconButton::Build(Wrapper(ui, W::Dungeon), "DungeonButton", {0, 0}, {160, 160}, {110, 430}, "Icon_Dungeon", [] {
         if (DungeonSelectPopup* dungeons = KelvaranPopupManager::Instance().dungeonSelectPopup.Get())
             dungeons->OnClickDungeonSelectButton();
     });
@@ -213,6 +219,7 @@ void FitSideIcons(const Hud& hud) {
 Hud HudBuilder::Build(UIManager& ui) {
     Hud hud;
     hud.canvas = ui.interfaceWrapper(W::FooterMain)->transform().parent();
+    hud.boosterWrapper = &Wrapper(ui, W::FooterExtra);
     BuildFooter(ui);
     BuildCounters(ui, hud);
     BuildMenu(ui, hud);

@@ -14,8 +14,11 @@ class UIManager;
 
 // What the HUD hands to the screens built after it and to the managers once the scene runs.
 struct Hud {
-    // The HUD's own canvas, for the icons outside the wrappers (the booster).
+    // The HUD's own canvas, for what lies outside the wrappers (the temporary notice).
     Engine::Transform* canvas = nullptr;
+    // The wrapper of the booster icon: the currencies' one, so the title and the tutorials hide it
+    // with the rest of the battle HUD.
+    Engine::Transform* boosterWrapper = nullptr;
     // The side-icon cells the shop's screens put their HUD buttons in; the purchase-event cell is
     // the one the purchase-event screen shows and hides.
     Engine::Transform* conditionalProductCell = nullptr;

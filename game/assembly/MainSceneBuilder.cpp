@@ -162,19 +162,21 @@ void BuildTitle(Engine::Scene& scene, Engine::Transform& uiRoot, CanvasManager& 
     // The whole screen takes the tap; only its label shows.
     touchStart.gameObject().GetComponent<Engine::Image>()->color = Engine::Color{1, 1, 1, 0};
     Engine::GameObject& touchLabel = UIFactory::Box(touchStart.transform(), "TouchToStart", {0.5f, 0.2f}, {800, 80});
-    UIFactory::AddText(touchLabel, "TOUCH TO START", 40);
+    title.labels.Add(UIFactory::AddText(touchLabel, "", 40), "TOUCH_TO_START");
     title.allTitleAnims.push_back(&FadeInAnimation(touchLabel, 0.8f));
 
-    Engine::GameObject& buttons = UIFactory::Box(titleCanvas.transform(), "LoginButtonsWrapper", {0.5f, 0.25f}, {700, 420});
+    Engine::GameObject& buttons = UIFactory::Box(titleCanvas.transform(), "LoginButtonsWrapper", {0.5f, 0.25f}, {700, 480});
     title.loginButtonsWrapper = &buttons;
     title.appleButtonObj = &UIFactory::MakeButton(buttons.transform(), "AppleLoginButton", {0.5f, 0.5f}, {640, 110}, {0, 0},
                                                   "Apple", [&title] { title.OnClickAppleLogin(); })
                                 .gameObject();
-    title.googleButtonObj = &UIFactory::MakeButton(buttons.transform(), "GoogleLoginButton", {0.5f, 0.8f}, {640, 110}, {0, 0},
+    title.googleButtonObj = &UIFactory::MakeButton(buttons.transform(), "GoogleLoginButton", {0.5f, 0.82f}, {640, 110}, {0, 0},
                                                    "Google", [&title] { title.OnClickGoogleLogin(); })
                                  .gameObject();
-    title.guestLoginButtonObj = &UIFactory::MakeButton(buttons.transform(), "GuestLoginButton", {0.5f, 0.2f}, {640, 110},
-                                                       {0, 0}, "Guest", [&title] { title.OnClickGuestLogin(); })
+    title.guestLoginButtonObj = &title.labels
+                                     .AddButtonLabel(UIFactory::MakeButton(buttons.transform(), "GuestLoginButton", {0.5f, 0.18f},
+                                                                           {640, 110}, {0, 0}, "", [&title] { title.OnClickGuestLogin(); }),
+                                                     "GUEST_LOGIN")
                                      .gameObject();
     buttons.SetActive(false);
 

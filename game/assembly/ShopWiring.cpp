@@ -34,6 +34,7 @@
 #include "game/shop/SummonProbPopup.h"
 #include "game/shop/SummonScreens.h"
 #include "game/shop/UnlockPopup.h"
+#include "game/ui/IconButton.h"
 #include "game/stage/KelvaranLevelManager.h"
 #include "game/stage/OfflineRewardPopup.h"
 #include "game/assembly/HudBuilder.h"
@@ -60,14 +61,14 @@ Engine::Routine CallWhenUnlockDone(UnlockPopup* popup, std::function<void()> don
     if (done) done();
 }
 
-// The HUD booster icon, on and off.
+// The HUD booster icon, on and off, each with its picture.
 void BuildBoosterIcon(Engine::Transform& hud) {
     using Engine::UIFactory;
     PurchaseManager& purchases = PurchaseManager::Instance();
-    Engine::Button& on = UIFactory::MakeButton(hud, "BoosterOnIcon", {0.08f, 0.62f}, {110, 110}, {}, "",
-                                               [] { PurchaseManager::Instance().OnClickBoosterIcon(true); });
-    Engine::Button& off = UIFactory::MakeButton(hud, "BoosterOffIcon", {0.08f, 0.62f}, {110, 110}, {}, "",
-                                                [] { PurchaseManager::Instance().OnClickBoosterIcon(false); });
+    Engine::Button& on = IconButton::Build(hud, "BoosterOnIcon", {0.08f, 0.62f}, {110, 110}, {}, "Booster_On",
+                                           [] { PurchaseManager::Instance().OnClickBoosterIcon(true); });
+    Engine::Button& off = IconButton::Build(hud, "BoosterOffIcon", {0.08f, 0.62f}, {110, 110}, {}, "Booster_Off",
+                                            [] { PurchaseManager::Instance().OnClickBoosterIcon(false); });
     on.gameObject().SetActive(false);
     purchases.boosterOnObj = &on.gameObject();
     purchases.boosterOffObj = &off.gameObject();
@@ -199,7 +200,7 @@ void ShopWiring::BuildScreens(Engine::Transform& parent, const Hud& hud) {
     ConditionalProductManager::Instance().conditionalPopup = &CPSelectionPopup::Build(parent);
     UnlockPopup::Build(parent);
     FarmingManager::Build(*hud.farmingChestCell);
-    BuildBoosterIcon(*hud.canvas);
+    BuildBoosterIcon(*hud.boosterWrapper);
 }
 
 void ShopWiring::Link(KelvaranPopupManager& registry, const MainSceneContext& context) {

@@ -8,6 +8,7 @@
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/PopupCloseButton.h"
 
 namespace Kelvaran::Core {
 
@@ -42,7 +43,7 @@ ChangeLanguagePopup& ChangeLanguagePopup::Build(Engine::Transform& parent) {
     popup.labels.AddButtonLabel(UIFactory::MakeButton(panel, "ConfirmButton", {0.5f, 0.06f}, {400, 110}, {}, "",
                                                       [&popup] { popup.OnClickChangeLanguageConfirmButton(); }),
                                 "CONFIRM");
-    UIFactory::MakeButton(panel, "CloseButton", {0.92f, 0.95f}, {90, 90}, {}, "X", [&popup] { popup.ClosePopup(); });
+    PopupCloseButton::Build(panel, {0.92f, 0.95f}, {90, 90}, {}, [&popup] { popup.ClosePopup(); });
     popup.CollectLanguageButtons();
     return popup;
 }

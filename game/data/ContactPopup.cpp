@@ -8,6 +8,7 @@
 #include "game/common/GameConfiguration.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/KelvaranToolsLog.h"
+#include "game/ui/PopupCloseButton.h"
 #include "platform/DeviceFacts.h"
 #include "platform/FormEncoding.h"
 
@@ -48,7 +49,7 @@ ContactPopup& ContactPopup::Build(Engine::Transform& parent) {
                                                           [&popup, idx] { popup.OnClickContactInnerButton(idx); }),
                                     "CONTACT_" + name);
     }
-    UIFactory::MakeButton(panel, "CloseButton", {0.92f, 0.95f}, {90, 90}, {}, "X", [&popup] { popup.ClosePopup(); });
+    PopupCloseButton::Build(panel, {0.92f, 0.95f}, {90, 90}, {}, [&popup] { popup.ClosePopup(); });
     return popup;
 }
 

@@ -1,6 +1,10 @@
 #include "game/data/LoginPopup.h"
 
 #include "engine/core/Application.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UIFactory.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/data/SaveAndLoadManager.h"
@@ -10,6 +14,7 @@
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/ui/KelvaranAudioManager.h"
+#include "game/ui/TextInputField.h"
 
 namespace Kelvaran::Core {
 
@@ -166,39 +171,54 @@ LoginPopup& LoginPopup::Build(Engine::Transform& parent) {
     popup.agreePopupObj = &agree;
     auto& agreeAnim = agree.AddComponent<Engine::TweenAnimation>();
     popup.agreePopupAnim = &agreeAnim;
-    UIFactory::AddText(UIFactory::Box(agree.transform(), "TitleText", {0.5f, 0.92f}, {800, 80}), "", 44);
-    auto toggleRow = [&](const char* name, float y, auto onText, auto onLink) -> Engine::Toggle& {
-        Engine::GameObject& box = UIFactory::Box(agree.transform(), name, {0.15f, y}, {80, 80});
+    popup.labels.Add(UIFactory::AddText(UIFactory::Box(agree.transform(), "TitleText", {0.5f, 0.9f}, {800, 90}), "", 44),
+                     "TERMS_TITLE");
+    popup.labels.Add(UIFactory::AddText(UIFactory::Box(agree.transform(), "CommentText", {0.5f, 0.78f}, {800, 120}), "", 30),
+                     "TERMS_COMMENT");
+    // A row: its box, what is accepted (a tap ticks it too) and the button that shows the text.
+    auto toggleRow = [&](const char* name, float y, const char* key, auto onText, auto onLink) -> Engine::Toggle& {
+        Engine::GameObject& box = UIFactory::Box(agree.transform(), name, {0.12f, y}, {80, 80});
         UIFactory::AddImage(box, "Toggle");
+        Engine::GameObject& tick = UIFactory::Box(box.transform(), "Checkmark", {0.5f, 0.5f}, {64, 64});
+        UIFactory::AddImage(tick, "CheckMark", Engine::Color{1, 1, 1, 1}, false);
         Engine::Toggle& toggle = box.AddComponent<Engine::Toggle>();
+        toggle.graphic = &tick;
         toggle.onValueChanged.AddListener([&popup](bool) { popup.OnClickAgreeToggle(); });
-        UIFactory::MakeButton(agree.transform(), std::string(name) + "Text", {0.5f, y}, {500, 80}, {}, "", onText);
-        UIFactory::MakeButton(agree.transform(), std::string(name) + "LinkButton", {0.88f, y}, {100, 80}, {}, "",
-                              onLink);
+        Engine::Button& text = UIFactory::MakeButton(agree.transform(), std::string(name) + "Text", {0.47f, y}, {520, 90}, {}, "", onText);
+        popup.labels.AddButtonLabel(text, key);
+        if (auto* label = text.gameObject().GetComponentInChildren<Engine::Text>()) {
+            label->alignment = Engine::TextAlignment::Left;
+            label->autoSizing = true;
+        }
+        popup.labels.AddButtonLabel(
+            UIFactory::MakeButton(agree.transform(), std::string(name) + "LinkButton", {0.87f, y}, {150, 90}, {}, "", onLink), "VIEW");
         return toggle;
     };
     popup.termsOfUseToggle = &toggleRow(
-        "TermsOfUseToggle", 0.65f, [&popup] { popup.OnClickTermsOfUseText(); },
+        "TermsOfUseToggle", 0.6f, "TERMS_OF_USE_AGREE", [&popup] { popup.OnClickTermsOfUseText(); },
         [&popup] { popup.OnClickTermsOfUseLinkButton(); });
     popup.privacyPolicyToggle = &toggleRow(
-        "PrivacyPolicyToggle", 0.5f, [&popup] { popup.OnClickPrivacyText(); },
+        "PrivacyPolicyToggle", 0.47f, "PRIVACY_POLICY_AGREE", [&popup] { popup.OnClickPrivacyText(); },
         [&popup] { popup.OnClickPrivacyLinkButton(); });
-    popup.agreeButton = &UIFactory::MakeButton(agree.transform(), "AgreeButton", {0.5f, 0.12f}, {500, 120}, {}, "",
-                                               [&popup] { popup.OnClickAgreeButton(); });
+    popup.agreeButton = &popup.labels.AddButtonLabel(
+        UIFactory::MakeButton(agree.transform(), "AgreeButton", {0.5f, 0.12f}, {500, 120}, {}, "",
+                              [&popup] { popup.OnClickAgreeButton(); }),
+        "AGREE_AND_START");
 
     // The nickname panel.
     Engine::GameObject& nickname = UIFactory::Stretched(panel, "NickNamePopup");
     popup.nickNamePopupObj = &nickname;
     popup.nicknamePopupAnim = &nickname.AddComponent<Engine::TweenAnimation>();
-    UIFactory::AddText(UIFactory::Box(nickname.transform(), "TitleText", {0.5f, 0.92f}, {800, 80}), "", 44);
-    Engine::GameObject& inputBox = UIFactory::Box(nickname.transform(), "NicknameInput", {0.5f, 0.55f}, {700, 110});
-    UIFactory::AddImage(inputBox, "InputField");
-    UIFactory::AddText(inputBox, "", 40);
-    Engine::InputField& input = inputBox.AddComponent<Engine::InputField>();
+    popup.labels.Add(UIFactory::AddText(UIFactory::Box(nickname.transform(), "TitleText", {0.5f, 0.9f}, {800, 90}), "", 44),
+                     "NICKNAME_TITLE");
+    Engine::InputField& input =
+        TextInputField::Build(nickname.transform(), "NicknameInput", {0.5f, 0.55f}, {700, 110}, 40, popup.labels, "NICKNAME_HINT");
     input.onValueChanged.AddListener([&popup](const std::string& value) { popup.OnNicknameInputValueChanged(value); });
     popup.nicknameInputText = &input;
-    popup.confirmButton = &UIFactory::MakeButton(nickname.transform(), "ConfirmButton", {0.5f, 0.12f}, {500, 120},
-                                                 {}, "", [&popup] { popup.OnClickNicknameConfirmButton(); });
+    popup.confirmButton = &popup.labels.AddButtonLabel(
+        UIFactory::MakeButton(nickname.transform(), "ConfirmButton", {0.5f, 0.12f}, {500, 120}, {}, "",
+                              [&popup] { popup.OnClickNicknameConfirmButton(); }),
+        "CONFIRM");
     nickname.SetActive(false);
     return popup;
 }

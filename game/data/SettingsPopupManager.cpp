@@ -23,6 +23,8 @@
 #include "game/ui/NetworkCheckPopup.h"
 #include "game/ui/UIManager.h"
 #include "game/data/LoginPopup.h"
+#include "game/ui/PopupCloseButton.h"
+#include "game/ui/TextInputField.h"
 
 namespace Kelvaran::Core {
 
@@ -127,14 +129,17 @@ SettingsPopupManager& SettingsPopupManager::Build(Engine::Transform& parent) {
 
     page.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "TitleText", {0.5f, 0.96f}, {800, 80}), "", 46),
                     "SETTINGS");
-    UIFactory::MakeButton(panel, "CloseButton", {0.94f, 0.96f}, {90, 90}, {}, "X",
-                          call(&SettingsPopupManager::CloseSettingsPopup));
+    PopupCloseButton::Build(panel, {0.94f, 0.96f}, {90, 90}, {}, call(&SettingsPopupManager::CloseSettingsPopup));
 
     // Account.
     page.nicknameText = &UIFactory::AddText(UIFactory::Box(panel, "NicknameText", {0.35f, 0.89f}, {520, 60}), "", 36,
                                             Engine::TextAlignment::Left);
-    page.uuidText = &UIFactory::AddText(UIFactory::Box(panel, "UuidText", {0.35f, 0.85f}, {520, 50}), "", 28,
-                                        Engine::TextAlignment::Left);
+    Engine::Text& uuid = UIFactory::AddText(UIFactory::Box(panel, "UuidText", {0.35f, 0.85f}, {520, 50}), "", 28,
+                                            Engine::TextAlignment::Left);
+    // An account id is one word; a long one is set smaller rather than broken.
+    uuid.wordWrapping = false;
+    uuid.autoSizing = true;
+    page.uuidText = &uuid;
     page.labels.AddButtonLabel(UIFactory::MakeButton(panel, "ChangeNicknameButton", {0.8f, 0.87f}, {240, 90}, {}, "",
                                                      call(&SettingsPopupManager::OnClickChangeNicknameButton)),
                                "CHANGE_NICKNAME");
@@ -234,10 +239,8 @@ SettingsPopupManager& SettingsPopupManager::Build(Engine::Transform& parent) {
     page.labels.Add(
         UIFactory::AddText(UIFactory::Box(nickPanel.transform(), "TitleText", {0.5f, 0.88f}, {760, 80}), "", 42),
         "CHANGE_NICKNAME");
-    Engine::GameObject& nickInput =
-        UIFactory::Box(nickPanel.transform(), "NicknameInputField", {0.5f, 0.62f}, {700, 100});
-    UIFactory::AddImage(nickInput, "InputFrame");
-    Engine::InputField& nickField = nickInput.AddComponent<Engine::InputField>();
+    Engine::InputField& nickField = TextInputField::Build(nickPanel.transform(), "NicknameInputField", {0.5f, 0.62f}, {700, 100}, 38,
+                                                          page.labels, "NICKNAME_HINT");
     nickField.onValueChanged.AddListener([self](const std::string&) {
         if (SettingsPopupManager* p = self.Get()) p->OnNicknameInputValueChanged();
     });
@@ -270,10 +273,8 @@ SettingsPopupManager& SettingsPopupManager::Build(Engine::Transform& parent) {
         "WITHDRAWAL_COMMENT");
     page.withdrawalFourDigitText = &UIFactory::AddText(
         UIFactory::Box(withdrawPanel.transform(), "FourDigitText", {0.5f, 0.6f}, {400, 90}), "", 52);
-    Engine::GameObject& withdrawInput =
-        UIFactory::Box(withdrawPanel.transform(), "WithdrawalInputField", {0.5f, 0.42f}, {500, 100});
-    UIFactory::AddImage(withdrawInput, "InputFrame");
-    Engine::InputField& withdrawField = withdrawInput.AddComponent<Engine::InputField>();
+    Engine::InputField& withdrawField = TextInputField::Build(withdrawPanel.transform(), "WithdrawalInputField", {0.5f, 0.42f},
+                                                              {500, 100}, 38, page.labels, "WITHDRAWAL_CODE_HINT");
     withdrawField.characterLimit = 4;
     withdrawField.onValueChanged.AddListener([self](const std::string&) {
         if (SettingsPopupManager* p = self.Get()) p->OnWithdrawalInputValueChanged();

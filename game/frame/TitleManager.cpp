@@ -1,6 +1,7 @@
 #include "game/frame/TitleManager.h"
 
 #include "game/frame/FlowManager.h"
+#include "game/tools/EventRegister.h"
 #include "game/tools/KelvaranTools.h"
 #include "game/ui/ConfirmPopup.h"
 #include "game/ui/KelvaranAudioManager.h"
@@ -19,7 +20,12 @@ void Run(const std::function<void()>& step) {
 
 void TitleManager::OnCreate() {
     WFSingleton<TitleManager>::OnCreate();
+    Wrenfold::Tools::EventRegister::WFEventStartListening<GeneralEvent>(this);
     isGoToBattleFromTitle = false;
+}
+
+void TitleManager::OnWFEvent(const GeneralEvent& generalEvent) {
+    if (generalEvent.generalEventType == GeneralEventType::LanguageChanged) labels.Refresh();
 }
 
 void TitleManager::ShowLoginButtons() {
@@ -36,7 +42,11 @@ void TitleManager::HideLoginButtons() {
     SetActive(guestLoginButtonObj, false);
 }
 
-void TitleManager::InitTitleCanvas() { HideLoginButtons(); }
+void TitleManager::InitTitleCanvas() {
+    // The language is read by now, and may have changed since the title last showed.
+    labels.Refresh();
+    HideLoginButtons();
+}
 
 void TitleManager::ReplayAllTitleAnims() {
     for (const auto& anim : allTitleAnims)

@@ -6,13 +6,17 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/tween/TweenAnimation.h"
+#include "game/tools/GeneralEvent.h"
+#include "game/tools/WFEventListener.h"
 #include "game/tools/WFSingleton.h"
+#include "game/ui/LocalizedLabelSet.h"
 
 namespace Kelvaran::Core {
 
 // The title screen: its tweens, the touch-to-start area, the sign-in buttons, and the hand-over
 // to the battle once the player has signed in.
-class TitleManager : public Wrenfold::Tools::WFSingleton<TitleManager> {
+class TitleManager : public Wrenfold::Tools::WFSingleton<TitleManager>,
+                     public Wrenfold::Tools::WFEventListener<GeneralEvent> {
 public:
     static constexpr int HAND_OVER_SOUND = 11;
     static constexpr double HAND_OVER_FIRST_WAIT = 0.5;
@@ -28,12 +32,15 @@ public:
     Engine::Handle<Engine::GameObject> googleButtonObj;
     Engine::Handle<Engine::GameObject> appleButtonObj;
     Engine::Handle<Engine::GameObject> guestLoginButtonObj;
+    // The title's words ("TOUCH TO START"), filled again when the language changes.
+    LocalizedLabelSet labels;
 
     // True from the start of the hand-over until the battle canvas has faded in; the back key
     // is ignored meanwhile.
     bool isGoToBattleFromTitle = false;
 
     void OnCreate() override;
+    void OnWFEvent(const GeneralEvent& generalEvent) override;
     virtual void ShowLoginButtons();
     virtual void HideLoginButtons();
     virtual void ReplayAllTitleAnims();

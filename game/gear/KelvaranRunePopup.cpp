@@ -20,6 +20,7 @@
 #include "game/tools/NumberFormat.h"
 #include "game/ui/ConfirmPopup.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/PopupCloseButton.h"
 
 namespace Kelvaran::Core {
 
@@ -134,7 +135,7 @@ KelvaranRunePopup& KelvaranRunePopup::Build(Engine::Transform& parent) {
         slot.SetRuneSlotNumber(pos);
         popup.runeSlots[static_cast<size_t>(pos)] = &slot;
     }
-    UIFactory::MakeButton(panel, "CloseButton", {1.0f, 1.0f}, {90, 90}, {-20, -20}, "", [&popup] { popup.ClosePopup(); });
+    PopupCloseButton::Build(panel, {1.0f, 1.0f}, {90, 90}, {-20, -20}, [&popup] { popup.ClosePopup(); });
 
     popup.BuildDetail(panel);
     popup.BuildRerollResult(panel);

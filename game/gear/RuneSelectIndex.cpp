@@ -30,7 +30,7 @@ RuneSelectIndex& RuneSelectIndex::Build(Engine::Transform& parent, const std::st
     equipped.SetActive(false);
     cell.equippedObj = &equipped;
     Engine::GameObject& dimming = UIFactory::Stretched(root.transform(), "NotOwnedDimming");
-    UIFactory::AddImage(dimming, "", Engine::Color{0, 0, 0, 0.6f}, false);
+    UIFactory::AddImage(dimming, "Dimming", Engine::Color{0, 0, 0, 0.6f}, false);
     cell.notOwnedDimmingObj = &dimming;
     return cell;
 }

@@ -15,6 +15,7 @@
 #include "game/tools/DataEvent.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/KelvaranToolsLog.h"
+#include "game/ui/PopupCloseButton.h"
 
 namespace Kelvaran::Core {
 
@@ -69,7 +70,7 @@ SoulWeaponDetailPopup& SoulWeaponDetailPopup::Build(Engine::Transform& parent) {
     popup.decompositionAmountText = &UIFactory::AddText(amount, "", 26);
     RewardIcon::Build(decompose.gameObject().transform(), "PowderIcon", {0.1f, 0.2f}, {40, 40})
         .SetRewardIcon(Reward(RewardType::SoulPowder, 0));
-    UIFactory::MakeButton(panel, "CloseButton", {1.0f, 1.0f}, {90, 90}, {-20, -20}, "", [&popup] { popup.ClosePopup(); });
+    PopupCloseButton::Build(panel, {1.0f, 1.0f}, {90, 90}, {-20, -20}, [&popup] { popup.ClosePopup(); });
     return popup;
 }
 

@@ -36,7 +36,7 @@ SoulWeaponEquipSlot& SoulWeaponEquipSlot::Build(Engine::Transform& parent, const
     slot.synergyIconElem = synergy("SynergyIconElem", 0.15f);
     slot.synergyIconClass = synergy("SynergyIconClass", 0.85f);
     Engine::GameObject& dimming = UIFactory::Stretched(root.transform(), "Dimming");
-    UIFactory::AddImage(dimming, "", Engine::Color{0, 0, 0, 0.5f}, false);
+    UIFactory::AddImage(dimming, "Dimming", Engine::Color{0, 0, 0, 0.5f}, false);
     dimming.SetActive(false);
     slot.dimmingObj = &dimming;
     Engine::Button& add = UIFactory::MakeButton(root.transform(), "AddButton", {0.5f, 0.5f}, size, {}, "",

@@ -30,7 +30,7 @@ SoulWeaponHeroIndex& SoulWeaponHeroIndex::Build(Engine::Transform& parent, const
     index.soulWeaponEquipSlot = &SoulWeaponEquipSlot::Build(root.transform(), "SoulWeaponEquipSlot", {0.75f, 0.5f},
                                                             {size.y * 0.8f, size.y * 0.8f});
     Engine::GameObject& dimming = UIFactory::Stretched(root.transform(), "AddDimming");
-    UIFactory::AddImage(dimming, "", Engine::Color{0, 0, 0, 0.5f}, false);
+    UIFactory::AddImage(dimming, "Dimming", Engine::Color{0, 0, 0, 0.5f}, false);
     dimming.SetActive(false);
     index.addDimmingObj = &dimming;
     return index;

@@ -27,6 +27,7 @@
 #include "game/ui/InfoPopup.h"
 #include "game/ui/SliderPopup.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/PopupCloseButton.h"
 
 namespace Kelvaran::Core {
 
@@ -105,7 +106,7 @@ SoulWeaponInventoryPopup& SoulWeaponInventoryPopup::Build(Engine::Transform& par
     popup.BuildGrid(panel);
     popup.BuildAllHeroesView(panel);
     popup.BuildDisassembleBar(panel);
-    UIFactory::MakeButton(panel, "CloseButton", {1.0f, 1.0f}, {90, 90}, {-20, -20}, "", [&popup] { popup.ClosePopup(); });
+    PopupCloseButton::Build(panel, {1.0f, 1.0f}, {90, 90}, {-20, -20}, [&popup] { popup.ClosePopup(); });
     return popup;
 }
 

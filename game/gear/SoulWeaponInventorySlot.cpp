@@ -35,7 +35,7 @@ SoulWeaponInventorySlot& SoulWeaponInventorySlot::Build(Engine::Transform& paren
     cell.notification = &KelvaranNotification::Build(root.transform(), "Notification", 24.0f);
 
     Engine::GameObject& pick = UIFactory::Stretched(root.transform(), "EquipAddObj");
-    UIFactory::AddImage(pick, "", Engine::Color{0, 0, 0, 0.5f});
+    UIFactory::AddImage(pick, "Dimming", Engine::Color{0, 0, 0, 0.5f});
     Engine::Button& pickButton = UIFactory::MakeButton(pick.transform(), "EquipAddButton", {0.5f, 0.5f}, size, {}, "",
                                                        [&cell] { cell.OnClickInventoryEquipAddButton(); });
     cell.equipAddButton = &pickButton.gameObject();

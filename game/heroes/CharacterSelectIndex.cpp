@@ -43,7 +43,7 @@ CharacterSelectIndex& CharacterSelectIndex::Build(Engine::Transform& parent, int
     index.upgradableIconObj = &UIFactory::Box(cell.transform(), "Upgradable", {0.9f, 0.9f}, {40, 40});
     index.equippedObj = &UIFactory::Box(cell.transform(), "Equipped", {0.1f, 0.9f}, {40, 40});
     Engine::GameObject& overlay = UIFactory::Stretched(cell.transform(), "EquipFromEquip");
-    UIFactory::AddImage(overlay, "", Engine::Color{0, 0, 0, 0.5f});
+    UIFactory::AddImage(overlay, "Dimming", Engine::Color{0, 0, 0, 0.5f});
     index.equipFromEquipObj = &overlay;
     index.equipFromEquipAddButtonObj = &UIFactory::MakeButton(overlay.transform(), "AddButton", {0.5f, 0.5f}, {100, 100}, {}, "",
                                                               [&index] { index.OnClickEquipFromEquipButton(); })

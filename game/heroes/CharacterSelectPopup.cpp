@@ -27,6 +27,7 @@
 #include "game/ui/InfoPopup.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/XPopupButton.h"
+#include "game/ui/PopupCloseButton.h"
 
 namespace Kelvaran::Core {
 
@@ -74,14 +75,13 @@ void CharacterSelectPopup::OnCreate() {
     mainNotification = &KelvaranNotification::Build(panel, "MainNotification");
     mainNotification->SetNotiType(NotificationType::Normal);
     Engine::GameObject& dimming = UIFactory::Stretched(panel, "JoinPartyDimming");
-    UIFactory::AddImage(dimming, "", Engine::Color{0, 0, 0, 0.7f});
+    UIFactory::AddImage(dimming, "Dimming", Engine::Color{0, 0, 0, 0.7f});
     joinPartyDimmingObj = &dimming;
     dimming.SetActive(false);
     // Beside the list, not in it: other screens show a hero's detail while the roster is closed.
     heroDetail = &HeroDetailPanel::Build(transform(), *this);
     heroDetail->InitPassives();
-    labels.AddButtonLabel(UIFactory::MakeButton(panel, "CloseButton", {0.95f, 0.97f}, {80, 80}, {}, "", [this] { ClosePopup(true); }),
-                          "CLOSE");
+    PopupCloseButton::Build(panel, {0.95f, 0.97f}, {80, 80}, {}, [this] { ClosePopup(true); });
 }
 
 void CharacterSelectPopup::BuildList(Engine::Transform& panel) {
@@ -126,8 +126,11 @@ void CharacterSelectPopup::BuildList(Engine::Transform& panel) {
 
 void CharacterSelectPopup::BuildPartyRow(Engine::Transform& panel) {
     Engine::GameObject& row = UIFactory::Box(panel, "PartyWrapper", {0.5f, 0.8f}, {1000, 420});
+    // The row lies over the join dimming while a hero joins; otherwise it is drawn with the roster
+    // (its list is clipped below it), so the hero detail and the popups opened over the roster
+    // lie over it and take their taps.
     Engine::Canvas& canvas = row.AddComponent<Engine::Canvas>();
-    canvas.overrideSorting = true;
+    canvas.overrideSorting = false;
     canvas.sortingOrder = kPartyRowOrder;
     partyWrapperCanvas = &canvas;
     Engine::GameObject& wings = UIFactory::Box(panel, "WingsWrapper", {0.5f, 0.66f}, {1000, 110});
@@ -489,7 +492,10 @@ void CharacterSelectPopup::OnClickJoinCharacterButton() {
 
 void CharacterSelectPopup::DisplayJoinPartyDimming(bool value) {
     Show(joinPartyDimmingObj, value);
-    if (Engine::Canvas* canvas = partyWrapperCanvas.Get()) canvas->sortingOrder = value ? kJoinDimmedOrder : kPartyRowOrder;
+    if (Engine::Canvas* canvas = partyWrapperCanvas.Get()) {
+        canvas->sortingOrder = value ? kJoinDimmedOrder : kPartyRowOrder;
+        canvas->overrideSorting = value;
+    }
     if (value) {
         CloseHeroDetail();
         Show(wingsWrapperObj, false);

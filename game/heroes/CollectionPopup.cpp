@@ -23,6 +23,7 @@
 #include "game/tools/MotionRoutines.h"
 #include "game/ui/IconsDrawerManager.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/PopupCloseButton.h"
 
 namespace Kelvaran::Core {
 
@@ -91,8 +92,7 @@ void CollectionPopup::OnCreate() {
     for (int32_t r = 0; r < rows; ++r)
         _collectionIndices.emplace_back(&CollectionIndex::Build(content.transform(), *this, r,
                                                                 {0.5f, 1.0f - (static_cast<float>(r) + 0.5f) / static_cast<float>(rows)}));
-    labels.AddButtonLabel(UIFactory::MakeButton(panel, "CloseButton", {0.95f, 0.97f}, {80, 80}, {}, "", [this] { ClosePopup(true); }),
-                          "CLOSE");
+    PopupCloseButton::Build(panel, {0.95f, 0.97f}, {80, 80}, {}, [this] { ClosePopup(true); });
 }
 
 bool CollectionPopup::IsTabLocked(CollectionType type) const {

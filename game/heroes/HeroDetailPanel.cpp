@@ -1,6 +1,7 @@
 #include "game/heroes/HeroDetailPanel.h"
 
 #include <algorithm>
+#include <functional>
 #include <fmt/format.h>
 
 #include "engine/tween/Tweens.h"
@@ -19,6 +20,7 @@
 #include "game/tools/EnumNames.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/NumberFormat.h"
+#include "game/ui/PopupCloseButton.h"
 
 namespace Kelvaran::Core {
 
@@ -78,7 +80,7 @@ HeroDetailPanel& HeroDetailPanel::Build(Engine::Transform& parent, CharacterSele
     Engine::GameObject& root = UIFactory::Stretched(parent, "HeroDetailPopup");
     HeroDetailPanel& panel = root.AddComponent<HeroDetailPanel>();
     panel.heroDetailPopupObj = &root;
-    panel.heroDetailPopupBackgroundImage = &UIFactory::AddImage(root, "", Engine::Color{0, 0, 0, 0.7f});
+    panel.heroDetailPopupBackgroundImage = &UIFactory::AddImage(root, "Dimming", Engine::Color{0, 0, 0, 0.7f});
     Engine::GameObject& wrapper = UIFactory::Box(root.transform(), "HeroDetailWrapper", {0.5f, 0.5f}, {960, 1500});
     Engine::Transform& w = wrapper.transform();
     panel.heroDetailBackgroundImage = &UIFactory::AddImage(wrapper, "HeroDetailBackground");
@@ -142,17 +144,16 @@ HeroDetailPanel& HeroDetailPanel::Build(Engine::Transform& parent, CharacterSele
     Engine::GameObject& buttons = UIFactory::Box(w, "ButtonsWrapper", {0.5f, 0.08f}, {960, 200});
     panel.heroDetailButtonsWrapper = &buttons;
     Engine::Transform& b = buttons.transform();
-    panel.levelUpButton = &UIFactory::MakeButton(b, "LevelUpButton", {0.8f, 0.5f}, {240, 90}, {}, General("LEVEL_UP"),
-                                                 [&roster] { roster.OnClickLevelUpButton(); });
-    panel.joinHeroButton = &UIFactory::MakeButton(b, "JoinHeroButton", {0.5f, 0.5f}, {240, 90}, {}, General("JOIN"),
-                                                  [&roster] { roster.OnClickJoinCharacterButton(); });
-    panel.removeHeroButton = &UIFactory::MakeButton(b, "RemoveHeroButton", {0.2f, 0.5f}, {240, 90}, {}, General("REMOVE"),
-                                                    [&roster] { roster.OnClickRemoveHeroButton(); });
-    panel.leaderButtonObj = &UIFactory::MakeButton(b, "LeaderButton", {0.5f, 0.5f}, {240, 90}, {}, General("LEADER"),
-                                                   [&roster] { roster.OnClickLeaderButton(); })
-                                 .gameObject();
+    // Labelled through the roster's labels, so a change of language relabels them.
+    auto button = [&](const char* name, float x, const char* key, std::function<void()> onClick) -> Engine::Button& {
+        return roster.labels.AddButtonLabel(UIFactory::MakeButton(b, name, {x, 0.5f}, {240, 90}, {}, "", std::move(onClick)), key);
+    };
+    panel.levelUpButton = &button("LevelUpButton", 0.8f, "LEVEL_UP", [&roster] { roster.OnClickLevelUpButton(); });
+    panel.joinHeroButton = &button("JoinHeroButton", 0.5f, "JOIN", [&roster] { roster.OnClickJoinCharacterButton(); });
+    panel.removeHeroButton = &button("RemoveHeroButton", 0.2f, "REMOVE", [&roster] { roster.OnClickRemoveHeroButton(); });
+    panel.leaderButtonObj = &button("LeaderButton", 0.5f, "LEADER", [&roster] { roster.OnClickLeaderButton(); }).gameObject();
     panel.notOwnedObj = &UIFactory::Box(b, "NotOwned", {0.5f, 0.5f}, {400, 90});
-    UIFactory::AddText(*panel.notOwnedObj, General("NOT_OWNED"), 30);
+    roster.labels.Add(UIFactory::AddText(*panel.notOwnedObj, "", 30), "NOT_OWNED");
 
     Engine::GameObject& memory = UIFactory::Box(w, "MemoryOfHeroWrapper", {0.5f, 0.16f}, {900, 100});
     panel.heroDetailMemoryOfHeroWrapperObj = &memory;
@@ -177,7 +178,7 @@ HeroDetailPanel& HeroDetailPanel::Build(Engine::Transform& parent, CharacterSele
     panel.heroDetailLevelUpEffectObj = &effect;
     effect.SetActive(false);
 
-    UIFactory::MakeButton(w, "CloseButton", {0.95f, 0.97f}, {80, 80}, {}, "", [&roster] { roster.CloseHeroDetail(); });
+    PopupCloseButton::Build(w, {0.95f, 0.97f}, {80, 80}, {}, [&roster] { roster.CloseHeroDetail(); });
     root.SetActive(false);
     return panel;
 }

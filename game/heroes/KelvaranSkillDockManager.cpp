@@ -66,9 +66,9 @@ void KelvaranSkillDockManager::OnCreate() {
 }
 
 void KelvaranSkillDockManager::BuildHud(Engine::Transform& parent) {
-    Engine::Canvas& basic = DockCanvasObject(parent, "BasicSkillDockCanvas", kBasicDockOrder, {0.3f, 0.12f}, basicSkillDockCanvasGroup);
+    Engine::Canvas& basic = DockCanvasObject(parent, "BasicSkillDockCanvas", kBasicDockOrder, {0.3f, 0.15f}, basicSkillDockCanvasGroup);
     Engine::Canvas& active =
-        DockCanvasObject(parent, "ActiveSkillDockCanvas", kActiveDockOrder, {0.7f, 0.12f}, activeSkillDockCanvasGroup);
+        DockCanvasObject(parent, "ActiveSkillDockCanvas", kActiveDockOrder, {0.7f, 0.15f}, activeSkillDockCanvasGroup);
     basicSkillDockCanvas = &basic;
     activeSkillDockCanvas = &active;
     for (int32_t set = 0; set < kSetCount; ++set) {

@@ -78,7 +78,7 @@ void KelvaranSynergyManager::BuildHud(Engine::Transform& parent) {
     synergyIndicesWrapper = &rows;
     Engine::GameObject& maxElem = UIFactory::Box(parent, "MaxElemSkill", {0.92f, 0.2f}, {110, 110});
     UIFactory::AddImage(maxElem, "MaxElemSkill", Engine::Color{1, 1, 1, 1}, false);
-    Engine::Image& dimming = UIFactory::AddImage(UIFactory::Box(maxElem.transform(), "CooldownDimming", {0.5f, 0.5f}, {110, 110}), "",
+    Engine::Image& dimming = UIFactory::AddImage(UIFactory::Box(maxElem.transform(), "CooldownDimming", {0.5f, 0.5f}, {110, 110}), "Dimming",
                                                  Engine::Color{0, 0, 0, 0.6f}, false);
     dimming.type = Engine::Image::Type::Filled;
     dimming.setFillAmount(0.0f);

@@ -21,6 +21,8 @@
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/ui/ConfirmPopup.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/PopupCloseButton.h"
+#include "game/ui/TextInputField.h"
 
 namespace Kelvaran::Core {
 
@@ -92,8 +94,7 @@ void PresetPopup::OnCreate() {
     for (int32_t i = 0; i < kPresetCount; ++i)
         _presetListIndices.emplace_back(&PresetListIndex::Build(content.transform(), *this, i,
                                                                {0.5f, 1.0f - (static_cast<float>(i) + 0.5f) / kPresetCount}));
-    labels.AddButtonLabel(UIFactory::MakeButton(panel, "CloseButton", {0.95f, 0.97f}, {80, 80}, {}, "", [this] { ClosePopup(true); }),
-                          "CLOSE");
+    PopupCloseButton::Build(panel, {0.95f, 0.97f}, {80, 80}, {}, [this] { ClosePopup(true); });
     BuildDetail(panel);
 }
 
@@ -184,9 +185,8 @@ void PresetPopup::BuildDetail(Engine::Transform& panel) {
     Engine::GameObject& rename = UIFactory::Box(d, "ModifyName", {0.5f, 0.5f}, {800, 360});
     UIFactory::AddImage(rename, "PopupFrame");
     presetDetailModifyNameObj = &rename;
-    Engine::GameObject& field = UIFactory::Box(rename.transform(), "IndexNameInputField", {0.5f, 0.65f}, {700, 90});
-    UIFactory::AddImage(field, "InputField");
-    presetDetailIndexNameInputField = &field.AddComponent<Engine::InputField>();
+    presetDetailIndexNameInputField =
+        &TextInputField::Build(rename.transform(), "IndexNameInputField", {0.5f, 0.65f}, {700, 90}, 36, labels, "PRESET_NAME_HINT");
     presetDetailIndexNameInputField->characterLimit = 12;
     presetDetailIndexNameInputField->onValueChanged.AddListener([this](const std::string&) { OnIndexNameInputFieldChanged(); });
     Engine::Button& confirm = UIFactory::MakeButton(rename.transform(), "ModifyConfirmButton", {0.5f, 0.25f}, {300, 90}, {}, "",

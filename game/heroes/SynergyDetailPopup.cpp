@@ -12,6 +12,7 @@
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/tools/NumberFormat.h"
+#include "game/ui/PopupCloseButton.h"
 
 namespace Kelvaran::Core {
 
@@ -87,7 +88,7 @@ SynergyDetailPopup& SynergyDetailPopup::Build(Engine::Transform& parent) {
     popup.maxSynergyIcon = &UIFactory::AddImage(maxIcon, "", Engine::Color{1, 1, 1, 1}, false);
     Engine::GameObject& maxInfo = UIFactory::Box(panel, "MaxSynergyInfoText", {0.6f, 0.15f}, {620, 200});
     popup.maxSynergyInfoText = &UIFactory::AddText(maxInfo, "", 30, Engine::TextAlignment::Left);
-    UIFactory::MakeButton(panel, "CloseButton", {1.0f, 1.0f}, {90, 90}, {-20, -20}, "", [&popup] { popup.ClosePopup(); });
+    PopupCloseButton::Build(panel, {1.0f, 1.0f}, {90, 90}, {-20, -20}, [&popup] { popup.ClosePopup(); });
     return popup;
 }
 

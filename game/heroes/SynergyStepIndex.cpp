@@ -20,7 +20,7 @@ SynergyStepIndex& SynergyStepIndex::Build(Engine::Transform& parent, const std::
     UIFactory::AddImage(activated, "synergy_step_activated", Engine::Color{1, 1, 1, 1}, false);
     index.activatedObj = &activated;
     Engine::GameObject& dimming = UIFactory::Stretched(row.transform(), "Dimming");
-    UIFactory::AddImage(dimming, "", Engine::Color{0, 0, 0, 0.5f}, false);
+    UIFactory::AddImage(dimming, "Dimming", Engine::Color{0, 0, 0, 0.5f}, false);
     index.dimmingObj = &dimming;
     return index;
 }

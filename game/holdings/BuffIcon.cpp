@@ -18,7 +18,7 @@ std::array<BuffIcon*, 3> BuffIcon::BuildAdBuffIcons(Engine::Transform& parent, H
             UIFactory::Box(wrapper.transform(), fmt::format("BuffIcon{}", i), {0.0f, 0.5f}, {100, 100}, {55.0f + 110.0f * static_cast<float>(i), 0});
         BuffIcon& icon = root.AddComponent<BuffIcon>();
         icon.rewardIcon = &RewardIcon::Build(root.transform(), "RewardIcon", {0.5f, 0.5f}, {100, 100});
-        Engine::Image& fill = UIFactory::AddImage(UIFactory::Box(root.transform(), "Fill", {0.5f, 0.5f}, {100, 100}), "",
+        Engine::Image& fill = UIFactory::AddImage(UIFactory::Box(root.transform(), "Fill", {0.5f, 0.5f}, {100, 100}), "Dimming",
                                                   Engine::Color{0, 0, 0, 0.5f}, false);
         fill.type = Engine::Image::Type::Filled;
         icon.fillImage = &fill;

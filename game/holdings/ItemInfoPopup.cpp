@@ -20,6 +20,7 @@
 #include "game/tools/KelvaranToolsParse.h"
 #include "game/tools/NumberFormat.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/PopupCloseButton.h"
 
 namespace Kelvaran::Core {
 
@@ -125,7 +126,7 @@ void ItemInfoPopup::OnCreate() {
     Engine::GameObject& obtain = block("HowToObtain", 0.08f, 100);
     howToObtainObj = &obtain;
     howToObtainText = text(obtain, "HowToObtainText", 26);
-    UIFactory::MakeButton(panel, "CloseButton", {1.0f, 1.0f}, {90, 90}, {-50, -50}, "", [this] { ClosePopup(); });
+    PopupCloseButton::Build(panel, {1.0f, 1.0f}, {90, 90}, {-50, -50}, [this] { ClosePopup(); });
     for (Engine::ContentSizeFitter* fitter : popupObj.Get()->GetComponentsInChildren<Engine::ContentSizeFitter>(true)) {
         fitters.emplace_back(fitter);
     }

@@ -42,7 +42,7 @@ Engine::GameObject& PropertyEntry::MakeFrame(Engine::Transform& parent, const st
     UIFactory::MakeButton(root.transform(), "EquipButton", {0.8f, 0.85f}, {70, 50}, {}, "", {});
     UIFactory::MakeButton(root.transform(), "RemoveButton", {0.8f, 0.85f}, {70, 50}, {}, "", {});
     Engine::GameObject& dimming = UIFactory::Box(root.transform(), "DimmingObj", {0.5f, 0.5f}, kCellSize);
-    UIFactory::AddImage(dimming, "", Engine::Color{0, 0, 0, 0.5f}, false);
+    UIFactory::AddImage(dimming, "Dimming", Engine::Color{0, 0, 0, 0.5f}, false);
     Engine::GameObject& focus = UIFactory::Box(root.transform(), "FocusObj", {0.5f, 0.5f}, kCellSize);
     UIFactory::AddImage(focus, "focus_frame", Engine::Color{1, 1, 1, 1}, false);
     focus.SetActive(false);

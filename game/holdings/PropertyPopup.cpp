@@ -24,6 +24,7 @@
 #include "game/ui/ConfirmPopup.h"
 #include "game/ui/KelvaranNotification.h"
 #include "game/ui/XPopupButton.h"
+#include "game/ui/PopupCloseButton.h"
 
 namespace Kelvaran::Core {
 
@@ -134,7 +135,7 @@ void PropertyPopup::OnCreate() {
     using Engine::UIFactory;
     KelvaranPopup::OnCreate();
     Engine::Transform& panel = BuildFrame({1040, 1860});
-    UIFactory::MakeButton(panel, "CloseButton", {1.0f, 1.0f}, {90, 90}, {-50, -50}, "", [this] { OnClickCloseButton(); });
+    PopupCloseButton::Build(panel, {1.0f, 1.0f}, {90, 90}, {-50, -50}, [this] { OnClickCloseButton(); });
     mainNotification = &NormalBadge(panel, "MainNotification");
     BuildTabs(panel);
     BuildPlayerInfoView(panel);
@@ -238,7 +239,7 @@ void PropertyPopup::BuildDetail(Engine::Transform& panel) {
 void PropertyPopup::BuildOverlays(Engine::Transform& panel) {
     using Engine::UIFactory;
     Engine::GameObject& skill = UIFactory::Stretched(panel, "EquipSkillOverlay");
-    UIFactory::AddImage(skill, "", Engine::Color{0, 0, 0, 0.75f});
+    UIFactory::AddImage(skill, "Dimming", Engine::Color{0, 0, 0, 0.75f});
     equipSkillOverlay = &skill;
     overlayNameText = &UIFactory::AddText(UIFactory::Box(skill.transform(), "Name", {0.5f, 0.6f}, {700, 60}), "", 36);
     UIFactory::MakeButton(skill.transform(), "CloseButton", {0.5f, 0.2f}, {240, 80}, {}, "", [this] { CloseEquipSkill(); });
@@ -246,7 +247,7 @@ void PropertyPopup::BuildOverlays(Engine::Transform& panel) {
 
     auto slots = [&](const char* name, PropertyType kind, auto& icons, auto& locks, auto& dimmings, auto& adds) {
         Engine::GameObject& overlay = UIFactory::Stretched(panel, name);
-        UIFactory::AddImage(overlay, "", Engine::Color{0, 0, 0, 0.75f});
+        UIFactory::AddImage(overlay, "Dimming", Engine::Color{0, 0, 0, 0.75f});
         for (size_t s = 0; s < icons.size(); ++s) {
             const auto slot = static_cast<int32_t>(s);
             const Engine::Vector2 anchor{0.15f + 0.175f * static_cast<float>(s), 0.45f};

@@ -5,6 +5,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/common/CharacterStatType.h"
 #include "game/holdings/KelvaranSpecManager.h"
+#include "game/ui/PopupCloseButton.h"
 
 namespace Kelvaran::Core {
 
@@ -25,7 +26,7 @@ void SpecDetailPopup::OnCreate() {
     Engine::Transform& panel = BuildFrame({960, 1700});
     battlePowerText = &UIFactory::AddText(UIFactory::Box(panel, "BattlePowerText", {0.3f, 0.95f}, {420, 60}), "", 36);
     maxHealthText = &UIFactory::AddText(UIFactory::Box(panel, "MaxHealthText", {0.75f, 0.95f}, {420, 60}), "", 36);
-    UIFactory::MakeButton(panel, "CloseButton", {1.0f, 1.0f}, {90, 90}, {-50, -50}, "", [this] { ClosePopup(); });
+    PopupCloseButton::Build(panel, {1.0f, 1.0f}, {90, 90}, {-50, -50}, [this] { ClosePopup(); });
     // One row per member: the character stats from CriticalChance on, every player-only stat, every attribute.
     auto rows = [&panel](const char* name, Engine::Vector2 anchor, int32_t count, std::vector<SpecDetailIndex*>& into) {
         Engine::GameObject& wrapper = UIFactory::Box(panel, name, anchor, {450, 1500});

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/UIFactory.h"
+
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/ui/InfoPopup.h"
 #include "game/ui/UIManager.h"
@@ -17,6 +20,24 @@ std::string SynergyIcon::GetSynergyIconName(SynergyAttribute attr) {
 void SynergyIcon::SetSynergyIcon(SynergyAttribute attr) {
     attribute = attr;
     iconName = GetSynergyIconName(attr);
+    if (Engine::Image* icon = iconImage.Get()) icon->spriteName = iconName;
+}
+
+void SynergyIcon::SetSynergyFrameColor(Engine::Color color) {
+    frameColor = color;
+    if (Engine::Image* frame = frameImage.Get()) frame->color = color;
+}
+
+void SynergyIcon::OnCreate() {
+    // Set before the object first showed: the pictures take what was set.
+    if (!iconImage) {
+        Engine::Image* own = gameObject().GetComponent<Engine::Image>();
+        iconImage = own ? own : &Engine::UIFactory::AddImage(gameObject(), iconName, Engine::Color{1, 1, 1, 1}, false);
+    }
+    if (!frameImage)
+        frameImage = &Engine::UIFactory::AddImage(Engine::UIFactory::Stretched(transform(), "Frame"), "SynergyFrame", frameColor, false);
+    if (!iconName.empty()) iconImage.Get()->spriteName = iconName;
+    frameImage.Get()->color = frameColor;
 }
 
 void SynergyIcon::OpenDetailPopup(bool dimmingOn) {

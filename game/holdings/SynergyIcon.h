@@ -6,21 +6,26 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Image.h"
 #include "game/common/SynergyAttribute.h"
 
 namespace Kelvaran::Core {
 
-// The icon of one element or class with its tinted frame.
+// The icon of one element or class with its tinted frame: the object's own image shows the
+// icon, a frame laid over its rim takes the frame colour.
 class SynergyIcon : public Engine::Component {
 public:
     SynergyAttribute attribute = SynergyAttribute::All;
     std::string iconName;
     Engine::Color frameColor{1.0f, 1.0f, 1.0f, 1.0f};
+    Engine::Handle<Engine::Image> iconImage;
+    Engine::Handle<Engine::Image> frameImage;
 
     // "SynergyIcons_" followed by the attribute's number.
     static std::string GetSynergyIconName(SynergyAttribute attr);
     void SetSynergyIcon(SynergyAttribute attr);
-    void SetSynergyFrameColor(Engine::Color color) { frameColor = color; }
+    void SetSynergyFrameColor(Engine::Color color);
+    void OnCreate() override;
 
     // The scene's synergy detail popup (heroes), shared by every icon; set by the scene's screen links.
     struct Links {

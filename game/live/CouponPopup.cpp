@@ -14,6 +14,8 @@
 #include "game/data/RewardTextForms.h"
 #include "game/tools/DataEvent.h"
 #include "game/tools/KelvaranToolsLog.h"
+#include "game/ui/PopupCloseButton.h"
+#include "game/ui/TextInputField.h"
 
 namespace Kelvaran::Core {
 
@@ -67,11 +69,8 @@ CouponPopup& CouponPopup::Build(Engine::Transform& parent) {
     CouponPopup& popup = host.AddComponent<CouponPopup>();
     Engine::Transform& panel = popup.BuildFrame({900, 700});
     popup.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "TitleText", {0.5f, 0.88f}, {700, 80}), "", 44), "COUPON");
-    UIFactory::MakeButton(panel, "CloseButton", {0.92f, 0.88f}, {80, 80}, {}, "X", [&popup] { popup.ClosePopup(); });
-    Engine::GameObject& inputBox = UIFactory::Box(panel, "CouponInput", {0.5f, 0.6f}, {700, 110});
-    UIFactory::AddImage(inputBox, "InputField");
-    UIFactory::AddText(inputBox, "", 40);
-    Engine::InputField& input = inputBox.AddComponent<Engine::InputField>();
+    PopupCloseButton::Build(panel, {0.92f, 0.88f}, {80, 80}, {}, [&popup] { popup.ClosePopup(); });
+    Engine::InputField& input = TextInputField::Build(panel, "CouponInput", {0.5f, 0.6f}, {700, 110}, 40, popup.labels, "COUPON_HINT");
     input.characterLimit = 30;
     input.onValueChanged.AddListener([&popup](const std::string&) { popup.OnCouponCodeValueChanged(); });
     popup.inputField = &input;
@@ -90,8 +89,7 @@ CouponPopup& CouponPopup::Build(Engine::Transform& parent) {
     UIFactory::AddImage(history, "PopupFrame");
     popup.labels.Add(UIFactory::AddText(UIFactory::Box(history.transform(), "TitleText", {0.5f, 0.95f}, {700, 80}), "", 40),
                      "COUPON_HISTORY");
-    UIFactory::MakeButton(history.transform(), "CloseButton", {0.93f, 0.95f}, {80, 80}, {}, "X",
-                          [&popup] { popup.CloseCouponHistoryPopup(); });
+    PopupCloseButton::Build(history.transform(), {0.93f, 0.95f}, {80, 80}, {}, [&popup] { popup.CloseCouponHistoryPopup(); });
     Engine::GameObject& rows = UIFactory::Box(history.transform(), "Rows", {0.5f, 0.47f}, {800, 1300});
     Engine::LayoutGroup& column = rows.AddComponent<Engine::LayoutGroup>();
     column.spacing = 8.0f;

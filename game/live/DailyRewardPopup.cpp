@@ -12,6 +12,7 @@
 #include "game/quests/StoredTime.h"
 #include "game/tools/DataEvent.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/PopupCloseButton.h"
 
 namespace Kelvaran::Core {
 
@@ -22,7 +23,7 @@ DailyRewardPopup& DailyRewardPopup::Build(Engine::Transform& parent) {
     Engine::Transform& panel = popup.BuildFrame({1000, 1000});
     popup.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "TitleText", {0.5f, 0.94f}, {700, 80}), "", 46),
                      "DAILY_REWARD_TITLE");
-    UIFactory::MakeButton(panel, "CloseButton", {0.93f, 0.94f}, {80, 80}, {}, "X", [&popup] { popup.ClosePopup(); });
+    PopupCloseButton::Build(panel, {0.93f, 0.94f}, {80, 80}, {}, [&popup] { popup.ClosePopup(); });
     popup.board = DayRewardBoard::Build(panel, popup.labels, kDays, 4, [&popup] { popup.OnClickGetButton(); });
     popup.Initialization();
     return popup;

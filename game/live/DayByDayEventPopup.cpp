@@ -7,6 +7,7 @@
 #include "game/live/LiveServices.h"
 #include "game/tools/DataEvent.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/PopupCloseButton.h"
 
 namespace Kelvaran::Core {
 
@@ -14,7 +15,7 @@ void DayByDayEventPopup::BuildBoard(Engine::Vector2 panelSize, std::string title
     using Engine::UIFactory;
     Engine::Transform& panel = BuildFrame(panelSize);
     labels.Add(UIFactory::AddText(UIFactory::Box(panel, "TitleText", {0.5f, 0.94f}, {700, 80}), "", 46), std::move(titleKey));
-    UIFactory::MakeButton(panel, "CloseButton", {0.93f, 0.94f}, {80, 80}, {}, "X", [this] { ClosePopup(); });
+    PopupCloseButton::Build(panel, {0.93f, 0.94f}, {80, 80}, {}, [this] { ClosePopup(); });
     board = DayRewardBoard::Build(panel, labels, dayCount(), columns, [this] { OnClickGetButton(); });
     Initialization();
 }

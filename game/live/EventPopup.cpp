@@ -10,6 +10,7 @@
 #include "game/quests/StoredTime.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/PopupCloseButton.h"
 
 namespace Kelvaran::Core {
 
@@ -23,7 +24,7 @@ EventPopup& EventPopup::Build(Engine::Transform& parent) {
     popup.mainNotification = &KelvaranNotification::Build(host.transform(), "MainNotification");
     Engine::GameObject& title = UIFactory::Box(panel, "TitleText", {0.5f, 0.94f}, {800, 80});
     popup.labels.Add(UIFactory::AddText(title, "", 46), "EVENT_TITLE");
-    UIFactory::MakeButton(panel, "CloseButton", {0.93f, 0.94f}, {80, 80}, {}, "X", [&popup] { popup.ClosePopup(); });
+    PopupCloseButton::Build(panel, {0.93f, 0.94f}, {80, 80}, {}, [&popup] { popup.ClosePopup(); });
     Engine::GameObject& wrapper = UIFactory::Box(panel, "EventIndices", {0.5f, 0.45f}, {880, 880});
     popup.eventIndicesWrapper = &wrapper;
     for (int32_t i = 0; i < kEventCount; ++i) {

@@ -4,6 +4,7 @@
 #include "game/live/MailListIndex.h"
 #include "game/live/MailPopupManager.h"
 #include "game/tools/KelvaranToolsLocalization.h"
+#include "game/ui/PopupCloseButton.h"
 
 namespace Kelvaran::Core {
 
@@ -12,7 +13,7 @@ MailDetailPopup& MailDetailPopup::Build(Engine::Transform& parent) {
     Engine::GameObject& host = UIFactory::Stretched(parent, "MailDetailPopup");
     MailDetailPopup& popup = host.AddComponent<MailDetailPopup>();
     Engine::Transform& panel = popup.BuildFrame({900, 1000});
-    UIFactory::MakeButton(panel, "CloseButton", {0.93f, 0.93f}, {80, 80}, {}, "X", [&popup] { popup.ClosePopup(); });
+    PopupCloseButton::Build(panel, {0.93f, 0.93f}, {80, 80}, {}, [&popup] { popup.ClosePopup(); });
     // The view's own row only shows the mail: its claim is the view's button.
     MailListIndex& own = MailListIndex::Build(panel, "MailListIndex", {0.5f, 0.82f});
     own.rowButton.Get()->interactable = false;

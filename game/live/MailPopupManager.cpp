@@ -28,6 +28,7 @@
 #include "game/tools/KelvaranToolsRemainingTime.h"
 #include "game/ui/KelvaranAudioManager.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/PopupCloseButton.h"
 
 namespace Kelvaran::Core {
 
@@ -102,7 +103,7 @@ MailPopupManager& MailPopupManager::Build(Engine::Transform& parent) {
     MailPopupManager& popup = host.AddComponent<MailPopupManager>();
     Engine::Transform& panel = popup.BuildFrame({1000, 1600});
     popup.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "TitleText", {0.5f, 0.96f}, {700, 80}), "", 46), "MAIL_TITLE");
-    UIFactory::MakeButton(panel, "CloseButton", {0.94f, 0.96f}, {80, 80}, {}, "X", [&popup] { popup.ClosePopup(); });
+    PopupCloseButton::Build(panel, {0.94f, 0.96f}, {80, 80}, {}, [&popup] { popup.ClosePopup(); });
     popup.labels.AddButtonLabel(UIFactory::MakeButton(panel, "NoticeButton", {0.12f, 0.96f}, {160, 70}, {}, "",
                                                       [&popup] { popup.OnClickNoticeButton(); }),
                                 "NOTICE");

@@ -12,6 +12,7 @@
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/tools/NumberFormat.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/PopupCloseButton.h"
 
 namespace Kelvaran::Core {
 
@@ -29,7 +30,7 @@ MonthlyPassPurchasePopup& MonthlyPassPurchasePopup::Build(Engine::Transform& par
     Engine::Transform& panel = popup.BuildFrame({980, 1400});
     popup.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "TitleText", {0.5f, 0.95f}, {800, 80}), "", 46),
                      "PREMIUM_PASS_TITLE");
-    UIFactory::MakeButton(panel, "CloseButton", {0.94f, 0.95f}, {80, 80}, {}, "X", [&popup] { popup.ClosePopup(); });
+    PopupCloseButton::Build(panel, {0.94f, 0.95f}, {80, 80}, {}, [&popup] { popup.ClosePopup(); });
 
     Engine::GameObject& hero = UIFactory::Box(panel, "Hero", {0.5f, 0.75f}, {400, 400});
     popup.uiCharacter = &UICharacter::Build(hero.transform(), "UICharacter");

@@ -12,6 +12,7 @@
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/ui/KelvaranAudioManager.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/PopupCloseButton.h"
 
 namespace Kelvaran::Core {
 
@@ -71,7 +72,7 @@ NoticePopupManager& NoticePopupManager::Build(Engine::Transform& parent) {
     NoticePopupManager& popup = host.AddComponent<NoticePopupManager>();
     Engine::Transform& panel = popup.BuildFrame({920, 1300});
     popup.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "TitleText", {0.5f, 0.95f}, {800, 80}), "", 46), "NOTICE");
-    UIFactory::MakeButton(panel, "CloseButton", {0.93f, 0.95f}, {80, 80}, {}, "X", [&popup] { popup.ClosePopup(); });
+    PopupCloseButton::Build(panel, {0.93f, 0.95f}, {80, 80}, {}, [&popup] { popup.ClosePopup(); });
     Engine::GameObject& list = UIFactory::Box(panel, "NoticeList", {0.5f, 0.47f}, {860, 1100});
     popup.noticeListWrapper = &list;
     for (int32_t i = 0; i < kNoticeCount; ++i) {

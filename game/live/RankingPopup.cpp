@@ -25,6 +25,7 @@
 #include "game/tools/KelvaranToolsRemainingTime.h"
 #include "game/ui/KelvaranAudioManager.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/PopupCloseButton.h"
 
 namespace Kelvaran::Core {
 
@@ -159,7 +160,7 @@ RankingPopup& RankingPopup::Build(Engine::Transform& parent) {
     RankingPopup& popup = host.AddComponent<RankingPopup>();
     Engine::Transform& panel = popup.BuildFrame({1000, 1700});
     popup.titleText = &UIFactory::AddText(UIFactory::Box(panel, "TitleText", {0.5f, 0.96f}, {760, 80}), "", 44);
-    UIFactory::MakeButton(panel, "CloseButton", {0.94f, 0.96f}, {80, 80}, {}, "X", [&popup] { popup.ClosePopup(); });
+    PopupCloseButton::Build(panel, {0.94f, 0.96f}, {80, 80}, {}, [&popup] { popup.ClosePopup(); });
     popup.remainingTimeText = &UIFactory::AddText(UIFactory::Box(panel, "RemainingTimeText", {0.35f, 0.91f}, {600, 50}), "", 28);
     Engine::Button& rewards = UIFactory::MakeButton(panel, "RewardInfoButton", {0.83f, 0.91f}, {260, 70}, {}, "",
                                                     [&popup] { popup.OnClickRewardInfoButton(); });
@@ -194,8 +195,7 @@ RankingPopup& RankingPopup::Build(Engine::Transform& parent) {
     UIFactory::AddImage(rewardPanel, "PopupFrame");
     popup.labels.Add(UIFactory::AddText(UIFactory::Box(rewardPanel.transform(), "TitleText", {0.5f, 0.95f}, {700, 80}), "", 40),
                      "RANKING_REWARD_ALL");
-    UIFactory::MakeButton(rewardPanel.transform(), "CloseButton", {0.93f, 0.95f}, {80, 80}, {}, "X",
-                          [&popup] { popup.OnClickCloseRewardInfoPopup(); });
+    PopupCloseButton::Build(rewardPanel.transform(), {0.93f, 0.95f}, {80, 80}, {}, [&popup] { popup.OnClickCloseRewardInfoPopup(); });
     Engine::GameObject& rewardRows = UIFactory::Box(rewardPanel.transform(), "RewardRows", {0.5f, 0.47f}, {840, 1300});
     rewardRows.AddComponent<Engine::LayoutGroup>().spacing = 8.0f;
     for (int32_t i = 0; i < kRewardRowCount; ++i) {

@@ -26,6 +26,7 @@
 #include "game/ui/InfoPopup.h"
 #include "game/ui/KelvaranAudioManager.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/PopupCloseButton.h"
 
 namespace Kelvaran::Core {
 
@@ -54,7 +55,7 @@ RoutineEventPopup& RoutineEventPopup::Build(Engine::Transform& parent) {
     Engine::Transform& panel = popup.BuildFrame({1000, 1750});
     popup.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "TitleText", {0.5f, 0.96f}, {800, 80}), "", 46),
                      "EVENT_RoutineEvent");
-    UIFactory::MakeButton(panel, "CloseButton", {0.94f, 0.96f}, {80, 80}, {}, "X", [&popup] { popup.ClosePopup(); });
+    PopupCloseButton::Build(panel, {0.94f, 0.96f}, {80, 80}, {}, [&popup] { popup.ClosePopup(); });
     popup.eventPeriodRemainingTimeText =
         &UIFactory::AddText(UIFactory::Box(panel, "EventPeriodRemainingTime", {0.5f, 0.92f}, {700, 50}), "", 28);
 
@@ -135,8 +136,7 @@ RoutineEventPopup& RoutineEventPopup::Build(Engine::Transform& parent) {
     // The probability panel over the popup.
     Engine::GameObject& odds = UIFactory::Box(popup.popupObj.Get()->transform(), "SummonProbPopup", {0.5f, 0.5f}, {900, 1300});
     UIFactory::AddImage(odds, "PopupFrame");
-    UIFactory::MakeButton(odds.transform(), "CloseButton", {0.93f, 0.95f}, {80, 80}, {}, "X",
-                          [&popup] { popup.CloseSummonProbPopup(); });
+    PopupCloseButton::Build(odds.transform(), {0.93f, 0.95f}, {80, 80}, {}, [&popup] { popup.CloseSummonProbPopup(); });
     for (size_t i = 0; i < popup.rewardableIcons.size(); ++i) {
         Engine::GameObject& rowObj = UIFactory::Box(odds.transform(), fmt::format("SummonProbIndex{}", i),
                                                     {0.5f, 0.88f - 0.07f * static_cast<float>(i)}, {820, 80});

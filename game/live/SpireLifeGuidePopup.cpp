@@ -18,6 +18,7 @@
 #include "game/tools/DataEvent.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/PopupCloseButton.h"
 
 namespace Kelvaran::Core {
 
@@ -29,7 +30,7 @@ SpireLifeGuidePopup& SpireLifeGuidePopup::Build(Engine::Transform& parent) {
     Engine::Transform& panel = popup.BuildFrame({1000, 1700});
     popup.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "TitleText", {0.5f, 0.96f}, {700, 80}), "", 46),
                      "EVENT_SpireLifeGuide");
-    UIFactory::MakeButton(panel, "CloseButton", {0.94f, 0.96f}, {80, 80}, {}, "X", [&popup] { popup.ClosePopup(); });
+    PopupCloseButton::Build(panel, {0.94f, 0.96f}, {80, 80}, {}, [&popup] { popup.ClosePopup(); });
     Engine::Button& buy = UIFactory::MakeButton(panel, "PurchaseGuidePassButton", {0.75f, 0.9f}, {360, 90}, {}, "",
                                                 [&popup] { popup.OnClickPurchaseGuidePassButton(); });
     popup.purchaseGuidePassButtonObj = &buy.gameObject();

@@ -9,6 +9,7 @@
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/tools/NumberFormat.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/PopupCloseButton.h"
 
 namespace Kelvaran::Core {
 
@@ -19,7 +20,7 @@ SpireLifeGuidePurchasePopup& SpireLifeGuidePurchasePopup::Build(Engine::Transfor
     Engine::Transform& panel = popup.BuildFrame({900, 1100});
     popup.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "TitleText", {0.5f, 0.93f}, {800, 80}), "", 46),
                      "GUIDE_PASS_TITLE");
-    UIFactory::MakeButton(panel, "CloseButton", {0.93f, 0.93f}, {80, 80}, {}, "X", [&popup] { popup.ClosePopup(); });
+    PopupCloseButton::Build(panel, {0.93f, 0.93f}, {80, 80}, {}, [&popup] { popup.ClosePopup(); });
     Engine::GameObject& wrapper = UIFactory::Box(panel, "RewardIcons", {0.5f, 0.6f}, {820, 260});
     popup.rewardIconsWrapper = &wrapper;
     for (int32_t i = 0; i < kRewardIconCount; ++i)

@@ -3,6 +3,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/live/LiveServices.h"
 #include "game/live/MailPopupManager.h"
+#include "game/ui/PopupCloseButton.h"
 
 namespace Kelvaran::Core {
 
@@ -12,7 +13,7 @@ UrgentNoticePopup& UrgentNoticePopup::Build(Engine::Transform& parent) {
     UrgentNoticePopup& popup = host.AddComponent<UrgentNoticePopup>();
     Engine::Transform& panel = popup.BuildFrame({900, 1100});
     popup.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "TitleText", {0.5f, 0.93f}, {700, 80}), "", 44), "NOTICE");
-    UIFactory::MakeButton(panel, "CloseButton", {0.93f, 0.93f}, {80, 80}, {}, "X", [&popup] { popup.ClosePopup(); });
+    PopupCloseButton::Build(panel, {0.93f, 0.93f}, {80, 80}, {}, [&popup] { popup.ClosePopup(); });
     popup.commentText = &UIFactory::AddText(UIFactory::Box(panel, "CommentText", {0.5f, 0.5f}, {800, 700}), "", 32,
                                             Engine::TextAlignment::TopLeft);
     popup.labels.AddButtonLabel(UIFactory::MakeButton(panel, "ConfirmButton", {0.5f, 0.08f}, {360, 110}, {}, "",

@@ -1,5 +1,7 @@
 #include "game/quests/GuideQuestManager.h"
 
+#include "game/quests/QuestListIndex.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -138,6 +140,11 @@ void GuideQuestManager::OnCreate() {
     WFSingleton<GuideQuestManager>::OnCreate();
     Wrenfold::Tools::EventRegister::WFEventStartListening<DataEvent>(this);
     Wrenfold::Tools::EventRegister::WFEventStartListening<PropertyDataEvent>(this);
+    Wrenfold::Tools::EventRegister::WFEventStartListening<GeneralEvent>(this);
+}
+
+void GuideQuestManager::OnWFEvent(const GeneralEvent& generalEvent) {
+    if (generalEvent.generalEventType == GeneralEventType::LanguageChanged && IsQuestLoaded()) UpdateOnLanguageChanged();
 }
 
 void GuideQuestManager::OnWFEvent(const DataEvent& /*dataEvent*/) { RemeasureOnEvent(); }
@@ -219,7 +226,7 @@ std::string GuideQuestManager::GoalText() const {
                 KelvaranTools::GetLocalizedString("General", "SUMMON_LEVEL_X", type ? SummonKindText(*type) : std::string()), target);
         }
         default:
-            return KelvaranTools::GetLocalizedString("Comment", "Mission_" + std::string(Wrenfold::Tools::EnumName(q.questType)));
+            return QuestListIndex::CommentOf(q);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/Quest.h"
 #include "game/tools/DataEvent.h"
+#include "game/tools/GeneralEvent.h"
 #include "game/common/PropertyDataEvent.h"
 #include "game/tools/WFEventListener.h"
 #include "game/tools/WFSingleton.h"
@@ -51,7 +52,8 @@ struct GuideQuestBanner {
 // reached, the claim that pays it and moves on, and the jump to the screen of the goal.
 class GuideQuestManager : public Wrenfold::Tools::WFSingleton<GuideQuestManager>,
                           public Wrenfold::Tools::WFEventListener<DataEvent>,
-                          public Wrenfold::Tools::WFEventListener<PropertyDataEvent> {
+                          public Wrenfold::Tools::WFEventListener<PropertyDataEvent>,
+                          public Wrenfold::Tools::WFEventListener<GeneralEvent> {
 public:
     static constexpr std::string_view kBeforeLoadQuestId = "BEFORE";
     // The claim is uploaded this long after the last one.
@@ -71,6 +73,8 @@ public:
     void OnCreate() override;
     void OnWFEvent(const DataEvent& dataEvent) override;
     void OnWFEvent(const PropertyDataEvent& propertyDataEvent) override;
+    // A change of language redraws the banner's words at once.
+    void OnWFEvent(const GeneralEvent& generalEvent) override;
 
     // Stores 1 for values below 2, else the value; raises ModifyGuideQuestProgress.
     void SetGuideQuestProgress(int32_t value, bool isTrigger);

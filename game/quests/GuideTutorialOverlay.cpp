@@ -53,6 +53,9 @@ void BuildDialogue(Engine::Transform& root, GuideTutorialOverlay& o, GuideTutori
     Engine::GameObject& profile = UIFactory::Box(box.transform(), "Profile", {0.0f, 1.0f}, {400, 80}, {220, 40});
     o.profileObj = &profile;
     o.speakerNameText = &UIFactory::AddText(UIFactory::Box(profile.transform(), "SpeakerName", {0.5f, 0.5f}, {380, 70}), "", 38);
+    // A long name keeps to its one line, smaller.
+    o.speakerNameText->wordWrapping = false;
+    o.speakerNameText->autoSizing = true;
     Engine::GameObject& illustration = UIFactory::Box(dialogue.transform(), "Illustration", {0.2f, 0.42f}, {200, 200});
     o.illustrationImage = &UIFactory::AddImage(illustration, "", Engine::Color{1, 1, 1, 1}, false);
     o.illustrationAnimator = &illustration.AddComponent<Engine::Animator>();
@@ -137,7 +140,7 @@ void GuideTutorialOverlay::Build(Engine::Scene& scene, Engine::Transform& uiRoot
     for (int i = 0; i < kButtonDimmingCount; ++i)
         o.buttonDimmingImages.emplace_back(&Cover(root, "ButtonDimming" + std::to_string(i), Engine::Color{0, 0, 0, 0}, false));
     Engine::GameObject& basicDimming = UIFactory::Stretched(root, "BasicDimming");
-    UIFactory::AddImage(basicDimming, "", Engine::Color{0, 0, 0, 0.4f}, false);
+    UIFactory::AddImage(basicDimming, "Dimming", Engine::Color{0, 0, 0, 0.4f}, false);
     o.basicDimmingObj = &basicDimming;
     BuildDialogue(root, o, manager);
     BuildHighlight(root, o, manager);

@@ -20,6 +20,7 @@
 #include "game/ui/NetworkCheckPopup.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/XPopupButton.h"
+#include "game/ui/PopupCloseButton.h"
 
 namespace Kelvaran::Core {
 
@@ -108,7 +109,7 @@ MissionPopup& MissionPopup::Build(Engine::Transform& parent) {
 
     Engine::GameObject& title = UIFactory::Box(panel, "TitleText", {0.5f, 0.96f}, {800, 80});
     popup.labels.Add(UIFactory::AddText(title, "", 46), "QUEST");
-    UIFactory::MakeButton(panel, "CloseButton", {0.94f, 0.96f}, {80, 80}, {}, "X", [&popup] { popup.ClosePopup(); });
+    PopupCloseButton::Build(panel, {0.94f, 0.96f}, {80, 80}, {}, [&popup] { popup.ClosePopup(); });
 
     BuildTabRow<kCategoryCount>(panel, "Mission", 0.05f, kTabKeys, popup.labels, popup.missionTabButtons,
                                 popup.tabFocusedObjs, &popup.tabNotiObjs,

@@ -224,10 +224,12 @@ void QuestListIndex::SetSliderAndRewardButtonsStatus(RewardButtonStatus status, 
     }
 }
 
-void QuestListIndex::DrawComment() {
-    SetText(questCommentText,
-            KelvaranTools::GetLocalizedString("Comment", fmt::format("Mission_{}", Wrenfold::Tools::EnumName(quest.questType))));
+std::string QuestListIndex::CommentOf(const Quest& quest) {
+    return KelvaranTools::GetLocalizedString("Comment", fmt::format("Mission_{}", Wrenfold::Tools::EnumName(quest.questType)),
+                                             NumberFormat::Grouped(quest.targetNum));
 }
+
+void QuestListIndex::DrawComment() { SetText(questCommentText, CommentOf(quest)); }
 
 void QuestListIndex::DrawTargetRule(const mpz_class& value) {
     DrawComment();

@@ -67,6 +67,9 @@ public:
     // The measure of a quest type at the moment of the call (0 for the types the guide quests
     // measure themselves).
     static mpz_class GetCurrentQuestProgress(QuestType questType);
+    // What the quest asks, as its row says it: the "Comment" text of "Mission_" and its type,
+    // with the quest's target filled in.
+    static std::string CommentOf(const Quest& quest);
     static bool HasMeasure(QuestType questType);
     // The target a per-period quest takes when its period starts: the measure now plus the table's
     // target; 0 for the types without a measure.

@@ -17,6 +17,7 @@
 #include "game/ui/IconsDrawerManager.h"
 #include "game/ui/NetworkCheckPopup.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/PopupCloseButton.h"
 
 namespace Kelvaran::Core {
 
@@ -49,7 +50,7 @@ ConditionalProductPopup& ConditionalProductPopup::Build(Engine::Transform& paren
     ConditionalProductPopup& popup = host.AddComponent<ConditionalProductPopup>();
     Engine::Transform& panel = popup.BuildFrame({1000, 1200});
     popup.labels.AddButtonLabel(
-        UIFactory::MakeButton(panel, "CloseButton", {1.0f, 1.0f}, {90, 90}, {-20, -20}, "", [&popup] { popup.ClosePopup(); }),
+        PopupCloseButton::Build(panel, {1.0f, 1.0f}, {90, 90}, {-20, -20}, [&popup] { popup.ClosePopup(); }),
         "CLOSE");
     Engine::GameObject& wrapper = UIFactory::Box(panel, "ConditionalProductIndicesWrapper", {0.5f, 0.45f}, {960, 1000});
     for (int32_t i = 0; i < kRowCount; ++i) {

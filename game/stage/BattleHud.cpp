@@ -13,6 +13,7 @@
 #include "game/stage/BattleManager.h"
 #include "game/stage/KelvaranLevelManager.h"
 #include "game/common/COLOR_PRESET.h"
+#include "game/ui/IconButton.h"
 
 namespace Kelvaran::Core {
 
@@ -39,7 +40,7 @@ Engine::Image& BarFill(Engine::GameObject& bar, Vector2 size, const Engine::Colo
 
 void BuildProgressBar(Engine::Transform& parent, BattleManager& battle) {
     BattleManager::Hud& hud = battle.hud;
-    Engine::GameObject& bar = UIFactory::Box(parent, "BattleProgressBar", {0.5f, 0.86f}, {700, 60});
+    Engine::GameObject& bar = UIFactory::Box(parent, "BattleProgressBar", {0.5f, 0.845f}, {700, 60});
     hud.battleProgressBarWrapperObj = &bar;
     hud.battleProgressBackgroundImage = &UIFactory::AddImage(bar, "BarBackground", COLOR_PRESET::KELVARAN_COLOR_DARK[0], false);
     hud.battleProgressFillImage = &BarFill(bar, {700, 60}, COLOR_PRESET::KELVARAN_COLOR_DARK[2]);
@@ -52,7 +53,7 @@ void BuildProgressBar(Engine::Transform& parent, BattleManager& battle) {
     hud.battleProgressPercentText = &UIFactory::AddText(percent, "", 32);
     hud.battleProgressPercentTextAnim = &Punch(percent, 1.2f, 0.1f);
 
-    Engine::Button& retry = UIFactory::MakeButton(bar.transform(), "BossRetryGaugeButton", {1.0f, 0.5f}, {70, 70}, {50, 0}, "",
+    Engine::Button& retry = IconButton::Build(bar.transform(), "BossRetryGaugeButton", {1.0f, 0.5f}, {70, 70}, {50, 0}, "Icon_BossRetry",
                                                   [&battle] { battle.OnClickBossRetryGaugeButton(); });
     hud.battleProgressSliderButtonObj = &retry.gameObject();
     hud.battleProgressSliderButtonImage = retry.gameObject().GetComponent<Engine::Image>();
@@ -61,13 +62,13 @@ void BuildProgressBar(Engine::Transform& parent, BattleManager& battle) {
     Engine::TweenAnimation& pulseAnim = retry.gameObject().AddComponent<Engine::TweenAnimation>();
     pulseAnim.SetTween(pulse);
     hud.battleProgressSliderButtonAnim = &pulseAnim;
-    Engine::Button& repeat = UIFactory::MakeButton(bar.transform(), "RepeatButton", {0.0f, 0.5f}, {70, 70}, {-50, 0}, "",
+    Engine::Button& repeat = IconButton::Build(bar.transform(), "RepeatButton", {0.0f, 0.5f}, {70, 70}, {-50, 0}, "Icon_Repeat",
                                                    [&battle] { battle.OnClickRepeatButton(); });
     hud.battleProgressRepeatButtonObj = &repeat.gameObject();
     Engine::GameObject& tryBoss = UIFactory::Box(bar.transform(), "TryBossMarker", {1.0f, 1.0f}, {50, 50});
     UIFactory::AddImage(tryBoss, "TryBoss", Engine::Color{1, 1, 1, 1}, false);
     hud.tryBossObj = &tryBoss;
-    Engine::Button& fever = UIFactory::MakeButton(bar.transform(), "FeverMarker", {0.0f, 1.0f}, {60, 60}, {}, "",
+    Engine::Button& fever = IconButton::Build(bar.transform(), "FeverMarker", {0.0f, 1.0f}, {60, 60}, {}, "Icon_Fever",
                                                   [&battle] { battle.OnClickFeverFire(); });
     hud.battleProgressFeverObj = &fever.gameObject();
     for (auto* object : {&retry.gameObject(), &repeat.gameObject(), &tryBoss, &fever.gameObject()}) object->SetActive(false);
@@ -75,7 +76,7 @@ void BuildProgressBar(Engine::Transform& parent, BattleManager& battle) {
 
 void BuildBossBar(Engine::Transform& parent, BattleManager& battle, KelvaranLevelManager& level) {
     BattleManager::Hud& hud = battle.hud;
-    Engine::GameObject& boss = UIFactory::Box(parent, "BossUI", {0.5f, 0.86f}, {760, 110});
+    Engine::GameObject& boss = UIFactory::Box(parent, "BossUI", {0.5f, 0.835f}, {760, 110});
     hud.bossUIWrapperObj = &boss;
     Engine::GameObject& health = UIFactory::Box(boss.transform(), "BossHealth", {0.5f, 0.65f}, {700, 50});
     UIFactory::AddImage(health, "BarBackground", COLOR_PRESET::KELVARAN_COLOR_BLACK[1], false);
@@ -105,17 +106,17 @@ void BuildBossBar(Engine::Transform& parent, BattleManager& battle, KelvaranLeve
 
 void BuildTitleAndStageControls(Engine::Transform& parent, BattleManager& battle) {
     BattleManager::Hud& hud = battle.hud;
-    Engine::GameObject& title = UIFactory::Box(parent, "BattleTitle", {0.5f, 0.92f}, {600, 60});
+    Engine::GameObject& title = UIFactory::Box(parent, "BattleTitle", {0.5f, 0.878f}, {600, 60});
     hud.currentBattleTitleText = &UIFactory::AddText(title, "", 40);
-    hud.quitButton = &UIFactory::MakeButton(parent, "QuitButton", {0.1f, 0.92f}, {90, 90}, {}, "",
-                                            [&battle] { battle.OnClickQuitButton(); });
+    hud.quitButton = &IconButton::Build(parent, "QuitButton", {0.1f, 0.92f}, {90, 90}, {}, "Icon_Quit",
+                                        [&battle] { battle.OnClickQuitButton(); });
 
-    Engine::GameObject& adjust = UIFactory::Box(parent, "StageAdjust", {0.85f, 0.92f}, {260, 90});
+    Engine::GameObject& adjust = UIFactory::Box(parent, "StageAdjust", {0.85f, 0.878f}, {260, 90});
     hud.stageAdjustWrapperObj = &adjust;
-    UIFactory::MakeButton(adjust.transform(), "ChangeStageButton", {0.25f, 0.5f}, {110, 80}, {}, "",
-                          [&battle] { battle.OnClickChangeStageButton(); });
-    hud.goToBestStageButtonObj = &UIFactory::MakeButton(adjust.transform(), "GoToBestStageButton", {0.75f, 0.5f}, {110, 80}, {},
-                                                        "", [&battle] { battle.OnClickGoToBestStageButton(); })
+    IconButton::Build(adjust.transform(), "ChangeStageButton", {0.25f, 0.5f}, {110, 80}, {}, "Icon_Stages",
+                      [&battle] { battle.OnClickChangeStageButton(); });
+    hud.goToBestStageButtonObj = &IconButton::Build(adjust.transform(), "GoToBestStageButton", {0.75f, 0.5f}, {110, 80}, {},
+                                                    "Icon_BestStage", [&battle] { battle.OnClickGoToBestStageButton(); })
                                       .gameObject();
     adjust.SetActive(false);
 

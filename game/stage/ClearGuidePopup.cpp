@@ -13,6 +13,7 @@
 #include "game/tools/GeneralEvent.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/ui/XPopupButton.h"
+#include "game/ui/PopupCloseButton.h"
 
 namespace Kelvaran::Core {
 
@@ -86,8 +87,7 @@ ClearGuidePopup& ClearGuidePopup::Build(Engine::Transform& parent) {
         popup.guideAnims[static_cast<size_t>(i)] = &anim;
     }
 
-    Engine::Button& close = UIFactory::MakeButton(panel, "CloseButton", {1.0f, 1.0f}, {90, 90}, {-20, -20}, "",
-                                                  [&popup] { popup.ClosePopup(); });
+    Engine::Button& close = PopupCloseButton::Build(panel, {1.0f, 1.0f}, {90, 90}, {-20, -20}, [&popup] { popup.ClosePopup(); });
     auto& closeAnim = close.gameObject().AddComponent<Engine::TweenAnimation>();
     closeAnim.SetTween(Entrance(close.gameObject().transform()));
     popup.closeButtonAnim = &closeAnim;

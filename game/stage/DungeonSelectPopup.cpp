@@ -28,6 +28,7 @@
 #include "game/ui/KelvaranAudioManager.h"
 #include "game/ui/NetworkCheckPopup.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/PopupCloseButton.h"
 
 namespace Kelvaran::Core {
 
@@ -210,7 +211,7 @@ DungeonSelectPopup& DungeonSelectPopup::Build(Engine::Transform& parent) {
     host.SetActive(false);
     DungeonSelectPopup& popup = host.AddComponent<DungeonSelectPopup>();
     Engine::Transform& panel = popup.BuildFrame({980, 1700});
-    UIFactory::MakeButton(panel, "CloseButton", {1.0f, 1.0f}, {100, 100}, {-60, -60}, "X", [&popup] { popup.ClosePopup(); });
+    PopupCloseButton::Build(panel, {1.0f, 1.0f}, {100, 100}, {-60, -60}, [&popup] { popup.ClosePopup(); });
     BuildOverview(popup, panel);
     BuildDetail(popup, panel);
     BuildRows(popup, panel);

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UIFactory.h"
 #include "game/ui/KelvaranAudioManager.h"
+#include "game/ui/PopupCloseButton.h"
 
 namespace Kelvaran::Core {
 
@@ -67,8 +68,7 @@ ConfirmPopup& ConfirmPopup::Build(Engine::Transform& parent) {
     popup.labels.AddButtonLabel(UIFactory::MakeButton(panel, "ConfirmButton", {0.5f, 0.12f}, {320, 100}, {}, "",
                                                       [&popup] { popup.OnClickConfirmButton(); }),
                                 "CONFIRM");
-    Engine::Button& close = UIFactory::MakeButton(panel, "CloseButton", {1.0f, 1.0f}, {90, 90}, {-20, -20}, "",
-                                                  [&popup] { popup.ClosePopup(); });
+    Engine::Button& close = PopupCloseButton::Build(panel, {1.0f, 1.0f}, {90, 90}, {-20, -20}, [&popup] { popup.ClosePopup(); });
     popup.closeButtonObject = &close.gameObject();
     return popup;
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UIFactory.h"
 #include "game/tools/EventRegister.h"
+#include "game/ui/IconButton.h"
 #include "game/ui/KelvaranAudioManager.h"
 #include "game/ui/UIManager.h"
 
@@ -143,10 +144,9 @@ DrawerManager& DrawerManager::Build(Engine::Transform& parent) {
 
     auto toggle = [&drawer] { drawer.OnClickDrawerToggleButton(); };
     Engine::GameObject& openButton =
-        UIFactory::MakeButton(root.transform(), "DrawerOpenButton", {0.5f, 0.5f}, {120, 40}, {}, "", toggle)
-            .gameObject();
+        IconButton::Build(root.transform(), "DrawerOpenButton", {0.5f, 0.5f}, {120, 40}, {}, "Icon_Menu", toggle).gameObject();
     Engine::GameObject& closeButton =
-        UIFactory::MakeButton(root.transform(), "DrawerCloseButton", {0.5f, 0.5f}, {120, 40}, {}, "", toggle)
+        IconButton::Build(root.transform(), "DrawerCloseButton", {0.5f, 0.5f}, {120, 40}, {}, "Icon_MenuClose", toggle)
             .gameObject();
     closeButton.SetActive(false);
     drawer.drawerToggleButtons = {&openButton, &closeButton};

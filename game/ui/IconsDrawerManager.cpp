@@ -7,6 +7,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/UIFactory.h"
+#include "game/ui/IconButton.h"
 #include "game/ui/KelvaranAudioManager.h"
 
 namespace Kelvaran::Core {
@@ -172,14 +173,14 @@ IconsDrawerManager& IconsDrawerManager::Build(Engine::Transform& parent,
 
     // The toggle hangs below the frame and moves down with it.
     auto toggle = [&drawer] { drawer.OnClickDrawerToggleButton(); };
-    auto toggleButton = [&](const char* name) -> Engine::GameObject& {
+    auto toggleButton = [&](const char* name, const char* picture) -> Engine::GameObject& {
         Engine::GameObject& button =
-            UIFactory::MakeButton(frame.transform(), name, {0.5f, 0}, {WIDTH, TOGGLE_HEIGHT}, {}, "", toggle).gameObject();
+            IconButton::Build(frame.transform(), name, {0.5f, 0}, {WIDTH, TOGGLE_HEIGHT}, {}, picture, toggle).gameObject();
         Engine::RectTransform::Of(button).pivot = Engine::Vector2{0.5f, 1};
         return button;
     };
-    Engine::GameObject& openButton = toggleButton("DrawerOpenButton");
-    Engine::GameObject& closeButton = toggleButton("DrawerCloseButton");
+    Engine::GameObject& openButton = toggleButton("DrawerOpenButton", "Icon_DrawerOpen");
+    Engine::GameObject& closeButton = toggleButton("DrawerCloseButton", "Icon_DrawerClose");
     closeButton.SetActive(false);
     drawer.drawerToggleButtons = {&openButton, &closeButton};
     drawer.notiObj = &KelvaranNotification::Build(openButton.transform(), "Notification", 12.0f);

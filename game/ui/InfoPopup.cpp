@@ -1,4 +1,5 @@
 #include "game/ui/InfoPopup.h"
+#include "game/ui/PopupCloseButton.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/UIFactory.h"
@@ -44,7 +45,7 @@ InfoPopup& InfoPopup::Build(Engine::Transform& parent) {
     popup.titleText = &UIFactory::AddText(title, "", 44);
     Engine::GameObject& comment = UIFactory::Box(panel, "CommentText", {0.5f, 0.55f}, {760, 380});
     popup.commentText = &UIFactory::AddText(comment, "", 34);
-    UIFactory::MakeButton(panel, "CloseButton", {1.0f, 1.0f}, {90, 90}, {-20, -20}, "", [&popup] { popup.ClosePopup(); });
+    PopupCloseButton::Build(panel, {1.0f, 1.0f}, {90, 90}, {-20, -20}, [&popup] { popup.ClosePopup(); });
     Engine::Button& contact = UIFactory::MakeButton(panel, "ContactButton", {0.5f, 0.1f}, {360, 100}, {}, "",
                                                     [&popup] { popup.OnClickBlockedUserContactButton(); });
     popup.labels.AddButtonLabel(contact, "CONTACT_TITLE");

@@ -9,6 +9,7 @@
 #include "game/tools/NumberFormat.h"
 #include "game/ui/KelvaranAudioManager.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/PopupCloseButton.h"
 
 namespace Kelvaran::Core {
 
@@ -149,7 +150,7 @@ SliderPopup& SliderPopup::Build(Engine::Transform& parent) {
                                                     [&popup] { popup.OnClickRightArrowButton(); });
     popup.confirmButton = &UIFactory::MakeButton(panel, "ConfirmButton", {0.5f, 0.14f}, {320, 100}, {}, "",
                                                  [&popup] { popup.OnClickConfirmButton(); });
-    UIFactory::MakeButton(panel, "CloseButton", {1.0f, 1.0f}, {90, 90}, {-20, -20}, "", [&popup] { popup.ClosePopup(); });
+    PopupCloseButton::Build(panel, {1.0f, 1.0f}, {90, 90}, {-20, -20}, [&popup] { popup.ClosePopup(); });
     return popup;
 }
 

@@ -1,0 +1,499 @@
+#include "app/ScreenTour.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <system_error>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UIDriver.h"
+#include "game/combat/KelvaranPlayerManager.h"
+#include "game/common/CORE_CONFIG.h"
+#include "game/common/ItemType.h"
+#include "game/common/MonetaryType.h"
+#include "game/common/GameConfiguration.h"
+#include "game/data/ChangeLanguagePopup.h"
+#include "game/data/KelvaranLanguageButton.h"
+#include "game/data/LoginPopup.h"
+#include "game/data/SaveAndLoadManager.h"
+#include "game/data/SettingsPopupManager.h"
+#include "game/frame/FlowManager.h"
+#include "game/frame/PowerSaveManager.h"
+#include "game/frame/TitleManager.h"
+#include "game/heroes/CharacterSelectIndex.h"
+#include "game/heroes/CharacterSelectPopup.h"
+#include "game/holdings/KelvaranPropertyManager.h"
+#include "game/holdings/RewardManager.h"
+#include "game/live/MailDetailPopup.h"
+#include "game/live/MailListIndex.h"
+#include "game/live/MailPopupManager.h"
+#include "game/quests/GuideTutorialManager.h"
+#include "game/shop/ShopPopup.h"
+#include "game/shop/SummonManager.h"
+#include "game/shop/UnlockPopup.h"
+#include "game/tools/EnumNames.h"
+#include "game/ui/DrawerIndex.h"
+#include "game/ui/DrawerManager.h"
+#include "game/ui/IStackableUI.h"
+#include "game/ui/IconsDrawerManager.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/XPopupButton.h"
+#include "game/assembly/KelvaranPopupManager.h"
+
+using namespace Kelvaran::Core;
+
+namespace {
+
+// Long enough for a popup's opening tweens and its server answers.
+constexpr double kSettleSeconds = 1.0;
+// The best stage of the returning player: past the unlock of every screen the tour opens.
+constexpr int32_t kReturningBestStage = 350;
+
+std::string PathOf(const Engine::GameObject* object) {
+    std::string path;
+    for (const Engine::Transform* t = object ? &object->transform() : nullptr; t; t = t->parent())
+        path = t->gameObject().name() + (path.empty() ? "" : "/" + path);
+    return path;
+}
+
+// Why a tap on the widget would not reach it.
+std::string WhyNotTappable(Engine::GameObject& widget) {
+    if (!widget.activeInHierarchy()) return "it is hidden";
+    Engine::GameObject* top = Engine::EventSystem::Current().Raycast(Engine::UIDriver::CenterOf(widget));
+    return top ? "covered by " + PathOf(top) : "nothing takes a tap there";
+}
+
+Engine::GameObject& UIRoot() { return UIManager::Instance().gameObject(); }
+
+}  // namespace
+
+ScreenTour::ScreenTour(Options options, Hooks hooks) : options_(std::move(options)), hooks_(std::move(hooks)) {}
+
+ScreenTour::~ScreenTour() = default;
+
+bool ScreenTour::Open(std::string& error) {
+    session_.reset();
+    Engine::Application::Reset();
+    Engine::Application::SetSystemLanguage(options_.language);
+    player_ = HeadlessPlayer{};
+    session_ = GameSession::Open({options_.dataFolder, options_.seed, {}, false, {}}, error);
+    if (!session_) return false;
+    session_->Start();
+    return true;
+}
+
+bool ScreenTour::PlayUntil(const std::function<bool()>& condition, double maxSeconds) {
+    Engine::Runtime& runtime = session_->runtime();
+    const int frames = static_cast<int>(maxSeconds * 60.0 + 0.5);
+    for (int i = 0; i < frames && !runtime.quitRequested(); ++i) {
+        runtime.RunFrame();
+        player_.Act(runtime);
+        if (condition()) return true;
+    }
+    return false;
+}
+
+void ScreenTour::Play(double seconds) { PlayUntil([] { return false; }, seconds); }
+
+void ScreenTour::Look(const std::string& screen) {
+    // A screen reached twice (a tab that was already open) is looked at once.
+    if (!looked_.insert(screen).second) return;
+    if (hooks_.look) hooks_.look(session_->runtime(), screen);
+}
+
+void ScreenTour::Missed(const std::string& step, const std::string& why) {
+    if (hooks_.missed) hooks_.missed(step, why);
+}
+
+bool ScreenTour::TapOn(Engine::GameObject* widget, const std::string& step) {
+    if (!widget) {
+        Missed(step, "no such widget");
+        return false;
+    }
+    // What opens over the screen may take a moment to settle.
+    PlayUntil([widget] { return Engine::UIDriver::IsTappable(*widget); }, 1.0);
+    if (!Engine::UIDriver::Tap(*widget)) {
+        Missed(step, PathOf(widget) + " cannot be tapped: " + WhyNotTappable(*widget));
+        return false;
+    }
+    Play(kSettleSeconds);
+    return true;
+}
+
+bool ScreenTour::TapNamed(Engine::GameObject& root, const std::string& nameOrPath, const std::string& step) {
+    return TapOn(Engine::UIDriver::Find(root, nameOrPath), step);
+}
+
+void ScreenTour::Back() {
+    Engine::UIDriver::PressKey();
+    Play(0.5);
+}
+
+size_t ScreenTour::StackDepth() const { return UIManager::Instance().uiStack().size(); }
+
+Engine::GameObject* ScreenTour::TopScreen() const {
+    const std::vector<IStackableUI*> stack = UIManager::Instance().uiStack();
+    if (stack.empty()) return nullptr;
+    auto* component = dynamic_cast<Engine::Component*>(stack.back());
+    return component ? &component->gameObject() : nullptr;
+}
+
+void ScreenTour::TakeInterruptions() {
+    // What the game opens by itself between two steps (a request to rate the game, an offer) is
+    // a screen too.
+    for (int i = 0; i < 3 && StackDepth() > 0; ++i) {
+        Look("Popup-" + (TopScreen() ? TopScreen()->name() : std::string("?")));
+        Back();
+    }
+}
+
+void ScreenTour::CloseEverything() {
+    if (RewardManager::HasInstance() && RewardManager::Instance().rewardInfoPopup) RewardManager::Instance().HideRewardPopup();
+    for (int i = 0; i < 12 && StackDepth() > 0; ++i) Back();
+    // The quit question the last back key may ask.
+    if (StackDepth() > 0) Back();
+}
+
+bool ScreenTour::Run(std::string& error) {
+    std::error_code ignored;
+    std::filesystem::remove_all(options_.dataFolder, ignored);
+    if (!FirstStart(error) || !BecomeReturningPlayer(error)) {
+        session_.reset();
+        return false;
+    }
+    BattleScreen();
+    FooterPopups();
+    MenuDrawer();
+    SideIcons();
+    Dungeons();
+    Summons();
+    Mail();
+    Offer();
+    Settings();
+    LanguageChange();
+    session_->runtime().Quit();
+    session_.reset();
+    return true;
+}
+
+// ---- a new player ----
+
+bool ScreenTour::FirstStart(std::string& error) {
+    if (!Open(error)) return false;
+    Engine::Runtime& runtime = session_->runtime();
+    // The start-up's screens, each looked at once it has settled and before the player answers it.
+    struct Step {
+        const char* screen;
+        std::function<bool()> up;
+    };
+    auto title = [] { return TitleManager::HasInstance() ? &TitleManager::Instance() : nullptr; };
+    auto login = [] {
+        return KelvaranPopupManager::HasInstance() ? KelvaranPopupManager::Instance().loginPopup.Get() : nullptr;
+    };
+    const std::vector<Step> steps = {
+        {"Title", [&] { return title() && title()->touchStartObj && title()->touchStartObj->activeInHierarchy(); }},
+        {"Title-SignIn", [&] { return title() && title()->loginButtonsWrapper && title()->loginButtonsWrapper->activeInHierarchy(); }},
+        {"Terms", [&] { return login() && login()->isAgreePanelShown(); }},
+        {"Nickname", [&] { return login() && login()->isNicknamePanelShown(); }},
+    };
+    size_t next = 0;
+    int settled = 0;
+    const int frames = 120 * 60;
+    for (int i = 0; i < frames && !session_->BattleScreenUp(); ++i) {
+        runtime.RunFrame();
+        if (next < steps.size() && steps[next].up()) {
+            // The player waits until the screen has finished coming in.
+            if (++settled < static_cast<int>(kSettleSeconds * 60)) continue;
+            Look(steps[next].screen);
+            ++next;
+            settled = 0;
+        }
+        player_.Act(runtime);
+    }
+    if (!session_->BattleScreenUp()) {
+        error = "the start-up did not reach the battle";
+        return false;
+    }
+    for (; next < steps.size(); ++next) Missed(steps[next].screen, "the start-up never showed it");
+    // The first tutorial's dialogue, then its battle.
+    Play(3.0);
+    Look("FirstTutorial");
+    return true;
+}
+
+bool ScreenTour::BecomeReturningPlayer(std::string& error) {
+    // The save of a player past every tutorial and well into the stages, with something to spend.
+    GuideTutorialManager::Instance().SetBasicTutorialIdx(Kelvaran::CORE_CONFIG::GUIDE_TUTORIAL_BASIC_NUM, true);
+    KelvaranPlayerManager::Instance().SetBestStage(kReturningBestStage, true);
+    KelvaranPropertyManager& holdings = KelvaranPropertyManager::Instance();
+    holdings.EarnMonetary(MonetaryType::Gold, mpz_class("5000000000"), ChangeSourceType::PurchaseReward);
+    holdings.EarnMonetary(MonetaryType::Diamond, mpz_class(200000), ChangeSourceType::PurchaseReward);
+    holdings.EarnMonetary(MonetaryType::HeroCrystal, mpz_class(20000), ChangeSourceType::PurchaseReward);
+    // Chests for the farming chest's icon to open into the rewards popup.
+    holdings.EarnItem(ItemType::FarmingChest, 5);
+    SaveAndLoadManager::Instance().SyncData();
+    if (!Open(error)) return false;
+    if (!PlayUntil([this] { return session_->BattleScreenUp(); }, 120.0)) {
+        error = "the second start did not reach the battle";
+        return false;
+    }
+    PlayUntil([] { return FlowManager::Instance().isBattleCanvasLoadingDone; }, 10.0);
+    Play(1.5);
+    // What the entry shows (the daily login reward, the offline reward) is its own screen.
+    if (StackDepth() > 0) Look("Entry-" + PathOf(TopScreen()));
+    CloseEverything();
+    Play(1.0);
+    CloseEverything();
+    return true;
+}
+
+// ---- a returning player ----
+
+void ScreenTour::BattleScreen() {
+    Play(3.0);
+    Look("Battle");
+}
+
+void ScreenTour::Visit(const std::string& screen, Engine::GameObject* wayIn, const std::function<void()>& inside) {
+    if (StackDepth() == 0) TakeInterruptions();
+    const size_t depth = StackDepth();
+    if (!TapOn(wayIn, screen)) return;
+    auto opened = [&] { return StackDepth() > depth || RewardManager::Instance().rewardInfoPopup; };
+    PlayUntil([&] { return opened() && !UIManager::Instance().isLoadingShown(); }, 5.0);
+    if (!opened()) {
+        Missed(screen, "the tap opened nothing");
+        return;
+    }
+    Engine::GameObject* top = StackDepth() > depth ? TopScreen() : nullptr;
+    Look(screen);
+    if (top && !inside) VisitTabs(screen, *top);
+    if (inside) inside();
+    for (int i = 0; i < 6 && StackDepth() > depth; ++i) {
+        if (RewardManager::Instance().rewardInfoPopup) RewardManager::Instance().HideRewardPopup();
+        Back();
+    }
+}
+
+void ScreenTour::VisitTabs(const std::string& screen, Engine::GameObject& root) {
+    // Every button named as a tab, in the order the screen holds them; a tab that opens more tabs
+    // has those visited as well.
+    std::set<const Engine::GameObject*> visited;
+    for (bool found = true; found;) {
+        found = false;
+        for (Engine::Button* button : root.GetComponentsInChildren<Engine::Button>(false)) {
+            Engine::GameObject& tab = button->gameObject();
+            const std::string& name = tab.name();
+            if (name.find("Tab") == std::string::npos || name.find("Lock") != std::string::npos || visited.count(&tab)) continue;
+            visited.insert(&tab);
+            const std::string step = screen + "-" + name;
+            if (!Engine::UIDriver::IsTappable(tab)) {
+                Engine::GameObject* top = Engine::EventSystem::Current().Raycast(Engine::UIDriver::CenterOf(tab));
+                // A tab under its lock's cover is closed to the player for now.
+                if (top && PathOf(top).find("Lock") != std::string::npos) continue;
+            }
+            if (!TapOn(&tab, step)) continue;
+            Look(step);
+            found = true;
+            break;
+        }
+    }
+}
+
+void ScreenTour::FooterPopups() {
+    for (XPopupType type : {XPopupType::Growth, XPopupType::Property, XPopupType::Character, XPopupType::Mission, XPopupType::Shop}) {
+        const std::string name(Wrenfold::Tools::EnumName(type));
+        Engine::GameObject* button = Engine::UIDriver::Find(UIRoot(), "XPopupButton_" + name);
+        std::function<void()> inside;
+        if (type == XPopupType::Character)
+            inside = [this] {
+                // The first hero of the roster in detail.
+                CharacterSelectPopup* roster = KelvaranPopupManager::Instance().characterSelectPopup.Get();
+                for (const auto& cell : roster ? roster->characterSelectIndices : decltype(roster->characterSelectIndices){})
+                    if (cell.Get() && cell.Get()->gameObject().activeInHierarchy()) {
+                        if (TapOn(&cell.Get()->gameObject(), "Character-HeroDetail")) Look("Character-HeroDetail");
+                        break;
+                    }
+            };
+        Visit(name, button, inside);
+    }
+}
+
+void ScreenTour::OpenMenu() {
+    DrawerManager& menu = DrawerManager::Instance();
+    if (!menu.isDrawerOpened) TapNamed(menu.gameObject(), "DrawerOpenButton", "MenuDrawer");
+    Play(1.5);
+}
+
+void ScreenTour::CloseMenu() {
+    DrawerManager& menu = DrawerManager::Instance();
+    if (menu.isDrawerOpened) TapNamed(menu.gameObject(), "DrawerCloseButton", "MenuDrawer-Close");
+    Play(1.0);
+}
+
+Engine::GameObject* ScreenTour::MenuEntry(DrawerButtonType type) {
+    for (const auto& index : DrawerManager::Instance().drawerIndices())
+        if (index.Get() && index.Get()->drawerButtonType == type) return &index.Get()->gameObject();
+    return nullptr;
+}
+
+void ScreenTour::MenuDrawer() {
+    TakeInterruptions();
+    OpenMenu();
+    Look("MenuDrawer");
+    for (const auto& entry : DrawerManager::Instance().drawerIndices()) {
+        DrawerIndex* index = entry.Get();
+        if (!index || !index->gameObject().activeInHierarchy()) continue;
+        const std::string name = "Menu-" + std::string(Wrenfold::Tools::EnumName(index->drawerButtonType));
+        OpenMenu();
+        if (index->drawerButtonType == DrawerButtonType::PowerSave) {
+            // Power save is a screen of its own: it dims after a while, a tap wakes it, and its
+            // own button leaves it.
+            if (!TapOn(&index->gameObject(), name)) continue;
+            Look(name);
+            Play(6.0);
+            Look(name + "-Dimmed");
+            Engine::GameObject& screen = PowerSaveManager::Instance().gameObject();
+            TapNamed(screen, "Dimming", name + "-Wake");
+            TapNamed(screen, "PowerSaveOffButton", name + "-Leave");
+            continue;
+        }
+        // The mailbox and the settings have their own visits.
+        if (index->drawerButtonType == DrawerButtonType::Mailbox || index->drawerButtonType == DrawerButtonType::Settings) continue;
+        Visit(name, &index->gameObject());
+    }
+    CloseMenu();
+}
+
+void ScreenTour::SideIcons() {
+    IconsDrawerManager& drawer = IconsDrawerManager::Instance();
+    if (!drawer.isDrawerOpened) TapNamed(drawer.gameObject(), "DrawerOpenButton", "SideIcons");
+    Play(2.1);
+    Look("SideIcons");
+    std::vector<Engine::Handle<Engine::GameObject>> icons;
+    for (Engine::Button* button : drawer.gameObject().GetComponentsInChildren<Engine::Button>(false))
+        if (button->gameObject().name().find("Drawer") == std::string::npos) icons.emplace_back(&button->gameObject());
+    for (const auto& icon : icons) {
+        Engine::GameObject* object = icon.Get();
+        if (!object || !object->activeInHierarchy()) continue;
+        Visit("Side-" + object->name(), object);
+    }
+}
+
+void ScreenTour::Dungeons() { Visit("Dungeons", Engine::UIDriver::Find(UIRoot(), "DungeonButton")); }
+
+void ScreenTour::Summons() {
+    Visit("Summon", Engine::UIDriver::Find(UIRoot(), "XPopupButton_Shop"), [this] {
+        ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get();
+        if (!shop || !TapNamed(shop->gameObject(), "SummonTabButton", "Summon-Tab")) return;
+        if (!TapNamed(shop->gameObject(), "HeroSummonButton11", "Summon-Hero11")) return;
+        SummonManager& summons = SummonManager::Instance();
+        UnlockPopup* unlock = KelvaranPopupManager::Instance().unlockPopup.Get();
+        // A new hero is presented on the way.
+        bool presented = false;
+        PlayUntil([&] {
+            Engine::GameObject* confirm = unlock ? unlock->confirmButtonObj.Get() : nullptr;
+            if (confirm && confirm->activeInHierarchy() && Engine::UIDriver::IsTappable(*confirm)) {
+                if (!presented) {
+                    Play(1.0);
+                    Look("Summon-NewHero");
+                    presented = true;
+                }
+                Engine::UIDriver::Tap(*confirm);
+            }
+            Engine::GameObject* close = summons.closeButtonObj.Get();
+            return !summons.isBatchRunning() && close && close->activeInHierarchy();
+        }, 40.0);
+        Play(kSettleSeconds);
+        Look("Summon-Results");
+        TapOn(summons.closeButtonObj.Get(), "Summon-Close");
+    });
+}
+
+void ScreenTour::Mail() {
+    TakeInterruptions();
+    OpenMenu();
+    Visit("Mail", MenuEntry(DrawerButtonType::Mailbox), [this] {
+        MailPopupManager* box = KelvaranPopupManager::Instance().mailPopupManager.Get();
+        if (!box) return;
+        VisitTabs("Mail", box->gameObject());
+        TapNamed(box->gameObject(), "AdminTabButton", "Mail-Admin");
+        for (const auto& row : box->adminRows) {
+            MailListIndex* mail = row.Get();
+            if (!mail || !mail->gameObject().activeInHierarchy()) continue;
+            if (!TapNamed(mail->gameObject(), "RowButton", "Mail-Detail")) break;
+            Look("Mail-Detail");
+            MailDetailPopup* detail = KelvaranPopupManager::Instance().mailDetailPopup.Get();
+            if (!detail || !TapNamed(detail->gameObject(), "GetRewardButton", "Mail-Receive")) break;
+            PlayUntil([] { return !UIManager::Instance().isLoadingShown(); }, 5.0);
+            Play(kSettleSeconds);
+            if (RewardManager::Instance().rewardInfoPopup)
+                Look("Rewards");
+            else
+                Missed("Rewards", "receiving a mail showed no rewards popup");
+            break;
+        }
+        if (Engine::GameObject* notices = Engine::UIDriver::Find(box->gameObject(), "NoticeButton")) {
+            const size_t depth = StackDepth();
+            if (RewardManager::Instance().rewardInfoPopup) RewardManager::Instance().HideRewardPopup();
+            if (TapOn(notices, "Mail-Notices")) {
+                PlayUntil([] { return !UIManager::Instance().isLoadingShown(); }, 5.0);
+                Look("Mail-Notices");
+                for (int i = 0; i < 3 && StackDepth() > depth; ++i) Back();
+            }
+        }
+    });
+    CloseMenu();
+}
+
+void ScreenTour::Offer() {
+    TakeInterruptions();
+    Visit("Offer-Booster", Engine::UIDriver::Find(UIRoot(), "BoosterOffIcon"));
+}
+
+void ScreenTour::Settings() {
+    TakeInterruptions();
+    OpenMenu();
+    Visit("Settings", MenuEntry(DrawerButtonType::Settings), [this] {
+        Engine::GameObject& page = SettingsPopupManager::Instance().gameObject();
+        for (const char* button : {"ChangeNicknameButton", "LanguageButton", "CouponButton", "ContactButton", "WithdrawalButton"}) {
+            const size_t depth = StackDepth();
+            const std::string screen = std::string("Settings-") + button;
+            if (!TapNamed(page, button, screen)) continue;
+            PlayUntil([] { return !UIManager::Instance().isLoadingShown(); }, 5.0);
+            Look(screen);
+            for (int i = 0; i < 3 && StackDepth() > depth; ++i) Back();
+            // The nickname and account panels lie on the page itself, closed by their own button.
+            for (const char* panel : {"ChangeNicknamePopup", "WithdrawalPopup"})
+                if (Engine::GameObject* shown = Engine::UIDriver::Find(page, panel); shown && shown->activeInHierarchy())
+                    TapNamed(*shown, "CloseButton", screen + "-Close");
+        }
+    });
+    CloseMenu();
+}
+
+void ScreenTour::LanguageChange() {
+    TakeInterruptions();
+    OpenMenu();
+    if (!TapOn(MenuEntry(DrawerButtonType::Settings), "LanguageChange-Settings")) return;
+    Engine::GameObject& page = SettingsPopupManager::Instance().gameObject();
+    if (!TapNamed(page, "LanguageButton", "LanguageChange-List")) return;
+    // The next language of the list, so that over the eight tours every language is left once.
+    ChangeLanguagePopup* list = KelvaranPopupManager::Instance().changeLanguagePopup.Get();
+    if (!list) return;
+    const auto count = static_cast<int32_t>(list->kelvaranLanguageButtons.size());
+    const int32_t next = (static_cast<int32_t>(Kelvaran::GameConfiguration::language) + 1) % std::max(count, 1);
+    if (next >= count || !TapOn(&list->kelvaranLanguageButtons[static_cast<size_t>(next)].Get()->gameObject(), "LanguageChange-Pick"))
+        return;
+    if (!TapNamed(list->gameObject(), "ConfirmButton", "LanguageChange-Confirm")) return;
+    PlayUntil([] { return !UIManager::Instance().isLoadingShown(); }, 10.0);
+    Play(kSettleSeconds);
+    Look(kLanguageChanged);
+    CloseEverything();
+    Play(kSettleSeconds);
+    Look(std::string(kLanguageChanged) + "-Battle");
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "app/GameSession.h"
+#include "app/HeadlessPlayer.h"
+#include "engine/core/Application.h"
+#include "game/ui/DrawerButtonType.h"
+
+namespace Engine {
+class GameObject;
+class Runtime;
+}  // namespace Engine
+
+// A walk through every screen of the game by taps, as a player finds them. First a new player's
+// start in the device's language (the title, the sign-in buttons, the terms, the nickname, the
+// first tutorial's dialogue and battle); then the same device as a returning player well into the
+// game: the battle screen, each footer popup and each of its tabs, each menu-drawer entry, each
+// side icon, the dungeon list, a summon's results, the rewards popup, an offer, a mail and its
+// detail, the settings pages, the rune and soul-weapon screens, the hero detail and the presets;
+// last a change of language on the settings page. At each screen, once it has settled, `look`
+// gets its name; a step the tour could not take (the widget missing, hidden or covered) goes to
+// `missed` with the reason, and the tour goes on.
+class ScreenTour {
+public:
+    struct Options {
+        std::filesystem::path dataFolder;  // a new device: emptied first
+        uint64_t seed = 1;
+        Engine::SystemLanguage language = Engine::SystemLanguage::English;
+    };
+    struct Hooks {
+        std::function<void(Engine::Runtime& runtime, const std::string& screen)> look;
+        std::function<void(const std::string& step, const std::string& why)> missed;
+    };
+    // The screen the tour shows right after the language change, with the language it left.
+    static constexpr const char* kLanguageChanged = "Settings-Language-Changed";
+
+    ScreenTour(Options options, Hooks hooks);
+    ~ScreenTour();
+
+    // False, with the reason, when the game could not be opened or never reached the battle.
+    bool Run(std::string& error);
+
+private:
+    bool Open(std::string& error);
+    bool PlayUntil(const std::function<bool()>& condition, double maxSeconds);
+    void Play(double seconds);
+    void Look(const std::string& screen);
+    void Missed(const std::string& step, const std::string& why);
+    // A tap on the widget, as a finger would; false (told to `missed`) when it cannot be tapped.
+    bool TapOn(Engine::GameObject* widget, const std::string& step);
+    bool TapNamed(Engine::GameObject& root, const std::string& nameOrPath, const std::string& step);
+    void Back();
+    void CloseEverything();
+    void TakeInterruptions();
+    void OpenMenu();
+    void CloseMenu();
+    static Engine::GameObject* MenuEntry(Kelvaran::Core::DrawerButtonType type);
+    size_t StackDepth() const;
+    Engine::GameObject* TopScreen() const;
+
+    bool FirstStart(std::string& error);
+    bool BecomeReturningPlayer(std::string& error);
+    void BattleScreen();
+    // Opens a screen by a tap on its way in, looks at it and at each of its tabs, and closes it.
+    void Visit(const std::string& screen, Engine::GameObject* wayIn, const std::function<void()>& inside = {});
+    void VisitTabs(const std::string& screen, Engine::GameObject& root);
+    void FooterPopups();
+    void MenuDrawer();
+    void SideIcons();
+    void Dungeons();
+    void Summons();
+    void Mail();
+    void Offer();
+    void Settings();
+    void LanguageChange();
+
+    Options options_;
+    Hooks hooks_;
+    std::unique_ptr<GameSession> session_;
+    HeadlessPlayer player_;
+    std::set<std::string> looked_;
+};

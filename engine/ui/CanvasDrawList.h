@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Vector2.h"
+
+namespace Engine {
+
+class Graphic;
+class Runtime;
+
+// One graphic of a canvas as it is drawn.
+struct DrawnGraphic {
+    const Graphic* graphic = nullptr;
+    // Canvas units, from the lower left: the graphic's box, and the part of the canvas it may show
+    // in (the canvas cut by the scroll viewports and masks above it, never empty).
+    Rect box;
+    Rect clip;
+    // With the opacity of the canvas groups above.
+    Color color;
+    int sortingOrder = 0;
+};
+
+// What the canvases show now, back to front: every active graphic of a shown canvas that can be
+// seen (not transparent, an image's box with an area, something of it inside its clip), by canvas sorting
+// order, then in scene order (the order the hit test reads from the top). The window draws
+// exactly this list; a check of the screens reads it without a window.
+class CanvasDrawList {
+public:
+    // Below this opacity a graphic is not drawn.
+    static constexpr float kInvisible = 1.0f / 512.0f;
+    // An image narrower or lower than this (canvas units) draws nothing.
+    static constexpr float kSmallest = 0.25f;
+
+    static std::vector<DrawnGraphic> Collect(const Runtime& runtime, Vector2 canvasSize);
+    // The part of the canvas a graphic of this object may show in.
+    static Rect ClipOf(const class GameObject& object, Vector2 canvasSize);
+    static Rect Intersection(const Rect& a, const Rect& b);
+    // Every canvas from the object up to its root is switched on.
+    static bool CanvasesShow(const class GameObject& object);
+};
+
+}  // namespace Engine

@@ -1,0 +1,344 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <ostream>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/ScreenTour.h"
+#include "app/window/GameScreenCheck.h"
+#include "engine/core/Localization.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/CanvasDrawList.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+using Engine::ScreenCheck;
+using Engine::SystemLanguage;
+
+struct Language {
+    SystemLanguage system;
+    const char* locale;
+    friend void PrintTo(const Language& language, std::ostream* out) { *out << language.locale; }
+};
+constexpr Language kLanguages[] = {
+    {SystemLanguage::English, "en"}, {SystemLanguage::Korean, "ko"},
+    {SystemLanguage::Japanese, "ja"}, {SystemLanguage::ChineseSimplified, "zhs"},
+    {SystemLanguage::ChineseTraditional, "zht"}, {SystemLanguage::French, "fr"},
+    {SystemLanguage::German, "de"}, {SystemLanguage::Thai, "th"},
+};
+
+// What is still wrong on the screens, each line taken out as it is mended: the widget, what the
+// check finds wrong with it, and the languages it is wrong in (empty: all). The check fails on a
+// defect not listed here and on a line no longer true.
+struct KnownDefect {
+    const char* widget;
+    const char* kind;
+    const char* languages;
+};
+constexpr KnownDefect kKnownDefects[] = {
+    {"KelvaranPopupManager/CharacterSelectPopup/HeroDetailPopup/HeroDetailWrapper/CurrentTierText", "text covered", "en"},
+    {"KelvaranPopupManager/CharacterSelectPopup/HeroDetailPopup/HeroDetailWrapper/CurrentTierText", "text overflows", "fr de"},
+    {"KelvaranPopupManager/CharacterSelectPopup/HeroDetailPopup/HeroDetailWrapper/NextTierText", "text covered", "en fr de"},
+    {"KelvaranPopupManager/CharacterSelectPopup/HeroDetailPopup/HeroDetailWrapper/TierText", "text overflows", "de"},
+    {"KelvaranPopupManager/CharacterSelectPopup/PopupObj/Panel/FilterOtherButtons/FilterButton/Label", "text overflows", "ja"},
+    {"KelvaranPopupManager/CharacterSelectPopup/PopupObj/Panel/PartyWrapper/PartyHeroIndex*/AddGuide", "blank button", ""},
+    {"KelvaranPopupManager/CharacterSelectPopup/PopupObj/Panel/PartyWrapper/SoulWeaponViewSlot*/AddButton", "blank button", ""},
+    {"KelvaranPopupManager/CharacterSelectPopup/PopupObj/Panel/SummonHeroButton/Label", "text overflows", "en fr de"},
+    {"KelvaranPopupManager/CharacterSelectPopup/PopupObj/Panel/WingsWrapper/WingDisabled*", "blank button", ""},
+    {"KelvaranPopupManager/CollectionPopup/PopupObj/Panel/TabButton*/Label", "text covered", "en fr de"},
+    {"KelvaranPopupManager/CollectionPopup/PopupObj/Panel/TabButton*/Label", "text overflows", "en fr de"},
+    {"KelvaranPopupManager/DungeonSelectPopup/PopupObj/Panel/DungeonList/Content/DungeonSelectIndex_Obelisk/Contents/Title", "text overflows", "fr"},
+    {"KelvaranPopupManager/DungeonSelectPopup/PopupObj/Panel/DungeonList/Content/DungeonSelectIndex_Temple", "blank button", ""},
+    {"KelvaranPopupManager/EventPopup/PopupObj/Panel/EventIndices/EventIndex*/EnterButton", "blank button", ""},
+    {"KelvaranPopupManager/EventPopup/PopupObj/Panel/EventIndices/EventIndex*/TitleText", "text covered", "fr"},
+    {"KelvaranPopupManager/GrowthPopup/PopupObj/Panel/BattlePowerText", "empty text", ""},
+    {"KelvaranPopupManager/GrowthPopup/PopupObj/Panel/GrowthTabButton/Label", "text covered", "fr de th"},
+    {"KelvaranPopupManager/GrowthPopup/PopupObj/Panel/MaxHealthText", "empty text", ""},
+    {"KelvaranPopupManager/GrowthPopup/PopupObj/Panel/TraitDetail/TraitUpgradeButton", "blank button", ""},
+    {"KelvaranPopupManager/GrowthPopup/PopupObj/Panel/TraitDetail/TraitUpgradeButton", "unreadable", ""},
+    {"KelvaranPopupManager/GrowthPopup/PopupObj/Panel/TraitTabButton/Label", "text covered", ""},
+    {"KelvaranPopupManager/KelvaranRunePopup/PopupObj/Panel/MergeAllButton/Label", "unreadable", ""},
+    {"KelvaranPopupManager/KelvaranRunePopup/PopupObj/Panel/RuneSlotsWrapper/RuneSlot*/LockedObj", "blank button", ""},
+    {"KelvaranPopupManager/KelvaranRunePopup/PopupObj/Panel/SummonButton/Label", "text overflows", "en fr de th"},
+    {"KelvaranPopupManager/LoginPopup/PopupObj/Panel/AgreePopup/PrivacyPolicyToggleText/Label", "text overflows", "th"},
+    {"KelvaranPopupManager/MailPopup/PopupObj/Panel/AdminWrapper/AdminList/AdminMail*/ReceiveButton", "blank button", ""},
+    {"KelvaranPopupManager/MailPopup/PopupObj/Panel/AdminWrapper/AdminList/AdminMail*/RowButton", "blank button", ""},
+    {"KelvaranPopupManager/MailPopup/PopupObj/Panel/NoticeButton/Label", "text overflows", "fr de"},
+    {"KelvaranPopupManager/MailPopup/PopupObj/Panel/RankTabButton/Label", "text covered", "ja fr"},
+    {"KelvaranPopupManager/MissionPopup/PopupObj/Panel/ProgressPassTabContent/ProgressPassTabButton*/Label", "text covered", "en ko ja fr de"},
+    {"KelvaranPopupManager/MissionPopup/PopupObj/Panel/ProgressPassTabContent/ProgressPassTabButton*/Label", "text overflows", "de"},
+    {"KelvaranPopupManager/MissionPopup/PopupObj/Panel/ProgressPassTabContent/ProgressPassView/Category*/RewardAllButton/Label", "texts overlap", "en ko ja fr de th"},
+    {"KelvaranPopupManager/MissionPopup/PopupObj/Panel/ProgressPassTabContent/ProgressPassView/PurchaseWrapper/PurchaseButton/Title", "text overflows", "fr"},
+    {"KelvaranPopupManager/MissionPopup/PopupObj/Panel/ProgressPassTabContent/ProgressPassView/PurchaseWrapper/PurchaseButton/Title", "texts overlap", "en ja zhs zht fr de"},
+    {"KelvaranPopupManager/MissionPopup/PopupObj/Panel/ProgressPassTabContent/ProgressPassView/PurchaseWrapper/Value", "text overflows", "de"},
+    {"KelvaranPopupManager/MissionPopup/PopupObj/Panel/ProgressPassTabContent/ProgressPassView/RewardList/ProgressPassRewardIndex*/FreeRewardIcon", "out of reach", ""},
+    {"KelvaranPopupManager/MissionPopup/PopupObj/Panel/ProgressPassTabContent/ProgressPassView/RewardList/ProgressPassRewardIndex*/FreeRewardIcon/CanReward", "blank button", ""},
+    {"KelvaranPopupManager/MissionPopup/PopupObj/Panel/ProgressPassTabContent/ProgressPassView/RewardList/ProgressPassRewardIndex*/FreeRewardIcon/CanReward", "out of reach", ""},
+    {"KelvaranPopupManager/MissionPopup/PopupObj/Panel/ProgressPassTabContent/ProgressPassView/RewardList/ProgressPassRewardIndex*/GoalText", "text covered", ""},
+    {"KelvaranPopupManager/MissionPopup/PopupObj/Panel/ProgressPassTabContent/ProgressPassView/RewardList/ProgressPassRewardIndex*/GoalText", "texts overlap", ""},
+    {"KelvaranPopupManager/MissionPopup/PopupObj/Panel/ProgressPassTabContent/ProgressPassView/RewardList/ProgressPassRewardIndex*/PassRewardIcon", "out of reach", ""},
+    {"KelvaranPopupManager/MissionPopup/PopupObj/Panel/ProgressPassTabContent/ProgressPassView/RewardList/ProgressPassRewardIndex*/PassRewardIcon/CanReward", "out of reach", ""},
+    {"KelvaranPopupManager/MissionPopup/PopupObj/Panel/ProgressPassTabContent/ProgressPassView/RewardList/ProgressPassRewardIndex*/PassRewardIcon/Locked", "blank button", ""},
+    {"KelvaranPopupManager/MissionPopup/PopupObj/Panel/ProgressPassTabContent/ProgressPassView/RewardList/ProgressPassRewardIndex*/PassRewardIcon/Locked", "out of reach", ""},
+    {"KelvaranPopupManager/MissionPopup/PopupObj/Panel/ProgressPassTabContent/ProgressPassView/SectionList/ProgressPassSectionIndex*/Range", "text covered", ""},
+    {"KelvaranPopupManager/MissionPopup/PopupObj/Panel/QuestTabContent/QuestList*/DailyQuestList/DailyQuestListIndex*/RewardButton/Label", "text covered", ""},
+    {"KelvaranPopupManager/MissionPopup/PopupObj/Panel/QuestTabContent/QuestList*/DailyQuestList/DailyQuestListIndex*/RewardIcon", "out of reach", ""},
+    {"KelvaranPopupManager/MissionPopup/PopupObj/Panel/QuestTabContent/QuestTabButton*/Label", "text covered", "ja fr de"},
+    {"KelvaranPopupManager/PopupPackagePopup/PopupObj/Panel/ShopListIndicesWrapper/kelvaran.pack.booster/Efficiency", "text overflows", "fr de th"},
+    {"KelvaranPopupManager/PopupPackagePopup/PopupObj/Panel/ShopListIndicesWrapper/kelvaran.pack.booster/PurchaseButton/Label", "unreadable", ""},
+    {"KelvaranPopupManager/PopupPackagePopup/PopupObj/Panel/WithdrawalInfoText", "empty text", ""},
+    {"KelvaranPopupManager/PresetPopup/PopupObj/Panel/CurrentInfo/CurrentHero*", "blank button", ""},
+    {"KelvaranPopupManager/PresetPopup/PopupObj/Panel/PresetList/Content/PresetListIndex*", "blank button", ""},
+    {"KelvaranPopupManager/PresetPopup/PopupObj/Panel/PresetList/Content/PresetListIndex*/IndexNameText", "texts overlap", "de"},
+    {"KelvaranPopupManager/PropertyPopup/PopupObj/Panel/PlayerInfoView/PartyHero*/SoulWeaponViewSlot/AddButton", "blank button", ""},
+    {"KelvaranPopupManager/PropertyPopup/PopupObj/Panel/ScrollView/Content*/PropertyEntry*", "out of reach", ""},
+    {"KelvaranPopupManager/PropertyPopup/PopupObj/Panel/ScrollView/Content*/PropertyEntry*/LevelText", "unreadable", ""},
+    {"KelvaranPopupManager/PropertyPopup/PopupObj/Panel/Tab*/Label", "text overflows", "en ko ja fr de th"},
+    {"KelvaranPopupManager/PurchaseEventPopup/PopupObj/Panel/PurchaseEventIndicesWrapper/Day*/RewardIcon/RewardAmountText", "unreadable", ""},
+    {"KelvaranPopupManager/RankingPopup/PopupObj/Panel/MyRanking/MyRankingListIndex/IndexButton", "blank button", ""},
+    {"KelvaranPopupManager/RankingPopup/PopupObj/Panel/RankingList/RankingListIndex*/IndexButton", "blank button", ""},
+    {"KelvaranPopupManager/RankingPopup/PopupObj/Panel/RewardInfoButton/Label", "text overflows", "en fr de"},
+    {"KelvaranPopupManager/SettingsPopupManager/SettingsPopupObj/Panel/BGMLabel", "text covered", ""},
+    {"KelvaranPopupManager/SettingsPopupManager/SettingsPopupObj/Panel/SFXLabel", "text covered", ""},
+    {"KelvaranPopupManager/SettingsPopupManager/SettingsPopupObj/Panel/SignOutButton/Label", "text covered", "zht fr"},
+    {"KelvaranPopupManager/SettingsPopupManager/SettingsPopupObj/Panel/UuidText", "text covered", ""},
+    {"KelvaranPopupManager/SettingsPopupManager/SettingsPopupObj/WithdrawalPopup/Panel/ConfirmButton/Label", "text covered", "en zhs zht fr de"},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/PackageContent/PKG_*/Efficiency", "text overflows", "fr de th"},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/PackageContent/PKG_*/PurchaseButton/Label", "unreadable", ""},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/PackageContent/PKG_*/TitleText", "text covered", ""},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/PackageContent/PKG_*/TitleText", "texts overlap", "en ja"},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/PackageContent/kelvaran.pack.adfree/Efficiency", "text overflows", "fr de th"},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/PackageContent/kelvaran.pack.adfree/PurchaseButton/Label", "text covered", "ko zht th"},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/PackageContent/kelvaran.pack.adfree/PurchaseButton/Label", "unreadable", ""},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/PackageContent/kelvaran.pack.adfree/TitleText", "text covered", ""},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/PackageContent/kelvaran.pack.adfree/TitleText", "texts overlap", "de"},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/PackageContent/kelvaran.pack.booster/Efficiency", "text overflows", "fr de th"},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/PackageContent/kelvaran.pack.booster/PurchaseButton/Label", "text covered", "en ko zhs zht fr de th"},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/PackageContent/kelvaran.pack.booster/PurchaseButton/Label", "unreadable", ""},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/PackageContent/kelvaran.pack.booster/TitleText", "text covered", ""},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/PackageContent/kelvaran.pack.booster/TitleText", "texts overlap", "ja"},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/PeriodicContent/FTD_*/PurchaseButton/Label", "unreadable", ""},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/PeriodicContent/FTD_*/TitleText", "text covered", ""},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/PeriodicContent/FTM_*/PurchaseButton/Label", "unreadable", ""},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/PeriodicContent/FTM_*/TitleText", "text covered", ""},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/PeriodicContent/FTW_*/PurchaseButton/Label", "unreadable", ""},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/PeriodicContent/FTW_*/TitleText", "text covered", ""},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/PeriodicContent/MON_*/PurchaseButton/Label", "unreadable", ""},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/PeriodicContent/MON_*/TitleText", "text covered", ""},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/PeriodicContent/MonthlyRemainingTime", "text covered", ""},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/PeriodicTabButton/Label", "text covered", "th"},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/PeriodicTabButton/Label", "texts overlap", "fr de th"},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/SpecialContent/AdLevel/LevelText", "text covered", ""},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/SpecialContent/HonorLevel/CountText", "text covered", ""},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/SpecialContent/SPA_*/PurchaseButton/Label", "unreadable", ""},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/SpecialContent/SPA_*/TitleText", "text covered", ""},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/SpecialContent/SPA_*/TitleText", "text overflows", "ja"},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/SpecialContent/SPD_*/PurchaseButton/Label", "unreadable", ""},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/SpecialContent/SPD_*/TitleText", "text covered", ""},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/SpecialContent/SPD_*/TitleText", "untranslated", "fr"},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/SpecialContent/SPH_*/PurchaseButton/Label", "text overflows", "ja"},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/SpecialContent/SPH_*/PurchaseButton/Label", "unreadable", ""},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/SpecialContent/SPH_*/TitleText", "text covered", "en fr de th"},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/SpecialTabButton/Label", "texts overlap", "ja"},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/SummonContent/EquipmentSummon/EquipmentFreeSummonButton/FreeText", "unreadable", ""},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/SummonContent/EquipmentSummon/EquipmentSummonButton*/PriceText", "unreadable", ""},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/SummonContent/HeroSummon/HeroFreeSummonButton/FreeText", "unreadable", ""},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/SummonContent/HeroSummon/HeroSummonButton*/PriceText", "unreadable", ""},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/SummonContent/RelicSummon/RelicFreeSummonButton/FreeText", "unreadable", ""},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/SummonContent/RelicSummon/RelicSummonButton*/PriceText", "unreadable", ""},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/SummonContent/RuneSummon/RuneFreeSummonButton/FreeText", "unreadable", ""},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/SummonContent/RuneSummon/RuneSummonButton*/PriceText", "unreadable", ""},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/SummonContent/SkillSummon/SkillFreeSummonButton/FreeText", "unreadable", ""},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/SummonContent/SkillSummon/SkillSummonButton*/PriceText", "unreadable", ""},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/SummonContent/WingSummon/WingFreeSummonButton/FreeText", "unreadable", ""},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/SummonContent/WingSummon/WingSummonButton*/PriceText", "unreadable", ""},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/SummonTabButton/Label", "text covered", "de"},
+    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/SummonTabButton/Label", "texts overlap", "ja de"},
+    {"KelvaranPopupManager/SoulWeaponInventoryPopup/PopupObj/Panel/PartyWrapper/JoinedHeroEquipSlot*/InventoryAddButton", "blank button", ""},
+    {"KelvaranPopupManager/SoulWeaponInventoryPopup/PopupObj/Panel/PartyWrapper/PartyHero*", "blank button", ""},
+    {"KelvaranPopupManager/SoulWeaponInventoryPopup/PopupObj/Panel/ScrollView/InventorySlotsWrapper/InventorySlot*/LevelText", "empty text", ""},
+    {"KelvaranPopupManager/SoulWeaponInventoryPopup/PopupObj/Panel/ScrollView/InventorySlotsWrapper/InventorySlot*/RarityText", "empty text", ""},
+    {"KelvaranPopupManager/SoulWeaponInventoryPopup/PopupObj/Panel/ScrollView/InventorySlotsWrapper/InventorySlot*/SoulWeaponIcon", "blank button", ""},
+    {"KelvaranPopupManager/SoulWeaponInventoryPopup/PopupObj/Panel/SoulFireButton/Label", "text overflows", "fr de th"},
+    {"KelvaranPopupManager/SummonResultPopup/CloseButton/Label", "text overflows", "de"},
+    {"KelvaranPopupManager/SummonResultPopup/SkipButton/Label", "text overflows", "de"},
+    {"KelvaranPopupManager/SummonResultPopup/StartRepeatSummonButton/Label", "text overflows", "de"},
+    {"KelvaranPopupManager/UnlockPopup/PopupObj/Panel/InnerWrapper/NewHeroCharacter", "blank button", ""},
+    {"PowerSaveManager/PowerSaveCanvas/PowerSave/AutoPowerSaveOn", "blank button", ""},
+    {"PowerSaveManager/PowerSaveCanvas/PowerSave/PowerSaveOffButton", "blank button", ""},
+    {"UIManager/HUDCanvas/FooterExtra/Counters/Gold/Text", "unreadable", ""},
+    {"UIManager/HUDCanvas/SideIconButtonsToggle/IconsDrawer/DrawerFrame/Viewport/DrawerIndices/PurchaseEvent/PurchaseEventButton", "blank button", ""},
+    {"UIManager/OverlayCanvas/Toast/Text", "text overflows", "fr de"},
+    {"tour/Mail-Detail", "unreachable", ""},
+};
+
+// The texts of one language that another words otherwise, each as the pieces between its
+// arguments: a text of these on the screen in the other language was not translated (or, after a
+// change of language, not redrawn). Only texts with words to tell the languages apart by count,
+// not a number and its unit.
+using Pieces = std::vector<std::string>;
+std::vector<Pieces> TextsWordedOtherwise(const std::string& locale, const std::string& otherLocale) {
+    std::vector<Pieces> texts;
+    const std::filesystem::path folder = Engine::Resources::Root() / "Kelvaran" / "Localization";
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        std::ifstream in(file.path());
+        const nlohmann::json table = nlohmann::json::parse(in, nullptr, false);
+        if (!table.is_object()) continue;
+        for (const auto& [key, entry] : table.items()) {
+            if (!entry.is_object() || !entry.contains(locale) || !entry.contains(otherLocale)) continue;
+            const std::string text = entry[locale].get<std::string>();
+            if (text == entry[otherLocale].get<std::string>()) continue;
+            Pieces pieces(1);
+            size_t letters = 0;
+            for (size_t i = 0; i < text.size(); ++i) {
+                if (text[i] == '{' && text.find('}', i) != std::string::npos) {
+                    pieces.emplace_back();
+                    i = text.find('}', i);
+                    continue;
+                }
+                pieces.back() += text[i];
+                // Letters of any script (a byte above ASCII belongs to one).
+                if (std::isalpha(static_cast<unsigned char>(text[i])) || static_cast<unsigned char>(text[i]) >= 0x80) ++letters;
+            }
+            if (letters >= 3) texts.push_back(std::move(pieces));
+        }
+    }
+    return texts;
+}
+
+// The text is one of these with its arguments filled in.
+bool Matches(const std::string& text, const Pieces& pieces) {
+    if (pieces.size() == 1) return text == pieces.front();
+    if (!text.starts_with(pieces.front()) || !text.ends_with(pieces.back())) return false;
+    size_t at = pieces.front().size();
+    for (size_t i = 1; i + 1 < pieces.size(); ++i) {
+        at = text.find(pieces[i], at);
+        if (at == std::string::npos) return false;
+        at += pieces[i].size();
+    }
+    return at + pieces.back().size() <= text.size();
+}
+
+class ScreenCheckTest : public ::testing::TestWithParam<Language> {
+protected:
+    ScreenCheckTest() { Engine::Log::SetConsoleEnabled(false); }
+    ~ScreenCheckTest() override {
+        Engine::Log::SetConsoleEnabled(true);
+        std::filesystem::remove_all(folder);
+    }
+
+    // Rows of one list differ only by their number: one line of the table names them all.
+    static std::string Key(const std::string& widget, const std::string& kind) {
+        static const std::regex number(R"(([A-Za-z_])[0-9]+(/|$))");
+        // Every screen lies under the main scene's UI root.
+        const std::string_view root = "Main/UIRoot/";
+        const std::string path = widget.starts_with(root) ? widget.substr(root.size()) : widget;
+        return std::regex_replace(path, number, "$1*$2") + " | " + kind;
+    }
+
+    std::filesystem::path folder = [] {
+        const char* base = std::getenv("KELVARAN_TEST_TMP");
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(test->name());
+        for (char& c : name)
+            if (c == '/') c = '-';
+        return (base ? std::filesystem::path(base) : std::filesystem::temp_directory_path()) / "screens" /
+               (name + "-" + std::to_string(::getpid()));
+    }();
+};
+
+// Every screen, opened by taps on the real main scene, in each language: what the screen check
+// finds (images without pictures, texts empty, unfilled, overflowing, unreadable, covered or over
+// each other, blank buttons, widgets to tap off the canvas), texts left in English, and after a
+// change of language texts left in the old one.
+TEST_P(ScreenCheckTest, EveryScreenIsDrawnAndLabelled) {
+    const Language language = GetParam();
+    std::string error;
+    std::unique_ptr<GameScreenCheck> check = GameScreenCheck::Open(error);
+    ASSERT_TRUE(check) << error;
+
+    // The tour changes to the next language of the list, whose order this table keeps.
+    const auto at = std::find_if(std::begin(kLanguages), std::end(kLanguages),
+                                 [&](const Language& l) { return l.system == language.system; });
+    const std::string nextLocale = kLanguages[static_cast<size_t>(at - std::begin(kLanguages) + 1) % std::size(kLanguages)].locale;
+    const std::vector<Pieces> oldTexts = TextsWordedOtherwise(language.locale, nextLocale);
+    const std::vector<Pieces> englishTexts =
+        std::string(language.locale) == "en" ? std::vector<Pieces>{} : TextsWordedOtherwise("en", language.locale);
+
+    // Each defect once, with the first screen it was seen on.
+    std::map<std::string, std::string> found;
+    std::vector<std::string> screens;
+    auto note = [&](const std::string& widget, const std::string& kind, const std::string& where) {
+        found.emplace(Key(widget, kind), where);
+    };
+    ScreenTour::Hooks hooks;
+    hooks.look = [&](Engine::Runtime& runtime, const std::string& screen) {
+        screens.push_back(screen);
+        for (const ScreenCheck::Defect& defect : check->Check(runtime))
+            note(defect.widget, ScreenCheck::KindName(defect.kind), screen + ": " + defect.detail);
+        // Texts left in English, and after the change of language texts left in the old one.
+        const bool changed = screen.starts_with(ScreenTour::kLanguageChanged);
+        const std::vector<Pieces>& foreign = changed ? oldTexts : englishTexts;
+        for (const Engine::DrawnGraphic& drawn : Engine::CanvasDrawList::Collect(runtime, {1080.0f, 1920.0f})) {
+            const auto* text = dynamic_cast<const Engine::Text*>(drawn.graphic);
+            if (!text) continue;
+            const std::string plain = text->PlainText();
+            for (const Pieces& pieces : foreign)
+                if (Matches(plain, pieces)) {
+                    note(ScreenCheck::PathOf(text->gameObject()), changed ? "old language" : "untranslated", screen + ": \"" + plain + "\"");
+                    break;
+                }
+        }
+    };
+    hooks.missed = [&](const std::string& step, const std::string& why) { note("tour/" + step, "unreachable", why); };
+    // A text the screens look up and the string tables lack shows empty.
+    // (The tables say so once per key; they start again with this tour.)
+    Engine::Localization::Clear();
+    const int hook = Engine::Log::AddHook([&](const Engine::LogLine& line) {
+        static const std::regex missing(R"re(Localization: no key "([^"]+)")re");
+        std::smatch key;
+        if (std::regex_search(line.text, key, missing)) note("strings/" + key[1].str(), "missing text", "");
+    });
+    ScreenTour tour({folder, 1, language.system}, hooks);
+    const bool toured = tour.Run(error);
+    Engine::Log::RemoveHook(hook);
+    ASSERT_TRUE(toured) << error;
+    ASSERT_GT(screens.size(), 50u) << "the tour saw too few screens";
+
+    std::set<std::string> known;
+    for (const KnownDefect& line : kKnownDefects) {
+        const std::string languages = line.languages;
+        if (!languages.empty() && (" " + languages + " ").find(std::string(" ") + language.locale + " ") == std::string::npos) continue;
+        known.insert(Key(line.widget, line.kind));
+    }
+    std::string fresh, mended;
+    for (const auto& [key, where] : found)
+        if (!known.count(key)) {
+            const size_t bar = key.find(" | ");
+            fresh += "    {\"" + key.substr(0, bar) + "\", \"" + key.substr(bar + 3) + "\", \"\"},  // " + where + "\n";
+        }
+    for (const std::string& key : known)
+        if (!found.count(key)) mended += "    " + key + "\n";
+    EXPECT_TRUE(fresh.empty()) << "defects on the screens (" << language.locale << "):\n" << fresh;
+    EXPECT_TRUE(mended.empty()) << "known defects no longer seen (" << language.locale << "), take them out of the table:\n"
+                                << mended;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenCheckTest, ::testing::ValuesIn(kLanguages),
+                         [](const ::testing::TestParamInfo<Language>& info) { return std::string(info.param.locale); });
+
+}  // namespace

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasDrawList.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
+
+using namespace Engine;
+
+namespace {
+
+struct CanvasDrawListTest : ::testing::Test {
+    Runtime runtime;
+    GameObject& Screen(const char* name, int order) {
+        return Canvas::CreateScreenCanvas(runtime.activeScene(), name, {1080, 1920}, order);
+    }
+    static GameObject& Box(GameObject& parent, const char* name, Rect r) {
+        return UIFactory::Box(parent.transform(), name, {0, 0}, r.size(), r.min());
+    }
+    std::vector<std::string> Drawn() {
+        std::vector<std::string> names;
+        for (const DrawnGraphic& d : CanvasDrawList::Collect(runtime, {1080, 1920})) names.push_back(d.graphic->gameObject().name());
+        return names;
+    }
+};
+
+// Back to front: by the canvases' sorting order, then in scene order; hidden, transparent and
+// empty images are not drawn, and a text is drawn around even an empty box.
+TEST_F(CanvasDrawListTest, GraphicsComeBackToFrontAndOnlyWhatCanBeSeen) {
+    GameObject& high = Screen("High", 5);
+    GameObject& low = Screen("Low", 1);
+    UIFactory::AddImage(Box(high, "Top", {0, 0, 100, 100}), "A");
+    UIFactory::AddImage(Box(low, "Bottom", {0, 0, 100, 100}), "A");
+    UIFactory::AddImage(Box(low, "Over", {0, 0, 100, 100}), "A");
+    Box(low, "Hidden", {0, 0, 100, 100}).SetActive(false);
+    UIFactory::AddImage(Box(low, "Clear", {0, 0, 100, 100}), "A", Color{1, 1, 1, 0});
+    UIFactory::AddImage(Box(low, "Flat", {0, 0, 100, 0}), "A");
+    UIFactory::AddText(Box(low, "Label", {500, 500, 0, 0}), "x", 30);
+    GameObject& faded = Box(low, "Faded", {0, 0, 100, 100});
+    UIFactory::AddImage(faded, "A");
+    faded.AddComponent<CanvasGroup>().alpha = 0.0f;
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"Bottom", "Over", "Label", "Top"}));
+}
+
+// A scroll view's viewport and a mask clip what lies under them: a row scrolled out of the
+// viewport or folded past a mask's edge is not drawn, and one in view is drawn with its clip.
+TEST_F(CanvasDrawListTest, ViewportsAndMasksClipTheirContent) {
+    GameObject& screen = Screen("Screen", 0);
+    GameObject& list = Box(screen, "List", {100, 100, 400, 400});
+    list.AddComponent<ScrollRect>();
+    UIFactory::AddImage(list, "Back");
+    UIFactory::AddImage(Box(list, "InView", {0, 300, 400, 200}), "A");
+    UIFactory::AddImage(Box(list, "OutOfView", {0, -300, 400, 200}), "A");
+    GameObject& drawer = Box(screen, "Drawer", {600, 100, 200, 200});
+    drawer.AddComponent<RectMask2D>();
+    UIFactory::AddImage(Box(drawer, "Folded", {300, 0, 100, 100}), "A");
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"List", "InView"}));
+    const std::vector<DrawnGraphic> drawn = CanvasDrawList::Collect(runtime, {1080, 1920});
+    EXPECT_EQ(drawn[0].clip, (Rect{0, 0, 1080, 1920})) << "a scroll view's own back is not clipped by it";
+    EXPECT_EQ(drawn[1].clip, (Rect{100, 100, 400, 400}));
+}
+
+}  // namespace
