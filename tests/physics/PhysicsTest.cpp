@@ -393,3 +393,113 @@ TEST_F(PhysicsTest, TouchingColliderIsTheSameWhicheverSideIsCrowded) {
     expectTouchingAsPlaced("with the bullets back");
 }
 }  // namespace
+
+namespace {
+// A trigger meets by the layer its object has at the step: moved to a layer the matrix keeps apart,
+// it leaves a trigger and a solid collider it overlaps, and moved back it meets them again.
+TEST_F(PhysicsTest, TriggerMeetsByTheLayerItHasAtTheStep) {
+    constexpr int kHit = 8, kTarget = 9, kBlocked = 10;
+    auto& world = PhysicsWorld::Current();
+    world.IgnoreLayerCollision(kBlocked, kTarget);
+    GameObject& hit = Object("hit", {0, 0}, kHit);
+    Circle(hit, 1.0f, true);
+    Circle(Object("zone", {0.6f, 0}, kTarget), 0.45f, true);
+    GameObject& body = Object("body", {-0.6f, 0}, kTarget);
+    body.AddComponent<Rigidbody2D>();
+    Circle(body, 0.45f, false);
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"hit enter zone", "zone enter hit", "hit enter body", "body enter hit"}));
+
+    hit.setLayer(kBlocked);
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"hit exit zone", "zone exit hit", "hit exit body", "body exit hit"}));
+    hit.setLayer(kHit);
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"hit enter zone", "zone enter hit", "hit enter body", "body enter hit"}));
+}
+
+// A trigger on a child of a body is in the simulation with the body: out of it, its pairs end; back,
+// they begin again. When the body itself goes, the trigger follows its own transform and its pair
+// goes on without a break.
+TEST_F(PhysicsTest, ChildTriggerFollowsItsBodyInAndOutOfTheSimulation) {
+    GameObject& enemy = Object("enemy", {0, 0});
+    auto& rb = enemy.AddComponent<Rigidbody2D>();
+    GameObject& melee = runtime.activeScene().CreateGameObject("melee", &enemy.transform());
+    melee.AddComponent<ContactLog>(lines);
+    Circle(melee, 0.5f, true);
+    Circle(Object("post", {0.8f, 0}), 0.5f, false);
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"melee enter post", "post enter melee"}));
+
+    rb.setSimulated(false);
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"melee exit post", "post exit melee"}));
+    Steps(1);
+    EXPECT_TRUE(Take().empty());
+    rb.setSimulated(true);
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"melee enter post", "post enter melee"}));
+
+    rb.setEnabled(false);
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"melee stay post", "post stay melee"}));
+    enemy.transform().localPosition = {3.0f, 0};
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"melee exit post", "post exit melee"}));
+}
+
+// A solid collider made a trigger stops holding bodies back at the next step and meets them as a
+// trigger; made solid again, it holds them once more.
+TEST_F(PhysicsTest, ColliderMadeATriggerLetsBodiesThroughAndBackAgain) {
+    GameObject& ball = Object("ball", {0, 0});
+    auto& rb = ball.AddComponent<Rigidbody2D>();
+    Circle(ball, 0.5f, false);
+    GameObject& wall = Object("wall", {2, 0});
+    wall.AddComponent<Rigidbody2D>().setBodyType(RigidbodyType2D::Static);
+    auto& gate = Circle(wall, 0.5f, false);
+    rb.setVelocity({5.0f, 0});
+    Steps(20);
+    EXPECT_EQ(Take(), (Lines{"ball hit wall", "wall hit ball"}));
+    EXPECT_LT(ball.transform().position().x, 1.05f);
+
+    gate.setIsTrigger(true);
+    rb.setVelocity({5.0f, 0});
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"ball part wall", "wall part ball", "ball enter wall", "wall enter ball"}));
+    Steps(10);
+    EXPECT_GT(ball.transform().position().x, 1.5f);
+    ball.transform().localPosition = {0, 0};
+    gate.setIsTrigger(false);
+    rb.setVelocity({5.0f, 0});
+    Steps(20);
+    Lines got = Take();
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got.back(), "wall hit ball");
+    EXPECT_LT(ball.transform().position().x, 1.05f);
+}
+
+// The circle query finds triggers only when asked to, each by its own shape, with the solid ones in
+// creation order, and only on the layers asked for.
+TEST_F(PhysicsTest, OverlapCircleFindsTriggersWhenAskedInCreationOrder) {
+    Circle(Object("far", {3.0f, 0}), 0.5f, true);
+    GameObject& rod = Object("rod", {0, 1.0f}, 8);
+    auto& capsule = rod.AddComponent<CapsuleCollider2D>();
+    capsule.setIsTrigger(true);
+    capsule.setDirection(CapsuleDirection2D::Horizontal);
+    capsule.setSize({4.0f, 0.4f});
+    Circle(Object("solid", {-0.5f, 0}), 0.3f, false);
+    Circle(Object("sensor", {0.4f, 0}), 0.3f, true);
+    Steps(1);
+    auto names = [](const std::vector<Collider2D*>& found) {
+        Lines out;
+        for (const Collider2D* c : found) out.push_back(c->name());
+        return out;
+    };
+    auto& world = PhysicsWorld::Current();
+    EXPECT_EQ(names(world.OverlapCircleAll({0, 0}, 1.0f)), (Lines{"rod", "solid", "sensor"}));
+    EXPECT_EQ(names(world.OverlapCircleAll({0, 0}, 1.0f, Layers::kAll, false)), (Lines{"solid"}));
+    EXPECT_EQ(names(world.OverlapCircleAll({0, 0}, 1.0f, Layers::Bit(8))), (Lines{"rod"}));
+    EXPECT_EQ(names(world.OverlapCircleAll({1.5f, 0.2f}, 0.7f)), (Lines{"rod"}));
+    EXPECT_TRUE(names(world.OverlapCircleAll({2.1f, 1.3f}, 0.12f)).empty());  // within the rod's bounds, off its round end
+}
+}  // namespace
