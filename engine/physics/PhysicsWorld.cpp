@@ -520,15 +520,19 @@ PhysicsWorld::TriggerSearch PhysicsWorld::PlanTriggerSearch() const {
             searched.solidLayers |= Layers::Bit(c->builtLayer_);
         }
     }
-    for (int a = 0; a < Layers::kCount; ++a)
-        for (int b = 0; b < Layers::kCount; ++b) {
+    // Each two colliding layers that hold colliders.
+    const uint32_t held = searched.solidLayers | searched.triggerLayers;
+    for (uint32_t restA = held; restA; restA &= restA - 1) {
+        const int a = std::countr_zero(restA);
+        for (uint32_t restB = held & matrix_[static_cast<size_t>(a)]; restB; restB &= restB - 1) {
+            const int b = std::countr_zero(restB);
             const int inA = colliders[static_cast<size_t>(a)], inB = colliders[static_cast<size_t>(b)];
-            if (inA == 0 || inB == 0 || !(GetLayerCollisionMask(a) & Layers::Bit(b))) continue;
             if (inB < inA || (inB == inA && b < a)) continue;  // searched from b's side
             auto& from = searched.from[static_cast<size_t>(a)];
             from[1] |= Layers::Bit(b);                                             // a trigger meets all of b
             if (triggers[static_cast<size_t>(b)] > 0) from[0] |= Layers::Bit(b);  // a solid one only b's triggers
         }
+    }
     return searched;
 }
 
@@ -586,8 +590,9 @@ void PhysicsWorld::RebuildContacts() {
         p.b->contacts_.push_back(p.a);
     }
     for (Collider2D* c : colliders_)
-        std::sort(c->contacts_.begin(), c->contacts_.end(),
-                  [](const Collider2D* x, const Collider2D* y) { return x->creationIndex() < y->creationIndex(); });
+        if (c->contacts_.size() > 1)
+            std::sort(c->contacts_.begin(), c->contacts_.end(),
+                      [](const Collider2D* x, const Collider2D* y) { return x->creationIndex() < y->creationIndex(); });
 }
 
 bool PhysicsWorld::InWorld(const Collider2D& c, uint64_t serial) const {
@@ -598,12 +603,12 @@ void PhysicsWorld::Deliver(const Event& e) {
     auto send = [&](Collider2D& self, Collider2D& other, uint64_t selfSerial, uint64_t otherSerial) {
         GameObject& object = self.gameObject();
         for (size_t i = 0; i < object.components().size(); ++i) {
-            // A callback may end the pair or take either collider out.
-            if (!InWorld(self, selfSerial) || !InWorld(other, otherSerial)) return;
             Component* comp = object.components()[i].get();
-            if (!comp->isActiveAndEnabled() || comp->IsBeingDestroyed()) continue;
             ContactReceiver2D* r = comp->contactReceiver();
             if (!r) continue;
+            // A callback may end the pair or take either collider out.
+            if (!InWorld(self, selfSerial) || !InWorld(other, otherSerial)) return;
+            if (!comp->isActiveAndEnabled() || comp->IsBeingDestroyed()) continue;
             switch (e.kind) {
                 case Kind::Enter: e.pair.trigger ? r->OnTriggerEnter2D(other) : r->OnCollisionEnter2D(other); break;
                 case Kind::Stay: r->OnTriggerStay2D(other); break;
