@@ -48,7 +48,9 @@ public:
         return true;
     }
     bool QueryCallback(int32 proxy) {
-        found.push_back(static_cast<Collider2D*>(tree->GetUserData(proxy)));
+        // A trigger keeps its place in the tree while its body is out of the simulation.
+        auto* c = static_cast<Collider2D*>(tree->GetUserData(proxy));
+        if (InBroadPhase(*c)) found.push_back(c);
         return true;
     }
     // The colliders found, each once, in no particular order.

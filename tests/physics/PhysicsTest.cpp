@@ -420,32 +420,50 @@ TEST_F(PhysicsTest, TriggerMeetsByTheLayerItHasAtTheStep) {
 
 // A trigger on a child of a body is in the simulation with the body: out of it, its pairs end; back,
 // they begin again. When the body itself goes, the trigger follows its own transform and its pair
-// goes on without a break.
+// goes on without a break. The same whether the collider it meets is older or newer, on its layer or
+// on another (each looks for the other from its own side).
 TEST_F(PhysicsTest, ChildTriggerFollowsItsBodyInAndOutOfTheSimulation) {
-    GameObject& enemy = Object("enemy", {0, 0});
-    auto& rb = enemy.AddComponent<Rigidbody2D>();
-    GameObject& melee = runtime.activeScene().CreateGameObject("melee", &enemy.transform());
-    melee.AddComponent<ContactLog>(lines);
-    Circle(melee, 0.5f, true);
-    Circle(Object("post", {0.8f, 0}), 0.5f, false);
-    Steps(1);
-    EXPECT_EQ(Take(), (Lines{"melee enter post", "post enter melee"}));
+    struct Case {
+        bool postFirst;
+        int postLayer;
+    };
+    float x = 0.0f;  // each case far from the ones before
+    for (const Case& k : {Case{false, 0}, Case{true, 0}, Case{true, 8}, Case{false, 8}}) {
+        SCOPED_TRACE(::testing::Message() << (k.postFirst ? "post made first" : "post made last") << " on layer "
+                                          << k.postLayer);
+        x += 100.0f;
+        auto makePost = [&] { return &Circle(Object("post", {x + 0.8f, 0}, k.postLayer), 0.5f, false); };
+        CircleCollider2D* post = k.postFirst ? makePost() : nullptr;
+        GameObject& enemy = Object("enemy", {x, 0});
+        auto& rb = enemy.AddComponent<Rigidbody2D>();
+        GameObject& melee = runtime.activeScene().CreateGameObject("melee", &enemy.transform());
+        melee.AddComponent<ContactLog>(lines);
+        Circle(melee, 0.5f, true);
+        if (!post) post = makePost();
+        auto inOrder = [&](const char* what) {
+            Lines meleeSide{std::string("melee ") + what + " post", std::string("post ") + what + " melee"};
+            return k.postFirst ? Lines{meleeSide[1], meleeSide[0]} : meleeSide;
+        };
+        Steps(1);
+        EXPECT_EQ(Take(), inOrder("enter"));
 
-    rb.setSimulated(false);
-    Steps(1);
-    EXPECT_EQ(Take(), (Lines{"melee exit post", "post exit melee"}));
-    Steps(1);
-    EXPECT_TRUE(Take().empty());
-    rb.setSimulated(true);
-    Steps(1);
-    EXPECT_EQ(Take(), (Lines{"melee enter post", "post enter melee"}));
+        rb.setSimulated(false);
+        Steps(1);
+        EXPECT_EQ(Take(), inOrder("exit"));
+        Steps(1);
+        EXPECT_TRUE(Take().empty());
+        EXPECT_EQ(post->GetContactCount(), 0);
+        rb.setSimulated(true);
+        Steps(1);
+        EXPECT_EQ(Take(), inOrder("enter"));
 
-    rb.setEnabled(false);
-    Steps(1);
-    EXPECT_EQ(Take(), (Lines{"melee stay post", "post stay melee"}));
-    enemy.transform().localPosition = {3.0f, 0};
-    Steps(1);
-    EXPECT_EQ(Take(), (Lines{"melee exit post", "post exit melee"}));
+        rb.setEnabled(false);
+        Steps(1);
+        EXPECT_EQ(Take(), inOrder("stay"));
+        enemy.transform().localPosition = {x + 3.0f, 0};
+        Steps(1);
+        EXPECT_EQ(Take(), inOrder("exit"));
+    }
 }
 
 // A solid collider made a trigger stops holding bodies back at the next step and meets them as a
