@@ -51,61 +51,88 @@ Vector2 InField(RandomStream& random) {
 }
 
 // The battle field full: 50 enemies (bodies, each with a contact capsule), 3 party members (bodies
-// with a sensing circle) and 200 bullets (trigger capsules), one physics step per iteration.
-void BM_PhysicsStepFullField(benchmark::State& state) {
-    Runtime runtime(std::make_unique<StepClock>());
-    Scene& scene = runtime.activeScene();
-    PhysicsWorld& world = PhysicsWorld::Current();
-    for (int a = 0; a < Layers::kCount; ++a)
-        for (int b = 0; b < Layers::kCount; ++b) world.IgnoreLayerCollision(a, b, true);
-    world.IgnoreLayerCollision(kPlayer, kEnemy, false);
-    world.IgnoreLayerCollision(kEnemy, kEnemy, false);
-    world.IgnoreLayerCollision(kImpactPlayer, kEnemy, false);
-    world.IgnoreLayerCollision(kImpactEnemy, kPlayer, false);
+// with a sensing circle) and 200 bullets (trigger capsules), a few steps in.
+class FullField {
+public:
+    FullField() : runtime_(std::make_unique<StepClock>()) {
+        Scene& scene = runtime_.activeScene();
+        PhysicsWorld& world = PhysicsWorld::Current();
+        for (int a = 0; a < Layers::kCount; ++a)
+            for (int b = 0; b < Layers::kCount; ++b) world.IgnoreLayerCollision(a, b, true);
+        world.IgnoreLayerCollision(kPlayer, kEnemy, false);
+        world.IgnoreLayerCollision(kEnemy, kEnemy, false);
+        world.IgnoreLayerCollision(kImpactPlayer, kEnemy, false);
+        world.IgnoreLayerCollision(kImpactEnemy, kPlayer, false);
 
-    RandomStream random(7);
-    auto body = [&](const char* name, int layer, float radius) -> GameObject& {
-        GameObject& o = scene.CreateGameObject(name);
-        o.setLayer(layer);
-        o.transform().localPosition = InField(random);
-        auto& rb = o.AddComponent<Rigidbody2D>();
-        rb.setVelocity({random.Range(-2.0f, 2.0f), random.Range(-2.0f, 2.0f)});
-        o.AddComponent<CircleCollider2D>().setRadius(radius);
-        o.AddComponent<HitCounter>();
-        return o;
-    };
-    for (int i = 0; i < 50; ++i) {
-        GameObject& enemy = body("enemy", kEnemy, 0.5f);
-        GameObject& contact = scene.CreateGameObject("contact", &enemy.transform());
-        contact.setLayer(kImpactEnemy);
-        auto& capsule = contact.AddComponent<CapsuleCollider2D>();
-        capsule.setIsTrigger(true);
-        capsule.setSize({0.8f, 1.2f});
+        RandomStream random(7);
+        auto body = [&](const char* name, int layer, float radius) -> GameObject& {
+            GameObject& o = scene.CreateGameObject(name);
+            o.setLayer(layer);
+            o.transform().localPosition = InField(random);
+            auto& rb = o.AddComponent<Rigidbody2D>();
+            rb.setVelocity({random.Range(-2.0f, 2.0f), random.Range(-2.0f, 2.0f)});
+            o.AddComponent<CircleCollider2D>().setRadius(radius);
+            o.AddComponent<HitCounter>();
+            return o;
+        };
+        for (int i = 0; i < 50; ++i) {
+            GameObject& enemy = body("enemy", kEnemy, 0.5f);
+            GameObject& contact = scene.CreateGameObject("contact", &enemy.transform());
+            contact.setLayer(kImpactEnemy);
+            auto& capsule = contact.AddComponent<CapsuleCollider2D>();
+            capsule.setIsTrigger(true);
+            capsule.setSize({0.8f, 1.2f});
+        }
+        for (int i = 0; i < 3; ++i) {
+            GameObject& hero = body("hero", kPlayer, 0.5f);
+            GameObject& sensing = scene.CreateGameObject("sensing", &hero.transform());
+            sensing.setLayer(kPlayer);
+            auto& circle = sensing.AddComponent<CircleCollider2D>();
+            circle.setIsTrigger(true);
+            circle.setRadius(6.0f);
+        }
+        for (int i = 0; i < 200; ++i) {
+            GameObject& bullet = scene.CreateGameObject("bullet");
+            bullet.setLayer(kImpactPlayer);
+            bullet.transform().localPosition = InField(random);
+            bullet.AddComponent<Bullet>().velocity = {random.Range(-12.0f, 12.0f), random.Range(-12.0f, 12.0f)};
+            auto& capsule = bullet.AddComponent<CapsuleCollider2D>();
+            capsule.setIsTrigger(true);
+            capsule.setSize({0.4f, 1.0f});
+            bullet.AddComponent<HitCounter>();
+        }
+        runtime_.RunFrames(5);
     }
-    for (int i = 0; i < 3; ++i) {
-        GameObject& hero = body("hero", kPlayer, 0.5f);
-        GameObject& sensing = scene.CreateGameObject("sensing", &hero.transform());
-        sensing.setLayer(kPlayer);
-        auto& circle = sensing.AddComponent<CircleCollider2D>();
-        circle.setIsTrigger(true);
-        circle.setRadius(6.0f);
-    }
-    for (int i = 0; i < 200; ++i) {
-        GameObject& bullet = scene.CreateGameObject("bullet");
-        bullet.setLayer(kImpactPlayer);
-        bullet.transform().localPosition = InField(random);
-        bullet.AddComponent<Bullet>().velocity = {random.Range(-12.0f, 12.0f), random.Range(-12.0f, 12.0f)};
-        auto& capsule = bullet.AddComponent<CapsuleCollider2D>();
-        capsule.setIsTrigger(true);
-        capsule.setSize({0.4f, 1.0f});
-        bullet.AddComponent<HitCounter>();
-    }
-    runtime.RunFrames(5);
-    for (auto _ : state) runtime.RunFrame();
+    Runtime& runtime() { return runtime_; }
+
+private:
+    Runtime runtime_;
+};
+
+// One physics step of the full field per iteration.
+void BM_PhysicsStepFullField(benchmark::State& state) {
+    FullField field;
+    for (auto _ : state) field.runtime().RunFrame();
+    PhysicsWorld& world = PhysicsWorld::Current();
     state.counters["colliders"] = static_cast<double>(world.colliderCount());
     state.counters["pairs"] = static_cast<double>(world.contactPairCount());
 }
 BENCHMARK(BM_PhysicsStepFullField)->Unit(benchmark::kMicrosecond);
+
+// A step of the full field after the party's layer stops or starts meeting the enemies' contacts,
+// as a hero's invincibility begins on a hit and ends: beside BM_PhysicsStepFullField, what the
+// toggle costs, its refilter and the contacts Box2D looks at again in the step.
+void BM_PhysicsStepAfterLayerToggle(benchmark::State& state) {
+    FullField field;
+    PhysicsWorld& world = PhysicsWorld::Current();
+    bool ignore = true;
+    for (auto _ : state) {
+        world.IgnoreLayerCollision(kPlayer, kImpactEnemy, ignore);
+        ignore = !ignore;
+        field.runtime().RunFrame();
+    }
+}
+BENCHMARK(BM_PhysicsStepAfterLayerToggle)->Unit(benchmark::kMicrosecond);
 
 // The contacts beginning, as a plain Box2D program would count its hits.
 class BeginCounter : public b2ContactListener {
