@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "engine/core/ContactReceiver2D.h"
 #include "engine/core/Random.h"
@@ -50,113 +51,210 @@ Vector2 InField(RandomStream& random) {
 }
 
 // The battle field full: 50 enemies (bodies, each with a contact capsule), 3 party members (bodies
-// with a sensing circle) and 200 bullets (trigger capsules), one physics step per iteration.
-void BM_PhysicsStepFullField(benchmark::State& state) {
-    Runtime runtime(std::make_unique<StepClock>());
-    Scene& scene = runtime.activeScene();
-    PhysicsWorld& world = PhysicsWorld::Current();
-    for (int a = 0; a < Layers::kCount; ++a)
-        for (int b = 0; b < Layers::kCount; ++b) world.IgnoreLayerCollision(a, b, true);
-    world.IgnoreLayerCollision(kPlayer, kEnemy, false);
-    world.IgnoreLayerCollision(kEnemy, kEnemy, false);
-    world.IgnoreLayerCollision(kImpactPlayer, kEnemy, false);
-    world.IgnoreLayerCollision(kImpactEnemy, kPlayer, false);
+// with a sensing circle) and 200 bullets (trigger capsules), a few steps in.
+class FullField {
+public:
+    FullField() : runtime_(std::make_unique<StepClock>()) {
+        Scene& scene = runtime_.activeScene();
+        PhysicsWorld& world = PhysicsWorld::Current();
+        for (int a = 0; a < Layers::kCount; ++a)
+            for (int b = 0; b < Layers::kCount; ++b) world.IgnoreLayerCollision(a, b, true);
+        world.IgnoreLayerCollision(kPlayer, kEnemy, false);
+        world.IgnoreLayerCollision(kEnemy, kEnemy, false);
+        world.IgnoreLayerCollision(kImpactPlayer, kEnemy, false);
+        world.IgnoreLayerCollision(kImpactEnemy, kPlayer, false);
 
-    RandomStream random(7);
-    auto body = [&](const char* name, int layer, float radius) -> GameObject& {
-        GameObject& o = scene.CreateGameObject(name);
-        o.setLayer(layer);
-        o.transform().localPosition = InField(random);
-        auto& rb = o.AddComponent<Rigidbody2D>();
-        rb.setVelocity({random.Range(-2.0f, 2.0f), random.Range(-2.0f, 2.0f)});
-        o.AddComponent<CircleCollider2D>().setRadius(radius);
-        o.AddComponent<HitCounter>();
-        return o;
-    };
-    for (int i = 0; i < 50; ++i) {
-        GameObject& enemy = body("enemy", kEnemy, 0.5f);
-        GameObject& contact = scene.CreateGameObject("contact", &enemy.transform());
-        contact.setLayer(kImpactEnemy);
-        auto& capsule = contact.AddComponent<CapsuleCollider2D>();
-        capsule.setIsTrigger(true);
-        capsule.setSize({0.8f, 1.2f});
+        RandomStream random(7);
+        auto body = [&](const char* name, int layer, float radius) -> GameObject& {
+            GameObject& o = scene.CreateGameObject(name);
+            o.setLayer(layer);
+            o.transform().localPosition = InField(random);
+            auto& rb = o.AddComponent<Rigidbody2D>();
+            rb.setVelocity({random.Range(-2.0f, 2.0f), random.Range(-2.0f, 2.0f)});
+            o.AddComponent<CircleCollider2D>().setRadius(radius);
+            o.AddComponent<HitCounter>();
+            return o;
+        };
+        for (int i = 0; i < 50; ++i) {
+            GameObject& enemy = body("enemy", kEnemy, 0.5f);
+            GameObject& contact = scene.CreateGameObject("contact", &enemy.transform());
+            contact.setLayer(kImpactEnemy);
+            auto& capsule = contact.AddComponent<CapsuleCollider2D>();
+            capsule.setIsTrigger(true);
+            capsule.setSize({0.8f, 1.2f});
+        }
+        for (int i = 0; i < 3; ++i) {
+            GameObject& hero = body("hero", kPlayer, 0.5f);
+            GameObject& sensing = scene.CreateGameObject("sensing", &hero.transform());
+            sensing.setLayer(kPlayer);
+            auto& circle = sensing.AddComponent<CircleCollider2D>();
+            circle.setIsTrigger(true);
+            circle.setRadius(6.0f);
+        }
+        for (int i = 0; i < 200; ++i) {
+            GameObject& bullet = scene.CreateGameObject("bullet");
+            bullet.setLayer(kImpactPlayer);
+            bullet.transform().localPosition = InField(random);
+            bullet.AddComponent<Bullet>().velocity = {random.Range(-12.0f, 12.0f), random.Range(-12.0f, 12.0f)};
+            auto& capsule = bullet.AddComponent<CapsuleCollider2D>();
+            capsule.setIsTrigger(true);
+            capsule.setSize({0.4f, 1.0f});
+            bullet.AddComponent<HitCounter>();
+        }
+        runtime_.RunFrames(5);
     }
-    for (int i = 0; i < 3; ++i) {
-        GameObject& hero = body("hero", kPlayer, 0.5f);
-        GameObject& sensing = scene.CreateGameObject("sensing", &hero.transform());
-        sensing.setLayer(kPlayer);
-        auto& circle = sensing.AddComponent<CircleCollider2D>();
-        circle.setIsTrigger(true);
-        circle.setRadius(6.0f);
-    }
-    for (int i = 0; i < 200; ++i) {
-        GameObject& bullet = scene.CreateGameObject("bullet");
-        bullet.setLayer(kImpactPlayer);
-        bullet.transform().localPosition = InField(random);
-        bullet.AddComponent<Bullet>().velocity = {random.Range(-12.0f, 12.0f), random.Range(-12.0f, 12.0f)};
-        auto& capsule = bullet.AddComponent<CapsuleCollider2D>();
-        capsule.setIsTrigger(true);
-        capsule.setSize({0.4f, 1.0f});
-        bullet.AddComponent<HitCounter>();
-    }
-    runtime.RunFrames(5);
-    for (auto _ : state) runtime.RunFrame();
+    Runtime& runtime() { return runtime_; }
+
+private:
+    Runtime runtime_;
+};
+
+// One physics step of the full field per iteration.
+void BM_PhysicsStepFullField(benchmark::State& state) {
+    FullField field;
+    for (auto _ : state) field.runtime().RunFrame();
+    PhysicsWorld& world = PhysicsWorld::Current();
     state.counters["colliders"] = static_cast<double>(world.colliderCount());
     state.counters["pairs"] = static_cast<double>(world.contactPairCount());
 }
 BENCHMARK(BM_PhysicsStepFullField)->Unit(benchmark::kMicrosecond);
 
-// Counts what the engine's callbacks would report: entries as they begin, and every touching
-// sensor contact once a step.
-class PlainContacts : public b2ContactListener {
-public:
-    int64_t hits = 0;
-    void BeginContact(b2Contact*) override { ++hits; }
-    void CountStays(b2World& world) {
-        for (b2Contact* c = world.GetContactList(); c; c = c->GetNext())
-            if (c->IsTouching() && (c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor())) ++hits;
+// A step of the full field after the party's layer stops or starts meeting the enemies' contacts,
+// as a hero's invincibility begins on a hit and ends: beside BM_PhysicsStepFullField, what the
+// toggle costs, its refilter and the contacts Box2D looks at again in the step.
+void BM_PhysicsStepAfterLayerToggle(benchmark::State& state) {
+    FullField field;
+    PhysicsWorld& world = PhysicsWorld::Current();
+    bool ignore = true;
+    for (auto _ : state) {
+        world.IgnoreLayerCollision(kPlayer, kImpactEnemy, ignore);
+        ignore = !ignore;
+        field.runtime().RunFrame();
     }
+}
+BENCHMARK(BM_PhysicsStepAfterLayerToggle)->Unit(benchmark::kMicrosecond);
+
+// The contacts beginning, as a plain Box2D program would count its hits.
+class BeginCounter : public b2ContactListener {
+public:
+    int64_t begins = 0;
+    void BeginContact(b2Contact*) override { ++begins; }
 };
 
-// The same field in a plain Box2D world, written as one would without the engine: each object's
-// shapes on its own body, layers as filter bits, bullets as kinematic bodies, sensors reported by
-// the contact listener.
-void BM_PlainBox2DStepFullField(benchmark::State& state) {
-    b2World world(b2Vec2(0.0f, 0.0f));
-    world.SetAllowSleeping(false);
-    PlainContacts contacts;
-    world.SetContactListener(&contacts);
-    auto bit = [](int layer) { return static_cast<uint16_t>(1u << (layer - kPlayer)); };
-    auto filter = [&](int layer) {
+// How the plain field's bullets move.
+enum class PlainBullets {
+    Placed,   // each step set where the bullet's own rule puts it, as the pattern package sets its transform
+    Carried,  // given their speed, so Box2D carries them, and put back across the field at its edge
+};
+
+// The field of BM_PhysicsStepFullField in a plain Box2D world and nothing more: each body the
+// engine makes for a Rigidbody2D with its collider (a dynamic body and its circle), the contact
+// capsule and the sensing circle as sensors of that body, each bullet a kinematic body with its
+// capsule sensor, capsules built as the engine builds them (a box between two end circles), the
+// layers as filter bits of the field's matrix, and one listener counting the contacts that begin.
+class PlainField {
+public:
+    explicit PlainField(PlainBullets moves) : world_(b2Vec2(0.0f, 0.0f)), moves_(moves) {
+        world_.SetAllowSleeping(false);
+        world_.SetContactListener(&contacts_);
+        RandomStream random(7);
+        for (int i = 0; i < 50; ++i) {
+            b2Body& enemy = Character(InField(random), random);
+            Circle(enemy, kEnemy, 0.5f, false);
+            Capsule(enemy, kImpactEnemy, {0.8f, 1.2f});
+        }
+        for (int i = 0; i < 3; ++i) {
+            b2Body& hero = Character(InField(random), random);
+            Circle(hero, kPlayer, 0.5f, false);
+            Circle(hero, kPlayer, 6.0f, true);
+        }
+        for (int i = 0; i < 200; ++i) {
+            b2BodyDef def;
+            def.type = b2_kinematicBody;
+            Vector2 place = InField(random);
+            def.position.Set(place.x, place.y);
+            def.fixedRotation = true;
+            b2Body& bullet = *world_.CreateBody(&def);
+            Capsule(bullet, kImpactPlayer, {0.4f, 1.0f});
+            Vector2 velocity(random.Range(-12.0f, 12.0f), random.Range(-12.0f, 12.0f));
+            if (moves_ == PlainBullets::Carried) bullet.SetLinearVelocity(b2Vec2(velocity.x, velocity.y));
+            bullets_.push_back({&bullet, velocity});
+        }
+    }
+
+    void Step() {
+        const float dt = Time::fixedDeltaTime();
+        for (Bullet& b : bullets_) {
+            const b2Vec2 at = b.body->GetPosition();
+            Vector2 next = Vector2(at.x, at.y) + b.velocity * dt;
+            if (moves_ == PlainBullets::Placed) {
+                // The engine's bullet rule: a step along, and across the field from its edge.
+                if (next.Magnitude() > kFieldRadius) next = next * -0.9f;
+                b.body->SetTransform(b2Vec2(next.x, next.y), 0.0f);
+            } else if (next.Magnitude() > kFieldRadius) {
+                b.body->SetTransform(b2Vec2(-0.9f * at.x, -0.9f * at.y), 0.0f);
+            }
+        }
+        world_.Step(dt, 8, 3);
+    }
+
+    int64_t begins() const { return contacts_.begins; }
+    int contactCount() const { return world_.GetContactCount(); }
+
+private:
+    struct Bullet {
+        b2Body* body;
+        Vector2 velocity;
+    };
+
+    static uint16_t Bit(int layer) { return static_cast<uint16_t>(1u << (layer - kPlayer)); }
+    // The matrix of BM_PhysicsStepFullField as category and mask bits.
+    static b2Filter FilterOf(int layer) {
         b2Filter f;
-        f.categoryBits = bit(layer);
+        f.categoryBits = Bit(layer);
         switch (layer) {
-            case kPlayer: f.maskBits = bit(kEnemy) | bit(kImpactEnemy); break;
-            case kEnemy: f.maskBits = bit(kPlayer) | bit(kEnemy) | bit(kImpactPlayer); break;
-            case kImpactPlayer: f.maskBits = bit(kEnemy); break;
-            default: f.maskBits = bit(kPlayer); break;
+            case kPlayer: f.maskBits = Bit(kEnemy) | Bit(kImpactEnemy); break;
+            case kEnemy: f.maskBits = Bit(kPlayer) | Bit(kEnemy) | Bit(kImpactPlayer); break;
+            case kImpactPlayer: f.maskBits = Bit(kEnemy); break;
+            default: f.maskBits = Bit(kPlayer); break;
         }
         return f;
-    };
-    auto circle = [&](b2Body& body, int layer, float radius, bool sensor) {
-        b2CircleShape shape;
-        shape.m_radius = radius;
+    }
+
+    // A moving character's body as the engine makes it for a Rigidbody2D.
+    b2Body& Character(Vector2 place, RandomStream& random) {
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.position.Set(place.x, place.y);
+        def.fixedRotation = true;
+        b2Body& body = *world_.CreateBody(&def);
+        b2MassData mass{1.0f, b2Vec2(0.0f, 0.0f), 0.0f};
+        body.SetMassData(&mass);
+        body.SetLinearVelocity(b2Vec2(random.Range(-2.0f, 2.0f), random.Range(-2.0f, 2.0f)));
+        return body;
+    }
+
+    static b2FixtureDef FixtureDef(int layer, bool sensor) {
         b2FixtureDef def;
-        def.shape = &shape;
         def.isSensor = sensor;
         def.density = 0.0f;
         def.friction = 0.0f;
-        def.filter = filter(layer);
+        def.filter = FilterOf(layer);
+        return def;
+    }
+
+    static void Circle(b2Body& body, int layer, float radius, bool sensor) {
+        b2CircleShape shape;
+        shape.m_radius = radius;
+        b2FixtureDef def = FixtureDef(layer, sensor);
+        def.shape = &shape;
         body.CreateFixture(&def);
-    };
-    // A vertical capsule: a box between two end circles, as the engine builds it.
-    auto capsule = [&](b2Body& body, int layer, Vector2 size) {
-        float radius = size.x * 0.5f, half = size.y * 0.5f - radius;
-        b2FixtureDef def;
-        def.isSensor = true;
-        def.density = 0.0f;
-        def.friction = 0.0f;
-        def.filter = filter(layer);
+    }
+
+    // A vertical capsule sensor.
+    static void Capsule(b2Body& body, int layer, Vector2 size) {
+        const float radius = size.x * 0.5f, half = size.y * 0.5f - radius;
+        b2FixtureDef def = FixtureDef(layer, true);
         b2PolygonShape box;
         box.SetAsBox(radius, half);
         def.shape = &box;
@@ -168,62 +266,25 @@ void BM_PlainBox2DStepFullField(benchmark::State& state) {
             def.shape = &shape;
             body.CreateFixture(&def);
         }
-    };
-    RandomStream random(7);
-    auto body = [&](b2BodyType type, Vector2 place) -> b2Body& {
-        b2BodyDef def;
-        def.type = type;
-        def.position.Set(place.x, place.y);
-        def.fixedRotation = true;
-        b2Body& made = *world.CreateBody(&def);
-        if (type == b2_dynamicBody) {
-            b2MassData mass{1.0f, b2Vec2(0.0f, 0.0f), 0.0f};
-            made.SetMassData(&mass);
-        }
-        return made;
-    };
-    auto moving = [&](b2Body& b) {
-        b.SetLinearVelocity(b2Vec2(random.Range(-2.0f, 2.0f), random.Range(-2.0f, 2.0f)));
-        return &b;
-    };
-    for (int i = 0; i < 50; ++i) {
-        b2Body& enemy = *moving(body(b2_dynamicBody, InField(random)));
-        circle(enemy, kEnemy, 0.5f, false);
-        capsule(enemy, kImpactEnemy, {0.8f, 1.2f});
     }
-    for (int i = 0; i < 3; ++i) {
-        b2Body& hero = *moving(body(b2_dynamicBody, InField(random)));
-        circle(hero, kPlayer, 0.5f, false);
-        circle(hero, kPlayer, 6.0f, true);
-    }
-    struct PlainBullet {
-        b2Body* body;
-        Vector2 velocity;
-    };
-    std::vector<PlainBullet> bullets;
-    for (int i = 0; i < 200; ++i) {
-        b2Body& bullet = body(b2_kinematicBody, InField(random));
-        capsule(bullet, kImpactPlayer, {0.4f, 1.0f});
-        Vector2 velocity(random.Range(-12.0f, 12.0f), random.Range(-12.0f, 12.0f));
-        bullet.SetLinearVelocity(b2Vec2(velocity.x, velocity.y));
-        bullets.push_back({&bullet, velocity});
-    }
-    const float dt = Time::fixedDeltaTime();
-    // Box2D moves the bullets at their speed; one that would leave the field is put back as the
-    // engine's bullet puts itself back.
-    auto step = [&] {
-        for (PlainBullet& b : bullets) {
-            b2Vec2 at = b.body->GetPosition();
-            Vector2 p = Vector2(at.x, at.y) + b.velocity * dt;
-            if (p.Magnitude() > kFieldRadius) b.body->SetTransform(b2Vec2(-0.9f * at.x, -0.9f * at.y), 0.0f);
-        }
-        world.Step(dt, 8, 3);
-        contacts.CountStays(world);
-    };
-    for (int i = 0; i < 5; ++i) step();
-    for (auto _ : state) step();
-    state.counters["contacts"] = static_cast<double>(world.GetContactCount());
+
+    b2World world_;
+    BeginCounter contacts_;
+    PlainBullets moves_;
+    std::vector<Bullet> bullets_;
+};
+
+void BM_PlainBox2DFieldShapes(benchmark::State& state) {
+    PlainField field(static_cast<PlainBullets>(state.range(0)));
+    for (int i = 0; i < 5; ++i) field.Step();
+    for (auto _ : state) field.Step();
+    state.counters["contacts"] = field.contactCount();
+    state.counters["begins"] = static_cast<double>(field.begins());
 }
-BENCHMARK(BM_PlainBox2DStepFullField)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainBox2DFieldShapes)
+    ->ArgName("carried")
+    ->Arg(static_cast<int>(PlainBullets::Placed))
+    ->Arg(static_cast<int>(PlainBullets::Carried))
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace Engine {
 
@@ -12,18 +13,12 @@ void BoxCollider2D::setSize(Vector2 value) {
     ShapeChanged();
 }
 
-void BoxCollider2D::CreateShapes(b2Body& body, Vector2 center, Vector2 scale, bool sensor,
-                                 std::vector<b2Fixture*>& out) const {
-    b2PolygonShape box;
+void BoxCollider2D::BuildShapes(Vector2 center, Vector2 scale, Shapes& out) const {
+    auto box = std::make_unique<b2PolygonShape>();
     float hx = std::max(0.001f, size_.x * scale.x * 0.5f);
     float hy = std::max(0.001f, size_.y * scale.y * 0.5f);
-    box.SetAsBox(hx, hy, b2Vec2(center.x, center.y), 0.0f);
-    b2FixtureDef def;
-    def.shape = &box;
-    def.isSensor = sensor;
-    def.density = 0.0f;
-    def.friction = 0.0f;
-    out.push_back(body.CreateFixture(&def));
+    box->SetAsBox(hx, hy, b2Vec2(center.x, center.y), 0.0f);
+    out.push_back(std::move(box));
 }
 
 }  // namespace Engine

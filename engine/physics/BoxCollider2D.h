@@ -10,8 +10,7 @@ public:
     void setSize(Vector2 value);
 
 protected:
-    void CreateShapes(b2Body& body, Vector2 center, Vector2 scale, bool sensor,
-                      std::vector<b2Fixture*>& out) const override;
+    void BuildShapes(Vector2 center, Vector2 scale, Shapes& out) const override;
 
 private:
     Vector2 size_{1.0f, 1.0f};

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace Engine {
 
@@ -18,8 +19,7 @@ void CapsuleCollider2D::setDirection(CapsuleDirection2D value) {
     ShapeChanged();
 }
 
-void CapsuleCollider2D::CreateShapes(b2Body& body, Vector2 center, Vector2 scale, bool sensor,
-                                     std::vector<b2Fixture*>& out) const {
+void CapsuleCollider2D::BuildShapes(Vector2 center, Vector2 scale, Shapes& out) const {
     bool vertical = direction_ == CapsuleDirection2D::Vertical;
     float width = std::max(0.002f, std::abs(size_.x) * scale.x);
     float height = std::max(0.002f, std::abs(size_.y) * scale.y);
@@ -28,25 +28,19 @@ void CapsuleCollider2D::CreateShapes(b2Body& body, Vector2 center, Vector2 scale
     float radius = across * 0.5f;
     float half = along * 0.5f - radius;  // from the centre to each end circle's centre
 
-    b2FixtureDef def;
-    def.isSensor = sensor;
-    def.density = 0.0f;
-    def.friction = 0.0f;
     auto circleAt = [&](float along) {
-        b2CircleShape circle;
-        circle.m_radius = radius;
-        circle.m_p.Set(center.x + (vertical ? 0.0f : along), center.y + (vertical ? along : 0.0f));
-        def.shape = &circle;
-        out.push_back(body.CreateFixture(&def));
+        auto circle = std::make_unique<b2CircleShape>();
+        circle->m_radius = radius;
+        circle->m_p.Set(center.x + (vertical ? 0.0f : along), center.y + (vertical ? along : 0.0f));
+        out.push_back(std::move(circle));
     };
     if (half < 0.001f) {
         circleAt(0.0f);
         return;
     }
-    b2PolygonShape box;
-    box.SetAsBox(vertical ? radius : half, vertical ? half : radius, b2Vec2(center.x, center.y), 0.0f);
-    def.shape = &box;
-    out.push_back(body.CreateFixture(&def));
+    auto box = std::make_unique<b2PolygonShape>();
+    box->SetAsBox(vertical ? radius : half, vertical ? half : radius, b2Vec2(center.x, center.y), 0.0f);
+    out.push_back(std::move(box));
     circleAt(-half);
     circleAt(half);
 }

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace Engine {
 
@@ -12,17 +13,11 @@ void CircleCollider2D::setRadius(float value) {
     ShapeChanged();
 }
 
-void CircleCollider2D::CreateShapes(b2Body& body, Vector2 center, Vector2 scale, bool sensor,
-                                    std::vector<b2Fixture*>& out) const {
-    b2CircleShape circle;
-    circle.m_p.Set(center.x, center.y);
-    circle.m_radius = std::max(0.001f, radius_ * std::max(scale.x, scale.y));
-    b2FixtureDef def;
-    def.shape = &circle;
-    def.isSensor = sensor;
-    def.density = 0.0f;
-    def.friction = 0.0f;
-    out.push_back(body.CreateFixture(&def));
+void CircleCollider2D::BuildShapes(Vector2 center, Vector2 scale, Shapes& out) const {
+    auto circle = std::make_unique<b2CircleShape>();
+    circle->m_p.Set(center.x, center.y);
+    circle->m_radius = std::max(0.001f, radius_ * std::max(scale.x, scale.y));
+    out.push_back(std::move(circle));
 }
 
 }  // namespace Engine

@@ -10,8 +10,7 @@ public:
     void setRadius(float value);
 
 protected:
-    void CreateShapes(b2Body& body, Vector2 center, Vector2 scale, bool sensor,
-                      std::vector<b2Fixture*>& out) const override;
+    void BuildShapes(Vector2 center, Vector2 scale, Shapes& out) const override;
 
 private:
     float radius_ = 0.5f;

@@ -1,5 +1,7 @@
 #include "engine/physics/Collider2D.h"
 
+#include <box2d/box2d.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,6 +10,8 @@
 #include "engine/physics/PhysicsWorld.h"
 
 namespace Engine {
+
+Collider2D::Collider2D() = default;
 
 Collider2D::~Collider2D() {
     if (world_) world_->RemoveCollider(*this);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <box2d/b2_collision.h>
+
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -42,24 +45,36 @@ public:
     void OnDisable() override;
 
 protected:
-    Collider2D() = default;
-    // Adds this shape's fixtures to body, placed at `center` in body space with the given scale.
-    virtual void CreateShapes(b2Body& body, Vector2 center, Vector2 scale, bool sensor,
-                              std::vector<b2Fixture*>& out) const = 0;
+    using Shapes = std::vector<std::unique_ptr<b2Shape>>;
+    Collider2D();
+    // This collider's shapes, placed at `center` in the space of its body with the given scale.
+    virtual void BuildShapes(Vector2 center, Vector2 scale, Shapes& out) const = 0;
     // Marks the shapes for rebuilding at the next sync (a size or direction changed).
     void ShapeChanged();
 
 private:
     friend class PhysicsWorld;
+    // One of the collider's shapes, in the space of the body or place it rides on.
+    struct Part {
+        std::unique_ptr<b2Shape> shape;
+        b2Fixture* fixture = nullptr;  // a solid collider's copy in Box2D's world
+        b2AABB box = {b2Vec2(0.0f, 0.0f), b2Vec2(0.0f, 0.0f)};  // a trigger's bounds at its place
+    };
     bool isTrigger_ = false;
     Vector2 offset_;
 
     // Kept by the world.
     PhysicsWorld* world_ = nullptr;
     Rigidbody2D* attached_ = nullptr;
-    b2Body* body_ = nullptr;   // the body holding the fixtures
-    bool ownsBody_ = false;    // a transform-driven body made for this collider alone
-    std::vector<b2Fixture*> fixtures_;
+    b2Body* body_ = nullptr;   // the body holding a solid collider's fixtures, or carrying a trigger
+    bool ownsBody_ = false;    // a transform-driven body made for this solid collider alone
+    std::vector<Part> parts_;  // empty until built
+    // Triggers stay out of Box2D's world, whose contacts they never take part in: the physics
+    // world keeps their bounds in a tree for their layer and tests their shapes at their place.
+    int proxy_ = -1;
+    b2Transform place_{b2Vec2(0.0f, 0.0f), b2Rot(0.0f)};
+    float placeAngle_ = 0.0f;  // radians, the angle place_ was turned by
+    b2AABB bounds_ = {b2Vec2(0.0f, 0.0f), b2Vec2(0.0f, 0.0f)};
     bool shapeDirty_ = true;
     Vector2 builtScale_;
     Vector2 builtCenter_;

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/core/ContactReceiver2D.h"
@@ -34,15 +35,29 @@ std::pair<uint64_t, uint64_t> Key(const Collider2D& a, const Collider2D& b) {
 
 }  // namespace
 
-// The fixtures in a box whose colliders are on the given layers: the layer test comes first, so a
-// crowd of bullets that cannot touch one another costs a query little.
+// The colliders in a box that are on the given layers: solid ones from Box2D's world (once per
+// fixture, the layer test first), triggers from the trees of those layers.
 class PhysicsWorld::LayerQuery : public b2QueryCallback {
 public:
     uint32_t layerMask = Layers::kAll;
-    std::vector<b2Fixture*> found;
+    const b2DynamicTree* tree = nullptr;  // the trigger tree being searched
+    std::vector<Collider2D*> found;
     bool ReportFixture(b2Fixture* fixture) override {
-        if (layerMask & Layers::Bit(ColliderOf(fixture)->builtLayer_)) found.push_back(fixture);
+        Collider2D* c = ColliderOf(fixture);
+        if (layerMask & Layers::Bit(c->builtLayer_)) found.push_back(c);
         return true;
+    }
+    bool QueryCallback(int32 proxy) {
+        // A trigger keeps its place in the tree while its body is out of the simulation.
+        auto* c = static_cast<Collider2D*>(tree->GetUserData(proxy));
+        if (InBroadPhase(*c)) found.push_back(c);
+        return true;
+    }
+    // The colliders found, each once, in no particular order.
+    std::vector<Collider2D*>& Distinct() {
+        std::sort(found.begin(), found.end());
+        found.erase(std::unique(found.begin(), found.end()), found.end());
+        return found;
     }
 };
 
@@ -84,7 +99,8 @@ void PhysicsWorld::OnDestroy() {
     for (Collider2D* c : colliders_) {
         c->world_ = nullptr;
         c->body_ = nullptr;
-        c->fixtures_.clear();
+        c->parts_.clear();
+        c->proxy_ = -1;
         c->contacts_.clear();
         c->attached_ = nullptr;
     }
@@ -96,6 +112,7 @@ void PhysicsWorld::OnDestroy() {
     bodies_.clear();
     bodyOf_.clear();
     pairs_.clear();
+    for (auto& tree : triggerTrees_) tree.reset();
     world_.reset();
 }
 
@@ -115,7 +132,7 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     };
     set(layerA, layerB);
     set(layerB, layerA);
-    RefilterAll();
+    Refilter(Layers::Bit(layerA) | Layers::Bit(layerB));
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
@@ -135,7 +152,8 @@ void PhysicsWorld::SetLayerCollisionMask(int layer, uint32_t mask) {
         row = on ? (row | Layers::Bit(layer)) : (row & ~Layers::Bit(layer));
     }
     matrix_[static_cast<size_t>(layer)] = mask;
-    RefilterAll();
+    // Every pair that changed has this layer on one side.
+    Refilter(Layers::Bit(layer));
 }
 
 uint32_t PhysicsWorld::GetLayerCollisionMask(int layer) const {
@@ -150,16 +168,19 @@ void PhysicsWorld::IgnoreCollision(const Collider2D& a, const Collider2D& b, boo
     else
         ignoredPairs_.erase(Key(a, b));
     for (const Collider2D* c : {&a, &b})
-        for (b2Fixture* f : c->fixtures_) f->Refilter();
+        for (const Collider2D::Part& part : c->parts_)
+            if (part.fixture) part.fixture->Refilter();
 }
 
 bool PhysicsWorld::GetIgnoreCollision(const Collider2D& a, const Collider2D& b) const {
     return ignoredPairs_.count(Key(a, b)) > 0;
 }
 
-void PhysicsWorld::RefilterAll() {
+void PhysicsWorld::Refilter(uint32_t layers) {
     for (Collider2D* c : colliders_)
-        for (b2Fixture* f : c->fixtures_) f->Refilter();
+        if (layers & Layers::Bit(c->builtLayer_))
+            for (const Collider2D::Part& part : c->parts_)
+                if (part.fixture) part.fixture->Refilter();
 }
 
 bool PhysicsWorld::CanTouch(const Collider2D& a, const Collider2D& b) const {
@@ -244,8 +265,12 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
     if (rb.world_ != this) return;
     b2Vec2 v = rb.body_->GetLinearVelocity();
     rb.velocity_ = Vector2(v.x, v.y);
+    // Its colliders are built again for whatever body they find next.
     for (Collider2D* c : colliders_)
-        if (c->body_ == rb.body_) DestroyShapes(*c);
+        if (c->body_ == rb.body_ || c->attached_ == &rb) {
+            DestroyShapes(*c);
+            c->attached_ = nullptr;
+        }
     world_->DestroyBody(rb.body_);
     rb.body_ = nullptr;
     rb.world_ = nullptr;
@@ -278,19 +303,85 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody2D& rb) {
 // ---- shapes and transforms ----
 
 void PhysicsWorld::DestroyShapes(Collider2D& c) {
-    if (c.body_) {
-        if (c.ownsBody_) {
-            world_->DestroyBody(c.body_);
-        } else {
-            for (b2Fixture* f : c.fixtures_) c.body_->DestroyFixture(f);
-            // Box2D recomputes the mass when a fixture goes; the body's own mass stands.
-            if (auto* rb = reinterpret_cast<Rigidbody2D*>(c.body_->GetUserData().pointer)) ApplyBodySettings(*rb);
-        }
+    if (c.proxy_ >= 0) TriggerTree(c.builtLayer_).DestroyProxy(c.proxy_);
+    c.proxy_ = -1;
+    if (c.ownsBody_) {
+        world_->DestroyBody(c.body_);
+    } else if (c.body_ && !c.parts_.empty() && c.parts_.front().fixture) {
+        for (const Collider2D::Part& part : c.parts_) c.body_->DestroyFixture(part.fixture);
+        // Box2D recomputes the mass when a fixture goes; the body's own mass stands.
+        if (auto* rb = reinterpret_cast<Rigidbody2D*>(c.body_->GetUserData().pointer)) ApplyBodySettings(*rb);
     }
-    c.fixtures_.clear();
+    c.parts_.clear();
     c.body_ = nullptr;
     c.ownsBody_ = false;
     c.shapeDirty_ = true;
+}
+
+void PhysicsWorld::BuildShapes(Collider2D& c, bool onBody, Vector2 center, Vector2 scale) {
+    Transform& t = c.transform();
+    Collider2D::Shapes shapes;
+    c.BuildShapes(center, scale, shapes);
+    for (auto& shape : shapes) c.parts_.push_back({std::move(shape)});
+    c.builtScale_ = scale;
+    c.builtCenter_ = center;
+    c.shapeDirty_ = false;
+    if (onBody) c.body_ = c.attached_->body_;
+    if (c.isTrigger_) return;
+    if (!onBody) {
+        b2BodyDef def;
+        def.type = b2_kinematicBody;
+        Vector2 p = t.position();
+        def.position.Set(p.x, p.y);
+        def.angle = WorldRotation(t) * kDegToRad;
+        def.enabled = !c.attached_ || c.attached_->simulated_;
+        c.body_ = world_->CreateBody(&def);
+        c.ownsBody_ = true;
+    }
+    for (Collider2D::Part& part : c.parts_) {
+        b2FixtureDef def;
+        def.shape = part.shape.get();
+        def.density = 0.0f;
+        def.friction = 0.0f;
+        def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+        part.fixture = c.body_->CreateFixture(&def);
+    }
+    if (onBody && c.attached_->bodyType_ == RigidbodyType2D::Dynamic) ApplyBodySettings(*c.attached_);
+}
+
+// A trigger takes the place of the body it is on, or of its own transform, and its bounds follow in
+// the trigger tree (which, told how far they moved, keeps room for the next move as Box2D's does).
+void PhysicsWorld::PlaceTrigger(Collider2D& c, bool onBody) {
+    b2Transform place;
+    float angle = 0.0f;
+    if (onBody) {
+        place = c.body_->GetTransform();
+        angle = c.body_->GetAngle();
+    } else {
+        const Transform& t = c.transform();
+        Vector2 p = t.position();
+        angle = WorldRotation(t) * kDegToRad;
+        place.p.Set(p.x, p.y);
+        // Most triggers never turn: their sine and cosine are kept.
+        place.q = c.proxy_ >= 0 && angle == c.placeAngle_ ? c.place_.q : b2Rot(angle);
+    }
+    const bool placed = c.proxy_ >= 0;
+    if (placed && place.p == c.place_.p && place.q.s == c.place_.q.s && place.q.c == c.place_.q.c) return;
+    const b2Vec2 moved = placed ? place.p - c.place_.p : b2Vec2(0.0f, 0.0f);
+    c.place_ = place;
+    c.placeAngle_ = angle;
+    for (size_t i = 0; i < c.parts_.size(); ++i) {
+        Collider2D::Part& part = c.parts_[i];
+        part.shape->ComputeAABB(&part.box, place, 0);
+        if (i == 0)
+            c.bounds_ = part.box;
+        else
+            c.bounds_.Combine(part.box);
+    }
+    if (placed)
+        TriggerTree(c.builtLayer_).MoveProxy(c.proxy_, c.bounds_, moved);
+    else if (Layers::Bit(c.builtLayer_) != 0)
+        c.proxy_ = TriggerTree(c.builtLayer_).CreateProxy(c.bounds_, &c);
 }
 
 void PhysicsWorld::SyncCollider(Collider2D& c, bool predictive) {
@@ -304,41 +395,31 @@ void PhysicsWorld::SyncCollider(Collider2D& c, bool predictive) {
             DestroyShapes(c);
         }
     }
+    // Nothing in Box2D's step sees a trigger: it is brought up to date after the step. A collider
+    // just made a trigger leaves Box2D's world now.
+    if (predictive && c.isTrigger_ && !c.shapeDirty_ && !c.parts_.empty()) return;
     bool onBody = c.attached_ && &c.attached_->gameObject() == &c.gameObject();
-    Vector2 scale = t.lossyScale();
-    scale = Vector2(std::fabs(scale.x), std::fabs(scale.y));
-    Vector2 signedScale = t.lossyScale();
-    Vector2 center(c.offset_.x * signedScale.x, c.offset_.y * signedScale.y);
+    const Vector2 signedScale = t.lossyScale();
+    const Vector2 scale(std::fabs(signedScale.x), std::fabs(signedScale.y));
+    const Vector2 center(c.offset_.x * signedScale.x, c.offset_.y * signedScale.y);
     int layer = c.gameObject().layer();
 
-    if (c.body_ && (c.shapeDirty_ || !(scale == c.builtScale_) || !(center == c.builtCenter_))) DestroyShapes(c);
-    if (!c.body_) {
+    if (!c.parts_.empty() && (c.shapeDirty_ || !(scale == c.builtScale_) || !(center == c.builtCenter_))) DestroyShapes(c);
+    if (c.parts_.empty()) {
         c.builtLayer_ = layer;
-        if (onBody) {
-            c.body_ = c.attached_->body_;
-            c.ownsBody_ = false;
-        } else {
-            b2BodyDef def;
-            def.type = b2_kinematicBody;
-            Vector2 p = t.position();
-            def.position.Set(p.x, p.y);
-            def.angle = WorldRotation(t) * kDegToRad;
-            def.enabled = !c.attached_ || c.attached_->simulated_;
-            c.body_ = world_->CreateBody(&def);
-            c.ownsBody_ = true;
-        }
-        c.CreateShapes(*c.body_, center, scale, c.isTrigger_, c.fixtures_);
-        for (b2Fixture* f : c.fixtures_) f->GetUserData().pointer = reinterpret_cast<uintptr_t>(&c);
-        if (onBody && c.attached_->bodyType_ == RigidbodyType2D::Dynamic) ApplyBodySettings(*c.attached_);
-        c.builtScale_ = scale;
-        c.builtCenter_ = center;
-        c.shapeDirty_ = false;
+        BuildShapes(c, onBody, center, scale);
     }
     if (layer != c.builtLayer_) {
+        // A trigger moves to the tree of its new layer.
+        if (c.proxy_ >= 0) TriggerTree(c.builtLayer_).DestroyProxy(c.proxy_);
+        c.proxy_ = -1;
         c.builtLayer_ = layer;
-        for (b2Fixture* f : c.fixtures_) f->Refilter();
+        for (const Collider2D::Part& part : c.parts_)
+            if (part.fixture) part.fixture->Refilter();
     }
-    if (c.ownsBody_) {
+    if (c.isTrigger_) {
+        PlaceTrigger(c, onBody);
+    } else if (c.ownsBody_) {
         Vector2 p = t.position();
         float angle = WorldRotation(t) * kDegToRad;
         const b2Transform& xf = c.body_->GetTransform();
@@ -393,65 +474,93 @@ void PhysicsWorld::SyncTransforms(bool predictive) {
 
 // ---- the step ----
 
-bool PhysicsWorld::ShapesOverlap(const Collider2D& a, const Collider2D& b) const {
-    for (const b2Fixture* fa : a.fixtures_)
-        for (const b2Fixture* fb : b.fixtures_)
-            // The broad phase's boxes (each holds its shape) rule out most pairs before the exact test.
-            if (b2TestOverlap(fa->GetAABB(0), fb->GetAABB(0)) &&
-                b2TestOverlap(fa->GetShape(), 0, fb->GetShape(), 0, a.body_->GetTransform(), b.body_->GetTransform()))
+const b2Transform& PhysicsWorld::PlaceOf(const Collider2D& c) {
+    return c.isTrigger_ ? c.place_ : c.body_->GetTransform();
+}
+
+bool PhysicsWorld::ShapesOverlap(const Collider2D& a, const Collider2D& b) {
+    // The shapes' boxes (Box2D's broad phase keeps a solid one's) rule out most pairs before the exact test.
+    auto box = [](const Collider2D::Part& part) -> const b2AABB& { return part.fixture ? part.fixture->GetAABB(0) : part.box; };
+    for (const Collider2D::Part& pa : a.parts_)
+        for (const Collider2D::Part& pb : b.parts_)
+            if (b2TestOverlap(box(pa), box(pb)) &&
+                b2TestOverlap(pa.shape.get(), 0, pb.shape.get(), 0, PlaceOf(a), PlaceOf(b)))
                 return true;
     return false;
 }
 
 bool PhysicsWorld::InBroadPhase(const Collider2D& c) {
-    return c.body_ && c.body_->IsEnabled() && !c.fixtures_.empty() && Layers::Bit(c.builtLayer_) != 0;
+    if (c.parts_.empty() || Layers::Bit(c.builtLayer_) == 0) return false;
+    // A trigger is out of the simulation with the body it belongs to.
+    return c.isTrigger_ ? c.proxy_ >= 0 && (!c.attached_ || c.attached_->simulated_) : c.body_->IsEnabled();
 }
 
-PhysicsWorld::SearchedLayers PhysicsWorld::PlanTriggerSearch() const {
+b2DynamicTree& PhysicsWorld::TriggerTree(int layer) {
+    auto& tree = triggerTrees_[static_cast<size_t>(layer)];
+    if (!tree) tree = std::make_unique<b2DynamicTree>();
+    return *tree;
+}
+
+void PhysicsWorld::QueryTriggers(LayerQuery& query, const b2AABB& box, uint32_t layers) const {
+    for (; layers; layers &= layers - 1)
+        if (const auto& tree = triggerTrees_[static_cast<size_t>(std::countr_zero(layers))]) {
+            query.tree = tree.get();
+            tree->Query(&query, box);
+        }
+}
+
+PhysicsWorld::TriggerSearch PhysicsWorld::PlanTriggerSearch() const {
     std::array<int, Layers::kCount> colliders{}, triggers{};
+    TriggerSearch searched;
     for (const Collider2D* c : colliders_) {
         if (!InBroadPhase(*c)) continue;
         ++colliders[static_cast<size_t>(c->builtLayer_)];
-        if (c->isTrigger_) ++triggers[static_cast<size_t>(c->builtLayer_)];
+        if (c->isTrigger_) {
+            ++triggers[static_cast<size_t>(c->builtLayer_)];
+            searched.triggerLayers |= Layers::Bit(c->builtLayer_);
+        } else {
+            searched.solidLayers |= Layers::Bit(c->builtLayer_);
+        }
     }
-    SearchedLayers searched{};
-    for (int a = 0; a < Layers::kCount; ++a)
-        for (int b = 0; b < Layers::kCount; ++b) {
+    // Each two colliding layers that hold colliders.
+    const uint32_t held = searched.solidLayers | searched.triggerLayers;
+    for (uint32_t restA = held; restA; restA &= restA - 1) {
+        const int a = std::countr_zero(restA);
+        for (uint32_t restB = held & matrix_[static_cast<size_t>(a)]; restB; restB &= restB - 1) {
+            const int b = std::countr_zero(restB);
             const int inA = colliders[static_cast<size_t>(a)], inB = colliders[static_cast<size_t>(b)];
-            if (inA == 0 || inB == 0 || !(GetLayerCollisionMask(a) & Layers::Bit(b))) continue;
             if (inB < inA || (inB == inA && b < a)) continue;  // searched from b's side
-            auto& from = searched[static_cast<size_t>(a)];
+            auto& from = searched.from[static_cast<size_t>(a)];
             from[1] |= Layers::Bit(b);                                             // a trigger meets all of b
             if (triggers[static_cast<size_t>(b)] > 0) from[0] |= Layers::Bit(b);  // a solid one only b's triggers
         }
+    }
     return searched;
 }
 
 void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
-    const SearchedLayers searched = PlanTriggerSearch();
+    const TriggerSearch searched = PlanTriggerSearch();
     LayerQuery query;
-    std::vector<Collider2D*> nearby;
     for (Collider2D* self : colliders_) {
         if (!InBroadPhase(*self)) continue;
-        query.layerMask = searched[static_cast<size_t>(self->builtLayer_)][self->isTrigger_ ? 1 : 0];
+        query.layerMask = searched.from[static_cast<size_t>(self->builtLayer_)][self->isTrigger_ ? 1 : 0];
         if (query.layerMask == 0) continue;
-        // One look into the broad phase for the whole collider, then each collider found once.
-        b2AABB box;
-        for (size_t i = 0; i < self->fixtures_.size(); ++i) {
-            b2AABB part;
-            self->fixtures_[i]->GetShape()->ComputeAABB(&part, self->body_->GetTransform(), 0);
-            if (i == 0)
-                box = part;
-            else
-                box.Combine(part);
-        }
+        // One look into each broad phase for the whole collider, then each collider found once. A
+        // solid collider looks for triggers only.
+        b2AABB box = self->bounds_;
+        if (!self->isTrigger_)
+            for (size_t i = 0; i < self->parts_.size(); ++i) {
+                b2AABB part;
+                self->parts_[i].shape->ComputeAABB(&part, self->body_->GetTransform(), 0);
+                if (i == 0)
+                    box = part;
+                else
+                    box.Combine(part);
+            }
         query.found.clear();
-        world_->QueryAABB(&query, box);
-        nearby.clear();
-        for (b2Fixture* g : query.found) nearby.push_back(ColliderOf(g));
-        std::sort(nearby.begin(), nearby.end());
-        nearby.erase(std::unique(nearby.begin(), nearby.end()), nearby.end());
-        for (Collider2D* other : nearby) {
+        if (self->isTrigger_ && (query.layerMask & searched.solidLayers)) world_->QueryAABB(&query, box);
+        QueryTriggers(query, box, query.layerMask & searched.triggerLayers);
+        for (Collider2D* other : query.Distinct()) {
             if (other == self || (!self->isTrigger_ && !other->isTrigger_)) continue;
             // Two of one layer find each other: the pair is taken from the older one's side.
             if (other->builtLayer_ == self->builtLayer_ && other->creationIndex() < self->creationIndex()) continue;
@@ -483,8 +592,9 @@ void PhysicsWorld::RebuildContacts() {
         p.b->contacts_.push_back(p.a);
     }
     for (Collider2D* c : colliders_)
-        std::sort(c->contacts_.begin(), c->contacts_.end(),
-                  [](const Collider2D* x, const Collider2D* y) { return x->creationIndex() < y->creationIndex(); });
+        if (c->contacts_.size() > 1)
+            std::sort(c->contacts_.begin(), c->contacts_.end(),
+                      [](const Collider2D* x, const Collider2D* y) { return x->creationIndex() < y->creationIndex(); });
 }
 
 bool PhysicsWorld::InWorld(const Collider2D& c, uint64_t serial) const {
@@ -495,12 +605,12 @@ void PhysicsWorld::Deliver(const Event& e) {
     auto send = [&](Collider2D& self, Collider2D& other, uint64_t selfSerial, uint64_t otherSerial) {
         GameObject& object = self.gameObject();
         for (size_t i = 0; i < object.components().size(); ++i) {
-            // A callback may end the pair or take either collider out.
-            if (!InWorld(self, selfSerial) || !InWorld(other, otherSerial)) return;
             Component* comp = object.components()[i].get();
-            if (!comp->isActiveAndEnabled() || comp->IsBeingDestroyed()) continue;
             ContactReceiver2D* r = comp->contactReceiver();
             if (!r) continue;
+            // A callback may end the pair or take either collider out.
+            if (!InWorld(self, selfSerial) || !InWorld(other, otherSerial)) return;
+            if (!comp->isActiveAndEnabled() || comp->IsBeingDestroyed()) continue;
             switch (e.kind) {
                 case Kind::Enter: e.pair.trigger ? r->OnTriggerEnter2D(other) : r->OnCollisionEnter2D(other); break;
                 case Kind::Stay: r->OnTriggerStay2D(other); break;
@@ -573,15 +683,17 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vector2 center, float ra
     LayerQuery query;
     query.layerMask = layerMask;
     world_->QueryAABB(&query, box);
-    for (b2Fixture* f : query.found) {
-        Collider2D* c = ColliderOf(f);
-        if (!f->GetBody()->IsEnabled()) continue;
-        if (c->isTrigger_ && !includeTriggers) continue;
-        if (b2TestOverlap(&circle, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform())) found.push_back(c);
+    if (includeTriggers) QueryTriggers(query, box, layerMask);
+    for (Collider2D* c : query.Distinct()) {
+        if (!InBroadPhase(*c) || (c->isTrigger_ && !includeTriggers)) continue;
+        for (const Collider2D::Part& part : c->parts_)
+            if (b2TestOverlap(&circle, 0, part.shape.get(), 0, xf, PlaceOf(*c))) {
+                found.push_back(c);
+                break;
+            }
     }
     std::sort(found.begin(), found.end(),
               [](const Collider2D* x, const Collider2D* y) { return x->creationIndex() < y->creationIndex(); });
-    found.erase(std::unique(found.begin(), found.end()), found.end());
     return found;
 }
 

@@ -14,6 +14,9 @@
 
 class b2World;
 class b2Body;
+class b2DynamicTree;
+struct b2AABB;
+struct b2Transform;
 
 namespace Engine {
 
@@ -22,7 +25,9 @@ class GameObject;
 class Rigidbody2D;
 
 // The runtime's 2D physics: a Box2D world without gravity, stepped once per fixed step after the
-// fixed-step updates and routines. Each step:
+// fixed-step updates and routines. Solid colliders are fixtures in Box2D's world; triggers, which
+// never take part in its contacts, are kept apart in trees of their bounds, one for each layer.
+// Each step:
 //   1. transforms moved by game code teleport their bodies;
 //   2. the world steps (solid contacts between colliders where one body is dynamic);
 //   3. bodies write their places back to their transforms, and transform-driven colliders follow;
@@ -86,26 +91,39 @@ private:
     void ApplyBodySettings(Rigidbody2D& rb);
     void SyncTransforms(bool predictive);
     void SyncCollider(Collider2D& c, bool predictive);
+    void BuildShapes(Collider2D& c, bool onBody, Vector2 center, Vector2 scale);
+    void PlaceTrigger(Collider2D& c, bool onBody);
     void DestroyShapes(Collider2D& c);
     void SyncBodyFromTransform(Rigidbody2D& rb);
     void WriteBodyToTransform(Rigidbody2D& rb);
     bool CanTouch(const Collider2D& a, const Collider2D& b) const;
-    bool ShapesOverlap(const Collider2D& a, const Collider2D& b) const;
-    // Which layers a collider of each layer looks for in the broad phase, [layer][0] for a solid
-    // collider (triggers only) and [layer][1] for a trigger. Two colliding layers are searched
-    // from the side holding fewer colliders, so a crowd of bullets is found from the few bodies it
-    // can hit rather than by every bullet looking through the crowd.
-    using SearchedLayers = std::array<std::array<uint32_t, 2>, Layers::kCount>;
+    static const b2Transform& PlaceOf(const Collider2D& c);
+    static bool ShapesOverlap(const Collider2D& a, const Collider2D& b);
+    // Which layers a collider of each layer looks for in the broad phase, from[layer][0] for a
+    // solid collider (triggers only) and from[layer][1] for a trigger. Two colliding layers are
+    // searched from the side holding fewer colliders, so a crowd of bullets is found from the few
+    // bodies it can hit rather than by every bullet looking through the crowd.
+    struct TriggerSearch {
+        std::array<std::array<uint32_t, 2>, Layers::kCount> from{};
+        uint32_t solidLayers = 0;    // the layers holding solid colliders
+        uint32_t triggerLayers = 0;  // the layers holding triggers
+    };
     static bool InBroadPhase(const Collider2D& c);
-    SearchedLayers PlanTriggerSearch() const;
+    TriggerSearch PlanTriggerSearch() const;
+    b2DynamicTree& TriggerTree(int layer);
+    // Adds the triggers on these layers whose bounds meet the box.
+    void QueryTriggers(LayerQuery& query, const b2AABB& box, uint32_t layers) const;
     // Trigger overlaps and touching solid contacts, sorted.
     void FindPairs(std::vector<Pair>& out);
     void Deliver(const Event& e);
     void RebuildContacts();
-    void RefilterAll();
+    // Solid contacts of colliders on these layers are filtered again (triggers are every step).
+    void Refilter(uint32_t layers);
     bool InWorld(const Collider2D& c, uint64_t serial) const;
 
     std::unique_ptr<b2World> world_;
+    // The triggers' bounds, a tree for each layer.
+    std::array<std::unique_ptr<b2DynamicTree>, Layers::kCount> triggerTrees_;
     std::unique_ptr<Filter> filter_;
     std::array<uint32_t, Layers::kCount> matrix_;
     std::set<std::pair<uint64_t, uint64_t>> ignoredPairs_;  // creation indices, lower first

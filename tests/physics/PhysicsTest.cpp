@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/ContactReceiver2D.h"
@@ -391,5 +394,251 @@ TEST_F(PhysicsTest, TouchingColliderIsTheSameWhicheverSideIsCrowded) {
     for (const Placed& p : placed) p.object->SetActive(true);
     Steps(1);
     expectTouchingAsPlaced("with the bullets back");
+}
+}  // namespace
+
+namespace {
+// A trigger meets by the layer its object has at the step: moved to a layer the matrix keeps apart,
+// it leaves a trigger and a solid collider it overlaps, and moved back it meets them again.
+TEST_F(PhysicsTest, TriggerMeetsByTheLayerItHasAtTheStep) {
+    constexpr int kHit = 8, kTarget = 9, kBlocked = 10;
+    auto& world = PhysicsWorld::Current();
+    world.IgnoreLayerCollision(kBlocked, kTarget);
+    GameObject& hit = Object("hit", {0, 0}, kHit);
+    Circle(hit, 1.0f, true);
+    Circle(Object("zone", {0.6f, 0}, kTarget), 0.45f, true);
+    GameObject& body = Object("body", {-0.6f, 0}, kTarget);
+    body.AddComponent<Rigidbody2D>();
+    Circle(body, 0.45f, false);
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"hit enter zone", "zone enter hit", "hit enter body", "body enter hit"}));
+
+    hit.setLayer(kBlocked);
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"hit exit zone", "zone exit hit", "hit exit body", "body exit hit"}));
+    hit.setLayer(kHit);
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"hit enter zone", "zone enter hit", "hit enter body", "body enter hit"}));
+}
+
+// A trigger on a child of a body is in the simulation with the body: out of it, its pairs end; back,
+// they begin again. When the body itself goes, the trigger follows its own transform and its pair
+// goes on without a break. The same whether the collider it meets is older or newer, on its layer or
+// on another (each looks for the other from its own side).
+TEST_F(PhysicsTest, ChildTriggerFollowsItsBodyInAndOutOfTheSimulation) {
+    struct Case {
+        bool postFirst;
+        int postLayer;
+    };
+    float x = 0.0f;  // each case far from the ones before
+    for (const Case& k : {Case{false, 0}, Case{true, 0}, Case{true, 8}, Case{false, 8}}) {
+        SCOPED_TRACE(::testing::Message() << (k.postFirst ? "post made first" : "post made last") << " on layer "
+                                          << k.postLayer);
+        x += 100.0f;
+        auto makePost = [&] { return &Circle(Object("post", {x + 0.8f, 0}, k.postLayer), 0.5f, false); };
+        CircleCollider2D* post = k.postFirst ? makePost() : nullptr;
+        GameObject& enemy = Object("enemy", {x, 0});
+        auto& rb = enemy.AddComponent<Rigidbody2D>();
+        GameObject& melee = runtime.activeScene().CreateGameObject("melee", &enemy.transform());
+        melee.AddComponent<ContactLog>(lines);
+        Circle(melee, 0.5f, true);
+        if (!post) post = makePost();
+        auto inOrder = [&](const char* what) {
+            Lines meleeSide{std::string("melee ") + what + " post", std::string("post ") + what + " melee"};
+            return k.postFirst ? Lines{meleeSide[1], meleeSide[0]} : meleeSide;
+        };
+        Steps(1);
+        EXPECT_EQ(Take(), inOrder("enter"));
+
+        rb.setSimulated(false);
+        Steps(1);
+        EXPECT_EQ(Take(), inOrder("exit"));
+        Steps(1);
+        EXPECT_TRUE(Take().empty());
+        EXPECT_EQ(post->GetContactCount(), 0);
+        rb.setSimulated(true);
+        Steps(1);
+        EXPECT_EQ(Take(), inOrder("enter"));
+
+        rb.setEnabled(false);
+        Steps(1);
+        EXPECT_EQ(Take(), inOrder("stay"));
+        enemy.transform().localPosition = {x + 3.0f, 0};
+        Steps(1);
+        EXPECT_EQ(Take(), inOrder("exit"));
+    }
+}
+
+// A solid collider made a trigger stops holding bodies back at the next step and meets them as a
+// trigger; made solid again, it holds them once more.
+TEST_F(PhysicsTest, ColliderMadeATriggerLetsBodiesThroughAndBackAgain) {
+    GameObject& ball = Object("ball", {0, 0});
+    auto& rb = ball.AddComponent<Rigidbody2D>();
+    Circle(ball, 0.5f, false);
+    GameObject& wall = Object("wall", {2, 0});
+    wall.AddComponent<Rigidbody2D>().setBodyType(RigidbodyType2D::Static);
+    auto& gate = Circle(wall, 0.5f, false);
+    rb.setVelocity({5.0f, 0});
+    Steps(20);
+    EXPECT_EQ(Take(), (Lines{"ball hit wall", "wall hit ball"}));
+    EXPECT_LT(ball.transform().position().x, 1.05f);
+
+    gate.setIsTrigger(true);
+    rb.setVelocity({5.0f, 0});
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"ball part wall", "wall part ball", "ball enter wall", "wall enter ball"}));
+    Steps(10);
+    EXPECT_GT(ball.transform().position().x, 1.5f);
+    ball.transform().localPosition = {0, 0};
+    gate.setIsTrigger(false);
+    rb.setVelocity({5.0f, 0});
+    Steps(20);
+    Lines got = Take();
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got.back(), "wall hit ball");
+    EXPECT_LT(ball.transform().position().x, 1.05f);
+}
+
+// The circle query finds triggers only when asked to, each by its own shape, with the solid ones in
+// creation order, and only on the layers asked for.
+TEST_F(PhysicsTest, OverlapCircleFindsTriggersWhenAskedInCreationOrder) {
+    Circle(Object("far", {3.0f, 0}), 0.5f, true);
+    GameObject& rod = Object("rod", {0, 1.0f}, 8);
+    auto& capsule = rod.AddComponent<CapsuleCollider2D>();
+    capsule.setIsTrigger(true);
+    capsule.setDirection(CapsuleDirection2D::Horizontal);
+    capsule.setSize({4.0f, 0.4f});
+    Circle(Object("solid", {-0.5f, 0}), 0.3f, false);
+    Circle(Object("sensor", {0.4f, 0}), 0.3f, true);
+    Steps(1);
+    auto names = [](const std::vector<Collider2D*>& found) {
+        Lines out;
+        for (const Collider2D* c : found) out.push_back(c->name());
+        return out;
+    };
+    auto& world = PhysicsWorld::Current();
+    EXPECT_EQ(names(world.OverlapCircleAll({0, 0}, 1.0f)), (Lines{"rod", "solid", "sensor"}));
+    EXPECT_EQ(names(world.OverlapCircleAll({0, 0}, 1.0f, Layers::kAll, false)), (Lines{"solid"}));
+    EXPECT_EQ(names(world.OverlapCircleAll({0, 0}, 1.0f, Layers::Bit(8))), (Lines{"rod"}));
+    EXPECT_EQ(names(world.OverlapCircleAll({1.5f, 0.2f}, 0.7f)), (Lines{"rod"}));
+    EXPECT_TRUE(names(world.OverlapCircleAll({2.1f, 1.3f}, 0.12f)).empty());  // within the rod's bounds, off its round end
+}
+}  // namespace
+
+namespace {
+// A layer toggle reaches the solid contacts of its layers: a body resting on a post of a toggled
+// layer parts from it and meets it again, by a pair of layers or by a layer's whole mask, while a
+// pair resting on other layers goes on without a word.
+TEST_F(PhysicsTest, LayerToggleReachesTheSolidContactsOfItsLayers) {
+    constexpr int kHero = 8, kFoe = 9, kCrates = 10;
+    auto& world = PhysicsWorld::Current();
+    auto resting = [&](const std::string& name, const std::string& post, float x, int layer, int postLayer) {
+        GameObject& o = Object(name, {x, 0}, layer);
+        o.AddComponent<Rigidbody2D>().setVelocity({2.0f, 0});
+        Circle(o, 0.5f, false);
+        GameObject& p = Object(post, {x + 1.5f, 0}, postLayer);
+        p.AddComponent<Rigidbody2D>().setBodyType(RigidbodyType2D::Static);
+        Circle(p, 0.5f, false);
+    };
+    resting("hero", "foe", 0.0f, kHero, kFoe);
+    resting("crate", "stack", 10.0f, kCrates, kCrates);
+    Steps(30);
+    EXPECT_EQ(Take(), (Lines{"hero hit foe", "foe hit hero", "crate hit stack", "stack hit crate"}));
+
+    world.IgnoreLayerCollision(kFoe, kHero, true);  // as the hero's health does while it is invincible
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"hero part foe", "foe part hero"}));
+    world.IgnoreLayerCollision(kFoe, kHero, false);
+    Steps(2);  // Box2D makes the contact again at the end of a step and finds it touching at the next
+    EXPECT_EQ(Take(), (Lines{"hero hit foe", "foe hit hero"}));
+
+    world.SetLayerCollisionMask(kHero, world.GetLayerCollisionMask(kHero) & ~Layers::Bit(kFoe));
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"hero part foe", "foe part hero"}));
+    EXPECT_TRUE(world.GetIgnoreLayerCollision(kFoe, kHero));
+    world.SetLayerCollisionMask(kHero, Layers::kAll);
+    Steps(2);
+    EXPECT_EQ(Take(), (Lines{"hero hit foe", "foe hit hero"}));
+}
+
+// Says on which component of its object a callback arrived; the first of an object's tellers can
+// take the collider it meets out of the world.
+class Teller : public Component, public ContactReceiver2D {
+public:
+    Teller(std::vector<std::string>& lines, std::string tag, bool takesOut = false)
+        : lines_(lines), tag_(std::move(tag)), takesOut_(takesOut) {}
+    void OnTriggerEnter2D(Collider2D& other) override {
+        lines_.push_back(tag_ + " enter " + other.name());
+        if (takesOut_) other.gameObject().SetActive(false);
+    }
+    void OnTriggerExit2D(Collider2D& other) override { lines_.push_back(tag_ + " exit " + other.name()); }
+
+private:
+    std::vector<std::string>& lines_;
+    std::string tag_;
+    bool takesOut_;
+};
+
+// An object's receivers are told in the order of its components, a disabled one skipped; one that
+// takes the other collider out ends the pair at once, so the receivers after it and the other side
+// hear only that it ended.
+TEST_F(PhysicsTest, ReceiversHearInComponentOrderUntilACallbackEndsThePair) {
+    GameObject& trap = runtime.activeScene().CreateGameObject("trap");
+    trap.AddComponent<Teller>(lines, "first");
+    trap.AddComponent<Teller>(lines, "off").setEnabled(false);
+    Circle(trap, 1.0f, true);
+    trap.AddComponent<Teller>(lines, "second", true);
+    trap.AddComponent<Teller>(lines, "third");
+    GameObject& mouse = runtime.activeScene().CreateGameObject("mouse");
+    mouse.transform().localPosition = {0.5f, 0};
+    mouse.AddComponent<Teller>(lines, "mouse");
+    Circle(mouse, 0.3f, false);
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"first enter mouse", "second enter mouse", "first exit mouse", "second exit mouse",
+                             "third exit mouse"}));
+    EXPECT_FALSE(mouse.activeSelf());
+    Steps(1);
+    EXPECT_TRUE(Take().empty());
+}
+
+// One step's callbacks come pair by pair in the order of the pairs' older colliders, then of their
+// newer ones, the older side told first: whether the pair is a solid contact or a trigger's, found
+// from a crowded layer or a quiet one, and whether it begins, goes on or ends at that step.
+TEST_F(PhysicsTest, OneStepsCallbacksComeInTheOrderOfTheirPairs) {
+    constexpr int kShots = 8, kFoes = 9;
+    GameObject& walker = Object("walker", {6.0f, 0}, kFoes);
+    Circle(walker, 0.4f, false);
+    GameObject& wall = Object("wall", {-3.0f, 0});
+    wall.AddComponent<Rigidbody2D>().setBodyType(RigidbodyType2D::Static);
+    Circle(wall, 0.5f, false);
+    Circle(Object("zone", {3.0f, 0}), 1.0f, true);
+    std::vector<GameObject*> shots;
+    for (int i = 0; i < 4; ++i) {
+        shots.push_back(&Object("shot" + std::to_string(i), {2.3f + 0.45f * static_cast<float>(i), 0.2f}, kShots));
+        Circle(*shots.back(), 0.2f, true);
+    }
+    GameObject& ball = Object("ball", {-1.0f, 0});
+    ball.AddComponent<Rigidbody2D>().setVelocity({-8.0f, 0});
+    Circle(ball, 0.5f, false);
+    Steps(1);
+    Lines entered = {"zone enter shot0", "shot0 enter zone", "zone enter shot1", "shot1 enter zone",
+                     "zone enter shot2", "shot2 enter zone", "zone enter shot3", "shot3 enter zone"};
+    EXPECT_EQ(Take(), entered);
+
+    Steps(10);  // the ball reaches the wall; the shots stay in the zone
+    Lines got = Take();
+    ASSERT_GE(got.size(), 10u);
+    auto hit = std::find(got.begin(), got.end(), "wall hit ball");
+    ASSERT_NE(hit, got.end());
+    // In the step it hits, the wall's pair comes before the zone's, the wall being the older.
+    EXPECT_EQ(*std::next(hit), "ball hit wall");
+    EXPECT_EQ(std::vector<std::string>(std::next(hit, 2), std::next(hit, 4)), (Lines{"zone stay shot0", "shot0 stay zone"}));
+
+    walker.transform().localPosition = {3.0f, -0.5f};
+    shots[1]->transform().localPosition = {9.0f, 0};
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"walker enter zone", "zone enter walker", "zone stay shot0", "shot0 stay zone",
+                             "zone exit shot1", "shot1 exit zone", "zone stay shot2", "shot2 stay zone",
+                             "zone stay shot3", "shot3 stay zone"}));
 }
 }  // namespace
