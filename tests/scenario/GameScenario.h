@@ -125,9 +125,15 @@ protected:
         Frame();
         return true;
     }
-    // The back key until nothing is open.
+    // The back key until nothing is open. The game ignores the key while the screen is dimmed (a
+    // stage change, a loading), so a screen that stays open is tried again a moment later.
     void CloseEveryScreen() {
-        for (int i = 0; i < 10 && !Kelvaran::Core::UIManager::Instance().uiStack().empty(); ++i) PressBack();
+        auto& ui = Kelvaran::Core::UIManager::Instance();
+        for (int i = 0; i < 60 && !ui.uiStack().empty(); ++i) {
+            const std::size_t open = ui.uiStack().size();
+            PressBack();
+            if (ui.uiStack().size() >= open) Play(0.1);
+        }
     }
     // A widget of the popups' canvas, by name, found even while hidden.
     static Engine::GameObject& PopupWidget(const std::string& name) {
