@@ -3,9 +3,9 @@
 #include <string>
 
 #include "app/CachedLookup.h"
+#include "app/WaitingScreens.h"
 #include "game/quests/GuideQuestManager.h"
 #include "game/quests/GuideTutorialManager.h"
-#include "game/assembly/KelvaranPopupManager.h"
 
 // Plays the guided tutorial in a headless run as a new player would: reads each dialogue line,
 // taps it away once it is typed, presses the highlighted button through its circle, taps a
@@ -19,14 +19,12 @@ public:
 
 private:
     void AnnounceStep(const Kelvaran::Core::GuideTutorialManager& tutorials);
-    // Confirms a presentation, a summon's results or a rewards popup in the way; true when it tapped.
-    bool CloseWhatWaits(Engine::Runtime& runtime);
     void ClaimGuideQuest(Engine::Runtime& runtime);
     void Walk(bool walking);
 
     CachedLookup<Kelvaran::Core::GuideTutorialManager> _tutorials;
     CachedLookup<Kelvaran::Core::GuideQuestManager> _guide;
-    CachedLookup<Kelvaran::Core::KelvaranPopupManager> _popups;
+    WaitingScreens _waiting;
     std::string _step;
     int _framesOnStep = 0;
     int _framesIdle = 0;
