@@ -1,6 +1,7 @@
 #include "app/HeadlessFinger.h"
 
 #include "engine/core/Log.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UIDriver.h"
 
 namespace {
@@ -10,6 +11,12 @@ void Say(const std::string& saying) {
 }  // namespace
 
 bool HeadlessFinger::IsTappable(Engine::GameObject* widget) { return widget && Engine::UIDriver::IsTappable(*widget); }
+
+bool HeadlessFinger::LooksEnabled(Engine::GameObject* widget) {
+    if (!widget) return false;
+    const Engine::Selectable* control = widget->GetComponent<Engine::Selectable>();
+    return !control || control->IsInteractable();
+}
 
 bool HeadlessFinger::Tap(Engine::GameObject* widget, const std::string& saying) {
     if (!widget || !Engine::UIDriver::Tap(*widget)) return false;

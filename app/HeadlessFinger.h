@@ -15,6 +15,8 @@ public:
     // Taps the first widget of that name below the root.
     static bool Tap(Engine::GameObject& root, const std::string& nameOrPath, const std::string& saying);
     static bool IsTappable(Engine::GameObject* widget);
+    // The widget is not greyed out: a button or other control the player may operate now.
+    static bool LooksEnabled(Engine::GameObject* widget);
     // Taps an input field, then types the text into it once it has the focus.
     static bool Type(Engine::GameObject* field, const std::string& text, const std::string& saying);
     // Puts the finger down on the widget and moves it by the offset, holding it there.

@@ -6,8 +6,10 @@
 #include "app/FlowNarrator.h"
 #include "app/GameLog.h"
 #include "app/GameSession.h"
+#include "app/HeadlessGoalPlayer.h"
 #include "app/HeadlessPlayer.h"
 #include "app/HeadlessTutorialPlayer.h"
+#include "app/PlayerSummary.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
@@ -29,12 +31,16 @@ int RunHeadlessGame(const HeadlessOptions& options) {
     FlowNarrator narrator;
     HeadlessPlayer player;
     HeadlessTutorialPlayer tutorialPlayer;
+    HeadlessGoalPlayer goalPlayer(options.seed);
+    PlayerSummary summary;
     const int64_t frames = static_cast<int64_t>(options.seconds * 60.0 + 0.5);
     for (int64_t frame = 0; frame < frames && !Engine::Application::IsQuitRequested(); ++frame) {
         runtime.RunFrame();
         narrator.Observe(runtime);
+        summary.Observe(runtime);
         player.Act(runtime);
         tutorialPlayer.Act(runtime);
+        goalPlayer.Act(runtime);
     }
     std::printf("kelvaran: %lld frames played\n", static_cast<long long>(runtime.time().frameCount));
     runtime.Quit();

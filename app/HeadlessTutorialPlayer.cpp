@@ -23,10 +23,8 @@ void HeadlessTutorialPlayer::Act(Engine::Runtime& runtime) {
     GuideTutorialManager* tutorials = _tutorials.Get(runtime);
     if (!tutorials || !tutorials->isTutorialIng()) {
         Walk(false);
-        ClaimGuideQuest(runtime);
         return;
     }
-    _framesIdle = 0;
     if (tutorials->currentStep().id != _step) AnnounceStep(*tutorials);
     if (++_framesOnStep < kReadingFrames) return;
     const GuideTutorialInfoIndex& step = tutorials->currentStep();
@@ -64,17 +62,6 @@ void HeadlessTutorialPlayer::AnnounceStep(const GuideTutorialManager& tutorials)
             break;
     }
     Engine::Log::Info("[screen] tutorial " + step.id + ": " + what);
-}
-
-// Between tutorials: what is in the way is closed first, then a reached goal is claimed.
-void HeadlessTutorialPlayer::ClaimGuideQuest(Engine::Runtime& runtime) {
-    if (++_framesIdle < kReadingFrames) return;
-    _framesIdle = 0;
-    if (_waiting.CloseOne(runtime)) return;
-    GuideQuestManager* guide = _guide.Get(runtime);
-    if (!guide || !guide->IsQuestLoaded() || !guide->isCleared) return;
-    const std::string quest = guide->currentGuideQuestId;
-    HeadlessFinger::Tap(guide->banner.bannerObj.Get(), "claims the guide quest " + quest);
 }
 
 // Back and forth, as far as the walking step asks.

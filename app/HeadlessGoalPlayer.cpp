@@ -1,0 +1,208 @@
+#include "app/HeadlessGoalPlayer.h"
+
+#include <fmt/format.h>
+
+#include "app/HeadlessFinger.h"
+#include "engine/ui/UIDriver.h"
+#include "game/heroes/CharacterSelectPopup.h"
+#include "game/heroes/HeroDetailPanel.h"
+#include "game/holdings/GrowthPopup.h"
+#include "game/holdings/KelvaranPropertyManager.h"
+#include "game/holdings/PropertyPopup.h"
+#include "game/tools/KelvaranToolsText.h"
+#include "game/stage/BattleManager.h"
+#include "game/ui/ConfirmPopup.h"
+#include "game/ui/CustomButton.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/XPopupButton.h"
+
+using namespace Kelvaran::Core;
+
+namespace {
+
+// Twice a second of game time: a player's look at the screen and the tap that follows.
+constexpr int kFramesPerThought = 30;
+// A visit to the growth screen for the gold every half minute to two minutes of game time.
+constexpr int kShortestSpendingGap = 60;
+constexpr int kLongestSpendingGap = 240;
+
+int32_t NumberAfterUnderscore(const std::string& id) {
+    const size_t cut = id.rfind('_');
+    return cut == std::string::npos ? -1 : std::atoi(id.c_str() + cut + 1);
+}
+
+Engine::GameObject* Child(Engine::GameObject& root, const std::string& nameOrPath) {
+    return Engine::UIDriver::Find(root, nameOrPath);
+}
+
+}  // namespace
+
+void HeadlessGoalPlayer::Act(Engine::Runtime& runtime) {
+    GuideTutorialManager* tutorials = _tutorials.Get(runtime);
+    if (!tutorials || tutorials->isTutorialIng() || !UIManager::HasInstance()) {
+        _frames = 0;
+        return;
+    }
+    if (++_frames < kFramesPerThought) return;
+    _frames = 0;
+    if (_waiting.CloseOne(runtime)) return;
+    GuideQuestManager* guide = _guide.Get(runtime);
+    if (!guide || !guide->IsQuestLoaded()) return;
+    if (!guide->IsChainFinished() && guide->isCleared) {
+        // The claim is the banner's tap; whatever screen is over it goes first.
+        if (!HeadlessFinger::Tap(guide->banner.bannerObj.Get(), "claims the guide quest " + guide->currentGuideQuestId))
+            CloseTopScreen();
+        return;
+    }
+    if (_thinksUntilSpending > 0) --_thinksUntilSpending;
+    if (_spending || _thinksUntilSpending == 0) {
+        if (SpendGold()) return;
+        _spending = false;
+        _thinksUntilSpending = std::uniform_int_distribution<int>(kShortestSpendingGap, kLongestSpendingGap)(_random);
+        if (CloseTopScreen()) return;
+    }
+    if (!guide->IsChainFinished() && WorkOnGoal(*guide)) return;
+}
+
+bool HeadlessGoalPlayer::WorkOnGoal(GuideQuestManager& guide) {
+    const Quest& quest = guide.currentGuideQuest;
+    KelvaranPopupManager& popups = KelvaranPopupManager::Instance();
+    bool onGoalScreen = false;
+    switch (quest.questType) {
+        case QuestType::ReachGrowthLevel:
+            if (GrowthPopup* growth = popups.growthPopup.Get(); growth && growth->isGrowthTabShown()) {
+                onGoalScreen = true;
+                if (BuyGrowth(NumberAfterUnderscore(quest.extraInfo))) return true;
+            }
+            break;
+        case QuestType::ReachTraitLevel:
+            if (GrowthPopup* growth = popups.growthPopup.Get();
+                growth && growth->isOpen() && growth->currentFocusedTabType == GrowthCategory::Trait) {
+                onGoalScreen = true;
+                if (BuyTrait(NumberAfterUnderscore(quest.extraInfo))) return true;
+            }
+            break;
+        case QuestType::ReachPropertyLevel:
+            if (KelvaranPropertyManager::GetPropertyTypeAndIdx(quest.extraInfo).first == PropertyType::Hero)
+                return LevelHero(NumberAfterUnderscore(quest.extraInfo));
+            if (PropertyPopup* property = popups.propertyPopup.Get(); property && property->isOpen()) {
+                onGoalScreen = true;
+                if (LevelProperty(quest.extraInfo)) return true;
+            }
+            break;
+        case QuestType::ReachStage:
+            // Stages are reached by growing, in the stage battle.
+            return LeaveTraining();
+        default:
+            return false;
+    }
+    if (onGoalScreen) return false;
+    // The banner jumps to the goal's screen once nothing covers it.
+    if (CloseTopScreen()) return true;
+    return HeadlessFinger::Tap(guide.banner.bannerObj.Get(), "follows the guide quest " + guide.currentGuideQuestId +
+                                                               " to its screen");
+}
+
+bool HeadlessGoalPlayer::BuyGrowth(int32_t entry) {
+    GrowthPopup* growth = KelvaranPopupManager::Instance().growthPopup.Get();
+    if (!growth || entry <= 0 || entry >= static_cast<int32_t>(growth->growthEntries.size())) return false;
+    GrowthEntry* row = growth->growthEntries[entry];
+    if (!row) return false;
+    Engine::GameObject* buyMax = Child(row->gameObject(), "BuyMaxButton");
+    if (!HeadlessFinger::LooksEnabled(buyMax)) return false;
+    return HeadlessFinger::Tap(buyMax, fmt::format("buys {} up to what the gold pays ({})", row->nameText, row->levelText));
+}
+
+bool HeadlessGoalPlayer::BuyTrait(int32_t node) {
+    GrowthPopup* growth = KelvaranPopupManager::Instance().growthPopup.Get();
+    if (!growth || node < 0 || node >= static_cast<int32_t>(growth->traitNodeButtons.size())) return false;
+    if (!growth->traitDetailShown || growth->currentFocusedTraitIdx != node) {
+        Engine::Button* button = growth->traitNodeButtons[node].Get();
+        return button && HeadlessFinger::Tap(&button->gameObject(), fmt::format("looks at trait {}", node));
+    }
+    Engine::Button* upgrade = growth->traitUpgradeButtonWidget.Get();
+    if (!upgrade || !HeadlessFinger::LooksEnabled(&upgrade->gameObject())) return false;
+    return HeadlessFinger::Tap(&upgrade->gameObject(), "buys a level of " + growth->traitDetailTitle);
+}
+
+bool HeadlessGoalPlayer::LevelProperty(const std::string& id) {
+    PropertyPopup* property = KelvaranPopupManager::Instance().propertyPopup.Get();
+    const auto [type, idx] = KelvaranPropertyManager::GetPropertyTypeAndIdx(id);
+    if (!property || type == PropertyType::Hero) return false;
+    const int tab = static_cast<int>(type);
+    if (property->currentFocusedTabType != type)
+        return HeadlessFinger::Tap(property->gameObject(), fmt::format("Tab{}", tab), "opens the tab of " + id);
+    if (property->currentDisplayingPropertyIdx != idx) {
+        Engine::GameObject* list = Child(property->gameObject(), fmt::format("Content{}", tab));
+        return list && HeadlessFinger::Tap(*list, fmt::format("PropertyEntry{}", idx), "looks at " + id);
+    }
+    Engine::Button* upgrade = property->upgradeButton.Get();
+    if (!upgrade || !HeadlessFinger::LooksEnabled(&upgrade->gameObject())) return false;
+    return HeadlessFinger::Tap(&upgrade->gameObject(), "levels up " + id);
+}
+
+bool HeadlessGoalPlayer::LevelHero(int32_t hero) {
+    CharacterSelectPopup* roster = KelvaranPopupManager::Instance().characterSelectPopup.Get();
+    if (!roster || hero <= 0 || hero >= static_cast<int32_t>(roster->characterSelectIndices.size())) return false;
+    const std::string name = fmt::format("HR_{:03}", hero);
+    if (!roster->isOpen()) {
+        if (CloseTopScreen()) return true;
+        XPopupButton* button = XPopupButton::Find(XPopupType::Character);
+        return button && HeadlessFinger::Tap(&button->gameObject(), "opens the heroes");
+    }
+    if (roster->heroDetailHeroIdx != hero) {
+        CharacterSelectIndex* cell = roster->characterSelectIndices[hero].Get();
+        return cell && HeadlessFinger::Tap(&cell->gameObject(), "looks at " + name);
+    }
+    HeroDetailPanel* detail = roster->heroDetail.Get();
+    if (!detail) return false;
+    if (Engine::Button* levelUp = detail->levelUpButton.Get();
+        levelUp && HeadlessFinger::LooksEnabled(&levelUp->gameObject()) &&
+        HeadlessFinger::Tap(&levelUp->gameObject(), "levels up " + name))
+        return true;
+    CustomButton* memories = detail->heroDetailMemoryOfHeroCustomButton.Get();
+    return memories && memories->interactable &&
+           HeadlessFinger::Tap(&memories->gameObject(), "gives " + name + " a memory of heroes");
+}
+
+bool HeadlessGoalPlayer::SpendGold() {
+    GrowthPopup* growth = KelvaranPopupManager::Instance().growthPopup.Get();
+    if (!growth) return false;
+    if (!growth->isGrowthTabShown()) {
+        if (_spending) return false;
+        _spending = true;
+        if (growth->isOpen())
+            return HeadlessFinger::Tap(growth->gameObject(), "GrowthTabButton", "turns to the gold growth");
+        if (CloseTopScreen()) return true;
+        XPopupButton* button = XPopupButton::Find(XPopupType::Growth);
+        return button && HeadlessFinger::Tap(&button->gameObject(), "opens the growth screen for the gold");
+    }
+    _spending = true;
+    // A careful player spreads the gold over the stats it can buy, the first ones most.
+    std::vector<int32_t> affordable;
+    for (int32_t entry = 1; entry < static_cast<int32_t>(growth->growthEntries.size()); ++entry)
+        if (GrowthEntry* row = growth->growthEntries[entry];
+            row && HeadlessFinger::LooksEnabled(Child(row->gameObject(), "BuyMaxButton")) &&
+            HeadlessFinger::IsTappable(Child(row->gameObject(), "BuyMaxButton")))
+            affordable.push_back(entry);
+    if (affordable.empty()) return false;
+    const size_t pick = std::uniform_int_distribution<size_t>(0, affordable.size() - 1)(_random) / 2;
+    return BuyGrowth(affordable[pick]);
+}
+
+bool HeadlessGoalPlayer::LeaveTraining() {
+    if (!BattleManager::HasInstance()) return false;
+    BattleManager& battle = BattleManager::Instance();
+    if (battle.currentBattleType != BattleType::Training) return false;
+    if (ConfirmPopup* confirm = UIManager::SharedPopup(&UIManagerServices::confirmPopup); confirm && confirm->isOpen())
+        return HeadlessFinger::Tap(confirm->gameObject(), "ConfirmButton", "agrees to leave the training");
+    Engine::Button* quit = battle.hud.quitButton.Get();
+    return quit && HeadlessFinger::LooksEnabled(&quit->gameObject()) &&
+           HeadlessFinger::Tap(&quit->gameObject(), "leaves the training for the stages");
+}
+
+bool HeadlessGoalPlayer::CloseTopScreen() {
+    if (UIManager::Instance().uiStack().empty()) return false;
+    HeadlessFinger::Back("closes the screen");
+    return true;
+}

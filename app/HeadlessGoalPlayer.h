@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "app/CachedLookup.h"
+#include "app/WaitingScreens.h"
+#include "game/assembly/KelvaranPopupManager.h"
+#include "game/quests/GuideQuestManager.h"
+#include "game/quests/GuideTutorialManager.h"
+
+// Plays between the tutorials as a new player does: follows the guide-quest banner (a tap on it
+// opens the goal's screen), does there what the goal asks (buys growth levels, trait levels, levels
+// a skill or an item), claims the reached goal from the banner, and otherwise turns the gold into
+// growth now and then. It thinks twice a second of game time; its choices draw on the run's seed.
+class HeadlessGoalPlayer {
+public:
+    explicit HeadlessGoalPlayer(uint64_t seed = 1) : _random(seed) {}
+    // Looks at the screen and takes at most one step; call after every frame.
+    void Act(Engine::Runtime& runtime);
+
+private:
+    // One step toward the guide quest's goal; false when the goal needs nothing of the player.
+    bool WorkOnGoal(Kelvaran::Core::GuideQuestManager& guide);
+    bool BuyGrowth(int32_t entry);
+    bool BuyTrait(int32_t node);
+    bool LevelProperty(const std::string& id);
+    // On the heroes screen: the hero looked at, then levelled, with memories of heroes when the
+    // level-up wants them.
+    bool LevelHero(int32_t hero);
+    // The training battle left for the stages, through its quit button and the confirmation.
+    bool LeaveTraining();
+    // Gold into growth: the growth screen opened, some affordable stat bought, the screen closed.
+    bool SpendGold();
+    // Closes the screen on top with the back key; false when none is open.
+    bool CloseTopScreen();
+
+    CachedLookup<Kelvaran::Core::GuideTutorialManager> _tutorials;
+    CachedLookup<Kelvaran::Core::GuideQuestManager> _guide;
+    CachedLookup<Kelvaran::Core::KelvaranPopupManager> _popups;
+    WaitingScreens _waiting;
+    std::mt19937_64 _random;
+    int _frames = 0;
+    // Game seconds until the next visit to the growth screen for the gold.
+    int _thinksUntilSpending = 0;
+    bool _spending = false;
+};
