@@ -1,16 +1,23 @@
 #include "app/HeadlessGoalPlayer.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "app/HeadlessFinger.h"
 #include "engine/ui/UIDriver.h"
 #include "game/heroes/CharacterSelectPopup.h"
 #include "game/heroes/HeroDetailPanel.h"
+#include "game/heroes/PartyHeroIndex.h"
+#include "game/combat/KelvaranPlayerManager.h"
 #include "game/holdings/GrowthPopup.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/PropertyPopup.h"
 #include "game/tools/KelvaranToolsText.h"
 #include "game/stage/BattleManager.h"
+#include "game/stage/DungeonSelectIndex.h"
+#include "game/stage/DungeonSelectPopup.h"
+#include "game/tools/EnumNames.h"
 #include "game/ui/ConfirmPopup.h"
 #include "game/ui/CustomButton.h"
 #include "game/ui/UIManager.h"
@@ -22,9 +29,11 @@ namespace {
 
 // Twice a second of game time: a player's look at the screen and the tap that follows.
 constexpr int kFramesPerThought = 30;
-// A visit to the growth screen for the gold every half minute to two minutes of game time.
-constexpr int kShortestSpendingGap = 60;
-constexpr int kLongestSpendingGap = 240;
+// An errand (the gold into growth, the party) every half minute to two minutes of game time.
+constexpr int kShortestErrandGap = 60;
+constexpr int kLongestErrandGap = 240;
+// Looks at a screen with nothing to do there before the player leaves it.
+constexpr int kLooksBeforeLeaving = 3;
 
 int32_t NumberAfterUnderscore(const std::string& id) {
     const size_t cut = id.rfind('_');
@@ -54,11 +63,18 @@ void HeadlessGoalPlayer::Act(Engine::Runtime& runtime) {
             CloseTopScreen();
         return;
     }
-    if (_thinksUntilSpending > 0) --_thinksUntilSpending;
-    if (_spending || _thinksUntilSpending == 0) {
-        if (SpendGold()) return;
+    if (_thinksUntilErrand > 0) --_thinksUntilErrand;
+    if (_errand == Errand::None && _thinksUntilErrand == 0) {
+        // Gold every time; the party once the heroes screen is open to the player.
+        _errand = _errandsRun++ % 2 == 1 && XPopupButton::IsOpenable(XPopupType::Character) ? Errand::Party : Errand::Growth;
         _spending = false;
-        _thinksUntilSpending = std::uniform_int_distribution<int>(kShortestSpendingGap, kLongestSpendingGap)(_random);
+    }
+    if (_errand != Errand::None) {
+        if (_errand == Errand::Growth ? SpendGold() : ImproveParty()) return;
+        _errand = Errand::None;
+        // Stronger now: the stage's boss is worth another try.
+        if (ChallengeBoss()) return;
+        _thinksUntilErrand = std::uniform_int_distribution<int>(kShortestErrandGap, kLongestErrandGap)(_random);
         if (CloseTopScreen()) return;
     }
     if (!guide->IsChainFinished() && WorkOnGoal(*guide)) return;
@@ -88,6 +104,16 @@ bool HeadlessGoalPlayer::WorkOnGoal(GuideQuestManager& guide) {
             if (PropertyPopup* property = popups.propertyPopup.Get(); property && property->isOpen()) {
                 onGoalScreen = true;
                 if (LevelProperty(quest.extraInfo)) return true;
+            }
+            break;
+        case QuestType::ReachDungeonLevel:
+            if (DungeonSelectPopup* dungeons = popups.dungeonSelectPopup.Get(); dungeons && dungeons->isOpen()) {
+                onGoalScreen = true;
+                if (const auto type = Wrenfold::Tools::ParseEnum<DungeonType>(quest.extraInfo); type && EnterDungeon(*type))
+                    return true;
+            } else if (BattleManager::HasInstance() && BattleManager::Instance().currentBattleType != BattleType::Stage) {
+                // A dungeon run in progress plays itself out.
+                return false;
             }
             break;
         case QuestType::ReachStage:
@@ -141,6 +167,19 @@ bool HeadlessGoalPlayer::LevelProperty(const std::string& id) {
     return HeadlessFinger::Tap(&upgrade->gameObject(), "levels up " + id);
 }
 
+bool HeadlessGoalPlayer::EnterDungeon(DungeonType type) {
+    DungeonSelectPopup* dungeons = KelvaranPopupManager::Instance().dungeonSelectPopup.Get();
+    if (!dungeons) return false;
+    const std::string name(Wrenfold::Tools::EnumName(type));
+    if (!dungeons->IsDetailShown() || dungeons->currentDungeonType != type) {
+        DungeonSelectIndex* row = dungeons->GetDungeonSelectIndex(type);
+        return row && HeadlessFinger::Tap(&row->gameObject(), "looks at the " + name);
+    }
+    Engine::Button* enter = dungeons->enterButton.Get();
+    return enter && HeadlessFinger::LooksEnabled(&enter->gameObject()) &&
+           HeadlessFinger::Tap(&enter->gameObject(), "enters the " + name + " with a key");
+}
+
 bool HeadlessGoalPlayer::LevelHero(int32_t hero) {
     CharacterSelectPopup* roster = KelvaranPopupManager::Instance().characterSelectPopup.Get();
     if (!roster || hero <= 0 || hero >= static_cast<int32_t>(roster->characterSelectIndices.size())) return false;
@@ -165,27 +204,77 @@ bool HeadlessGoalPlayer::LevelHero(int32_t hero) {
            HeadlessFinger::Tap(&memories->gameObject(), "gives " + name + " a memory of heroes");
 }
 
+bool HeadlessGoalPlayer::ImproveParty() {
+    CharacterSelectPopup* roster = KelvaranPopupManager::Instance().characterSelectPopup.Get();
+    if (!roster) return false;
+    const std::vector<int32_t> party =
+        KelvaranPlayerManager::Instance().joinedCharacterNameTypes.value_or(std::vector<int32_t>(CharacterSelectPopup::kPartySize, 0));
+    const KelvaranPropertyManager& holdings = KelvaranPropertyManager::Instance();
+    auto level = [&holdings](int32_t hero) { return hero > 0 ? holdings.GetPropertyLevel(PropertyType::Hero, hero) : 0; };
+    // The strongest owned hero outside the party; ties go to the one met first.
+    int32_t candidate = 0;
+    for (int32_t hero = 1; hero < static_cast<int32_t>(roster->characterSelectIndices.size()); ++hero)
+        if (level(hero) > level(candidate) && std::find(party.begin(), party.end(), hero) == party.end()) candidate = hero;
+    // It takes an empty open slot, else the place of the weakest follower it beats.
+    int32_t slot = -1;
+    for (int32_t s = 0; s < static_cast<int32_t>(party.size()) && s < CharacterSelectPopup::kPartySize; ++s) {
+        PartyHeroIndex* index = roster->partyHeroIndices[static_cast<size_t>(s)].Get();
+        if (!index || (index->lockedObj && index->lockedObj->activeSelf())) continue;
+        if (party[s] == 0) {
+            slot = s;
+            break;
+        }
+        if (s > 0 && level(party[s]) < level(candidate) && (slot < 0 || level(party[s]) < level(party[slot]))) slot = s;
+    }
+    if (candidate == 0 || slot < 0) return false;
+    const std::string name = fmt::format("HR_{:03}", candidate);
+    if (!roster->isOpen()) {
+        if (CloseTopScreen()) return true;
+        XPopupButton* button = XPopupButton::Find(XPopupType::Character);
+        return button && HeadlessFinger::Tap(&button->gameObject(), "opens the heroes to strengthen the party");
+    }
+    if (Engine::GameObject* dimming = roster->joinPartyDimmingObj.Get(); dimming && dimming->activeInHierarchy()) {
+        PartyHeroIndex* index = roster->partyHeroIndices[static_cast<size_t>(slot)].Get();
+        return index && HeadlessFinger::Tap(index->addButtonObj.Get(), fmt::format("puts {} in party place {}", name, slot + 1));
+    }
+    if (roster->heroDetailHeroIdx != candidate) {
+        CharacterSelectIndex* cell = roster->characterSelectIndices[candidate].Get();
+        return cell && HeadlessFinger::Tap(&cell->gameObject(), "looks at " + name);
+    }
+    HeroDetailPanel* detail = roster->heroDetail.Get();
+    Engine::Button* join = detail ? detail->joinHeroButton.Get() : nullptr;
+    return join && HeadlessFinger::Tap(&join->gameObject(), "asks " + name + " to join the party");
+}
+
 bool HeadlessGoalPlayer::SpendGold() {
     GrowthPopup* growth = KelvaranPopupManager::Instance().growthPopup.Get();
     if (!growth) return false;
-    if (!growth->isGrowthTabShown()) {
+    if (!growth->isOpen()) {
         if (_spending) return false;
         _spending = true;
-        if (growth->isOpen())
-            return HeadlessFinger::Tap(growth->gameObject(), "GrowthTabButton", "turns to the gold growth");
+        _looksAtGrowth = 0;
         if (CloseTopScreen()) return true;
         XPopupButton* button = XPopupButton::Find(XPopupType::Growth);
         return button && HeadlessFinger::Tap(&button->gameObject(), "opens the growth screen for the gold");
     }
+    if (!growth->isGrowthTabShown())
+        return HeadlessFinger::Tap(growth->gameObject(), "GrowthTabButton", "turns to the gold growth") ||
+               ++_looksAtGrowth < kLooksBeforeLeaving;
     _spending = true;
+    // Once it is open, auto growth spends the gold second by second.
+    if (!growth->isAutoUpgrading &&
+        HeadlessFinger::Tap(growth->autoUpgradeOffObject.Get(), "turns auto growth on"))
+        return true;
     // A careful player spreads the gold over the stats it can buy, the first ones most.
     std::vector<int32_t> affordable;
     for (int32_t entry = 1; entry < static_cast<int32_t>(growth->growthEntries.size()); ++entry)
-        if (GrowthEntry* row = growth->growthEntries[entry];
-            row && HeadlessFinger::LooksEnabled(Child(row->gameObject(), "BuyMaxButton")) &&
-            HeadlessFinger::IsTappable(Child(row->gameObject(), "BuyMaxButton")))
-            affordable.push_back(entry);
-    if (affordable.empty()) return false;
+        if (GrowthEntry* row = growth->growthEntries[entry]) {
+            Engine::GameObject* buyMax = Child(row->gameObject(), "BuyMaxButton");
+            if (HeadlessFinger::LooksEnabled(buyMax) && HeadlessFinger::IsTappable(buyMax)) affordable.push_back(entry);
+        }
+    // The screen may still be opening: a few looks before the gold counts as spent.
+    if (affordable.empty()) return ++_looksAtGrowth < kLooksBeforeLeaving;
+    _looksAtGrowth = 0;
     const size_t pick = std::uniform_int_distribution<size_t>(0, affordable.size() - 1)(_random) / 2;
     return BuyGrowth(affordable[pick]);
 }
@@ -199,6 +288,13 @@ bool HeadlessGoalPlayer::LeaveTraining() {
     Engine::Button* quit = battle.hud.quitButton.Get();
     return quit && HeadlessFinger::LooksEnabled(&quit->gameObject()) &&
            HeadlessFinger::Tap(&quit->gameObject(), "leaves the training for the stages");
+}
+
+bool HeadlessGoalPlayer::ChallengeBoss() {
+    if (!BattleManager::HasInstance()) return false;
+    BattleManager& battle = BattleManager::Instance();
+    if (battle.currentBattleType != BattleType::Stage || battle.isRepeatRetryBoss) return false;
+    return HeadlessFinger::Tap(battle.hud.battleProgressRepeatButtonObj.Get(), "switches the battle to retrying the boss");
 }
 
 bool HeadlessGoalPlayer::CloseTopScreen() {

@@ -9,11 +9,13 @@
 #include "game/assembly/KelvaranPopupManager.h"
 #include "game/quests/GuideQuestManager.h"
 #include "game/quests/GuideTutorialManager.h"
+#include "game/common/DungeonType.h"
 
 // Plays between the tutorials as a new player does: follows the guide-quest banner (a tap on it
 // opens the goal's screen), does there what the goal asks (buys growth levels, trait levels, levels
 // a skill or an item), claims the reached goal from the banner, and otherwise turns the gold into
-// growth now and then. It thinks twice a second of game time; its choices draw on the run's seed.
+// growth and strengthens the party now and then. It thinks twice a second of game time; its
+// choices draw on the run's seed.
 class HeadlessGoalPlayer {
 public:
     explicit HeadlessGoalPlayer(uint64_t seed = 1) : _random(seed) {}
@@ -26,13 +28,20 @@ private:
     bool BuyGrowth(int32_t entry);
     bool BuyTrait(int32_t node);
     bool LevelProperty(const std::string& id);
+    // On the dungeon screen: the dungeon's detail, then its entry with a key.
+    bool EnterDungeon(Kelvaran::Core::DungeonType type);
     // On the heroes screen: the hero looked at, then levelled, with memories of heroes when the
     // level-up wants them.
     bool LevelHero(int32_t hero);
     // The training battle left for the stages, through its quit button and the confirmation.
     bool LeaveTraining();
+    // A stage farmed after a defeat switched back to retrying its boss.
+    bool ChallengeBoss();
     // Gold into growth: the growth screen opened, some affordable stat bought, the screen closed.
     bool SpendGold();
+    // The strongest owned hero outside the party put in an empty place, or in the place of a weaker
+    // follower; false when the party is the strongest the roster allows.
+    bool ImproveParty();
     // Closes the screen on top with the back key; false when none is open.
     bool CloseTopScreen();
 
@@ -42,7 +51,11 @@ private:
     WaitingScreens _waiting;
     std::mt19937_64 _random;
     int _frames = 0;
-    // Game seconds until the next visit to the growth screen for the gold.
-    int _thinksUntilSpending = 0;
+    // What the player went to do between the guide's goals.
+    enum class Errand { None, Growth, Party };
+    Errand _errand = Errand::None;
+    int _errandsRun = 0;
+    int _thinksUntilErrand = 0;
     bool _spending = false;
+    int _looksAtGrowth = 0;
 };

@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "game/combat/KelvaranPartyHero.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/common/MonetaryType.h"
 #include "game/holdings/KelvaranPropertyManager.h"
@@ -40,9 +39,8 @@ std::string PlayerSummary::Line(const Engine::Runtime& runtime) {
     if (!player) return {};
     const KelvaranPropertyManager& holdings = KelvaranPropertyManager::Instance();
     std::string party;
-    for (const auto& hero : player->partyHeroes)
-        if (const KelvaranPartyHero* h = hero.Get(); h && h->heroIdx() > 0)
-            party += fmt::format("{}HR_{:03}", party.empty() ? "" : " ", h->heroIdx());
+    for (const int32_t hero : player->joinedCharacterNameTypes.value_or(std::vector<int32_t>{}))
+        if (hero > 0) party += fmt::format("{}HR_{:03}", party.empty() ? "" : " ", hero);
     const GuideTutorialManager& tutorials = GuideTutorialManager::Instance();
     const GuideQuestManager& guide = GuideQuestManager::Instance();
     const std::string quest = guide.IsChainFinished() ? "all done"
