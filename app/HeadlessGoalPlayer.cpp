@@ -14,6 +14,8 @@
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/PropertyPopup.h"
 #include "game/tools/KelvaranToolsText.h"
+#include "game/shop/ShopPopup.h"
+#include "game/shop/SummonManager.h"
 #include "game/stage/BattleManager.h"
 #include "game/stage/DungeonSelectIndex.h"
 #include "game/stage/DungeonSelectPopup.h"
@@ -67,7 +69,7 @@ void HeadlessGoalPlayer::Act(Engine::Runtime& runtime) {
     if (_errand == Errand::None && _thinksUntilErrand == 0) {
         // Gold every time; the party once the heroes screen is open to the player.
         _errand = _errandsRun++ % 2 == 1 && XPopupButton::IsOpenable(XPopupType::Character) ? Errand::Party : Errand::Growth;
-        _spending = false;
+        _growthTapped = false;
     }
     if (_errand != Errand::None) {
         if (_errand == Errand::Growth ? SpendGold() : ImproveParty()) return;
@@ -114,6 +116,13 @@ bool HeadlessGoalPlayer::WorkOnGoal(GuideQuestManager& guide) {
             } else if (BattleManager::HasInstance() && BattleManager::Instance().currentBattleType != BattleType::Stage) {
                 // A dungeon run in progress plays itself out.
                 return false;
+            }
+            break;
+        case QuestType::ReachSummonLevel:
+            if (ShopPopup* shop = popups.shopPopup.Get(); shop && shop->isOpen()) {
+                onGoalScreen = true;
+                if (const auto type = Wrenfold::Tools::ParseEnum<SummonType>(quest.extraInfo); type && Summon(*type))
+                    return true;
             }
             break;
         case QuestType::ReachStage:
@@ -165,6 +174,23 @@ bool HeadlessGoalPlayer::LevelProperty(const std::string& id) {
     Engine::Button* upgrade = property->upgradeButton.Get();
     if (!upgrade || !HeadlessFinger::LooksEnabled(&upgrade->gameObject())) return false;
     return HeadlessFinger::Tap(&upgrade->gameObject(), "levels up " + id);
+}
+
+bool HeadlessGoalPlayer::Summon(SummonType type) {
+    if (!SummonManager::HasInstance()) return false;
+    const SummonManager& summons = SummonManager::Instance();
+    const std::vector<Engine::Handle<Engine::Button>>* buttons = type == SummonType::Skill       ? &summons.skillSummonButtons
+                                                                : type == SummonType::Equipment ? &summons.equipSummonButtons
+                                                                : type == SummonType::Hero      ? &summons.heroSummonButtons
+                                                                                                : nullptr;
+    if (!buttons) return false;
+    // The largest draw the gems pay for.
+    for (auto it = buttons->rbegin(); it != buttons->rend(); ++it)
+        if (Engine::Button* button = it->Get(); button && HeadlessFinger::LooksEnabled(&button->gameObject()) &&
+                                                HeadlessFinger::Tap(&button->gameObject(),
+                                                                    "summons with gems: " + std::string(Wrenfold::Tools::EnumName(type))))
+            return true;
+    return false;
 }
 
 bool HeadlessGoalPlayer::EnterDungeon(DungeonType type) {
@@ -250,17 +276,17 @@ bool HeadlessGoalPlayer::SpendGold() {
     GrowthPopup* growth = KelvaranPopupManager::Instance().growthPopup.Get();
     if (!growth) return false;
     if (!growth->isOpen()) {
-        if (_spending) return false;
-        _spending = true;
-        _looksAtGrowth = 0;
+        // Once its button was tapped, a closed screen means the errand is over.
+        if (_growthTapped) return false;
         if (CloseTopScreen()) return true;
         XPopupButton* button = XPopupButton::Find(XPopupType::Growth);
-        return button && HeadlessFinger::Tap(&button->gameObject(), "opens the growth screen for the gold");
+        _growthTapped = button && HeadlessFinger::Tap(&button->gameObject(), "opens the growth screen for the gold");
+        _looksAtGrowth = 0;
+        return _growthTapped;
     }
     if (!growth->isGrowthTabShown())
         return HeadlessFinger::Tap(growth->gameObject(), "GrowthTabButton", "turns to the gold growth") ||
                ++_looksAtGrowth < kLooksBeforeLeaving;
-    _spending = true;
     // Once it is open, auto growth spends the gold second by second.
     if (!growth->isAutoUpgrading &&
         HeadlessFinger::Tap(growth->autoUpgradeOffObject.Get(), "turns auto growth on"))

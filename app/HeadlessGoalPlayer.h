@@ -10,12 +10,13 @@
 #include "game/quests/GuideQuestManager.h"
 #include "game/quests/GuideTutorialManager.h"
 #include "game/common/DungeonType.h"
+#include "game/common/SummonType.h"
 
 // Plays between the tutorials as a new player does: follows the guide-quest banner (a tap on it
-// opens the goal's screen), does there what the goal asks (buys growth levels, trait levels, levels
-// a skill or an item), claims the reached goal from the banner, and otherwise turns the gold into
-// growth and strengthens the party now and then. It thinks twice a second of game time; its
-// choices draw on the run's seed.
+// opens the goal's screen), does there what the goal asks (buys growth levels and trait levels,
+// levels a skill, an item or a hero, enters a dungeon, summons), claims the reached goal from the
+// banner, and otherwise turns the gold into growth and strengthens the party now and then. It
+// thinks twice a second of game time; its choices draw on the run's seed.
 class HeadlessGoalPlayer {
 public:
     explicit HeadlessGoalPlayer(uint64_t seed = 1) : _random(seed) {}
@@ -28,6 +29,8 @@ private:
     bool BuyGrowth(int32_t entry);
     bool BuyTrait(int32_t node);
     bool LevelProperty(const std::string& id);
+    // On the shop's summon tab: the largest draw of the kind the gems pay for.
+    bool Summon(Kelvaran::Core::SummonType type);
     // On the dungeon screen: the dungeon's detail, then its entry with a key.
     bool EnterDungeon(Kelvaran::Core::DungeonType type);
     // On the heroes screen: the hero looked at, then levelled, with memories of heroes when the
@@ -56,6 +59,6 @@ private:
     Errand _errand = Errand::None;
     int _errandsRun = 0;
     int _thinksUntilErrand = 0;
-    bool _spending = false;
+    bool _growthTapped = false;
     int _looksAtGrowth = 0;
 };
