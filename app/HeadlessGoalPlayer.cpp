@@ -74,12 +74,17 @@ void HeadlessGoalPlayer::Act(Engine::Runtime& runtime) {
     if (_errand != Errand::None) {
         if (_errand == Errand::Growth ? SpendGold() : ImproveParty()) return;
         _errand = Errand::None;
-        // Stronger now: the stage's boss is worth another try.
-        if (ChallengeBoss()) return;
         _thinksUntilErrand = std::uniform_int_distribution<int>(kShortestErrandGap, kLongestErrandGap)(_random);
+        // Stronger now: the stage's boss is worth another try, and a goal left alone another look.
+        _bossWorthTrying = true;
+        _goalLeftAlone.clear();
         if (CloseTopScreen()) return;
     }
-    if (!guide->IsChainFinished() && WorkOnGoal(*guide)) return;
+    if (_bossWorthTrying && UIManager::Instance().uiStack().empty()) {
+        _bossWorthTrying = false;
+        if (ChallengeBoss()) return;
+    }
+    if (!guide->IsChainFinished() && guide->currentGuideQuestId != _goalLeftAlone && WorkOnGoal(*guide)) return;
 }
 
 bool HeadlessGoalPlayer::WorkOnGoal(GuideQuestManager& guide) {
@@ -131,7 +136,14 @@ bool HeadlessGoalPlayer::WorkOnGoal(GuideQuestManager& guide) {
         default:
             return false;
     }
-    if (onGoalScreen) return false;
+    if (onGoalScreen) {
+        // Nothing to do there yet: the screen is closed and the goal left until after the next errand.
+        if (++_looksAtGoal < kLooksBeforeLeaving) return true;
+        _looksAtGoal = 0;
+        _goalLeftAlone = guide.currentGuideQuestId;
+        return CloseTopScreen();
+    }
+    _looksAtGoal = 0;
     // The banner jumps to the goal's screen once nothing covers it.
     if (CloseTopScreen()) return true;
     return HeadlessFinger::Tap(guide.banner.bannerObj.Get(), "follows the guide quest " + guide.currentGuideQuestId +

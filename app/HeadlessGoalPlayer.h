@@ -61,4 +61,8 @@ private:
     int _thinksUntilErrand = 0;
     bool _growthTapped = false;
     int _looksAtGrowth = 0;
+    int _looksAtGoal = 0;
+    // A goal whose screen offered nothing to do, left until the next errand is over.
+    std::string _goalLeftAlone;
+    bool _bossWorthTrying = false;
 };
