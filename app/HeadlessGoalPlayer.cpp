@@ -14,6 +14,8 @@
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/PropertyPopup.h"
 #include "game/tools/KelvaranToolsText.h"
+#include "game/quests/MissionPopup.h"
+#include "game/quests/QuestListIndex.h"
 #include "game/shop/ShopPopup.h"
 #include "game/shop/SummonManager.h"
 #include "game/stage/BattleManager.h"
@@ -31,7 +33,7 @@ namespace {
 
 // Twice a second of game time: a player's look at the screen and the tap that follows.
 constexpr int kFramesPerThought = 30;
-// An errand (the gold into growth, the party) every half minute to two minutes of game time.
+// An errand (the gold into growth, the party, the quests) every half minute to two minutes of game time.
 constexpr int kShortestErrandGap = 60;
 constexpr int kLongestErrandGap = 240;
 // Looks at a screen with nothing to do there before the player leaves it.
@@ -67,12 +69,17 @@ void HeadlessGoalPlayer::Act(Engine::Runtime& runtime) {
     }
     if (_thinksUntilErrand > 0) --_thinksUntilErrand;
     if (_errand == Errand::None && _thinksUntilErrand == 0) {
-        // Gold every time; the party once the heroes screen is open to the player.
-        _errand = _errandsRun++ % 2 == 1 && XPopupButton::IsOpenable(XPopupType::Character) ? Errand::Party : Errand::Growth;
+        // Gold every other time; between, the party and the quests once their screens are open.
+        const int turn = _errandsRun++ % 4;
+        _errand = turn == 1 && XPopupButton::IsOpenable(XPopupType::Character) ? Errand::Party
+                  : turn == 3 && XPopupButton::IsOpenable(XPopupType::Mission) ? Errand::Quests
+                                                                               : Errand::Growth;
         _growthTapped = false;
+        _missionsTapped = false;
+        _questTab = 0;
     }
     if (_errand != Errand::None) {
-        if (_errand == Errand::Growth ? SpendGold() : ImproveParty()) return;
+        if (_errand == Errand::Growth ? SpendGold() : _errand == Errand::Party ? ImproveParty() : ClaimQuests()) return;
         _errand = Errand::None;
         _thinksUntilErrand = std::uniform_int_distribution<int>(kShortestErrandGap, kLongestErrandGap)(_random);
         // Stronger now: the stage's boss is worth another try, and a goal left alone another look.
@@ -282,6 +289,34 @@ bool HeadlessGoalPlayer::ImproveParty() {
     HeroDetailPanel* detail = roster->heroDetail.Get();
     Engine::Button* join = detail ? detail->joinHeroButton.Get() : nullptr;
     return join && HeadlessFinger::Tap(&join->gameObject(), "asks " + name + " to join the party");
+}
+
+bool HeadlessGoalPlayer::ClaimQuests() {
+    MissionPopup* missions = KelvaranPopupManager::Instance().missionPopup.Get();
+    if (!missions) return false;
+    if (!missions->isOpen()) {
+        if (_missionsTapped) return false;
+        if (CloseTopScreen()) return true;
+        XPopupButton* button = XPopupButton::Find(XPopupType::Mission);
+        _missionsTapped = button && HeadlessFinger::Tap(&button->gameObject(), "opens the missions for their rewards");
+        return _missionsTapped;
+    }
+    // Daily, weekly and repeatable quests in turn; a reward is claimable while its button is.
+    for (; _questTab < MissionPopup::kQuestInnerTabCount; ++_questTab) {
+        Engine::GameObject* content = missions->questInnerTabContentObjs[static_cast<size_t>(_questTab)].Get();
+        if (!content) continue;
+        if (!content->activeInHierarchy()) {
+            Engine::Button* tab = missions->questInnerTabButtons[static_cast<size_t>(_questTab)].Get();
+            if (tab && HeadlessFinger::Tap(&tab->gameObject(), fmt::format("turns to quest tab {}", _questTab + 1))) return true;
+            continue;
+        }
+        for (QuestListIndex* row : content->GetComponentsInChildren<QuestListIndex>())
+            if (Engine::Button* reward = row->rewardButton.Get();
+                reward && HeadlessFinger::LooksEnabled(&reward->gameObject()) &&
+                HeadlessFinger::Tap(&reward->gameObject(), "claims a quest's reward"))
+                return true;
+    }
+    return false;
 }
 
 bool HeadlessGoalPlayer::SpendGold() {

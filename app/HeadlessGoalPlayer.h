@@ -15,8 +15,8 @@
 // Plays between the tutorials as a new player does: follows the guide-quest banner (a tap on it
 // opens the goal's screen), does there what the goal asks (buys growth levels and trait levels,
 // levels a skill, an item or a hero, enters a dungeon, summons), claims the reached goal from the
-// banner, and otherwise turns the gold into growth and strengthens the party now and then. It
-// thinks twice a second of game time; its choices draw on the run's seed.
+// banner, and otherwise turns the gold into growth, strengthens the party and claims the quests'
+// rewards now and then. It thinks twice a second of game time; its choices draw on the run's seed.
 class HeadlessGoalPlayer {
 public:
     explicit HeadlessGoalPlayer(uint64_t seed = 1) : _random(seed) {}
@@ -45,6 +45,8 @@ private:
     // The strongest owned hero outside the party put in an empty place, or in the place of a weaker
     // follower; false when the party is the strongest the roster allows.
     bool ImproveParty();
+    // The missions screen opened and every claimable quest reward of its three tabs claimed.
+    bool ClaimQuests();
     // Closes the screen on top with the back key; false when none is open.
     bool CloseTopScreen();
 
@@ -55,11 +57,13 @@ private:
     std::mt19937_64 _random;
     int _frames = 0;
     // What the player went to do between the guide's goals.
-    enum class Errand { None, Growth, Party };
+    enum class Errand { None, Growth, Party, Quests };
     Errand _errand = Errand::None;
     int _errandsRun = 0;
     int _thinksUntilErrand = 0;
     bool _growthTapped = false;
+    bool _missionsTapped = false;
+    int _questTab = 0;
     int _looksAtGrowth = 0;
     int _looksAtGoal = 0;
     // A goal whose screen offered nothing to do, left until the next errand is over.
