@@ -7,7 +7,7 @@ namespace {
 
 // What a player watches: the screen, the player's own steps and the battle.
 bool IsPlayersView(std::string_view line) {
-    for (std::string_view tag : {"[screen]", "[player]", "[battle]"})
+    for (std::string_view tag : {"[screen]", "[player]", "[battle]", "[summary]"})
         if (line.substr(0, tag.size()) == tag) return true;
     return false;
 }

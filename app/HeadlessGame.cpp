@@ -6,8 +6,7 @@
 #include "app/FlowNarrator.h"
 #include "app/GameLog.h"
 #include "app/GameSession.h"
-#include "app/HeadlessPlayer.h"
-#include "app/HeadlessTutorialPlayer.h"
+#include "app/HeadlessPlaythrough.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
@@ -27,14 +26,12 @@ int RunHeadlessGame(const HeadlessOptions& options) {
     Engine::Runtime& runtime = session->runtime();
     session->Start();
     FlowNarrator narrator;
-    HeadlessPlayer player;
-    HeadlessTutorialPlayer tutorialPlayer;
+    HeadlessPlaythrough player(options.seed);
     const int64_t frames = static_cast<int64_t>(options.seconds * 60.0 + 0.5);
     for (int64_t frame = 0; frame < frames && !Engine::Application::IsQuitRequested(); ++frame) {
         runtime.RunFrame();
         narrator.Observe(runtime);
         player.Act(runtime);
-        tutorialPlayer.Act(runtime);
     }
     std::printf("kelvaran: %lld frames played\n", static_cast<long long>(runtime.time().frameCount));
     runtime.Quit();

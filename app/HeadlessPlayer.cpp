@@ -1,14 +1,13 @@
 #include "app/HeadlessPlayer.h"
 
-#include "engine/core/Log.h"
+#include "app/HeadlessFinger.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/UIDriver.h"
 #include "game/data/LoginPopup.h"
 #include "game/data/NicknameGenerator.h"
 #include "game/data/UpdatePopup.h"
-#include "game/data/ServerManager.h"
 #include "game/frame/TitleManager.h"
-#include "game/ui/ConfirmPopup.h"
 #include "game/assembly/KelvaranPopupManager.h"
 
 using namespace Kelvaran::Core;
@@ -16,51 +15,42 @@ using namespace Kelvaran::Core;
 void HeadlessPlayer::Act(Engine::Runtime& runtime) {
     auto* title = _title.Get(runtime);
     if (!title) return;
-    if (!_tappedStart && title->touchStartObj && title->touchStartObj->activeInHierarchy()) {
+    if (!_tappedStart && HeadlessFinger::Tap(title->touchStartObj.Get(), "taps the title to start")) {
         _tappedStart = true;
-        Engine::Log::Info("[player] taps the title to start");
-        title->OnClickTouchStart();
         return;
     }
-    if (!_choseGuest && title->loginButtonsWrapper && title->loginButtonsWrapper->activeInHierarchy()) {
-        _choseGuest = true;
-        Engine::Log::Info("[player] signs in as a guest");
-        ServerManager::Instance().OnClickGuestLogin();
+    if (!_signedIn && HeadlessFinger::Tap(title->googleButtonObj.Get(), "signs in with Google")) {
+        _signedIn = true;
         return;
     }
     if (UpdatePopup* update = _updatePopup.Get(runtime); !_skippedUpdate && update && update->isOpen() &&
                                                                          !update->isForced()) {
-        _skippedUpdate = true;
-        Engine::Log::Info("[player] plays on with this version");
-        update->OnClickContinueWithoutUpdateButton();
+        if (HeadlessFinger::Tap(update->continueButtonObj.Get(), "plays on with this version")) _skippedUpdate = true;
         return;
     }
     auto* registry = _registry.Get(runtime);
-    if (!registry) return;
-    if (_choseGuest && !_confirmedGuest) {
-        if (ConfirmPopup* confirm = registry->confirmPopup.Get(); confirm && confirm->isOpen()) {
-            _confirmedGuest = true;
-            Engine::Log::Info("[player] confirms the guest warning");
-            confirm->OnClickConfirmButton();
-        }
-        return;
-    }
-    LoginPopup* login = registry->loginPopup.Get();
+    LoginPopup* login = registry ? registry->loginPopup.Get() : nullptr;
     if (!login) return;
-    if (!_agreed && login->isAgreePanelShown()) {
-        _agreed = true;
-        Engine::Log::Info("[player] accepts the terms of use and the privacy policy");
-        login->OnClickTermsOfUseText();
-        login->OnClickPrivacyText();
-        login->OnClickAgreeButton();
+    if (_agreeSteps < 3 && login->isAgreePanelShown()) {
+        // Both boxes ticked, then the agree button, one tap a frame.
+        static const char* const kSteps[] = {"TermsOfUseToggleText", "PrivacyPolicyToggleText", "AgreeButton"};
+        static const char* const kSayings[] = {"ticks the terms of use", "ticks the privacy policy",
+                                               "accepts the terms of use and the privacy policy"};
+        if (HeadlessFinger::Tap(login->gameObject(), kSteps[_agreeSteps], kSayings[_agreeSteps])) ++_agreeSteps;
         return;
     }
-    if (!_named && login->isNicknamePanelShown() && login->nicknameInputText) {
+    if (_named || !login->isNicknamePanelShown() || !login->nicknameInputText) return;
+    Engine::GameObject& field = login->nicknameInputText->gameObject();
+    if (_nickname.empty()) {
         auto name = NicknameGenerator(LoginPopup::CurrentPolicy()).Generate(Engine::Random::Presentation());
         if (!name) return;
-        _named = true;
-        Engine::Log::Info("[player] chooses the nickname " + *name);
-        login->nicknameInputText->setText(*name);
-        login->OnClickNicknameConfirmButton();
+        _nickname = *name;
     }
+    if (login->nicknameInputText->text() != _nickname) {
+        HeadlessFinger::Type(&field, _nickname, "types the nickname " + _nickname);
+        return;
+    }
+    if (Engine::GameObject* panel = login->nickNamePopupObj.Get();
+        panel && HeadlessFinger::Tap(*panel, "ConfirmButton", "chooses the nickname " + _nickname))
+        _named = true;
 }

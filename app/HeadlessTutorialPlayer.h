@@ -3,15 +3,13 @@
 #include <string>
 
 #include "app/CachedLookup.h"
-#include "game/quests/GuideQuestManager.h"
+#include "app/WaitingScreens.h"
 #include "game/quests/GuideTutorialManager.h"
-#include "game/assembly/KelvaranPopupManager.h"
 
 // Plays the guided tutorial in a headless run as a new player would: reads each dialogue line,
 // taps it away once it is typed, presses the highlighted button through its circle, taps a
 // spotlight away, walks when asked to, and closes what a step waits on (summon results, a new
-// hero, the rewards). Between tutorials it claims a guide quest whose goal is reached, which
-// opens the next ones. Each step and tap is one "[screen]" or "[player]" line.
+// hero, the rewards). Each step is one "[screen]" line, each tap one "[player]" line.
 class HeadlessTutorialPlayer {
 public:
     // Looks at the tutorial once and takes the step it asks for; call after every frame.
@@ -19,16 +17,11 @@ public:
 
 private:
     void AnnounceStep(const Kelvaran::Core::GuideTutorialManager& tutorials);
-    // Confirms a presentation, a summon's results or a rewards popup in the way; true when it tapped.
-    bool CloseWhatWaits(Engine::Runtime& runtime);
-    void ClaimGuideQuest(Engine::Runtime& runtime);
     void Walk(bool walking);
 
     CachedLookup<Kelvaran::Core::GuideTutorialManager> _tutorials;
-    CachedLookup<Kelvaran::Core::GuideQuestManager> _guide;
-    CachedLookup<Kelvaran::Core::KelvaranPopupManager> _popups;
+    WaitingScreens _waiting;
     std::string _step;
     int _framesOnStep = 0;
-    int _framesIdle = 0;
     bool _walking = false;
 };

@@ -9,7 +9,9 @@ another minute. Party damage per second is aggregated power x DAMAGE_FACTOR (an 
 dock: the leader's special and one or two basic skills). Collectibles, heroes, runes
 and soul weapons are left out, so real players move faster than this.
 
-    scripts/balance_report.py [--root resources/Kelvaran] [--damage-factor 3]
+    scripts/balance_report.py [--root resources/Kelvaran] [--damage-factor 3] [--stage-at 10 60 240]
+
+With --stage-at it also prints the stage the estimate stands at after each of those minutes.
 """
 
 import argparse
@@ -48,6 +50,7 @@ def main():
     ap.add_argument("--root", default=os.path.join(here, "..", "resources", "Kelvaran"))
     ap.add_argument("--damage-factor", type=float, default=3.0)
     ap.add_argument("--days", type=float, default=120)
+    ap.add_argument("--stage-at", type=float, nargs="*", default=[], metavar="MINUTES")
     args = ap.parse_args()
 
     def load(name):
@@ -95,6 +98,7 @@ def main():
             levels[best[1]] += 1
 
     t, stage, held = 0.0, 1, 0
+    reached = [(0.0, 1)]  # (seconds, stage) at every clear
     print("stage   time to reach   power       growth levels (power stats)")
     while stage < 3000 and t < args.days * 86400:
         dps = power() * args.damage_factor
@@ -105,6 +109,7 @@ def main():
             t += target * per_kill + 100 * h / dps + 1
             held += target * gold[stage] + 100 * gold[stage]
             stage += 1
+            reached.append((t, stage))
             if stage in MILESTONES:
                 lv = [levels[i] for i, s in enumerate(stats) if s["stat"] in ("Power", "PowerMultiplier")]
                 print("%5d   %8.1f min   %9.3g   %s" % (stage, t / 60, power(), lv))
@@ -114,6 +119,9 @@ def main():
         held = buy(held)
     if stage < 3000:
         print("stage %d after %g days of gold growth alone" % (stage, args.days))
+    for minutes in args.stage_at:
+        at = max(s for seconds, s in reached if seconds <= minutes * 60)
+        print("after %8.1f min: stage %d" % (minutes, at))
 
 
 if __name__ == "__main__":

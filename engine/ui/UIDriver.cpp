@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
@@ -71,6 +72,15 @@ void UIDriver::Release(GameObject& widget) { EventSystem::Current().QueuePointer
 void UIDriver::SlideOff() {
     // Far outside any canvas.
     EventSystem::Current().QueuePointerMove(Vector2{-100000.0f, -100000.0f});
+}
+
+void UIDriver::MoveTo(Vector2 point) { EventSystem::Current().QueuePointerMove(point); }
+
+bool UIDriver::Type(GameObject& field, const std::string& text) {
+    InputField* input = field.GetComponent<InputField>();
+    if (!input || !input->isFocused()) return false;
+    input->Type(text);
+    return true;
 }
 
 void UIDriver::PressKey(KeyCode key) { EventSystem::Current().QueueKeyPress(key); }

@@ -30,6 +30,11 @@ public:
     static bool Press(GameObject& widget);
     static void Release(GameObject& widget);
     static void SlideOff();
+    // Moves a finger that is down to the point, as a drag does.
+    static void MoveTo(Vector2 point);
+    // The keyboard: types into the input field when a tap has focused it; false (nothing typed)
+    // when the widget is no input field or has not the focus.
+    static bool Type(GameObject& field, const std::string& text);
     static void PressKey(KeyCode key = KeyCode::Escape);
     static Vector2 CenterOf(GameObject& widget);
 };

@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "engine/core/Runtime.h"
+#include "game/assembly/ScenePopupLookup.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/SaveKeyTable.h"
 #include "game/data/BackendListText.h"
@@ -59,8 +60,7 @@ Owner* OwnerOf() {
     if constexpr (std::is_base_of_v<Wrenfold::Tools::WFSingleton<Owner>, Owner>) {
         return &Owner::Instance();
     } else {
-        if (!Engine::Runtime::HasCurrent()) return nullptr;
-        return Engine::Runtime::Current().FindObjectOfType<Owner>(true);
+        return FindScenePopup<Owner>();
     }
 }
 

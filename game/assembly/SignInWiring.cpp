@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "game/assembly/SaveWiring.h"
+#include "game/assembly/ScenePopupLookup.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/LoginPopup.h"
 #include "game/data/MaintenancePopup.h"
@@ -32,13 +33,6 @@ namespace Kelvaran::Core {
 
 namespace {
 
-// A popup of the scene, found even while hidden; none when the scene has no such popup.
-template <class Popup>
-Popup* Find() {
-    if (!Engine::Runtime::HasCurrent()) return nullptr;
-    return Engine::Runtime::Current().FindObjectOfType<Popup>(true);
-}
-
 std::string General(const std::string& key) { return KelvaranTools::GetLocalizedString("General", key); }
 
 void UpdateDarkCubeRanking(const std::string& serverTime) {
@@ -62,11 +56,11 @@ void SignInWiring::BindSignInHooks(ServerManager::SignInHooks& hooks, ServerMana
         if (UIManager::HasInstance()) UIManager::Instance().ShowToast(text, type);
     };
     hooks.showConfirm = [](const std::string& key, std::function<void()> onConfirm) {
-        if (auto* popup = Find<ConfirmPopup>())
+        if (auto* popup = FindScenePopup<ConfirmPopup>())
             popup->ShowConfirmPopup(General(key), std::move(onConfirm), {}, false, false, Engine::TextAlignment::Left);
     };
     hooks.showBlockedUserInfo = [](const std::string& titleKey, const std::string& textKey) {
-        if (auto* popup = Find<InfoPopup>())
+        if (auto* popup = FindScenePopup<InfoPopup>())
             popup->ShowBlockedUserInfo(General(titleKey), General(textKey), Engine::TextAlignment::Center);
     };
     hooks.playUiSound = [](int index) {
@@ -95,10 +89,10 @@ void SignInWiring::BindSignInHooks(ServerManager::SignInHooks& hooks, ServerMana
         Platform::AnalyticsSdks::Attribution().SetCustomerUserId(userId.value_or(std::string()));
     };
     hooks.showMaintenance = [](const std::string& title, const std::string& message) {
-        if (auto* popup = Find<MaintenancePopup>()) popup->ShowMaintenancePopup(title, message);
+        if (auto* popup = FindScenePopup<MaintenancePopup>()) popup->ShowMaintenancePopup(title, message);
     };
     hooks.openUpdatePopup = [](const std::string& newVersion, bool isForce) {
-        if (auto* popup = Find<UpdatePopup>()) popup->OpenUpdatePopup(newVersion, isForce);
+        if (auto* popup = FindScenePopup<UpdatePopup>()) popup->OpenUpdatePopup(newVersion, isForce);
     };
     hooks.exitGame = [] {
         if (GameManager::HasInstance()) GameManager::Instance().ExitGame();
@@ -134,20 +128,20 @@ void SignInWiring::BindSignInHooks(ServerManager::SignInHooks& hooks, ServerMana
         if (SettingsPopupManager::HasInstance()) SettingsPopupManager::Instance().LoadPushSettings();
     };
     hooks.closeLoginPopup = [](bool playSound) {
-        if (auto* popup = Find<LoginPopup>()) popup->ClosePopup(playSound);
+        if (auto* popup = FindScenePopup<LoginPopup>()) popup->ClosePopup(playSound);
     };
     hooks.isMailPopupOpen = [] {
-        auto* mail = Find<MailPopupManager>();
+        auto* mail = FindScenePopup<MailPopupManager>();
         return mail && mail->isOpen();
     };
     hooks.checkMailBadge = [](const std::string& serverTime) {
-        if (auto* mail = Find<MailPopupManager>()) mail->CheckNotiObj(serverTime);
+        if (auto* mail = FindScenePopup<MailPopupManager>()) mail->CheckNotiObj(serverTime);
     };
     hooks.onNoticePublished = [](const std::string& title, const std::string& content) {
-        if (auto* notice = Find<UrgentNoticePopup>()) notice->OnNoticePublished({title, content});
+        if (auto* notice = FindScenePopup<UrgentNoticePopup>()) notice->OnNoticePublished({title, content});
     };
     hooks.canWriteDarkCubeRanking = [](const std::string& serverTime) {
-        auto* ranking = Find<RankingPopup>();
+        auto* ranking = FindScenePopup<RankingPopup>();
         return ranking && ranking->IsValidGeneralRankingUser() && RoutineEventManager::IsEventInTime(serverTime) &&
                RoutineEventManager::HasInstance() && RoutineEventManager::Instance().userRoutineEventIdx == 1;
     };
@@ -155,7 +149,7 @@ void SignInWiring::BindSignInHooks(ServerManager::SignInHooks& hooks, ServerMana
     hooks.bestStageUpdatedStamp = [] { return KelvaranPlayerManager::Instance().bestStageUpdatedStamp; };
     hooks.totalEarnedDarkCube = [] { return KelvaranPropertyManager::Instance().totalEarnedDarkCube; };
     serverHooks.showAgreePopup = [] {
-        if (auto* popup = Find<LoginPopup>())
+        if (auto* popup = FindScenePopup<LoginPopup>())
             popup->ShowAgreePopup();
         else
             KelvaranTools::LogError("the terms are to be accepted, but the scene has no login popup");
@@ -199,11 +193,11 @@ void SignInWiring::BindPlayerManager(KelvaranPlayerManager& player) {
     KelvaranPlayerManager::Services services;
     services.getAccountKey = [] { return ServerManager::Instance().myInDate; };
     services.isValidGeneralRankingUser = [] {
-        auto* ranking = Find<RankingPopup>();
+        auto* ranking = FindScenePopup<RankingPopup>();
         return ranking && ranking->IsValidGeneralRankingUser();
     };
     services.isValidNoviceRankingUser = [] {
-        auto* ranking = Find<RankingPopup>();
+        auto* ranking = FindScenePopup<RankingPopup>();
         return ranking && ranking->IsValidNoviceRankingUser();
     };
     services.updateBackendBestStage = [](const KelvaranPlayerManager::BestStageRanking& ranking) {
@@ -222,7 +216,7 @@ void SignInWiring::BindPlayerManager(KelvaranPlayerManager& player) {
     };
     services.getLastServerTime = [] { return ServerManager::Instance().myLastServerTime; };
     services.initStageRankingFetchTimes = [] {
-        if (auto* ranking = Find<RankingPopup>()) {
+        if (auto* ranking = FindScenePopup<RankingPopup>()) {
             ranking->InitLastRankingGetTime(RankingType::StageNovice);
             ranking->InitLastRankingGetTime(RankingType::StageWhole);
         }

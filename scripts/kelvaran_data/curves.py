@@ -86,11 +86,13 @@ def health_by_level(level):
 
 
 # The first stages are a new player's, whose party has no growth yet and fights them with its
-# leader's special alone: enemy health rises gently over them, then climbs to meet the reference
-# curve, which the shipped table follows from REFERENCE_FROM_LEVEL on.
-ONBOARDING_LEVELS = 24            # stage 20 and its spawn levels
+# leader's special alone: enemy health rises gently over them, then follows the reference curve's
+# shape at a share of it that closes slowly (a few per cent a level on top of the curve's own rise,
+# which a growing party keeps up with), so that the shipped table meets the curve at
+# REFERENCE_FROM_LEVEL and follows it from there.
+ONBOARDING_LEVELS = 24            # stage 12 and its spawn levels
 ONBOARDING_HEALTH_GROWTH = "1.03"  # per level
-REFERENCE_FROM_LEVEL = 34
+REFERENCE_FROM_LEVEL = 400
 
 
 def shipped_health_by_level(level):
@@ -99,10 +101,9 @@ def shipped_health_by_level(level):
         return health_by_level(level)
     if level <= ONBOARDING_LEVELS:
         return health_by_level(1) * Decimal(ONBOARDING_HEALTH_GROWTH) ** (level - 1)
-    low = shipped_health_by_level(ONBOARDING_LEVELS)
-    high = health_by_level(REFERENCE_FROM_LEVEL)
-    share = Decimal(level - ONBOARDING_LEVELS) / Decimal(REFERENCE_FROM_LEVEL - ONBOARDING_LEVELS)
-    return low * ((high / low).ln() * share).exp()
+    start_share = shipped_health_by_level(ONBOARDING_LEVELS) / health_by_level(ONBOARDING_LEVELS)
+    left = Decimal(REFERENCE_FROM_LEVEL - level) / Decimal(REFERENCE_FROM_LEVEL - ONBOARDING_LEVELS)
+    return health_by_level(level) * (start_share.ln() * left).exp()
 
 
 def power_by_level(level):

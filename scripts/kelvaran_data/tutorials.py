@@ -25,15 +25,17 @@ GUIDE_BUTTONS = {
 
 M, P, O = "MysteriousMan", "Player", "Default"
 
-# tutorial -> (progress condition, continue flag, steps, rewards of the last step). The first two
-# chain into the next: until the player claims a guide quest, nothing else starts a tutorial.
+# tutorial -> (progress condition, continue flag, steps, rewards of the last step). A tutorial that
+# continues looks for the next one at its end and, with none due, lets the clock run again; every one
+# that leaves the clock stopped continues, since the next guide goal may need the battle to run.
+# Otherwise only a guide-quest claim starts a tutorial.
 TUTORIALS = {
     # The player answers twice: where and who.
     0: (1, True, [("D", M)] * 2 + [("D", P)] + [("D", M)] * 3 + [("D", P)] + [("D", M)] * 10 + [("S", "")], "null"),
     1: (1, True, [("S", ""), ("D", M), ("D", M), ("D", M), ("D", M), ("S", ""), ("D", M), ("B", "BTN_GROWTH"),
                    ("D", M), ("B", "BTN_GROWTH_POWER"), ("D", M), ("N", "BTN_GROWTH_POWER"), ("D", M),
                    ("B", "BTN_CLOSE"), ("D", M), ("P", "BTN_BOSS"), ("S", "")], "Diamond/300"),
-    2: (1, False, [("S", ""), ("D", M), ("P", "BTN_GUIDE_QUEST"), ("B", "BTN_GUIDE_QUEST"), ("D", M), ("D", M),
+    2: (1, True, [("S", ""), ("D", M), ("P", "BTN_GUIDE_QUEST"), ("B", "BTN_GUIDE_QUEST"), ("D", M), ("D", M),
                    ("B", "BTN_GROWTH"), ("B", "BTN_TRAIT_TAB"), ("B", "BTN_TRAIT_0"), ("B", "BTN_TRAIT_UPGRADE"),
                    ("B", "BTN_CLOSE")], "TraitPoint/3"),
     3: (3, True, [("D", M), ("S", ""), ("D", M)], "null"),
@@ -44,7 +46,7 @@ TUTORIALS = {
                    ("B", "BTN_CLOSE"), ("D", M), ("D", M), ("S", ""), ("D", M), ("S", "")], "Diamond/300"),
     6: (6, False, [("S", ""), ("D", M), ("D", M), ("S", ""), ("B", "BTN_AUTO_MOVE"), ("D", M), ("D", M),
                    ("S", ""), ("B", "BTN_AUTO_SKILL"), ("D", M), ("S", "")], "null"),
-    7: (7, False, [("S", ""), ("D", M), ("B", "BTN_PROPERTY"), ("B", "BTN_PROPERTY_TAB_BASIC"), ("D", M),
+    7: (7, True, [("S", ""), ("D", M), ("B", "BTN_PROPERTY"), ("B", "BTN_PROPERTY_TAB_BASIC"), ("D", M),
                    ("B", "BTN_SKILL_SB_001"), ("D", M), ("B", "BTN_SKILL_EQUIP"), ("N", "BTN_SKILL_SLOT_1"),
                    ("D", M), ("B", "BTN_PROPERTY_TAB_ACTIVE"), ("N", "BTN_SKILL_SLOT_1"), ("D", M),
                    ("B", "BTN_SKILL_SA_009"), ("B", "BTN_SKILL_EQUIP"), ("D", M), ("B", "BTN_CLOSE"),
@@ -52,17 +54,17 @@ TUTORIALS = {
                    ("D", M), ("B", "BTN_CHARACTER"), ("D", M), ("B", "BTN_HERO_CELL"), ("P", "BTN_HERO_DETAIL"),
                    ("D", M), ("B", "BTN_HERO_LEVEL_UP"), ("D", M), ("B", "BTN_HERO_JOIN"), ("D", M), ("D", M),
                    ("S", "")], "MemoryOfHero/5"),
-    8: (7, False, [("S", ""), ("D", M)], "Diamond/500"),
-    9: (9, False, [("D", M), ("B", "BTN_PROPERTY"), ("B", "BTN_WEAPON_TAB"), ("B", "BTN_WEAPON_EW_001"),
+    8: (7, True, [("S", ""), ("D", M)], "Diamond/500"),
+    9: (9, True, [("D", M), ("B", "BTN_PROPERTY"), ("B", "BTN_WEAPON_TAB"), ("B", "BTN_WEAPON_EW_001"),
                    ("B", "BTN_SKILL_LEVEL_UP"), ("B", "BTN_EQUIP")], "null"),
-    10: (10, False, [("D", M), ("B", "BTN_ARMOR_TAB"), ("B", "BTN_ARMOR_EA_001"), ("B", "BTN_SKILL_LEVEL_UP"),
+    10: (10, True, [("D", M), ("B", "BTN_ARMOR_TAB"), ("B", "BTN_ARMOR_EA_001"), ("B", "BTN_SKILL_LEVEL_UP"),
                      ("B", "BTN_EQUIP")], "null"),
-    11: (11, False, [("D", M), ("P", "BTN_GUIDE_QUEST")], "null"),
-    12: (12, False, [("D", M), ("B", "BTN_SHOP"), ("D", M)], "Diamond/1000"),
+    11: (11, True, [("D", M), ("P", "BTN_GUIDE_QUEST")], "null"),
+    12: (12, True, [("D", M), ("B", "BTN_SHOP"), ("D", M)], "Diamond/1000"),
     13: (12, True, [("D", M), ("B", "BTN_SUMMON_SKILL")], "null"),
-    14: (12, False, [("S", ""), ("D", M)], "Diamond/1000"),
+    14: (12, True, [("S", ""), ("D", M)], "Diamond/1000"),
     15: (14, True, [("D", M), ("B", "BTN_SUMMON_EQUIPMENT")], "null"),
-    16: (14, False, [("S", ""), ("D", M)], "HeroCrystal/1000"),
+    16: (14, True, [("S", ""), ("D", M)], "HeroCrystal/1000"),
     17: (16, True, [("D", M), ("B", "BTN_SUMMON_HERO")], "null"),
     18: (16, False, [("S", ""), ("D", M)], "null"),
     19: (18, False, [("D", M), ("D", M)], "null"),

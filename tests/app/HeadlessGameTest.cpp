@@ -30,7 +30,7 @@ TEST(HeadlessGame, ANewPlayerReachesTheBattleAndComesBackWithTheStoredSignIn) {
         const int exitCode = RunHeadlessGame(options);
         const std::string screen = ::testing::internal::GetCapturedStdout();
         ASSERT_EQ(exitCode, 0);
-        EXPECT_TRUE(log.Contains("[player] signs in as a guest"));
+        EXPECT_TRUE(log.Contains("[player] signs in with Google"));
         EXPECT_TRUE(log.Contains("[player] chooses the nickname"));
         EXPECT_TRUE(log.Contains("[screen] Battle screen"));
         // The screen shows what a player watches; the game's own lines go to the data folder's log.
@@ -47,7 +47,7 @@ TEST(HeadlessGame, ANewPlayerReachesTheBattleAndComesBackWithTheStoredSignIn) {
     {
         Engine::LogCapture log;
         ASSERT_EQ(RunHeadlessGame(options), 0);
-        EXPECT_FALSE(log.Contains("[player] signs in as a guest"));
+        EXPECT_FALSE(log.Contains("[player] signs in with Google"));
         EXPECT_TRUE(log.Contains("[screen] Battle screen"));
     }
 }

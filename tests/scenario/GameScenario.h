@@ -34,7 +34,7 @@ namespace Scenario {
 
 // The game as the headless run plays it: the real main scene on the local backend in a fresh data
 // folder, the simulated clock and a fixed seed. The headless player takes the start-up's steps
-// (title, guest sign-in, terms, nickname); a test then plays on with taps and simulated time.
+// (title, the Google sign-in, terms, nickname); a test then plays on with taps and simulated time.
 class GameScenario : public ::testing::Test {
 protected:
     GameScenario() {

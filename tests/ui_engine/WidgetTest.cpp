@@ -218,6 +218,36 @@ TEST_F(WidgetTest, ToggleAndInputFieldNotifyTheirChanges) {
     EXPECT_EQ(ended, "한글a");
 }
 
+// The keyboard types only into the field a tap focused; a held finger drags as it moves.
+TEST_F(WidgetTest, TheDriverTypesIntoTheFocusedFieldAndDragsAHeldFinger) {
+    GameObject& f = Box("field", canvas.transform(), {100, 0, 300, 50});
+    f.AddComponent<Image>();
+    InputField& field = f.AddComponent<InputField>();
+    GameObject& plain = Box("plain", canvas.transform(), {0, 100, 50, 50});
+    plain.AddComponent<Image>();
+    EXPECT_FALSE(UIDriver::Type(f, "abc")) << "no tap has focused it";
+    EXPECT_FALSE(UIDriver::Type(plain, "abc")) << "not an input field";
+    ASSERT_TRUE(UIDriver::Tap(f));
+    runtime.RunFrame();
+    EXPECT_TRUE(UIDriver::Type(f, "abc"));
+    EXPECT_EQ(field.text(), "abc");
+
+    struct Dragged : Component, PointerHandler {
+        std::vector<Vector2> at;
+        void OnDrag(const PointerEventData& data) override { at.push_back(data.position); }
+    };
+    GameObject& pad = Box("pad", canvas.transform(), {0, 200, 100, 100});
+    pad.AddComponent<Image>();
+    Dragged& dragged = pad.AddComponent<Dragged>();
+    ASSERT_TRUE(UIDriver::Press(pad));
+    UIDriver::MoveTo(UIDriver::CenterOf(pad) + Vector2{150, 0});
+    runtime.RunFrame();
+    ASSERT_FALSE(dragged.at.empty());
+    EXPECT_FLOAT_EQ(dragged.at.back().x, UIDriver::CenterOf(pad).x + 150);
+    UIDriver::Release(pad);
+    runtime.RunFrame();
+}
+
 TEST_F(WidgetTest, ScrollPositionAndLayoutSizes) {
     GameObject& view = Box("view", canvas.transform(), {0, 0, 300, 400});
     GameObject& content = runtime.activeScene().CreateGameObject("content", &view.transform());

@@ -1,0 +1,54 @@
+#include "app/HeadlessFinger.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UIDriver.h"
+
+namespace {
+void Say(const std::string& saying) {
+    if (!saying.empty()) Engine::Log::Info("[player] " + saying);
+}
+}  // namespace
+
+bool HeadlessFinger::IsTappable(Engine::GameObject* widget) { return widget && Engine::UIDriver::IsTappable(*widget); }
+
+bool HeadlessFinger::LooksEnabled(Engine::GameObject* widget) {
+    if (!widget) return false;
+    const Engine::Selectable* control = widget->GetComponent<Engine::Selectable>();
+    return !control || control->IsInteractable();
+}
+
+bool HeadlessFinger::Tap(Engine::GameObject* widget, const std::string& saying) {
+    if (!widget || !Engine::UIDriver::Tap(*widget)) return false;
+    Say(saying);
+    return true;
+}
+
+bool HeadlessFinger::Tap(Engine::GameObject& root, const std::string& nameOrPath, const std::string& saying) {
+    return Tap(Engine::UIDriver::Find(root, nameOrPath), saying);
+}
+
+bool HeadlessFinger::Type(Engine::GameObject* field, const std::string& text, const std::string& saying) {
+    if (!field) return false;
+    // The keyboard types into the field the finger has focused; the first call taps it.
+    if (!Engine::UIDriver::Type(*field, text)) {
+        Engine::UIDriver::Tap(*field);
+        return false;
+    }
+    Say(saying);
+    return true;
+}
+
+bool HeadlessFinger::Hold(Engine::GameObject* widget, Engine::Vector2 offset, const std::string& saying) {
+    if (!widget || !Engine::UIDriver::Press(*widget)) return false;
+    Engine::UIDriver::MoveTo(Engine::UIDriver::CenterOf(*widget) + offset);
+    Say(saying);
+    return true;
+}
+
+void HeadlessFinger::Lift(Engine::GameObject& widget) { Engine::UIDriver::Release(widget); }
+
+void HeadlessFinger::Back(const std::string& saying) {
+    Engine::UIDriver::PressKey();
+    Say(saying);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Vector2.h"
+
+// The headless players' one way into the game: taps, drags, typing and the back key through the
+// UI driver, so a widget that a finger could not reach is not reached. Each gesture that lands is
+// one "[player]" line saying what the player meant by it.
+class HeadlessFinger {
+public:
+    // Taps the widget when it is shown and on top; false (nothing said) when it is not.
+    static bool Tap(Engine::GameObject* widget, const std::string& saying);
+    // Taps the first widget of that name below the root.
+    static bool Tap(Engine::GameObject& root, const std::string& nameOrPath, const std::string& saying);
+    static bool IsTappable(Engine::GameObject* widget);
+    // The widget is not greyed out: a button or other control the player may operate now.
+    static bool LooksEnabled(Engine::GameObject* widget);
+    // Taps an input field, then types the text into it once it has the focus.
+    static bool Type(Engine::GameObject* field, const std::string& text, const std::string& saying);
+    // Puts the finger down on the widget and moves it by the offset, holding it there.
+    static bool Hold(Engine::GameObject* widget, Engine::Vector2 offset, const std::string& saying);
+    // Lifts a finger that holds.
+    static void Lift(Engine::GameObject& widget);
+    static void Back(const std::string& saying);
+};

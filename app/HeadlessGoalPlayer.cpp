@@ -1,0 +1,377 @@
+#include "app/HeadlessGoalPlayer.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "app/HeadlessFinger.h"
+#include "engine/ui/UIDriver.h"
+#include "game/heroes/CharacterSelectPopup.h"
+#include "game/heroes/HeroDetailPanel.h"
+#include "game/heroes/PartyHeroIndex.h"
+#include "game/combat/KelvaranPlayerManager.h"
+#include "game/holdings/GrowthPopup.h"
+#include "game/holdings/KelvaranPropertyManager.h"
+#include "game/holdings/PropertyPopup.h"
+#include "game/tools/KelvaranToolsText.h"
+#include "game/quests/MissionPopup.h"
+#include "game/quests/QuestListIndex.h"
+#include "game/shop/ShopPopup.h"
+#include "game/shop/SummonManager.h"
+#include "game/stage/BattleManager.h"
+#include "game/stage/DungeonSelectIndex.h"
+#include "game/stage/DungeonSelectPopup.h"
+#include "game/tools/EnumNames.h"
+#include "game/ui/ConfirmPopup.h"
+#include "game/ui/CustomButton.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/XPopupButton.h"
+
+using namespace Kelvaran::Core;
+
+namespace {
+
+// Twice a second of game time: a player's look at the screen and the tap that follows.
+constexpr int kFramesPerThought = 30;
+// An errand (the gold into growth, the party, the quests) every half minute to two minutes of game time.
+constexpr int kShortestErrandGap = 60;
+constexpr int kLongestErrandGap = 240;
+// Looks at a screen with nothing to do there before the player leaves it.
+constexpr int kLooksBeforeLeaving = 3;
+
+int32_t NumberAfterUnderscore(const std::string& id) {
+    const size_t cut = id.rfind('_');
+    return cut == std::string::npos ? -1 : std::atoi(id.c_str() + cut + 1);
+}
+
+Engine::GameObject* Child(Engine::GameObject& root, const std::string& nameOrPath) {
+    return Engine::UIDriver::Find(root, nameOrPath);
+}
+
+}  // namespace
+
+void HeadlessGoalPlayer::Act(Engine::Runtime& runtime) {
+    GuideTutorialManager* tutorials = _tutorials.Get(runtime);
+    if (!tutorials || tutorials->isTutorialIng() || !UIManager::HasInstance()) {
+        _frames = 0;
+        return;
+    }
+    if (++_frames < kFramesPerThought) return;
+    _frames = 0;
+    if (_waiting.CloseOne(runtime)) return;
+    GuideQuestManager* guide = _guide.Get(runtime);
+    if (!guide || !guide->IsQuestLoaded()) return;
+    if (!guide->IsChainFinished() && guide->isCleared) {
+        // The claim is the banner's tap; whatever screen is over it goes first.
+        if (!HeadlessFinger::Tap(guide->banner.bannerObj.Get(), "claims the guide quest " + guide->currentGuideQuestId))
+            CloseTopScreen();
+        return;
+    }
+    if (_thinksUntilErrand > 0) --_thinksUntilErrand;
+    if (_errand == Errand::None && _thinksUntilErrand == 0) {
+        // Gold every other time; between, the party and the quests once their screens are open.
+        const int turn = _errandsRun++ % 4;
+        _errand = turn == 1 && XPopupButton::IsOpenable(XPopupType::Character) ? Errand::Party
+                  : turn == 3 && XPopupButton::IsOpenable(XPopupType::Mission) ? Errand::Quests
+                                                                               : Errand::Growth;
+        _growthTapped = false;
+        _missionsTapped = false;
+        _questTab = 0;
+    }
+    if (_errand != Errand::None) {
+        if (_errand == Errand::Growth ? SpendGold() : _errand == Errand::Party ? ImproveParty() : ClaimQuests()) return;
+        _errand = Errand::None;
+        _thinksUntilErrand = std::uniform_int_distribution<int>(kShortestErrandGap, kLongestErrandGap)(_random);
+        // Stronger now: the stage's boss is worth another try, and a goal left alone another look.
+        _bossWorthTrying = true;
+        _goalLeftAlone.clear();
+        if (CloseTopScreen()) return;
+    }
+    if (_bossWorthTrying && UIManager::Instance().uiStack().empty()) {
+        _bossWorthTrying = false;
+        if (ChallengeBoss()) return;
+    }
+    if (!guide->IsChainFinished() && guide->currentGuideQuestId != _goalLeftAlone && WorkOnGoal(*guide)) return;
+}
+
+bool HeadlessGoalPlayer::WorkOnGoal(GuideQuestManager& guide) {
+    const Quest& quest = guide.currentGuideQuest;
+    KelvaranPopupManager& popups = KelvaranPopupManager::Instance();
+    bool onGoalScreen = false;
+    switch (quest.questType) {
+        case QuestType::ReachGrowthLevel:
+            if (GrowthPopup* growth = popups.growthPopup.Get(); growth && growth->isGrowthTabShown()) {
+                onGoalScreen = true;
+                if (BuyGrowth(NumberAfterUnderscore(quest.extraInfo))) return true;
+            }
+            break;
+        case QuestType::ReachTraitLevel:
+            if (GrowthPopup* growth = popups.growthPopup.Get();
+                growth && growth->isOpen() && growth->currentFocusedTabType == GrowthCategory::Trait) {
+                onGoalScreen = true;
+                if (BuyTrait(NumberAfterUnderscore(quest.extraInfo))) return true;
+            }
+            break;
+        case QuestType::ReachPropertyLevel:
+            if (KelvaranPropertyManager::GetPropertyTypeAndIdx(quest.extraInfo).first == PropertyType::Hero)
+                return LevelHero(NumberAfterUnderscore(quest.extraInfo));
+            if (PropertyPopup* property = popups.propertyPopup.Get(); property && property->isOpen()) {
+                onGoalScreen = true;
+                if (LevelProperty(quest.extraInfo)) return true;
+            }
+            break;
+        case QuestType::ReachDungeonLevel:
+            if (DungeonSelectPopup* dungeons = popups.dungeonSelectPopup.Get(); dungeons && dungeons->isOpen()) {
+                onGoalScreen = true;
+                if (const auto type = Wrenfold::Tools::ParseEnum<DungeonType>(quest.extraInfo); type && EnterDungeon(*type))
+                    return true;
+            } else if (BattleManager::HasInstance() && BattleManager::Instance().currentBattleType != BattleType::Stage) {
+                // A dungeon run in progress plays itself out.
+                return false;
+            }
+            break;
+        case QuestType::ReachSummonLevel:
+            if (ShopPopup* shop = popups.shopPopup.Get(); shop && shop->isOpen()) {
+                onGoalScreen = true;
+                if (const auto type = Wrenfold::Tools::ParseEnum<SummonType>(quest.extraInfo); type && Summon(*type))
+                    return true;
+            }
+            break;
+        case QuestType::ReachStage:
+            // Stages are reached by growing, in the stage battle.
+            return LeaveTraining();
+        default:
+            return false;
+    }
+    if (onGoalScreen) {
+        // Nothing to do there yet: the screen is closed and the goal left until after the next errand.
+        if (++_looksAtGoal < kLooksBeforeLeaving) return true;
+        _looksAtGoal = 0;
+        _goalLeftAlone = guide.currentGuideQuestId;
+        return CloseTopScreen();
+    }
+    _looksAtGoal = 0;
+    // The banner jumps to the goal's screen once nothing covers it.
+    if (CloseTopScreen()) return true;
+    return HeadlessFinger::Tap(guide.banner.bannerObj.Get(), "follows the guide quest " + guide.currentGuideQuestId +
+                                                               " to its screen");
+}
+
+bool HeadlessGoalPlayer::BuyGrowth(int32_t entry) {
+    GrowthPopup* growth = KelvaranPopupManager::Instance().growthPopup.Get();
+    if (!growth || entry <= 0 || entry >= static_cast<int32_t>(growth->growthEntries.size())) return false;
+    GrowthEntry* row = growth->growthEntries[entry];
+    if (!row) return false;
+    Engine::GameObject* buyMax = Child(row->gameObject(), "BuyMaxButton");
+    if (!HeadlessFinger::LooksEnabled(buyMax)) return false;
+    return HeadlessFinger::Tap(buyMax, fmt::format("buys {} up to what the gold pays ({})", row->nameText, row->levelText));
+}
+
+bool HeadlessGoalPlayer::BuyTrait(int32_t node) {
+    GrowthPopup* growth = KelvaranPopupManager::Instance().growthPopup.Get();
+    if (!growth || node < 0 || node >= static_cast<int32_t>(growth->traitNodeButtons.size())) return false;
+    if (!growth->traitDetailShown || growth->currentFocusedTraitIdx != node) {
+        Engine::Button* button = growth->traitNodeButtons[node].Get();
+        return button && HeadlessFinger::Tap(&button->gameObject(), fmt::format("looks at trait {}", node));
+    }
+    Engine::Button* upgrade = growth->traitUpgradeButtonWidget.Get();
+    if (!upgrade || !HeadlessFinger::LooksEnabled(&upgrade->gameObject())) return false;
+    return HeadlessFinger::Tap(&upgrade->gameObject(), "buys a level of " + growth->traitDetailTitle);
+}
+
+bool HeadlessGoalPlayer::LevelProperty(const std::string& id) {
+    PropertyPopup* property = KelvaranPopupManager::Instance().propertyPopup.Get();
+    const auto [type, idx] = KelvaranPropertyManager::GetPropertyTypeAndIdx(id);
+    if (!property || type == PropertyType::Hero) return false;
+    const int tab = static_cast<int>(type);
+    if (property->currentFocusedTabType != type)
+        return HeadlessFinger::Tap(property->gameObject(), fmt::format("Tab{}", tab), "opens the tab of " + id);
+    if (property->currentDisplayingPropertyIdx != idx) {
+        Engine::GameObject* list = Child(property->gameObject(), fmt::format("Content{}", tab));
+        return list && HeadlessFinger::Tap(*list, fmt::format("PropertyEntry{}", idx), "looks at " + id);
+    }
+    Engine::Button* upgrade = property->upgradeButton.Get();
+    if (!upgrade || !HeadlessFinger::LooksEnabled(&upgrade->gameObject())) return false;
+    return HeadlessFinger::Tap(&upgrade->gameObject(), "levels up " + id);
+}
+
+bool HeadlessGoalPlayer::Summon(SummonType type) {
+    if (!SummonManager::HasInstance()) return false;
+    const SummonManager& summons = SummonManager::Instance();
+    const std::vector<Engine::Handle<Engine::Button>>* buttons = type == SummonType::Skill       ? &summons.skillSummonButtons
+                                                                : type == SummonType::Equipment ? &summons.equipSummonButtons
+                                                                : type == SummonType::Hero      ? &summons.heroSummonButtons
+                                                                                                : nullptr;
+    if (!buttons) return false;
+    // The largest draw the gems pay for.
+    for (auto it = buttons->rbegin(); it != buttons->rend(); ++it)
+        if (Engine::Button* button = it->Get(); button && HeadlessFinger::LooksEnabled(&button->gameObject()) &&
+                                                HeadlessFinger::Tap(&button->gameObject(),
+                                                                    "summons with gems: " + std::string(Wrenfold::Tools::EnumName(type))))
+            return true;
+    return false;
+}
+
+bool HeadlessGoalPlayer::EnterDungeon(DungeonType type) {
+    DungeonSelectPopup* dungeons = KelvaranPopupManager::Instance().dungeonSelectPopup.Get();
+    if (!dungeons) return false;
+    const std::string name(Wrenfold::Tools::EnumName(type));
+    if (!dungeons->IsDetailShown() || dungeons->currentDungeonType != type) {
+        DungeonSelectIndex* row = dungeons->GetDungeonSelectIndex(type);
+        return row && HeadlessFinger::Tap(&row->gameObject(), "looks at the " + name);
+    }
+    Engine::Button* enter = dungeons->enterButton.Get();
+    return enter && HeadlessFinger::LooksEnabled(&enter->gameObject()) &&
+           HeadlessFinger::Tap(&enter->gameObject(), "enters the " + name + " with a key");
+}
+
+bool HeadlessGoalPlayer::LevelHero(int32_t hero) {
+    CharacterSelectPopup* roster = KelvaranPopupManager::Instance().characterSelectPopup.Get();
+    if (!roster || hero <= 0 || hero >= static_cast<int32_t>(roster->characterSelectIndices.size())) return false;
+    const std::string name = fmt::format("HR_{:03}", hero);
+    if (!roster->isOpen()) {
+        if (CloseTopScreen()) return true;
+        XPopupButton* button = XPopupButton::Find(XPopupType::Character);
+        return button && HeadlessFinger::Tap(&button->gameObject(), "opens the heroes");
+    }
+    if (roster->heroDetailHeroIdx != hero) {
+        CharacterSelectIndex* cell = roster->characterSelectIndices[hero].Get();
+        return cell && HeadlessFinger::Tap(&cell->gameObject(), "looks at " + name);
+    }
+    HeroDetailPanel* detail = roster->heroDetail.Get();
+    if (!detail) return false;
+    if (Engine::Button* levelUp = detail->levelUpButton.Get();
+        levelUp && HeadlessFinger::LooksEnabled(&levelUp->gameObject()) &&
+        HeadlessFinger::Tap(&levelUp->gameObject(), "levels up " + name))
+        return true;
+    CustomButton* memories = detail->heroDetailMemoryOfHeroCustomButton.Get();
+    return memories && memories->interactable &&
+           HeadlessFinger::Tap(&memories->gameObject(), "gives " + name + " a memory of heroes");
+}
+
+bool HeadlessGoalPlayer::ImproveParty() {
+    CharacterSelectPopup* roster = KelvaranPopupManager::Instance().characterSelectPopup.Get();
+    if (!roster) return false;
+    const std::vector<int32_t> party =
+        KelvaranPlayerManager::Instance().joinedCharacterNameTypes.value_or(std::vector<int32_t>(CharacterSelectPopup::kPartySize, 0));
+    const KelvaranPropertyManager& holdings = KelvaranPropertyManager::Instance();
+    auto level = [&holdings](int32_t hero) { return hero > 0 ? holdings.GetPropertyLevel(PropertyType::Hero, hero) : 0; };
+    // The strongest owned hero outside the party; ties go to the one met first.
+    int32_t candidate = 0;
+    for (int32_t hero = 1; hero < static_cast<int32_t>(roster->characterSelectIndices.size()); ++hero)
+        if (level(hero) > level(candidate) && std::find(party.begin(), party.end(), hero) == party.end()) candidate = hero;
+    // It takes an empty open slot, else the place of the weakest follower it beats.
+    int32_t slot = -1;
+    for (int32_t s = 0; s < static_cast<int32_t>(party.size()) && s < CharacterSelectPopup::kPartySize; ++s) {
+        PartyHeroIndex* index = roster->partyHeroIndices[static_cast<size_t>(s)].Get();
+        if (!index || (index->lockedObj && index->lockedObj->activeSelf())) continue;
+        if (party[s] == 0) {
+            slot = s;
+            break;
+        }
+        if (s > 0 && level(party[s]) < level(candidate) && (slot < 0 || level(party[s]) < level(party[slot]))) slot = s;
+    }
+    if (candidate == 0 || slot < 0) return false;
+    const std::string name = fmt::format("HR_{:03}", candidate);
+    if (!roster->isOpen()) {
+        if (CloseTopScreen()) return true;
+        XPopupButton* button = XPopupButton::Find(XPopupType::Character);
+        return button && HeadlessFinger::Tap(&button->gameObject(), "opens the heroes to strengthen the party");
+    }
+    if (Engine::GameObject* dimming = roster->joinPartyDimmingObj.Get(); dimming && dimming->activeInHierarchy()) {
+        PartyHeroIndex* index = roster->partyHeroIndices[static_cast<size_t>(slot)].Get();
+        return index && HeadlessFinger::Tap(index->addButtonObj.Get(), fmt::format("puts {} in party place {}", name, slot + 1));
+    }
+    if (roster->heroDetailHeroIdx != candidate) {
+        CharacterSelectIndex* cell = roster->characterSelectIndices[candidate].Get();
+        return cell && HeadlessFinger::Tap(&cell->gameObject(), "looks at " + name);
+    }
+    HeroDetailPanel* detail = roster->heroDetail.Get();
+    Engine::Button* join = detail ? detail->joinHeroButton.Get() : nullptr;
+    return join && HeadlessFinger::Tap(&join->gameObject(), "asks " + name + " to join the party");
+}
+
+bool HeadlessGoalPlayer::ClaimQuests() {
+    MissionPopup* missions = KelvaranPopupManager::Instance().missionPopup.Get();
+    if (!missions) return false;
+    if (!missions->isOpen()) {
+        if (_missionsTapped) return false;
+        if (CloseTopScreen()) return true;
+        XPopupButton* button = XPopupButton::Find(XPopupType::Mission);
+        _missionsTapped = button && HeadlessFinger::Tap(&button->gameObject(), "opens the missions for their rewards");
+        return _missionsTapped;
+    }
+    // Daily, weekly and repeatable quests in turn; a reward is claimable while its button is.
+    for (; _questTab < MissionPopup::kQuestInnerTabCount; ++_questTab) {
+        Engine::GameObject* content = missions->questInnerTabContentObjs[static_cast<size_t>(_questTab)].Get();
+        if (!content) continue;
+        if (!content->activeInHierarchy()) {
+            Engine::Button* tab = missions->questInnerTabButtons[static_cast<size_t>(_questTab)].Get();
+            if (tab && HeadlessFinger::Tap(&tab->gameObject(), fmt::format("turns to quest tab {}", _questTab + 1))) return true;
+            continue;
+        }
+        for (QuestListIndex* row : content->GetComponentsInChildren<QuestListIndex>())
+            if (Engine::Button* reward = row->rewardButton.Get();
+                reward && HeadlessFinger::LooksEnabled(&reward->gameObject()) &&
+                HeadlessFinger::Tap(&reward->gameObject(), "claims a quest's reward"))
+                return true;
+    }
+    return false;
+}
+
+bool HeadlessGoalPlayer::SpendGold() {
+    GrowthPopup* growth = KelvaranPopupManager::Instance().growthPopup.Get();
+    if (!growth) return false;
+    if (!growth->isOpen()) {
+        // Once its button was tapped, a closed screen means the errand is over.
+        if (_growthTapped) return false;
+        if (CloseTopScreen()) return true;
+        XPopupButton* button = XPopupButton::Find(XPopupType::Growth);
+        _growthTapped = button && HeadlessFinger::Tap(&button->gameObject(), "opens the growth screen for the gold");
+        _looksAtGrowth = 0;
+        return _growthTapped;
+    }
+    if (!growth->isGrowthTabShown())
+        return HeadlessFinger::Tap(growth->gameObject(), "GrowthTabButton", "turns to the gold growth") ||
+               ++_looksAtGrowth < kLooksBeforeLeaving;
+    // Once it is open, auto growth spends the gold second by second.
+    if (!growth->isAutoUpgrading &&
+        HeadlessFinger::Tap(growth->autoUpgradeOffObject.Get(), "turns auto growth on"))
+        return true;
+    // A careful player spreads the gold over the stats it can buy, the first ones most.
+    std::vector<int32_t> affordable;
+    for (int32_t entry = 1; entry < static_cast<int32_t>(growth->growthEntries.size()); ++entry)
+        if (GrowthEntry* row = growth->growthEntries[entry]) {
+            Engine::GameObject* buyMax = Child(row->gameObject(), "BuyMaxButton");
+            if (HeadlessFinger::LooksEnabled(buyMax) && HeadlessFinger::IsTappable(buyMax)) affordable.push_back(entry);
+        }
+    // The screen may still be opening: a few looks before the gold counts as spent.
+    if (affordable.empty()) return ++_looksAtGrowth < kLooksBeforeLeaving;
+    _looksAtGrowth = 0;
+    const size_t pick = std::uniform_int_distribution<size_t>(0, affordable.size() - 1)(_random) / 2;
+    return BuyGrowth(affordable[pick]);
+}
+
+bool HeadlessGoalPlayer::LeaveTraining() {
+    if (!BattleManager::HasInstance()) return false;
+    BattleManager& battle = BattleManager::Instance();
+    if (battle.currentBattleType != BattleType::Training) return false;
+    if (ConfirmPopup* confirm = UIManager::SharedPopup(&UIManagerServices::confirmPopup); confirm && confirm->isOpen())
+        return HeadlessFinger::Tap(confirm->gameObject(), "ConfirmButton", "agrees to leave the training");
+    Engine::Button* quit = battle.hud.quitButton.Get();
+    return quit && HeadlessFinger::LooksEnabled(&quit->gameObject()) &&
+           HeadlessFinger::Tap(&quit->gameObject(), "leaves the training for the stages");
+}
+
+bool HeadlessGoalPlayer::ChallengeBoss() {
+    if (!BattleManager::HasInstance()) return false;
+    BattleManager& battle = BattleManager::Instance();
+    if (battle.currentBattleType != BattleType::Stage || battle.isRepeatRetryBoss) return false;
+    return HeadlessFinger::Tap(battle.hud.battleProgressRepeatButtonObj.Get(), "switches the battle to retrying the boss");
+}
+
+bool HeadlessGoalPlayer::CloseTopScreen() {
+    if (UIManager::Instance().uiStack().empty()) return false;
+    HeadlessFinger::Back("closes the screen");
+    return true;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "app/CachedLookup.h"
+#include "app/WaitingScreens.h"
+#include "game/assembly/KelvaranPopupManager.h"
+#include "game/quests/GuideQuestManager.h"
+#include "game/quests/GuideTutorialManager.h"
+#include "game/common/DungeonType.h"
+#include "game/common/SummonType.h"
+
+// Plays between the tutorials as a new player does: follows the guide-quest banner (a tap on it
+// opens the goal's screen), does there what the goal asks (buys growth levels and trait levels,
+// levels a skill, an item or a hero, enters a dungeon, summons), claims the reached goal from the
+// banner, and otherwise turns the gold into growth, strengthens the party and claims the quests'
+// rewards now and then. It thinks twice a second of game time; its choices draw on the run's seed.
+class HeadlessGoalPlayer {
+public:
+    explicit HeadlessGoalPlayer(uint64_t seed = 1) : _random(seed) {}
+    // Looks at the screen and takes at most one step; call after every frame.
+    void Act(Engine::Runtime& runtime);
+
+private:
+    // One step toward the guide quest's goal; false when the goal needs nothing of the player.
+    bool WorkOnGoal(Kelvaran::Core::GuideQuestManager& guide);
+    bool BuyGrowth(int32_t entry);
+    bool BuyTrait(int32_t node);
+    bool LevelProperty(const std::string& id);
+    // On the shop's summon tab: the largest draw of the kind the gems pay for.
+    bool Summon(Kelvaran::Core::SummonType type);
+    // On the dungeon screen: the dungeon's detail, then its entry with a key.
+    bool EnterDungeon(Kelvaran::Core::DungeonType type);
+    // On the heroes screen: the hero looked at, then levelled, with memories of heroes when the
+    // level-up wants them.
+    bool LevelHero(int32_t hero);
+    // The training battle left for the stages, through its quit button and the confirmation.
+    bool LeaveTraining();
+    // A stage farmed after a defeat switched back to retrying its boss.
+    bool ChallengeBoss();
+    // Gold into growth: the growth screen opened, some affordable stat bought, the screen closed.
+    bool SpendGold();
+    // The strongest owned hero outside the party put in an empty place, or in the place of a weaker
+    // follower; false when the party is the strongest the roster allows.
+    bool ImproveParty();
+    // The missions screen opened and every claimable quest reward of its three tabs claimed.
+    bool ClaimQuests();
+    // Closes the screen on top with the back key; false when none is open.
+    bool CloseTopScreen();
+
+    CachedLookup<Kelvaran::Core::GuideTutorialManager> _tutorials;
+    CachedLookup<Kelvaran::Core::GuideQuestManager> _guide;
+    CachedLookup<Kelvaran::Core::KelvaranPopupManager> _popups;
+    WaitingScreens _waiting;
+    std::mt19937_64 _random;
+    int _frames = 0;
+    // What the player went to do between the guide's goals.
+    enum class Errand { None, Growth, Party, Quests };
+    Errand _errand = Errand::None;
+    int _errandsRun = 0;
+    int _thinksUntilErrand = 0;
+    bool _growthTapped = false;
+    bool _missionsTapped = false;
+    int _questTab = 0;
+    int _looksAtGrowth = 0;
+    int _looksAtGoal = 0;
+    // A goal whose screen offered nothing to do, left until the next errand is over.
+    std::string _goalLeftAlone;
+    bool _bossWorthTrying = false;
+};

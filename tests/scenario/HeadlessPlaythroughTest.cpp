@@ -1,0 +1,120 @@
+#include "GameScenario.h"
+
+#include <chrono>
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/HeadlessPlaythrough.h"
+#include "engine/core/Log.h"
+#include "game/combat/KelvaranPlayerManager.h"
+#include "game/common/CORE_CONFIG.h"
+#include "game/data/KelvaranAssetManager.h"
+#include "game/quests/GuideQuestManager.h"
+#include "game/quests/GuideTutorialManager.h"
+#include "game/stage/OfflineRewardPopup.h"
+
+namespace Scenario {
+namespace {
+
+using namespace Kelvaran::Core;
+using namespace std::chrono_literals;
+
+// The headless run's player on the real main scene, from a new save: nothing but what the screen
+// shows, tapped, dragged and typed into.
+class HeadlessPlaythroughRun : public GameScenario {
+protected:
+    bool PlayAsHeadlessPlayer(HeadlessPlaythrough& playthrough, const std::function<bool()>& until, double maxSeconds) {
+        const int64_t frames = static_cast<int64_t>(maxSeconds * 60.0 + 0.5);
+        for (int64_t i = 0; i < frames && !runtime().quitRequested(); ++i) {
+            runtime().RunFrame();
+            narrator.Observe(runtime());
+            playthrough.Act(runtime());
+            if (until()) return true;
+        }
+        return false;
+    }
+    // The best stage in the player's row of the backend's idle table; -1 without a row.
+    int BackendBestStage() {
+        int best = -1;
+        session->client().GetMyData("PlayerInfoIdle", {}, 1, [&best](const Platform::BackendAnswer& answer) {
+            const nlohmann::json rows = answer.IsSuccess() ? answer.Rows() : nlohmann::json::array();
+            if (!rows.empty() && rows[0].contains("BestStage")) best = std::stoi(rows[0]["BestStage"]["N"].get<std::string>());
+        });
+        session->client().Poll();
+        return best;
+    }
+    static int32_t LastTutorialCondition() {
+        const int32_t last = Kelvaran::CORE_CONFIG::GUIDE_TUTORIAL_BASIC_NUM - 1;
+        return KelvaranAssetManager::Instance().GetGuideTutorialInfo(GuideTutorialManager::GetTutorialId(last))->progressCondition;
+    }
+};
+
+// A new player plays every tutorial and the guide's goals past the last tutorial's step, fills the
+// party, and the best stage reaches the save and the backend; coming back two hours later, the
+// player collects the offline reward.
+TEST_F(HeadlessPlaythroughRun, ANewPlayerPlaysEveryTutorialAndComesBackForTheOfflineReward) {
+    Engine::LogCapture log;
+    Open();
+    HeadlessPlaythrough firstRun(1);
+    const GuideTutorialManager* tutorials = nullptr;
+    ASSERT_TRUE(PlayAsHeadlessPlayer(
+        firstRun,
+        [&tutorials] {
+            if (!GuideTutorialManager::HasInstance() || !GuideQuestManager::HasInstance()) return false;
+            tutorials = &GuideTutorialManager::Instance();
+            return tutorials->currentBasicTutorialIdx == Kelvaran::CORE_CONFIG::GUIDE_TUTORIAL_BASIC_NUM &&
+                   GuideQuestManager::Instance().guideQuestProgress > LastTutorialCondition();
+        },
+        1800.0))
+        << "after half an hour: " << (tutorials ? tutorials->currentBasicTutorialIdx : -1) << " tutorials, guide quest "
+        << (GuideQuestManager::HasInstance() ? GuideQuestManager::Instance().currentGuideQuestId : "none");
+    EXPECT_EQ(Kelvaran::CORE_CONFIG::GUIDE_TUTORIAL_BASIC_NUM, 22);
+    EXPECT_TRUE(log.Contains("[player] signs in with Google"));
+    EXPECT_TRUE(log.Contains("[player] walks with the joystick"));
+    EXPECT_TRUE(log.Contains("[summary] 0:"));
+
+    // The strongest heroes it met are in the party, and the party is full.
+    ASSERT_TRUE(PlayAsHeadlessPlayer(
+        firstRun,
+        [] {
+            const auto& party = KelvaranPlayerManager::Instance().joinedCharacterNameTypes;
+            return party && std::count(party->begin(), party->end(), 0) == 0;
+        },
+        600.0))
+        << "the party never held three heroes";
+    EXPECT_EQ(KelvaranPlayerManager::Instance().joinedCharacterNameTypes->size(), 3u);
+
+    // The best stage is uploaded with the save.
+    const int32_t best = KelvaranPlayerManager::Instance().bestStage;
+    EXPECT_GE(best, 12) << "the guide's stage 12 was claimed on the way";
+    ASSERT_TRUE(PlayAsHeadlessPlayer(firstRun, [&] { return BackendBestStage() >= best; }, 60.0))
+        << "the backend holds best stage " << BackendBestStage() << ", not " << best;
+
+    // Two hours later the same device opens the game: the save's best stage, and the offline reward.
+    AdvanceServerClock(2h);
+    Open();
+    HeadlessPlaythrough secondRun(1);
+    ASSERT_TRUE(PlayAsHeadlessPlayer(secondRun, [] { return KelvaranPlayerManager::HasInstance() &&
+                                                             KelvaranPlayerManager::Instance().bestStage > 0; }, 120.0));
+    EXPECT_GE(KelvaranPlayerManager::Instance().bestStage, best) << "the save did not hold the best stage";
+    OfflineRewardPopup& offline = *KelvaranPopupManager::Instance().offlineRewardPopup;
+    int32_t minutesShown = 0;
+    ASSERT_TRUE(PlayAsHeadlessPlayer(
+        secondRun,
+        [&] {
+            if (offline.isOpen()) minutesShown = offline.rewardMin();
+            return log.Contains("[player] collects the offline reward");
+        },
+        120.0))
+        << "no offline reward collected";
+    EXPECT_GE(minutesShown, 118) << "the reward counts the two hours away";
+    ASSERT_TRUE(PlayAsHeadlessPlayer(secondRun, [&] { return !offline.isOpen(); }, 15.0));
+    EXPECT_EQ(offline.cannotReceivedMin, 0) << "the collected reward stays pending";
+    EXPECT_EQ(log.CountContaining("[player] signs in with Google"), 1u) << "the second run signs in with the stored token";
+}
+
+}  // namespace
+}  // namespace Scenario
