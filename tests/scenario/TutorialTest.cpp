@@ -253,14 +253,24 @@ protected:
                    [kind, idx] { return KelvaranPropertyManager::Instance().GetPropertyLevel(kind, idx); }, target);
     }
 
-    // A hero levels in the roster with its copies.
+    // A hero levels in the roster with its copies, or with memories of heroes while it has too few.
     void LevelUpHero(int32_t hero, int32_t target) {
         CharacterSelectPopup& roster = *KelvaranPopupManager::Instance().characterSelectPopup.Get();
         ASSERT_TRUE(Tap(FooterButton(XPopupType::Character)));
         ASSERT_TRUE(PlayUntil([&roster] { return roster.isOpen(); }, 3.0));
         ASSERT_TRUE(Tap(roster.GetCharacterSelectIndex(hero)->gameObject()));
-        TapTowards(roster.heroDetail->levelUpButton->gameObject(),
-                   [hero] { return KelvaranPropertyManager::Instance().GetPropertyLevel(PropertyType::Hero, hero); }, target);
+        auto level = [hero] { return KelvaranPropertyManager::Instance().GetPropertyLevel(PropertyType::Hero, hero); };
+        HeroDetailPanel& detail = *roster.heroDetail;
+        for (int i = 0; i < 100 && level() < target; ++i) {
+            Engine::Button& levelUp = *detail.levelUpButton;
+            CustomButton& memories = *detail.heroDetailMemoryOfHeroCustomButton;
+            if (levelUp.interactable) {
+                if (!Tap(levelUp.gameObject())) return;
+            } else if (!memories.interactable || !Tap(memories.gameObject())) {
+                return;
+            }
+            Play(0.1);
+        }
     }
 
     // Before a dungeon run, whose timer asks for all the power there is, the gold held goes into power.
