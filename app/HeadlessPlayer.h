@@ -6,9 +6,9 @@
 #include "game/assembly/KelvaranPopupManager.h"
 
 // Plays the start of the game as a new or returning player would in a headless run: taps to
-// start, signs in as a guest when no stored sign-in works, accepts the terms and picks a
-// generated nickname; an update that may be skipped is skipped. Each step is taken once, when
-// its screen is up.
+// start, signs in as a guest when no stored sign-in works, ticks the terms and agrees, types a
+// generated nickname and confirms it; an update that may be skipped is skipped. Each step is a
+// tap a finger could make (through the UI driver), taken once its screen is up and reachable.
 class HeadlessPlayer {
 public:
     // Looks at the scene once and takes the step its screen asks for; call after every frame.
@@ -22,6 +22,7 @@ private:
     bool _choseGuest = false;
     bool _skippedUpdate = false;
     bool _confirmedGuest = false;
+    bool _announcedAgree = false;
     bool _agreed = false;
     bool _named = false;
 };

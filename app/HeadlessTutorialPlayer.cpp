@@ -40,15 +40,15 @@ void HeadlessTutorialPlayer::Act(Engine::Runtime& runtime) {
     const GuideTutorialInfoIndex& step = tutorials->currentStep();
     const GuideTutorialOverlay& overlay = tutorials->overlay;
     Walk(step.type == GuideTutorialInfoIndexType::ScriptedAction && step.id == "TUT_000_17");
-    if (Shown(overlay.dialogueObj) && !Shown(overlay.dialogueSkipObj) && Engine::UIDriver::Tap(*overlay.dialogueObj)) {
+    Engine::Button* circle = overlay.highlightCircleButton.Get();
+    if (Engine::GameObject* box = Shown(overlay.dialogueObj) ? Engine::UIDriver::Find(*overlay.dialogueObj, "DialogueBox") : nullptr;
+        box && !Shown(overlay.dialogueSkipObj) && Engine::UIDriver::TapWhereShown(*box)) {
         Engine::Log::Info("[player] reads on");
         _framesOnStep = 0;
-    } else if (Shown(overlay.spotlightContinueObj)) {
-        Engine::UIDriver::TapAt({100.0f, 1800.0f});
-        Engine::Log::Info("[player] taps the spotlight away");
+    } else if (Shown(overlay.spotlightContinueObj) && circle && Engine::UIDriver::Tap(circle->gameObject())) {
+        Engine::Log::Info("[player] taps what the spotlight shows");
         _framesOnStep = 0;
-    } else if (Engine::Button* circle = overlay.highlightCircleButton.Get();
-               circle && circle->gameObject().activeInHierarchy() && Engine::UIDriver::Tap(circle->gameObject())) {
+    } else if (circle && Engine::UIDriver::Tap(circle->gameObject())) {
         Engine::Log::Info("[player] presses the highlighted button " + step.extraInfo);
         _framesOnStep = 0;
     } else if (CloseWhatWaits(runtime)) {

@@ -15,7 +15,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/ClipArea.h"
 #include "engine/ui/Text.h"
 #include "engine/window/PictureLibrary.h"
 #include "engine/window/ScaledPictures.h"
@@ -52,22 +52,12 @@ bool CanvasesShow(const GameObject& object) {
     return true;
 }
 
-// The window area the graphic may draw in: the canvas area cut by the viewports of the scroll
-// views around it.
+// The window area the graphic may draw in: the canvas area cut by the screen, the masks and the
+// viewports of the scroll views around it.
 Rect ClipOf(const GameObject& object, const CanvasView& view) {
-    Rect clip = view.windowArea();
-    for (const GameObject* o = ParentObject(object); o; o = ParentObject(*o)) {
-        auto* scroll = o->GetComponent<ScrollRect>();
-        if (!scroll || !scroll->isActiveAndEnabled()) continue;
-        const RectTransform* port = scroll->viewport ? scroll->viewport : o->GetComponent<RectTransform>();
-        if (!port) continue;
-        Rect box = view.ToWindow(port->WorldRect());
-        const float left = std::max(clip.x, box.x), top = std::max(clip.y, box.y);
-        const float right = std::min(clip.x + clip.width, box.x + box.width);
-        const float bottom = std::min(clip.y + clip.height, box.y + box.height);
-        clip = {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
-    }
-    return clip;
+    const Rect area = ClipArea::Of(object);
+    if (ClipArea::IsEmpty(area)) return {};
+    return ClipArea::Overlap(view.windowArea(), view.ToWindow(area));
 }
 
 SDL_Rect PixelRect(const Rect& r) {
@@ -341,7 +331,8 @@ void SceneRenderer::DrawImage(const Image& image, const Rect& box, Color color) 
     // are built in code without saying so.
     const bool sliced = picture->sliced();
     if (!sliced || scaled_ || image.type == Image::Type::Filled) {
-        Blit(*picture, box, color, false, false, 0.0f, sliced, fill);
+        // A turned image (the tutorial's pointing hand) is drawn turned about its box's middle.
+        Blit(*picture, box, color, false, false, WorldRotation(image.transform()), sliced, fill);
         return;
     }
     Tint(picture->texture, color);

@@ -9,8 +9,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/UIDriver.h"
+#include "support/FingerTaps.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/common/CORE_CONFIG.h"
@@ -138,17 +138,9 @@ struct HeroesScene : ::testing::Test {
     void SetLevel(int32_t hero, int32_t level) { holdings->SetPropertyLevel(PropertyType::Hero, hero, level, true, false); }
     void SetCopies(int32_t hero, int32_t copies) { holdings->SetPropertyAmount(PropertyType::Hero, hero, copies, false); }
     void Tap(Engine::GameObject& widget) {
-        ASSERT_TRUE(Engine::UIDriver::Tap(widget)) << widget.name() << " cannot be tapped; on top: " << TopAt(widget);
-        runtime.RunFrame();
+        ASSERT_TRUE(TestSupport::TapOnceShown(widget, [this] { runtime.RunFrame(); }));
     }
     void Tap(Engine::GameObject& root, const std::string& path) { Tap(Engine::UIDriver::Require(root, path)); }
-    static std::string TopAt(Engine::GameObject& widget) {
-        if (!widget.activeInHierarchy()) return "(it is hidden)";
-        Engine::GameObject* top = Engine::EventSystem::Current().Raycast(Engine::UIDriver::CenterOf(widget));
-        std::string path;
-        for (Engine::Transform* t = top ? &top->transform() : nullptr; t; t = t->parent()) path = t->gameObject().name() + "/" + path;
-        return top ? path : "(nothing)";
-    }
     static bool Shown(const Engine::GameObject* object) { return object && object->activeInHierarchy(); }
 };
 

@@ -6,7 +6,6 @@
 #include "VeteranScenario.h"
 #include "app/AdminCommand.h"
 #include "engine/core/Log.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/UIDriver.h"
 #include "game/frame/FlowManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
@@ -38,19 +37,14 @@ protected:
         ASSERT_TRUE(PlayUntil([] { return Shop().isOpen(); }, 5.0)) << "the shop did not open";
     }
 
-    // A tap on a widget that must take it, once the windows opening over it have settled.
+    // A tap on a widget that must take it, once the windows opening over it have settled; a row of a
+    // list is dragged into view first.
     void TapOn(Engine::GameObject* widget) {
         ASSERT_NE(widget, nullptr);
         ConfirmRewards();
         PlayUntil([widget] { return Engine::UIDriver::IsTappable(*widget); }, 1.0);
-        ASSERT_TRUE(Tap(*widget)) << widget->name() << " cannot be tapped; on top: " << TopAt(*widget);
-    }
-    static std::string TopAt(Engine::GameObject& widget) {
-        if (!widget.activeInHierarchy()) return "(it is hidden)";
-        Engine::GameObject* top = Engine::EventSystem::Current().Raycast(Engine::UIDriver::CenterOf(widget));
-        std::string path;
-        for (Engine::Transform* t = top ? &top->transform() : nullptr; t; t = t->parent()) path = t->gameObject().name() + "/" + path;
-        return top ? path : "(nothing)";
+        ASSERT_TRUE(DragIntoView(*widget));
+        ASSERT_TRUE(Tap(*widget));
     }
     void TapOn(Engine::Component* component) { TapOn(component ? &component->gameObject() : nullptr); }
 

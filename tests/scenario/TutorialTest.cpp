@@ -2,6 +2,7 @@
 #include <set>
 
 #include "VeteranScenario.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TouchJoystick.h"
 #include "game/combat/KelvaranPlayerBrain.h"
 #include "game/combat/KelvaranPlayerManager.h"
@@ -36,21 +37,28 @@ protected:
     }
     static std::string StepId() { return Tutorials().currentStep().id; }
 
-    // Taps through whatever the running step shows, as a player would: a typing line is completed,
-    // a finished line is tapped away, the highlighted button is pressed through its circle and a
-    // spotlight is tapped on. True once the step changed.
+    // Taps through whatever the running step shows, as a player would: a tap on the dialogue box
+    // completes a typing line, the next tap ends it; the highlighted button and a spotlit one are
+    // tapped through the circle drawn on them. True once the step changed.
     bool TakeStep() {
         const std::string step = StepId();
         const int32_t count = Tutorials().currentBasicTutorialIdx;
         auto moved = [&] { return StepId() != step || Tutorials().currentBasicTutorialIdx != count; };
         if (Shown(Overlay().dialogueObj)) {
-            if (Shown(Overlay().dialogueSkipObj) && !Tap(*Overlay().dialogueSkipObj)) return false;
+            Engine::GameObject& box = Engine::UIDriver::Require(*Overlay().dialogueObj, "DialogueBox");
+            if (Shown(Overlay().dialogueSkipObj) && !TapWhereShown(box)) return false;
             if (!PlayUntil([] { return Shown(Overlay().dialogueHandObj); }, 2.0)) return false;
-            if (!Tap(*Overlay().dialogueObj)) return false;
-        } else if (Shown(Overlay().spotlightContinueObj)) {
-            Engine::UIDriver::TapAt({100.0f, 1800.0f});
-        } else if (Engine::Button* circle = Overlay().highlightCircleButton.Get(); circle && Shown(&circle->gameObject())) {
-            if (!Tap(circle->gameObject())) return false;
+            if (!TapWhereShown(box)) return false;
+        } else if (Engine::Button* target = Tutorials().currentTargetButton(); target && Shown(Overlay().highlightCircleObj)) {
+            // The player waits for the pointed button to come to rest (a footer sliding in), then taps
+            // the circle drawn on it, which presses the button (or, in a spotlight, goes on).
+            Engine::Rect last;
+            Engine::GameObject& circle = Overlay().highlightCircleButton->gameObject();
+            PlayUntil([&] {
+                const Engine::Rect now = Engine::RectTransform::Of(target->gameObject()).WorldRect();
+                return std::exchange(last, now) == now && Shown(&circle);
+            }, 2.0);
+            EXPECT_TRUE(Tap(circle)) << "at step " << step;
         } else if (ConfirmUnlock()) {
         } else if (Engine::GameObject* close = RewardsCloseButton(); close && Tappable(*close)) {
             Tap(*close);
