@@ -98,7 +98,8 @@ void BuildHighlight(Engine::Transform& root, GuideTutorialOverlay& o, GuideTutor
     for (size_t i = 0; i < o.hands.size(); ++i) {
         Engine::GameObject& hand = UIFactory::Box(hands.transform(), kNames[i], {0.5f, 0.5f}, {110, 110}, kOffsets[i]);
         UIFactory::AddImage(hand, "TutorialHand", Engine::Color{1, 1, 1, 1}, false);
-        hand.transform().localRotation = 90.0f * static_cast<float>(i);
+        // The picture points up; each hand is turned (clockwise, by negative degrees) to point at the middle.
+        hand.transform().localRotation = -90.0f * static_cast<float>(i);
         Bounce(hand);
         o.hands[i] = &hand;
     }

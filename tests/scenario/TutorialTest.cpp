@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 #include <set>
 
@@ -58,6 +59,7 @@ protected:
                 const Engine::Rect now = Engine::RectTransform::Of(target->gameObject()).WorldRect();
                 return std::exchange(last, now) == now && Shown(&circle);
             }, 2.0);
+            ExpectTheOverlayOnItsTarget();
             EXPECT_TRUE(Tap(circle)) << "at step " << step;
         } else if (ConfirmUnlock()) {
         } else if (Engine::GameObject* close = RewardsCloseButton(); close && Tappable(*close)) {
@@ -80,6 +82,30 @@ protected:
         Engine::GameObject& confirm = Engine::UIDriver::Require(unlock->gameObject(), "ConfirmButton");
         if (Tappable(confirm)) Tap(confirm);
         return true;
+    }
+
+    // The circle lies on the pointed button, and the hand shown beside it points at it.
+    void ExpectTheOverlayOnItsTarget() {
+        Engine::Button* target = Tutorials().currentTargetButton();
+        ASSERT_NE(target, nullptr);
+        PlayUntil([] { return Shown(&Overlay().highlightCircleButton->gameObject()); }, 2.0);
+        Play(0.5);
+        const Engine::Vector2 middle = Engine::RectTransform::Of(target->gameObject()).WorldRect().center();
+        const Engine::Vector2 circle = Engine::RectTransform::Of(*Overlay().highlightCircleObj).WorldRect().center();
+        EXPECT_LT(Engine::Vector2::Distance(middle, circle), 1.0f) << "the circle is off its button at " << StepId();
+        int shown = 0;
+        for (const auto& hand : Overlay().hands) {
+            if (!Shown(hand)) continue;
+            ++shown;
+            // The picture points up; a positive turn is counter-clockwise.
+            const float turn = hand->transform().localRotation * 3.14159265f / 180.0f;
+            const Engine::Vector2 pointing{-std::sin(turn), std::cos(turn)};
+            const Engine::Vector2 toTarget = middle - Engine::RectTransform::Of(*hand).WorldRect().center();
+            const float length = std::sqrt(toTarget.x * toTarget.x + toTarget.y * toTarget.y);
+            ASSERT_GT(length, 0.0f);
+            EXPECT_GT((pointing.x * toTarget.x + pointing.y * toTarget.y) / length, 0.99f) << hand->name() << " points away from its button at " << StepId();
+        }
+        EXPECT_EQ(shown, 1);
     }
 
     static bool SoulFireButtonShown() { return Shown(SoulWeaponManager::Instance().soulFireButtonWrapperObj); }
