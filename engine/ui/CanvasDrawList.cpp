@@ -5,10 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ClipArea.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 namespace Engine {
@@ -28,22 +27,8 @@ bool CanvasDrawList::CanvasesShow(const GameObject& object) {
     return true;
 }
 
-Rect CanvasDrawList::Intersection(const Rect& a, const Rect& b) {
-    const float left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
-    const float right = std::min(a.x + a.width, b.x + b.width), top = std::min(a.y + a.height, b.y + b.height);
-    return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
-}
-
 Rect CanvasDrawList::ClipOf(const GameObject& object, Vector2 canvasSize) {
-    Rect clip{0.0f, 0.0f, canvasSize.x, canvasSize.y};
-    for (const GameObject* o = ParentObject(object); o; o = ParentObject(*o)) {
-        if (auto* mask = o->GetComponent<RectMask2D>(); mask && mask->enabled())
-            if (auto* own = o->GetComponent<RectTransform>()) clip = Intersection(clip, own->WorldRect());
-        if (auto* scroll = o->GetComponent<ScrollRect>(); scroll && scroll->isActiveAndEnabled())
-            if (const RectTransform* port = scroll->viewport ? scroll->viewport : o->GetComponent<RectTransform>())
-                clip = Intersection(clip, port->WorldRect());
-    }
-    return clip;
+    return ClipArea::Overlap(Rect{0.0f, 0.0f, canvasSize.x, canvasSize.y}, ClipArea::Of(object));
 }
 
 std::vector<DrawnGraphic> CanvasDrawList::Collect(const Runtime& runtime, Vector2 canvasSize) {
@@ -61,7 +46,7 @@ std::vector<DrawnGraphic> CanvasDrawList::Collect(const Runtime& runtime, Vector
         if (clip.width <= 0.0f || clip.height <= 0.0f) continue;
         // A text is set around its box, even an empty one; an image fills its box.
         const bool isText = dynamic_cast<const Text*>(g) != nullptr;
-        const Rect shown = Intersection(box, clip);
+        const Rect shown = ClipArea::Overlap(box, clip);
         if (isText ? !clip.Contains(box.center()) && (shown.width <= 0.0f || shown.height <= 0.0f)
                    : box.width < kSmallest || box.height < kSmallest || shown.width <= 0.0f || shown.height <= 0.0f)
             continue;

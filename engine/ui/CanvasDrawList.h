@@ -37,7 +37,6 @@ public:
     static std::vector<DrawnGraphic> Collect(const Runtime& runtime, Vector2 canvasSize);
     // The part of the canvas a graphic of this object may show in.
     static Rect ClipOf(const class GameObject& object, Vector2 canvasSize);
-    static Rect Intersection(const Rect& a, const Rect& b);
     // Every canvas from the object up to its root is switched on.
     static bool CanvasesShow(const class GameObject& object);
 };

@@ -18,4 +18,10 @@ void ContentSizeFitter::SetLayoutVertical() {
     if (verticalFit == FitMode::PreferredSize) rect.SetSizeWithCurrentAnchors(false, PreferredSizeOf(rect, false));
 }
 
+void ContentSizeFitter::LateUpdate() {
+    if (!followsContent) return;
+    SetLayoutHorizontal();
+    SetLayoutVertical();
+}
+
 }  // namespace Engine

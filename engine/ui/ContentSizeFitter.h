@@ -12,9 +12,13 @@ public:
 
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
+    // Lays out again at the end of every frame, so rows shown or hidden since take their places and the
+    // box its size without the owner asking (a list whose rows come and go).
+    bool followsContent = false;
 
     void SetLayoutHorizontal();
     void SetLayoutVertical();
+    void LateUpdate() override;
 };
 
 }  // namespace Engine

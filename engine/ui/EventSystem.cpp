@@ -7,9 +7,10 @@
 #include "engine/core/RuntimeService.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ClipArea.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace Engine {
 
@@ -36,6 +37,11 @@ void EventSystem::QueueKeyUp(KeyCode k) { queue_.push_back({Event::Kind::KeyUp, 
 void EventSystem::QueueKeyPress(KeyCode k) {
     QueueKeyDown(k);
     keys_[Index(k)].releaseNextFrame = true;
+}
+void EventSystem::QueueScroll(Vector2 p, Vector2 steps) {
+    Event e{Event::Kind::Scroll, p};
+    e.steps = steps;
+    queue_.push_back(e);
 }
 
 namespace {
@@ -64,7 +70,7 @@ std::vector<GameObject*> EventSystem::RaycastAll(Vector2 position) const {
         if (!CanvasGroup::AllowsRaycasts(g->gameObject())) continue;
         const RectTransform* rect = g->rectTransformOrNull();
         if (!rect || !rect->WorldRect().Contains(position)) continue;
-        if (!RectMask2D::Shows(g->gameObject(), position)) continue;
+        if (!ClipArea::Shows(g->gameObject(), position)) continue;
         hits.push_back({canvas->EffectiveSortingOrder(), i, &g->gameObject()});
     }
     std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
@@ -89,6 +95,19 @@ Component* EventSystem::HandlerOf(GameObject& object) {
     return nullptr;
 }
 
+ScrollRect* EventSystem::ScrollViewAbove(GameObject& object) {
+    for (Transform* t = &object.transform(); t; t = t->parent())
+        if (auto* scroll = t->gameObject().GetComponent<ScrollRect>(); scroll && scroll->isActiveAndEnabled()) return scroll;
+    return nullptr;
+}
+
+ScrollRect* EventSystem::ScrollViewAt(Vector2 position) const {
+    GameObject* top = Raycast(position);
+    if (!top) return nullptr;
+    if (auto* handler = dynamic_cast<PointerHandler*>(HandlerOf(*top)); handler && handler->FollowsDrag()) return nullptr;
+    return ScrollViewAbove(*top);
+}
+
 Component* EventSystem::HandlerAt(Vector2 position) const {
     GameObject* top = Raycast(position);
     return top ? HandlerOf(*top) : nullptr;
@@ -97,6 +116,22 @@ Component* EventSystem::HandlerAt(Vector2 position) const {
 PointerHandler* EventSystem::PressedHandler() const {
     Component* c = pressed_.Get();
     return c && c->isActiveAndEnabled() ? dynamic_cast<PointerHandler*>(c) : nullptr;
+}
+
+void EventSystem::BeginDragIfMoved(Vector2 position) {
+    ScrollRect* scroll = dragCandidate_.Get();
+    if (dragging_ || !scroll || !scroll->isActiveAndEnabled()) return;
+    if (Vector2::Distance(position, pressPosition_) <= kDragThreshold) return;
+    dragCandidate_.Reset();
+    dragging_ = Handle<ScrollRect>(scroll);
+    // The widget under the finger lets go without a click.
+    if (PointerHandler* h = PressedHandler()) {
+        if (pressedInside_) h->OnPointerExit({position, pressPosition_});
+        h->OnPointerUp({position, pressPosition_});
+    }
+    pressed_.Reset();
+    pressedInside_ = false;
+    scroll->OnBeginDrag(pressPosition_);
 }
 
 void EventSystem::Deliver() {
@@ -123,12 +158,17 @@ void EventSystem::Apply(const Event& e) {
             if (keys_[Index(e.key)].held) keys_[Index(e.key)].up = true;
             keys_[Index(e.key)].held = false;
             return;
+        case Event::Kind::Scroll:
+            if (ScrollRect* scroll = ScrollViewAt(e.position)) scroll->OnScroll(e.steps);
+            return;
         case Event::Kind::Down: {
             pointerDown_ = pointerHeld_ = true;
             pointerPosition_ = pressPosition_ = e.position;
             Component* target = HandlerAt(e.position);
             pressed_ = Handle<Component>(target);
             pressedInside_ = target != nullptr;
+            dragCandidate_ = Handle<ScrollRect>(ScrollViewAt(e.position));
+            dragging_.Reset();
             if (PointerHandler* h = PressedHandler()) {
                 h->OnPointerEnter({e.position, pressPosition_});
                 h->OnPointerDown({e.position, pressPosition_});
@@ -137,6 +177,12 @@ void EventSystem::Apply(const Event& e) {
         }
         case Event::Kind::Move: {
             pointerPosition_ = e.position;
+            if (!pointerHeld_) return;
+            BeginDragIfMoved(e.position);
+            if (ScrollRect* scroll = dragging_.Get()) {
+                scroll->OnDrag(e.position);
+                return;
+            }
             PointerHandler* h = PressedHandler();
             if (!h || !pointerHeld_) return;
             bool inside = HandlerAt(e.position) == pressed_.Get();
@@ -150,6 +196,9 @@ void EventSystem::Apply(const Event& e) {
             pointerUp_ = true;
             pointerHeld_ = false;
             pointerPosition_ = e.position;
+            if (ScrollRect* scroll = dragging_.Get()) scroll->OnEndDrag();
+            dragging_.Reset();
+            dragCandidate_.Reset();
             Component* pressed = pressed_.Get();
             pressed_.Reset();
             PointerHandler* h = pressed && pressed->isActiveAndEnabled() ? dynamic_cast<PointerHandler*>(pressed) : nullptr;

@@ -22,6 +22,9 @@ public:
     virtual void OnPointerExit(const PointerEventData&) {}
     // The pointer moved while pressed on this handler.
     virtual void OnDrag(const PointerEventData&) {}
+    // True for a widget that follows the finger itself (a slider, a joystick): a drag that starts on
+    // it stays on it instead of scrolling the list around it.
+    virtual bool FollowsDrag() const { return false; }
 };
 
 }  // namespace Engine

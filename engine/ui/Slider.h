@@ -26,6 +26,7 @@ public:
 
     void OnPointerDown(const PointerEventData& e) override;
     void OnDrag(const PointerEventData& e) override;
+    bool FollowsDrag() const override { return true; }
 
 private:
     float Clamp(float v) const;

@@ -52,6 +52,7 @@ public:
     void OnPointerEnter(const PointerEventData& data) override;
     void OnPointerExit(const PointerEventData& data) override;
     void OnDrag(const PointerEventData& data) override;
+    bool FollowsDrag() const override { return true; }
     void OnDisable() override;
 
 private:

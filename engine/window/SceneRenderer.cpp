@@ -293,7 +293,8 @@ void SceneRenderer::DrawImage(const Image& image, const Rect& box, Color color) 
     // are built in code without saying so.
     const bool sliced = picture->sliced();
     if (!sliced || scaled_ || image.type == Image::Type::Filled) {
-        Blit(*picture, box, color, false, false, 0.0f, sliced, fill);
+        // A turned image (the tutorial's pointing hand) is drawn turned about its box's middle.
+        Blit(*picture, box, color, false, false, WorldRotation(image.transform()), sliced, fill);
         return;
     }
     Tint(picture->texture, color);

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ClipArea.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -126,7 +127,7 @@ const DrawnGraphic* ScreenCheck::Under(const std::vector<DrawnGraphic>& list, si
     for (size_t j = entry; j-- > 0;) {
         const DrawnGraphic& below = list[j];
         if (!dynamic_cast<const Image*>(below.graphic) || below.color.a < kOpaque) continue;
-        if (!CanvasDrawList::Intersection(below.box, below.clip).Contains(point)) continue;
+        if (!ClipArea::Overlap(below.box, below.clip).Contains(point)) continue;
         if (ColorAt(below, point).a >= kOpaque) return &below;
     }
     return nullptr;
@@ -172,7 +173,7 @@ const DrawnGraphic* ScreenCheck::CoverAt(const std::vector<DrawnGraphic>& list, 
         const DrawnGraphic& over = list[j];
         const auto* image = dynamic_cast<const Image*>(over.graphic);
         if (!image || over.color.a < kOpaque) continue;
-        if (!CanvasDrawList::Intersection(over.box, over.clip).Contains(point)) continue;
+        if (!ClipArea::Overlap(over.box, over.clip).Contains(point)) continue;
         if (image->type == Image::Type::Filled && point.x > over.box.x + over.box.width * image->fillAmount()) continue;
         if (ColorAt(over, point).a >= kOpaque) return &over;
     }
@@ -185,7 +186,7 @@ std::vector<ScreenCheck::Defect> ScreenCheck::Check(const Runtime& runtime) {
     std::vector<Ink> inks;
     for (size_t i = 0; i < list.size(); ++i) {
         const DrawnGraphic& drawn = list[i];
-        const Rect shown = CanvasDrawList::Intersection(drawn.box, drawn.clip);
+        const Rect shown = ClipArea::Overlap(drawn.box, drawn.clip);
         if (auto* image = dynamic_cast<const Image*>(drawn.graphic)) {
             if (Covered(list, i, shown.center())) continue;
             if (image->spriteName.empty())
@@ -234,7 +235,7 @@ std::vector<ScreenCheck::Defect> ScreenCheck::Check(const Runtime& runtime) {
             default: break;
         }
         const float margin = (h - static_cast<float>(laid.inkHeight)) * 0.5f;
-        const Rect ink = CanvasDrawList::Intersection({x, top - h + margin, w, static_cast<float>(laid.inkHeight)}, drawn.clip);
+        const Rect ink = ClipArea::Overlap({x, top - h + margin, w, static_cast<float>(laid.inkHeight)}, drawn.clip);
         if (ink.width <= 0.0f || ink.height <= 0.0f) continue;
         inks.push_back({i, ink});
         if (const GameObject* cover = PartCover(list, i, ink))
@@ -252,7 +253,7 @@ std::vector<ScreenCheck::Defect> ScreenCheck::Check(const Runtime& runtime) {
 
     for (size_t a = 0; a < inks.size(); ++a)
         for (size_t b = a + 1; b < inks.size(); ++b) {
-            const Rect both = CanvasDrawList::Intersection(inks[a].box, inks[b].box);
+            const Rect both = ClipArea::Overlap(inks[a].box, inks[b].box);
             if (both.width < kOverlapSlack || both.height < kOverlapSlack) continue;
             if (Covered(list, inks[a].entry, both.center()) || Covered(list, inks[b].entry, both.center())) continue;
             const auto& first = static_cast<const Text&>(*list[inks[a].entry].graphic);
@@ -277,7 +278,7 @@ std::vector<ScreenCheck::Defect> ScreenCheck::Check(const Runtime& runtime) {
         if (!plain || !image->gameObject().GetComponent<Selectable>()) continue;
         // A box to tick says what it is by the tick it shows while on.
         if (const auto* toggle = image->gameObject().GetComponent<Toggle>(); toggle && toggle->graphic.Get()) continue;
-        if (Covered(list, i, CanvasDrawList::Intersection(list[i].box, list[i].clip).center())) continue;
+        if (Covered(list, i, ClipArea::Overlap(list[i].box, list[i].clip).center())) continue;
         defects.push_back({PathOf(image->gameObject()), Kind::BlankButton, ""});
     }
 

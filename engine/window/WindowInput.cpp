@@ -2,25 +2,13 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-
-#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/Slider.h"
 
 namespace Engine {
 
 namespace {
-
-// Canvas points a press may wander before it becomes a drag of the scroll view under it.
-constexpr float kDragThreshold = 12.0f;
-constexpr float kWheelStep = 90.0f;
-// Where the finger is said to go once a drag took over, so the pressed widget lets go without a tap.
-constexpr Vector2 kOffCanvas{-100000.0f, -100000.0f};
 
 InputField* FocusedField(Runtime& runtime) {
     for (InputField* field : runtime.FindObjectsOfType<InputField>(false))
@@ -30,64 +18,22 @@ InputField* FocusedField(Runtime& runtime) {
 
 }  // namespace
 
-ScrollRect* WindowInput::ScrollViewAt(Vector2 at) {
-    EventSystem& events = EventSystem::Current();
-    GameObject* top = events.Raycast(at);
-    if (!top || dynamic_cast<Slider*>(events.HandlerAt(at))) return nullptr;
-    for (Transform* t = &top->transform(); t; t = t->parent())
-        if (auto* scroll = t->gameObject().GetComponent<ScrollRect>(); scroll && scroll->isActiveAndEnabled()) return scroll;
-    return nullptr;
-}
-
-void WindowInput::Scroll(ScrollRect& scroll, Vector2 delta) {
-    if (!scroll.content) return;
-    const RectTransform* port = scroll.viewport ? scroll.viewport : scroll.gameObject().GetComponent<RectTransform>();
-    if (!port) return;
-    const Rect content = scroll.content->rect(), view = port->rect();
-    if (scroll.vertical && content.height > view.height) {
-        const float hidden = content.height - view.height;
-        const float y = std::clamp(scroll.content->anchoredPosition.y + delta.y, 0.0f, hidden);
-        scroll.setVerticalNormalizedPosition(1.0f - y / hidden);
-    }
-    if (scroll.horizontal && content.width > view.width) {
-        const float hidden = content.width - view.width;
-        const float x = std::clamp(scroll.content->anchoredPosition.x + delta.x, -hidden, 0.0f);
-        scroll.setHorizontalNormalizedPosition(-x / hidden);
-    }
-}
-
 void WindowInput::Press(Vector2 at) {
     held_ = true;
-    scrolled_ = false;
-    pressedAt_ = last_ = at;
-    dragging_ = Handle<ScrollRect>(ScrollViewAt(at));
+    last_ = at;
     EventSystem::Current().QueuePointerDown(at);
 }
 
 void WindowInput::Move(Vector2 at) {
-    if (!held_) {
-        last_ = at;
-        return;
-    }
-    ScrollRect* scroll = dragging_.Get();
-    if (scroll && !scrolled_ && Vector2::Distance(at, pressedAt_) > kDragThreshold) {
-        scrolled_ = true;
-        EventSystem::Current().QueuePointerMove(kOffCanvas);
-    }
-    if (scroll && scrolled_) {
-        Scroll(*scroll, at - last_);
-    } else {
-        EventSystem::Current().QueuePointerMove(at);
-    }
     last_ = at;
+    if (held_) EventSystem::Current().QueuePointerMove(at);
 }
 
 void WindowInput::Release(Vector2 at) {
     if (!held_) return;
     held_ = false;
-    EventSystem::Current().QueuePointerUp(scrolled_ ? kOffCanvas : at);
-    dragging_.Reset();
-    scrolled_ = false;
+    last_ = at;
+    EventSystem::Current().QueuePointerUp(at);
 }
 
 bool WindowInput::Take(const SDL_Event& event, Runtime& runtime, const CanvasView& view) {
@@ -112,8 +58,7 @@ bool WindowInput::Take(const SDL_Event& event, Runtime& runtime, const CanvasVie
             if (event.button.button == SDL_BUTTON_LEFT) Release(canvasPoint(event.button.x, event.button.y));
             return true;
         case SDL_MOUSEWHEEL:
-            if (ScrollRect* scroll = ScrollViewAt(last_))
-                Scroll(*scroll, Vector2{static_cast<float>(event.wheel.x), static_cast<float>(-event.wheel.y)} * kWheelStep);
+            EventSystem::Current().QueueScroll(last_, Vector2{static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
             return true;
         case SDL_TEXTINPUT:
             if (InputField* field = FocusedField(runtime)) field->Type(event.text.text);

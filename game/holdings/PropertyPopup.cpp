@@ -20,6 +20,7 @@
 #include "game/holdings/UpgradeResultPopup.h"
 #include "game/common/COLOR_PRESET.h"
 #include "game/tools/KelvaranToolsLocalization.h"
+#include "game/tools/MotionRoutines.h"
 #include "game/tools/NumberFormat.h"
 #include "game/ui/ConfirmPopup.h"
 #include "game/ui/KelvaranNotification.h"
@@ -34,6 +35,13 @@ using Kelvaran::CORE_CONFIG;
 constexpr const char* kServerSyncInvoke = "ServerSync";
 constexpr int32_t kCellsPerRow = 4;
 constexpr float kBottomButtonsY = 0.096f;
+constexpr float kPanelHeight = 1860.0f;
+// The cell list: its viewport's bottom edge (above the bottom buttons) and height, its rows.
+constexpr float kListBottom = 270.0f;
+constexpr float kListHeight = 918.0f;
+constexpr float kRowHeight = 250.0f;
+constexpr float kFirstRowTop = 130.0f;  // below the content's top edge
+constexpr float kCellHeight = 240.0f;
 
 KelvaranPropertyManager& Holdings() { return KelvaranPropertyManager::Instance(); }
 
@@ -134,7 +142,7 @@ PropertyPopup& PropertyPopup::Build(Engine::Transform& parent) {
 void PropertyPopup::OnCreate() {
     using Engine::UIFactory;
     KelvaranPopup::OnCreate();
-    Engine::Transform& panel = BuildFrame({1040, 1860});
+    Engine::Transform& panel = BuildFrame({1040, kPanelHeight});
     PopupCloseButton::Build(panel, {1.0f, 1.0f}, {90, 90}, {-50, -50}, [this] { OnClickCloseButton(); });
     mainNotification = &NormalBadge(panel, "MainNotification");
     BuildTabs(panel);
@@ -146,7 +154,10 @@ void PropertyPopup::OnCreate() {
 void PropertyPopup::BuildTabs(Engine::Transform& panel) {
     using Engine::UIFactory;
     static constexpr const char* kTabNames[kKindCount] = {"SKILL_BASIC", "SKILL_ACTIVE", "WEAPON", "ARMOR", "RELIC", "WING"};
-    Engine::GameObject& scroll = UIFactory::Box(panel, "ScrollView", {0.5f, 0.3f}, {1000, 900});
+    // The list's viewport ends above the bottom buttons; each kind's cells are a content it scrolls.
+    Engine::GameObject& scroll = UIFactory::Box(panel, "ScrollView", {0.5f, kListBottom / (kPanelHeight - kListHeight)},
+                                                {1000, kListHeight});
+    scrollRect = &scroll.AddComponent<Engine::ScrollRect>();
     for (int32_t k = 0; k < kKindCount; ++k) {
         const auto kind = static_cast<PropertyType>(k);
         const auto x = 0.09f + 0.164f * static_cast<float>(k);
@@ -158,14 +169,14 @@ void PropertyPopup::BuildTabs(Engine::Transform& panel) {
         tabLockObjs[k] = &UIFactory::MakeButton(tab.transform(), "Lock", {0.5f, 0.5f}, {160, 80}, {}, "",
                                                 [this] { OnClickLockedObj(); })
                               .gameObject();
-        Engine::GameObject& content = UIFactory::Box(scroll.transform(), fmt::format("Content{}", k), {0.5f, 1.0f}, {1000, 900});
+        Engine::GameObject& content = UIFactory::Box(scroll.transform(), fmt::format("Content{}", k), {0.5f, 1.0f}, {1000, kListHeight});
         tabContents[k] = &content;
         content.SetActive(false);
         const int32_t count = KelvaranPropertyManager::GetPropertyCount(kind);
         for (int32_t i = 0; i < count; ++i) {
             const std::string name = fmt::format("PropertyEntry{}", i + 1);
             const Engine::Vector2 anchor{0.125f + 0.25f * static_cast<float>(i % kCellsPerRow), 1.0f};
-            const Engine::Vector2 offset{0, -130.0f - 250.0f * static_cast<float>(i / kCellsPerRow)};
+            const Engine::Vector2 offset{0, -kFirstRowTop - kRowHeight * static_cast<float>(i / kCellsPerRow)};
             PropertyEntry* entry = nullptr;
             if (IsSkill(kind)) {
                 entry = &PropertyEntry::Build<PropertySkillEntry>(content.transform(), name, anchor, offset);
@@ -229,7 +240,7 @@ void PropertyPopup::BuildDetail(Engine::Transform& panel) {
     debuffInfo.SetActive(false);
     equipButton = &UIFactory::MakeButton(d, "EquipButton", {0.45f, 0.07f}, {240, 80}, {},
                                          KelvaranTools::GetLocalizedString("General", "EQUIP"), [this] { OnClickPropertyInfoEquipButton(); });
-    removeButton = &UIFactory::MakeButton(d, "RemoveButton", {0.45f, 0.07f}, {240, 80}, {},
+    removeButton = &UIFactory::MakeButton(d, "RemoveButton", {0.1f, 0.07f}, {240, 80}, {},
                                           KelvaranTools::GetLocalizedString("General", "REMOVE"), [this] { OnClickPropertyInfoRemoveButton(); });
     upgradeButton = &UIFactory::MakeButton(d, "UpgradeButton", {0.8f, 0.07f}, {240, 80}, {},
                                            KelvaranTools::GetLocalizedString("General", "UPGRADE"), [this] { OnClickPropertyInfoUpgradeButton(); });
@@ -414,6 +425,17 @@ void PropertyPopup::ActivateTab(PropertyType propertyType, bool justMoveTab) {
     UpdateUpgradeAllButtonStatus();
     if (isDetailShown() && currentDisplayingPropertyType != propertyType) ClosePropertyDetail();
     const int32_t shown = Holdings().GetPropertyShowCnt(propertyType);
+    if (Engine::ScrollRect* scroll = scrollRect.Get(); scroll && tabContents[focused]) {
+        // The content is as tall as the rows of the cells shown, so the list scrolls to the last one.
+        Engine::RectTransform& content = Engine::RectTransform::Of(*tabContents[focused]);
+        const int32_t rows = (shown + kCellsPerRow - 1) / kCellsPerRow;
+        content.sizeDelta.y =
+            std::max(kListHeight, kFirstRowTop + kRowHeight * static_cast<float>(std::max(0, rows - 1)) + kCellHeight + kFirstRowTop / 2.0f);
+        if (scroll->content != &content) {
+            scroll->content = &content;
+            scroll->setVerticalNormalizedPosition(1.0f);
+        }
+    }
     auto& entries = _propertyEntriesList[static_cast<size_t>(focused)];
     for (size_t i = 0; i < entries.size(); ++i) {
         entries[i]->gameObject().SetActive(static_cast<int32_t>(i) < shown);
@@ -546,7 +568,10 @@ void PropertyPopup::UpdatePropertyDetailInfoUI() {
     else if (type == PropertyType::Wing) equipped = holdings.IsEquippedWing(idx) >= 0;
     else if (auto& skillEquipped = HoldingsLinks::Current().isSkillEquipped) equipped = skillEquipped(SkillOf(type), idx);
     const bool owned = level > 0;
-    if (Engine::Button* equip = equipButton.Get()) equip->gameObject().SetActive(owned && !equipped);
+    // A skill may sit in several sets of the dock (the tutorial puts one into a second set), so its
+    // equip button stays beside the remove button.
+    const bool canEquip = owned && (IsSkill(type) || !equipped);
+    if (Engine::Button* equip = equipButton.Get()) equip->gameObject().SetActive(canEquip);
     if (Engine::Button* remove = removeButton.Get()) remove->gameObject().SetActive(owned && equipped);
 }
 
@@ -961,8 +986,22 @@ void PropertyPopup::RefreshAfterEquipChange(PropertyType type) {
 
 void PropertyPopup::MoveScrollTo(int32_t currentEntryIdx) {
     const int32_t rows = Holdings().GetPropertyShowCnt(currentFocusedTabType) / kCellsPerRow - 1;
-    if (rows <= 0 || currentEntryIdx <= 0) return;
-    scrollPosition = std::clamp(1.0f - static_cast<float>((currentEntryIdx - 1) / kCellsPerRow) / static_cast<float>(rows), 0.0f, 1.0f);
+    if (rows <= 0) {
+        StartScrollRoutine(1.0f);
+        return;
+    }
+    const int32_t row = std::max(0, currentEntryIdx - 1) / kCellsPerRow;
+    StartScrollRoutine(std::clamp(1.0f - static_cast<float>(row) / static_cast<float>(rows), 0.0f, 1.0f));
+}
+
+void PropertyPopup::StopScrollRoutine() {
+    if (_scrollRoutine != 0) StopRoutine(_scrollRoutine);
+    _scrollRoutine = 0;
+}
+
+void PropertyPopup::StartScrollRoutine(float targetPosition) {
+    StopScrollRoutine();
+    _scrollRoutine = StartRoutine(KelvaranTools::ScrollRoutine(scrollRect, targetPosition));
 }
 
 // --- closing ------------------------------------------------------------------------------------

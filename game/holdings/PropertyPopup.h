@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/common/SkillType.h"
 #include "game/common/PropertyType.h"
@@ -59,11 +61,11 @@ public:
     std::string currentDisplayingPropertyId;
     std::array<std::vector<PropertyEntry*>, kKindCount> _propertyEntriesList;
     bool _isFirstOpen = true;
+    Engine::RoutineId _scrollRoutine = 0;
     SkillType displayedEquipSkillType = SkillType::BasicSkill;
     int32_t displayedEquipSkillIdx = 0;
     int32_t displayedEquipRelicIdx = 0;
     int32_t displayedEquipWingIdx = 0;
-    float scrollPosition = 1.0f;  // the list's vertical position, 1 at the top
 
     // Neighbours set by the scene builder.
     UpgradeResultPopup* upgradeResultPopup = nullptr;
@@ -78,6 +80,7 @@ public:
     Engine::Handle<Engine::Text> nameText, tierText, powerText, commentText, holdingEffectText, levelText, copiesText,
         cooldownText, debuffInfoText, summonButtonText;
     Engine::Handle<Engine::Button> equipButton, removeButton, upgradeButton, upgradeAllButton;
+    Engine::Handle<Engine::ScrollRect> scrollRect;  // the cells of the focused kind
     Engine::Handle<Engine::GameObject> summonLockObj;
     std::vector<DebuffIcon*> debuffIcons;
     Engine::Handle<Engine::GameObject> equipSkillOverlay, equipRelicOverlay, equipWingOverlay;
@@ -153,6 +156,8 @@ public:
     // After an equip or a removal of the kind: its cells, its slot icons and the detail's buttons.
     void RefreshAfterEquipChange(PropertyType type);
     virtual void MoveScrollTo(int32_t currentEntryIdx);
+    void StopScrollRoutine();
+    void StartScrollRoutine(float targetPosition);
     virtual void SetIsFirstOpen(bool value) { _isFirstOpen = value; }
     virtual void Reset() { _isFirstOpen = true; }
     virtual void ServerSync();

@@ -8,7 +8,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIFactory.h"
 #include "game/common/TextSplit.h"
 #include "game/common/CORE_CONFIG.h"
@@ -89,11 +92,21 @@ Engine::GameObject& Marker(Engine::Transform& parent, const std::string& name, s
     return marker;
 }
 
+// A list that scrolls: the named box is its viewport; the rows go into the returned content, laid out
+// one below another, which grows with them.
 Engine::GameObject& RowList(Engine::Transform& parent, const std::string& name) {
-    Engine::GameObject& list = Engine::UIFactory::Box(parent, name, {0.5f, 0.55f}, {940, 1000});
-    Engine::LayoutGroup& column = list.AddComponent<Engine::LayoutGroup>();
+    constexpr Engine::Vector2 kViewport{940, 1000};
+    constexpr float kRowWidth = 860.0f;
+    Engine::GameObject& list = Engine::UIFactory::Box(parent, name, {0.5f, 0.55f}, kViewport);
+    Engine::GameObject& rows = Engine::UIFactory::Box(list.transform(), "Rows", {0.5f, 1.0f}, kViewport);
+    Engine::LayoutGroup& column = rows.AddComponent<Engine::LayoutGroup>();
     column.spacing = 8.0f;
-    return list;
+    column.padding.left = (kViewport.x - kRowWidth) / 2.0f;
+    Engine::ContentSizeFitter& fitter = rows.AddComponent<Engine::ContentSizeFitter>();
+    fitter.verticalFit = Engine::ContentSizeFitter::FitMode::PreferredSize;
+    fitter.followsContent = true;
+    list.AddComponent<Engine::ScrollRect>().content = &Engine::RectTransform::Of(rows);
+    return rows;
 }
 }  // namespace
 

@@ -391,6 +391,11 @@ void GuideTutorialManager::ShowSpotlight(const std::string& buttonId) {
     currentTargetButton_ = info ? info->button : Engine::Handle<Engine::Button>{};
     if (!currentTargetButton_) Engine::Log::Error("GuideTutorialManager: currentTargetButton is null (" + buttonId + ")");
     if (info) ShowHand(info->directionType);
+    // The circle lies over the spotlit target and would swallow a tap on it: it continues too.
+    if (Engine::Button* circle = overlay.highlightCircleButton.Get()) {
+        circle->onClick.RemoveAllListeners();
+        circle->onClick.AddListener([this] { OnClickButton(); });
+    }
     StartFollowHighlightCircle();
 }
 

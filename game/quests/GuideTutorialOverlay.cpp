@@ -80,8 +80,10 @@ void BuildDialogue(Engine::Transform& root, GuideTutorialOverlay& o, GuideTutori
 void BuildHighlight(Engine::Transform& root, GuideTutorialOverlay& o, GuideTutorialManager& manager) {
     o.spotlightContinueObj = &TapArea(root, "SpotlightContinue", [&manager] { manager.OnClickButton(); });
     Engine::GameObject& circle = UIFactory::Box(root, "HighlightCircle", {0, 0}, {200, 200});
+    // Placed by its middle on the target's middle (canvas points from the lower-left corner).
     Engine::RectTransform& rect = Engine::RectTransform::Of(circle);
     rect.anchorMin = rect.anchorMax = Vector2{0, 0};
+    rect.pivot = Vector2{0.5f, 0.5f};
     UIFactory::AddImage(circle, "HighlightCircle", Engine::Color{1, 1, 1, 0.9f}, false);
     o.highlightCircleObj = &circle;
     Engine::GameObject& circleButton = UIFactory::Stretched(circle.transform(), "HighlightCircleButton");
@@ -99,7 +101,8 @@ void BuildHighlight(Engine::Transform& root, GuideTutorialOverlay& o, GuideTutor
     for (size_t i = 0; i < o.hands.size(); ++i) {
         Engine::GameObject& hand = UIFactory::Box(hands.transform(), kNames[i], {0.5f, 0.5f}, {110, 110}, kOffsets[i]);
         UIFactory::AddImage(hand, "TutorialHand", Engine::Color{1, 1, 1, 1}, false);
-        hand.transform().localRotation = 90.0f * static_cast<float>(i);
+        // The picture points up; each hand is turned (clockwise, by negative degrees) to point at the middle.
+        hand.transform().localRotation = -90.0f * static_cast<float>(i);
         Bounce(hand);
         o.hands[i] = &hand;
     }

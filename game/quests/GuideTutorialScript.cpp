@@ -233,8 +233,10 @@ bool GuideTutorialScript::CheckIsSkip(const std::string& tutorialId, int32_t i) 
         case 4: {
             const bool equipped = IsSkillInDock(SkillType::BasicSkill, 1);
             if (i == 0) return IsTrainingBattle();
-            if (i == 2 || i == 3 || i == 5 || i == 6) return equipped;
-            if (i == 4) return equipped || PropertyLevel(PropertyType::BasicSkill, 1) > 0;
+            // The skill the guide quest gave is raised to level 1 (step 5) before it can be equipped.
+            if (i >= 2 && i <= 4) return equipped;
+            if (i == 5) return equipped || PropertyLevel(PropertyType::BasicSkill, 1) > 0;
+            if (i == 6 || i == 7) return equipped;
             return false;
         }
         case 5: {

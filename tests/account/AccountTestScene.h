@@ -17,6 +17,7 @@
 #include "engine/core/SettingsStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIDriver.h"
+#include "support/FingerTaps.h"
 #include "game/common/GameConfiguration.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/ui/ConfirmPopup.h"
@@ -90,8 +91,7 @@ protected:
 
     void Frame() { runtime.RunFrame(); }
     void Tap(Engine::GameObject& root, const std::string& path) {
-        ASSERT_TRUE(Engine::UIDriver::Tap(root, path)) << path;
-        runtime.RunFrame();
+        ASSERT_TRUE(TestSupport::TapOnceShown(Engine::UIDriver::Require(root, path), [this] { runtime.RunFrame(); }));
     }
     void Back() {
         Engine::UIDriver::PressKey();

@@ -102,7 +102,7 @@ TEST_F(PowerSaveTest, DimsAfterFiveRealSecondsEvenWhilePausedAndRampsToNinetyPer
     EXPECT_FLOAT_EQ(DimAlpha(), PowerSaveManager::MAX_DIMMING_ALPHA);  // capped
 
     // A touch on the dimmed screen undims it and the wait starts again.
-    ASSERT_TRUE(Engine::UIDriver::Tap(Dimmer()));
+    ASSERT_TRUE(Engine::UIDriver::Tap(Dimmer())) << Engine::UIDriver::LastRefusal();
     runtime.RunFrame();
     EXPECT_EQ(powerSave->state(), PowerSaveState::On);
     EXPECT_FLOAT_EQ(DimAlpha(), 0.0f);

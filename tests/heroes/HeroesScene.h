@@ -10,6 +10,7 @@
 #include "engine/core/SettingsStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIDriver.h"
+#include "support/FingerTaps.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/common/CORE_CONFIG.h"
@@ -138,11 +139,9 @@ struct HeroesScene : ::testing::Test {
     void SetLevel(int32_t hero, int32_t level) { holdings->SetPropertyLevel(PropertyType::Hero, hero, level, true, false); }
     void SetCopies(int32_t hero, int32_t copies) { holdings->SetPropertyAmount(PropertyType::Hero, hero, copies, false); }
     void Tap(Engine::GameObject& widget) {
-        ASSERT_TRUE(Engine::UIDriver::Tap(widget)) << widget.name() << " cannot be tapped; on top: " << TopAt(widget);
-        runtime.RunFrame();
+        ASSERT_TRUE(TestSupport::TapOnceShown(widget, [this] { runtime.RunFrame(); }));
     }
     void Tap(Engine::GameObject& root, const std::string& path) { Tap(Engine::UIDriver::Require(root, path)); }
-    static std::string TopAt(Engine::GameObject& widget) { return TestSupport::TopAt(widget); }
     static bool Shown(const Engine::GameObject* object) { return object && object->activeInHierarchy(); }
 };
 

@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIDriver.h"
+#include "support/FingerTaps.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/combat/KelvaranPlayerManager.h"
@@ -96,8 +97,7 @@ struct ScreensFixture : ::testing::Test {
 
     // Taps a widget as a finger would and lets the frame deliver it.
     void Tap(Engine::GameObject& widget) {
-        ASSERT_TRUE(Engine::UIDriver::Tap(widget)) << widget.name();
-        runtime.RunFrame();
+        ASSERT_TRUE(TestSupport::TapOnceShown(widget, [this] { runtime.RunFrame(); }));
     }
     void Tap(Engine::GameObject& root, const std::string& path) { Tap(Engine::UIDriver::Require(root, path)); }
     static std::string TextOf(const Engine::Handle<Engine::Text>& text) { return text.Get() ? text.Get()->text : std::string(); }

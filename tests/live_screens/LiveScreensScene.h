@@ -11,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIDriver.h"
+#include "support/FingerTaps.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/assembly/HoldingsWiring.h"
@@ -108,8 +109,7 @@ struct LiveScreensScene : ::testing::Test {
     }
 
     void Tap(Engine::GameObject& widget) {
-        ASSERT_TRUE(Engine::UIDriver::Tap(widget)) << widget.name();
-        runtime.RunFrame();
+        ASSERT_TRUE(TestSupport::TapOnceShown(widget, [this] { runtime.RunFrame(); }));
     }
     void Tap(Engine::GameObject& root, const std::string& path) { Tap(Engine::UIDriver::Require(root, path)); }
     static bool Shown(const Engine::GameObject* object) { return object && object->activeInHierarchy(); }

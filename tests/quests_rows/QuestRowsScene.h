@@ -11,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIDriver.h"
+#include "support/FingerTaps.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/common/CORE_CONFIG.h"
@@ -152,8 +153,7 @@ struct QuestRowsScene : ::testing::Test {
         return RewardManager::GetRewardCurrentValueForLog(Reward(RewardType::HeroCrystal, 0));
     }
     void Tap(Engine::GameObject& widget) {
-        ASSERT_TRUE(Engine::UIDriver::Tap(widget)) << widget.name();
-        runtime.RunFrame();
+        ASSERT_TRUE(TestSupport::TapOnceShown(widget, [this] { runtime.RunFrame(); }));
     }
     std::string Toast() const { return ui->toastText.Get() ? ui->toastText.Get()->text : ""; }
     static std::string General(std::string_view key) { return KelvaranTools::GetLocalizedString("General", key); }

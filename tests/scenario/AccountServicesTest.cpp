@@ -57,6 +57,7 @@ TEST_F(AccountServices, TheTermsTheBlockedAccountAndAHeroRewardLeadWhereTheySay)
 
     InfoPopup* info = popups.infoPopup.Get();
     info->ShowBlockedUserInfo("INFO_TITLE_FAILED_TO_LOGIN", "BLOCKED_INFO", Engine::TextAlignment::Center);
+    Play(0.3);  // the popup fades in
     ASSERT_TRUE(Tap(Engine::UIDriver::Require(info->gameObject(), "ContactButton")));
     EXPECT_TRUE(Opened("mailto:")) << "the blocked account writes to support";
     CloseEveryScreen();

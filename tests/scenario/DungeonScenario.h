@@ -54,16 +54,11 @@ protected:
         CloseEveryScreen();
     }
 
-    bool TapPopupWidget(const std::string& name) { return TapWhenShown(PopupWidget(name)); }
-    // A tap once the widget is on top (a player waits out a fade or an opening popup).
-    bool TapWhenShown(Engine::GameObject& widget, double maxSeconds = 3.0) {
-        if (!PlayUntil([&widget] { return Engine::UIDriver::IsTappable(widget); }, maxSeconds)) return false;
-        return Tap(widget);
-    }
+    ::testing::AssertionResult TapPopupWidget(const std::string& name) { return TapWhenShown(PopupWidget(name)); }
     // The question of the shared confirmation popup, answered yes.
-    bool ConfirmQuestion() {
+    ::testing::AssertionResult ConfirmQuestion() {
         auto* confirm = Kelvaran::Core::KelvaranPopupManager::Instance().confirmPopup.Get();
-        if (!confirm || !confirm->isOpen()) return false;
+        if (!confirm || !confirm->isOpen()) return ::testing::AssertionFailure() << "no question is asked";
         return TapWhenShown(Engine::UIDriver::Require(confirm->gameObject(), "ConfirmButton"));
     }
 };

@@ -57,6 +57,8 @@ TEST_F(Dungeons, EachKindIsEnteredWithAKeyFoughtAndPaid) {
         ASSERT_EQ(Kinds().dungeonRemainingCounts[Index(kind)], 3) << "the first daily routine gave three keys";
         if (!Select().isOpen()) OpenDungeonList();
         ASSERT_TRUE(Select().isOpen());
+        // The player drags the kind's row into view.
+        ASSERT_TRUE(DragIntoView(SelectWidget(RowName(kind))));
         ASSERT_TRUE(TapWhenShown(SelectWidget(RowName(kind))));
         ASSERT_TRUE(Select().IsDetailShown());
         const mpz_class reward = Kinds().GetCurrentDungeonReward(kind, 0);
@@ -86,6 +88,7 @@ TEST_F(Dungeons, EachKindIsEnteredWithAKeyFoughtAndPaid) {
     OpenDungeonList();
     Engine::GameObject& sanctuary = SelectWidget(RowName(DungeonType::Sanctuary));
     EXPECT_TRUE(Select().GetDungeonSelectIndex(DungeonType::Sanctuary)->isLocked());
+    ASSERT_TRUE(DragIntoView(sanctuary));
     ASSERT_TRUE(TapWhenShown(*Engine::UIDriver::Find(sanctuary, "Locked")));
     EXPECT_FALSE(Select().IsDetailShown());
 }

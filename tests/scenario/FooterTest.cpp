@@ -85,8 +85,9 @@ TEST_F(FooterButtons, ALockedButtonShowsItsLockUntilItsTutorialIsDone) {
         Engine::GameObject& lock = Engine::UIDriver::Require(Button(type), "Locked");
         EXPECT_EQ(Shown(&lock), !XPopupButton::IsOpenable(type));
     }
+    // The lock lies over the button: the finger lands on it.
     ASSERT_TRUE(Shown(&Engine::UIDriver::Require(Button(XPopupType::Mission), "Locked")));
-    ASSERT_TRUE(Tap(Button(XPopupType::Mission)));
+    ASSERT_TRUE(Tap(Engine::UIDriver::Require(Button(XPopupType::Mission), "Locked")));
     EXPECT_FALSE(Popup(XPopupType::Mission).isOpen());
     EXPECT_FALSE(Footer(XPopupType::Mission).isOpened);
     EXPECT_EQ(Toast(), cannotUseYet);

@@ -12,12 +12,16 @@
 #include <string>
 #include <string_view>
 #include <unistd.h>
+#include <utility>
 
 #include "app/FlowNarrator.h"
 #include "app/GameSession.h"
 #include "app/HeadlessPlayer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIDriver.h"
 #include "game/data/SaveAndLoadManager.h"
 #include "game/common/CORE_CONFIG.h"
@@ -119,11 +123,39 @@ protected:
         }
         return false;
     }
-    // A tap as a finger would make it: refused when the widget is hidden or covered.
-    bool Tap(Engine::GameObject& widget) {
-        if (!Engine::UIDriver::Tap(widget)) return false;
+    // A tap as a finger would make it: refused (saying why) when a finger could not reach the widget.
+    ::testing::AssertionResult Tap(Engine::GameObject& widget) {
+        if (!Engine::UIDriver::Tap(widget)) return ::testing::AssertionFailure() << Engine::UIDriver::LastRefusal();
         Frame();
-        return true;
+        return ::testing::AssertionSuccess();
+    }
+    // A tap on the spot where the widget shows, whatever takes it there (a cover that draws nothing).
+    ::testing::AssertionResult TapWhereShown(Engine::GameObject& widget) {
+        if (!Engine::UIDriver::TapWhereShown(widget)) return ::testing::AssertionFailure() << Engine::UIDriver::LastRefusal();
+        Frame();
+        return ::testing::AssertionSuccess();
+    }
+    // A tap once a finger can reach the widget (a player waits out a fade or an opening popup).
+    ::testing::AssertionResult TapWhenShown(Engine::GameObject& widget, double maxSeconds = 3.0) {
+        PlayUntil([&widget] { return Engine::UIDriver::IsTappable(widget); }, maxSeconds);
+        return Tap(widget);
+    }
+    // The list around the widget dragged, as a finger drags it, until the widget lies in view; a list
+    // still moving (a scroll the screen started) is let settle first, as a player would.
+    ::testing::AssertionResult DragIntoView(Engine::GameObject& widget) {
+        if (widget.activeInHierarchy())
+            if (Engine::ScrollRect* list = Engine::EventSystem::ScrollViewAbove(widget); list && list->content) {
+                Engine::Vector2 last = list->content->anchoredPosition;
+                PlayUntil([&] { return std::exchange(last, list->content->anchoredPosition) == list->content->anchoredPosition; }, 3.0);
+            }
+        if (!Engine::UIDriver::DragIntoView(widget, [this] { Frame(); }))
+            return ::testing::AssertionFailure() << Engine::UIDriver::LastRefusal();
+        return ::testing::AssertionSuccess();
+    }
+    // A row of a list: brought into view, then tapped.
+    ::testing::AssertionResult ScrollAndTap(Engine::GameObject& widget) {
+        if (auto dragged = DragIntoView(widget); !dragged) return dragged;
+        return Tap(widget);
     }
     // The back key until nothing is open. The game ignores the key while the screen is dimmed (a
     // stage change, a loading), so a screen that stays open is tried again a moment later.

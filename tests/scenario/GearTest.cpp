@@ -78,7 +78,7 @@ protected:
     }
     void TapPart(KelvaranPopup& popup, const std::string& path) {
         ConfirmRewards();
-        ASSERT_TRUE(Tap(Part(popup, path))) << "not tappable: " << path << ", under " << TopAt(Part(popup, path));
+        ASSERT_TRUE(Tap(Part(popup, path)));
         Play(0.3);
     }
     // The confirmation popup's confirm button, over whatever asked.
@@ -93,7 +93,7 @@ protected:
         RewardManager& rewards = RewardManager::Instance();
         ASSERT_TRUE(rewards.rewardInfoPopup) << "no rewards popup";
         Engine::GameObject& close = Engine::UIDriver::Require(*rewards.rewardInfoPopupObject.Get(), "CloseButton");
-        ASSERT_TRUE(Tap(close)) << "not tappable: rewards CloseButton, under " << TopAt(close);
+        ASSERT_TRUE(Tap(close));
         Play(0.3);
         ASSERT_FALSE(rewards.rewardInfoPopup);
     }
@@ -115,7 +115,7 @@ protected:
         if (!runes.isOpen()) {
             OpenSideIcons();
             Engine::GameObject& icon = Widget("RuneButton");
-            ASSERT_TRUE(Tap(icon)) << "not tappable: RuneButton, under " << TopAt(icon);
+            ASSERT_TRUE(Tap(icon));
             Play(0.5);
             ASSERT_TRUE(runes.isOpen());
         }
@@ -362,7 +362,7 @@ TEST_F(Gear, ASoulWeaponSummonedChosenEquippedAndDisassembled) {
     ASSERT_TRUE(button && button->activeInHierarchy()) << "the HUD soul-fire button is not shown";
     EXPECT_EQ(weapons.soulFireCountText->text, "2");
 
-    ASSERT_TRUE(Tap(*button)) << TopAt(*button);
+    ASSERT_TRUE(Tap(*button));
     Play(0.5);
     SoulWeaponSelectionPopup& selection = *Registry().soulWeaponSelectionPopup.Get();
     ASSERT_TRUE(selection.isOpen());
@@ -466,7 +466,7 @@ TEST_F(Gear, ThePropertyScreenShowsThePartysSoulWeapons) {
     ASSERT_TRUE(property.isOpen());
     EXPECT_EQ(view.slotPos, leader);
     Engine::GameObject& icon = Engine::UIDriver::Require(view.gameObject(), "SoulWeaponIcon");
-    ASSERT_TRUE(Tap(icon)) << TopAt(icon);
+    ASSERT_TRUE(Tap(icon));
     Play(0.5);
     SoulWeaponDetailPopup& detail = *Registry().soulWeaponDetailPopup.Get();
     ASSERT_TRUE(detail.isOpen());
@@ -498,7 +498,7 @@ TEST_F(Gear, TheInventoryIconsDotShowsAWeaponAHeroCouldWear) {
     EXPECT_TRUE(IconsDrawerManager::Instance().notiObj->isOn()) << "the side drawer's badge";
 
     OpenSideIcons();
-    ASSERT_TRUE(Tap(icon)) << TopAt(icon);
+    ASSERT_TRUE(Tap(icon));
     Play(0.5);
     SoulWeaponInventoryPopup& inventory = *Registry().soulWeaponInventoryPopup.Get();
     ASSERT_TRUE(inventory.isOpen());
@@ -586,7 +586,7 @@ TEST_F(Gear, TheInventoryShowsTheSaveAndDisassemblesAndExchanges) {
     // With no soul fire the HUD soul-fire button opens the inventory.
     Engine::GameObject* hudButton = weapons.soulFireButtonWrapperObj.Get();
     ASSERT_TRUE(hudButton && hudButton->activeInHierarchy());
-    ASSERT_TRUE(Tap(*hudButton)) << TopAt(*hudButton);
+    ASSERT_TRUE(Tap(*hudButton));
     Play(0.5);
     SoulWeaponInventoryPopup& inventory = *Registry().soulWeaponInventoryPopup.Get();
     ASSERT_TRUE(inventory.isOpen());

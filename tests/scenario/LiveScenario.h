@@ -5,7 +5,6 @@
 
 #include "VeteranScenario.h"
 #include "app/AdminCommand.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/UIDriver.h"
 #include "game/data/SettingsPopupManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
@@ -75,23 +74,17 @@ protected:
         if (rewards.rewardInfoPopup) rewards.HideRewardPopup();
         Frame();
     }
-    // A tap on the named widget below `root`; false when it is missing, hidden or covered (the
-    // failure names what lies on top).
+    // A tap on the named widget below `root`; false when it is missing or a finger could not reach it
+    // (the failure says why).
     bool TapNamed(Engine::GameObject& root, const std::string& nameOrPath) {
         Engine::GameObject* widget = Engine::UIDriver::Find(root, nameOrPath);
         if (!widget) {
             ADD_FAILURE() << "no widget " << nameOrPath;
             return false;
         }
-        if (!Engine::UIDriver::IsTappable(*widget)) {
-            const Engine::GameObject* top = Engine::EventSystem::Current().Raycast(Engine::UIDriver::CenterOf(*widget));
-            std::string path;
-            for (const Engine::Transform* t = top ? &top->transform() : nullptr; t; t = t->parent())
-                path = t->gameObject().name() + "/" + path;
-            ADD_FAILURE() << nameOrPath << " cannot be tapped; on top: " << (path.empty() ? "nothing" : path);
-            return false;
-        }
-        return Tap(*widget);
+        const ::testing::AssertionResult tapped = Tap(*widget);
+        if (!tapped) ADD_FAILURE() << tapped.message();
+        return tapped;
     }
     static std::string ToastText() {
         const Engine::Text* text = Kelvaran::Core::UIManager::Instance().toastText.Get();

@@ -1,4 +1,5 @@
 #include "LiveScenario.h"
+#include "engine/ui/RectTransform.h"
 #include "game/live/MailDetailPopup.h"
 #include "game/live/MailListIndex.h"
 #include "game/live/MailPopupManager.h"
@@ -65,6 +66,27 @@ TEST_F(Mail, AnOperatorsMailIsReceivedOpenedAndClaimed) {
     ASSERT_TRUE(TapNamed(Box().gameObject(), "HistoryTabButton"));
     EXPECT_TRUE(Box().historyRows[0].Get()->gameObject().activeInHierarchy());
     EXPECT_FALSE(Box().historyRows[1].Get()->gameObject().activeInHierarchy());
+}
+
+// The mails lie one below another in a list that scrolls: the last row is out of view until the
+// player drags the list, then it opens its mail.
+TEST_F(Mail, EachMailHasItsRowAndTheLastIsReachedByDraggingTheList) {
+    ASSERT_EQ(Admin({"post", "all", "WELCOME_TITLE", "Welcome to the game", "Diamond=700"}), 0);
+    StartPlaying();
+    OpenMailbox();
+    Play(0.2);
+    const std::vector<MailListIndex*> rows = ShownAdminRows();
+    ASSERT_EQ(rows.size(), MailPopupManager::kReleaseGiftCount + 1u);
+    for (size_t i = 1; i < rows.size(); ++i) {
+        const Engine::Rect above = Engine::RectTransform::Of(rows[i - 1]->gameObject()).WorldRect();
+        const Engine::Rect below = Engine::RectTransform::Of(rows[i]->gameObject()).WorldRect();
+        EXPECT_LE(below.y + below.height, above.y) << "row " << i << " overlaps the row above it";
+    }
+    Engine::GameObject& last = Engine::UIDriver::Require(rows.back()->gameObject(), "RowButton");
+    EXPECT_FALSE(Tappable(last)) << "the last row starts below the list's viewport";
+    ASSERT_TRUE(DragIntoView(last));
+    ASSERT_TRUE(TapNamed(rows.back()->gameObject(), "RowButton"));
+    EXPECT_TRUE(Detail().isOpen());
 }
 
 // Receive-all pays every waiting admin post and release gift at once, records them, and leaves

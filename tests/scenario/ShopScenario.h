@@ -37,12 +37,14 @@ protected:
         ASSERT_TRUE(PlayUntil([] { return Shop().isOpen(); }, 5.0)) << "the shop did not open";
     }
 
-    // A tap on a widget that must take it, once the windows opening over it have settled.
+    // A tap on a widget that must take it, once the windows opening over it have settled; a row of a
+    // list is dragged into view first.
     void TapOn(Engine::GameObject* widget) {
         ASSERT_NE(widget, nullptr);
         ConfirmRewards();
         PlayUntil([widget] { return Engine::UIDriver::IsTappable(*widget); }, 1.0);
-        ASSERT_TRUE(Tap(*widget)) << widget->name() << " cannot be tapped; on top: " << TopAt(*widget);
+        ASSERT_TRUE(DragIntoView(*widget));
+        ASSERT_TRUE(Tap(*widget));
     }
     void TapOn(Engine::Component* component) { TapOn(component ? &component->gameObject() : nullptr); }
 

@@ -1,7 +1,9 @@
+#include <cmath>
 #include <functional>
 #include <set>
 
 #include "VeteranScenario.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TouchJoystick.h"
 #include "game/combat/KelvaranPlayerBrain.h"
 #include "game/combat/KelvaranPlayerManager.h"
@@ -43,21 +45,29 @@ protected:
     }
     static std::string StepId() { return Tutorials().currentStep().id; }
 
-    // Taps through whatever the running step shows, as a player would: a typing line is completed,
-    // a finished line is tapped away, the highlighted button is pressed through its circle and a
-    // spotlight is tapped on. True once the step changed.
+    // Taps through whatever the running step shows, as a player would: a tap on the dialogue box
+    // completes a typing line, the next tap ends it; the highlighted button and a spotlit one are
+    // tapped through the circle drawn on them. True once the step changed.
     bool TakeStep() {
         const std::string step = StepId();
         const int32_t count = Tutorials().currentBasicTutorialIdx;
         auto moved = [&] { return StepId() != step || Tutorials().currentBasicTutorialIdx != count; };
         if (Shown(Overlay().dialogueObj)) {
-            if (Shown(Overlay().dialogueSkipObj) && !Tap(*Overlay().dialogueSkipObj)) return false;
+            Engine::GameObject& box = Engine::UIDriver::Require(*Overlay().dialogueObj, "DialogueBox");
+            if (Shown(Overlay().dialogueSkipObj) && !TapWhereShown(box)) return false;
             if (!PlayUntil([] { return Shown(Overlay().dialogueHandObj); }, 2.0)) return false;
-            if (!Tap(*Overlay().dialogueObj)) return false;
-        } else if (Shown(Overlay().spotlightContinueObj)) {
-            Engine::UIDriver::TapAt({100.0f, 1800.0f});
-        } else if (Engine::Button* circle = Overlay().highlightCircleButton.Get(); circle && Shown(&circle->gameObject())) {
-            if (!Tap(circle->gameObject())) return false;
+            if (!TapWhereShown(box)) return false;
+        } else if (Engine::Button* target = Tutorials().currentTargetButton(); target && Shown(Overlay().highlightCircleObj)) {
+            // The player waits for the pointed button to come to rest (a footer sliding in), then taps
+            // the circle drawn on it, which presses the button (or, in a spotlight, goes on).
+            Engine::Rect last;
+            Engine::GameObject& circle = Overlay().highlightCircleButton->gameObject();
+            PlayUntil([&] {
+                const Engine::Rect now = Engine::RectTransform::Of(target->gameObject()).WorldRect();
+                return std::exchange(last, now) == now && Shown(&circle);
+            }, 2.0);
+            ExpectTheOverlayOnItsTarget();
+            EXPECT_TRUE(Tap(circle)) << "at step " << step;
         } else if (ConfirmUnlock()) {
         } else if (Engine::GameObject* close = RewardsCloseButton(); close && Tappable(*close)) {
             Tap(*close);
@@ -79,6 +89,30 @@ protected:
         Engine::GameObject& confirm = Engine::UIDriver::Require(unlock->gameObject(), "ConfirmButton");
         if (Tappable(confirm)) Tap(confirm);
         return true;
+    }
+
+    // The circle lies on the pointed button, and the hand shown beside it points at it.
+    void ExpectTheOverlayOnItsTarget() {
+        Engine::Button* target = Tutorials().currentTargetButton();
+        ASSERT_NE(target, nullptr);
+        PlayUntil([] { return Shown(&Overlay().highlightCircleButton->gameObject()); }, 2.0);
+        Play(0.5);
+        const Engine::Vector2 middle = Engine::RectTransform::Of(target->gameObject()).WorldRect().center();
+        const Engine::Vector2 circle = Engine::RectTransform::Of(*Overlay().highlightCircleObj).WorldRect().center();
+        EXPECT_LT(Engine::Vector2::Distance(middle, circle), 1.0f) << "the circle is off its button at " << StepId();
+        int shown = 0;
+        for (const auto& hand : Overlay().hands) {
+            if (!Shown(hand)) continue;
+            ++shown;
+            // The picture points up; a positive turn is counter-clockwise.
+            const float turn = hand->transform().localRotation * 3.14159265f / 180.0f;
+            const Engine::Vector2 pointing{-std::sin(turn), std::cos(turn)};
+            const Engine::Vector2 toTarget = middle - Engine::RectTransform::Of(*hand).WorldRect().center();
+            const float length = std::sqrt(toTarget.x * toTarget.x + toTarget.y * toTarget.y);
+            ASSERT_GT(length, 0.0f);
+            EXPECT_GT((pointing.x * toTarget.x + pointing.y * toTarget.y) / length, 0.99f) << hand->name() << " points away from its button at " << StepId();
+        }
+        EXPECT_EQ(shown, 1);
     }
 
     static bool SoulFireButtonShown() { return Shown(SoulWeaponManager::Instance().soulFireButtonWrapperObj); }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "GameScenario.h"
+#include "engine/ui/ClipArea.h"
 #include "engine/ui/UIDriver.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/frame/FlowManager.h"
@@ -86,8 +87,12 @@ protected:
     static Engine::GameObject& FooterButton(Kelvaran::Core::XPopupType type) {
         return Widget("XPopupButton_" + std::string(Wrenfold::Tools::EnumName(type)));
     }
-    static bool Tappable(Engine::GameObject& widget) { return Engine::UIDriver::IsTappable(widget); }
-    static std::string TopAt(Engine::GameObject& widget) { return TestSupport::TopAt(widget); }
+    // Whether a finger could tap the widget now; the failure says why not.
+    static ::testing::AssertionResult Tappable(Engine::GameObject& widget) {
+        const std::string why = Engine::UIDriver::WhyNotTappable(widget);
+        if (why.empty()) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << Engine::PathOf(widget) << ": " << why;
+    }
     static bool Shown(const Engine::GameObject* object) { return object && object->activeInHierarchy(); }
 };
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/ui/UIDriver.h"
+#include "support/FingerTaps.h"
 #include "game/quests/GuideTutorialManager.h"
 #include "game/stage/ClearGuidePopup.h"
 #include "game/stage/DungeonSelectPopup.h"
@@ -84,12 +85,17 @@ TEST_F(ClearGuidePopupTest, EntrancesFollowOneAnotherAndTheCoverLeavesAfterTheLa
     }
 }
 
+// The cover over the panel shows nothing of its own: the player taps anywhere on the popup.
+void TapTheMiddleOfThePanel(Engine::Runtime& runtime, ClearGuidePopup& popup) {
+    Engine::UIDriver::TapAt(Engine::UIDriver::CenterOf(*popup.skipObj));
+    runtime.RunFrame();
+}
+
 TEST_F(ClearGuidePopupTest, TappingTheCoverCompletesTheEntrancesAtOnce) {
     SetFinishedTutorials(20);
     popup.OpenPopupWithNoSound();
     runtime.RunFrame();
-    ASSERT_TRUE(Engine::UIDriver::Tap(popup.gameObject(), "SkipObj"));
-    runtime.RunFrame();
+    TapTheMiddleOfThePanel(runtime, popup);
     EXPECT_FALSE(SkipShown());
     for (Guide guide : {Guide::Dungeon, Guide::Mission, Guide::Diamond, Guide::Hero, Guide::RedDot}) {
         EXPECT_TRUE(popup.guideAnims[static_cast<size_t>(guide)]->IsComplete());
@@ -112,9 +118,9 @@ TEST_F(ClearGuidePopupTest, AGuideButtonClosesEveryPopupBeforeOpeningItsScreen) 
     confirm->ShowConfirmPopup("?", {}, {}, false, false, Engine::TextAlignment::Center);
     popup.OpenPopupWithNoSound();
     ASSERT_TRUE(confirm->isOpen());
-    popup.OnClickSkipObj();
-    ASSERT_TRUE(Engine::UIDriver::Tap(*popup.guideObjs[static_cast<size_t>(Guide::Dungeon)], "GoButton"));
-    runtime.RunFrame();
+    TapTheMiddleOfThePanel(runtime, popup);
+    ASSERT_TRUE(TestSupport::TapOnceShown(Engine::UIDriver::Require(*popup.guideObjs[static_cast<size_t>(Guide::Dungeon)], "GoButton"),
+                                          [this] { runtime.RunFrame(); }));
     EXPECT_FALSE(popup.isOpen());
     EXPECT_FALSE(confirm->isOpen());
     EXPECT_TRUE(select.isOpen());

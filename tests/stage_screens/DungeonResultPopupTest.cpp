@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ui/UIDriver.h"
+#include "support/FingerTaps.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/stage/BattleManager.h"
@@ -52,10 +53,8 @@ struct DungeonResultPopupTest : StageScreensScene {
     bool Shown(const Engine::Handle<Engine::GameObject>& obj) const { return obj.Get() && obj->activeInHierarchy(); }
     template <class C>
     bool Shown(const Engine::Handle<C>& c) const { return c.Get() && c->gameObject().activeInHierarchy(); }
-    bool Tap(const std::string& name) {
-        const bool tapped = Engine::UIDriver::Tap(popup.gameObject(), name);
-        runtime.RunFrame();
-        return tapped;
+    ::testing::AssertionResult Tap(const std::string& name) {
+        return TestSupport::TapOnceShown(Engine::UIDriver::Require(popup.gameObject(), name), [this] { runtime.RunFrame(); });
     }
     bool Called(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
 };
@@ -254,7 +253,7 @@ TEST_F(DungeonResultPopupTest, AHardLevelAsksFirstUnlessTheStartWasConfirmed) {
     runtime.RunSeconds(3.2);
     EXPECT_TRUE(confirm->isOpen());
     EXPECT_TRUE(popup.isOpen());
-    ASSERT_TRUE(Engine::UIDriver::Tap(confirm->gameObject(), "CloseButton"));
+    ASSERT_TRUE(TestSupport::TapOnceShown(Engine::UIDriver::Require(confirm->gameObject(), "CloseButton"), [this] { runtime.RunFrame(); }));
     runtime.RunFrame();
     EXPECT_TRUE(Shown(popup.buttonsWrapperObj));
     EXPECT_FALSE(Shown(popup.autoDungeonObj));
@@ -262,7 +261,7 @@ TEST_F(DungeonResultPopupTest, AHardLevelAsksFirstUnlessTheStartWasConfirmed) {
     // The next-level button asks too; its confirm marks the hard start.
     ASSERT_TRUE(Tap("NextLevelButton"));
     ASSERT_TRUE(confirm->isOpen());
-    ASSERT_TRUE(Engine::UIDriver::Tap(confirm->gameObject(), "ConfirmButton"));
+    ASSERT_TRUE(TestSupport::TapOnceShown(Engine::UIDriver::Require(confirm->gameObject(), "ConfirmButton"), [this] { runtime.RunFrame(); }));
     runtime.RunFrame();
     EXPECT_TRUE(select.isUserHardStarted);
     ASSERT_TRUE(RunUntil([&] { return !popup.isOpen(); }));

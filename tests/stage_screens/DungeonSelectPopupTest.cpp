@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ui/UIDriver.h"
+#include "support/FingerTaps.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/common/MonetaryType.h"
 #include "game/holdings/KelvaranPropertyManager.h"
@@ -65,16 +66,13 @@ struct DungeonSelectPopupTest : StageScreensScene {
         dungeons.SetDungeonAdRemainingCounts(std::vector<int32_t>(7, 2), false);
     }
 
-    bool Tap(const std::string& name) {
-        const bool tapped = Engine::UIDriver::Tap(popup.gameObject(), name);
-        runtime.RunFrame();
-        return tapped;
+    ::testing::AssertionResult Tap(const std::string& name) {
+        return TestSupport::TapOnceShown(Engine::UIDriver::Require(popup.gameObject(), name), [this] { runtime.RunFrame(); });
     }
     bool Confirm() {
         if (!confirm->isOpen()) return false;
-        const bool tapped = Engine::UIDriver::Tap(confirm->gameObject(), "ConfirmButton");
-        runtime.RunFrame();
-        return tapped;
+        return TestSupport::TapOnceShown(Engine::UIDriver::Require(confirm->gameObject(), "ConfirmButton"),
+                                         [this] { runtime.RunFrame(); });
     }
     static bool Shown(const Engine::Handle<Engine::GameObject>& object) { return object.Get() && object->activeInHierarchy(); }
     template <class C>

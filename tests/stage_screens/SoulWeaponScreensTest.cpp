@@ -256,7 +256,7 @@ TEST_F(SoulWeaponScreensTest, ResultSummonButtonFollowsTheSoulFire) {
     EXPECT_TRUE(result.summonButtonObj->activeSelf());
     EXPECT_EQ(result.summonButtonSoulFireCountText->text, "2");
 
-    ASSERT_TRUE(Engine::UIDriver::Tap(result.gameObject(), "SummonButton"));
+    ASSERT_TRUE(Engine::UIDriver::Tap(result.gameObject(), "SummonButton")) << Engine::UIDriver::LastRefusal();
     runtime.RunFrame();
     EXPECT_FALSE(result.isOpen());
     EXPECT_TRUE(selection.isOpen()) << "a new summon started";
@@ -277,7 +277,7 @@ TEST_F(SoulWeaponScreensTest, ResultSummonButtonFollowsTheSoulFire) {
     EXPECT_FALSE(result.summonButtonObj->activeSelf());
 
     result.OpenSummonResultPopup(Weapon(9, 2), false, false);
-    ASSERT_TRUE(Engine::UIDriver::Tap(result.gameObject(), "InventoryButton"));
+    ASSERT_TRUE(Engine::UIDriver::Tap(result.gameObject(), "InventoryButton")) << Engine::UIDriver::LastRefusal();
     runtime.RunFrame();
     EXPECT_FALSE(result.isOpen());
     EXPECT_TRUE(inventory.isOpen());

@@ -139,7 +139,7 @@ TEST_F(SynergyDetailPopupTest, AStripRowIsHalfSeenBelowItsFirstStepAndOpensTheDe
     row.SetSynergyIndex(SynergyAttribute::Fire, Engine::Color{1, 0, 0, 1}, 3, 5, 0);
     EXPECT_FLOAT_EQ(row.canvasGroup->alpha, 1.0f);
     EXPECT_EQ(row.synergyIcon->iconName, "SynergyIcons_3");
-    ASSERT_TRUE(Engine::UIDriver::Tap(row.gameObject(), "SynergyIcon"));
+    ASSERT_TRUE(Engine::UIDriver::Tap(row.gameObject(), "SynergyIcon")) << Engine::UIDriver::LastRefusal();
     runtime.RunFrame();
     EXPECT_TRUE(popup.isOpen());
     EXPECT_EQ(popup.attribute, SynergyAttribute::Fire);

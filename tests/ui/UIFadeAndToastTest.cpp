@@ -156,7 +156,7 @@ TEST_F(UIToastTest, ANewToastReplacesTheOneOnScreen) {
 TEST_F(UIToastTest, TappingTheToastClosesItEarly) {
     ui->ShowToast("hello", ToastType::INFO);
     runtime.RunFrames(10);
-    ASSERT_TRUE(Engine::UIDriver::Tap(*ui->toastObj));
+    ASSERT_TRUE(Engine::UIDriver::Tap(*ui->toastObj)) << Engine::UIDriver::LastRefusal();
     runtime.RunFrame();
     runtime.RunFrames(50);
     EXPECT_FALSE(ui->toastObj->activeSelf());
@@ -169,10 +169,11 @@ TEST_F(UIToastTest, LoadingOverlayKeepsItsColourAndTakesTheAlpha) {
     EXPECT_FLOAT_EQ(ui->loadingBackgroundImage->color.r, 0.0f);
     // The overlay blocks every tap beneath it.
     info->ShowInfoPopup("", "under the overlay", Engine::TextAlignment::Center);
+    runtime.RunFrames(20);  // the popup fades in
     EXPECT_FALSE(Engine::UIDriver::IsTappable(Engine::UIDriver::Require(*popupCanvas, "InfoPopup/PopupObj/Panel/CloseButton")));
     ui->IsLoading(false, 0.75f);
     EXPECT_FALSE(ui->isLoadingShown());
-    EXPECT_TRUE(Engine::UIDriver::IsTappable(Engine::UIDriver::Require(*popupCanvas, "InfoPopup/PopupObj/Panel/CloseButton")));
+    EXPECT_EQ(Engine::UIDriver::WhyNotTappable(Engine::UIDriver::Require(*popupCanvas, "InfoPopup/PopupObj/Panel/CloseButton")), "");
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ TEST_F(UIStackTest, BackKeyClosesFromTheTopThenAsksToQuit) {
     // Nothing open: the quit prompt, which the next back key closes instead of asking again.
     Back();
     ASSERT_TRUE(confirm->isOpen());
-    Engine::UIDriver::Tap(*popupCanvas, "ConfirmPopup/PopupObj/Panel/ConfirmButton");
+    runtime.RunFrames(20);  // the popup fades in
+    ASSERT_TRUE(Engine::UIDriver::Tap(*popupCanvas, "ConfirmPopup/PopupObj/Panel/ConfirmButton")) << Engine::UIDriver::LastRefusal();
     runtime.RunFrame();
     EXPECT_EQ(exits, 1);
     Back();
@@ -40,7 +41,8 @@ TEST_F(UIStackTest, APopupOpenedLaterLiesOverOneBuiltLater) {
     // The confirmation is built before the information popup, yet asked from it.
     info->ShowInfoPopup("title", "text", TextAlignment::Center);
     confirm->ShowConfirmPopup("sure?", {}, {}, false, false, TextAlignment::Center);
-    EXPECT_TRUE(Engine::UIDriver::IsTappable(Engine::UIDriver::Require(confirm->gameObject(), "ConfirmButton")));
+    runtime.RunFrames(20);  // both fade in
+    EXPECT_EQ(Engine::UIDriver::WhyNotTappable(Engine::UIDriver::Require(confirm->gameObject(), "ConfirmButton")), "");
     EXPECT_FALSE(Engine::UIDriver::IsTappable(Engine::UIDriver::Require(info->gameObject(), "Panel")))
         << "the confirmation's backdrop covers the popup below it";
 }
@@ -155,7 +157,8 @@ TEST_F(UIStackTest, InfoPopupHidesAnEmptyTitleAndShowsTheContactForBlockedAccoun
     info->ClosePopup();
     info->ShowBlockedUserInfo("INFO_TITLE_FAILED_TO_LOGIN", "BLOCKED_INFO", TextAlignment::Center);
     EXPECT_TRUE(info->titleText->gameObject().activeSelf());
-    ASSERT_TRUE(Engine::UIDriver::Tap(*popupCanvas, "InfoPopup/PopupObj/Panel/ContactButton"));
+    runtime.RunFrames(20);  // the popup fades in
+    ASSERT_TRUE(Engine::UIDriver::Tap(*popupCanvas, "InfoPopup/PopupObj/Panel/ContactButton")) << Engine::UIDriver::LastRefusal();
     runtime.RunFrame();
     EXPECT_EQ(mails, 1);
     EXPECT_TRUE(info->isOpen());

@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIDriver.h"
+#include "PlacedWidgets.h"
 
 using namespace Engine;
 
@@ -29,20 +30,9 @@ struct WidgetTest : ::testing::Test {
     Runtime runtime;
     GameObject& canvas = Canvas::CreateScreenCanvas(runtime.activeScene(), "Screen", {1080, 1920}, 0);
 
-    GameObject& Box(const std::string& name, Transform& parent, Rect r) {
-        GameObject& o = runtime.activeScene().CreateGameObject(name, &parent);
-        RectTransform& rt = RectTransform::Of(o);
-        rt.anchorMin = rt.anchorMax = rt.pivot = Vector2{0, 0};
-        rt.anchoredPosition = {r.x, r.y};
-        rt.sizeDelta = {r.width, r.height};
-        return o;
-    }
+    GameObject& Box(const std::string& name, Transform& parent, Rect r) { return UiEngineTests::PlaceBox(runtime, name, parent, r); }
     Button& MakeButton(const std::string& name, Transform& parent, Rect r, int* clicks) {
-        GameObject& o = Box(name, parent, r);
-        o.AddComponent<Image>();
-        Button& b = o.AddComponent<Button>();
-        b.onClick.AddListener([clicks] { ++*clicks; });
-        return b;
+        return UiEngineTests::PlaceButton(runtime, name, parent, r, clicks);
     }
 };
 
@@ -80,13 +70,13 @@ TEST_F(WidgetTest, TapsGoToTheTopmostWidgetAndBlockingLayersStopThem) {
     EXPECT_FALSE(UIDriver::IsTappable(*UIDriver::Find(top, "high")));
 
     group.blocksRaycasts = false;
-    EXPECT_TRUE(UIDriver::Tap(top, "high"));
+    EXPECT_TRUE(UIDriver::Tap(top, "high")) << UIDriver::LastRefusal();
     runtime.RunFrame();
     EXPECT_EQ(high, 2);
 
     // Hidden canvas and inactive objects let the tap through to what lies beneath.
     top.GetComponent<Canvas>()->setEnabled(false);
-    EXPECT_TRUE(UIDriver::Tap(canvas, "low"));
+    EXPECT_TRUE(UIDriver::Tap(canvas, "low")) << UIDriver::LastRefusal();
     runtime.RunFrame();
     EXPECT_EQ(low, 1);
 }
@@ -190,7 +180,7 @@ TEST_F(WidgetTest, SliderFiresOnEveryChangeByCodeOrRange) {
 
 TEST_F(WidgetTest, ToggleAndInputFieldNotifyTheirChanges) {
     GameObject& t = Box("toggle", canvas.transform(), {0, 0, 50, 50});
-    t.AddComponent<Image>();
+    t.AddComponent<Image>().spriteName = "Toggle";
     Toggle& toggle = t.AddComponent<Toggle>();
     std::vector<bool> states;
     toggle.onValueChanged.AddListener([&](bool on) { states.push_back(on); });
@@ -200,7 +190,7 @@ TEST_F(WidgetTest, ToggleAndInputFieldNotifyTheirChanges) {
     EXPECT_EQ(states, (std::vector<bool>{true, false}));
 
     GameObject& f = Box("field", canvas.transform(), {100, 0, 300, 50});
-    f.AddComponent<Image>();
+    f.AddComponent<Image>().spriteName = "InputField";
     InputField& field = f.AddComponent<InputField>();
     field.characterLimit = 4;
     std::string ended;
@@ -315,10 +305,10 @@ TEST_F(WidgetTest, AGridFillsRowsLeftToRightAndAMaskKeepsWhatLiesOutsideFromTaps
     EXPECT_EQ(at("cell3").y, -40);
 
     // The frame shows its first row only: the second is out of reach.
-    EXPECT_TRUE(UIDriver::IsTappable(*UIDriver::Find(grid, "cell2")));
+    EXPECT_EQ(UIDriver::WhyNotTappable(*UIDriver::Find(grid, "cell2")), "");
     EXPECT_FALSE(UIDriver::IsTappable(*UIDriver::Find(grid, "cell3")));
     RectTransform::Of(frame).sizeDelta.y = 70;
-    EXPECT_TRUE(UIDriver::IsTappable(*UIDriver::Find(grid, "cell3")));
+    EXPECT_EQ(UIDriver::WhyNotTappable(*UIDriver::Find(grid, "cell3")), "");
 }
 
 TEST_F(WidgetTest, DriverFindsWidgetsByNameOrPath) {

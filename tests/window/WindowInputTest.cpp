@@ -95,7 +95,8 @@ TEST_F(WindowInputTest, DraggingAScrollViewScrollsItWithoutATap) {
     Engine::ScrollRect& scroll = view.AddComponent<Engine::ScrollRect>();
     scroll.content = &box;
     int clicks = 0;
-    UIFactory::MakeButton(content.transform(), "Row", {0.5f, 0.95f}, {400, 100}, {}, "", [&clicks] { ++clicks; });
+    // Low enough in the view to stay inside it once dragged up.
+    UIFactory::MakeButton(content.transform(), "Row", {0.5f, 0.8f}, {400, 100}, {}, "", [&clicks] { ++clicks; });
     runtime.RunFrame();
 
     GameObject& rowObject = content.transform().Find("Row")->gameObject();
