@@ -34,6 +34,7 @@ std::vector<ClipArea::Cut> ClipArea::CutsOf(const GameObject& object) {
     const GameObject* root = nullptr;
     for (const GameObject* o = &object; o; o = ParentOf(*o)) {
         if (o->GetComponent<Canvas>()) root = o;
+        if (o == &object) continue;  // a mask or a list clips what it holds, not its own back
         if (const auto* mask = o->GetComponent<RectMask2D>(); mask && mask->enabled())
             if (const auto* rect = o->GetComponent<RectTransform>()) inner.push_back({rect->WorldRect(), o, Cut::Kind::Mask});
         const auto* scroll = o->GetComponent<ScrollRect>();

@@ -27,6 +27,13 @@ namespace Engine {
 
 namespace {
 
+// A folded drawer's mask keeps what lies past its edge out of reach on purpose.
+bool InsideMasks(const GameObject& object, Vector2 point) {
+    for (const ClipArea::Cut& cut : ClipArea::CutsOf(object))
+        if (cut.kind == ClipArea::Cut::Kind::Mask && !cut.box.Contains(point)) return false;
+    return true;
+}
+
 // What hides what lies below it: nearly full opacity.
 constexpr float kOpaque = 0.9f;
 // Overlaps smaller than this (canvas units, either way) are the fonts' own spacing.
@@ -293,7 +300,7 @@ std::vector<ScreenCheck::Defect> ScreenCheck::Check(const Runtime& runtime) {
         const RectTransform* rect = g->rectTransformOrNull();
         if (!rect) continue;
         const Vector2 center = rect->WorldRect().center();
-        if (canvas.Contains(center) || InScrollView(object) || !RectMask2D::Shows(object, center)) continue;
+        if (canvas.Contains(center) || InScrollView(object) || !InsideMasks(object, center)) continue;
         defects.push_back({PathOf(object), Kind::OutOfReach, fmt::format("its centre is at ({:.0f}, {:.0f})", center.x, center.y)});
     }
     return defects;

@@ -39,7 +39,6 @@
 #include "game/ui/UIManager.h"
 #include "support/DataEventRecorder.h"
 #include "support/TestFolder.h"
-#include "support/WidgetOnTop.h"
 
 namespace HeroesTest {
 

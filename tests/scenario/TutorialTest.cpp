@@ -243,7 +243,7 @@ protected:
     void JumpFromTheBanner() {
         Engine::GameObject& banner = *GuideQuestManager::Instance().banner.bannerObj;
         PlayUntil([&banner] { return Tappable(banner); }, 2.0);
-        ASSERT_TRUE(Tap(banner)) << "the banner cannot be tapped; on top: " << TopAt(banner);
+        ASSERT_TRUE(Tap(banner)) << "the banner cannot be tapped: " << Engine::UIDriver::LastRefusal();
         Play(0.5);
     }
     // Taps a button while the measure grows towards the target; stops when a tap changes nothing
@@ -487,7 +487,7 @@ TEST_F(GuidedTutorial, ANewPlayerPlaysEveryTutorialAsTheGuideQuestsOpenThem) {
     for (int round = 0; round < kMaxRounds && !guide.isCleared; ++round) WorkOnGuideGoal();
     ASSERT_TRUE(guide.isCleared) << guide.currentGuideQuestId << " not reached";
     LeavePowerSaving();
-    ASSERT_TRUE(Tap(*guide.banner.bannerObj)) << "on top: " << TopAt(*guide.banner.bannerObj);
+    ASSERT_TRUE(Tap(*guide.banner.bannerObj)) << Engine::UIDriver::LastRefusal();
     EXPECT_TRUE(SoulFireButtonShown()) << "the last tutorial opens soul weapons";
     EXPECT_FALSE(tutorials.isTutorialIng());
     CheckFooterLocks(seenLocked, seenOpen);

@@ -17,7 +17,6 @@
 #include "game/tools/EnumNames.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/XPopupButton.h"
-#include "support/WidgetOnTop.h"
 
 namespace Scenario {
 

@@ -211,7 +211,7 @@ TEST_F(WidgetTest, ToggleAndInputFieldNotifyTheirChanges) {
 // The keyboard types only into the field a tap focused; a held finger drags as it moves.
 TEST_F(WidgetTest, TheDriverTypesIntoTheFocusedFieldAndDragsAHeldFinger) {
     GameObject& f = Box("field", canvas.transform(), {100, 0, 300, 50});
-    f.AddComponent<Image>();
+    f.AddComponent<Image>().spriteName = "InputField";
     InputField& field = f.AddComponent<InputField>();
     GameObject& plain = Box("plain", canvas.transform(), {0, 100, 50, 50});
     plain.AddComponent<Image>();
@@ -227,7 +227,7 @@ TEST_F(WidgetTest, TheDriverTypesIntoTheFocusedFieldAndDragsAHeldFinger) {
         void OnDrag(const PointerEventData& data) override { at.push_back(data.position); }
     };
     GameObject& pad = Box("pad", canvas.transform(), {0, 200, 100, 100});
-    pad.AddComponent<Image>();
+    pad.AddComponent<Image>().spriteName = "Pad";
     Dragged& dragged = pad.AddComponent<Dragged>();
     ASSERT_TRUE(UIDriver::Press(pad));
     UIDriver::MoveTo(UIDriver::CenterOf(pad) + Vector2{150, 0});

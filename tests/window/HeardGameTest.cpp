@@ -95,7 +95,8 @@ TEST_F(HeardGame, AToastIsHeard) {
     // The mission screen is still locked part way through the tutorials.
     StartWithTutorialsDone(8);
     ForgetStarted();
-    ASSERT_TRUE(Tap(FooterButton(XPopupType::Mission)));
+    // The lock lies over the button: the finger lands on it.
+    ASSERT_TRUE(Tap(Engine::UIDriver::Require(FooterButton(XPopupType::Mission), "Locked")));
     ASSERT_TRUE(UIManager::Instance().toastText->gameObject().activeInHierarchy());
     EXPECT_TRUE(Started("UI_015")) << "the error toast";
 }
