@@ -14,6 +14,7 @@
 #include "game/heroes/CharacterSelectPopup.h"
 #include "game/holdings/GrowthPopup.h"
 #include "game/holdings/PropertyPopup.h"
+#include "game/live/EventPopup.h"
 #include "game/quests/MissionPopup.h"
 #include "game/shop/ShopPopup.h"
 #include "game/stage/DungeonSelectPopup.h"
@@ -143,7 +144,8 @@ void BuildSideIcons(UIManager& ui, Hud& hud) {
         hud.gradePackageCell = &wrapperCell(W::GradePackage).transform();
         hud.purchaseEventCell = &SideIconCell(UIFactory::Box(grid, "PurchaseEvent", {0, 1}, {24, 24}), grid, hud);
         hud.farmingChestCell = &wrapperCell(W::FarmingChest).transform();
-        SideIconButtonIn(wrapperCell(W::Event), "EventButton", OpenFromRegistry(&KelvaranPopupManager::eventPopup));
+        hud.eventButton =
+            &SideIconButtonIn(wrapperCell(W::Event), "EventButton", OpenFromRegistry(&KelvaranPopupManager::eventPopup)).gameObject();
         SideIconButtonIn(wrapperCell(W::Ranking), "RankingButton", OpenFromRegistry(&KelvaranPopupManager::rankingPopup));
         SideIconButtonIn(wrapperCell(W::Rune), "RuneButton", OpenFromRegistry(&KelvaranPopupManager::runePopup));
         Engine::Button& inventory = SideIconButtonIn(wrapperCell(W::SoulWeaponInventory), "SoulWeaponInventoryButton",
@@ -200,6 +202,23 @@ void UnderTheFooter(Engine::GameObject& popupRegistry) {
     canvas.sortingOrder = kMainPopupCanvasOrder;
 }
 
+// A screen's own badge ("something to claim in here") hangs on the button that opens the screen.
+void HangBadge(KelvaranNotification* badge, Engine::GameObject* button) {
+    if (!badge || !button) return;
+    badge->transform().SetParent(&button->transform());
+}
+
+void HangBadges(const Hud& hud, Engine::GameObject& popupRegistry) {
+    if (MissionPopup* mission = popupRegistry.GetComponentInChildren<MissionPopup>(true)) {
+        XPopupButton* footer = XPopupButton::Find(XPopupType::Mission);
+        HangBadge(mission->notiObj.Get(), footer ? &footer->gameObject() : nullptr);
+    }
+    if (EventPopup* events = popupRegistry.GetComponentInChildren<EventPopup>(true))
+        HangBadge(events->mainNotification.Get(), hud.eventButton.Get());
+    // The drawer's badge counts the event hub's, now inside it.
+    IconsDrawerManager::Instance().CollectBadges();
+}
+
 void FitSideIcons(const Hud& hud) {
     constexpr float scale = IconsDrawerManager::ICON_SIZE / kSideIconContentSize;
     for (const auto& handle : hud.sideIconCells) {
@@ -232,6 +251,7 @@ Hud HudBuilder::Build(UIManager& ui) {
 
 void HudBuilder::Finish(const Hud& hud, Engine::GameObject& popupRegistry) {
     FitSideIcons(hud);
+    HangBadges(hud, popupRegistry);
     UnderTheFooter<GrowthPopup>(popupRegistry);
     UnderTheFooter<PropertyPopup>(popupRegistry);
     UnderTheFooter<CharacterSelectPopup>(popupRegistry);

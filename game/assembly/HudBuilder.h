@@ -29,6 +29,8 @@ struct Hud {
     Engine::Handle<Engine::Text> goldText, diamondText, battlePowerText;
     // The soul-weapon inventory icon's badge: some hero has a better weapon in the inventory.
     Engine::Handle<KelvaranNotification> soulWeaponInventoryBadge;
+    // The event hub's side icon, which carries the hub's badge.
+    Engine::Handle<Engine::GameObject> eventButton;
     // The menu drawer's notice entry, shown only in the urgent-notice mode.
     Engine::Handle<Engine::GameObject> noticeEntry;
     // The service's temporary notice: a banner with its text, closed by a tap.
