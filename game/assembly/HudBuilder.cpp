@@ -238,7 +238,7 @@ void FitSideIcons(const Hud& hud) {
 Hud HudBuilder::Build(UIManager& ui) {
     Hud hud;
     hud.canvas = ui.interfaceWrapper(W::FooterMain)->transform().parent();
-    hud.boosterWrapper = &Wrapper(ui, W::FooterExtra);
+    hud.battleButtonsWrapper = &Wrapper(ui, W::FooterExtra);
     BuildFooter(ui);
     BuildCounters(ui, hud);
     BuildMenu(ui, hud);
