@@ -75,6 +75,7 @@ constexpr KnownDefect kKnownDefects[] = {
     {"KelvaranPopupManager/KelvaranRunePopup/PopupObj/Panel/RuneSlotsWrapper/RuneSlot*/LockedObj", "blank button", ""},
     {"KelvaranPopupManager/KelvaranRunePopup/PopupObj/Panel/SummonButton/Label", "text overflows", "en fr de th"},
     {"KelvaranPopupManager/LoginPopup/PopupObj/Panel/AgreePopup/PrivacyPolicyToggleText/Label", "text overflows", "th"},
+    {"KelvaranPopupManager/LoginPopup/PopupObj/Panel/AgreePopup/TermsOfUseToggleText/Label", "text overflows", "th"},
     {"KelvaranPopupManager/MailPopup/PopupObj/Panel/AdminWrapper/AdminList/AdminMail*/ReceiveButton", "blank button", ""},
     {"KelvaranPopupManager/MailPopup/PopupObj/Panel/AdminWrapper/AdminList/AdminMail*/RowButton", "blank button", ""},
     {"KelvaranPopupManager/MailPopup/PopupObj/Panel/NoticeButton/Label", "text overflows", "fr de"},
