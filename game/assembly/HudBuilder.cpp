@@ -89,7 +89,8 @@ void BuildCounters(UIManager& ui, Hud& hud) {
         Engine::GameObject& box = UIFactory::Box(strip.transform(), name, {x, 0.5f}, {300, 70});
         UIFactory::AddImage(UIFactory::Box(box.transform(), "Icon", {0, 0.5f}, {60, 60}, {30, 0}), name,
                             Engine::Color{1, 1, 1, 1}, false);
-        return UIFactory::AddText(UIFactory::Box(box.transform(), "Text", {0.6f, 0.5f}, {220, 60}), "0", 34,
+        // Right of the icon (a box's pivot is its anchor).
+        return UIFactory::AddText(UIFactory::Box(box.transform(), "Text", {1.0f, 0.5f}, {200, 60}), "0", 34,
                                   Engine::TextAlignment::Left);
     };
     hud.goldText = &counter("Gold", 0.17f);

@@ -164,7 +164,6 @@ constexpr KnownDefect kKnownDefects[] = {
     {"KelvaranPopupManager/UnlockPopup/PopupObj/Panel/InnerWrapper/NewHeroCharacter", "blank button", ""},
     {"PowerSaveManager/PowerSaveCanvas/PowerSave/AutoPowerSaveOn", "blank button", ""},
     {"PowerSaveManager/PowerSaveCanvas/PowerSave/PowerSaveOffButton", "blank button", ""},
-    {"UIManager/HUDCanvas/FooterExtra/Counters/Gold/Text", "unreadable", ""},
     {"UIManager/HUDCanvas/SideIconButtonsToggle/IconsDrawer/DrawerFrame/Viewport/DrawerIndices/PurchaseEvent/PurchaseEventButton", "blank button", ""},
     {"tour/Mail-Detail", "unreachable", ""},
 };
