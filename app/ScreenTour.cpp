@@ -37,6 +37,7 @@
 #include "game/shop/SummonManager.h"
 #include "game/shop/UnlockPopup.h"
 #include "game/tools/EnumNames.h"
+#include "game/ui/ConfirmPopup.h"
 #include "game/ui/DrawerIndex.h"
 #include "game/ui/DrawerManager.h"
 #include "game/ui/IStackableUI.h"
@@ -496,4 +497,15 @@ void ScreenTour::LanguageChange() {
     CloseEverything();
     Play(kSettleSeconds);
     Look(std::string(kLanguageChanged) + "-Battle");
+
+    // Signed out, the title speaks the new language too.
+    OpenMenu();
+    if (!TapOn(MenuEntry(DrawerButtonType::Settings), "LanguageChange-SignOut-Settings")) return;
+    if (!TapNamed(page, "SignOutButton", "LanguageChange-SignOut")) return;
+    ConfirmPopup* confirm = KelvaranPopupManager::Instance().confirmPopup.Get();
+    if (!confirm || !TapNamed(confirm->gameObject(), "ConfirmButton", "LanguageChange-SignOut-Confirm")) return;
+    const TitleManager& title = TitleManager::Instance();
+    PlayUntil([&title] { return title.touchStartObj.Get() && title.touchStartObj.Get()->activeInHierarchy(); }, 15.0);
+    Play(kSettleSeconds);
+    Look(std::string(kLanguageChanged) + "-Title");
 }

@@ -45,7 +45,8 @@ Button& UIFactory::MakeButton(Transform& parent, const std::string& name, Vector
     AddImage(object, "Button");
     Button& button = object.AddComponent<Button>();
     if (onClick) button.onClick.AddListener(std::move(onClick));
-    if (!label.empty()) AddText(Stretched(object.transform(), "Label"), label, 36.0f);
+    // A label longer than its button is set smaller rather than spilling out of it.
+    if (!label.empty()) AddText(Stretched(object.transform(), "Label"), label, 36.0f).autoSizing = true;
     return button;
 }
 

@@ -28,7 +28,8 @@ public:
                            bool raycastTarget = true);
     static Text& AddText(GameObject& object, const std::string& text, float fontSize,
                          TextAlignment alignment = TextAlignment::Center);
-    // A box with an image and a button; `label` (when not empty) is a text child named "Label".
+    // A box with an image and a button; `label` (when not empty) is a text child named "Label",
+    // set smaller where it does not fit.
     static Button& MakeButton(Transform& parent, const std::string& name, Vector2 anchor, Vector2 size,
                               Vector2 offset, const std::string& label, std::function<void()> onClick);
 };

@@ -152,7 +152,7 @@ void GearWiring::LinkSoulWeaponManager(KelvaranPopupManager& registry, const Hud
     };
     s.getBestStage = BestStage;
     if (s.inventoryPopup) manager.inventoryPopupViewAllHeroesNotification = s.inventoryPopup->viewAllHeroesNotification;
-    manager.BuildHudButton(*hud.canvas);
+    manager.BuildHudButton(*hud.battleButtonsWrapper);
     manager.inventoryButtonNotification = hud.soulWeaponInventoryBadge;
     HoldingsLinks::Current().updateSoulFireText = [] { SoulWeaponManager::Instance().UpdateSoulFireText(); };
 }

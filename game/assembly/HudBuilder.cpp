@@ -14,6 +14,7 @@
 #include "game/heroes/CharacterSelectPopup.h"
 #include "game/holdings/GrowthPopup.h"
 #include "game/holdings/PropertyPopup.h"
+#include "game/live/EventPopup.h"
 #include "game/quests/MissionPopup.h"
 #include "game/shop/ShopPopup.h"
 #include "game/stage/DungeonSelectPopup.h"
@@ -88,7 +89,8 @@ void BuildCounters(UIManager& ui, Hud& hud) {
         Engine::GameObject& box = UIFactory::Box(strip.transform(), name, {x, 0.5f}, {300, 70});
         UIFactory::AddImage(UIFactory::Box(box.transform(), "Icon", {0, 0.5f}, {60, 60}, {30, 0}), name,
                             Engine::Color{1, 1, 1, 1}, false);
-        return UIFactory::AddText(UIFactory::Box(box.transform(), "Text", {0.6f, 0.5f}, {220, 60}), "0", 34,
+        // Right of the icon (a box's pivot is its anchor).
+        return UIFactory::AddText(UIFactory::Box(box.transform(), "Text", {1.0f, 0.5f}, {200, 60}), "0", 34,
                                   Engine::TextAlignment::Left);
     };
     hud.goldText = &counter("Gold", 0.17f);
@@ -143,7 +145,8 @@ void BuildSideIcons(UIManager& ui, Hud& hud) {
         hud.gradePackageCell = &wrapperCell(W::GradePackage).transform();
         hud.purchaseEventCell = &SideIconCell(UIFactory::Box(grid, "PurchaseEvent", {0, 1}, {24, 24}), grid, hud);
         hud.farmingChestCell = &wrapperCell(W::FarmingChest).transform();
-        SideIconButtonIn(wrapperCell(W::Event), "EventButton", OpenFromRegistry(&KelvaranPopupManager::eventPopup));
+        hud.eventButton =
+            &SideIconButtonIn(wrapperCell(W::Event), "EventButton", OpenFromRegistry(&KelvaranPopupManager::eventPopup)).gameObject();
         SideIconButtonIn(wrapperCell(W::Ranking), "RankingButton", OpenFromRegistry(&KelvaranPopupManager::rankingPopup));
         SideIconButtonIn(wrapperCell(W::Rune), "RuneButton", OpenFromRegistry(&KelvaranPopupManager::runePopup));
         Engine::Button& inventory = SideIconButtonIn(wrapperCell(W::SoulWeaponInventory), "SoulWeaponInventoryButton",
@@ -200,6 +203,23 @@ void UnderTheFooter(Engine::GameObject& popupRegistry) {
     canvas.sortingOrder = kMainPopupCanvasOrder;
 }
 
+// A screen's own badge ("something to claim in here") hangs on the button that opens the screen.
+void HangBadge(KelvaranNotification* badge, Engine::GameObject* button) {
+    if (!badge || !button) return;
+    badge->transform().SetParent(&button->transform());
+}
+
+void HangBadges(const Hud& hud, Engine::GameObject& popupRegistry) {
+    if (MissionPopup* mission = popupRegistry.GetComponentInChildren<MissionPopup>(true)) {
+        XPopupButton* footer = XPopupButton::Find(XPopupType::Mission);
+        HangBadge(mission->notiObj.Get(), footer ? &footer->gameObject() : nullptr);
+    }
+    if (EventPopup* events = popupRegistry.GetComponentInChildren<EventPopup>(true))
+        HangBadge(events->mainNotification.Get(), hud.eventButton.Get());
+    // The drawer's badge counts the event hub's, now inside it.
+    IconsDrawerManager::Instance().CollectBadges();
+}
+
 void FitSideIcons(const Hud& hud) {
     constexpr float scale = IconsDrawerManager::ICON_SIZE / kSideIconContentSize;
     for (const auto& handle : hud.sideIconCells) {
@@ -219,7 +239,7 @@ void FitSideIcons(const Hud& hud) {
 Hud HudBuilder::Build(UIManager& ui) {
     Hud hud;
     hud.canvas = ui.interfaceWrapper(W::FooterMain)->transform().parent();
-    hud.boosterWrapper = &Wrapper(ui, W::FooterExtra);
+    hud.battleButtonsWrapper = &Wrapper(ui, W::FooterExtra);
     BuildFooter(ui);
     BuildCounters(ui, hud);
     BuildMenu(ui, hud);
@@ -232,6 +252,7 @@ Hud HudBuilder::Build(UIManager& ui) {
 
 void HudBuilder::Finish(const Hud& hud, Engine::GameObject& popupRegistry) {
     FitSideIcons(hud);
+    HangBadges(hud, popupRegistry);
     UnderTheFooter<GrowthPopup>(popupRegistry);
     UnderTheFooter<PropertyPopup>(popupRegistry);
     UnderTheFooter<CharacterSelectPopup>(popupRegistry);

@@ -16,9 +16,9 @@ class UIManager;
 struct Hud {
     // The HUD's own canvas, for what lies outside the wrappers (the temporary notice).
     Engine::Transform* canvas = nullptr;
-    // The wrapper of the booster icon: the currencies' one, so the title and the tutorials hide it
-    // with the rest of the battle HUD.
-    Engine::Transform* boosterWrapper = nullptr;
+    // The wrapper of the battle's own buttons (the booster, the soul fire): the currencies' one,
+    // so the title and the tutorials hide them with the rest of the battle HUD.
+    Engine::Transform* battleButtonsWrapper = nullptr;
     // The side-icon cells the shop's screens put their HUD buttons in; the purchase-event cell is
     // the one the purchase-event screen shows and hides.
     Engine::Transform* conditionalProductCell = nullptr;
@@ -29,6 +29,8 @@ struct Hud {
     Engine::Handle<Engine::Text> goldText, diamondText, battlePowerText;
     // The soul-weapon inventory icon's badge: some hero has a better weapon in the inventory.
     Engine::Handle<KelvaranNotification> soulWeaponInventoryBadge;
+    // The event hub's side icon, which carries the hub's badge.
+    Engine::Handle<Engine::GameObject> eventButton;
     // The menu drawer's notice entry, shown only in the urgent-notice mode.
     Engine::Handle<Engine::GameObject> noticeEntry;
     // The service's temporary notice: a banner with its text, closed by a tap.

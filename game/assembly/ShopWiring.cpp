@@ -200,7 +200,7 @@ void ShopWiring::BuildScreens(Engine::Transform& parent, const Hud& hud) {
     ConditionalProductManager::Instance().conditionalPopup = &CPSelectionPopup::Build(parent);
     UnlockPopup::Build(parent);
     FarmingManager::Build(*hud.farmingChestCell);
-    BuildBoosterIcon(*hud.boosterWrapper);
+    BuildBoosterIcon(*hud.battleButtonsWrapper);
 }
 
 void ShopWiring::Link(KelvaranPopupManager& registry, const MainSceneContext& context) {

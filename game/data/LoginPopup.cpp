@@ -184,7 +184,8 @@ LoginPopup& LoginPopup::Build(Engine::Transform& parent) {
         Engine::Toggle& toggle = box.AddComponent<Engine::Toggle>();
         toggle.graphic = &tick;
         toggle.onValueChanged.AddListener([&popup](bool) { popup.OnClickAgreeToggle(); });
-        Engine::Button& text = UIFactory::MakeButton(agree.transform(), std::string(name) + "Text", {0.47f, y}, {520, 90}, {}, "", onText);
+        // Between the box and the link button (a box's pivot is its anchor).
+        Engine::Button& text = UIFactory::MakeButton(agree.transform(), std::string(name) + "Text", {0.42f, y}, {450, 90}, {}, "", onText);
         popup.labels.AddButtonLabel(text, key);
         if (auto* label = text.gameObject().GetComponentInChildren<Engine::Text>()) {
             label->alignment = Engine::TextAlignment::Left;

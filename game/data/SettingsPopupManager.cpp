@@ -88,7 +88,7 @@ std::array<Engine::Handle<Engine::GameObject>, 2> AddMarks(Engine::Transform& bu
 }
 
 Engine::Slider& MakeSlider(Engine::Transform& parent, const std::string& name, float y) {
-    Engine::GameObject& row = UIFactory::Box(parent, name, {0.55f, y}, {560, 60});
+    Engine::GameObject& row = UIFactory::Box(parent, name, {0.85f, y}, {560, 60});
     UIFactory::AddImage(row, "SliderBackground");
     Engine::Slider& slider = row.AddComponent<Engine::Slider>();
     slider.setMinValue(0.0f);
@@ -132,9 +132,9 @@ SettingsPopupManager& SettingsPopupManager::Build(Engine::Transform& parent) {
     PopupCloseButton::Build(panel, {0.94f, 0.96f}, {90, 90}, {}, call(&SettingsPopupManager::CloseSettingsPopup));
 
     // Account.
-    page.nicknameText = &UIFactory::AddText(UIFactory::Box(panel, "NicknameText", {0.35f, 0.89f}, {520, 60}), "", 36,
+    page.nicknameText = &UIFactory::AddText(UIFactory::Box(panel, "NicknameText", {0.1f, 0.89f}, {520, 60}), "", 36,
                                             Engine::TextAlignment::Left);
-    Engine::Text& uuid = UIFactory::AddText(UIFactory::Box(panel, "UuidText", {0.35f, 0.85f}, {520, 50}), "", 28,
+    Engine::Text& uuid = UIFactory::AddText(UIFactory::Box(panel, "UuidText", {0.1f, 0.85f}, {520, 50}), "", 28,
                                             Engine::TextAlignment::Left);
     // An account id is one word; a long one is set smaller rather than broken.
     uuid.wordWrapping = false;
@@ -145,13 +145,13 @@ SettingsPopupManager& SettingsPopupManager::Build(Engine::Transform& parent) {
                                "CHANGE_NICKNAME");
 
     // Volumes.
-    page.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "BGMLabel", {0.14f, 0.78f}, {220, 60}), "", 32), "BGM");
+    page.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "BGMLabel", {0.1f, 0.78f}, {280, 60}), "", 32, Engine::TextAlignment::Left), "BGM");
     Engine::Slider& bgm = MakeSlider(panel, "BGMVolumeSlider", 0.78f);
     bgm.onValueChanged.AddListener([self](float) {
         if (SettingsPopupManager* p = self.Get()) p->OnBGMVolumeSliderValueChanged();
     });
     page.bgmVolumeSlider = &bgm;
-    page.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "SFXLabel", {0.14f, 0.72f}, {220, 60}), "", 32), "SFX");
+    page.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "SFXLabel", {0.1f, 0.72f}, {280, 60}), "", 32, Engine::TextAlignment::Left), "SFX");
     Engine::Slider& sfx = MakeSlider(panel, "SFXVolumeSlider", 0.72f);
     sfx.onValueChanged.AddListener([self](float) {
         if (SettingsPopupManager* p = self.Get()) p->OnSFXVolumeSliderValueChange();
@@ -159,7 +159,7 @@ SettingsPopupManager& SettingsPopupManager::Build(Engine::Transform& parent) {
     page.sfxVolumeSlider = &sfx;
 
     // Joystick options and push messages.
-    page.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "JoystickTouchFollowLabel", {0.3f, 0.65f}, {500, 60}), "",
+    page.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "JoystickTouchFollowLabel", {0.15f, 0.65f}, {500, 60}), "",
                                        32, Engine::TextAlignment::Left),
                     "JOYSTICK_TOUCH_FOLLOW");
     Engine::Button& follow = UIFactory::MakeButton(panel, "JoystickTouchFollowButton", {0.8f, 0.65f}, {200, 80}, {}, "",
@@ -168,7 +168,7 @@ SettingsPopupManager& SettingsPopupManager::Build(Engine::Transform& parent) {
     Engine::GameObject& fixedGroup = UIFactory::Box(panel, "JoystickCenterFixedGroup", {0.5f, 0.59f}, {900, 80});
     page.joystickCenterFixedGroup = &fixedGroup.AddComponent<Engine::CanvasGroup>();
     page.labels.Add(
-        UIFactory::AddText(UIFactory::Box(fixedGroup.transform(), "JoystickCenterFixedLabel", {0.28f, 0.5f}, {500, 60}),
+        UIFactory::AddText(UIFactory::Box(fixedGroup.transform(), "JoystickCenterFixedLabel", {0.1f, 0.5f}, {500, 60}),
                            "", 32, Engine::TextAlignment::Left),
         "JOYSTICK_CENTER_FIXED");
     Engine::Button& fixed =
@@ -176,16 +176,17 @@ SettingsPopupManager& SettingsPopupManager::Build(Engine::Transform& parent) {
                               call(&SettingsPopupManager::OnClickJoystickCenterFixedStateToggle));
     page.joystickCenterFixedOnOffImages = AddMarks(fixed.transform(), "Off", "On");
     page.joystickCenterFixedButton = &fixed;
-    page.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "PushLabel", {0.3f, 0.53f}, {500, 60}), "", 32,
+    page.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "PushLabel", {0.15f, 0.53f}, {500, 60}), "", 32,
                                        Engine::TextAlignment::Left),
                     "PUSH_MESSAGES");
     Engine::Button& push = UIFactory::MakeButton(panel, "PushButton", {0.8f, 0.53f}, {200, 80}, {}, "",
                                                  call(&SettingsPopupManager::OnClickPushButton));
     page.pushOnOffObj = AddMarks(push.transform(), "On", "Off");
 
-    // Save, language, contact, coupon, community.
+    // Save, language, contact, coupon, community. A box's pivot is its anchor, so a pair of
+    // buttons keeps apart at 0.1 and 0.9.
     Engine::Button& save =
-        page.labels.AddButtonLabel(UIFactory::MakeButton(panel, "SaveButton", {0.25f, 0.44f}, {400, 100}, {}, "",
+        page.labels.AddButtonLabel(UIFactory::MakeButton(panel, "SaveButton", {0.1f, 0.44f}, {400, 100}, {}, "",
                                                          call(&SettingsPopupManager::OnClickUploadToServerButton)),
                                    "SAVE");
     page.saveButton = &save;
@@ -195,25 +196,25 @@ SettingsPopupManager& SettingsPopupManager::Build(Engine::Transform& parent) {
     cooldown.SetActive(false);
     page.saveCooldownImage = &cooldownImage;
     Engine::Button& coupon =
-        page.labels.AddButtonLabel(UIFactory::MakeButton(panel, "CouponButton", {0.75f, 0.44f}, {400, 100}, {}, "",
+        page.labels.AddButtonLabel(UIFactory::MakeButton(panel, "CouponButton", {0.9f, 0.44f}, {400, 100}, {}, "",
                                                          call(&SettingsPopupManager::OnClickCouponButton)),
                                    "COUPON");
     page.couponButtonObj = &coupon.gameObject();
-    page.labels.AddButtonLabel(UIFactory::MakeButton(panel, "LanguageButton", {0.25f, 0.37f}, {400, 100}, {}, "",
+    page.labels.AddButtonLabel(UIFactory::MakeButton(panel, "LanguageButton", {0.1f, 0.37f}, {400, 100}, {}, "",
                                                      [self] {
                                                          SettingsPopupManager* p = self.Get();
                                                          if (p && p->links.openLanguagePopup)
                                                              p->links.openLanguagePopup();
                                                      }),
                                "CHANGE_LANGUAGE");
-    page.labels.AddButtonLabel(UIFactory::MakeButton(panel, "ContactButton", {0.75f, 0.37f}, {400, 100}, {}, "",
+    page.labels.AddButtonLabel(UIFactory::MakeButton(panel, "ContactButton", {0.9f, 0.37f}, {400, 100}, {}, "",
                                                      [self] {
                                                          SettingsPopupManager* p = self.Get();
                                                          if (p && p->links.openContactPopup)
                                                              p->links.openContactPopup();
                                                      }),
                                "CONTACT_TITLE");
-    UIFactory::MakeButton(panel, "YouTubeButton", {0.2f, 0.29f}, {260, 100}, {}, "YouTube",
+    UIFactory::MakeButton(panel, "YouTubeButton", {0.1f, 0.29f}, {260, 100}, {}, "YouTube",
                           call(&SettingsPopupManager::OnClickYouTubeButton));
     page.discordButtonObj = &UIFactory::MakeButton(panel, "DiscordButton", {0.5f, 0.29f}, {260, 100}, {}, "Discord",
                                                    call(&SettingsPopupManager::OnClickDiscordButton))
@@ -223,10 +224,10 @@ SettingsPopupManager& SettingsPopupManager::Build(Engine::Transform& parent) {
                                 .gameObject();
 
     // Sign-out and withdrawal.
-    page.labels.AddButtonLabel(UIFactory::MakeButton(panel, "SignOutButton", {0.25f, 0.08f}, {400, 100}, {}, "",
+    page.labels.AddButtonLabel(UIFactory::MakeButton(panel, "SignOutButton", {0.1f, 0.08f}, {400, 100}, {}, "",
                                                      call(&SettingsPopupManager::OnClickSignOutButton)),
                                "SIGN_OUT");
-    page.labels.AddButtonLabel(UIFactory::MakeButton(panel, "WithdrawalButton", {0.75f, 0.08f}, {400, 100}, {}, "",
+    page.labels.AddButtonLabel(UIFactory::MakeButton(panel, "WithdrawalButton", {0.9f, 0.08f}, {400, 100}, {}, "",
                                                      call(&SettingsPopupManager::OnClickWithdrawalButton)),
                                "WITHDRAWAL");
 

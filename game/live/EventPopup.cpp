@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/ui/UIFactory.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/common/KstCalendar.h"
@@ -117,13 +119,15 @@ void EventPopup::CheckAndShowEventIndex(int32_t idx) {
 }
 
 void EventPopup::UpdateMainNotification() {
-    for (const auto& badge : indexNotifications) {
-        if (badge.Get() && badge.Get()->isOn()) {
-            if (KelvaranNotification* main = mainNotification.Get()) main->Show(NotificationType::Normal);
-            return;
-        }
+    const bool any = std::any_of(indexNotifications.begin(), indexNotifications.end(),
+                                 [](const auto& badge) { return badge.Get() && badge.Get()->isOn(); });
+    if (KelvaranNotification* main = mainNotification.Get()) {
+        if (any)
+            main->Show(NotificationType::Normal);
+        else
+            main->Hide();
     }
-    if (KelvaranNotification* main = mainNotification.Get()) main->Hide();
+    // The side drawer's badge follows, lit or not.
     if (updateDrawerNoti) updateDrawerNoti();
 }
 

@@ -21,13 +21,17 @@ void SetActive(const Engine::Handle<Engine::GameObject>& object, bool active) {
 void IconsDrawerManager::OnCreate() {
     WFSingleton<IconsDrawerManager>::OnCreate();
     sideIconButtons.clear();
-    innerNotifications.clear();
-    if (Engine::GameObject* wrapper = drawerIndicesWrapper.Get()) {
+    if (Engine::GameObject* wrapper = drawerIndicesWrapper.Get())
         for (SideIconButton* icon : wrapper->GetComponentsInChildren<SideIconButton>(true))
             sideIconButtons.emplace_back(icon);
+    CollectBadges();
+}
+
+void IconsDrawerManager::CollectBadges() {
+    innerNotifications.clear();
+    if (Engine::GameObject* wrapper = drawerIndicesWrapper.Get())
         for (KelvaranNotification* badge : wrapper->GetComponentsInChildren<KelvaranNotification>(true))
             innerNotifications.emplace_back(badge);
-    }
 }
 
 void IconsDrawerManager::OnClickDrawerToggleButton() {

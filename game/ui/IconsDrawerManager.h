@@ -52,6 +52,8 @@ public:
                                      const std::function<void(Engine::Transform& iconWrapper)>& addIcons = {});
 
     void OnCreate() override;
+    // Takes in the badges of the icons inside the drawer, which its own badge counts.
+    void CollectBadges();
     virtual void OnClickDrawerToggleButton();
     virtual void OpenDrawer(bool isInstant);
     // 24 is one closed row.

@@ -16,7 +16,11 @@ Engine::Button& LocalizedLabelSet::AddButtonLabel(Engine::Button& button, std::s
     Engine::Text* text = nullptr;
     if (Engine::Transform* label = button.transform().Find("Label"))
         text = label->gameObject().GetComponent<Engine::Text>();
-    if (!text) text = &Engine::UIFactory::AddText(Engine::UIFactory::Stretched(button.transform(), "Label"), "", 36.0f);
+    if (!text) {
+        // As the button's own label: set smaller where a language words it longer.
+        text = &Engine::UIFactory::AddText(Engine::UIFactory::Stretched(button.transform(), "Label"), "", 36.0f);
+        text->autoSizing = true;
+    }
     Add(*text, std::move(key));
     return button;
 }

@@ -583,8 +583,10 @@ UIManager& UIManager::Build(Engine::Scene& scene, Engine::Transform* parent) {
     ui.toastFrameImage = &UIFactory::AddImage(toast, "ToastFrame", COLOR_PRESET::KELVARAN_COLOR_BLACK[1]);
     toast.AddComponent<Engine::Button>().onClick.AddListener([&ui] { ui.OnClickToast(); });
     ui.toastGroup = &toast.AddComponent<Engine::CanvasGroup>();
-    Engine::GameObject& toastLabel = UIFactory::Box(toast.transform(), "Text", {0.5f, 0.5f}, {860, 50});
+    // Two lines' room; a longer message is set smaller.
+    Engine::GameObject& toastLabel = UIFactory::Box(toast.transform(), "Text", {0.5f, 0.5f}, {860, 100});
     ui.toastText = &UIFactory::AddText(toastLabel, "", 34);
+    ui.toastText->autoSizing = true;
     Engine::ContentSizeFitter& fitter = toast.AddComponent<Engine::ContentSizeFitter>();
     fitter.verticalFit = Engine::ContentSizeFitter::FitMode::PreferredSize;
     Engine::LayoutGroup& toastLayout = toast.AddComponent<Engine::LayoutGroup>();

@@ -93,15 +93,17 @@ TEST_F(EventHubTest, RowsOpenTheirEventAndTheHubBadgeSumsTheEventBadges) {
     EXPECT_EQ(opened, (std::vector<EventType>{EventType::SpireLifeGuide, EventType::SupportEvent,
                                               EventType::LaunchEvent, EventType::RoutineEvent}));
 
+    // The side drawer hears of every change, the badge lit as well as put out.
     hub->SetEventNotification(EventType::LaunchEvent, true);
+    EXPECT_EQ(drawerUpdates, 1);
     hub->SetEventNotification(EventType::RoutineEvent, true);
     EXPECT_TRUE(hub->mainNotification.Get()->isOn());
     hub->SetEventNotification(EventType::LaunchEvent, false);
     EXPECT_TRUE(hub->mainNotification.Get()->isOn());
-    EXPECT_EQ(drawerUpdates, 0);
+    EXPECT_EQ(drawerUpdates, 3);
     hub->SetEventNotification(EventType::RoutineEvent, false);
     EXPECT_FALSE(hub->mainNotification.Get()->isOn());
-    EXPECT_EQ(drawerUpdates, 1);
+    EXPECT_EQ(drawerUpdates, 4);
 }
 
 TEST_F(EventHubTest, AnEventPopupsBadgeReachesTheHub) {

@@ -15,8 +15,10 @@
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/RewardManager.h"
 #include "game/live/DailyRewardPopup.h"
+#include "game/live/EventPopup.h"
 #include "game/live/MailPopupManager.h"
 #include "game/live/UrgentNoticePopup.h"
+#include "game/quests/MissionPopup.h"
 #include "game/shop/FarmingManager.h"
 #include "game/shop/PopupPackagePopup.h"
 #include "game/stage/CameraManager.h"
@@ -175,6 +177,24 @@ TEST_F(Drawers, SideIconsShowWhenTheirScreensSayAndOpenThem) {
     Play(2.1);
     EXPECT_FLOAT_EQ(Icons().height(), IconsDrawerManager::CLOSED_HEIGHT);
     EXPECT_FALSE(Tappable(Widget("PresetButton")));
+}
+
+// A screen's badge sits on the button that opens it: the mission window's on the Mission footer
+// button, the event hub's on the Event side icon, where the side drawer's badge counts it too.
+TEST_F(Drawers, BadgesSitOnTheButtonsThatOpenTheirScreens) {
+    StartAsVeteran();
+    KelvaranPopupManager& popups = KelvaranPopupManager::Instance();
+    auto on = [](const KelvaranNotification& badge, Engine::GameObject& button) {
+        return Engine::RectTransform::Of(button).WorldRect().Contains(Engine::UIDriver::CenterOf(badge.gameObject()));
+    };
+    EXPECT_TRUE(on(*popups.missionPopup.Get()->notiObj.Get(), FooterButton(XPopupType::Mission)));
+
+    EventPopup& hub = *popups.eventPopup.Get();
+    KelvaranNotification& eventBadge = *hub.mainNotification.Get();
+    EXPECT_TRUE(on(eventBadge, Widget("EventButton")));
+    hub.SetEventNotification(EventType::RoutineEvent, true);
+    EXPECT_TRUE(Shown(&eventBadge.gameObject()));
+    EXPECT_TRUE(Icons().notiObj->isOn());
 }
 
 }  // namespace

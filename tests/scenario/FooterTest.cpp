@@ -110,6 +110,9 @@ TEST_F(FooterButtons, SigningOutTakesTheMainPopupsBackToTheirFirstOpening) {
     ASSERT_TRUE(Tap(special));
     PressBack();
     ASSERT_FALSE(shop.isFirstOpen());
+    // The battle's own buttons belong to the battle HUD: the title hides them with it.
+    const std::vector<std::string> battleButtons = {"SoulFireButton", "BoosterOffIcon"};
+    for (const std::string& name : battleButtons) EXPECT_TRUE(Tappable(Widget(name))) << name;
 
     // The menu's settings, then its sign-out, confirmed.
     ASSERT_TRUE(Tap(Engine::UIDriver::Require(DrawerManager::Instance().gameObject(), "DrawerOpenButton")));
@@ -125,6 +128,7 @@ TEST_F(FooterButtons, SigningOutTakesTheMainPopupsBackToTheirFirstOpening) {
     TitleManager& title = TitleManager::Instance();
     ASSERT_TRUE(PlayUntil([&] { return Tappable(*title.touchStartObj.Get()); }, 15.0)) << "the title did not come back";
     EXPECT_FALSE(shop.isFirstOpen()) << "kept until the hand-over";
+    for (const std::string& name : battleButtons) EXPECT_FALSE(Tappable(Widget(name))) << name << " shows on the title";
 
     // The tap on the title hands over to the battle again.
     ASSERT_TRUE(Tap(*title.touchStartObj.Get()));
