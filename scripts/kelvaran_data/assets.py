@@ -136,10 +136,15 @@ def enemy_controller(name, patterns):
             "defaultState": "Idle", "states": states, "transitions": transitions}
 
 
-def projectile_controller(pid, sound):
+def projectile_controller(pid, sound, one_target):
+    """A bullet that is ready to explode ends at its next contact, whatever its skill says; only the
+    bullets whose skill ends them on their first hit are ready from the start. The others pass
+    through targets (their penetration counts down) or, robust, never end on a hit."""
+    events = [ev(0.0, "ImpactOn"), ev(0.0, "PlayFlyingSfx")]
+    if one_target:
+        events.append(ev(0.0, "EnableReadyToExplode"))
     return {"name": "PROJE_%03d" % pid, "parameters": [], "defaultState": "Fly",
-            "states": [state("Fly", "Fly", 0.5, loop=True, events=[ev(0.0, "ImpactOn"), ev(0.0, "PlayFlyingSfx"),
-                                                                     ev(0.0, "EnableReadyToExplode")])],
+            "states": [state("Fly", "Fly", 0.5, loop=True, events=events)],
             "transitions": [], "flyingSound": sound}
 
 
@@ -154,7 +159,7 @@ def simple_controller(name, states):
     return {"name": name, "parameters": [], "defaultState": states[0]["name"], "states": states, "transitions": []}
 
 
-def animators(character_rows):
+def animators(character_rows, skill_rows):
     out = [hero_controller(), wing_controller("WING_Main", False), wing_controller("WING_MainFlat", True),
            wing_controller("WING_Main_UI", False), wing_controller("WING_MainFlat_UI", True),
            simple_controller("SPEAKER_MysteriousMan", [state("Talk", "Talk", 1.2, loop=True)]),
@@ -164,8 +169,9 @@ def animators(character_rows):
         if rid.startswith("ENORM") or rid.startswith("EBOSS"):
             patterns = [] if row["ACTION_PATTERNS"] == "null" else row["ACTION_PATTERNS"].split(",")
             out.append(enemy_controller(rid, patterns))
+    one_target = {int(row["PROJECTILE_ID"]) for row in skill_rows if row["TARGETING_TYPE"] == "OneTarget"}
     for pid in range(PROJECTILE_COUNT):
-        out.append(projectile_controller(pid, 1 + pid % 12))
+        out.append(projectile_controller(pid, 1 + pid % 12, pid in one_target))
     for xid in range(EXPLOSION_COUNT):
         out.append(explosion_controller(xid))
     return out
