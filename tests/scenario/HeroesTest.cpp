@@ -263,6 +263,13 @@ TEST_F(HeroesScreens, APresetSavedAndLoadedByTapsRestoresPartySkillsWingsAndReli
     ASSERT_TRUE(Presets().isPresetDetailShown());
     TapOn(Engine::UIDriver::Find(Presets().gameObject(), "SaveButton"));
     ASSERT_FALSE(Presets().presets[0].IsEmpty()) << "an empty preset takes the whole setup";
+    // The preset's empty third slot shows nothing; its follower's figure shows the hero's information.
+    TapOn(Engine::UIDriver::Find(Presets().gameObject(), "PresetHero2"));
+    EXPECT_FALSE(Roster().isHeroDetailShown());
+    TapOn(Engine::UIDriver::Find(Presets().gameObject(), "PresetHero1"));
+    EXPECT_EQ(Roster().heroDetailHeroIdx, follower);
+    PressBack();
+    ASSERT_TRUE(Presets().isPresetDetailShown());
 
     // The setup changes: the follower leaves, the skill, the wing and the relic come off.
     Party().SetCharacterNameType({leader, 0, 0}, true);
