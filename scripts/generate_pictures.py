@@ -638,6 +638,22 @@ def icon_picture(name, heroes):
     return c
 
 
+def gap_info_icon_picture(kind, frame):
+    """The gap-info row's icon: the stat's symbol (battle power, health) on its tile and an arrow the
+    way it went, one step further on the second frame, so the looping icon nods up or down."""
+    c = Canvas(64, 64)
+    power, up = kind.startswith("Power"), kind.endswith("Up")
+    colour = 0xE8452C if power else 0xE84A6A
+    icon_tile(c, colour, "circle")
+    emblem(c, "sword" if power else "heart", shade(colour, 1.3), 0.75)
+    step = (-3 if up else 3) * frame
+    y = 44 + step
+    tip, tail = (y - 9, y + 7) if up else (y + 9, y - 7)
+    c.figure([(polygon([(50, tip), (59, y), (54, y), (54, tail), (46, tail), (46, y), (41, y)]),
+               0x5FD35F if up else 0xE8452C)], outline=1.2)
+    return c
+
+
 # ---- screens ----------------------------------------------------------------------------------
 
 # The screens' own sprites, by name: the look and, for the sliced ones, their border (pixels).
@@ -947,6 +963,11 @@ def build():
     for library in sorted(os.listdir(os.path.join(CONTENT, "Assets", "SpriteLibraries"))):
         asset = load("Assets/SpriteLibraries/" + library)
         name = asset["name"]
+        if name == "GapInfoIcon":
+            for kind, cuts in asset["categories"].items():
+                for i, sprite in enumerate(cuts):
+                    put("icons/GapInfoIcon_%s_%d.png" % (kind, i), gap_info_icon_picture(kind, i), [sprite])
+            continue
         if name.startswith("CHAMP_"):
             element, cls = heroes[int(name[6:])]
             frames = {"a": hero_picture(element, cls, "a"), "b": hero_picture(element, cls, "b"),

@@ -155,7 +155,7 @@ def build_assets(db):
         "icons": assets.icon_names(trait_stats, {"GoldPack": goldpacks}),
         "grounds": assets.grounds(),
         "libraries": assets.sprite_libraries(),
-        "animators": assets.animators(db["CharacterStat"]),
+        "animators": assets.animators(db["CharacterStat"], db["Skill"]),
         "profiles": [assets.emitter_profile(i, n) for i, n in enumerate(assets.EMITTER_PROFILE_NAMES)],
         "fonts": assets.FONTS,
         "sounds": assets.sound_banks(),

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/animation/AnimatedSprite.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/SpriteLibrary.h"
 #include "engine/core/Camera.h"
@@ -157,17 +158,9 @@ std::string SceneRenderer::SpriteNameOf(const SpriteRenderer& renderer) const {
         if (s.name == stateName) state = &s;
     if (!state || state->lengthTicks <= 0) return {};  // an empty clip shows nothing
     if (const SpriteLibrary* library = renderer.gameObject().GetComponentInParent<SpriteLibrary>();
-        library && library->spriteLibraryAsset()) {
-        const SpriteLibraryAsset& asset = *library->spriteLibraryAsset();
-        for (const std::string& category : {state->clip, state->name}) {
-            const std::vector<std::string> labels = asset.GetLabels(category);
-            if (labels.empty()) continue;
-            float t = animator->normalizedTime();
-            t = state->loop ? t - std::floor(t) : std::min(t, 0.999f);
-            const size_t frame = std::min(labels.size() - 1, static_cast<size_t>(t * static_cast<float>(labels.size())));
-            if (const std::string* sprite = asset.GetSprite(category, labels[frame])) return *sprite;
-        }
-    }
+        library && library->spriteLibraryAsset())
+        if (std::string frame = AnimatedSprite::Current(*animator, *library->spriteLibraryAsset()); !frame.empty())
+            return frame;
     std::string byClip = controller.name() + "_" + state->clip;
     if (pictures_.Has(byClip)) return byClip;
     return controller.name();

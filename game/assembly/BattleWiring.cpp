@@ -480,9 +480,7 @@ void BattleWiring::LinkBattle(BattleManager& battle, Engine::SettingsStore* sett
         if (RatePopup* popup = KelvaranPopupManager::Find(&KelvaranPopupManager::ratePopup)) popup->CheckAndShowRatePopup(RateSource::ReachStage);
     };
     s.enrolStageOffer = [](int32_t step) {
-        ConditionalProductManager& offers = ConditionalProductManager::Instance();
-        offers.EnrollOneConditionalProduct(kStageOfferSource, step, LastServerTime());
-        offers.SetHasEnrolledNewConditionalProduct(true);
+        ConditionalProductManager::Instance().EnrollOneConditionalProductWithGetServerTime(kStageOfferSource, step, true);
     };
     s.openRankings = [] {
         if (RankingPopup* popup = KelvaranPopupManager::Find(&KelvaranPopupManager::rankingPopup)) popup->OpenPopup();

@@ -18,7 +18,6 @@
 #include "game/quests/GuideTutorialManager.h"
 #include "game/shop/AdManager.h"
 #include "game/shop/ConditionalProductManager.h"
-#include "game/shop/ConditionalProductPopup.h"
 #include "game/shop/PurchaseManager.h"
 #include "game/shop/ShopPopup.h"
 #include "game/stage/BattleManager.h"
@@ -129,9 +128,7 @@ void DungeonWiring::LinkDungeonManager(KelvaranPopupManager& /*registry*/) {
     s.getGuideQuestProgress = [] { return GuideQuestManager::Instance().guideQuestProgress; };
     s.isAdRemoved = [] { return PurchaseManager::Instance().isAdRemoved > 0; };
     s.enrollConditionalProduct = [](int32_t source, int32_t step) {
-        ConditionalProductManager::Instance().EnrollOneConditionalProduct(source, step, LastServerTime());
-        if (ConditionalProductPopup* offers = KelvaranPopupManager::Instance().conditionalProductPopup.Get())
-            offers->OpenPopup(LastServerTime());
+        ConditionalProductManager::Instance().EnrollOneConditionalProductWithGetServerTime(source, step, true);
     };
     s.setHasEnrolledNewConditionalProduct = [](bool value) {
         ConditionalProductManager::Instance().SetHasEnrolledNewConditionalProduct(value);

@@ -2,6 +2,8 @@
 
 #include "engine/bullets/Bullet.h"
 #include "engine/core/Runtime.h"
+#include "game/combat/CharacterAnimatorControllers.h"
+#include "game/combat/CharacterSpriteSets.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/ContactPopup.h"
 #include "game/data/ContactType.h"
@@ -41,6 +43,7 @@
 #include "game/ui/KelvaranAudioManager.h"
 #include "game/assembly/KelvaranPopupManager.h"
 #include "game/shop/TestScenario.h"
+#include "game/ui/UIAnimationAssets.h"
 #include "game/ui/UICharacter.h"
 #include "game/ui/UILinks.h"
 #include "game/ui/XPopupButton.h"
@@ -239,6 +242,8 @@ void FrameWiring::LinkCommonPopups(KelvaranPopupManager& registry) {
         const CharacterBasicStat& stat = KelvaranAssetManager::Instance().GetChampBasicStat(heroIdx);
         return UICharacter::HeroFigureFacts{stat.wingOffsetY, stat.isWingFlatRun};
     };
+    UIAnimationAssets::spriteLibrary = [](std::string_view name) { return CharacterSpriteSets::Library(name); };
+    UIAnimationAssets::animatorController = [](std::string_view name) { return CharacterAnimatorControllers::Find(name); };
 }
 
 void FrameWiring::LinkHud(const Hud& hud) {

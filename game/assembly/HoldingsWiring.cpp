@@ -104,6 +104,10 @@ void HoldingsWiring::LinkHeroesAndStages(HoldingsLinks& links) {
     };
     links.partyHeroLevelChanged = [](int32_t position, int32_t, int32_t) {
         if (position == 0) HeroManager::Instance().ApplyLeaderEffect();
+        KelvaranPlayerManager::Instance().RefreshHeroSpecialSkillParams(position);
+        if (CharacterSelectPopup* roster = KelvaranPopupManager::Find(&KelvaranPopupManager::characterSelectPopup))
+            if (position >= 0 && static_cast<size_t>(position) < roster->partyHeroIndices.size())
+                if (PartyHeroIndex* slot = roster->partyHeroIndices[static_cast<size_t>(position)].Get()) slot->UpdateLevel();
     };
     links.reApplySynergy = [] { KelvaranSynergyManager::Instance().ReApplySynergy(); };
     links.dockSkill = &BattleWiring::DockSkill;

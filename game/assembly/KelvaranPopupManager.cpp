@@ -197,7 +197,7 @@ void KelvaranPopupManager::ResetAfterDownload() {
     WeeklyQuestManager::Instance().CheckAndShowNoti(false);
     RepeatableQuestManager::Instance().CheckAndShowNoti();
     ProgressPassManager::Instance().CheckNoti();
-    // The pass's entries are drawn when its screen opens; its badges are kept here.
+    MonthlyPassManager::Instance().UpdateAllRewardedState();
     MonthlyPassManager::Instance().CheckNoti();
     if (dailyDue) InitDailyRoutines();
     if (weeklyDue) InitWeeklyRoutines();

@@ -1,6 +1,10 @@
 #include "game/assembly/SaveWiring.h"
 
+#include <optional>
+#include <string_view>
 #include <type_traits>
+
+#include <fmt/format.h>
 
 #include "engine/core/Runtime.h"
 #include "game/assembly/ScenePopupLookup.h"
@@ -44,6 +48,7 @@
 #include "game/stage/DungeonManager.h"
 #include "game/stage/OfflineRewardPopup.h"
 #include "game/tools/KelvaranToolsLocalization.h"
+#include "game/tools/KelvaranToolsLog.h"
 #include "game/ui/InfoPopup.h"
 #include "game/ui/KelvaranAudioManager.h"
 #include "game/ui/NetworkCheckPopup.h"
@@ -160,9 +165,18 @@ nlohmann::json ToJson(const KelvaranPreset& p) {
     return {{"presetName", p.presetName}, {"presetValues", p.presetValues}};
 }
 
-KelvaranPreset PresetFrom(const nlohmann::json& j) {
-    return KelvaranPreset(j.at("presetName").get<std::string>(),
-                          j.at("presetValues").get<std::vector<std::vector<int32_t>>>());
+// A stored preset of the wrong shape is logged and read as an empty one; its record stays in the
+// file until the player saves into that preset.
+KelvaranPreset PresetFrom(const nlohmann::json& j, std::string_view field) {
+    std::optional<KelvaranPreset> preset;
+    try {
+        preset = KelvaranPreset::Checked(j.at("presetName").get<std::string>(),
+                                         j.at("presetValues").get<std::vector<std::vector<int32_t>>>(),
+                                         fmt::format("Saved preset {}", field));
+    } catch (const nlohmann::json::exception& error) {
+        KelvaranTools::LogError(fmt::format("Saved preset {} does not read: {}", field, error.what()));
+    }
+    return preset.value_or(KelvaranPreset());
 }
 
 nlohmann::json ToJson(const MailHistoryInfo& h) {
@@ -726,7 +740,8 @@ void BindHeroes(SaveBindings& b) {
         PR* owner = OwnerOf<PR>();
         if (!owner) return false;
         std::vector<KelvaranPreset> presets;
-        for (const auto& value : values) presets.push_back(PresetFrom(std::get<SaveRecordJson>(value).json));
+        for (size_t p = 0; p < values.size(); ++p)
+            presets.push_back(PresetFrom(std::get<SaveRecordJson>(values[p]).json, SaveKeyTable::PresetField(static_cast<int32_t>(p))));
         owner->SetPreset(std::move(presets), isTrigger);
         return true;
     });

@@ -130,7 +130,7 @@ void BuildDialogueBox(Engine::Transform& view, ConditionalProductManager& offers
     Engine::Text& text = UIFactory::AddText(line, "", 38, Engine::TextAlignment::Left);
     Engine::Typewriter& typewriter = line.AddComponent<Engine::Typewriter>();
     typewriter.target = &text;
-    typewriter.onTextShowed.AddListener([] { ConditionalProductManager::Instance().OnDialogueTyped(); });
+    typewriter.onTextShowed.AddListener([] { ConditionalProductManager::Instance().OnDialogueDone(); });
     offers.dialogueTypewriter = &typewriter;
     Engine::GameObject& hand = UIFactory::Box(holder.transform(), "HandPrompt", {0.92f, 0.12f}, {80, 80});
     UIFactory::AddImage(hand, "TutorialHand", Engine::Color{1, 1, 1, 1}, false);

@@ -58,6 +58,7 @@
 #include "game/ui/DrawerManager.h"
 #include "game/ui/KelvaranAudioManager.h"
 #include "game/assembly/KelvaranPopupManager.h"
+#include "game/ui/UIAnimationAssets.h"
 #include "game/ui/UILinks.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/XPopupButton.h"
@@ -115,6 +116,7 @@ void CheckUI(Collector& c) {
         c.Add(m.services, "UIManager.services");
         if (const UICharacter* figure = m.uiCharacter.Get()) c.Add(*figure, "UICharacter");
     });
+    c.Add(UIAnimationAssets{}, "UIAnimationAssets");
     c.AddManager<KelvaranPopupManager>("KelvaranPopupManager", [&](KelvaranPopupManager& registry) {
         c.Add(registry.services, "KelvaranPopupManager.services");
         if (const SliderPopup* slider = registry.sliderPopup.Get()) c.Add(slider->services, "SliderPopup.services");

@@ -1,9 +1,12 @@
 #include "game/combat/CharacterAnimatorControllers.h"
 
+#include <fmt/format.h>
+
 #include <unordered_map>
 
 #include "game/combat/ExplosionResetBehaviour.h"
 #include "game/combat/PlayerSpecialBehaviour.h"
+#include "game/data/KelvaranAssetManager.h"
 #include "game/tools/KelvaranToolsLog.h"
 
 namespace Kelvaran::Core {
@@ -78,6 +81,15 @@ std::shared_ptr<const Engine::AnimatorController> CharacterAnimatorControllers::
     auto result = Engine::AnimatorController::Build(ToDefinition(asset));
     registry.built.emplace(asset.name, result.controller);
     return result.controller;
+}
+
+std::shared_ptr<const Engine::AnimatorController> CharacterAnimatorControllers::Find(std::string_view name) {
+    const KelvaranAssetManager& assets = KelvaranAssetManager::Instance();
+    if (!assets.HasAnimatorController(name)) {
+        KelvaranTools::LogError(fmt::format("No animator controller \"{}\" in the game data", name));
+        return nullptr;
+    }
+    return Get(assets.GetAnimatorController(name));
 }
 
 void CharacterAnimatorControllers::RegisterBehaviour(const std::string& name,

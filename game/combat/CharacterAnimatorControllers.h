@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorStateBehaviour.h"
@@ -16,6 +17,8 @@ class CharacterAnimatorControllers {
 public:
     // Null (logged by the engine) when the data has nothing usable.
     static std::shared_ptr<const Engine::AnimatorController> Get(const AnimatorControllerAsset& asset);
+    // The controller of the named data; null (logged) when the game data has none of that name.
+    static std::shared_ptr<const Engine::AnimatorController> Find(std::string_view name);
     static void RegisterBehaviour(const std::string& name, std::shared_ptr<Engine::AnimatorStateBehaviour> behaviour);
     // Forgets the built controllers (data reloaded).
     static void Clear();

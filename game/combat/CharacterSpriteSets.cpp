@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <stdexcept>
 #include <unordered_map>
 
 #include "engine/animation/Animator.h"
@@ -65,15 +64,9 @@ void CharacterSpriteSets::DressWing(Engine::GameObject* wingObject, Engine::Anim
         return;
     }
     if (wingObject) wingObject->SetActive(true);
-    if (wingAnimator) {
-        const std::string_view key = WingControllerKey(wingIdx, isWingFlatRun);
-        try {
-            const AnimatorControllerAsset& asset = KelvaranAssetManager::Instance().GetAnimatorController(key);
-            if (auto controller = CharacterAnimatorControllers::Get(asset)) wingAnimator->SetController(std::move(controller));
-        } catch (const std::out_of_range& error) {
-            KelvaranTools::LogError(fmt::format("No wing animator controller \"{}\": {}", key, error.what()));
-        }
-    }
+    if (wingAnimator)
+        if (auto controller = CharacterAnimatorControllers::Find(WingControllerKey(wingIdx, isWingFlatRun)))
+            wingAnimator->SetController(std::move(controller));
     SetLibrary(wingLibrary, WingLibraryName(wingIdx));
 }
 

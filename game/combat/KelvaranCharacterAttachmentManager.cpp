@@ -66,17 +66,18 @@ void KelvaranCharacterAttachmentManager::AddBuff(Buff buff) {
 
 void KelvaranCharacterAttachmentManager::AddDebuff(Buff buff) {
     const bool timed = buff.buffSpec.buffDuration > 0.0f;
-    if (timed) {
-        // At tenacity 1 or more the debuff is fully resisted: it never lands, rather than never ending.
-        const float factor = 1.0f - Tenacity();
-        const float shortened = buff.buffSpec.buffDuration * (factor > 0.0f ? factor : 0.0f);
-        if (shortened <= 0.0f) return;
-        buff.buffSpec.buffDuration = shortened;
-    }
     BuffDic& dic = timed ? timingDebuffDic_ : constDebuffDic_;
     if (auto old = dic.find(buff.buffKey); old != dic.end()) {
         RevertDebuff(old->second);
         dic.erase(old);
+    }
+    if (timed) {
+        // At tenacity 1 or more the debuff is fully resisted: it never lands, rather than never ending.
+        // The one it replaces is gone all the same.
+        const float factor = 1.0f - Tenacity();
+        const float shortened = buff.buffSpec.buffDuration * (factor > 0.0f ? factor : 0.0f);
+        if (shortened <= 0.0f) return;
+        buff.buffSpec.buffDuration = shortened;
     }
     ApplyDebuff(buff);
     const std::string key = buff.buffKey;

@@ -6,6 +6,11 @@
 
 namespace Kelvaran::Core {
 
+void KelvaranPlayerBrain::Start() {
+    SetJoystickTouchFollowState();
+    SetJoystickCenterFixedState();
+}
+
 void KelvaranPlayerBrain::LinkPlayerCharacterInputManager(KelvaranInputManager* inputManager) {
     linkedInputManager_ = inputManager;
 }

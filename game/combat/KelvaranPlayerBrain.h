@@ -30,6 +30,9 @@ public:
 
     bool playerInputEnabled = false;
 
+    // The stored joystick options were read at the game's creation step, before the brain was there
+    // to take them; the joystick takes them now.
+    void Start() override;
     void OnDisable() override { getPlayerInputRoutine_ = 0; }
 
     // The leader's axes back to rest and joystick input off.

@@ -398,19 +398,22 @@ void KelvaranPlayerManager::FireOneTimeHeroSpecialSkills() {
 }
 
 void KelvaranPlayerManager::RefreshActiveHeroesSpecialSkillParams() {
+    for (int32_t slot = 0; slot < kPartySize; ++slot) RefreshHeroSpecialSkillParams(slot);
+}
+
+void KelvaranPlayerManager::RefreshHeroSpecialSkillParams(int32_t slot) {
     KelvaranCharacter* leader = linkedCharacter.Get();
-    if (!leader || !joinedCharacterNameTypes) return;
-    for (int32_t slot = 0; slot < kPartySize; ++slot) {
-        if ((*joinedCharacterNameTypes)[static_cast<size_t>(slot)] <= 0) continue;
-        KelvaranHeroSpecial* special = nullptr;
-        if (slot == 0) {
-            special = leader->heroSpecial();
-        } else if (static_cast<size_t>(slot - 1) < partyHeroes.size()) {
-            KelvaranPartyHero* follower = partyHeroes[static_cast<size_t>(slot - 1)].Get();
-            special = follower ? follower->heroSpecial() : nullptr;
-        }
-        if (special) special->UpdateSpecialKelvaranSkill();
+    if (!leader || !joinedCharacterNameTypes || slot < 0 || static_cast<size_t>(slot) >= joinedCharacterNameTypes->size())
+        return;
+    if ((*joinedCharacterNameTypes)[static_cast<size_t>(slot)] <= 0) return;
+    KelvaranHeroSpecial* special = nullptr;
+    if (slot == 0) {
+        special = leader->heroSpecial();
+    } else if (static_cast<size_t>(slot - 1) < partyHeroes.size()) {
+        KelvaranPartyHero* follower = partyHeroes[static_cast<size_t>(slot - 1)].Get();
+        special = follower ? follower->heroSpecial() : nullptr;
     }
+    if (special) special->UpdateSpecialKelvaranSkill();
 }
 
 void KelvaranPlayerManager::StopAndResetAllCharacterSpecialGauge() {

@@ -151,6 +151,8 @@ public:
     // One extra fire of every special; nothing while the leader is absent or dead.
     void FireOneTimeHeroSpecialSkills();
     void RefreshActiveHeroesSpecialSkillParams();
+    // The special of the hero in one party slot takes its tier again; nothing while no leader is spawned.
+    void RefreshHeroSpecialSkillParams(int32_t slot);
     void StopAndResetAllCharacterSpecialGauge();
     void RestartAllCharacterSpecial();
     // The leader's health bar and every special gauge off, on at once, or fading in. Need a leader.

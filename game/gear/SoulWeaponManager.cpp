@@ -57,15 +57,25 @@ std::string SoulWeaponManager::GetInventoryString() const { return JoinSoulWeapo
 
 std::string SoulWeaponManager::GetEquippedString() const { return JoinSoulWeaponList(equippedSoulWeapons); }
 
+namespace {
+void Clamp(std::vector<SoulWeapon>& list) {
+    for (auto& weapon : list) {
+        if (!weapon.IsEmpty()) weapon.ClampingSelf();
+    }
+}
+}  // namespace
+
 void SoulWeaponManager::SetEquippedSoulWeapons(std::vector<SoulWeapon> list, bool isTrigger) {
+    Clamp(list);
+    StoreEquippedSoulWeapons(std::move(list), isTrigger);
+}
+
+void SoulWeaponManager::StoreEquippedSoulWeapons(std::vector<SoulWeapon> list, bool isTrigger) {
     const auto slots = static_cast<size_t>(CORE_CONFIG::MAX_SOUL_WEAPON_EQUIPPED);
     if (list.size() > slots) {
         KelvaranTools::LogWarning(fmt::format("Equipped soul weapons: {} slots cut to {}", list.size(), slots));
     }
     list.resize(slots);
-    for (auto& weapon : list) {
-        if (!weapon.IsEmpty()) weapon.ClampingSelf();
-    }
     equippedSoulWeapons = std::move(list);
     DataEvent::TriggerIf(isTrigger, DataEventType::ModifyEquippedSoulWeapons);
 }
@@ -76,14 +86,16 @@ bool SoulWeaponManager::SetEquippedSoulWeapons(std::string_view text, bool isTri
         KelvaranTools::LogError("Equipped soul weapons not read; the stored slots are kept");
         return false;
     }
-    SetEquippedSoulWeapons(std::move(*list), isTrigger);
+    StoreEquippedSoulWeapons(std::move(*list), isTrigger);
     return true;
 }
 
 void SoulWeaponManager::SetInventorySoulWeapons(std::vector<SoulWeapon> list, bool isTrigger) {
-    for (auto& weapon : list) {
-        if (!weapon.IsEmpty()) weapon.ClampingSelf();
-    }
+    Clamp(list);
+    StoreInventorySoulWeapons(std::move(list), isTrigger);
+}
+
+void SoulWeaponManager::StoreInventorySoulWeapons(std::vector<SoulWeapon> list, bool isTrigger) {
     inventorySoulWeapons = std::move(list);
     DataEvent::TriggerIf(isTrigger, DataEventType::ModifyInventorySoulWeapons);
 }
@@ -95,7 +107,7 @@ bool SoulWeaponManager::SetInventorySoulWeapons(std::string_view text, bool isTr
         KelvaranTools::LogError("Inventory soul weapons not read; the stored inventory is kept");
         return false;
     }
-    SetInventorySoulWeapons(std::move(*list), isTrigger);
+    StoreInventorySoulWeapons(std::move(*list), isTrigger);
     return true;
 }
 

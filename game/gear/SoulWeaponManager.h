@@ -139,13 +139,15 @@ public:
     // Stores the slots, padded with empty weapons to 81 (a longer list is cut, with a log line), each
     // weapon repaired (ClampingSelf); raises ModifyEquippedSoulWeapons.
     void SetEquippedSoulWeapons(std::vector<SoulWeapon> list, bool isTrigger);
-    // The text form: split at ","; "_" is an empty slot; padded to 81. A text with a weapon that
-    // is refused keeps the slots as they are (false).
+    // The backend's text form: split at ","; "_" is an empty slot; padded to 81; the weapons are
+    // taken as read, unrepaired. A text with a weapon that is refused keeps the slots as they are
+    // (false).
     bool SetEquippedSoulWeapons(std::string_view text, bool isTrigger);
     // Stores the inventory, each weapon repaired; raises ModifyInventorySoulWeapons.
     void SetInventorySoulWeapons(std::vector<SoulWeapon> list, bool isTrigger);
-    // The text form: a list when it holds ",", one weapon when it holds only "/", else empty. A text
-    // with a weapon that is refused keeps the inventory as it is (false).
+    // The backend's text form: a list when it holds ",", one weapon when it holds only "/", else
+    // empty; the weapons are taken as read, unrepaired. A text with a weapon that is refused keeps
+    // the inventory as it is (false).
     bool SetInventorySoulWeapons(std::string_view text, bool isTrigger);
 
     // The weapon on a hero (1 to 80); an empty one for any other number.
@@ -227,6 +229,9 @@ public:
 private:
     bool IsInventoryIndex(int32_t pos) const { return pos >= 0 && pos < std::ssize(inventorySoulWeapons); }
     bool IsHeroIndex(int32_t pos) const { return pos >= 1 && pos < std::ssize(equippedSoulWeapons); }
+    // The slots padded or cut to 81, or the inventory, stored as given; each raises its event.
+    void StoreEquippedSoulWeapons(std::vector<SoulWeapon> list, bool isTrigger);
+    void StoreInventorySoulWeapons(std::vector<SoulWeapon> list, bool isTrigger);
     // The inventory screen after a weapon moved to or from hero equippedPos.
     void RefreshInventoryAfterMove(int32_t equippedPos);
     void CloseDetailPopup(bool playSound);

@@ -85,35 +85,54 @@ bool KelvaranPreset::IsValidName(std::string_view name) {
 
 std::optional<KelvaranPreset> KelvaranPreset::FromString(std::string_view text) {
     const auto parts = Split(text, kListSeparator);
-    if (parts.size() != kListSizes.size() + 1) {
-        KelvaranTools::LogError(fmt::format("Preset text \"{}\": {} lists, not {}", text, parts.size() - 1, kListSizes.size()));
-        return std::nullopt;
-    }
-    if (!IsValidName(parts[0])) {
-        KelvaranTools::LogError(fmt::format("Preset text \"{}\": the name breaks the name rule", text));
-        return std::nullopt;
-    }
-    KelvaranPreset preset(std::string(parts[0]), {});
-    for (size_t type = 0; type < kListSizes.size(); ++type) {
-        const auto pieces = Split(parts[type + 1], kValueSeparator);
-        if (pieces.size() != static_cast<size_t>(kListSizes[type])) {
-            KelvaranTools::LogError(fmt::format("Preset text \"{}\": list {} holds {} values, not {}", text, type,
-                                                pieces.size(), kListSizes[type]));
-            return std::nullopt;
-        }
-        const int32_t maxValue = MaxValue(static_cast<KelvaranPresetType>(type));
+    std::vector<std::vector<int32_t>> lists;
+    for (size_t part = 1; part < parts.size(); ++part) {
         std::vector<int32_t> values;
-        for (std::string_view piece : pieces) {
+        for (std::string_view piece : Split(parts[part], kValueSeparator)) {
             const auto value = KelvaranTools::ParseInt(piece);
-            if (!value || *value < 0 || *value > maxValue) {
-                KelvaranTools::LogError(fmt::format("Preset text \"{}\": \"{}\" is not a value of list {}", text, piece, type));
+            if (!value) {
+                KelvaranTools::LogError(fmt::format("Preset text \"{}\": \"{}\" is no number", text, piece));
                 return std::nullopt;
             }
             values.push_back(*value);
         }
-        preset.presetValues.push_back(std::move(values));
+        lists.push_back(std::move(values));
     }
-    return preset;
+    return Checked(std::string(parts[0]), std::move(lists), fmt::format("Preset text \"{}\"", text));
+}
+
+std::optional<KelvaranPreset> KelvaranPreset::Checked(std::string presetName, std::vector<std::vector<int32_t>> presetValues,
+                                                      std::string_view origin) {
+    if (presetValues.size() != kListSizes.size()) {
+        KelvaranTools::LogError(fmt::format("{}: {} lists, not {}", origin, presetValues.size(), kListSizes.size()));
+        return std::nullopt;
+    }
+    if (!IsValidName(presetName)) {
+        KelvaranTools::LogError(fmt::format("{}: the name breaks the name rule", origin));
+        return std::nullopt;
+    }
+    for (size_t type = 0; type < kListSizes.size(); ++type) {
+        const std::vector<int32_t>& values = presetValues[type];
+        if (values.size() != static_cast<size_t>(kListSizes[type])) {
+            KelvaranTools::LogError(
+                fmt::format("{}: list {} holds {} values, not {}", origin, type, values.size(), kListSizes[type]));
+            return std::nullopt;
+        }
+        const int32_t maxValue = MaxValue(static_cast<KelvaranPresetType>(type));
+        for (int32_t value : values) {
+            if (value < 0 || value > maxValue) {
+                KelvaranTools::LogError(fmt::format("{}: {} is not a value of list {}", origin, value, type));
+                return std::nullopt;
+            }
+        }
+    }
+    return KelvaranPreset(std::move(presetName), std::move(presetValues));
+}
+
+int32_t KelvaranPreset::Value(KelvaranPresetType type, size_t position) const {
+    const auto list = static_cast<size_t>(type);
+    if (list >= presetValues.size() || position >= presetValues[list].size()) return 0;
+    return presetValues[list][position];
 }
 
 std::vector<std::pair<int32_t, int32_t>> KelvaranPreset::GetSortedSynergyList() const {

@@ -36,6 +36,12 @@ struct KelvaranPreset {
     // A preset from its text form; nothing (with a log line naming the fault) for a text that is not
     // a name without separators followed by five lists of the preset's sizes with values in range.
     static std::optional<KelvaranPreset> FromString(std::string_view text);
+    // The preset of a name and lists read from elsewhere (the local save) when they have that shape;
+    // nothing, with a log line naming `origin` and the fault, otherwise.
+    static std::optional<KelvaranPreset> Checked(std::string presetName, std::vector<std::vector<int32_t>> presetValues,
+                                                 std::string_view origin);
+    // The value at a position of a list; 0 where the list holds none.
+    int32_t Value(KelvaranPresetType type, size_t position) const;
     // The largest value a list of that kind may hold (hero, wing, relic or skill index).
     static int32_t MaxValue(KelvaranPresetType type);
     // Letters and marks of any script and ASCII digits; the empty name stands for an unnamed preset.

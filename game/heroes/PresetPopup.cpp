@@ -435,9 +435,8 @@ void PresetPopup::OnClickCurrentSettingsUICharacter(int32_t heroPos) {
 }
 
 void PresetPopup::OnClickPresetUICharacter(int32_t heroPos) {
-    if (!IsPresetIndex(currentSelectedPresetIdx) || heroPos < 0 || heroPos >= 3) return;
-    ShowHeroInformation(presets[static_cast<size_t>(currentSelectedPresetIdx)]
-                            .presetValues[static_cast<size_t>(KelvaranPresetType::Hero)][static_cast<size_t>(heroPos)]);
+    if (!IsPresetIndex(currentSelectedPresetIdx) || heroPos < 0) return;
+    ShowHeroInformation(presets[static_cast<size_t>(currentSelectedPresetIdx)].Value(KelvaranPresetType::Hero, static_cast<size_t>(heroPos)));
 }
 
 void PresetPopup::UpdateCurrentInfo() {

@@ -188,6 +188,9 @@ RankingPopup& RankingPopup::Build(Engine::Transform& parent) {
     Engine::GameObject& none = UIFactory::Box(panel, "NoRanker", {0.5f, 0.45f}, {800, 80});
     popup.labels.Add(UIFactory::AddText(none, "", 32), "RANKING_NO_RANKER_INFO");
     popup.noRankerObj = &none;
+    Engine::Button& darkCube = UIFactory::MakeButton(panel, "DarkCubeRankingButton", {0.5f, 0.12f}, {560, 80}, {}, "",
+                                                     [&popup] { popup.OnClickDarkCubeRankingButton(); });
+    popup.labels.AddButtonLabel(darkCube, "DarkCubeRank");
     Engine::GameObject& mine = UIFactory::Box(panel, "MyRanking", {0.5f, 0.05f}, {920, 100});
     popup.myRankingListIndex = &RankingListIndex::Build(mine.transform(), "MyRankingListIndex");
 

@@ -1,7 +1,6 @@
 #include "game/quests/GuideTutorialScript.h"
 
 #include <algorithm>
-#include <array>
 #include <memory>
 #include <set>
 
@@ -87,13 +86,18 @@ void PropertyScrollToTop() {
 }
 
 // The summon tab, scrolled to the row of the summon kind.
+// An open shop scrolls its summon tab to the kind's row; a closed one opens on the summon tab at
+// that row once its server time is in.
 void OpenSummonTab(SummonType type) {
     ShopPopup* shop = QuestLinks::Find(&QuestLinks::shopPopup);
-    if (!IsOpen(shop)) XPopupButton::OpenThroughFooter(XPopupType::Shop);
-    if (!shop) return;
-    static constexpr std::array<float, 3> kRowPositions = {1.0f, 0.5f, 0.0f};  // skill, equipment, hero
-    const auto row = static_cast<size_t>(type);
-    shop->ActivateTab(ShopCategory::Summon, row < kRowPositions.size() ? kRowPositions[row] : 1.0f);
+    if (!shop) {
+        XPopupButton::OpenThroughFooter(XPopupType::Shop);
+        return;
+    }
+    if (IsOpen(shop))
+        shop->SetSummonTabVerticalNormalizedPosition(type);
+    else
+        shop->OpenSummonTab(type);
 }
 
 void OpenIconsDrawer() {

@@ -175,23 +175,31 @@ bool ConditionalProductManager::StartConditionProductScenario(int32_t scenarioNu
         KelvaranTools::LogError(fmt::format("StartConditionProductScenario: no scenario {}", scenarioNumber));
         return false;
     }
-    _scenarioNumber = scenarioNumber;
     isScenarioPlaying = true;
     SetShown(conditionalProductViewObj, true);
     if (ShopPopup* shop = PurchaseManager::LinkedPopup(&ShopLinks::shopPopup)) shop->ChangeToShopSoundMode();
-    if (services.startScenario) {
-        Engine::GameObject* scenario = ScenarioObject(scenarioNumber);
-        SwitchCameras(true);
-        if (scenario) scenario->SetActive(true);
-        SetShown(skipButton, true);
-        if (services.startScenario(scenarioNumber)) return true;
-        if (scenario) scenario->SetActive(false);
-        SetShown(skipButton, false);
-        SwitchCameras(false);
-    }
+    SwitchCameras(true);
+    SetShown(skipButton, true);
+    if (SwitchScenario(scenarioNumber)) return true;
+    SetShown(skipButton, false);
+    SwitchCameras(false);
     // No timeline plays this scenario: the offer goes to its selection at once.
     OpenCPPopup(scenarioNumber);
     return true;
+}
+
+bool ConditionalProductManager::SwitchScenario(int32_t scenarioNumber) {
+    if (Engine::GameObject* current = ScenarioObject(_scenarioNumber)) {
+        current->SetActive(false);
+        CloseAll();
+        _currentDialogue = nullptr;
+    }
+    _scenarioNumber = scenarioNumber;
+    Engine::GameObject* scenario = ScenarioObject(scenarioNumber);
+    if (scenario) scenario->SetActive(true);
+    if (services.startScenario && services.startScenario(scenarioNumber)) return true;
+    if (scenario) scenario->SetActive(false);
+    return false;
 }
 
 Engine::GameObject* ConditionalProductManager::ScenarioObject(int32_t scenarioNumber) const {
@@ -250,11 +258,10 @@ void ConditionalProductManager::QuitConditionProductScenario() {
     SwitchCameras(false);
     SetShown(conditionalProductViewObj, false);
     if (KelvaranAudioManager::HasInstance()) KelvaranAudioManager::Instance().StartCloseShopRoutine();
-    SetShown(dialogueHolder, false);
     SetShown(skipButton, false);
     SetShown(skipToEndButton, false);
     if (EmotionBubble* bubble = emotionBubble.Get()) bubble->DisableObject();
-    CloseCPPopup();
+    CloseAll();
     _currentDialogue = nullptr;
     _scenarioNumber = 0;
 }
@@ -289,12 +296,17 @@ void ConditionalProductManager::ShowDialogue(DialogueBehaviour& clip, const std:
     }
 }
 
-void ConditionalProductManager::OnDialogueTyped() {
+void ConditionalProductManager::OnDialogueDone() {
     SetShown(handPromptObj, true);
     if (Engine::TweenAnimation* tween = handPromptTween.Get()) tween->Restart();
 }
 
 void ConditionalProductManager::CloseDialogue() { SetShown(dialogueHolder, false); }
+
+void ConditionalProductManager::CloseAll() {
+    CloseDialogue();
+    CloseCPPopup();
+}
 
 void ConditionalProductManager::OnClickButton() {
     Engine::Typewriter* typewriter = dialogueTypewriter.Get();

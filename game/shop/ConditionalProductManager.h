@@ -136,6 +136,10 @@ public:
     // already been dealt with (status above 0): then it logs and does nothing. Without a scenario
     // controller in the scene the offer goes straight to its selection. False when refused.
     bool StartConditionProductScenario(int32_t scenarioNumber);
+    // Ends the scenario on stage (its scene object off, its dialogue and selection closed), then
+    // plays scenario scenarioNumber from its start as the current one. False when no timeline
+    // plays that one.
+    bool SwitchScenario(int32_t scenarioNumber);
     // The selection point: the offer counts as seen (status 0), the game saves, and the selection
     // popup shows the choices of the current parameter.
     void OpenCPPopup(int32_t scenarioNumber);
@@ -154,10 +158,12 @@ public:
     void ShowDialogue(DialogueBehaviour& clip, const std::string& dialogue, const std::string& illustSprite,
                       bool isChampSprite, const std::string& champKey);
     void CloseDialogue();
+    // The dialogue and the selection both closed.
+    void CloseAll();
     // The dialogue box's tap.
     void OnClickButton();
     // The line has typed out: the hand prompt shows.
-    void OnDialogueTyped();
+    void OnDialogueDone();
     // The skip button: ends the line on screen and jumps to the selection.
     void SkipScenario();
     // A clip going away with its timeline's graph is no longer the one a tap ends.

@@ -341,7 +341,7 @@ void ShopPopup::OpenAfterSync(bool noAnim) {
 }
 
 void ShopPopup::FocusSummonRow() {
-    lastScrollPosition = GetSummonTabVerticalNormalizedPosition(_summonTabFocused ? _summonTabFocusingSummonType : SummonType::Hero);
+    SetSummonTabVerticalNormalizedPosition(_summonTabFocused ? _summonTabFocusingSummonType : SummonType::Hero);
     _summonTabFocused = false;
     if (KelvaranRunePopup* runes = PurchaseManager::LinkedPopup(&ShopLinks::runePopup); runes && runes->isOpen())
         runes->ClosePopup(false);
@@ -386,6 +386,10 @@ float ShopPopup::GetSummonTabVerticalNormalizedPosition(SummonType summonType) {
         case SummonType::Hero: return 1.0f;
         default: return 0.0f;
     }
+}
+
+void ShopPopup::SetSummonTabVerticalNormalizedPosition(SummonType summonType) {
+    lastScrollPosition = GetSummonTabVerticalNormalizedPosition(summonType);
 }
 
 void ShopPopup::OnClickTabButton(ShopCategory category) {

@@ -97,6 +97,8 @@ public:
     bool isFirstOpen() const { return _isFirstOpen; }
     void OpenSummonTab(SummonType summonType);
     static float GetSummonTabVerticalNormalizedPosition(SummonType summonType);
+    // The summon tab scrolled to that kind's row.
+    void SetSummonTabVerticalNormalizedPosition(SummonType summonType);
     void ActivateTab(ShopCategory category, float position);
     void OnClickTabButton(ShopCategory category);
     void ChangeToShopSoundMode();

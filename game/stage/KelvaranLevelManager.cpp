@@ -405,6 +405,8 @@ Engine::Routine KelvaranLevelManager::MineSpawnRoutine() {
         co_await Engine::WaitForSeconds(kTickSeconds);
     }
     isSpawnComplete = true;
+    // The last of them may have fallen within the last tick's second, when no death could clear.
+    ClearIfFieldEmpty();
 }
 
 Engine::Routine KelvaranLevelManager::DungeonIntroRoutine(BattleType type) {
@@ -486,7 +488,11 @@ void KelvaranLevelManager::InitLevel() {
 
 void KelvaranLevelManager::ModifyEnemyCnt(int32_t amount) {
     currentEnemyCnt += amount;
-    if (amount == 0 || currentEnemyCnt != 0 || !isSpawnComplete) return;
+    if (amount != 0) ClearIfFieldEmpty();
+}
+
+void KelvaranLevelManager::ClearIfFieldEmpty() {
+    if (currentEnemyCnt != 0 || !isSpawnComplete) return;
     if (BattleWatch::Instance().currentTimer > 0.0f) BattleEvent::Trigger(BattleEventType::EndBattle, "CLEAR");
 }
 

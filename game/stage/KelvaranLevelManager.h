@@ -222,6 +222,8 @@ public:
     void OnWFEvent(const BattleEvent& battleEvent) override;
 
 private:
+    // "CLEAR" when the field is empty, fully spawned and time is left on the battle watch.
+    void ClearIfFieldEmpty();
     int32_t BasicTutorialCount() const;
     Engine::Routine WalkPlayerInUntil(float x);
     void StopPlayer();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/animation/SpriteLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
@@ -10,6 +11,8 @@
 #include "game/common/COLOR_PRESET.h"
 #include "game/tools/KelvaranTools.h"
 #include "game/tools/NumberFormat.h"
+#include "game/ui/UIAnimationAssets.h"
+#include "game/ui/UICharacterAnimationEvent.h"
 
 namespace Kelvaran::Core {
 
@@ -48,12 +51,26 @@ void GapInfoIndex::ShowGapInfo(const BigDecimal& beforeValue, const BigDecimal& 
     if (current) current->color = value;
     if (Engine::Image* b = backgroundImage.Get()) b->color = background;
 
+    Engine::Animator* animator = iconAnimator.Get();
     if (gapInfoType == GapInfoType::BattlePower || gapInfoType == GapInfoType::MaxHealth) {
-        iconAnimatorEnabled = true;
-        iconAnimatorRestarts += 1;
-        iconTypeParameter = (gapInfoType == GapInfoType::BattlePower ? 0 : 2) + (down ? 1 : 0);
+        const int iconType = (gapInfoType == GapInfoType::BattlePower ? 0 : 2) + (down ? 1 : 0);
+        if (animator) {
+            Engine::SpriteLibrary* library = animator->gameObject().GetComponent<Engine::SpriteLibrary>();
+            if (library) UIAnimationAssets::DressLibrary(*library, kIconAnimationSet);
+            UIAnimationAssets::DressAnimator(*animator, kIconAnimationSet);
+            animator->setEnabled(true);
+            animator->Rebind();
+            if (animator->controller()) animator->SetInteger("IconType", iconType);
+            // The kind's first frame at once: a reused row never shows the last kind's icon.
+            const std::string* first =
+                library && library->spriteLibraryAsset()
+                    ? library->spriteLibraryAsset()->GetSprite(kIconStates[static_cast<size_t>(iconType)], "Cut_0")
+                    : nullptr;
+            if (auto* event = animator->gameObject().GetComponent<UICharacterAnimationEvent>())
+                event->ShowNow(first ? *first : std::string("GapInfoIcon"));
+        }
     } else if (gapInfoType == GapInfoType::SynergyPower) {
-        iconAnimatorEnabled = false;
+        if (animator) animator->setEnabled(false);
         if (Engine::Image* icon = iconImage.Get()) icon->spriteName = fmt::format("SynergyIcons_{}", targetIdx);
     }
 
@@ -68,6 +85,9 @@ GapInfoIndex& GapInfoIndex::Build(Engine::Transform& parent, const std::string& 
     index.backgroundImage = &UIFactory::AddImage(row, "GapInfoBackground", Engine::Color{1, 1, 1, 1}, false);
     Engine::GameObject& icon = UIFactory::Box(row.transform(), "Icon", {0.0f, 0.5f}, {60, 60}, {10, 0});
     index.iconImage = &UIFactory::AddImage(icon, "GapInfoIcon", Engine::Color{1, 1, 1, 1}, false);
+    icon.AddComponent<Engine::SpriteLibrary>();
+    index.iconAnimator = &icon.AddComponent<Engine::Animator>();
+    icon.AddComponent<UICharacterAnimationEvent>().targetImage = index.iconImage.Get();
     Engine::GameObject& current = UIFactory::Box(row.transform(), "CurrentValue", {0.0f, 0.5f}, {180, 60}, {80, 0});
     index.currentValueText = &UIFactory::AddText(current, "", 32, Engine::TextAlignment::Left);
     Engine::GameObject& arrow = UIFactory::Box(row.transform(), "Arrow", {0.0f, 0.5f}, {30, 30}, {270, 0});

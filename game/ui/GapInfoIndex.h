@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Image.h"
@@ -21,11 +23,13 @@ public:
     Engine::Handle<Engine::Text> gapValueText;
     Engine::Handle<Engine::Image> iconImage;
     Engine::Handle<Engine::Image> arrowIconImage;
-    // The icon animator: enabled, its integer parameter "IconType" (0 power up, 1 power down,
-    // 2 health up, 3 health down) and how often it was restarted.
-    bool iconAnimatorEnabled = true;
-    int iconTypeParameter = 0;
-    int iconAnimatorRestarts = 0;
+    // Plays the battle-power and health icons, chosen by its integer parameter "IconType" (0 power
+    // up, 1 power down, 2 health up, 3 health down); off while a synergy's icon shows.
+    Engine::Handle<Engine::Animator> iconAnimator;
+
+    // The icon animator's controller and sprite set, and its states by "IconType".
+    static constexpr const char* kIconAnimationSet = "GapInfoIcon";
+    static constexpr std::array<const char*, 4> kIconStates = {"PowerUp", "PowerDown", "HealthUp", "HealthDown"};
 
     // Nothing is shown for a change below 0.01.
     virtual void ShowGapInfo(const BigDecimal& beforeValue, const BigDecimal& afterValue, GapInfoType gapInfoType,

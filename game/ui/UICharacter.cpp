@@ -4,13 +4,9 @@
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
+#include "game/ui/UIAnimationAssets.h"
 
 namespace Kelvaran::Core {
-
-namespace {
-// The sprite a library gives for a category and label, as the resolver names it.
-std::string Resolve(const std::string& library, bool run) { return library + "/" + (run ? "Run" : "Idle") + "/Cut_0"; }
-}  // namespace
 
 std::string UICharacter::HeroLibraryName(int heroIdx) { return fmt::format("CHAMP_{:03}", heroIdx); }
 std::string UICharacter::WingLibraryName(int wingIdx) { return fmt::format("WING_{:03}", wingIdx); }
@@ -44,7 +40,8 @@ void UICharacter::SetCharacter(int idx) {
     characterIdx = idx;
     if (auto* image = wingImage.Get())
         Engine::RectTransform::Of(image->gameObject()).anchoredPosition = Engine::Vector2{0.0f, FactsOf(idx).wingOffsetY * 20.0f};
-    heroSpriteLibrary = HeroLibraryName(idx);
+    if (auto* animator = heroAnimator.Get()) UIAnimationAssets::DressAnimator(*animator, kHeroAnimationSet);
+    if (auto* library = heroSpriteLibrary.Get()) UIAnimationAssets::DressLibrary(*library, HeroLibraryName(idx));
 }
 
 void UICharacter::SetWing(int idx, bool isFlat) {
@@ -55,24 +52,23 @@ void UICharacter::SetWing(int idx, bool isFlat) {
     }
     if (auto* wing = wingObj.Get()) wing->SetActive(true);
     // Wings 3 and 23 have no flat run.
-    wingAnimationSet = isFlat && idx != 3 && idx != 23 ? "WING_MainFlat_UI" : "WING_Main_UI";
-    wingSpriteLibrary = WingLibraryName(idx);
+    if (auto* animator = wingAnimator.Get())
+        UIAnimationAssets::DressAnimator(*animator, isFlat && idx != 3 && idx != 23 ? "WING_MainFlat_UI" : "WING_Main_UI");
+    if (auto* library = wingSpriteLibrary.Get()) UIAnimationAssets::DressLibrary(*library, WingLibraryName(idx));
+}
+
+void UICharacter::Pose(Engine::Animator* animator, Engine::SpriteLibrary* library, UICharacterAnimationEvent* event,
+                       bool run) {
+    if (animator && animator->controller()) animator->SetBool("Run", run);
+    if (!library || !library->spriteLibraryAsset() || !event) return;
+    if (const std::string* first = library->spriteLibraryAsset()->GetSprite(run ? "Run" : "Idle", "Cut_0"))
+        event->ShowNow(*first);
 }
 
 void UICharacter::SetRunState(bool state) {
     runState = state;
-    heroRunParameter = state;
-    if (auto* event = heroAnimationEvent.Get()) {
-        if (auto* renderer = event->hiddenRenderer.Get()) renderer->sprite = Resolve(heroSpriteLibrary, state);
-        event->OnSpriteChanged();
-    }
-    if (wingIdx > 0) {
-        wingRunParameter = state;
-        if (auto* event = wingAnimationEvent.Get()) {
-            if (auto* renderer = event->hiddenRenderer.Get()) renderer->sprite = Resolve(wingSpriteLibrary, state);
-            event->OnSpriteChanged();
-        }
-    }
+    Pose(heroAnimator.Get(), heroSpriteLibrary.Get(), heroAnimationEvent.Get(), state);
+    if (wingIdx > 0) Pose(wingAnimator.Get(), wingSpriteLibrary.Get(), wingAnimationEvent.Get(), state);
 }
 
 UICharacter& UICharacter::Build(Engine::Transform& parent, const std::string& name) {
@@ -86,6 +82,13 @@ UICharacter& UICharacter::Build(Engine::Transform& parent, const std::string& na
     figure.heroObj = &hero;
     figure.wingImage = &UIFactory::AddImage(wing, "", Engine::Color{1, 1, 1, 1}, false);
     figure.heroImage = &UIFactory::AddImage(hero, "", Engine::Color{1, 1, 1, 1}, false);
+    // The animators keep their pose while a closed screen hides the figure.
+    for (Engine::GameObject* part : {&wing, &hero}) {
+        Engine::Animator& animator = part->AddComponent<Engine::Animator>();
+        animator.keepAnimatorStateOnDisable = true;
+        (part == &hero ? figure.heroAnimator : figure.wingAnimator) = &animator;
+        (part == &hero ? figure.heroSpriteLibrary : figure.wingSpriteLibrary) = &part->AddComponent<Engine::SpriteLibrary>();
+    }
     auto& wingEvent = wing.AddComponent<UICharacterAnimationEvent>();
     wingEvent.targetImage = figure.wingImage.Get();
     auto& heroEvent = hero.AddComponent<UICharacterAnimationEvent>();

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/SpriteLibrary.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -12,8 +14,8 @@
 namespace Kelvaran::Core {
 
 // A hero figure with its wing drawn in the UI, running or standing. The figure's sprites come
-// from the hero's and the wing's sprite libraries; the animations drive hidden renderers whose
-// sprite the UI images copy.
+// from the hero's and the wing's sprite libraries (UIAnimationAssets); their animators drive hidden
+// renderers whose sprite the UI images copy, so the figure moves.
 class UICharacter : public Engine::Component {
 public:
     // What the figure needs of a hero's basic-stat record (set by the asset registry).
@@ -29,20 +31,14 @@ public:
     }
 
     Engine::Handle<Engine::GameObject> heroObj, wingObj;
+    Engine::Handle<Engine::Animator> heroAnimator, wingAnimator;
     Engine::Handle<Engine::Image> heroImage, wingImage;
+    Engine::Handle<Engine::SpriteLibrary> heroSpriteLibrary, wingSpriteLibrary;
     Engine::Handle<UICharacterAnimationEvent> heroAnimationEvent, wingAnimationEvent;
 
     int characterIdx = 0;
     int wingIdx = 0;
     bool runState = false;
-
-    // Sprite libraries and animation set in use, by asset name.
-    std::string heroSpriteLibrary;
-    std::string wingSpriteLibrary;
-    std::string wingAnimationSet;
-    // The animators' boolean "Run" parameter.
-    bool heroRunParameter = false;
-    bool wingRunParameter = false;
 
     virtual void SetCharacterGeneral(int newCharacterIdx, int newWingIdx, bool newRunState);
     virtual void SetColor(Engine::Color color);
@@ -55,9 +51,14 @@ public:
 
     static std::string HeroLibraryName(int heroIdx);
     static std::string WingLibraryName(int wingIdx);
+    // The controller every hero figure runs: the battle's standing and running clips, without sounds.
+    static constexpr const char* kHeroAnimationSet = "CHAMP_Main_UI";
 
 private:
     static HeroFigureFacts FactsOf(int heroIdx);
+    // The animator's "Run" := run, and its image shows the pose's first frame at once.
+    static void Pose(Engine::Animator* animator, Engine::SpriteLibrary* library, UICharacterAnimationEvent* event,
+                     bool run);
 };
 
 }  // namespace Kelvaran::Core

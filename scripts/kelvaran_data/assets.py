@@ -102,12 +102,35 @@ def hero_controller():
     }
 
 
-def wing_controller(name, flat):
+def run_idle_controller(name, idle, run):
+    """Standing or running by the "Run" flag; `idle` and `run` are the two looping states."""
     return {"name": name, "parameters": [{"name": "Run", "type": "Bool"}], "defaultState": "Idle",
-            "states": [state("Idle", "WingIdle", 1.0, loop=True),
-                       state("Run", "WingFlat" if flat else "WingFlap", 0.5, loop=True)],
+            "states": [idle, run],
             "transitions": [{"from": "Idle", "to": "Run", "when": [["Run", "IsTrue"]]},
                             {"from": "Run", "to": "Idle", "when": [["Run", "IsFalse"]]}]}
+
+
+def wing_controller(name, flat):
+    return run_idle_controller(name, state("Idle", "WingIdle", 1.0, loop=True),
+                               state("Run", "WingFlat" if flat else "WingFlap", 0.5, loop=True))
+
+
+def hero_ui_controller():
+    """The hero figure of the screens: the battle's standing and running clips, without their sounds."""
+    return run_idle_controller("CHAMP_Main_UI", state("Idle", "Idle", 0.8, loop=True), state("Run", "Run", 0.6, loop=True))
+
+
+# The gap-info row's icon kinds, in the order of its "IconType" parameter.
+GAP_INFO_ICONS = ["PowerUp", "PowerDown", "HealthUp", "HealthDown"]
+
+
+def gap_info_icon_controller():
+    """Waits on an empty clip until "IconType" names the stat and the way it went, then loops that icon."""
+    return {"name": "GapInfoIcon", "parameters": [{"name": "IconType", "type": "Int", "default": -1}],
+            "defaultState": "Start",
+            "states": [state("Start", "Empty", 0.0)] + [state(k, k, 0.8, loop=True) for k in GAP_INFO_ICONS],
+            "transitions": [{"from": "Start", "to": k, "when": [["IconType", "Equals", i]]}
+                            for i, k in enumerate(GAP_INFO_ICONS)]}
 
 
 def enemy_controller(name, patterns):
@@ -141,10 +164,15 @@ def enemy_controller(name, patterns):
             "defaultState": "Idle", "states": states, "transitions": transitions}
 
 
-def projectile_controller(pid, sound):
+def projectile_controller(pid, sound, one_target):
+    """A bullet that is ready to explode ends at its next contact, whatever its skill says; only the
+    bullets whose skill ends them on their first hit are ready from the start. The others pass
+    through targets (their penetration counts down) or, robust, never end on a hit."""
+    events = [ev(0.0, "ImpactOn"), ev(0.0, "PlayFlyingSfx")]
+    if one_target:
+        events.append(ev(0.0, "EnableReadyToExplode"))
     return {"name": "PROJE_%03d" % pid, "parameters": [], "defaultState": "Fly",
-            "states": [state("Fly", "Fly", 0.5, loop=True, events=[ev(0.0, "ImpactOn"), ev(0.0, "PlayFlyingSfx"),
-                                                                     ev(0.0, "EnableReadyToExplode")])],
+            "states": [state("Fly", "Fly", 0.5, loop=True, events=events)],
             "transitions": [], "flyingSound": sound}
 
 
@@ -159,9 +187,10 @@ def simple_controller(name, states):
     return {"name": name, "parameters": [], "defaultState": states[0]["name"], "states": states, "transitions": []}
 
 
-def animators(character_rows):
+def animators(character_rows, skill_rows):
     out = [hero_controller(), wing_controller("WING_Main", False), wing_controller("WING_MainFlat", True),
-           wing_controller("WING_Main_UI", False), wing_controller("WING_MainFlat_UI", True),
+           wing_controller("WING_Main_UI", False), wing_controller("WING_MainFlat_UI", True), hero_ui_controller(),
+           gap_info_icon_controller(),
            simple_controller("SPEAKER_MysteriousMan", [state("Talk", "Talk", 1.2, loop=True)]),
            simple_controller("TouchEffect", [state("TouchEffect", "TouchEffect", 0.35)])]
     for row in character_rows:
@@ -169,8 +198,9 @@ def animators(character_rows):
         if rid.startswith("ENORM") or rid.startswith("EBOSS"):
             patterns = [] if row["ACTION_PATTERNS"] == "null" else row["ACTION_PATTERNS"].split(",")
             out.append(enemy_controller(rid, patterns))
+    one_target = {int(row["PROJECTILE_ID"]) for row in skill_rows if row["TARGETING_TYPE"] == "OneTarget"}
     for pid in range(PROJECTILE_COUNT):
-        out.append(projectile_controller(pid, 1 + pid % 12))
+        out.append(projectile_controller(pid, 1 + pid % 12, pid in one_target))
     for xid in range(EXPLOSION_COUNT):
         out.append(explosion_controller(xid))
     return out
@@ -187,6 +217,7 @@ def sprite_libraries():
             for i in range(1, HERO_COUNT + 1)]
     libs += [sprite_library("WING_%03d" % i, {"Idle": 4, "Run": 4}) for i in range(1, WINGS + 1)]
     libs += [sprite_library("EmotionBubbleIcon_%03d" % i, {"Idle": 3}) for i in range(3)]
+    libs.append(sprite_library("GapInfoIcon", {k: 2 for k in GAP_INFO_ICONS}))
     return libs
 
 

@@ -66,6 +66,20 @@ TEST_F(BuffTest, TenacityShortensTimedDebuffsAndFullTenacityResistsThem) {
     }
 }
 
+// The earlier debuff under the key is undone before tenacity is looked at, so a resisted one still ends it.
+TEST_F(BuffTest, AResistedDebuffStillEndsTheEarlierOneOfItsKey) {
+    KelvaranCharacter& enemy = SpawnEnemy();
+    KelvaranCharacterStatManager& stats = *enemy.characterStatManager();
+    KelvaranCharacterAttachmentManager& held = *enemy.characterAttachmentManager();
+    const double defend = stats.defendMultiplier();
+    held.AddDebuff(Make(CharacterStatType::DefendMultiplier, 0.5, 10.0f, "weak"));
+    ASSERT_DOUBLE_EQ(stats.defendMultiplier(), defend + 0.5);
+    stats.characterStats[static_cast<size_t>(CharacterStatType::Tenacity)] = 1.0f;
+    held.AddDebuff(Make(CharacterStatType::DefendMultiplier, 0.5, 10.0f, "weak"));
+    EXPECT_DOUBLE_EQ(stats.defendMultiplier(), defend);
+    EXPECT_TRUE(held.timingDebuffDic().empty());
+}
+
 TEST_F(BuffTest, LeaderTenacityComesFromTheHub) {
     KelvaranCharacter& leader = SpawnLeader();
     hub.AddBuff("TEST_TENACITY", {SpecBuff{BuffType::CharacterStat, static_cast<int32_t>(CharacterStatType::Tenacity), 0,

@@ -1,3 +1,6 @@
+#include <functional>
+#include <optional>
+
 #include "engine/bullets/Bullet.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Transform.h"
@@ -279,6 +282,50 @@ TEST_F(KelvaranBulletTest, AFiredBulletHitsOnceItsClipSwitchesItsCapsuleOn) {
     Seconds(0.5);
     EXPECT_LT(HP(victim), 100000.0);
     EXPECT_FALSE(bullet.isBulletAlive) << "a one-target bullet ends on its hit";
+}
+
+}  // namespace CombatSkills
+
+namespace CombatSkills {
+
+// The shipped content's penetrating skill, fired through two targets in a row: its clip leaves the
+// bullet unready to explode, so the first hit only counts down its penetration.
+TEST_F(KelvaranBulletTest, AShippedPenetratingBulletPassesThroughItsFirstTarget) {
+    if (assets.GetKelvaranSkillsTotalCnt() == 0) {
+        EXPECT_FALSE(assets.SetKelvaranSkills().has_value());
+    }
+    static bool powerLoaded = false;
+    if (!powerLoaded) {
+        EXPECT_FALSE(assets.SetEnemyPowerList().has_value());
+        powerLoaded = true;
+    }
+    std::optional<KelvaranSkill> penetrating;
+    for (int32_t id = 0; id < assets.GetKelvaranSkillsTotalCnt() && !penetrating; ++id) {
+        KelvaranSkill skill = assets.GetSkill(id);
+        if (skill.targetingType == TargetingType::MultiTarget && !skill.isRobust && skill.penetrate > 0 &&
+            skill.projectileCnt == 1 && skill.repeatCount <= 1 && skill.projectileSpeed > 0.0f)
+            penetrating = skill;
+    }
+    ASSERT_TRUE(penetrating) << "the content has a single-shot penetrating skill";
+    KelvaranCharacter& shooter = Target(CharacterType::Enemy, "Shooter");
+    shooter.transform().setPosition({0.0f, -20.0f});
+    KelvaranCharacter& first = Target(CharacterType::Enemy, "First");
+    first.transform().setPosition({2.0f, 0.0f});
+    KelvaranCharacter& second = Target(CharacterType::Enemy, "Second");
+    second.transform().setPosition({4.0f, 0.0f});
+    emitter->transform().setPosition({0.0f, 0.0f});
+    emitter->transform().localRotation = -90.0f;  // along +x
+    penetrating->targetBuffSpecs.clear();
+    KelvaranBullet& bullet = Fire(*penetrating, &shooter);
+    const auto playUntil = [this](const std::function<bool()>& done) {
+        for (int frame = 0; frame < 120 && !done(); ++frame) runtime.RunFrame();
+        return done();
+    };
+    ASSERT_TRUE(playUntil([&] { return HP(first) < 100000.0; })) << "the bullet never reached its first target";
+    EXPECT_TRUE(bullet.isBulletAlive) << "a penetrating bullet flies on past its first target";
+    EXPECT_FALSE(bullet.isReadyToExplode);
+    EXPECT_EQ(bullet.penetrate, penetrating->penetrate - 1);
+    EXPECT_TRUE(playUntil([&] { return HP(second) < 100000.0; })) << "the second target in its path";
 }
 
 }  // namespace CombatSkills

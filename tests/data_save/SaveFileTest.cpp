@@ -199,6 +199,36 @@ TEST_F(SaveFileTest, LatestStageDefaultsToTheBestStageAndTwoAccountsKeepTheirOwn
     EXPECT_EQ(phone.Save().Store().Get<int32_t>(first + "_BestStage", 0), 57);
 }
 
+// A preset whose stored record lost its shape (a short list, a hero that does not exist) reads as
+// an empty preset with a log line naming its key, as a damaged backend text is refused; the others
+// are read as stored.
+TEST_F(SaveFileTest, ASavedPresetOfTheWrongShapeReadsAsAnEmptyOne) {
+    Device& phone = NewDevice("phone");
+    phone.Start();
+    phone.SignIn("player-1");
+    auto presets = [] { return Engine::Runtime::Current().FindObjectOfType<PresetPopup>(true); };
+    KelvaranPreset boss = presets()->presets.at(1);
+    boss.presetName = "Boss";
+    boss.presetValues[0] = {24, 0, 0};
+    presets()->SetPreset(1, boss, true);
+    presets()->SetPreset(2, KelvaranPreset("Short", {{5}}), true);
+    KelvaranPreset far = boss;
+    far.presetValues[0] = {200, 0, 0};
+    presets()->SetPreset(3, far, true);
+    ASSERT_TRUE(phone.Save().SyncData().Ok());
+
+    phone.Stop();
+    phone.Start();
+    phone.SignIn("player-1");
+    Engine::LogCapture log;
+    phone.Save().LoadLocalData();
+    EXPECT_EQ(presets()->presets.at(1), boss);
+    EXPECT_EQ(presets()->presets.at(2), KelvaranPreset());
+    EXPECT_EQ(presets()->presets.at(3), KelvaranPreset());
+    EXPECT_TRUE(log.Contains("_Preset_2"));
+    EXPECT_TRUE(log.Contains("_Preset_3"));
+}
+
 TEST_F(SaveFileTest, EventsBeforeSignInAreNotSaved) {
     Device& phone = NewDevice("phone");
     phone.Start();

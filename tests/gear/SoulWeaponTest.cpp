@@ -126,6 +126,22 @@ TEST_F(SoulWeaponManagerTest, InventoryTextForms) {
     EXPECT_EQ(journal.Count(DataEventType::ModifyInventorySoulWeapons), 3u);
 }
 
+// The backend's texts are taken as read: a tier-3 weapon without options keeps none there, while the
+// same weapon loaded as a list from the local file is repaired with one.
+TEST_F(SoulWeaponManagerTest, TheBackendTextsAreTakenUnrepairedAndTheSavedListsRepaired) {
+    const std::string bare = "20/3/7/10/10/10";
+    ASSERT_TRUE(manager.SetInventorySoulWeapons(std::string_view(bare), false));
+    EXPECT_EQ(manager.GetInventoryString(), bare);
+    ASSERT_TRUE(manager.SetEquippedSoulWeapons(std::string_view("_," + bare), false));
+    EXPECT_TRUE(manager.GetEquippedSoulWeapon(1).itemOptions.empty());
+
+    const SoulWeapon read = SoulWeapon::ParseFlattenedString(bare).value();
+    manager.SetInventorySoulWeapons(std::vector<SoulWeapon>{read}, false);
+    EXPECT_EQ(manager.inventorySoulWeapons.at(0).itemOptions.size(), 1u);
+    manager.SetEquippedSoulWeapons(std::vector<SoulWeapon>{SoulWeapon{}, read}, false);
+    EXPECT_EQ(manager.GetEquippedSoulWeapon(1).itemOptions.size(), 1u);
+}
+
 // A column whose text holds a weapon out of range (a level 0, a tier 9) or unreadable is refused as
 // a whole: the weapons held stay, rather than become empty weapons the next save would write.
 TEST_F(SoulWeaponManagerTest, ATextWithARefusedWeaponKeepsWhatIsHeld) {

@@ -82,6 +82,14 @@ TEST_F(PresetPopupTest, ADamagedDownloadKeepsTheLocalPresetsItCannotRead) {
     EXPECT_EQ(popup.presets.size(), 12u);
 }
 
+// A figure of the detail reads only what the preset's hero list holds.
+TEST(KelvaranPreset, AValueOutsideItsListIsNone) {
+    const KelvaranPreset shortOne("Short", {{5}});
+    EXPECT_EQ(shortOne.Value(KelvaranPresetType::Hero, 0), 5);
+    EXPECT_EQ(shortOne.Value(KelvaranPresetType::Hero, 2), 0);
+    EXPECT_EQ(shortOne.Value(KelvaranPresetType::ActiveSkill, 0), 0);
+}
+
 TEST_F(PresetPopupTest, SavingIntoAnEmptyPresetSavesEverythingOnce) {
     popup.OpenPopup();
     party->SetCharacterNameType({24, 0, 11}, false);

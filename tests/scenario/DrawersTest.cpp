@@ -94,25 +94,31 @@ TEST_F(Drawers, TheSettingsJoystickOptionsReachTheBattleJoystick) {
     StartAsVeteran();
     Engine::TouchJoystick* joystick = KelvaranPlayerBrain::Instance().controls.joystick.Get();
     ASSERT_TRUE(joystick);
-    // The options as the device's settings left them: followed, with a free centre.
-    if (!Kelvaran::GameConfiguration::joystickTouchFollow) SettingsPopupManager::Instance().SetJoystickTouchFollowState(true);
-    if (Kelvaran::GameConfiguration::joystickCenterFixed) SettingsPopupManager::Instance().SetJoystickCenterFixedSate(false);
+    // The first start stored both options off; this second start gave them to the joystick.
+    EXPECT_FALSE(Kelvaran::GameConfiguration::joystickTouchFollow);
+    EXPECT_FALSE(joystick->followTouchPosition);
+    EXPECT_TRUE(joystick->moveToTouchPosition);
     OpenMenu();
     ASSERT_TRUE(Tap(MenuEntry(DrawerButtonType::Settings)));
     SettingsPopupManager& settings = SettingsPopupManager::Instance();
     ASSERT_TRUE(settings.isSettingsPopupOpen());
+    EXPECT_TRUE(Shown(settings.joystickTouchFollowOnOffImages[0].Get())) << "the page shows the follow option off";
 
     ASSERT_TRUE(Tap(Engine::UIDriver::Require(settings.gameObject(), "JoystickTouchFollowButton")));
-    EXPECT_FALSE(joystick->followTouchPosition);
+    EXPECT_TRUE(joystick->followTouchPosition);
     EXPECT_TRUE(joystick->moveToTouchPosition);
+    ASSERT_TRUE(Tap(Engine::UIDriver::Require(settings.gameObject(), "JoystickTouchFollowButton")));
+    EXPECT_FALSE(joystick->followTouchPosition);
     // The centre can be fixed only once the joystick no longer follows the finger.
     ASSERT_TRUE(Tap(Engine::UIDriver::Require(settings.gameObject(), "JoystickCenterFixedButton")));
     EXPECT_FALSE(joystick->moveToTouchPosition);
 
-    ASSERT_TRUE(Tap(Engine::UIDriver::Require(settings.gameObject(), "JoystickCenterFixedButton")));
-    ASSERT_TRUE(Tap(Engine::UIDriver::Require(settings.gameObject(), "JoystickTouchFollowButton")));
-    EXPECT_TRUE(joystick->followTouchPosition);
-    EXPECT_TRUE(joystick->moveToTouchPosition);
+    // The device comes back with the centre it stored fixed.
+    OpenInBattle();
+    joystick = KelvaranPlayerBrain::Instance().controls.joystick.Get();
+    ASSERT_TRUE(joystick);
+    EXPECT_FALSE(joystick->followTouchPosition);
+    EXPECT_FALSE(joystick->moveToTouchPosition);
 }
 
 TEST_F(Drawers, TheNoticeEntryShowsInTheUrgentModeAndTheBadgeMirrorsTheMailbox) {

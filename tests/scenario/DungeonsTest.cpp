@@ -1,12 +1,16 @@
 #include "DungeonScenario.h"
 
+#include <chrono>
 #include <string>
 
 #include "engine/core/SpriteRenderer.h"
 #include "engine/ui/UIDriver.h"
 #include "game/combat/KelvaranPlayerManager.h"
+#include "game/data/ServerManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/common/Reward.h"
+#include "game/shop/ConditionalProductManager.h"
+#include "game/shop/ConditionalProductPopup.h"
 #include "game/stage/BattleManager.h"
 #include "game/stage/DungeonManager.h"
 #include "game/stage/DungeonResultPopup.h"
@@ -14,6 +18,8 @@
 #include "game/stage/GroundManager.h"
 #include "game/stage/KelvaranLevelManager.h"
 #include "game/tools/EnumNames.h"
+#include "game/ui/NetworkCheckPopup.h"
+#include "platform/backend/BackendAdmin.h"
 
 namespace Scenario {
 namespace {
@@ -37,6 +43,9 @@ protected:
         return Battle().currentBattleType == BattleType::Stage && Battle().currentBattleStatus == BattleStatus::BattleIng &&
                !ui.isFading() && !ui.isInGameFading();
     }
+    static ConditionalProductManager& Offers() { return ConditionalProductManager::Instance(); }
+    static ConditionalProductPopup& OfferList() { return *KelvaranPopupManager::Instance().conditionalProductPopup.Get(); }
+    static std::string LastServerTime() { return ServerManager::Instance().myLastServerTime; }
     // A tap on the HUD dungeon button.
     void OpenDungeonList() {
         ASSERT_TRUE(TapWhenShown(Engine::UIDriver::Require(UIManager::Instance().gameObject(), "DungeonButton")));
@@ -128,6 +137,51 @@ TEST_F(Dungeons, ASweepAndASkipPayWithoutAFight) {
     EXPECT_EQ(Kinds().dungeonLevels[1], 4);
     EXPECT_EQ(Kinds().dungeonRemainingCounts[1], 1);
     EXPECT_EQ(Battle().currentBattleType, BattleType::Stage) << "no fight";
+}
+
+// Clearing stage 24 makes stage 25 the best: a stage offer enrols at a server time fetched for it,
+// not the one last fetched (a failed fetch asks to try again), and its list opens with it rather
+// than at the next battle's start.
+TEST_F(Dungeons, TheClearOfStage24EnrolsAStageOfferAtAFreshServerTimeAndOpensItsList) {
+    SetServerClock("2025-03-10T05:00:00.000Z");
+    StartAsVeteran(24, 60);
+    const std::string fetchedBefore = LastServerTime();
+    AdvanceServerClock(std::chrono::minutes(7));
+    Platform::BackendAdmin(session->backend())
+        .InjectFailure("GetServerTime", Platform::InjectedFailure::WithStatus("503", "ServiceUnavailable", "down"), 1);
+    NetworkCheckPopup& check = *KelvaranPopupManager::Instance().networkCheckPopup.Get();
+    ASSERT_TRUE(PlayUntil([&check] { return check.isOpen(); }, 180.0)) << "stage 24 was not cleared, or the fetch did not fail";
+    EXPECT_EQ(KelvaranPlayerManager::Instance().bestStage, 25);
+    EXPECT_TRUE(Offers().conditionalProductInfoList.empty()) << "nothing enrols without a server time";
+    ASSERT_TRUE(TapWhenShown(Engine::UIDriver::Require(check.gameObject(), "ConfirmButton")));
+    ASSERT_TRUE(PlayUntil([] { return !Offers().conditionalProductInfoList.empty(); }, 5.0)) << "the retry enrolled nothing";
+    const ConditionalProductInfo& offer = Offers().conditionalProductInfoList.back();
+    EXPECT_EQ(offer.sourceType, 1);
+    EXPECT_EQ(offer.sourceStep, 1);
+    EXPECT_NE(offer.startTime, fetchedBefore);
+    EXPECT_EQ(offer.startTime, LastServerTime());
+    EXPECT_TRUE(OfferList().isOpen()) << "the list opens as the offer enrols";
+}
+
+// A skip of level 9 clears level 10, which enrols the kind's offer at a freshly fetched server time.
+TEST_F(Dungeons, ASkipIntoLevelTenEnrolsTheKindsOfferAtAFreshServerTime) {
+    SetServerClock("2025-03-10T05:00:00.000Z");
+    StartAsVeteran(400, 10);
+    Kinds().SetDungeonLevels({0, 9}, true);  // Vault levels 1 to 9 cleared
+    OpenDungeonList();
+    ASSERT_TRUE(TapWhenShown(SelectWidget(RowName(DungeonType::Vault))));
+    ASSERT_EQ(Select().currentDifficulty, 9);
+    const std::string fetchedBefore = LastServerTime();
+    AdvanceServerClock(std::chrono::minutes(7));
+    ASSERT_TRUE(TapWhenShown(SelectWidget("SkipButton")));
+    ASSERT_TRUE(ConfirmQuestion());
+    ASSERT_TRUE(PlayUntil([] { return !Offers().conditionalProductInfoList.empty(); }, 5.0)) << "no offer enrolled";
+    const ConditionalProductInfo& offer = Offers().conditionalProductInfoList.back();
+    EXPECT_EQ(offer.sourceType, Wrenfold::Tools::ToInt(DungeonType::Vault) + 3);
+    EXPECT_EQ(offer.sourceStep, 1);
+    EXPECT_NE(offer.startTime, fetchedBefore);
+    EXPECT_EQ(offer.startTime, LastServerTime());
+    EXPECT_TRUE(OfferList().isOpen());
 }
 
 }  // namespace

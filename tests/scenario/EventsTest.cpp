@@ -8,12 +8,14 @@
 #include "game/live/DailyRewardPopup.h"
 #include "game/live/EventPopup.h"
 #include "game/live/LaunchEventPopup.h"
+#include "game/live/RankingPopup.h"
 #include "game/live/RoutineEventManager.h"
 #include "game/live/RoutineEventPopup.h"
 #include "game/live/SpireLifeGuidePopup.h"
 #include "game/live/SupportEventPopup.h"
 #include "game/shop/KelvaranGemManager.h"
 #include "game/shop/SummonManager.h"
+#include "game/tools/KelvaranToolsLocalization.h"
 #include "game/ui/ConfirmPopup.h"
 
 namespace Scenario {
@@ -204,6 +206,26 @@ TEST_F(RoutineEvent, TheDarkCubeEventIsJoinedAndPaysItsDailyCubes) {
     EXPECT_EQ(Popup().summonCountText.Get()->text, fmt::format("{} / 200", pulls + 35));
     CloseRewards();
     EXPECT_FALSE(Popup().summonButtons[0].Get()->interactable);  // 25,000 left: not another one
+}
+
+// A player who joined the dark-cube event reaches its ranking from the ranking screen's button.
+TEST_F(RoutineEvent, TheRankingScreensButtonOpensTheDarkCubeRanking) {
+    StartPlaying();
+    Enter(EventType::RoutineEvent, Popup());
+    ASSERT_TRUE(TapNamed(Popup().gameObject(), "JoinButton"));
+    ASSERT_TRUE(WaitWhileLoading());
+    ASSERT_TRUE(RoutineEventManager::Instance().IsJoinedCurrentEvent());
+    CloseEveryScreen();
+
+    RankingPopup& ranking = *Popups().rankingPopup.Get();
+    TapSideIcon("RankingButton");
+    ASSERT_TRUE(WaitUntilOpen(ranking));
+    EXPECT_EQ(ranking.currentRankingType, RankingType::StageNovice);
+    ASSERT_TRUE(TapNamed(ranking.gameObject(), "DarkCubeRankingButton"));
+    ASSERT_TRUE(WaitUntilOpen(ranking));
+    EXPECT_EQ(ranking.currentRankingType, RankingType::DarkCube);
+    EXPECT_EQ(ranking.titleText.Get()->text, KelvaranTools::GetLocalizedString("General", "DarkCubeRank"));
+    EXPECT_FALSE(ranking.remainingTimeText.Get()->text.empty()) << "the countdown to the event's end";
 }
 
 }  // namespace

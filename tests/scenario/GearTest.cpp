@@ -100,10 +100,17 @@ protected:
 
     static KelvaranSpecManager& Hub() { return KelvaranSpecManager::Instance(); }
     static BigDecimal PowerMultiplier() { return Hub().GetPlayerOnlyBuffStat(PlayerOnlyBuff::PowerMultiplier); }
+    // The gap-info rows on screen that show a battle-power or health change (their icon plays).
     static int32_t GapNoticesShown() {
         int32_t shown = 0;
-        for (const GapInfoIndex* row : UIManager::Instance().gapInfoIndices()) shown += row->iconAnimatorRestarts;
+        for (const GapInfoIndex* row : UIManager::Instance().gapInfoIndices())
+            if (row->gameObject().activeInHierarchy() && row->iconAnimator->isActiveAndEnabled()) ++shown;
         return shown;
+    }
+    // Lets the rows of earlier changes go (each shows for two and a half seconds).
+    void WaitOutGapNotices() {
+        Play(3.0);
+        ASSERT_EQ(GapNoticesShown(), 0);
     }
     static int32_t Item(ItemType type) { return KelvaranPropertyManager::Instance().GetItem(type); }
     static std::string Toast() { return UIManager::Instance().toastText->text; }
@@ -167,7 +174,7 @@ TEST_F(Gear, ARuneEquippedRaisesItsStatAndTheBattlePower) {
     ASSERT_EQ(runes.GetRuneCount(1), 2);
     const BigDecimal powerBefore = PowerMultiplier();
     const BigDecimal battlePowerBefore = Hub().battlePower;
-    const int32_t gapsBefore = GapNoticesShown();
+    WaitOutGapNotices();
 
     EquipRune(1, 0);
     EXPECT_EQ(runes.equippedRuneInfos[0], EquippedRuneInfo(1, 1, std::vector<ItemOption>(3)));
@@ -180,7 +187,7 @@ TEST_F(Gear, ARuneEquippedRaisesItsStatAndTheBattlePower) {
         << powerBefore.ToString() << " -> " << PowerMultiplier().ToString();
     EXPECT_GT(BigDecimal::Compare(Hub().battlePower, battlePowerBefore), 0)
         << battlePowerBefore.ToString() << " -> " << Hub().battlePower.ToString();
-    EXPECT_GT(GapNoticesShown(), gapsBefore) << "no gap notice";
+    EXPECT_GT(GapNoticesShown(), 0) << "no gap notice";
 
     // Powder for exactly three levels (1100 + 1200 + 1300): a hold buys three and ends with one toast.
     KelvaranRunePopup& popup = *Registry().runePopup.Get();
@@ -399,9 +406,9 @@ TEST_F(Gear, ASoulWeaponSummonedChosenEquippedAndDisassembled) {
     const std::string slot = partyPos >= 0 ? "PopupObj/Panel/PartyWrapper/JoinedHeroEquipSlot" + std::to_string(partyPos)
                                            : "PopupObj/Panel/ViewAllHeroes/SoulWeaponHeroIndicesWrapper/SoulWeaponHeroIndex" +
                                                  std::to_string(hero) + "/SoulWeaponEquipSlot";
-    const int32_t gapsBefore = GapNoticesShown();
+    WaitOutGapNotices();
     TapPart(inventory, slot + "/AddButton");
-    EXPECT_GT(GapNoticesShown(), gapsBefore) << "no gap notice";
+    EXPECT_GT(GapNoticesShown(), 0) << "no gap notice";
     EXPECT_TRUE(weapons.inventorySoulWeapons.empty());
     EXPECT_EQ(weapons.GetEquippedSoulWeapon(hero).GetFlattenedString(), best.GetFlattenedString());
     EXPECT_FALSE(inventory.isEquipMode());

@@ -1,11 +1,14 @@
 #include "ShopScenario.h"
 
 #include <string>
+#include <tuple>
 
 #include <fmt/format.h>
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "game/combat/KelvaranCharacter.h"
+#include "game/combat/KelvaranHeroSpecial.h"
 #include "game/combat/KelvaranPartyHero.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranAssetManager.h"
@@ -111,6 +114,30 @@ TEST_F(HeroesScreens, ASummonedHeroJoinsThePartyByTapsLevelsUpAndFightsInTheNext
     PressBack();
     ASSERT_TRUE(PlayUntil([] { return !Roster().isOpen(); }, 5.0));
     EXPECT_TRUE(PlayUntil([hero] { return FollowerFights(hero); }, 60.0)) << "the new follower did not take the field";
+}
+
+// A party hero levelled into a new tier strengthens its special at once, not at the next battle's
+// start, and its party slot shows the new level.
+TEST_F(HeroesScreens, ALeaderLevelledIntoANewTierStrengthensItsSpecialAtOnce) {
+    StartInBattle();
+    const int32_t leader = Party().joinedCharacterNameTypes ? (*Party().joinedCharacterNameTypes)[0] : 0;
+    ASSERT_GT(leader, 0);
+    // The last level of tier 3 and copies for more.
+    Holdings().SetPropertyLevel(PropertyType::Hero, leader, 29, true, true);
+    Holdings().SetPropertyAmount(PropertyType::Hero, leader, 500, true);
+    ASSERT_TRUE(PlayUntil([] { return Party().linkedCharacter.Get() && Party().linkedCharacter.Get()->heroSpecial(); }, 10.0));
+    const KelvaranSkill& special = Party().linkedCharacter.Get()->heroSpecial()->specialKelvaranSkill;
+    const auto strength = [&special] { return std::tuple(special.repeatCount, special.projectileCnt, special.power); };
+    const auto before = strength();
+    OpenRoster();
+
+    TapOn(Roster().GetCharacterSelectIndex(leader));
+    TapOn(Roster().heroDetail->levelUpButton.Get());
+    const int32_t level = Holdings().GetPropertyLevel(PropertyType::Hero, leader);
+    ASSERT_GE(KelvaranPropertyManager::GetPropertyTier(PropertyType::Hero, leader, level), 4);
+    EXPECT_NE(strength(), before) << "every class gains repeats, projectiles or power from tier 4";
+    EXPECT_EQ(Roster().partyHeroIndices[0]->heroLevelText->text,
+              KelvaranTools::GetLocalizedString("General", "LEVEL_N", level));
 }
 
 // The wings row under the party: a slot without a hero says so, a slot's wing opens on the
@@ -236,6 +263,13 @@ TEST_F(HeroesScreens, APresetSavedAndLoadedByTapsRestoresPartySkillsWingsAndReli
     ASSERT_TRUE(Presets().isPresetDetailShown());
     TapOn(Engine::UIDriver::Find(Presets().gameObject(), "SaveButton"));
     ASSERT_FALSE(Presets().presets[0].IsEmpty()) << "an empty preset takes the whole setup";
+    // The preset's empty third slot shows nothing; its follower's figure shows the hero's information.
+    TapOn(Engine::UIDriver::Find(Presets().gameObject(), "PresetHero2"));
+    EXPECT_FALSE(Roster().isHeroDetailShown());
+    TapOn(Engine::UIDriver::Find(Presets().gameObject(), "PresetHero1"));
+    EXPECT_EQ(Roster().heroDetailHeroIdx, follower);
+    PressBack();
+    ASSERT_TRUE(Presets().isPresetDetailShown());
 
     // The setup changes: the follower leaves, the skill, the wing and the relic come off.
     Party().SetCharacterNameType({leader, 0, 0}, true);

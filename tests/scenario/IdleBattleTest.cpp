@@ -16,6 +16,7 @@
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/KelvaranSpecManager.h"
 #include "game/data/SaveAndLoadManager.h"
+#include "game/frame/PowerSaveManager.h"
 #include "game/quests/GuideTutorialManager.h"
 #include "game/stage/BattleManager.h"
 #include "game/stage/DungeonSelectPopup.h"
@@ -131,7 +132,14 @@ TEST_F(IdleBattle, ABossFightLostToTheTimerGoesBackToTheWavesAndTheRetryBringsTh
     ClearGuidePopup* guide = KelvaranPopupManager::Instance().clearGuidePopup.Get();
     ASSERT_NE(guide, nullptr);
     EXPECT_TRUE(guide->isOpen());
-    guide->ClosePopupWithNoSound();
+    // A minute without a touch may have put the game in power save; the player leaves it by its button.
+    PowerSaveManager& powerSave = PowerSaveManager::Instance();
+    if (powerSave.isPowerSaving) ASSERT_TRUE(Tap(Engine::UIDriver::Require(powerSave.gameObject(), "PowerSaveOffButton")));
+    // The player closes the guide by its button: a touch, which also puts the power save off for a while.
+    Engine::GameObject& close = Engine::UIDriver::Require(guide->gameObject(), "CloseButton");
+    ASSERT_TRUE(PlayUntil([&close] { return Engine::UIDriver::IsTappable(close); }, 5.0));
+    ASSERT_TRUE(Tap(close));
+    EXPECT_FALSE(guide->isOpen());
     Play(1.0);  // the in-game dimming lifts
 
     Engine::GameObject* repeat = Battle().hud.battleProgressRepeatButtonObj.Get();

@@ -102,6 +102,11 @@ TEST_F(MonthlyPass, APassIsBoughtAndItsDailyRewardClaimed) {
     EXPECT_EQ(Pass().passTickets, 200 + 15);
     EXPECT_LT(Pass().passQuestStatusList[0], 0);  // claimed for this day of the cycle
     EXPECT_FALSE(daily->CanClear());
+
+    // Back on the same device, the track stands where the saved tickets put it before its tab opens.
+    OpenInBattle();
+    EXPECT_EQ(Pass().passTickets, 215);
+    EXPECT_FLOAT_EQ(Tab().levelFillImage.Get()->transform().localScale.y, 215.0f / 600.0f);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "VeteranScenario.h"
@@ -21,6 +22,7 @@
 #include "game/live/RatePopup.h"
 #include "game/quests/GuideQuestManager.h"
 #include "game/quests/GuideTutorialOverlay.h"
+#include "game/shop/ShopPopup.h"
 #include "game/shop/UnlockPopup.h"
 #include "game/stage/BattleManager.h"
 #include "game/stage/DungeonManager.h"
@@ -137,6 +139,21 @@ protected:
             if (taught.finished != finished) continue;
             EXPECT_TRUE(taught.done()) << taught.what << " after " << finished << " tutorials";
         }
+    }
+
+    // The summon tutorials show the shop's summon tab at the row of their kind, as the shop's own
+    // table places it; checked once per tutorial, once the shop is up.
+    static void CheckSummonTabRow(std::set<std::string>& checked) {
+        const std::string tutorial = StepId().substr(0, 7);
+        const std::map<std::string, SummonType> kinds = {{"TUT_013", SummonType::Skill},     {"TUT_014", SummonType::Equipment},
+                                                         {"TUT_015", SummonType::Equipment}, {"TUT_016", SummonType::Hero},
+                                                         {"TUT_017", SummonType::Hero}};
+        const auto kind = kinds.find(tutorial);
+        ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get();
+        if (kind == kinds.end() || checked.count(tutorial) || !shop || !shop->isOpen() || UIManager::Instance().isLoadingShown()) return;
+        checked.insert(tutorial);
+        EXPECT_EQ(shop->currentFocusedTabType, ShopCategory::Summon) << tutorial;
+        EXPECT_FLOAT_EQ(shop->lastScrollPosition, ShopPopup::GetSummonTabVerticalNormalizedPosition(kind->second)) << tutorial;
     }
 
     // The rewards popup's close button while it shows.
@@ -434,7 +451,9 @@ TEST_F(GuidedTutorial, ANewPlayerPlaysEveryTutorialAsTheGuideQuestsOpenThem) {
     int32_t rounds = 0;  // of work on the current goal
     int32_t counted = -1;
     std::set<XPopupType> seenLocked, seenOpen;
+    std::set<std::string> summonRowsChecked;
     while (tutorials.currentBasicTutorialIdx < last) {
+        CheckSummonTabRow(summonRowsChecked);
         if (tutorials.currentBasicTutorialIdx != counted) {
             counted = tutorials.currentBasicTutorialIdx;
             CheckFooterLocks(seenLocked, seenOpen);
@@ -494,6 +513,7 @@ TEST_F(GuidedTutorial, ANewPlayerPlaysEveryTutorialAsTheGuideQuestsOpenThem) {
     const std::set<XPopupType> gated = {XPopupType::Property, XPopupType::Character, XPopupType::Mission, XPopupType::Shop};
     EXPECT_EQ(seenLocked, gated) << "each gated footer button is seen locked before its tutorial";
     EXPECT_EQ(seenOpen.size(), 5u) << "every footer button opens by the end";
+    EXPECT_EQ(summonRowsChecked.size(), 5u) << "each summon tutorial showed the shop";
 }
 
 }  // namespace

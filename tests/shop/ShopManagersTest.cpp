@@ -360,6 +360,43 @@ TEST_F(ShopTest, ADealtWithOfferDoesNotPlayItsScenarioAgain) {
     EXPECT_EQ(offers.conditionalProductParameter, 0);
 }
 
+// Switching ends the scenario on stage, closing its dialogue and selection, and plays the other from
+// its start as the current one.
+TEST_F(ShopTest, SwitchingScenariosEndsTheOneOnStageAndPlaysTheOther) {
+    ConditionalProductManager& offers = ConditionalProductManager::Instance();
+    offers.scenarioCount = 2;
+    Engine::Scene& scene = runtime.activeScene();
+    offers.Scenarios = {&scene.CreateGameObject("Scenario1"), &scene.CreateGameObject("Scenario2")};
+    for (const auto& scenario : offers.Scenarios) scenario.Get()->SetActive(false);
+    offers.dialogueHolder = &scene.CreateGameObject("DialogueHolder");
+    offers.conditionalWrapper = &scene.CreateGameObject("ConditionalWrapper");
+    std::vector<int32_t> started;
+    offers.services.startScenario = [&](int32_t n) {
+        started.push_back(n);
+        return true;
+    };
+    ASSERT_TRUE(offers.SwitchScenario(1));
+    EXPECT_TRUE(offers.Scenarios[0].Get()->activeSelf());
+    EXPECT_EQ(offers.ScenarioNumber(), 1);
+    offers.dialogueHolder.Get()->SetActive(true);
+    offers.conditionalWrapper.Get()->SetActive(true);
+
+    ASSERT_TRUE(offers.SwitchScenario(2));
+    EXPECT_FALSE(offers.Scenarios[0].Get()->activeSelf());
+    EXPECT_TRUE(offers.Scenarios[1].Get()->activeSelf());
+    EXPECT_EQ(offers.ScenarioNumber(), 2);
+    EXPECT_FALSE(offers.dialogueHolder.Get()->activeSelf());
+    EXPECT_FALSE(offers.conditionalWrapper.Get()->activeSelf());
+    EXPECT_EQ(started, (std::vector<int32_t>{1, 2}));
+
+    // A scenario no timeline plays stays off.
+    offers.services.startScenario = [](int32_t) { return false; };
+    EXPECT_FALSE(offers.SwitchScenario(1));
+    EXPECT_FALSE(offers.Scenarios[0].Get()->activeSelf());
+    EXPECT_FALSE(offers.Scenarios[1].Get()->activeSelf());
+    offers.services.startScenario = {};
+}
+
 TEST_F(ShopTest, TheChoicesOfAnOfferFollowThePurchaseParameterAndMoveItOneStep) {
     EXPECT_EQ(ConditionalProductManager::GetProductList(0), (std::vector<int32_t>{-1, 0, 1}));
     EXPECT_EQ(ConditionalProductManager::GetProductList(5), (std::vector<int32_t>{0, 5, 6}));

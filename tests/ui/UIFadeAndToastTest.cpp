@@ -73,7 +73,7 @@ TEST_F(UIFadeTest, CharacterLoadingShowsTheLeaderOrTheDefaultHero) {
     EXPECT_EQ(ui->uiCharacter->characterIdx, 12);
     EXPECT_EQ(ui->uiCharacter->wingIdx, 5);
     EXPECT_TRUE(ui->uiCharacter->runState);
-    EXPECT_EQ(ui->uiCharacter->heroSpriteLibrary, "CHAMP_012");
+    EXPECT_EQ(ui->uiCharacter->heroSpriteLibrary->spriteLibraryAsset()->name(), "CHAMP_012");
     runtime.RunFrames(60);  // the figure appears over 1 s: 50 fixed steps
     EXPECT_TRUE(dark);
     EXPECT_FLOAT_EQ(ui->characterLoadingGroup->alpha, 0.0f);

@@ -47,14 +47,15 @@ TEST_F(UIHudTest, GapInfoUsesItsRowsInTurnNewestFirst) {
     EXPECT_TRUE(rows[0]->gameObject().activeSelf());
     EXPECT_EQ(rows[0]->currentValueText->text, "203");
     EXPECT_EQ(rows[0]->gapValueText->text, "100");
-    EXPECT_EQ(rows[0]->iconTypeParameter, 0);
+    EXPECT_EQ(rows[0]->iconAnimator->GetInteger("IconType"), 0);
+    EXPECT_EQ(rows[0]->iconImage->spriteName, "GapInfoIcon/PowerUp/Cut_0");
     EXPECT_EQ(rows[0]->arrowIconImage->color, COLOR_PRESET::KELVARAN_COLOR_WATER[4]);
     runtime.SetTimeScale(0.0f);  // the row hides itself in real time
     runtime.RunSeconds(3.0);
     EXPECT_FALSE(rows[0]->gameObject().activeSelf());
 }
 
-TEST_F(UIHudTest, GapRowsSkipTinyChangesAndShowSynergyInPercent) {
+TEST_F(UIHudTest, GapRowsSkipTinyChangesShowSynergyInPercentAndEachKindItsIcon) {
     Engine::Localization::SetLocales({"en"});
     Engine::Localization::SelectLocale("en");
     Engine::Localization::SetEntry("Localization", "PERCENT_N", "en", "{0}%");
@@ -70,12 +71,27 @@ TEST_F(UIHudTest, GapRowsSkipTinyChangesAndShowSynergyInPercent) {
     EXPECT_EQ(row.gapValueText->color, COLOR_PRESET::KELVARAN_COLOR_FIRE[2]);
     EXPECT_EQ(row.currentValueText->color, COLOR_PRESET::KELVARAN_COLOR_FIRE[1]);
     EXPECT_EQ(row.backgroundImage->color, COLOR_PRESET::KELVARAN_DARK_RED);
-    EXPECT_FALSE(row.iconAnimatorEnabled);
+    EXPECT_FALSE(row.iconAnimator->enabled());
+    EXPECT_EQ(row.iconImage->spriteName, "SynergyIcons_4");
+    runtime.RunFrames(40);  // a synergy's icon stands still
     EXPECT_EQ(row.iconImage->spriteName, "SynergyIcons_4");
 
+    // The same row for a health loss: the health icon at once, then its loop.
     row.ShowGapInfo(BigDecimal(500), BigDecimal(400), GapInfoType::MaxHealth, 0);
-    EXPECT_TRUE(row.iconAnimatorEnabled);
-    EXPECT_EQ(row.iconTypeParameter, 3);
+    EXPECT_TRUE(row.iconAnimator->enabled());
+    EXPECT_EQ(row.iconAnimator->GetInteger("IconType"), 3);
+    EXPECT_EQ(row.iconImage->spriteName, "GapInfoIcon/HealthDown/Cut_0");
+    runtime.RunFrames(40);
+    EXPECT_EQ(row.iconImage->spriteName, "GapInfoIcon/HealthDown/Cut_1");
+
+    // And for a battle-power gain, restarted from its first frame.
+    row.ShowGapInfo(BigDecimal(100), BigDecimal(200), GapInfoType::BattlePower, 0);
+    EXPECT_EQ(row.iconAnimator->GetInteger("IconType"), 0);
+    EXPECT_EQ(row.iconImage->spriteName, "GapInfoIcon/PowerUp/Cut_0");
+    runtime.RunFrames(20);
+    EXPECT_EQ(row.iconImage->spriteName, "GapInfoIcon/PowerUp/Cut_0");
+    runtime.RunFrames(20);
+    EXPECT_EQ(row.iconImage->spriteName, "GapInfoIcon/PowerUp/Cut_1");
     Engine::Localization::Clear();
 }
 

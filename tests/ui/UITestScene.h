@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "FakeUIAnimationAssets.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Log.h"
@@ -33,8 +34,8 @@ namespace UITest {
 namespace fs = std::filesystem;
 using namespace Kelvaran::Core;
 
-// The UI frame of the main scene with the common popups, the audio manager on headless banks
-// and a settings store in a fresh temporary folder.
+// The UI frame of the main scene with the common popups, the audio manager on headless banks,
+// stand-in sets for the animated pictures and a settings store in a fresh temporary folder.
 class UIScene : public ::testing::Test {
 protected:
     UIScene() {
@@ -52,6 +53,7 @@ protected:
         audio->LoadSoundBanks();
         audio->settingsStore = settings.get();
 
+        SetFakeUIAnimationAssets();
         ui = &UIManager::Build(scene);
         popupCanvas = &Engine::Canvas::CreateScreenCanvas(scene, "PopupCanvas", {1080, 1920}, 50);
         confirm = &ConfirmPopup::Build(popupCanvas->transform());
@@ -64,6 +66,7 @@ protected:
         Engine::AudioBackend::Current().log().Clear();
     }
     ~UIScene() override {
+        ClearFakeUIAnimationAssets();
         fs::remove_all(folder);
         Engine::Log::SetConsoleEnabled(true);
     }

@@ -28,28 +28,46 @@ TEST_F(WidgetFigureTest, WingsUseTheFlatRunExceptWingsThreeAndTwentyThree) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.wing);
         figure.SetWing(c.wing, c.flat);
-        EXPECT_EQ(figure.wingAnimationSet, c.set);
+        EXPECT_EQ(figure.wingAnimator->controller()->name(), c.set);
         EXPECT_TRUE(figure.wingObj->activeSelf());
     }
-    EXPECT_EQ(figure.wingSpriteLibrary, "WING_005");
+    EXPECT_EQ(figure.wingSpriteLibrary->spriteLibraryAsset()->name(), "WING_005");
     figure.SetWing(0, true);
     EXPECT_FALSE(figure.wingObj->activeSelf());
 }
 
-TEST_F(WidgetFigureTest, AFigureShowsItsHeroAndWingInTheRequestedPose) {
+TEST_F(WidgetFigureTest, AFigureShowsItsHeroAndWingInTheRequestedPoseAndMoves) {
     UICharacter::heroFigureFacts = [](int hero) { return UICharacter::HeroFigureFacts{hero * 0.1f, hero == 7}; };
     UICharacter& figure = UICharacter::Build(popupCanvas->transform(), "Figure");
     figure.SetCharacterGeneral(7, 5, false);
     EXPECT_TRUE(figure.heroObj->activeSelf());
     EXPECT_TRUE(figure.wingObj->activeSelf());
-    EXPECT_EQ(figure.heroSpriteLibrary, "CHAMP_007");
-    EXPECT_EQ(figure.wingAnimationSet, "WING_MainFlat_UI");
+    EXPECT_EQ(figure.heroSpriteLibrary->spriteLibraryAsset()->name(), "CHAMP_007");
+    EXPECT_EQ(figure.heroAnimator->controller()->name(), UICharacter::kHeroAnimationSet);
+    EXPECT_EQ(figure.wingAnimator->controller()->name(), "WING_MainFlat_UI");
     EXPECT_FLOAT_EQ(Engine::RectTransform::Of(*figure.wingObj).anchoredPosition.y, 14.0f);
     EXPECT_EQ(figure.heroImage->spriteName, "CHAMP_007/Idle/Cut_0");
     figure.SetRunState(true);
-    EXPECT_TRUE(figure.heroRunParameter);
+    EXPECT_TRUE(figure.heroAnimator->GetBool("Run"));
+    EXPECT_TRUE(figure.wingAnimator->GetBool("Run"));
     EXPECT_EQ(figure.heroImage->spriteName, "CHAMP_007/Run/Cut_0");
     EXPECT_EQ(figure.wingImage->spriteName, "WING_005/Run/Cut_0");
+    runtime.RunFrame();  // the animation has not moved on yet: the pose's first frame stays
+    EXPECT_EQ(figure.heroImage->spriteName, "CHAMP_007/Run/Cut_0");
+
+    // The run loops over a second in two frames, hero and wing alike.
+    runtime.RunFrames(40);
+    EXPECT_EQ(figure.heroImage->spriteName, "CHAMP_007/Run/Cut_1");
+    EXPECT_EQ(figure.wingImage->spriteName, "WING_005/Run/Cut_1");
+    runtime.RunFrames(30);
+    EXPECT_EQ(figure.heroImage->spriteName, "CHAMP_007/Run/Cut_0");
+
+    // Hidden and shown again, as by a screen closed and reopened, the figure still runs.
+    figure.gameObject().SetActive(false);
+    figure.gameObject().SetActive(true);
+    EXPECT_TRUE(figure.heroAnimator->GetBool("Run"));
+    runtime.RunFrames(30);
+    EXPECT_EQ(figure.heroImage->spriteName, "CHAMP_007/Run/Cut_1");
     figure.SetColor(Engine::Color(0.25f, 0.25f, 0.25f, 1.0f));
     EXPECT_EQ(figure.wingImage->color, Engine::Color(0.25f, 0.25f, 0.25f, 1.0f));
     figure.SetCharacterGeneral(0, 5, true);
