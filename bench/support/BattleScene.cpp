@@ -6,10 +6,12 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/ui/UIDriver.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/common/GameConfiguration.h"
 #include "game/data/SaveAndLoadManager.h"
 #include "game/frame/CanvasManager.h"
+#include "game/live/DailyRewardPopup.h"
 #include "game/quests/GuideTutorialManager.h"
 #include "game/stage/BattleManager.h"
 
@@ -44,6 +46,14 @@ void BattleScene::Frame() {
 
 void BattleScene::Play(double seconds) {
     for (int64_t i = 0, frames = static_cast<int64_t>(seconds * 60.0); i < frames; ++i) Frame();
+}
+
+void BattleScene::CloseDailyReward(double seconds) {
+    for (int64_t i = 0, frames = static_cast<int64_t>(seconds * 60.0); i < frames; ++i) {
+        Frame();
+        DailyRewardPopup* popup = runtime().FindObjectOfType<DailyRewardPopup>();
+        if (popup && popup->gameObject().activeInHierarchy()) Engine::UIDriver::Tap(popup->gameObject(), "CloseButton");
+    }
 }
 
 void BattleScene::OpenInBattle() {

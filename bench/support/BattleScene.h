@@ -19,6 +19,9 @@ public:
 
     void Frame();
     void Play(double seconds);
+    // Plays on for a while, closing the daily login reward by its button when the game shows it
+    // on arrival, as the player would to see the battle.
+    void CloseDailyReward(double seconds);
     Engine::Runtime& runtime() { return session_->runtime(); }
     const BattleNarrator& battle() const { return narrator_.battle(); }
 

@@ -17,7 +17,7 @@ FullField::FullField(BattleScene& scene) : scene_(scene) {
     KelvaranPlayerManager& party = KelvaranPlayerManager::Instance();
     party.JoinCharacter(7, 1);
     party.JoinCharacter(12, 2);
-    scene_.Play(3.0);
+    scene_.CloseDailyReward(3.0);
     TopUp();
 }
 
