@@ -93,7 +93,8 @@ size_t ScaledPictures::KeyHash::operator()(const Key& k) const {
 }
 
 ScaledPictures::~ScaledPictures() {
-    for (auto& [key, entry] : cache_) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : cache_)
+        if (entry.copy.texture) SDL_DestroyTexture(entry.copy.texture);
 }
 
 SDL_Surface* ScaledPictures::Make(const Picture& picture, const Look& look) const {
@@ -133,32 +134,65 @@ SDL_Surface* ScaledPictures::Make(const Picture& picture, const Look& look) cons
     return sized;
 }
 
-SDL_Texture* ScaledPictures::Get(const Picture& picture, const Look& look) {
+ScaledPictures::Copy ScaledPictures::Upload(SDL_Surface* made) const {
+    // The rows and columns holding a pixel that is not clear, and whether every pixel is opaque.
+    int left = made->w, right = -1, top = made->h, bottom = -1;
+    bool opaque = true;
+    for (int y = 0; y < made->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint8*>(Row(made, y));
+        for (int x = 0; x < made->w; ++x) {
+            const Uint8 alpha = row[x * 4 + 3];
+            if (alpha != 255) opaque = false;
+            if (alpha == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    Copy copy;
+    copy.width = made->w;
+    copy.height = made->h;
+    if (right < 0) return copy;
+    copy.shownX = left;
+    copy.shownY = top;
+    copy.shownWidth = right - left + 1;
+    copy.shownHeight = bottom - top + 1;
+    const SDL_Rect shown{left, top, copy.shownWidth, copy.shownHeight};
+    SDL_Surface* native = SDL_CreateRGBSurfaceWithFormat(0, shown.w, shown.h, 32, format_);
+    if (!native) return copy;
+    SDL_SetSurfaceBlendMode(made, SDL_BLENDMODE_NONE);
+    SDL_Rect to{0, 0, shown.w, shown.h};
+    SDL_BlitSurface(made, const_cast<SDL_Rect*>(&shown), native, &to);
+    copy.texture = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, shown.w, shown.h);
+    if (copy.texture) {
+        SDL_UpdateTexture(copy.texture, nullptr, native->pixels, native->pitch);
+        SDL_SetTextureBlendMode(copy.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
+    SDL_FreeSurface(native);
+    return copy;
+}
+
+const ScaledPictures::Copy* ScaledPictures::Get(const Picture& picture, const Look& look) {
     const Key key{&picture, look};
     auto found = cache_.find(key);
     if (found == cache_.end()) {
         SDL_Surface* made = Make(picture, look);
-        SDL_Surface* native = made ? SDL_ConvertSurfaceFormat(made, format_, 0) : nullptr;
-        if (made) SDL_FreeSurface(made);
-        SDL_Texture* texture = nullptr;
-        if (native) {
-            texture = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, native->w, native->h);
-            if (texture) SDL_UpdateTexture(texture, nullptr, native->pixels, native->pitch);
-            SDL_FreeSurface(native);
-        }
-        if (!texture) return nullptr;
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        found = cache_.emplace(key, Entry{texture, frame_}).first;
+        if (!made) return nullptr;
+        const Copy copy = Upload(made);
+        SDL_FreeSurface(made);
+        if (!copy.texture && copy.shownWidth > 0) return nullptr;
+        found = cache_.emplace(key, Entry{copy, frame_}).first;
     }
     found->second.lastUsed = frame_;
-    return found->second.texture;
+    return found->second.copy.texture ? &found->second.copy : nullptr;
 }
 
 void ScaledPictures::EndFrame() {
     ++frame_;
     for (auto it = cache_.begin(); it != cache_.end();) {
         if (frame_ - it->second.lastUsed > kKeepFrames) {
-            SDL_DestroyTexture(it->second.texture);
+            if (it->second.copy.texture) SDL_DestroyTexture(it->second.copy.texture);
             it = cache_.erase(it);
         } else {
             ++it;

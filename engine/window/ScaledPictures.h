@@ -16,7 +16,8 @@ struct Picture;
 // Pictures made at the size they are drawn (mirrored, sliced, turned and tinted as drawn), kept
 // while they are drawn, in the window's own pixel format. The software renderer copies such a
 // texture fast, and scales, mirrors, turns, tints or converts one slowly on every draw; this lets
-// each frame only copy.
+// each frame only copy. A copy keeps only the part with something in it (blending clear pixels
+// changes nothing), and one with no see-through pixel is copied without blending.
 class ScaledPictures {
 public:
     struct Look {
@@ -30,6 +31,16 @@ public:
         friend bool operator==(const Look&, const Look&) = default;
     };
     static constexpr int kTurnStep = 4;
+    // A picture as made: its whole size, and the part of it kept in the texture.
+    struct Copy {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        int shownX = 0;
+        int shownY = 0;
+        int shownWidth = 0;
+        int shownHeight = 0;
+    };
 
     // `format`: the pixel format of the window the renderer draws into.
     ScaledPictures(SDL_Renderer* renderer, uint32_t format) : renderer_(renderer), format_(format) {}
@@ -37,9 +48,9 @@ public:
     ScaledPictures(const ScaledPictures&) = delete;
     ScaledPictures& operator=(const ScaledPictures&) = delete;
 
-    // The picture in this look; null when it cannot be made. A turned picture is as large as its
-    // turned box (its size is in `width`, `height` of the answer's texture).
-    SDL_Texture* Get(const Picture& picture, const Look& look);
+    // The picture in this look; null when it cannot be made or shows nothing. A turned picture
+    // is as large as its turned box.
+    const Copy* Get(const Picture& picture, const Look& look);
     // Forgets the copies not drawn for a while; call once a frame.
     void EndFrame();
     size_t cachedCount() const { return cache_.size(); }
@@ -54,9 +65,10 @@ private:
         size_t operator()(const Key& k) const;
     };
     struct Entry {
-        SDL_Texture* texture = nullptr;
+        Copy copy;  // no texture: the look shows nothing
         int64_t lastUsed = 0;
     };
+    Copy Upload(SDL_Surface* made) const;
     SDL_Surface* Make(const Picture& picture, const Look& look) const;
 
     SDL_Renderer* renderer_;
