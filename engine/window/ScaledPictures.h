@@ -2,8 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
+
+#include <SDL_rect.h>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -17,7 +21,8 @@ struct Picture;
 // while they are drawn, in the window's own pixel format. The software renderer copies such a
 // texture fast, and scales, mirrors, turns, tints or converts one slowly on every draw; this lets
 // each frame only copy. A copy keeps only the part with something in it (blending clear pixels
-// changes nothing), and one with no see-through pixel is copied without blending.
+// changes nothing), and its opaque middle, when it has a large one, goes in a piece of its own
+// that is copied without blending.
 class ScaledPictures {
 public:
     struct Look {
@@ -31,15 +36,16 @@ public:
         friend bool operator==(const Look&, const Look&) = default;
     };
     static constexpr int kTurnStep = 4;
-    // A picture as made: its whole size, and the part of it kept in the texture.
-    struct Copy {
+    // A part of a copy in its own texture, at this place of the whole picture.
+    struct Piece {
         SDL_Texture* texture = nullptr;
+        SDL_Rect at{0, 0, 0, 0};
+    };
+    // A picture as made: its whole size, and the parts of it kept (none: it shows nothing).
+    struct Copy {
         int width = 0;
         int height = 0;
-        int shownX = 0;
-        int shownY = 0;
-        int shownWidth = 0;
-        int shownHeight = 0;
+        std::vector<Piece> pieces;
     };
 
     // `format`: the pixel format of the window the renderer draws into.
@@ -65,10 +71,13 @@ private:
         size_t operator()(const Key& k) const;
     };
     struct Entry {
-        Copy copy;  // no texture: the look shows nothing
+        Copy copy;  // no pieces: the look shows nothing
         int64_t lastUsed = 0;
     };
-    Copy Upload(SDL_Surface* made) const;
+    // Empty when a texture cannot be made.
+    std::optional<Copy> Upload(SDL_Surface* made) const;
+    // The part of the picture in a texture of the window's format, blended unless `opaque`.
+    SDL_Texture* Texture(SDL_Surface* made, const SDL_Rect& part, bool opaque) const;
     SDL_Surface* Make(const Picture& picture, const Look& look) const;
 
     SDL_Renderer* renderer_;

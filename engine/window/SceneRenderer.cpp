@@ -137,12 +137,14 @@ void SceneRenderer::Blit(const Picture& picture, const Rect& box, Color color, b
     const int x = look.degrees == 0 ? at.x : static_cast<int>(std::lround(box.x + box.width * 0.5f - w * 0.5f));
     const int y = look.degrees == 0 ? at.y : static_cast<int>(std::lround(box.y + box.height * 0.5f - h * 0.5f));
     const int shown = fill < 1.0f ? static_cast<int>(std::lround(w * fill)) : w;
-    // The filled share from the left, of the part the copy kept.
-    const int right = std::min(shown, copy->shownX + copy->shownWidth);
-    if (right <= copy->shownX) return;
-    const SDL_Rect src{0, 0, right - copy->shownX, copy->shownHeight};
-    const SDL_Rect dst{x + copy->shownX, y + copy->shownY, src.w, src.h};
-    SDL_RenderCopy(renderer_, copy->texture, &src, &dst);
+    // The filled share from the left, of the parts the copy kept.
+    for (const ScaledPictures::Piece& piece : copy->pieces) {
+        const int width = std::min(piece.at.w, shown - piece.at.x);
+        if (width <= 0) continue;
+        const SDL_Rect src{0, 0, width, piece.at.h};
+        const SDL_Rect dst{x + piece.at.x, y + piece.at.y, width, piece.at.h};
+        SDL_RenderCopy(renderer_, piece.texture, &src, &dst);
+    }
 }
 
 int SceneRenderer::SortingLayerIndex(const std::string& name) const {
