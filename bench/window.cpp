@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -10,18 +11,14 @@
 #include <type_traits>
 #include <unistd.h>
 
-#include "app/GameSession.h"
-#include "app/HeadlessPlayer.h"
 #include "app/window/GameWindowSetup.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioVoices.h"
 #include "engine/core/Log.h"
 #include "engine/speaker/Speaker.h"
 #include "game/combat/KelvaranPlayerManager.h"
-#include "game/common/CORE_CONFIG.h"
-#include "game/data/SaveAndLoadManager.h"
-#include "game/frame/CanvasManager.h"
-#include "game/quests/GuideTutorialManager.h"
+#include "support/BattleScene.h"
+#include "support/FullField.h"
 #include "window/SoundDriver.h"
 #include "window/XvfbDisplay.h"
 
@@ -29,112 +26,68 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The battle in a window on a virtual display with the software renderer: the game played into the
-// battle as a new player, then 20 seconds on; heard through `output` if given. Past the tutorial (the
-// count saved as the tutorial saves it, the game opened again) the battle runs on, as the guided
-// tutorial no longer holds its clock.
-class BattleInWindow {
-public:
-    BattleInWindow(Engine::AudioOutput* output, const std::string& name, bool pastTheTutorial)
-        : folder_(std::filesystem::temp_directory_path() / ("kelvaran-bench-" + name + "-" + std::to_string(::getpid()))),
-          output_(output) {
-        std::filesystem::remove_all(folder_);
-        Engine::WindowOptions window;
-        window.softwareRenderer = true;
-        if (!OpenInBattle()) return;
-        backend = Engine::WindowBackend::Open(GameWindowSetup::Options(window), error);
-        if (!backend) return;
-        if (pastTheTutorial) {
-            using namespace Kelvaran::Core;
-            GuideTutorialManager::Instance().SetBasicTutorialIdx(Kelvaran::CORE_CONFIG::GUIDE_TUTORIAL_BASIC_NUM, true);
-            SaveAndLoadManager::Instance().SyncData();
-            if (!OpenInBattle()) backend.reset();
-        }
-        if (!backend) return;
-        session->runtime().RunFrames(60 * 20);  // the field fills
-        backend->Draw(session->runtime());
-    }
-    ~BattleInWindow() {
-        session.reset();
-        backend.reset();
-        std::filesystem::remove_all(folder_);
-    }
-    bool ok() const { return backend != nullptr; }
+Engine::WindowOptions SoftwareWindow() {
+    Engine::WindowOptions window;
+    window.softwareRenderer = true;
+    return window;
+}
 
-    // The mean of `count` frames as the window plays them: the game's frame, drawn and shown.
-    double PlayedFrameMs(int count) {
-        Engine::Runtime& runtime = session->runtime();
-        const Clock::time_point start = Clock::now();
-        for (int i = 0; i < count; ++i) {
-            runtime.RunFrame();
-            backend->Draw(runtime);
-            backend->Present();
-        }
-        return std::chrono::duration<double, std::milli>(Clock::now() - start).count() / count;
-    }
-
-    std::string error;
-    std::unique_ptr<GameSession> session;
-    std::unique_ptr<Engine::WindowBackend> backend;
-
-private:
-    bool OpenInBattle() {
-        session.reset();
-        GameSessionOptions options{folder_, 1, {}};
-        options.audioOutput = output_;
-        session = GameSession::Open(options, error);
-        if (!session) return false;
-        session->Start();
-        HeadlessPlayer player;
-        Engine::Runtime& runtime = session->runtime();
-        auto inBattle = [] {
-            using Kelvaran::Core::CanvasManager;
-            return CanvasManager::HasInstance() && CanvasManager::Instance().inGameUICanvasObj &&
-                   CanvasManager::Instance().inGameUICanvasObj->activeInHierarchy();
-        };
-        for (int frame = 0; frame < 60 * 120 && !inBattle(); ++frame) {
-            runtime.RunFrame();
-            player.Act(runtime);
-        }
-        return true;
-    }
-
-    std::filesystem::path folder_;
-    Engine::AudioOutput* output_;
-};
-
-// One drawn frame of the battle with its screen over it (target: 8 ms).
+// One drawn frame of the full battle (the field of the stage battle benchmark: 50 enemies, 200
+// bullets, the party, the whole HUD of a player past the tutorials) at the canvas's own size, in a
+// window on a virtual display with the software renderer (target: 8 ms). Between frames (untimed)
+// the game plays one frame and the field is topped up, so each draw shows a new moment.
 void BM_DrawnBattleFrame(benchmark::State& state) {
-    Engine::Log::SetConsoleEnabled(false);
-    XvfbDisplay display;
+    constexpr int kWidth = 1080, kHeight = 1920;
+    XvfbDisplay display(kWidth, kHeight);
     if (!display.ok()) {
         state.SkipWithError("Xvfb did not start");
         return;
     }
-    BattleInWindow battle(nullptr, "window", false);
-    if (!battle.ok()) {
-        state.SkipWithError(battle.error.c_str());
+    BattleScene scene("window");
+    FullField field(scene);
+    Engine::WindowOptions window = SoftwareWindow();
+    window.width = kWidth;
+    window.height = kHeight;
+    std::string error;
+    auto backend = Engine::WindowBackend::Open(GameWindowSetup::Options(window), error);
+    if (!backend) {
+        state.SkipWithError(error.c_str());
         return;
     }
-    Engine::Runtime& runtime = battle.session->runtime();
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(backend->window().renderer(), &width, &height);
+    if (width != kWidth || height != kHeight) {
+        state.SkipWithError(("the window draws " + std::to_string(width) + "x" + std::to_string(height)).c_str());
+        return;
+    }
+    backend->Draw(scene.runtime());
+    backend->Present();
     double drawing = 0.0, presenting = 0.0;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        battle.backend->Draw(runtime);
+        backend->Draw(scene.runtime());
         const Clock::time_point drawn = Clock::now();
-        battle.backend->Present();
+        backend->Present();
         drawing += std::chrono::duration<double, std::milli>(drawn - start).count();
         presenting += std::chrono::duration<double, std::milli>(Clock::now() - drawn).count();
+        state.PauseTiming();
+        scene.Frame();
+        field.TopUp();
+        state.ResumeTiming();
     }
     // The scene walked and its drawing queued; then the queue carried out and shown (the software
     // renderer draws the pixels when the frame is presented).
+    const Engine::SceneRenderer::Counts& counts = backend->scene().lastCounts();
     state.counters["draw_ms"] = drawing / static_cast<double>(state.iterations());
     state.counters["present_ms"] = presenting / static_cast<double>(state.iterations());
-    state.counters["sprites"] = battle.backend->scene().lastCounts().sprites;
-    state.counters["images"] = battle.backend->scene().lastCounts().images;
-    state.counters["texts"] = battle.backend->scene().lastCounts().texts;
+    state.counters["sprites"] = counts.sprites;
+    state.counters["images"] = counts.images;
+    state.counters["texts"] = counts.texts + counts.worldTexts;
+    state.counters["enemies"] = field.enemies();
+    state.counters["bullets"] = field.bullets();
 }
 BENCHMARK(BM_DrawnBattleFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 
 // The speaker, with the time the game spends in it counted (outside the window of the frame where
 // the audio back end brings it in line, which is timed whole).
@@ -204,14 +157,15 @@ void BM_BattleFrameMixing(benchmark::State& state) {
         return;
     }
     TimedOutput output(*speaker);
-    BattleInWindow battle(&output, "mixing", true);
-    if (!battle.ok()) {
-        state.SkipWithError(battle.error.c_str());
+    auto scene = std::make_unique<BattleScene>("mixing", &output);
+    auto backend = Engine::WindowBackend::Open(GameWindowSetup::Options(SoftwareWindow()), error);
+    if (!backend) {
+        state.SkipWithError(error.c_str());
         return;
     }
     Kelvaran::Core::KelvaranPlayerManager::Instance().JoinCharacter(7, 1);
     Kelvaran::Core::KelvaranPlayerManager::Instance().JoinCharacter(12, 2);
-    Engine::Runtime& runtime = battle.session->runtime();
+    Engine::Runtime& runtime = scene->runtime();
     runtime.RunFrames(60 * 5);
     // Systems added last run after the frame's others: the first just before the audio back end's,
     // the second just after it.
@@ -232,8 +186,8 @@ void BM_BattleFrameMixing(benchmark::State& state) {
     double frames = 0.0;
     for (auto _ : state) {
         runtime.RunFrame();
-        battle.backend->Draw(runtime);
-        battle.backend->Present();
+        backend->Draw(runtime);
+        backend->Present();
         frames += 1.0;
     }
     runtime.RemoveSystem(before);
@@ -243,7 +197,7 @@ void BM_BattleFrameMixing(benchmark::State& state) {
     state.counters["sounds_per_frame"] = static_cast<double>(log.entries().size() - soundsBefore) / frames;
     state.counters["voices"] = Engine::AudioBackend::Current().voices()->soundCount();
     // The game's sounds go before the speaker, the speaker before the window, which closes SDL.
-    battle.session.reset();
+    scene.reset();
     speaker.reset();
 }
 BENCHMARK(BM_BattleFrameMixing)->Unit(benchmark::kMillisecond)->MinTime(5.0);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "engine/window/PictureLibrary.h"
 
@@ -93,7 +94,8 @@ size_t ScaledPictures::KeyHash::operator()(const Key& k) const {
 }
 
 ScaledPictures::~ScaledPictures() {
-    for (auto& [key, entry] : cache_) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : cache_)
+        for (const Piece& piece : entry.copy.pieces) SDL_DestroyTexture(piece.texture);
 }
 
 SDL_Surface* ScaledPictures::Make(const Picture& picture, const Look& look) const {
@@ -133,32 +135,114 @@ SDL_Surface* ScaledPictures::Make(const Picture& picture, const Look& look) cons
     return sized;
 }
 
-SDL_Texture* ScaledPictures::Get(const Picture& picture, const Look& look) {
+SDL_Texture* ScaledPictures::Texture(SDL_Surface* made, const SDL_Rect& part, bool opaque) const {
+    SDL_Surface* native = SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, format_);
+    if (!native) return nullptr;
+    SDL_SetSurfaceBlendMode(made, SDL_BLENDMODE_NONE);
+    SDL_Rect from = part, to{0, 0, part.w, part.h};
+    SDL_BlitSurface(made, &from, native, &to);
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, part.w, part.h);
+    if (texture) {
+        SDL_UpdateTexture(texture, nullptr, native->pixels, native->pitch);
+        SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
+    SDL_FreeSurface(native);
+    return texture;
+}
+
+std::optional<ScaledPictures::Copy> ScaledPictures::Upload(SDL_Surface* made) const {
+    // The rows and columns holding a pixel that is not clear; and the largest band of rows whose
+    // opaque runs share a stretch at least half as wide as the picture: its opaque middle.
+    int left = made->w, right = -1, top = made->h, bottom = -1;
+    int bandTop = 0, bandLeft = 0, bandRight = -1;
+    SDL_Rect middle{0, 0, 0, 0};
+    auto closeBand = [&](int end) {
+        const SDL_Rect band{bandLeft, bandTop, bandRight - bandLeft + 1, end - bandTop};
+        if (band.w > 0 && band.h > 0 && band.w * band.h > middle.w * middle.h) middle = band;
+        bandRight = -1;
+    };
+    for (int y = 0; y < made->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint8*>(Row(made, y));
+        int first = -1, last = -1, solid = 0;
+        for (int x = 0; x < made->w; ++x) {
+            const Uint8 alpha = row[x * 4 + 3];
+            if (alpha == 255) {
+                if (first < 0) first = x;
+                last = x;
+                ++solid;
+            }
+            if (alpha == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+        // Only a row opaque from its first opaque pixel to its last one adds to the band.
+        const bool run = first >= 0 && solid == last - first + 1;
+        const int l = bandRight < 0 ? first : std::max(bandLeft, first), r = bandRight < 0 ? last : std::min(bandRight, last);
+        if (run && (r - l + 1) * 2 >= made->w) {
+            if (bandRight < 0) bandTop = y;
+            bandLeft = l;
+            bandRight = r;
+        } else {
+            if (bandRight >= 0) closeBand(y);
+            if (run && (last - first + 1) * 2 >= made->w) {
+                bandTop = y;
+                bandLeft = first;
+                bandRight = last;
+            }
+        }
+    }
+    if (bandRight >= 0) closeBand(made->h);
+    Copy copy;
+    copy.width = made->w;
+    copy.height = made->h;
+    if (right < 0) return copy;
+    const SDL_Rect shown{left, top, right - left + 1, bottom - top + 1};
+    // A small opaque middle is not worth the pieces.
+    constexpr int kSmallestMiddle = 1024;
+    std::vector<std::pair<SDL_Rect, bool>> parts;
+    if (middle.w * middle.h < kSmallestMiddle) {
+        parts.push_back({shown, false});
+    } else {
+        parts.push_back({{shown.x, shown.y, shown.w, middle.y - shown.y}, false});
+        parts.push_back({{shown.x, middle.y, middle.x - shown.x, middle.h}, false});
+        parts.push_back({middle, true});
+        parts.push_back({{middle.x + middle.w, middle.y, shown.x + shown.w - middle.x - middle.w, middle.h}, false});
+        parts.push_back({{shown.x, middle.y + middle.h, shown.w, shown.y + shown.h - middle.y - middle.h}, false});
+    }
+    for (const auto& [part, opaque] : parts) {
+        if (part.w <= 0 || part.h <= 0) continue;
+        SDL_Texture* texture = Texture(made, part, opaque);
+        if (!texture) {
+            for (const Piece& piece : copy.pieces) SDL_DestroyTexture(piece.texture);
+            return std::nullopt;
+        }
+        copy.pieces.push_back({texture, part});
+    }
+    return copy;
+}
+
+const ScaledPictures::Copy* ScaledPictures::Get(const Picture& picture, const Look& look) {
     const Key key{&picture, look};
     auto found = cache_.find(key);
     if (found == cache_.end()) {
         SDL_Surface* made = Make(picture, look);
-        SDL_Surface* native = made ? SDL_ConvertSurfaceFormat(made, format_, 0) : nullptr;
-        if (made) SDL_FreeSurface(made);
-        SDL_Texture* texture = nullptr;
-        if (native) {
-            texture = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, native->w, native->h);
-            if (texture) SDL_UpdateTexture(texture, nullptr, native->pixels, native->pitch);
-            SDL_FreeSurface(native);
-        }
-        if (!texture) return nullptr;
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        found = cache_.emplace(key, Entry{texture, frame_}).first;
+        if (!made) return nullptr;
+        std::optional<Copy> copy = Upload(made);
+        SDL_FreeSurface(made);
+        if (!copy) return nullptr;  // tried again when next drawn
+        found = cache_.emplace(key, Entry{std::move(*copy), frame_}).first;
     }
     found->second.lastUsed = frame_;
-    return found->second.texture;
+    return found->second.copy.pieces.empty() ? nullptr : &found->second.copy;
 }
 
 void ScaledPictures::EndFrame() {
     ++frame_;
     for (auto it = cache_.begin(); it != cache_.end();) {
         if (frame_ - it->second.lastUsed > kKeepFrames) {
-            SDL_DestroyTexture(it->second.texture);
+            for (const Piece& piece : it->second.copy.pieces) SDL_DestroyTexture(piece.texture);
             it = cache_.erase(it);
         } else {
             ++it;

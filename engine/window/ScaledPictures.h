@@ -2,8 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
+
+#include <SDL_rect.h>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -16,7 +20,9 @@ struct Picture;
 // Pictures made at the size they are drawn (mirrored, sliced, turned and tinted as drawn), kept
 // while they are drawn, in the window's own pixel format. The software renderer copies such a
 // texture fast, and scales, mirrors, turns, tints or converts one slowly on every draw; this lets
-// each frame only copy.
+// each frame only copy. A copy keeps only the part with something in it (blending clear pixels
+// changes nothing), and its opaque middle, when it has a large one, goes in a piece of its own
+// that is copied without blending.
 class ScaledPictures {
 public:
     struct Look {
@@ -30,6 +36,17 @@ public:
         friend bool operator==(const Look&, const Look&) = default;
     };
     static constexpr int kTurnStep = 4;
+    // A part of a copy in its own texture, at this place of the whole picture.
+    struct Piece {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect at{0, 0, 0, 0};
+    };
+    // A picture as made: its whole size, and the parts of it kept (none: it shows nothing).
+    struct Copy {
+        int width = 0;
+        int height = 0;
+        std::vector<Piece> pieces;
+    };
 
     // `format`: the pixel format of the window the renderer draws into.
     ScaledPictures(SDL_Renderer* renderer, uint32_t format) : renderer_(renderer), format_(format) {}
@@ -37,9 +54,9 @@ public:
     ScaledPictures(const ScaledPictures&) = delete;
     ScaledPictures& operator=(const ScaledPictures&) = delete;
 
-    // The picture in this look; null when it cannot be made. A turned picture is as large as its
-    // turned box (its size is in `width`, `height` of the answer's texture).
-    SDL_Texture* Get(const Picture& picture, const Look& look);
+    // The picture in this look; null when it cannot be made or shows nothing. A turned picture
+    // is as large as its turned box.
+    const Copy* Get(const Picture& picture, const Look& look);
     // Forgets the copies not drawn for a while; call once a frame.
     void EndFrame();
     size_t cachedCount() const { return cache_.size(); }
@@ -54,9 +71,13 @@ private:
         size_t operator()(const Key& k) const;
     };
     struct Entry {
-        SDL_Texture* texture = nullptr;
+        Copy copy;  // no pieces: the look shows nothing
         int64_t lastUsed = 0;
     };
+    // Empty when a texture cannot be made.
+    std::optional<Copy> Upload(SDL_Surface* made) const;
+    // The part of the picture in a texture of the window's format, blended unless `opaque`.
+    SDL_Texture* Texture(SDL_Surface* made, const SDL_Rect& part, bool opaque) const;
     SDL_Surface* Make(const Picture& picture, const Look& look) const;
 
     SDL_Renderer* renderer_;

@@ -80,8 +80,13 @@ void SceneRenderer::Draw(const Runtime& runtime) {
     firstView_.reset();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    // The bars beside the canvas are black; a canvas filling the window leaves none to clear.
+    const Rect fills = view_.windowArea();
+    if (fills.x > 0.0f || fills.y > 0.0f || fills.width < static_cast<float>(width) ||
+        fills.height < static_cast<float>(height)) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
     SDL_SetRenderDrawColor(renderer_, Byte(config_.background.r), Byte(config_.background.g), Byte(config_.background.b), 255);
     const SDL_FRect area = ToSdl(view_.windowArea());
     SDL_RenderFillRectF(renderer_, &area);
@@ -127,17 +132,20 @@ void SceneRenderer::Blit(const Picture& picture, const Rect& box, Color color, b
     look.degrees = static_cast<int>(std::lround(turn / ScaledPictures::kTurnStep)) * ScaledPictures::kTurnStep;
     look.tint = (static_cast<uint32_t>(Byte(color.r)) << 24) | (static_cast<uint32_t>(Byte(color.g)) << 16) |
                 (static_cast<uint32_t>(Byte(color.b)) << 8) | Byte(color.a);
-    SDL_Texture* texture = scaled_->Get(picture, look);
-    if (!texture) return;
-    int w = 0, h = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    const int x = static_cast<int>(std::lround(box.x + box.width * 0.5f - w * 0.5f));
-    const int y = static_cast<int>(std::lround(box.y + box.height * 0.5f - h * 0.5f));
+    const ScaledPictures::Copy* copy = scaled_->Get(picture, look);
+    if (!copy) return;
+    const int w = copy->width, h = copy->height;
+    const int x = look.degrees == 0 ? at.x : static_cast<int>(std::lround(box.x + box.width * 0.5f - w * 0.5f));
+    const int y = look.degrees == 0 ? at.y : static_cast<int>(std::lround(box.y + box.height * 0.5f - h * 0.5f));
     const int shown = fill < 1.0f ? static_cast<int>(std::lround(w * fill)) : w;
-    if (shown <= 0) return;
-    const SDL_Rect src{0, 0, shown, h};
-    const SDL_Rect dst{look.degrees == 0 ? at.x : x, look.degrees == 0 ? at.y : y, shown, h};
-    SDL_RenderCopy(renderer_, texture, &src, &dst);
+    // The filled share from the left, of the parts the copy kept.
+    for (const ScaledPictures::Piece& piece : copy->pieces) {
+        const int width = std::min(piece.at.w, shown - piece.at.x);
+        if (width <= 0) continue;
+        const SDL_Rect src{0, 0, width, piece.at.h};
+        const SDL_Rect dst{x + piece.at.x, y + piece.at.y, width, piece.at.h};
+        SDL_RenderCopy(renderer_, piece.texture, &src, &dst);
+    }
 }
 
 int SceneRenderer::SortingLayerIndex(const std::string& name) const {

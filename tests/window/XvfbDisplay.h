@@ -11,9 +11,11 @@
 
 // A virtual display of our own for the window's tests: Xvfb started on a free display number
 // (it picks one and tells us through a pipe), DISPLAY pointed at it, and the server stopped again.
+// Its screen is large enough for a window of the given size.
 class XvfbDisplay {
 public:
-    XvfbDisplay() {
+    explicit XvfbDisplay(int width = 1280, int height = 1024) {
+        const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
         int fds[2];
         if (pipe(fds) != 0) return;
         pid_ = fork();
@@ -25,7 +27,7 @@ public:
                 dup2(devnull, STDOUT_FILENO);
                 dup2(devnull, STDERR_FILENO);
             }
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
                    "-noreset", static_cast<char*>(nullptr));
             _exit(127);
         }
