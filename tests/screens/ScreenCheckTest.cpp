@@ -180,7 +180,6 @@ constexpr KnownDefect kKnownDefects[] = {
     {"KelvaranPopupManager/SummonResultPopup/CloseButton/Label", "text overflows", "de"},
     {"KelvaranPopupManager/SummonResultPopup/SkipButton/Label", "text overflows", "de"},
     {"KelvaranPopupManager/SummonResultPopup/StartRepeatSummonButton/Label", "text overflows", "de"},
-    {"KelvaranPopupManager/UnlockPopup/PopupObj/Panel/InnerWrapper/NewHeroCharacter", "blank button", ""},
     {"PowerSaveManager/PowerSaveCanvas/PowerSave/AutoPowerSaveOn", "blank button", ""},
     {"PowerSaveManager/PowerSaveCanvas/PowerSave/PowerSaveOffButton", "blank button", ""},
     {"UIManager/HUDCanvas/DPS/DealingStatusPanel/ExpandButton/Label", "text covered", ""},
