@@ -624,6 +624,20 @@ def icon_picture(name, heroes):
         return synergy_icon(SYNERGIES[number])
     if name.startswith("max_synergy_icon_") and name[len("max_synergy_icon_"):] in SYNERGY_EMBLEMS:
         return synergy_icon(name[len("max_synergy_icon_"):], highest=True)
+    if name.startswith("TR_"):
+        # A trait node: the symbol and colour of the stat it raises, on a hex.
+        stat = name[3:]
+        for word, kind, colour in (("Cooldown", "clock", 0x3FA3B0), ("Critical", "star", 0xD08A20), ("Defend", "shield", 0x7F8C8D),
+                                   ("Gold", "coin", GOLD), ("HealthCharging", "potion", 0x4CB35A), ("Health", "heart", 0xE84A6A),
+                                   ("Skill", "bolt", 0x8A4FD0), ("Special", "flame", 0xE8452C), ("Power", "sword", 0x3F6FB0)):
+            if word in stat:
+                icon_tile(c, colour, "hex")
+                emblem(c, kind, 0xFFFFFF if kind not in ("coin", "clock") else colour, 0.72)
+                if "Multiplier" in stat:
+                    c.paint(circle(50, 50, 9), shade(colour, 0.5))
+                    c.paint(capsule(45, 50, 55, 50, 1.8), (1, 1, 1, 1))
+                    c.paint(capsule(50, 45, 50, 55, 1.8), (1, 1, 1, 1))
+                return c
     if name.startswith("MON_") and number < len(CURRENCIES):
         # A currency: its own emblem, the same wherever it shows (rewards, prices, counters).
         kind, colour = CURRENCIES[number][1:]

@@ -69,7 +69,6 @@ constexpr KnownDefect kKnownDefects[] = {
     {"KelvaranPopupManager/GrowthPopup/PopupObj/Panel/BattlePowerText", "empty text", ""},
     {"KelvaranPopupManager/GrowthPopup/PopupObj/Panel/GrowthTabButton/Label", "text covered", "fr de th"},
     {"KelvaranPopupManager/GrowthPopup/PopupObj/Panel/MaxHealthText", "empty text", ""},
-    {"KelvaranPopupManager/GrowthPopup/PopupObj/Panel/TraitDetail/TraitUpgradeButton", "blank button", ""},
     {"KelvaranPopupManager/GrowthPopup/PopupObj/Panel/TraitDetail/TraitUpgradeButton", "unreadable", ""},
     {"KelvaranPopupManager/GrowthPopup/PopupObj/Panel/TraitTabButton/Label", "text covered", ""},
     {"KelvaranPopupManager/KelvaranRunePopup/PopupObj/Panel/MergeAllButton/Label", "unreadable", ""},
