@@ -185,7 +185,6 @@ constexpr KnownDefect kKnownDefects[] = {
     {"UIManager/HUDCanvas/FooterExtra/Counters/Gold/Text", "unreadable", ""},
     {"UIManager/HUDCanvas/PlayerHealthBar/PlayerHealthBar/CurrentHealth", "text covered", ""},
     {"UIManager/HUDCanvas/PlayerHealthBar/PlayerHealthBar/CurrentHealth", "texts overlap", ""},
-    {"UIManager/HUDCanvas/SideIconButtonsToggle/IconsDrawer/DrawerFrame/Viewport/DrawerIndices/PurchaseEvent/PurchaseEventButton", "blank button", ""},
     {"UIManager/OverlayCanvas/Toast/Text", "text overflows", "fr de"},
     {"tour/Mail-Detail", "unreachable", ""},
 };
