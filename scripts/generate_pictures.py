@@ -466,6 +466,8 @@ def emblem(c, kind, colour, s=1.0):
         return capsule(32 + (ax - 32) * s, 32 + (ay - 32) * s, 32 + (bx - 32) * s, 32 + (by - 32) * s, r * s)
     def B(x, y, hw, hh, r=0):
         return box(32 + (x - 32) * s, 32 + (y - 32) * s, hw * s, hh * s, r * s)
+    def R(x, y, r, t):
+        return ring(32 + (x - 32) * s, 32 + (y - 32) * s, r * s, t * s)
     shapes = {
         "sword": [(K(20, 44, 44, 20, 3.5), STEEL), (K(18, 38, 26, 46, 2.2), col), (K(14, 50, 19, 45, 2.5), 0x8B5A2B)],
         "armour": [(P([(18, 18), (28, 14), (36, 14), (46, 18), (44, 48), (32, 52), (20, 48)]), col),
@@ -502,6 +504,7 @@ def emblem(c, kind, colour, s=1.0):
         "question": [(cut(ring(32, 24, 10 * s, 3 * s), P([(20, 24), (30, 34), (14, 40)])), col), (K(32, 34, 32, 40, 3), col), (C(32, 48, 3.2), col)],
         "bang": [(K(32, 16, 32, 38, 4), col), (C(32, 48, 4), col)],
         "play": [(B(32, 32, 18, 13, 4), col), (P([(28, 24), (28, 40), (40, 32)]), 0xFFFFFF)],
+        "run": [(P([(16, 16), (34, 32), (16, 48)]), col), (P([(32, 16), (50, 32), (32, 48)]), light)],
         "lock": [(ring(32, 24, 9 * s, 3 * s), STEEL), (B(32, 38, 14, 11, 3), col), (C(32, 37, 3), OUTLINE)],
         "person": [(C(32, 24, 9), SKIN), (B(32, 44, 13, 9, 6), col)],
         "scene": [(B(32, 32, 22, 16, 3), 0x6EB6E8), (P([(10, 48), (24, 28), (34, 40), (42, 30), (54, 48)]), col)],
@@ -523,6 +526,24 @@ def emblem(c, kind, colour, s=1.0):
                    (cut(ring(46, 24, 6 * s, 2 * s), B(40, 24, 6, 10)), col)],
         "gate": [(union(B(32, 38, 16, 14), C(32, 28, 16)), dark), (union(B(32, 42, 9, 10), C(32, 34, 9)), (0.05, 0.05, 0.08, 1)),
                  (B(32, 52, 18, 3, 1), col)],
+        "mountain": [(P([(8, 50), (26, 18), (34, 30), (40, 22), (56, 50)]), col), (P([(21, 27), (26, 18), (31, 27), (26, 30)]), light)],
+        "snow": [(K(32, 12, 32, 52, 2.6), col), (K(15, 22, 49, 42, 2.6), col), (K(15, 42, 49, 22, 2.6), col), (C(32, 32, 5), light)],
+        "moon": [(cut(C(32, 32, 18), C(41, 26, 15)), col)],
+        "sun": [(C(32, 32, 11), col)] + [(K(32 + 15 * math.cos(math.radians(a)), 32 + 15 * math.sin(math.radians(a)),
+                                            32 + 21 * math.cos(math.radians(a)), 32 + 21 * math.sin(math.radians(a)), 2.2), light)
+                                          for a in range(0, 360, 45)],
+        "wind": [(cut(R(26, 26, 9, 2.6), P([(26, 26), (10, 40), (26, 40)])), col), (K(12, 35, 28, 35, 2.6), col),
+                 (cut(R(38, 40, 8, 2.6), P([(38, 40), (54, 26), (38, 26)])), light), (K(14, 48, 38, 48, 2.6), light)],
+        "daggers": [(K(18, 46, 40, 18, 2.6), STEEL), (K(46, 46, 24, 18, 2.6), STEEL), (K(15, 41, 23, 49, 1.8), col), (K(49, 41, 41, 49, 1.8), col)],
+        "bow": [(cut(R(22, 32, 20, 2.6), B(4, 32, 18, 26)), col), (K(22, 12, 22, 52, 0.9), 0xEEEEEE),
+                (K(20, 32, 52, 32, 1.6), light), (P([(54, 32), (46, 27), (46, 37)]), light)],
+        "staff": [(K(22, 52, 40, 20, 2.4), 0x8B5A2B), (C(42, 18, 8), col), (C(40, 16, 3), light)],
+        "hat": [(ellipse(32, 46, 22 * s, 5 * s), col), (P([(20, 46), (44, 46), (38, 24), (46, 10), (30, 20)]), col), (B(32, 42, 11, 2.2), light)],
+        "vial": [(C(32, 40, 12), col), (B(32, 23, 4, 7, 1.5), 0xDDEEFF), (C(27, 37, 3), light), (C(36, 43, 2), light)],
+        "smile": [(C(32, 32, 18), col), (C(25, 27, 2.6), OUTLINE), (C(39, 27, 2.6), OUTLINE),
+                  (cut(R(32, 33, 10, 2.2), B(32, 27, 14, 8)), OUTLINE)],
+        "funnel": [(P([(14, 16), (50, 16), (36, 34), (36, 50), (28, 46), (28, 34)]), col)],
+        "flag": [(K(20, 12, 20, 52, 2.2), STEEL), (P([(22, 14), (48, 20), (22, 34)]), col)],
         "calendar": [(B(32, 35, 17, 15, 3), 0xF3EAD2), (B(32, 23, 17, 5, 2), col), (K(24, 16, 24, 22, 2), col),
                      (K(40, 16, 40, 22, 2), col), (B(27, 36, 3, 3), col), (B(37, 36, 3, 3), col), (B(27, 44, 3, 3), col)],
     }
@@ -539,6 +560,35 @@ def icon_tile(c, colour, shape="square"):
         outer, inner = box(32, 32, 30, 30, 8), box(32, 32, 27, 27, 6)
     c.paint(outer, shade(col, 0.45))
     c.paint(inner, vertical(shade(col, 0.95), shade(col, 0.6), 4, 60))
+
+
+CLASS_COLOURS = {"Assassin": 0x6A4A9A, "Warrior": 0xC0392B, "Sage": 0x2E86C1, "Sorcerer": 0x8E44AD,
+                 "Hunter": 0x27AE60, "Warlock": 0x5B2C6F, "Witch": 0xD35400, "Knight": 0x7F8C8D}
+# The synergy attributes in their numbers (0 stands for all of them): the emblem of each.
+SYNERGY_EMBLEMS = {"All": "star", "Earth": "mountain", "Iron": "gear", "Fire": "flame", "Water": "drop", "Ice": "snow",
+                   "Poison": "vial", "Wind": "wind", "Electric": "bolt", "Light": "sun", "Darkness": "moon",
+                   "Assassin": "daggers", "Warrior": "sword", "Sage": "book", "Sorcerer": "staff", "Hunter": "bow",
+                   "Warlock": "skull", "Witch": "hat", "Knight": "shield"}
+SYNERGIES = list(SYNERGY_EMBLEMS)
+
+
+def synergy_colour(attribute):
+    return ELEMENT_COLOURS.get(attribute) or CLASS_COLOURS.get(attribute) or GOLD
+
+
+def synergy_icon(attribute, highest=False):
+    """The attribute's emblem on a hex of its colour; its frame, a hex ring, is tinted by the screen.
+    The badge of a synergy at its last step shines gold round the hex."""
+    c = Canvas(64, 64)
+    colour = synergy_colour(attribute)
+    if highest:
+        c.glow(32, 32, 32, GOLD, 0.9)
+    c.paint(regular(32, 32, 29, 6), shade(colour, 0.45))
+    c.paint(regular(32, 32, 26, 6), vertical(shade(colour, 1.1), shade(colour, 0.7), 6, 58))
+    emblem(c, SYNERGY_EMBLEMS[attribute], 0xFFFFFF if attribute != "Light" else 0xFFF6D0, 0.72)
+    if highest:
+        c.paint(cut(regular(32, 32, 31, 6), regular(32, 32, 28, 6)), GOLD)
+    return c
 
 
 TIER_COLOURS = [0x9AA3AE, 0x5FB35F, 0x3F8FE0, 0xA35FE0, 0xF2B632, 0xE8452C]
@@ -570,6 +620,24 @@ def icon_picture(name, heroes):
                         c.px[i + k] = (inner.px[i + k] * a + c.px[i + k] * keep) / oa
                     c.px[i + 3] = oa
         return c
+    if name.startswith("SynergyIcons_") and number < len(SYNERGIES):
+        return synergy_icon(SYNERGIES[number])
+    if name.startswith("max_synergy_icon_") and name[len("max_synergy_icon_"):] in SYNERGY_EMBLEMS:
+        return synergy_icon(name[len("max_synergy_icon_"):], highest=True)
+    if name.startswith("TR_"):
+        # A trait node: the symbol and colour of the stat it raises, on a hex.
+        stat = name[3:]
+        for word, kind, colour in (("Cooldown", "clock", 0x3FA3B0), ("Critical", "star", 0xD08A20), ("Defend", "shield", 0x7F8C8D),
+                                   ("Gold", "coin", GOLD), ("HealthCharging", "potion", 0x4CB35A), ("Health", "heart", 0xE84A6A),
+                                   ("Skill", "bolt", 0x8A4FD0), ("Special", "flame", 0xE8452C), ("Power", "sword", 0x3F6FB0)):
+            if word in stat:
+                icon_tile(c, colour, "hex")
+                emblem(c, kind, 0xFFFFFF if kind not in ("coin", "clock") else colour, 0.72)
+                if "Multiplier" in stat:
+                    c.paint(circle(50, 50, 9), shade(colour, 0.5))
+                    c.paint(capsule(45, 50, 55, 50, 1.8), (1, 1, 1, 1))
+                    c.paint(capsule(50, 45, 50, 55, 1.8), (1, 1, 1, 1))
+                return c
     if name.startswith("MON_") and number < len(CURRENCIES):
         # A currency: its own emblem, the same wherever it shows (rewards, prices, counters).
         kind, colour = CURRENCIES[number][1:]
@@ -671,7 +739,7 @@ UI_SPRITES = {
     "Button": ("button", 0xF2A03A), "Button_Upgrade": ("button", 0x4CB35A), "FooterButton": ("button", 0x34507A),
     "FooterLocked": ("lockcover", 0xFFFFFF), "QuestCleared": ("stamp", 0xFFFFFF), "SoldOut": ("stamp", 0xE8452C),
     # Bars and gauges, sliced along their length.
-    "bar_fill": ("bar", GOLD), "SliderFill": ("bar", GOLD), "SliderBar": ("bar", 0xFFFFFF), "HealthBarFill": ("bar", 0xE8452C),
+    "bar_fill": ("bar", GOLD), "SliderFill": ("bar", 0x3F8FE0), "SliderBar": ("bar", 0xFFFFFF), "HealthBarFill": ("bar", 0xE8452C),
     "BatteryFill": ("bar", 0x5FD35F), "Gauge": ("bar", 0x4FB8F0), "gauge": ("bar", 0x4FB8F0),
     # Whole screens, small and smooth, scaled up when drawn.
     "TitleBackground": ("title", 0), "Splash": ("splash", 0), "CharacterLoadingBackground": ("splash", 0),
@@ -705,8 +773,20 @@ UI_SPRITES = {
     "SideIcon_Collection": ("icon:square:book", 0x3A8A5A), "SideIcon_Preset": ("icon:square:list", 0x5F6B7A),
     "SideIcon_PurchaseEvent": ("icon:square:calendar", 0xC8463C),
     # The battle's auto toggles show their state by colour and their kind by their symbol.
-    "AutoMoveButtonOn": ("icon:square:play", 0x4CB35A), "AutoMoveButtonOff": ("icon:square:play", 0x6A7280),
+    "AutoMoveButtonOn": ("icon:square:run", 0x4CB35A), "AutoMoveButtonOff": ("icon:square:run", 0x6A7280),
     "AutoSkillButtonOn": ("icon:square:bolt", 0x4CB35A), "AutoSkillButtonOff": ("icon:square:bolt", 0x6A7280),
+    # A slider's handle; the roster's marks (a level-up ready, in the party, a filter on) and the
+    # shadow hero's mark; the collection's seal of a finished row; the new hero's stage.
+    "SliderHandle": ("knob", 0xF4F6FA), "LevelUpMark": ("badge:up", 0x4CB35A), "PartyMark": ("badge:flag", 0x3F6FB0),
+    "FilteredMark": ("badge:funnel", 0xD08A20), "ShadowHeroMark": ("badge:moon", 0x5A3A8A),
+    "AchievedAllMark": ("seal", GOLD), "NewHeroStage": ("stage", 0x26304A),
+    # The battle's own buttons and marks: the boss challenge, the element synergy's skill, a level-up's burst.
+    "TryBoss": ("icon:circle:skull", 0xB03A3A), "MaxElemSkill": ("icon:hex:flame", 0xE8452C),
+    "LevelUpEffect": ("burst", GOLD), "Badge": ("badge:bang", 0xE8452C), "PointingHand": ("emblem:down", 0xFFFFFF),
+    "Stem": ("bar", STEEL), "QuestCanClearFocus": ("frame", 0xFFE27A), "PremiumCover": ("lockcover", 0xFFFFFF),
+    "LevelCircle": ("badge:circle", 0x3F6FB0),
+    # The trait tree: a node's frame and the lines to its prerequisites, both tinted by their state.
+    "TraitNodeFrame": ("panel", 0x9AA3AE), "TraitLine": ("white", 0),
     "clear_guide_0": ("emblem:sword", 0xE8452C), "clear_guide_1": ("emblem:up", 0x5FB35F), "clear_guide_2": ("emblem:person", 0x3F8FE0),
     "clear_guide_3": ("emblem:amulet", 0xA35FE0), "clear_guide_4": ("emblem:star", GOLD), "clear_guide_5": ("emblem:gem", 0xE85FC8),
 }
@@ -833,6 +913,52 @@ def ui_picture(look, colour):
     if look.startswith("emblem:"):
         c = Canvas(64, 64)
         emblem(c, look.split(":", 1)[1], colour)
+        return c, None
+    if look == "knob":
+        c = Canvas(48, 48)
+        c.paint(circle(24, 25, 21), (0, 0, 0, 0.35))
+        c.paint(circle(24, 24, 20), shade(col, 0.6))
+        c.paint(circle(24, 24, 17), vertical(shade(col, 1.05), shade(col, 0.85), 7, 41))
+        c.paint(circle(24, 24, 6), GOLD)
+        return c, None
+    if look.startswith("badge:"):
+        # A round badge: the emblem in white on a disc of the colour.
+        c = Canvas(48, 48)
+        c.paint(circle(24, 24, 23), shade(col, 0.5))
+        c.paint(circle(24, 24, 20.5), vertical(shade(col, 1.15), shade(col, 0.85), 4, 44))
+        inner = Canvas(64, 64)
+        emblem(inner, look.split(":", 1)[1], 0xFFFFFF, 0.7)
+        for y in range(48):
+            for x in range(48):
+                j = (int(y * 64 / 48) * 64 + int(x * 64 / 48)) * 4
+                a = inner.px[j + 3]
+                if a > 0:
+                    i = (y * 48 + x) * 4
+                    keep = c.px[i + 3] * (1 - a)
+                    oa = a + keep
+                    for k in range(3):
+                        c.px[i + k] = (inner.px[j + k] * a + c.px[i + k] * keep) / oa
+                    c.px[i + 3] = oa
+        return c, None
+    if look == "burst":
+        c = Canvas(96, 96)
+        c.glow(48, 48, 47, col, 0.8)
+        c.paint(star(48, 48, 44, 16, 12), with_alpha(shade(col, 1.3), 0.55))
+        c.glow(48, 48, 20, (1, 1, 1, 1), 0.8)
+        return c, None
+    if look == "seal":
+        c = Canvas(96, 96)
+        c.paint(star(48, 48, 46, 40, 16), shade(col, 0.7))
+        c.paint(circle(48, 48, 37), vertical(shade(col, 1.2), shade(col, 0.85), 11, 85))
+        c.paint(ring(48, 48, 31, 1.6), shade(col, 0.6))
+        c.paint(capsule(32, 50, 43, 61, 5), (1, 1, 1, 1))
+        c.paint(capsule(43, 61, 65, 36, 5), (1, 1, 1, 1))
+        return c, None
+    if look == "stage":
+        c = Canvas(96, 96)
+        c.paint(ellipse(48, 80, 40, 10), with_alpha(col, 0.9))
+        c.paint(ellipse(48, 78, 34, 7), with_alpha(shade(col, 1.6), 0.9))
+        c.glow(48, 56, 44, 0xFFE9A0, 0.35)
         return c, None
     if look == "hexring":
         c = Canvas(64, 64)
@@ -975,12 +1101,12 @@ def build():
         elif name.startswith("WING_"):
             frames = {"a": wing_picture(int(name[5:]), "a"), "b": wing_picture(int(name[5:]), "b")}
         else:
-            look = ["bang", "question", "heart"][int(name[-3:]) % 3]
+            look = ["bang", "question", "smile"][int(name[-3:]) % 3]
             frames = {}
             for f in ("a", "b"):
-                c = Canvas(48, 48)
-                c.figure([(union(box(24, 20, 20, 16, 8), polygon([(14, 32), (20, 44), (26, 32)])), 0xFFFFFF)])
-                emblem(c, look, 0xE8452C, 0.45 if f == "a" else 0.5)
+                c = Canvas(64, 64)
+                c.figure([(union(box(32, 29, 28, 23, 10), polygon([(20, 48), (25, 61), (34, 48)])), 0xFFFFFF)])
+                emblem(c, look, {"bang": 0xE8452C, "question": 0x3F6FB0, "smile": 0xF2B632}[look], 0.55 if f == "a" else 0.62)
                 frames[f] = c
         used = {}
         for category, cuts in asset["categories"].items():

@@ -15,10 +15,20 @@ float Slider::Clamp(float v) const {
 }
 
 void Slider::Set(float v, bool notify) {
-    float clamped = Clamp(v);
-    if (clamped == value_) return;
+    const float clamped = Clamp(v);
+    const bool changed = clamped != value_;
     value_ = clamped;
-    if (notify) onValueChanged.Invoke(value_);
+    UpdateVisuals();  // a new range moves the same value
+    if (changed && notify) onValueChanged.Invoke(value_);
+}
+
+void Slider::UpdateVisuals() {
+    const float n = normalizedValue();
+    if (RectTransform* fill = fillRect.Get()) {
+        fill->anchorMin.x = 0.0f;
+        fill->anchorMax.x = n;
+    }
+    if (RectTransform* handle = handleRect.Get()) handle->anchorMin.x = handle->anchorMax.x = n;
 }
 
 void Slider::setValue(float v) { Set(v, true); }

@@ -1,16 +1,22 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "engine/core/UIEvent.h"
 #include "engine/ui/Selectable.h"
 
 namespace Engine {
 
+class RectTransform;
+
 // A value between a minimum and a maximum, dragged along the box from left to right.
 // onValueChanged fires on every change of the value, by the player or by code; setting
-// the range re-clamps the value (and fires when that changes it).
+// the range re-clamps the value (and fires when that changes it). The fill (when set) spans
+// from the left to the value and the handle (when set) stands at it, whatever changed the value.
 class Slider : public Selectable {
 public:
     UIEvent<float> onValueChanged;
+    Handle<RectTransform> fillRect;
+    Handle<RectTransform> handleRect;
 
     float value() const { return value_; }
     void setValue(float v);
@@ -23,6 +29,9 @@ public:
     void setWholeNumbers(bool whole);
     float normalizedValue() const;
     void setNormalizedValue(float n);
+
+    // Lays the fill and the handle out for the value now (after they are set).
+    void UpdateVisuals();
 
     void OnPointerDown(const PointerEventData& e) override;
     void OnDrag(const PointerEventData& e) override;

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 
 namespace Engine {
 
@@ -48,6 +49,23 @@ Button& UIFactory::MakeButton(Transform& parent, const std::string& name, Vector
     // A label longer than its button is set smaller rather than spilling out of it.
     if (!label.empty()) AddText(Stretched(object.transform(), "Label"), label, 36.0f).autoSizing = true;
     return button;
+}
+
+Slider& UIFactory::MakeSlider(Transform& parent, const std::string& name, Vector2 anchor, Vector2 size,
+                              const std::string& background) {
+    GameObject& object = Box(parent, name, anchor, size);
+    AddImage(object, background);
+    GameObject& fill = Stretched(object.transform(), "Fill");
+    AddImage(fill, "SliderFill", Color{1, 1, 1, 1}, false);
+    const float knob = size.y * 1.3f;
+    GameObject& handle = Box(object.transform(), "Handle", {0.0f, 0.5f}, {knob, knob});
+    RectTransform::Of(handle).pivot = {0.5f, 0.5f};  // centred on the value
+    AddImage(handle, "SliderHandle", Color{1, 1, 1, 1}, false);
+    Slider& slider = object.AddComponent<Slider>();
+    slider.fillRect = &RectTransform::Of(fill);
+    slider.handleRect = &RectTransform::Of(handle);
+    slider.UpdateVisuals();
+    return slider;
 }
 
 }  // namespace Engine

@@ -14,6 +14,7 @@ class Button;
 class GameObject;
 class Image;
 class RectTransform;
+class Slider;
 class Transform;
 
 // Shorthands for building UI trees in code: every object made here has a box.
@@ -32,6 +33,10 @@ public:
     // set smaller where it does not fit.
     static Button& MakeButton(Transform& parent, const std::string& name, Vector2 anchor, Vector2 size,
                               Vector2 offset, const std::string& label, std::function<void()> onClick);
+    // A slider on the `background` picture: the fill ("SliderFill") runs from the left to the
+    // value and the handle ("SliderHandle", a little taller than the bar) stands at it.
+    static Slider& MakeSlider(Transform& parent, const std::string& name, Vector2 anchor, Vector2 size,
+                              const std::string& background);
 };
 
 }  // namespace Engine

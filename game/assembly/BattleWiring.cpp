@@ -64,6 +64,7 @@
 #include "game/shop/PurchaseManager.h"
 #include "game/stage/BattleHud.h"
 #include "game/stage/BattleManager.h"
+#include "game/stage/EmotionBubble.h"
 #include "game/stage/BattleWatch.h"
 #include "game/stage/BattlefieldSpawner.h"
 #include "game/stage/BuffItem.h"
@@ -260,6 +261,7 @@ void BattleWiring::LinkRewardIcons() {
 void BattleWiring::BuildField(Engine::Scene& scene, Engine::Transform& fieldRoot, BattleManager& battle,
                               KelvaranPlayerManager& player) {
     GroundManager::Build(scene, fieldRoot);
+    battle.emotionBubble = &EmotionBubble::Build(scene, &fieldRoot);
     battle.hud.fieldLayers.clear();
     for (size_t i = 0; i < BattleManager::kFieldLayerCount; ++i) {
         Engine::GameObject& layer = scene.CreateGameObject("FieldLayer" + std::to_string(i), &fieldRoot);

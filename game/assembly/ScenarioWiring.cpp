@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/animation/Animator.h"
-#include "engine/animation/SpriteLibrary.h"
 #include "engine/animation/TimelinePlayer.h"
 #include "engine/core/Camera.h"
 #include "engine/core/FollowCamera2D.h"
@@ -159,11 +158,7 @@ void ScenarioWiring::Build(Engine::Scene& scene, Engine::Transform& world, Engin
     cameraObject.AddComponent<CineCameraManager>().mainCamera = &lens;
     BuildScenarios(scene, world, camera);
 
-    Engine::GameObject& bubble = scene.CreateGameObject("EmotionBubble", &world);
-    EmotionBubble& emotion = bubble.AddComponent<EmotionBubble>();
-    emotion.spriteLibrary = &bubble.AddComponent<Engine::SpriteLibrary>();
-    bubble.SetActive(false);
-    offers.emotionBubble = &emotion;
+    offers.emotionBubble = &EmotionBubble::Build(scene, &world);
 
     Engine::GameObject& canvas = Engine::Canvas::CreateScreenCanvas(scene, "ConditionalProductCanvas", kScreen, kViewCanvasOrder);
     canvas.transform().SetParent(&uiRoot);

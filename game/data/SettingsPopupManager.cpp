@@ -88,9 +88,7 @@ std::array<Engine::Handle<Engine::GameObject>, 2> AddMarks(Engine::Transform& bu
 }
 
 Engine::Slider& MakeSlider(Engine::Transform& parent, const std::string& name, float y) {
-    Engine::GameObject& row = UIFactory::Box(parent, name, {0.85f, y}, {560, 60});
-    UIFactory::AddImage(row, "SliderBackground");
-    Engine::Slider& slider = row.AddComponent<Engine::Slider>();
+    Engine::Slider& slider = UIFactory::MakeSlider(parent, name, {0.85f, y}, {560, 60}, "SliderBackground");
     slider.setMinValue(0.0f);
     slider.setMaxValue(1.0f);
     return slider;

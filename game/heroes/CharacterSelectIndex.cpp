@@ -41,7 +41,9 @@ CharacterSelectIndex& CharacterSelectIndex::Build(Engine::Transform& parent, int
     index.classIcon = &UIFactory::Box(cell.transform(), "ClassIcon", {0.85f, 0.3f}, {44, 44}).AddComponent<SynergyIcon>();
     index.levelText = &UIFactory::AddText(UIFactory::Box(cell.transform(), "LevelText", {0.5f, 0.1f}, {170, 40}), "", 24);
     index.upgradableIconObj = &UIFactory::Box(cell.transform(), "Upgradable", {0.9f, 0.9f}, {40, 40});
+    UIFactory::AddImage(*index.upgradableIconObj, "LevelUpMark", Engine::Color{1, 1, 1, 1}, false);
     index.equippedObj = &UIFactory::Box(cell.transform(), "Equipped", {0.1f, 0.9f}, {40, 40});
+    UIFactory::AddImage(*index.equippedObj, "PartyMark", Engine::Color{1, 1, 1, 1}, false);
     Engine::GameObject& overlay = UIFactory::Stretched(cell.transform(), "EquipFromEquip");
     UIFactory::AddImage(overlay, "Dimming", Engine::Color{0, 0, 0, 0.5f});
     index.equipFromEquipObj = &overlay;

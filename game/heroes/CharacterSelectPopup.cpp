@@ -111,6 +111,7 @@ void CharacterSelectPopup::BuildList(Engine::Transform& panel) {
     }
     characterSelectIndices.front()->gameObject().SetActive(false);
     filteredObj = &UIFactory::Box(panel, "Filtered", {0.9f, 0.88f}, {40, 40});
+    UIFactory::AddImage(*filteredObj, "FilteredMark", Engine::Color{1, 1, 1, 1}, false);
     noHeroObj = &UIFactory::Box(panel, "NoHero", {0.5f, 0.4f}, {600, 80});
     UIFactory::AddText(*noHeroObj, "", 30);
     labels.Add(*noHeroObj->GetComponent<Engine::Text>(), "NO_HERO");

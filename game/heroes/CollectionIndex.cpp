@@ -54,6 +54,9 @@ CollectionIndex& CollectionIndex::Build(Engine::Transform& parent, CollectionPop
     index.upgradeButtonMaxObj = &UIFactory::Box(t, "UpgradeButtonMax", {0.88f, 0.4f}, {180, 90});
     UIFactory::AddText(*index.upgradeButtonMaxObj, "MAX", 30);
     index.achievedAllObj = &UIFactory::Box(t, "AchievedAll", {0.5f, 0.5f}, {940, 220});
+    UIFactory::AddImage(*index.achievedAllObj, "Dimming", Engine::Color{0, 0, 0, 0.35f}, false);
+    UIFactory::AddImage(UIFactory::Box(index.achievedAllObj->transform(), "Seal", {0.62f, 0.5f}, {170, 170}), "AchievedAllMark",
+                        Engine::Color{1, 1, 1, 0.85f}, false);
     index.upgradeButtonMaxObj->SetActive(false);
     index.achievedAllObj->SetActive(false);
     return index;

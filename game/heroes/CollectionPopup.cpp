@@ -63,6 +63,8 @@ void CollectionPopup::OnCreate() {
         labels.AddButtonLabel(button, std::string("COLLECTION_TAB_") + kTabTitles[t]);
         tabButtons[t] = &button;
         tabFocusedObjs[t] = &UIFactory::Box(button.transform(), "Focused", {0.5f, 0.5f}, {190, 90});
+        UIFactory::AddImage(*tabFocusedObjs[t], "focus_frame", Engine::Color{1, 1, 1, 1}, false);
+        tabFocusedObjs[t]->transform().SetAsFirstSibling();
         tabNotifications[t] = &KelvaranNotification::Build(button.transform(), "Notification");
         tabNotifications[t]->SetNotiType(NotificationType::Normal);
         Engine::Button& all = UIFactory::MakeButton(panel, fmt::format("UpgradeAllButton{}", tab), {0.8f, 0.04f}, {260, 90}, {}, "",

@@ -94,6 +94,7 @@ HeroDetailPanel& HeroDetailPanel::Build(Engine::Transform& parent, CharacterSele
     panel.heroDetailNameBackgroundImage = Picture(w, "NameBackground", {0.5f, 0.95f}, {700, 80}, "SectionHeader");
     panel.characterNameText = Label(w, "CharacterNameText", {0.5f, 0.95f}, {680, 70}, 40);
     panel.heroDetailShadowHeroObj = &UIFactory::Box(w, "ShadowHero", {0.12f, 0.95f}, {60, 60});
+    UIFactory::AddImage(*panel.heroDetailShadowHeroObj, "ShadowHeroMark", Engine::Color{1, 1, 1, 1}, false);
     panel.heroDetailLevelBackgroundImage = Picture(w, "LevelBackground", {0.15f, 0.88f}, {200, 60}, "SectionHeader");
     panel.heroDetailLevelText = Label(w, "LevelText", {0.15f, 0.88f}, {200, 60}, 30);
     panel.heroDetailTierText = Label(w, "TierText", {0.85f, 0.88f}, {200, 60}, 30);

@@ -1,5 +1,8 @@
 #include "game/holdings/GrowthPopup.h"
 
+#include <cmath>
+#include <string>
+
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
@@ -11,6 +14,8 @@
 #include "game/common/CORE_CONFIG.h"
 #include "game/common/GameConfiguration.h"
 #include "game/common/ItemType.h"
+#include "game/common/SpecBuff.h"
+#include "game/data/KelvaranAssetManager.h"
 #include "game/holdings/HoldingsLinks.h"
 #include "game/holdings/KelvaranGrowthManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
@@ -112,6 +117,9 @@ void GrowthPopup::OnCreate() {
     traitUpgradeButtonWidget = &upgrade;
     traitFrameEffect = &UpgradeFrameEffect::Build(detail.transform(), "UpgradeFrameEffect");
     traitFeeLabel = Engine::Handle<Engine::Text>(&UIFactory::AddText(upgrade.gameObject(), "", 30));
+    // What the fee is paid in.
+    UIFactory::AddImage(UIFactory::Box(upgrade.transform(), "FeeIcon", {0.18f, 0.5f}, {56, 56}), "Item_TraitPoint",
+                        Engine::Color{1, 1, 1, 1}, false);
     detail.SetActive(false);
 
     autoUpgradeStatusList = GetNewAutoUpgradeStatusList();
@@ -145,15 +153,23 @@ void GrowthPopup::Present() {
         button->gameObject().SetActive(traitUpgradeButton);
         button->interactable = traitUpgradeInteractable;
     }
+    auto colourOf = [](TraitEntry::Colour colour) {
+        return colour == TraitEntry::Colour::Mastered ? COLOR_PRESET::KELVARAN_COLOR_POISON[2]
+               : colour == TraitEntry::Colour::Open   ? COLOR_PRESET::KELVARAN_COLOR_FIRE[4]
+                                                      : COLOR_PRESET::KELVARAN_COLOR_BLACK[2];
+    };
     for (size_t i = 0; i < traitNodeLabels.size() && i < traitEntries.size(); ++i) {
-        if (Engine::Text* label = traitNodeLabels[i].Get()) label->text = traitEntries[i].progressText;
-        if (Engine::Button* node = traitNodeButtons[i].Get()) {
-            if (auto* image = node->gameObject().GetComponent<Engine::Image>()) {
-                image->color = traitEntries[i].frameColour == TraitEntry::Colour::Mastered ? COLOR_PRESET::KELVARAN_COLOR_POISON[2]
-                               : traitEntries[i].frameColour == TraitEntry::Colour::Open ? COLOR_PRESET::KELVARAN_COLOR_FIRE[4]
-                                                                                         : COLOR_PRESET::KELVARAN_COLOR_BLACK[2];
-            }
-        }
+        const TraitEntry& entry = traitEntries[i];
+        if (Engine::Text* label = traitNodeLabels[i].Get()) label->text = entry.progressText;
+        if (Engine::Button* node = traitNodeButtons[i].Get())
+            if (auto* image = node->gameObject().GetComponent<Engine::Image>()) image->color = colourOf(entry.frameColour);
+        if (Engine::Transform* fill = traitNodeFills[i].Get()) fill->localScale.x = entry.progressFill;
+        if (KelvaranNotification* badge = traitNodeBadges[i].Get()) badge->gameObject().SetActive(entry.badge);
+        if (Engine::GameObject* focus = traitNodeFocusMarks[i].Get())
+            focus->SetActive(traitDetailObject && traitDetailObject->activeSelf() && entry.traitIdx == currentFocusedTraitIdx);
+        for (size_t line = 0; line < traitNodeLines[i].size() && line < entry.lineColours.size(); ++line)
+            for (const auto& piece : traitNodeLines[i][line])
+                if (Engine::Image* image = piece.Get()) image->color = colourOf(entry.lineColours[line]);
     }
     if (Engine::Text* fee = traitFeeLabel.Get()) {
         fee->color = traitUpgradeInteractable ? COLOR_PRESET::KELVARAN_WHITE : COLOR_PRESET::KELVARAN_PASTEL_RED;
@@ -184,6 +200,11 @@ void GrowthPopup::BindEntries() {
     UpdateAllTraitEntries();
 }
 
+namespace {
+constexpr Engine::Vector2 kTraitNodeSize{150, 150};
+constexpr float kTraitLineWidth = 10.0f;
+}  // namespace
+
 void GrowthPopup::BuildTraitNodes() {
     using Engine::UIFactory;
     Engine::GameObject* tab = traitTabObject.Get();
@@ -191,22 +212,66 @@ void GrowthPopup::BuildTraitNodes() {
     for (auto& button : traitNodeButtons) {
         if (Engine::Button* b = button.Get()) Engine::Runtime::Current().Destroy(b->gameObject());
     }
+    if (Engine::GameObject* lines = traitLinesObject.Get()) Engine::Runtime::Current().Destroy(*lines);
     traitNodeButtons.clear();
     traitNodeLabels.clear();
+    traitNodeFills.clear();
+    traitNodeBadges.clear();
+    traitNodeFocusMarks.clear();
+    traitNodeLines.clear();
+    // The lines lie under the nodes.
+    Engine::GameObject& lines = UIFactory::Stretched(tab->transform(), "TraitLines");
+    lines.transform().SetAsFirstSibling();
+    traitLinesObject = &lines;
     std::vector<int32_t> placedInTier;
+    std::vector<Engine::Vector2> centres;
     for (const TraitEntry& entry : traitEntries) {
         const int32_t tier = std::max(1, entry.traitEntryInfo.traitTier);
         if (static_cast<int32_t>(placedInTier.size()) < tier) placedInTier.resize(static_cast<size_t>(tier), 0);
         const int32_t column = placedInTier[static_cast<size_t>(tier - 1)]++;
         const int32_t idx = entry.traitIdx;
+        const Engine::Vector2 centre{100.0f + 180.0f * static_cast<float>(column), -100.0f - 200.0f * static_cast<float>(tier - 1)};
+        centres.push_back(centre);
         Engine::Button& node = UIFactory::MakeButton(tab->transform(), fmt::format("TraitEntry{}", idx), {0.0f, 1.0f},
-                                                     {150, 150},
-                                                     {100.0f + 180.0f * static_cast<float>(column),
-                                                      -100.0f - 200.0f * static_cast<float>(tier - 1)},
-                                                     "", [this, idx] { OnClickTraitEntry(idx); });
+                                                     kTraitNodeSize, centre, "", [this, idx] { OnClickTraitEntry(idx); });
+        node.gameObject().GetComponent<Engine::Image>()->spriteName = "TraitNodeFrame";
         traitNodeButtons.emplace_back(&node);
+        const SpecBuff& spec = entry.traitEntryInfo.specBuffPerLevel;
+        const std::string icon = "TR_" + std::string(SpecBuff::GetEnumStr(spec.buffType, spec.enumIdx));
+        UIFactory::AddImage(UIFactory::Box(node.transform(), "Icon", {0.5f, 0.62f}, {84, 84}),
+                            KelvaranAssetManager::Instance().HasIcon(icon) ? icon : "TR_Power", Engine::Color{1, 1, 1, 1}, false);
+        Engine::GameObject& bar = UIFactory::Box(node.transform(), "ProgressBar", {0.5f, 0.3f}, {124, 16});
+        UIFactory::AddImage(bar, "BarBackground", Engine::Color{0.1f, 0.1f, 0.12f, 1.0f}, false);
+        Engine::GameObject& fill = UIFactory::Box(bar.transform(), "Fill", {0.0f, 0.5f}, {124, 16});
+        UIFactory::AddImage(fill, "BarFill", Engine::Color{1, 1, 1, 1}, false);
+        traitNodeFills.emplace_back(&fill.transform());
         Engine::GameObject& progress = UIFactory::Box(node.transform(), "ProgressText", {0.5f, 0.1f}, {150, 40});
         traitNodeLabels.emplace_back(&UIFactory::AddText(progress, "", 24));
+        KelvaranNotification& badge = KelvaranNotification::Build(node.transform(), "Notification");
+        badge.SetNotiType(NotificationType::Normal);
+        traitNodeBadges.emplace_back(&badge);
+        Engine::GameObject& focus = UIFactory::Stretched(node.transform(), "Focus");
+        UIFactory::AddImage(focus, "focus_frame", Engine::Color{1, 1, 1, 1}, false);
+        focus.SetActive(false);
+        traitNodeFocusMarks.emplace_back(&focus);
+        // Up from the node, across to the prerequisite's column, up to the prerequisite.
+        auto& pieces = traitNodeLines.emplace_back();
+        for (int32_t pre : entry.traitEntryInfo.prerequisiteIndices) {
+            if (pre < 0 || pre >= static_cast<int32_t>(centres.size()) - 1) {
+                pieces.emplace_back();  // a broken row draws no line but keeps the others' order
+                continue;
+            }
+            const Engine::Vector2 from = centre, to = centres[static_cast<size_t>(pre)];
+            const float elbow = from.y + kTraitNodeSize.y * 0.5f + 25.0f;
+            auto piece = [&lines](const std::string& name, Engine::Vector2 a, Engine::Vector2 b) {
+                const Engine::Vector2 size{std::abs(b.x - a.x) + kTraitLineWidth, std::abs(b.y - a.y) + kTraitLineWidth};
+                Engine::GameObject& object = UIFactory::Box(lines.transform(), name, {0.0f, 1.0f}, size, (a + b) * 0.5f);
+                return Engine::Handle<Engine::Image>(&UIFactory::AddImage(object, "TraitLine", Engine::Color{1, 1, 1, 1}, false));
+            };
+            const std::string name = fmt::format("TraitLine{}_{}", idx, pre);
+            pieces.push_back({piece(name + "_Up", from, {from.x, elbow}), piece(name + "_Across", {from.x, elbow}, {to.x, elbow}),
+                              piece(name + "_ToPrerequisite", {to.x, elbow}, to)});
+        }
     }
 }
 

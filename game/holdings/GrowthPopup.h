@@ -10,6 +10,8 @@
 #include "game/holdings/GrowthCategory.h"
 #include "game/holdings/GrowthEntry.h"
 #include "game/holdings/TraitEntry.h"
+#include "engine/ui/Image.h"
+#include "game/ui/KelvaranNotification.h"
 #include "game/ui/KelvaranPopup.h"
 #include "game/ui/UpgradeFrameEffect.h"
 
@@ -74,9 +76,16 @@ public:
     Engine::Handle<Engine::Button> traitUpgradeButtonWidget;
     // The detail's frame flash of a bought trait level.
     Engine::Handle<UpgradeFrameEffect> traitFrameEffect;
-    // One tap target per trait node, with its progress text.
+    // One tap target per trait node (its image is the node's frame), with its progress text, the
+    // fill of its progress bar, its badge and its focus mark; the lines to its prerequisites, three
+    // pieces each (up, across, up), drawn under every node.
     std::vector<Engine::Handle<Engine::Button>> traitNodeButtons;
     std::vector<Engine::Handle<Engine::Text>> traitNodeLabels;
+    std::vector<Engine::Handle<Engine::Transform>> traitNodeFills;
+    std::vector<Engine::Handle<KelvaranNotification>> traitNodeBadges;
+    std::vector<Engine::Handle<Engine::GameObject>> traitNodeFocusMarks;
+    std::vector<std::vector<std::vector<Engine::Handle<Engine::Image>>>> traitNodeLines;
+    Engine::Handle<Engine::GameObject> traitLinesObject;
 
     // Builds the popup with its frame and its eleven entries under a parent of the canvas.
     static GrowthPopup& Build(Engine::Transform& parent);

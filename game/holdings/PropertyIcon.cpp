@@ -20,10 +20,12 @@ PropertyIcon& PropertyIcon::Build(Engine::Transform& parent, const std::string& 
         Engine::GameObject& object = UIFactory::Box(root.transform(), layerName, {0.5f, 0.5f}, layerSize);
         return Engine::Handle<Engine::Image>(&UIFactory::AddImage(object, "", Engine::Color{1, 1, 1, 1}, false));
     };
-    icon.background = layer("Background", size);
-    icon.innerBackground = layer("InnerBackground", size * 0.86f);
-    icon.iconImage = layer("Icon", size * 0.7f);
+    // The frame is the largest shape, drawn first: its tier colour shows as a rim round the
+    // background (the shapes' sizes 32, 28 and 24 of their names).
     icon.frame = layer("Frame", size);
+    icon.background = layer("Background", size * (28.0f / 32.0f));
+    icon.innerBackground = layer("InnerBackground", size * (24.0f / 32.0f));
+    icon.iconImage = layer("Icon", size * 0.7f);
     return icon;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UIFactory.h"
 #include "game/holdings/RewardManager.h"
 #include "game/shop/PurchaseManager.h"
@@ -63,6 +64,7 @@ PurchaseEventPopup& PurchaseEventPopup::Build(Engine::Transform& parent, Engine:
     }
     Engine::Button& entry = UIFactory::MakeButton(hudParent, "PurchaseEventButton", {0.92f, 0.6f}, {120, 120}, {}, "",
                                                   [&popup] { popup.OpenPopup(); });
+    entry.gameObject().GetComponent<Engine::Image>()->spriteName = "SideIcon_PurchaseEvent";
     popup.purchaseEventButtonObj = &entry.gameObject();
     popup.purchaseEventButtonNotification = &KelvaranNotification::Build(entry.transform(), "Notification");
     if (KelvaranNotification* badge = popup.purchaseEventButtonNotification.Get()) badge->SetNotiType(NotificationType::Normal);

@@ -51,6 +51,7 @@ UnlockPopup& UnlockPopup::Build(Engine::Transform& parent) {
     popup.effectRotatingLines = &EffectRotatingLines::Build(inner.transform(), "EffectRotatingLines");
     Engine::Button& character = UIFactory::MakeButton(inner.transform(), "NewHeroCharacter", {0.5f, 0.55f}, {400, 400}, {}, "",
                                                       [&popup] { popup.OnClickNewHeroCharacter(); });
+    character.gameObject().GetComponent<Engine::Image>()->spriteName = "NewHeroStage";
     popup.newHeroCharacterObj = &character.gameObject();
     popup.newHeroCharacter = &UICharacter::Build(character.transform(), "UICharacter");
     auto attributeIcon = [&inner](const char* name, float x) {
@@ -210,11 +211,7 @@ Engine::Routine UnlockPopup::Present(std::vector<UnlockInfo> unlockInfos) {
             if (EffectRotatingLines* lines = effectRotatingLines.Get())
                 lines->ShowEffect(pool > 0 ? TierColor(COLOR_PRESET::KELVARAN_COLOR_TIER, pool) : COLOR_PRESET::HERO_EFFECT_ROTATING_COLOR);
             Shown(newHeroCharacterObj, true);
-            if (UICharacter* figure = newHeroCharacter.Get()) {
-                figure->SetCharacter(hero);
-                figure->SetWing(0, false);
-                figure->SetRunState(true);
-            }
+            if (UICharacter* figure = newHeroCharacter.Get()) figure->SetCharacterGeneral(hero, 0, true);
             if (Engine::Text* name = newHeroNameText.Get())
                 name->text = KelvaranTools::GetLocalizedString("CharacterName", fmt::format("HR_{:03}", hero));
             ShowAttributes(KelvaranAssetManager::Instance().GetChampBasicStat(hero).attributes);

@@ -125,11 +125,6 @@ void BuildTitleAndStageControls(Engine::Transform& parent, BattleManager& battle
     hud.kelvaranWarningWrapperObj = &warning.gameObject();
     hud.kelvaranWarningAnimation = &Punch(warning.gameObject(), 1.05f, 0.4f);
     warning.gameObject().SetActive(false);
-
-    Engine::GameObject& bubble = UIFactory::Box(parent, "EmotionBubble", {0.5f, 0.55f}, {90, 90});
-    UIFactory::AddImage(bubble, "EmotionBubble", Engine::Color{1, 1, 1, 1}, false);
-    hud.emotionBubble = &bubble;
-    bubble.SetActive(false);
 }
 
 void BuildTrainingPanel(Engine::Transform& parent, BattleManager& battle) {

@@ -32,6 +32,7 @@
 #include "game/stage/ClearGuidePopup.h"
 #include "game/stage/DungeonManager.h"
 #include "game/stage/DungeonSelectPopup.h"
+#include "game/stage/EmotionBubble.h"
 #include "game/stage/GroundManager.h"
 #include "game/stage/KelvaranLevelManager.h"
 #include "game/stage/TouchRegionManager.h"
@@ -506,13 +507,13 @@ void BattleManager::ClearBattleObjs(bool exceptEnemyPool) {
 
 void BattleManager::ShowEmotionBubble(EmotionBubbleType type) {
     emotionBubbleType = type;
-    SetActive(hud.emotionBubble, true);
+    if (EmotionBubble* bubble = emotionBubble.Get()) bubble->PlayEmotionBubble(type, nullptr);
 }
 
 void BattleManager::DisableEmotionBubble() {
     CancelInvoke("DisableEmotionBubble");
     emotionBubbleType.reset();
-    SetActive(hud.emotionBubble, false);
+    if (EmotionBubble* bubble = emotionBubble.Get()) bubble->DisableObject();
 }
 
 void BattleManager::OnClickOnClickAddScareCrow() {

@@ -30,6 +30,8 @@ class TweenAnimation;
 
 namespace Kelvaran::Core {
 
+class EmotionBubble;
+
 class ClearGuidePopup;
 class DungeonSelectPopup;
 
@@ -127,7 +129,6 @@ public:
         std::vector<Engine::Handle<Engine::Transform>> fieldLayers;  // entry 2 enemies and dummies, 3 the player
         Engine::Handle<Engine::Text> currentBattleTitleText;
         Engine::Handle<Engine::Button> quitButton;
-        Engine::Handle<Engine::GameObject> emotionBubble;
         Engine::Handle<Engine::GameObject> battleProgressBarWrapperObj;
         Engine::Handle<Engine::TweenAnimation> battleProgressAnimation;
         Engine::Handle<Engine::Image> battleProgressFillImage;
@@ -185,6 +186,7 @@ public:
     bool isAutoSkillOn = false;
     // The bubble over the player: "!" before a dungeon's boss, a smile after a clear; none while hidden.
     std::optional<EmotionBubbleType> emotionBubbleType;
+    Engine::Handle<EmotionBubble> emotionBubble;
     // What the HUD shows of the running battle.
     bool isStageAdjustShown = false;
     bool isGoToBestStageShown = false;

@@ -9,6 +9,7 @@
 #include "game/stage/EmotionBubbleType.h"
 
 namespace Engine {
+class Scene;
 class Transform;
 }
 
@@ -22,6 +23,10 @@ public:
     static constexpr const char* kLibraryPrefix = "EmotionBubbleIcon_";
 
     Engine::Handle<Engine::SpriteLibrary> spriteLibrary;
+
+    // The bubble's object in the world, hidden until it plays: its sprite library, and a renderer
+    // above the characters that draws the first cut of the library's icon.
+    static EmotionBubble& Build(Engine::Scene& scene, Engine::Transform* parent);
 
     virtual ~EmotionBubble() = default;
     // Over the target (none: the player's character), with the icon "EmotionBubbleIcon_" + the

@@ -137,9 +137,7 @@ SliderPopup& SliderPopup::Build(Engine::Transform& parent) {
     Engine::Transform& panel = popup.BuildFrame({900, 600});
     popup.titleText = &UIFactory::AddText(UIFactory::Box(panel, "TitleText", {0.5f, 0.88f}, {800, 80}), "", 44);
     popup.currentValueText = &UIFactory::AddText(UIFactory::Box(panel, "CurrentValueText", {0.5f, 0.68f}, {400, 70}), "", 40);
-    Engine::GameObject& bar = UIFactory::Box(panel, "Slider", {0.5f, 0.5f}, {600, 60});
-    UIFactory::AddImage(bar, "SliderBar");
-    Engine::Slider& s = bar.AddComponent<Engine::Slider>();
+    Engine::Slider& s = UIFactory::MakeSlider(panel, "Slider", {0.5f, 0.5f}, {600, 60}, "SliderBar");
     s.onValueChanged.AddListener([&popup](float) { popup.OnSliderValueChanged(); });
     popup.slider = &s;
     popup.minValueText = &UIFactory::AddText(UIFactory::Box(panel, "MinValueText", {0.15f, 0.38f}, {160, 50}), "", 30);

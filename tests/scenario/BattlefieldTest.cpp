@@ -32,6 +32,7 @@
 #include "game/stage/CameraManager.h"
 #include "game/stage/DealingStatusIndex.h"
 #include "game/stage/DealingStatusManager.h"
+#include "game/stage/EmotionBubble.h"
 #include "game/stage/GroundManager.h"
 #include "game/stage/KelvaranLevelManager.h"
 #include "game/stage/TouchRegionManager.h"
@@ -172,6 +173,23 @@ TEST_F(Battlefield, TheBossArrivalTurnsTheCameraToTheBattlePlaneAndBackToTheLead
     ASSERT_TRUE(PlayUntil([&cameras] { return !cameras.isZooming(); }, 4.0));
     EXPECT_FLOAT_EQ(cameras.contentHeight, 30.0f);
     EXPECT_FLOAT_EQ(camera.orthographicSize, 15.0f);
+}
+
+// A cleared stage makes the leader smile: the amused bubble stands over his head, drawn with its
+// own icon, and is gone a moment later.
+TEST_F(Battlefield, AClearedStageShowsTheAmusedBubbleOverTheLeader) {
+    StartAsVeteran(30, 600);
+    BattleManager& battle = BattleManager::Instance();
+    ASSERT_TRUE(PlayUntil([&battle] { return battle.emotionBubbleType.has_value(); }, 120.0)) << "no stage was cleared";
+    EXPECT_EQ(*battle.emotionBubbleType, EmotionBubbleType::Amused);
+    ASSERT_TRUE(battle.emotionBubble);
+    Engine::GameObject& bubble = battle.emotionBubble->gameObject();
+    Play(0.1);  // the icon is resolved from the bubble's sprite set in a late update
+    EXPECT_TRUE(bubble.activeInHierarchy());
+    EXPECT_EQ(bubble.transform().parent(), &Leader().transform());
+    EXPECT_EQ(bubble.GetComponent<Engine::SpriteRenderer>()->sprite, "EmotionBubbleIcon_002/Idle/Cut_0");
+    Play(1.0);
+    EXPECT_FALSE(bubble.activeInHierarchy());
 }
 
 // The party's kills send gold icons from the slain enemy's place on the field, as the battle camera

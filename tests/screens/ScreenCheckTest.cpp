@@ -65,7 +65,6 @@ constexpr KnownDefect kKnownDefects[] = {
     {"KelvaranPopupManager/GrowthPopup/PopupObj/Panel/BattlePowerText", "empty text", ""},
     {"KelvaranPopupManager/GrowthPopup/PopupObj/Panel/GrowthTabButton/Label", "text covered", "fr de th"},
     {"KelvaranPopupManager/GrowthPopup/PopupObj/Panel/MaxHealthText", "empty text", ""},
-    {"KelvaranPopupManager/GrowthPopup/PopupObj/Panel/TraitDetail/TraitUpgradeButton", "blank button", ""},
     {"KelvaranPopupManager/GrowthPopup/PopupObj/Panel/TraitDetail/TraitUpgradeButton", "unreadable", ""},
     {"KelvaranPopupManager/GrowthPopup/PopupObj/Panel/TraitTabButton/Label", "text covered", ""},
     {"KelvaranPopupManager/KelvaranRunePopup/PopupObj/Panel/MergeAllButton/Label", "unreadable", ""},
@@ -161,10 +160,8 @@ constexpr KnownDefect kKnownDefects[] = {
     {"KelvaranPopupManager/SoulWeaponInventoryPopup/PopupObj/Panel/ScrollView/InventorySlotsWrapper/InventorySlot*/LevelText", "empty text", ""},
     {"KelvaranPopupManager/SoulWeaponInventoryPopup/PopupObj/Panel/ScrollView/InventorySlotsWrapper/InventorySlot*/RarityText", "empty text", ""},
     {"KelvaranPopupManager/SoulWeaponInventoryPopup/PopupObj/Panel/ScrollView/InventorySlotsWrapper/InventorySlot*/SoulWeaponIcon", "blank button", ""},
-    {"KelvaranPopupManager/UnlockPopup/PopupObj/Panel/InnerWrapper/NewHeroCharacter", "blank button", ""},
     {"PowerSaveManager/PowerSaveCanvas/PowerSave/AutoPowerSaveOn", "blank button", ""},
     {"PowerSaveManager/PowerSaveCanvas/PowerSave/PowerSaveOffButton", "blank button", ""},
-    {"UIManager/HUDCanvas/SideIconButtonsToggle/IconsDrawer/DrawerFrame/Viewport/DrawerIndices/PurchaseEvent/PurchaseEventButton", "blank button", ""},
     {"tour/Mail-Detail", "unreachable", ""},
 };
 

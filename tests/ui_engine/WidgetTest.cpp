@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Runtime.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIDriver.h"
+#include "engine/ui/UIFactory.h"
 #include "PlacedWidgets.h"
 
 using namespace Engine;
@@ -176,6 +178,23 @@ TEST_F(WidgetTest, SliderFiresOnEveryChangeByCodeOrRange) {
     UIDriver::TapAt({500, 25});
     runtime.RunFrame();
     EXPECT_FLOAT_EQ(s.value(), 60.0f);
+}
+
+// The fill runs from the left to the value and the handle stands at it, whether the value
+// was set by code, by a change of range or by the finger.
+TEST_F(WidgetTest, SliderFillAndHandleFollowTheValue) {
+    Slider& s = UIFactory::MakeSlider(canvas.transform(), "volume", {0.5f, 0.5f}, {1000, 50}, "SliderBar");
+    RectTransform& fill = *s.fillRect.Get();
+    RectTransform& handle = *s.handleRect.Get();
+    auto shown = [&] { return std::pair{fill.WorldRect().width, handle.WorldRect().center().x - 40.0f}; };
+    EXPECT_EQ(shown(), (std::pair{0.0f, 0.0f}));
+    s.SetValueWithoutNotify(0.25f);
+    EXPECT_EQ(shown(), (std::pair{250.0f, 250.0f}));
+    s.setMaxValue(0.5f);  // the same value is now half way
+    EXPECT_EQ(shown(), (std::pair{500.0f, 500.0f}));
+    UIDriver::TapAt({40.0f + 900.0f, 960.0f});
+    runtime.RunFrame();
+    EXPECT_EQ(shown(), (std::pair{900.0f, 900.0f}));
 }
 
 TEST_F(WidgetTest, ToggleAndInputFieldNotifyTheirChanges) {
