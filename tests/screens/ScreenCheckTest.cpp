@@ -69,8 +69,11 @@ constexpr KnownDefect kKnownDefects[] = {
     {"KelvaranPopupManager/GrowthPopup/PopupObj/Panel/TraitTabButton/Label", "text covered", ""},
     {"KelvaranPopupManager/KelvaranRunePopup/PopupObj/Panel/MergeAllButton/Label", "unreadable", ""},
     {"KelvaranPopupManager/KelvaranRunePopup/PopupObj/Panel/RuneSlotsWrapper/RuneSlot*/LockedObj", "blank button", ""},
-    {"KelvaranPopupManager/MailPopup/PopupObj/Panel/AdminWrapper/AdminList/AdminMail*/ReceiveButton", "blank button", ""},
-    {"KelvaranPopupManager/MailPopup/PopupObj/Panel/AdminWrapper/AdminList/AdminMail*/RowButton", "blank button", ""},
+    {"KelvaranPopupManager/MailDetailPopup/PopupObj/Panel/MailListIndex/ReceiveButton", "blank button", ""},
+    {"KelvaranPopupManager/MailDetailPopup/PopupObj/Panel/MailListIndex/RowButton", "blank button", ""},
+    {"KelvaranPopupManager/MailPopup/PopupObj/Panel/AdminWrapper/AdminList/Rows/AdMailRow/RowButton", "blank button", ""},
+    {"KelvaranPopupManager/MailPopup/PopupObj/Panel/AdminWrapper/AdminList/Rows/AdminMail*/ReceiveButton", "blank button", ""},
+    {"KelvaranPopupManager/MailPopup/PopupObj/Panel/AdminWrapper/AdminList/Rows/AdminMail*/RowButton", "blank button", ""},
     {"KelvaranPopupManager/MailPopup/PopupObj/Panel/RankTabButton/Label", "text covered", "ja fr"},
     {"KelvaranPopupManager/MissionPopup/PopupObj/Panel/ProgressPassTabContent/ProgressPassTabButton*/Label", "text covered", "en ko ja fr de"},
     {"KelvaranPopupManager/MissionPopup/PopupObj/Panel/ProgressPassTabContent/ProgressPassView/Category*/RewardAllButton/Label", "texts overlap", "en ko ja fr de th"},
@@ -97,7 +100,6 @@ constexpr KnownDefect kKnownDefects[] = {
     {"KelvaranPopupManager/PresetPopup/PopupObj/Panel/PresetList/Content/PresetListIndex*", "blank button", ""},
     {"KelvaranPopupManager/PresetPopup/PopupObj/Panel/PresetList/Content/PresetListIndex*/IndexNameText", "texts overlap", "de"},
     {"KelvaranPopupManager/PropertyPopup/PopupObj/Panel/PlayerInfoView/PartyHero*/SoulWeaponViewSlot/AddButton", "blank button", ""},
-    {"KelvaranPopupManager/PropertyPopup/PopupObj/Panel/ScrollView/Content*/PropertyEntry*", "out of reach", ""},
     {"KelvaranPopupManager/PropertyPopup/PopupObj/Panel/ScrollView/Content*/PropertyEntry*/LevelText", "unreadable", ""},
     {"KelvaranPopupManager/PurchaseEventPopup/PopupObj/Panel/PurchaseEventIndicesWrapper/Day*/RewardIcon/RewardAmountText", "unreadable", ""},
     {"KelvaranPopupManager/RankingPopup/PopupObj/Panel/MyRanking/MyRankingListIndex/IndexButton", "blank button", ""},
@@ -162,7 +164,6 @@ constexpr KnownDefect kKnownDefects[] = {
     {"KelvaranPopupManager/SoulWeaponInventoryPopup/PopupObj/Panel/ScrollView/InventorySlotsWrapper/InventorySlot*/SoulWeaponIcon", "blank button", ""},
     {"PowerSaveManager/PowerSaveCanvas/PowerSave/AutoPowerSaveOn", "blank button", ""},
     {"PowerSaveManager/PowerSaveCanvas/PowerSave/PowerSaveOffButton", "blank button", ""},
-    {"tour/Mail-Detail", "unreachable", ""},
 };
 
 // The texts of one language that another words otherwise, each as the pieces between its
