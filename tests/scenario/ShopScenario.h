@@ -43,6 +43,10 @@ protected:
         ASSERT_NE(widget, nullptr);
         ConfirmRewards();
         PlayUntil([widget] { return Engine::UIDriver::IsTappable(*widget); }, 1.0);
+        // A toast lying over it goes with a tap, as the player sends it away.
+        Engine::GameObject* toast = Kelvaran::Core::UIManager::Instance().toastObj.Get();
+        if (!Engine::UIDriver::IsTappable(*widget) && toast && toast->activeInHierarchy() && Tap(*toast))
+            PlayUntil([widget] { return Engine::UIDriver::IsTappable(*widget); }, 1.0);
         ASSERT_TRUE(DragIntoView(*widget));
         ASSERT_TRUE(Tap(*widget));
     }

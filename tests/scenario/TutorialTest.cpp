@@ -347,9 +347,15 @@ protected:
         ASSERT_TRUE(dungeons.isOpen()) << "the jump opens the dungeon list during a stage battle";
         ASSERT_TRUE(Tap(Engine::UIDriver::Require(dungeons.gameObject(),
                                                   "DungeonSelectIndex_" + std::string(Wrenfold::Tools::EnumName(kind)))));
-        ASSERT_TRUE(Tap(Engine::UIDriver::Require(dungeons.gameObject(), "EnterButton")));
-        ASSERT_TRUE(PlayUntil([] { return BattleManager::Instance().currentBattleType != BattleType::Stage; }, 5.0))
-            << "the dungeon was not entered";
+        // A stage ending or a fade refuses the entry for a moment ("You cannot enter right now"):
+        // the player taps again.
+        auto entered = [] { return BattleManager::Instance().currentBattleType != BattleType::Stage; };
+        Engine::GameObject& enter = Engine::UIDriver::Require(dungeons.gameObject(), "EnterButton");
+        for (int i = 0; i < 10 && !entered(); ++i) {
+            if (PlayUntil([&enter] { return Tappable(enter); }, 1.0)) ASSERT_TRUE(Tap(enter));
+            PlayUntil(entered, 1.0);
+        }
+        ASSERT_TRUE(entered()) << "the dungeon was not entered";
         // Won, the result shows until the player leaves; lost, the stage comes back by itself.
         DungeonResultPopup& result = *KelvaranPopupManager::Instance().dungeonResultPopup.Get();
         auto backInStage = [] { return BattleManager::Instance().currentBattleType == BattleType::Stage; };
