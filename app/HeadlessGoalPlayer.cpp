@@ -11,6 +11,10 @@
 #include "game/heroes/PartyHeroIndex.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/holdings/GrowthPopup.h"
+#include "game/live/DailyRewardPopup.h"
+#include "game/live/EventIndex.h"
+#include "game/live/EventPopup.h"
+#include "game/live/SpireLifeGuidePopup.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/PropertyPopup.h"
 #include "game/tools/KelvaranToolsText.h"
@@ -24,6 +28,9 @@
 #include "game/tools/EnumNames.h"
 #include "game/ui/ConfirmPopup.h"
 #include "game/ui/CustomButton.h"
+#include "game/ui/DrawerIndex.h"
+#include "game/ui/DrawerManager.h"
+#include "game/ui/IconsDrawerManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/XPopupButton.h"
 
@@ -69,17 +76,25 @@ void HeadlessGoalPlayer::Act(Engine::Runtime& runtime) {
     }
     if (_thinksUntilErrand > 0) --_thinksUntilErrand;
     if (_errand == Errand::None && _thinksUntilErrand == 0) {
-        // Gold every other time; between, the party and the quests once their screens are open.
-        const int turn = _errandsRun++ % 4;
+        // Gold every other time; between, the party, the quests and the rewards once their screens are open.
+        const int turn = _errandsRun++ % 6;
         _errand = turn == 1 && XPopupButton::IsOpenable(XPopupType::Character) ? Errand::Party
                   : turn == 3 && XPopupButton::IsOpenable(XPopupType::Mission) ? Errand::Quests
+                  : turn == 5                                                  ? Errand::Rewards
                                                                                : Errand::Growth;
         _growthTapped = false;
         _missionsTapped = false;
         _questTab = 0;
+        _stageGuideDone = false;
+        _dailyRewardTapped = false;
+        _looksAtRewards = 0;
     }
     if (_errand != Errand::None) {
-        if (_errand == Errand::Growth ? SpendGold() : _errand == Errand::Party ? ImproveParty() : ClaimQuests()) return;
+        const bool busy = _errand == Errand::Growth  ? SpendGold()
+                          : _errand == Errand::Party ? ImproveParty()
+                          : _errand == Errand::Quests ? ClaimQuests()
+                                                      : ClaimRewards();
+        if (busy) return;
         _errand = Errand::None;
         _thinksUntilErrand = std::uniform_int_distribution<int>(kShortestErrandGap, kLongestErrandGap)(_random);
         // Stronger now: the stage's boss is worth another try, and a goal left alone another look.
@@ -317,6 +332,58 @@ bool HeadlessGoalPlayer::ClaimQuests() {
                 return true;
     }
     return false;
+}
+
+bool HeadlessGoalPlayer::ClaimRewards() {
+    if (!_stageGuideDone) {
+        if (ClaimStageGuide()) return true;
+        _stageGuideDone = true;
+        _looksAtRewards = 0;
+    }
+    return LookAtDailyReward();
+}
+
+bool HeadlessGoalPlayer::ClaimStageGuide() {
+    KelvaranPopupManager& popups = KelvaranPopupManager::Instance();
+    SpireLifeGuidePopup* guide = popups.spireLifeGuidePopup.Get();
+    EventPopup* hub = popups.eventPopup.Get();
+    if (!guide || !hub) return false;
+    if (guide->isOpen()) {
+        Engine::Button* all = guide->rewardAllButton.Get();
+        return all && HeadlessFinger::LooksEnabled(&all->gameObject()) &&
+               HeadlessFinger::Tap(&all->gameObject(), "claims the stage guide's rewards");
+    }
+    // A few looks while a screen opens or the drawer unfolds, then the player gives up on it.
+    if (++_looksAtRewards > kLooksBeforeLeaving * 2) return false;
+    if (hub->isOpen()) {
+        EventIndex* row = hub->eventIndices[static_cast<size_t>(EventType::SpireLifeGuide)].Get();
+        if (row) HeadlessFinger::Tap(row->gameObject(), "EnterButton", "opens the stage guide");
+        return true;
+    }
+    if (CloseTopScreen()) return true;
+    if (!IconsDrawerManager::HasInstance()) return false;
+    IconsDrawerManager& icons = IconsDrawerManager::Instance();
+    if (HeadlessFinger::Tap(icons.gameObject(), "EventButton", "opens the events")) return true;
+    if (!icons.isDrawerOpened) HeadlessFinger::Tap(icons.drawerToggleButtons[0].Get(), "opens the side icons");
+    return true;
+}
+
+bool HeadlessGoalPlayer::LookAtDailyReward() {
+    DailyRewardPopup* daily = KelvaranPopupManager::Instance().dailyRewardPopup.Get();
+    if (!daily || !DrawerManager::HasInstance()) return false;
+    // The server's answer opens the reward, and the waiting screens claim it.
+    if (_dailyRewardTapped) return daily->isOpen() || UIManager::Instance().isLoadingShown();
+    if (++_looksAtRewards > kLooksBeforeLeaving * 2) return false;
+    DrawerManager& menu = DrawerManager::Instance();
+    if (!menu.isDrawerOpened) {
+        if (CloseTopScreen()) return true;
+        HeadlessFinger::Tap(menu.drawerToggleButtons[0].Get(), "opens the menu");
+        return true;
+    }
+    for (const auto& entry : menu.drawerIndices())
+        if (entry.Get() && entry.Get()->drawerButtonType == DrawerButtonType::DailyReward)
+            _dailyRewardTapped = HeadlessFinger::Tap(&entry.Get()->gameObject(), "looks at the daily reward");
+    return true;
 }
 
 bool HeadlessGoalPlayer::SpendGold() {

@@ -47,6 +47,11 @@ private:
     bool ImproveParty();
     // The missions screen opened and every claimable quest reward of its three tabs claimed.
     bool ClaimQuests();
+    // The rewards waiting on the side screens: the stage guide's steps claimed through the event
+    // hub, then a look at the daily reward from the menu drawer (the waiting screens claim it).
+    bool ClaimRewards();
+    bool ClaimStageGuide();
+    bool LookAtDailyReward();
     // Closes the screen on top with the back key; false when none is open.
     bool CloseTopScreen();
 
@@ -57,13 +62,16 @@ private:
     std::mt19937_64 _random;
     int _frames = 0;
     // What the player went to do between the guide's goals.
-    enum class Errand { None, Growth, Party, Quests };
+    enum class Errand { None, Growth, Party, Quests, Rewards };
     Errand _errand = Errand::None;
     int _errandsRun = 0;
     int _thinksUntilErrand = 0;
     bool _growthTapped = false;
     bool _missionsTapped = false;
     int _questTab = 0;
+    bool _stageGuideDone = false;
+    bool _dailyRewardTapped = false;
+    int _looksAtRewards = 0;
     int _looksAtGrowth = 0;
     int _looksAtGoal = 0;
     // A goal whose screen offered nothing to do, left until the next errand is over.
