@@ -76,24 +76,38 @@ void HeadlessGoalPlayer::Act(Engine::Runtime& runtime) {
     }
     if (_thinksUntilErrand > 0) --_thinksUntilErrand;
     if (_errand == Errand::None && _thinksUntilErrand == 0) {
-        // Gold every other time; between, the party, the quests and the rewards once their screens are open.
-        const int turn = _errandsRun++ % 6;
+        // Gold every other time; between, the party, the quests, the rewards, the summons and the
+        // dungeons once their screens are open.
+        const int turn = _errandsRun++ % 10;
         _errand = turn == 1 && XPopupButton::IsOpenable(XPopupType::Character) ? Errand::Party
                   : turn == 3 && XPopupButton::IsOpenable(XPopupType::Mission) ? Errand::Quests
                   : turn == 5                                                  ? Errand::Rewards
+                  : turn == 7 && XPopupButton::IsOpenable(XPopupType::Shop)    ? Errand::Summons
+                  : turn == 9                                                  ? Errand::Dungeon
                                                                                : Errand::Growth;
         _growthTapped = false;
         _missionsTapped = false;
         _questTab = 0;
         _stageGuideDone = false;
         _dailyRewardTapped = false;
+        _shopTapped = false;
+        _gemSummonType = std::bernoulli_distribution(0.5)(_random) ? SummonType::Skill : SummonType::Equipment;
+        _gemSummonDrawn = false;
+        _dungeonsTapped = false;
+        _dungeonTurn = std::uniform_int_distribution<int>(0, static_cast<int>(kDungeonTypeNames.size()) - 1)(_random);
+        _dungeonsLookedAt = 0;
+        _dungeonEntered = false;
+        _dungeonRowTapped = false;
+        _inDungeon = false;
         _looksAtRewards = 0;
     }
     if (_errand != Errand::None) {
         const bool busy = _errand == Errand::Growth  ? SpendGold()
                           : _errand == Errand::Party ? ImproveParty()
                           : _errand == Errand::Quests ? ClaimQuests()
-                                                      : ClaimRewards();
+                          : _errand == Errand::Rewards ? ClaimRewards()
+                          : _errand == Errand::Summons ? SummonWithHoldings()
+                                                       : RunDungeon();
         if (busy) return;
         _errand = Errand::None;
         _thinksUntilErrand = std::uniform_int_distribution<int>(kShortestErrandGap, kLongestErrandGap)(_random);
@@ -384,6 +398,65 @@ bool HeadlessGoalPlayer::LookAtDailyReward() {
         if (entry.Get() && entry.Get()->drawerButtonType == DrawerButtonType::DailyReward)
             _dailyRewardTapped = HeadlessFinger::Tap(&entry.Get()->gameObject(), "looks at the daily reward");
     return true;
+}
+
+bool HeadlessGoalPlayer::SummonWithHoldings() {
+    ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get();
+    if (!shop) return false;
+    if (!shop->isOpen()) {
+        if (_shopTapped) return false;
+        if (CloseTopScreen()) return true;
+        XPopupButton* button = XPopupButton::Find(XPopupType::Shop);
+        _shopTapped = button && HeadlessFinger::Tap(&button->gameObject(), "opens the shop to summon with what it holds");
+        return _shopTapped;
+    }
+    if (shop->currentFocusedTabType != ShopCategory::Summon) return false;
+    if (Summon(SummonType::Hero)) return true;
+    // One draw with gems an errand: the rest is kept for the guide's summon goals.
+    if (_gemSummonDrawn) return false;
+    _gemSummonDrawn = true;
+    return Summon(_gemSummonType);
+}
+
+bool HeadlessGoalPlayer::RunDungeon() {
+    const bool inStages = !BattleManager::HasInstance() || BattleManager::Instance().currentBattleType == BattleType::Stage;
+    if (_dungeonEntered) {
+        // The run plays itself out; its results are left by the waiting screens.
+        if (!inStages) _inDungeon = true;
+        return !inStages || (!_inDungeon && ++_dungeonsLookedAt < kLooksBeforeLeaving * 4);
+    }
+    if (!inStages) return false;
+    DungeonSelectPopup* dungeons = KelvaranPopupManager::Instance().dungeonSelectPopup.Get();
+    if (!dungeons) return false;
+    if (!dungeons->isOpen()) {
+        if (_dungeonsTapped) return false;
+        if (CloseTopScreen()) return true;
+        _dungeonsTapped = HeadlessFinger::Tap(UIManager::Instance().gameObject(), "DungeonButton", "opens the dungeons");
+        return _dungeonsTapped;
+    }
+    // Each dungeon once, from the seed's pick on; the first whose key is held is entered.
+    const int count = static_cast<int>(kDungeonTypeNames.size());
+    for (; _dungeonsLookedAt < count; ++_dungeonsLookedAt) {
+        const auto type = static_cast<DungeonType>((_dungeonTurn + _dungeonsLookedAt) % count);
+        if (!dungeons->IsDetailShown() || dungeons->currentDungeonType != type) {
+            // A row whose tap showed no detail (a locked dungeon) is passed by.
+            DungeonSelectIndex* row = dungeons->GetDungeonSelectIndex(type);
+            if (!_dungeonRowTapped && row &&
+                HeadlessFinger::Tap(&row->gameObject(), "looks at the " + std::string(Wrenfold::Tools::EnumName(type)))) {
+                _dungeonRowTapped = true;
+                return true;
+            }
+            _dungeonRowTapped = false;
+            continue;
+        }
+        _dungeonRowTapped = false;
+        if (EnterDungeon(type)) {
+            _dungeonEntered = true;
+            _dungeonsLookedAt = 0;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool HeadlessGoalPlayer::SpendGold() {

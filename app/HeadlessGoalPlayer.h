@@ -52,6 +52,12 @@ private:
     bool ClaimRewards();
     bool ClaimStageGuide();
     bool LookAtDailyReward();
+    // The shop's summon tab opened and the summons drawn with what the player holds: heroes while
+    // the hero crystals pay, then one draw of skills or gear (the seed picks) with gems.
+    bool SummonWithHoldings();
+    // The dungeon screen opened and one dungeon whose key is held entered, starting from one the
+    // seed picks; the run plays itself out before the errand ends.
+    bool RunDungeon();
     // Closes the screen on top with the back key; false when none is open.
     bool CloseTopScreen();
 
@@ -62,7 +68,7 @@ private:
     std::mt19937_64 _random;
     int _frames = 0;
     // What the player went to do between the guide's goals.
-    enum class Errand { None, Growth, Party, Quests, Rewards };
+    enum class Errand { None, Growth, Party, Quests, Rewards, Summons, Dungeon };
     Errand _errand = Errand::None;
     int _errandsRun = 0;
     int _thinksUntilErrand = 0;
@@ -72,6 +78,15 @@ private:
     bool _stageGuideDone = false;
     bool _dailyRewardTapped = false;
     int _looksAtRewards = 0;
+    bool _shopTapped = false;
+    Kelvaran::Core::SummonType _gemSummonType = Kelvaran::Core::SummonType::Skill;
+    bool _gemSummonDrawn = false;
+    bool _dungeonsTapped = false;
+    int _dungeonTurn = 0;
+    int _dungeonsLookedAt = 0;
+    bool _dungeonEntered = false;
+    bool _dungeonRowTapped = false;
+    bool _inDungeon = false;
     int _looksAtGrowth = 0;
     int _looksAtGoal = 0;
     // A goal whose screen offered nothing to do, left until the next errand is over.
