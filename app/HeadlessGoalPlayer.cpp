@@ -14,6 +14,7 @@
 #include "game/live/DailyRewardPopup.h"
 #include "game/live/EventIndex.h"
 #include "game/live/EventPopup.h"
+#include "game/live/MailPopupManager.h"
 #include "game/live/SpireLifeGuidePopup.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/PropertyPopup.h"
@@ -88,8 +89,8 @@ void HeadlessGoalPlayer::Act(Engine::Runtime& runtime) {
         _growthTapped = false;
         _missionsTapped = false;
         _questTab = 0;
-        _stageGuideDone = false;
-        _dailyRewardTapped = false;
+        _rewardStep = 0;
+        _menuEntryTapped = false;
         _shopTapped = false;
         _gemSummonType = std::bernoulli_distribution(0.5)(_random) ? SummonType::Skill : SummonType::Equipment;
         _gemSummonDrawn = false;
@@ -349,12 +350,10 @@ bool HeadlessGoalPlayer::ClaimQuests() {
 }
 
 bool HeadlessGoalPlayer::ClaimRewards() {
-    if (!_stageGuideDone) {
-        if (ClaimStageGuide()) return true;
-        _stageGuideDone = true;
-        _looksAtRewards = 0;
-    }
-    return LookAtDailyReward();
+    // The stage guide, the daily reward, then the mail, each left after a few looks.
+    for (; _rewardStep < 3; ++_rewardStep, _looksAtRewards = 0, _menuEntryTapped = false)
+        if (_rewardStep == 0 ? ClaimStageGuide() : _rewardStep == 1 ? LookAtDailyReward() : ClaimMail()) return true;
+    return false;
 }
 
 bool HeadlessGoalPlayer::ClaimStageGuide() {
@@ -384,10 +383,25 @@ bool HeadlessGoalPlayer::ClaimStageGuide() {
 
 bool HeadlessGoalPlayer::LookAtDailyReward() {
     DailyRewardPopup* daily = KelvaranPopupManager::Instance().dailyRewardPopup.Get();
-    if (!daily || !DrawerManager::HasInstance()) return false;
+    if (!daily) return false;
     // The server's answer opens the reward, and the waiting screens claim it.
-    if (_dailyRewardTapped) return daily->isOpen() || UIManager::Instance().isLoadingShown();
-    if (++_looksAtRewards > kLooksBeforeLeaving * 2) return false;
+    if (_menuEntryTapped) return daily->isOpen() || UIManager::Instance().isLoadingShown();
+    return OpenMenuEntry(DrawerButtonType::DailyReward, "looks at the daily reward");
+}
+
+bool HeadlessGoalPlayer::ClaimMail() {
+    MailPopupManager* mail = KelvaranPopupManager::Instance().mailPopupManager.Get();
+    if (!mail) return false;
+    if (!_menuEntryTapped) return OpenMenuEntry(DrawerButtonType::Mailbox, "opens the mailbox");
+    // The server's answer fills the mailbox; its receive-all button shows while a mail waits.
+    if (!mail->isOpen()) return UIManager::Instance().isLoadingShown() || ++_looksAtRewards < kLooksBeforeLeaving;
+    Engine::Button* all = mail->receiveAllButton.Get();
+    if (!all || !all->gameObject().activeInHierarchy() || !HeadlessFinger::LooksEnabled(&all->gameObject())) return false;
+    return HeadlessFinger::Tap(&all->gameObject(), "receives all the mail") || ++_looksAtRewards < kLooksBeforeLeaving;
+}
+
+bool HeadlessGoalPlayer::OpenMenuEntry(DrawerButtonType type, const std::string& saying) {
+    if (!DrawerManager::HasInstance() || ++_looksAtRewards > kLooksBeforeLeaving * 2) return false;
     DrawerManager& menu = DrawerManager::Instance();
     if (!menu.isDrawerOpened) {
         if (CloseTopScreen()) return true;
@@ -395,8 +409,10 @@ bool HeadlessGoalPlayer::LookAtDailyReward() {
         return true;
     }
     for (const auto& entry : menu.drawerIndices())
-        if (entry.Get() && entry.Get()->drawerButtonType == DrawerButtonType::DailyReward)
-            _dailyRewardTapped = HeadlessFinger::Tap(&entry.Get()->gameObject(), "looks at the daily reward");
+        if (entry.Get() && entry.Get()->drawerButtonType == type && HeadlessFinger::Tap(&entry.Get()->gameObject(), saying)) {
+            _menuEntryTapped = true;
+            _looksAtRewards = 0;
+        }
     return true;
 }
 

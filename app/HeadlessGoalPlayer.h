@@ -11,6 +11,7 @@
 #include "game/quests/GuideTutorialManager.h"
 #include "game/common/DungeonType.h"
 #include "game/common/SummonType.h"
+#include "game/ui/DrawerButtonType.h"
 
 // Plays between the tutorials as a new player does: follows the guide-quest banner (a tap on it
 // opens the goal's screen), does there what the goal asks (buys growth levels and trait levels,
@@ -48,10 +49,14 @@ private:
     // The missions screen opened and every claimable quest reward of its three tabs claimed.
     bool ClaimQuests();
     // The rewards waiting on the side screens: the stage guide's steps claimed through the event
-    // hub, then a look at the daily reward from the menu drawer (the waiting screens claim it).
+    // hub, a look at the daily reward from the menu drawer (the waiting screens claim it), and the
+    // mailbox's mail received.
     bool ClaimRewards();
     bool ClaimStageGuide();
     bool LookAtDailyReward();
+    bool ClaimMail();
+    // The menu drawer opened and its entry of that kind tapped; false after a few looks.
+    bool OpenMenuEntry(Kelvaran::Core::DrawerButtonType type, const std::string& saying);
     // The shop's summon tab opened and the summons drawn with what the player holds: heroes while
     // the hero crystals pay, then one draw of skills or gear (the seed picks) with gems.
     bool SummonWithHoldings();
@@ -75,8 +80,8 @@ private:
     bool _growthTapped = false;
     bool _missionsTapped = false;
     int _questTab = 0;
-    bool _stageGuideDone = false;
-    bool _dailyRewardTapped = false;
+    int _rewardStep = 0;
+    bool _menuEntryTapped = false;
     int _looksAtRewards = 0;
     bool _shopTapped = false;
     Kelvaran::Core::SummonType _gemSummonType = Kelvaran::Core::SummonType::Skill;
