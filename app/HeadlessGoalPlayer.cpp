@@ -340,6 +340,9 @@ bool HeadlessGoalPlayer::ClaimQuests() {
             if (tab && HeadlessFinger::Tap(&tab->gameObject(), fmt::format("turns to quest tab {}", _questTab + 1))) return true;
             continue;
         }
+        // The bonus of the claimed quests (hero crystals a day, memories of heroes a week) above the list.
+        for (const auto& get : missions->milestoneGetRewardObjs)
+            if (HeadlessFinger::Tap(get.Get(), "claims the quests' bonus")) return true;
         for (QuestListIndex* row : content->GetComponentsInChildren<QuestListIndex>())
             if (Engine::Button* reward = row->rewardButton.Get();
                 reward && HeadlessFinger::LooksEnabled(&reward->gameObject()) &&
