@@ -77,14 +77,15 @@ void HeadlessGoalPlayer::Act(Engine::Runtime& runtime) {
     }
     if (_thinksUntilErrand > 0) --_thinksUntilErrand;
     if (_errand == Errand::None && _thinksUntilErrand == 0) {
-        // Gold every other time; between, the party, the quests, the rewards, the summons and the
-        // dungeons once their screens are open.
-        const int turn = _errandsRun++ % 10;
+        // Gold every other time; between, the party, the quests, the rewards, the summons, the
+        // dungeons and the skills and gear once their screens are open.
+        const int turn = _errandsRun++ % 12;
         _errand = turn == 1 && XPopupButton::IsOpenable(XPopupType::Character) ? Errand::Party
                   : turn == 3 && XPopupButton::IsOpenable(XPopupType::Mission) ? Errand::Quests
                   : turn == 5                                                  ? Errand::Rewards
                   : turn == 7 && XPopupButton::IsOpenable(XPopupType::Shop)    ? Errand::Summons
                   : turn == 9                                                  ? Errand::Dungeon
+                  : turn == 11 && XPopupButton::IsOpenable(XPopupType::Property) ? Errand::Property
                                                                                : Errand::Growth;
         _growthTapped = false;
         _missionsTapped = false;
@@ -92,6 +93,8 @@ void HeadlessGoalPlayer::Act(Engine::Runtime& runtime) {
         _rewardStep = 0;
         _menuEntryTapped = false;
         _shopTapped = false;
+        _propertyTapped = false;
+        _propertyTab = 0;
         _gemSummonType = std::bernoulli_distribution(0.5)(_random) ? SummonType::Skill : SummonType::Equipment;
         _gemSummonDrawn = false;
         _dungeonsTapped = false;
@@ -108,7 +111,8 @@ void HeadlessGoalPlayer::Act(Engine::Runtime& runtime) {
                           : _errand == Errand::Quests ? ClaimQuests()
                           : _errand == Errand::Rewards ? ClaimRewards()
                           : _errand == Errand::Summons ? SummonWithHoldings()
-                                                       : RunDungeon();
+                          : _errand == Errand::Dungeon ? RunDungeon()
+                                                       : UpgradeAllProperties();
         if (busy) return;
         _errand = Errand::None;
         _thinksUntilErrand = std::uniform_int_distribution<int>(kShortestErrandGap, kLongestErrandGap)(_random);
@@ -324,13 +328,7 @@ bool HeadlessGoalPlayer::ImproveParty() {
 bool HeadlessGoalPlayer::ClaimQuests() {
     MissionPopup* missions = KelvaranPopupManager::Instance().missionPopup.Get();
     if (!missions) return false;
-    if (!missions->isOpen()) {
-        if (_missionsTapped) return false;
-        if (CloseTopScreen()) return true;
-        XPopupButton* button = XPopupButton::Find(XPopupType::Mission);
-        _missionsTapped = button && HeadlessFinger::Tap(&button->gameObject(), "opens the missions for their rewards");
-        return _missionsTapped;
-    }
+    if (!missions->isOpen()) return OpenByFooter(XPopupType::Mission, _missionsTapped, "opens the missions for their rewards");
     // Daily, weekly and repeatable quests in turn; a reward is claimable while its button is.
     for (; _questTab < MissionPopup::kQuestInnerTabCount; ++_questTab) {
         Engine::GameObject* content = missions->questInnerTabContentObjs[static_cast<size_t>(_questTab)].Get();
@@ -422,19 +420,37 @@ bool HeadlessGoalPlayer::OpenMenuEntry(DrawerButtonType type, const std::string&
 bool HeadlessGoalPlayer::SummonWithHoldings() {
     ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get();
     if (!shop) return false;
-    if (!shop->isOpen()) {
-        if (_shopTapped) return false;
-        if (CloseTopScreen()) return true;
-        XPopupButton* button = XPopupButton::Find(XPopupType::Shop);
-        _shopTapped = button && HeadlessFinger::Tap(&button->gameObject(), "opens the shop to summon with what it holds");
-        return _shopTapped;
-    }
+    if (!shop->isOpen()) return OpenByFooter(XPopupType::Shop, _shopTapped, "opens the shop to summon with what it holds");
     if (shop->currentFocusedTabType != ShopCategory::Summon) return false;
     if (Summon(SummonType::Hero)) return true;
     // One draw with gems an errand: the rest is kept for the guide's summon goals.
     if (_gemSummonDrawn) return false;
     _gemSummonDrawn = true;
     return Summon(_gemSummonType);
+}
+
+bool HeadlessGoalPlayer::UpgradeAllProperties() {
+    PropertyPopup* property = KelvaranPopupManager::Instance().propertyPopup.Get();
+    if (!property) return false;
+    if (!property->isOpen())
+        return OpenByFooter(XPopupType::Property, _propertyTapped, "opens the skills and gear to level them");
+    // A levelling that brought new gear offers to equip it; the player takes it.
+    if (ConfirmPopup* confirm = UIManager::SharedPopup(&UIManagerServices::confirmPopup); confirm && confirm->isOpen())
+        return HeadlessFinger::Tap(confirm->gameObject(), "ConfirmButton", "equips the new gear the levelling brought");
+    // The skills' and the gear's tabs in turn; a locked tab is passed by.
+    for (; _propertyTab < static_cast<int>(PropertyType::Hero); ++_propertyTab) {
+        if (property->currentFocusedTabType != static_cast<PropertyType>(_propertyTab)) {
+            if (HeadlessFinger::Tap(property->gameObject(), fmt::format("Tab{}", _propertyTab),
+                                    fmt::format("turns to the {} tab", Wrenfold::Tools::EnumName(static_cast<PropertyType>(_propertyTab)))))
+                return true;
+            continue;
+        }
+        Engine::Button* all = property->upgradeAllButton.Get();
+        if (all && HeadlessFinger::LooksEnabled(&all->gameObject()) &&
+            HeadlessFinger::Tap(&all->gameObject(), "levels up every one it can with their copies"))
+            return true;
+    }
+    return false;
 }
 
 bool HeadlessGoalPlayer::RunDungeon() {
@@ -527,6 +543,14 @@ bool HeadlessGoalPlayer::ChallengeBoss() {
     BattleManager& battle = BattleManager::Instance();
     if (battle.currentBattleType != BattleType::Stage || battle.isRepeatRetryBoss) return false;
     return HeadlessFinger::Tap(battle.hud.battleProgressRepeatButtonObj.Get(), "switches the battle to retrying the boss");
+}
+
+bool HeadlessGoalPlayer::OpenByFooter(XPopupType type, bool& tapped, const std::string& saying) {
+    if (tapped) return false;
+    if (CloseTopScreen()) return true;
+    XPopupButton* button = XPopupButton::Find(type);
+    tapped = button && HeadlessFinger::Tap(&button->gameObject(), saying);
+    return tapped;
 }
 
 bool HeadlessGoalPlayer::CloseTopScreen() {

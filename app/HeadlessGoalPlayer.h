@@ -11,6 +11,7 @@
 #include "game/quests/GuideTutorialManager.h"
 #include "game/common/DungeonType.h"
 #include "game/common/SummonType.h"
+#include "game/common/XPopupType.h"
 #include "game/ui/DrawerButtonType.h"
 
 // Plays between the tutorials as a new player does: follows the guide-quest banner (a tap on it
@@ -63,6 +64,12 @@ private:
     // The dungeon screen opened and one dungeon whose key is held entered, starting from one the
     // seed picks; the run plays itself out before the errand ends.
     bool RunDungeon();
+    // The skills and gear screen opened and, tab by tab, every kind levelled with its copies
+    // through the tab's upgrade-all button while it allows; new gear it brings is equipped.
+    bool UpgradeAllProperties();
+    // An errand's screen opened once by its footer button (what covers it closed first); false once
+    // the screen, tapped open before, is closed again: the errand is over.
+    bool OpenByFooter(Kelvaran::Core::XPopupType type, bool& tapped, const std::string& saying);
     // Closes the screen on top with the back key; false when none is open.
     bool CloseTopScreen();
 
@@ -73,7 +80,7 @@ private:
     std::mt19937_64 _random;
     int _frames = 0;
     // What the player went to do between the guide's goals.
-    enum class Errand { None, Growth, Party, Quests, Rewards, Summons, Dungeon };
+    enum class Errand { None, Growth, Party, Quests, Rewards, Summons, Dungeon, Property };
     Errand _errand = Errand::None;
     int _errandsRun = 0;
     int _thinksUntilErrand = 0;
@@ -84,6 +91,8 @@ private:
     bool _menuEntryTapped = false;
     int _looksAtRewards = 0;
     bool _shopTapped = false;
+    bool _propertyTapped = false;
+    int _propertyTab = 0;
     Kelvaran::Core::SummonType _gemSummonType = Kelvaran::Core::SummonType::Skill;
     bool _gemSummonDrawn = false;
     bool _dungeonsTapped = false;

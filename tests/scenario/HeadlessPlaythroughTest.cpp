@@ -89,13 +89,14 @@ TEST_F(HeadlessPlaythroughRun, ANewPlayerPlaysEveryTutorialAndComesBackForTheOff
     EXPECT_EQ(KelvaranPlayerManager::Instance().joinedCharacterNameTypes->size(), 3u);
 
     // Its own errands: the stage guide's rewards through the event hub, a look at the daily reward,
-    // the mail received, summons with what it holds, a dungeon entered with a key and auto growth
-    // once it opens. The stage guide's hero crystals
+    // the mail received, summons with what it holds, a dungeon entered with a key, skills and gear
+    // levelled with their copies, and auto growth once it opens. The stage guide's hero crystals
     // pay the guide's first hero summon goal, so the guide chain moves past it.
     const std::vector<std::string> habits = {"[player] claims the stage guide's rewards", "[player] looks at the daily reward",
                                              "[player] receives all the mail",
                                              "[player] opens the shop to summon with what it holds",
-                                             "[player] opens the dungeons", "[player] turns auto growth on"};
+                                             "[player] opens the dungeons", "[player] levels up every one it can with their copies",
+                                             "[player] turns auto growth on"};
     const auto pastFirstHeroSummonGoal = [] { return GuideQuestManager::Instance().currentGuideQuestId > "GQS_035"; };
     PlayAsHeadlessPlayer(
         firstRun,
