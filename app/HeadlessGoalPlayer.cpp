@@ -11,6 +11,11 @@
 #include "game/heroes/PartyHeroIndex.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/holdings/GrowthPopup.h"
+#include "game/live/DailyRewardPopup.h"
+#include "game/live/EventIndex.h"
+#include "game/live/EventPopup.h"
+#include "game/live/MailPopupManager.h"
+#include "game/live/SpireLifeGuidePopup.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/PropertyPopup.h"
 #include "game/tools/KelvaranToolsText.h"
@@ -24,6 +29,9 @@
 #include "game/tools/EnumNames.h"
 #include "game/ui/ConfirmPopup.h"
 #include "game/ui/CustomButton.h"
+#include "game/ui/DrawerIndex.h"
+#include "game/ui/DrawerManager.h"
+#include "game/ui/IconsDrawerManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/XPopupButton.h"
 
@@ -69,17 +77,43 @@ void HeadlessGoalPlayer::Act(Engine::Runtime& runtime) {
     }
     if (_thinksUntilErrand > 0) --_thinksUntilErrand;
     if (_errand == Errand::None && _thinksUntilErrand == 0) {
-        // Gold every other time; between, the party and the quests once their screens are open.
-        const int turn = _errandsRun++ % 4;
+        // Gold every other time; between, the party, the quests, the rewards, the summons, the
+        // dungeons and the skills and gear once their screens are open.
+        const int turn = _errandsRun++ % 12;
         _errand = turn == 1 && XPopupButton::IsOpenable(XPopupType::Character) ? Errand::Party
                   : turn == 3 && XPopupButton::IsOpenable(XPopupType::Mission) ? Errand::Quests
+                  : turn == 5                                                  ? Errand::Rewards
+                  : turn == 7 && XPopupButton::IsOpenable(XPopupType::Shop)    ? Errand::Summons
+                  : turn == 9                                                  ? Errand::Dungeon
+                  : turn == 11 && XPopupButton::IsOpenable(XPopupType::Property) ? Errand::Property
                                                                                : Errand::Growth;
         _growthTapped = false;
         _missionsTapped = false;
         _questTab = 0;
+        _rewardStep = 0;
+        _menuEntryTapped = false;
+        _shopTapped = false;
+        _propertyTapped = false;
+        _propertyTab = 0;
+        _gemSummonType = std::bernoulli_distribution(0.5)(_random) ? SummonType::Skill : SummonType::Equipment;
+        _gemSummonDrawn = false;
+        _dungeonsTapped = false;
+        _dungeonTurn = std::uniform_int_distribution<int>(0, static_cast<int>(kDungeonTypeNames.size()) - 1)(_random);
+        _dungeonsLookedAt = 0;
+        _dungeonEntered = false;
+        _dungeonRowTapped = false;
+        _inDungeon = false;
+        _looksAtRewards = 0;
     }
     if (_errand != Errand::None) {
-        if (_errand == Errand::Growth ? SpendGold() : _errand == Errand::Party ? ImproveParty() : ClaimQuests()) return;
+        const bool busy = _errand == Errand::Growth  ? SpendGold()
+                          : _errand == Errand::Party ? ImproveParty()
+                          : _errand == Errand::Quests ? ClaimQuests()
+                          : _errand == Errand::Rewards ? ClaimRewards()
+                          : _errand == Errand::Summons ? SummonWithHoldings()
+                          : _errand == Errand::Dungeon ? RunDungeon()
+                                                       : UpgradeAllProperties();
+        if (busy) return;
         _errand = Errand::None;
         _thinksUntilErrand = std::uniform_int_distribution<int>(kShortestErrandGap, kLongestErrandGap)(_random);
         // Stronger now: the stage's boss is worth another try, and a goal left alone another look.
@@ -294,13 +328,7 @@ bool HeadlessGoalPlayer::ImproveParty() {
 bool HeadlessGoalPlayer::ClaimQuests() {
     MissionPopup* missions = KelvaranPopupManager::Instance().missionPopup.Get();
     if (!missions) return false;
-    if (!missions->isOpen()) {
-        if (_missionsTapped) return false;
-        if (CloseTopScreen()) return true;
-        XPopupButton* button = XPopupButton::Find(XPopupType::Mission);
-        _missionsTapped = button && HeadlessFinger::Tap(&button->gameObject(), "opens the missions for their rewards");
-        return _missionsTapped;
-    }
+    if (!missions->isOpen()) return OpenByFooter(XPopupType::Mission, _missionsTapped, "opens the missions for their rewards");
     // Daily, weekly and repeatable quests in turn; a reward is claimable while its button is.
     for (; _questTab < MissionPopup::kQuestInnerTabCount; ++_questTab) {
         Engine::GameObject* content = missions->questInnerTabContentObjs[static_cast<size_t>(_questTab)].Get();
@@ -310,11 +338,158 @@ bool HeadlessGoalPlayer::ClaimQuests() {
             if (tab && HeadlessFinger::Tap(&tab->gameObject(), fmt::format("turns to quest tab {}", _questTab + 1))) return true;
             continue;
         }
+        // The bonus of the claimed quests (hero crystals a day, memories of heroes a week) above the list.
+        for (const auto& get : missions->milestoneGetRewardObjs)
+            if (HeadlessFinger::Tap(get.Get(), "claims the quests' bonus")) return true;
         for (QuestListIndex* row : content->GetComponentsInChildren<QuestListIndex>())
             if (Engine::Button* reward = row->rewardButton.Get();
                 reward && HeadlessFinger::LooksEnabled(&reward->gameObject()) &&
                 HeadlessFinger::Tap(&reward->gameObject(), "claims a quest's reward"))
                 return true;
+    }
+    return false;
+}
+
+bool HeadlessGoalPlayer::ClaimRewards() {
+    // The stage guide, the daily reward, then the mail, each left after a few looks.
+    for (; _rewardStep < 3; ++_rewardStep, _looksAtRewards = 0, _menuEntryTapped = false)
+        if (_rewardStep == 0 ? ClaimStageGuide() : _rewardStep == 1 ? LookAtDailyReward() : ClaimMail()) return true;
+    return false;
+}
+
+bool HeadlessGoalPlayer::ClaimStageGuide() {
+    KelvaranPopupManager& popups = KelvaranPopupManager::Instance();
+    SpireLifeGuidePopup* guide = popups.spireLifeGuidePopup.Get();
+    EventPopup* hub = popups.eventPopup.Get();
+    if (!guide || !hub) return false;
+    if (guide->isOpen()) {
+        Engine::Button* all = guide->rewardAllButton.Get();
+        return all && HeadlessFinger::LooksEnabled(&all->gameObject()) &&
+               HeadlessFinger::Tap(&all->gameObject(), "claims the stage guide's rewards");
+    }
+    // A few looks while a screen opens or the drawer unfolds, then the player gives up on it.
+    if (++_looksAtRewards > kLooksBeforeLeaving * 2) return false;
+    if (hub->isOpen()) {
+        EventIndex* row = hub->eventIndices[static_cast<size_t>(EventType::SpireLifeGuide)].Get();
+        if (row) HeadlessFinger::Tap(row->gameObject(), "EnterButton", "opens the stage guide");
+        return true;
+    }
+    if (CloseTopScreen()) return true;
+    if (!IconsDrawerManager::HasInstance()) return false;
+    IconsDrawerManager& icons = IconsDrawerManager::Instance();
+    if (HeadlessFinger::Tap(icons.gameObject(), "EventButton", "opens the events")) return true;
+    if (!icons.isDrawerOpened) HeadlessFinger::Tap(icons.drawerToggleButtons[0].Get(), "opens the side icons");
+    return true;
+}
+
+bool HeadlessGoalPlayer::LookAtDailyReward() {
+    DailyRewardPopup* daily = KelvaranPopupManager::Instance().dailyRewardPopup.Get();
+    if (!daily) return false;
+    // The server's answer opens the reward, and the waiting screens claim it.
+    if (_menuEntryTapped) return daily->isOpen() || UIManager::Instance().isLoadingShown();
+    return OpenMenuEntry(DrawerButtonType::DailyReward, "looks at the daily reward");
+}
+
+bool HeadlessGoalPlayer::ClaimMail() {
+    MailPopupManager* mail = KelvaranPopupManager::Instance().mailPopupManager.Get();
+    if (!mail) return false;
+    if (!_menuEntryTapped) return OpenMenuEntry(DrawerButtonType::Mailbox, "opens the mailbox");
+    // The server's answer fills the mailbox; its receive-all button shows while a mail waits.
+    if (!mail->isOpen()) return UIManager::Instance().isLoadingShown() || ++_looksAtRewards < kLooksBeforeLeaving;
+    Engine::Button* all = mail->receiveAllButton.Get();
+    if (!all || !all->gameObject().activeInHierarchy() || !HeadlessFinger::LooksEnabled(&all->gameObject())) return false;
+    return HeadlessFinger::Tap(&all->gameObject(), "receives all the mail") || ++_looksAtRewards < kLooksBeforeLeaving;
+}
+
+bool HeadlessGoalPlayer::OpenMenuEntry(DrawerButtonType type, const std::string& saying) {
+    if (!DrawerManager::HasInstance() || ++_looksAtRewards > kLooksBeforeLeaving * 2) return false;
+    DrawerManager& menu = DrawerManager::Instance();
+    if (!menu.isDrawerOpened) {
+        if (CloseTopScreen()) return true;
+        HeadlessFinger::Tap(menu.drawerToggleButtons[0].Get(), "opens the menu");
+        return true;
+    }
+    for (const auto& entry : menu.drawerIndices())
+        if (entry.Get() && entry.Get()->drawerButtonType == type && HeadlessFinger::Tap(&entry.Get()->gameObject(), saying)) {
+            _menuEntryTapped = true;
+            _looksAtRewards = 0;
+        }
+    return true;
+}
+
+bool HeadlessGoalPlayer::SummonWithHoldings() {
+    ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get();
+    if (!shop) return false;
+    if (!shop->isOpen()) return OpenByFooter(XPopupType::Shop, _shopTapped, "opens the shop to summon with what it holds");
+    if (shop->currentFocusedTabType != ShopCategory::Summon) return false;
+    if (Summon(SummonType::Hero)) return true;
+    // One draw with gems an errand: the rest is kept for the guide's summon goals.
+    if (_gemSummonDrawn) return false;
+    _gemSummonDrawn = true;
+    return Summon(_gemSummonType);
+}
+
+bool HeadlessGoalPlayer::UpgradeAllProperties() {
+    PropertyPopup* property = KelvaranPopupManager::Instance().propertyPopup.Get();
+    if (!property) return false;
+    if (!property->isOpen())
+        return OpenByFooter(XPopupType::Property, _propertyTapped, "opens the skills and gear to level them");
+    // A levelling that brought new gear offers to equip it; the player takes it.
+    if (ConfirmPopup* confirm = UIManager::SharedPopup(&UIManagerServices::confirmPopup); confirm && confirm->isOpen())
+        return HeadlessFinger::Tap(confirm->gameObject(), "ConfirmButton", "equips the new gear the levelling brought");
+    // The skills' and the gear's tabs in turn; a locked tab is passed by.
+    for (; _propertyTab < static_cast<int>(PropertyType::Hero); ++_propertyTab) {
+        if (property->currentFocusedTabType != static_cast<PropertyType>(_propertyTab)) {
+            if (HeadlessFinger::Tap(property->gameObject(), fmt::format("Tab{}", _propertyTab),
+                                    fmt::format("turns to the {} tab", Wrenfold::Tools::EnumName(static_cast<PropertyType>(_propertyTab)))))
+                return true;
+            continue;
+        }
+        Engine::Button* all = property->upgradeAllButton.Get();
+        if (all && HeadlessFinger::LooksEnabled(&all->gameObject()) &&
+            HeadlessFinger::Tap(&all->gameObject(), "levels up every one it can with their copies"))
+            return true;
+    }
+    return false;
+}
+
+bool HeadlessGoalPlayer::RunDungeon() {
+    const bool inStages = !BattleManager::HasInstance() || BattleManager::Instance().currentBattleType == BattleType::Stage;
+    if (_dungeonEntered) {
+        // The run plays itself out; its results are left by the waiting screens.
+        if (!inStages) _inDungeon = true;
+        return !inStages || (!_inDungeon && ++_dungeonsLookedAt < kLooksBeforeLeaving * 4);
+    }
+    if (!inStages) return false;
+    DungeonSelectPopup* dungeons = KelvaranPopupManager::Instance().dungeonSelectPopup.Get();
+    if (!dungeons) return false;
+    if (!dungeons->isOpen()) {
+        if (_dungeonsTapped) return false;
+        if (CloseTopScreen()) return true;
+        _dungeonsTapped = HeadlessFinger::Tap(UIManager::Instance().gameObject(), "DungeonButton", "opens the dungeons");
+        return _dungeonsTapped;
+    }
+    // Each dungeon once, from the seed's pick on; the first whose key is held is entered.
+    const int count = static_cast<int>(kDungeonTypeNames.size());
+    for (; _dungeonsLookedAt < count; ++_dungeonsLookedAt) {
+        const auto type = static_cast<DungeonType>((_dungeonTurn + _dungeonsLookedAt) % count);
+        if (!dungeons->IsDetailShown() || dungeons->currentDungeonType != type) {
+            // A row whose tap showed no detail (a locked dungeon) is passed by.
+            DungeonSelectIndex* row = dungeons->GetDungeonSelectIndex(type);
+            if (!_dungeonRowTapped && row &&
+                HeadlessFinger::Tap(&row->gameObject(), "looks at the " + std::string(Wrenfold::Tools::EnumName(type)))) {
+                _dungeonRowTapped = true;
+                return true;
+            }
+            _dungeonRowTapped = false;
+            continue;
+        }
+        _dungeonRowTapped = false;
+        if (EnterDungeon(type)) {
+            _dungeonEntered = true;
+            _dungeonsLookedAt = 0;
+            return true;
+        }
     }
     return false;
 }
@@ -368,6 +543,14 @@ bool HeadlessGoalPlayer::ChallengeBoss() {
     BattleManager& battle = BattleManager::Instance();
     if (battle.currentBattleType != BattleType::Stage || battle.isRepeatRetryBoss) return false;
     return HeadlessFinger::Tap(battle.hud.battleProgressRepeatButtonObj.Get(), "switches the battle to retrying the boss");
+}
+
+bool HeadlessGoalPlayer::OpenByFooter(XPopupType type, bool& tapped, const std::string& saying) {
+    if (tapped) return false;
+    if (CloseTopScreen()) return true;
+    XPopupButton* button = XPopupButton::Find(type);
+    tapped = button && HeadlessFinger::Tap(&button->gameObject(), saying);
+    return tapped;
 }
 
 bool HeadlessGoalPlayer::CloseTopScreen() {

@@ -11,6 +11,8 @@
 #include "game/quests/GuideTutorialManager.h"
 #include "game/common/DungeonType.h"
 #include "game/common/SummonType.h"
+#include "game/common/XPopupType.h"
+#include "game/ui/DrawerButtonType.h"
 
 // Plays between the tutorials as a new player does: follows the guide-quest banner (a tap on it
 // opens the goal's screen), does there what the goal asks (buys growth levels and trait levels,
@@ -47,6 +49,27 @@ private:
     bool ImproveParty();
     // The missions screen opened and every claimable quest reward of its three tabs claimed.
     bool ClaimQuests();
+    // The rewards waiting on the side screens: the stage guide's steps claimed through the event
+    // hub, a look at the daily reward from the menu drawer (the waiting screens claim it), and the
+    // mailbox's mail received.
+    bool ClaimRewards();
+    bool ClaimStageGuide();
+    bool LookAtDailyReward();
+    bool ClaimMail();
+    // The menu drawer opened and its entry of that kind tapped; false after a few looks.
+    bool OpenMenuEntry(Kelvaran::Core::DrawerButtonType type, const std::string& saying);
+    // The shop's summon tab opened and the summons drawn with what the player holds: heroes while
+    // the hero crystals pay, then one draw of skills or gear (the seed picks) with gems.
+    bool SummonWithHoldings();
+    // The dungeon screen opened and one dungeon whose key is held entered, starting from one the
+    // seed picks; the run plays itself out before the errand ends.
+    bool RunDungeon();
+    // The skills and gear screen opened and, tab by tab, every kind levelled with its copies
+    // through the tab's upgrade-all button while it allows; new gear it brings is equipped.
+    bool UpgradeAllProperties();
+    // An errand's screen opened once by its footer button (what covers it closed first); false once
+    // the screen, tapped open before, is closed again: the errand is over.
+    bool OpenByFooter(Kelvaran::Core::XPopupType type, bool& tapped, const std::string& saying);
     // Closes the screen on top with the back key; false when none is open.
     bool CloseTopScreen();
 
@@ -57,13 +80,27 @@ private:
     std::mt19937_64 _random;
     int _frames = 0;
     // What the player went to do between the guide's goals.
-    enum class Errand { None, Growth, Party, Quests };
+    enum class Errand { None, Growth, Party, Quests, Rewards, Summons, Dungeon, Property };
     Errand _errand = Errand::None;
     int _errandsRun = 0;
     int _thinksUntilErrand = 0;
     bool _growthTapped = false;
     bool _missionsTapped = false;
     int _questTab = 0;
+    int _rewardStep = 0;
+    bool _menuEntryTapped = false;
+    int _looksAtRewards = 0;
+    bool _shopTapped = false;
+    bool _propertyTapped = false;
+    int _propertyTab = 0;
+    Kelvaran::Core::SummonType _gemSummonType = Kelvaran::Core::SummonType::Skill;
+    bool _gemSummonDrawn = false;
+    bool _dungeonsTapped = false;
+    int _dungeonTurn = 0;
+    int _dungeonsLookedAt = 0;
+    bool _dungeonEntered = false;
+    bool _dungeonRowTapped = false;
+    bool _inDungeon = false;
     int _looksAtGrowth = 0;
     int _looksAtGoal = 0;
     // A goal whose screen offered nothing to do, left until the next errand is over.

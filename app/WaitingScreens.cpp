@@ -3,6 +3,7 @@
 #include "app/HeadlessFinger.h"
 #include "game/frame/PowerSaveManager.h"
 #include "game/holdings/RewardManager.h"
+#include "game/holdings/UpgradeResultPopup.h"
 #include "game/live/DailyRewardPopup.h"
 #include "game/live/RatePopup.h"
 #include "game/stage/DungeonResultPopup.h"
@@ -44,6 +45,9 @@ bool WaitingScreens::CloseOne(Engine::Runtime& runtime) {
         Engine::Button* exit = result->exitButton.Get();
         return exit && HeadlessFinger::Tap(&exit->gameObject(), "leaves the dungeon's results");
     }
+    if (UpgradeResultPopup* upgrade = popups ? popups->upgradeResultPopup.Get() : nullptr; upgrade && upgrade->isOpen())
+        return HeadlessFinger::Tap(upgrade->gameObject(), "SkipButton", "skips the levelling's reveal") ||
+               HeadlessFinger::Tap(upgrade->gameObject(), "CloseButton", "closes the levelling's results");
     if (RatePopup* rate = popups ? popups->ratePopup.Get() : nullptr; rate && rate->isOpen())
         return HeadlessFinger::Tap(rate->gameObject(), "YesButton", "gives the game a good rating");
     if (SummonManager::HasInstance())

@@ -88,7 +88,8 @@ void GrowthPopup::OnCreate() {
         entry.popup = this;
         growthEntries[static_cast<size_t>(n)] = &entry;
     }
-    Engine::GameObject& autoButtons = UIFactory::Box(panel, "AutoUpgradeButtons", {0.5f, 0.03f}, {600, 90});
+    // Beside the gold at the top: the footer bar covers the panel's bottom edge.
+    Engine::GameObject& autoButtons = UIFactory::Box(panel, "AutoUpgradeButtons", {0.3f, 0.96f}, {600, 90});
     autoUpgradeButtonsObject = &autoButtons;
     autoUpgradeOnObject = &UIFactory::MakeButton(autoButtons.transform(), "AutoGrowthOn", {0.4f, 0.5f}, {300, 90}, {},
                                                  KelvaranTools::GetLocalizedString("General", "AUTO_GROWTH"),

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -86,6 +87,26 @@ TEST_F(HeadlessPlaythroughRun, ANewPlayerPlaysEveryTutorialAndComesBackForTheOff
         600.0))
         << "the party never held three heroes";
     EXPECT_EQ(KelvaranPlayerManager::Instance().joinedCharacterNameTypes->size(), 3u);
+
+    // Its own errands: the stage guide's rewards through the event hub, a look at the daily reward,
+    // the mail received, summons with what it holds, a dungeon entered with a key, skills and gear
+    // levelled with their copies, and auto growth once it opens. The stage guide's hero crystals
+    // pay the guide's first hero summon goal, so the guide chain moves past it.
+    const std::vector<std::string> habits = {"[player] claims the stage guide's rewards", "[player] looks at the daily reward",
+                                             "[player] receives all the mail",
+                                             "[player] opens the shop to summon with what it holds",
+                                             "[player] opens the dungeons", "[player] levels up every one it can with their copies",
+                                             "[player] turns auto growth on"};
+    const auto pastFirstHeroSummonGoal = [] { return GuideQuestManager::Instance().currentGuideQuestId > "GQS_035"; };
+    PlayAsHeadlessPlayer(
+        firstRun,
+        [&] {
+            return pastFirstHeroSummonGoal() &&
+                   std::all_of(habits.begin(), habits.end(), [&log](const std::string& habit) { return log.Contains(habit); });
+        },
+        2700.0);
+    EXPECT_TRUE(pastFirstHeroSummonGoal()) << "the guide waits at " << GuideQuestManager::Instance().currentGuideQuestId;
+    for (const std::string& habit : habits) EXPECT_TRUE(log.Contains(habit)) << habit;
 
     // The best stage is uploaded with the save.
     const int32_t best = KelvaranPlayerManager::Instance().bestStage;
