@@ -77,10 +77,11 @@ void HeadlessGoalPlayer::Act(Engine::Runtime& runtime) {
     }
     if (_thinksUntilErrand > 0) --_thinksUntilErrand;
     if (_errand == Errand::None && _thinksUntilErrand == 0) {
-        // Gold every other time; between, the party, the quests, the rewards, the summons, the
+        // Gold most often; between, the party (three times a round), the quests, the rewards, the summons, the
         // dungeons and the skills and gear once their screens are open.
         const int turn = _errandsRun++ % 12;
-        _errand = turn == 1 && XPopupButton::IsOpenable(XPopupType::Character) ? Errand::Party
+        const bool partyTurn = turn == 1 || turn == 4 || turn == 8;  // the last summons may have brought stronger heroes
+        _errand = partyTurn && XPopupButton::IsOpenable(XPopupType::Character) ? Errand::Party
                   : turn == 3 && XPopupButton::IsOpenable(XPopupType::Mission) ? Errand::Quests
                   : turn == 5                                                  ? Errand::Rewards
                   : turn == 7 && XPopupButton::IsOpenable(XPopupType::Shop)    ? Errand::Summons
