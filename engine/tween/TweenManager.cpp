@@ -34,7 +34,7 @@ size_t TweenManager::activeCount() const {
 void TweenManager::KillAll() {
     auto all = tweens_;
     for (auto& t : all) t->Kill();
-    tweens_.clear();
+    if (!stepping_) tweens_.clear();
 }
 
 int TweenManager::KillTweensOf(const Object& target, bool complete) {
@@ -53,16 +53,20 @@ void TweenManager::Step() {
     const TimeState& time = gameObject().scene().runtime().time();
     const double game = TicksToSeconds(time.deltaGameTicks);
     const double real = TicksToSeconds(time.deltaRealTicks);
-    // Tweens made by callbacks during this step start with the next frame.
-    auto current = tweens_;
-    for (auto& t : current) {
-        if (!t->IsActive() || t->isSequenced()) continue;
-        if (t->TargetGone()) {
-            t->Kill();
+    // Tweens made by callbacks during this step start with the next frame: they are added after
+    // the ones walked here, by index since an add may move the list.
+    stepping_ = true;
+    const size_t count = tweens_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Tween& t = *tweens_[i];
+        if (!t.IsActive() || t.isSequenced()) continue;
+        if (t.TargetGone()) {
+            t.Kill();
             continue;
         }
-        t->Advance(t->isRealTime() ? real : game);
+        t.Advance(t.isRealTime() ? real : game);
     }
+    stepping_ = false;
     std::erase_if(tweens_, [](const auto& t) { return !t->IsActive() || t->isSequenced(); });
 }
 

@@ -26,6 +26,9 @@ public:
 private:
     void Step();
     std::vector<std::shared_ptr<Tween>> tweens_;
+    // While Step walks the list it keeps every tween alive: a kill only marks one, and the step
+    // drops the killed ones at its end.
+    bool stepping_ = false;
     int systemId_ = 0;
 };
 

@@ -65,11 +65,12 @@ std::vector<GameObject*> EventSystem::RaycastAll(Vector2 position) const {
     for (size_t i = 0; i < graphics.size(); ++i) {
         Graphic* g = graphics[i];
         if (!g->raycastTarget || !g->isActiveAndEnabled() || g->IsBeingDestroyed()) continue;
+        // The point first: the walks up the parents below look only at the few graphics under it.
+        const RectTransform* rect = g->rectTransformOrNull();
+        if (!rect || !rect->WorldRect().Contains(position)) continue;
         Canvas* canvas = Canvas::Of(g->gameObject());
         if (!canvas || !CanvasesShow(g->gameObject())) continue;
         if (!CanvasGroup::AllowsRaycasts(g->gameObject())) continue;
-        const RectTransform* rect = g->rectTransformOrNull();
-        if (!rect || !rect->WorldRect().Contains(position)) continue;
         if (!ClipArea::Shows(g->gameObject(), position)) continue;
         hits.push_back({canvas->EffectiveSortingOrder(), i, &g->gameObject()});
     }

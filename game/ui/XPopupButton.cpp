@@ -27,8 +27,14 @@ bool XPopupButton::IsOpenable(XPopupType type) {
 }
 
 XPopupButton* XPopupButton::Find(XPopupType type) {
+    Engine::Handle<XPopupButton>& found = found_.at(static_cast<size_t>(type));
+    if (XPopupButton* button = found.Get(); button && button->xPopupType == type && !button->IsBeingDestroyed())
+        return button;
     for (XPopupButton* button : Engine::Runtime::Current().FindObjectsOfType<XPopupButton>(true))
-        if (button->xPopupType == type && !button->IsBeingDestroyed()) return button;
+        if (button->xPopupType == type && !button->IsBeingDestroyed()) {
+            found = button;
+            return button;
+        }
     return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -84,6 +85,11 @@ public:
 
     // The button with its icon, its repeat tween and its lock cover, under `parent`.
     static XPopupButton& Build(Engine::Transform& parent, XPopupType type, const std::string& iconSprite);
+
+private:
+    // The button Find last found for each type: a scene walk per tap is the cost of a frame. It
+    // holds until that button is destroyed, since one footer lives at a time.
+    static inline std::array<Engine::Handle<XPopupButton>, kXPopupTypeNames.size()> found_;
 };
 
 }  // namespace Kelvaran::Core
