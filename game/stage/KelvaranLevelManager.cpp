@@ -179,6 +179,8 @@ void KelvaranLevelManager::StartLevelRoutine() {
 void KelvaranLevelManager::StopLevelRoutine() {
     StopAllRoutines();
     buffItemRoutine_ = 0;
+    // A run-out stopped halfway never clears its flag, and the next intro would wait on it for ever.
+    isPlayerBossAwayDoing = false;
 }
 
 void KelvaranLevelManager::StartBuffItemSpawnRoutine() {

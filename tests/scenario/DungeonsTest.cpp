@@ -12,6 +12,7 @@
 #include "game/shop/ConditionalProductManager.h"
 #include "game/shop/ConditionalProductPopup.h"
 #include "game/stage/BattleManager.h"
+#include "game/stage/BattleWatch.h"
 #include "game/stage/DungeonManager.h"
 #include "game/stage/DungeonResultPopup.h"
 #include "game/stage/DungeonSelectPopup.h"
@@ -100,6 +101,24 @@ TEST_F(Dungeons, EachKindIsEnteredWithAKeyFoughtAndPaid) {
     ASSERT_TRUE(DragIntoView(sanctuary));
     ASSERT_TRUE(TapWhenShown(*Engine::UIDriver::Find(sanctuary, "Locked")));
     EXPECT_FALSE(Select().IsDetailShown());
+}
+
+// The Vault entered while the stage boss's run-out is under way: the run-out stops with the stage
+// battle, so the Vault's fight still starts, is won and ends with its result.
+TEST_F(Dungeons, TheVaultEnteredDuringTheStageBossRunOutStillFightsAndEnds) {
+    StartAsVeteran(60, 600);
+    ASSERT_TRUE(PlayUntil([this] { return InStageWaves(); }, 15.0));
+    OpenDungeonList();
+    ASSERT_TRUE(TapWhenShown(SelectWidget(RowName(DungeonType::Vault))));
+    ASSERT_TRUE(Select().IsDetailShown());
+    KelvaranLevelManager& level = KelvaranLevelManager::Instance();
+    ASSERT_TRUE(PlayUntil([&level] { return level.isStageBossTried && level.isPlayerBossAwayDoing; }, 120.0))
+        << "the stage boss came while the list was open";
+    ASSERT_TRUE(TapWhenShown(SelectWidget("EnterButton")));
+    ASSERT_TRUE(PlayUntil([this] { return Battle().currentBattleType == BattleType::Vault; }, 5.0));
+    EXPECT_TRUE(PlayUntil([] { return BattleWatch::Instance().IsRunning(); }, 15.0)) << "the Vault's countdown started";
+    ASSERT_TRUE(PlayUntil([] { return Result().isOpen(); }, 40.0)) << "the Vault's run ended";
+    EXPECT_EQ(Kinds().dungeonLevels[Index(DungeonType::Vault)], 1);
 }
 
 // A sweep pays the highest cleared level at once and a skip clears the next one for four fifths of
