@@ -66,7 +66,6 @@ constexpr KnownDefect kKnownDefects[] = {
     {"KelvaranPopupManager/GrowthPopup/PopupObj/Panel/GrowthTabButton/Label", "text covered", "fr de th"},
     {"KelvaranPopupManager/GrowthPopup/PopupObj/Panel/MaxHealthText", "empty text", ""},
     {"KelvaranPopupManager/GrowthPopup/PopupObj/Panel/TraitDetail/TraitUpgradeButton", "unreadable", ""},
-    {"KelvaranPopupManager/GrowthPopup/PopupObj/Panel/TraitTabButton/Label", "text covered", ""},
     {"KelvaranPopupManager/KelvaranRunePopup/PopupObj/Panel/MergeAllButton/Label", "unreadable", ""},
     {"KelvaranPopupManager/KelvaranRunePopup/PopupObj/Panel/RuneSlotsWrapper/RuneSlot*/LockedObj", "blank button", ""},
     {"KelvaranPopupManager/MailDetailPopup/PopupObj/Panel/MailListIndex/ReceiveButton", "blank button", ""},
