@@ -58,8 +58,8 @@ std::optional<mpz_class> GrowthEntry::GetCurrentPrice() const {
 
 GrowthEntry& GrowthEntry::Build(Engine::Transform& parent, int32_t position) {
     using Engine::UIFactory;
-    Engine::GameObject& row = UIFactory::Box(parent, fmt::format("GrowthEntry{}", position), {0.5f, 1.0f}, {940, 150},
-                                             {0, -90.0f - 160.0f * static_cast<float>(position - 1)});
+    // The list's layout puts the row in its place.
+    Engine::GameObject& row = UIFactory::Box(parent, fmt::format("GrowthEntry{}", position), {0.5f, 1.0f}, {kWidth, 150});
     GrowthEntry& entry = row.AddComponent<GrowthEntry>();
     Engine::GameObject& contents = UIFactory::Stretched(row.transform(), "Contents");
     entry.contentsObject = &contents;

@@ -30,6 +30,8 @@ class GrowthEntry : public Engine::Component,
                     public Wrenfold::Tools::WFEventListener<DataEvent>,
                     public Wrenfold::Tools::WFEventListener<MonetaryDataEvent> {
 public:
+    static constexpr float kWidth = 940.0f;
+
     GrowthSpec growthSpec;
     int32_t growthIdx = 0;
     int32_t continueBaseLevel = 0;

@@ -9,7 +9,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/common/GameConfiguration.h"
@@ -32,6 +35,11 @@ namespace Kelvaran::Core {
 namespace {
 
 constexpr int32_t kEntryPositions = KelvaranGrowthManager::kGrowthCount + 1;
+constexpr float kPanelHeight = 1800.0f;
+// The growth rows' viewport: above the footer (which covers the panel's lowest 120) and below the tabs.
+constexpr float kGrowthListBottom = 126.0f;
+constexpr float kGrowthListHeight = 1344.0f;
+constexpr float kGrowthListWidth = 960.0f;
 constexpr const char* kServerSyncInvoke = "ServerSync";
 
 KelvaranPropertyManager& Holdings() { return KelvaranPropertyManager::Instance(); }
@@ -63,7 +71,7 @@ GrowthPopup& GrowthPopup::Build(Engine::Transform& parent) {
 void GrowthPopup::OnCreate() {
     using Engine::UIFactory;
     KelvaranPopup::OnCreate();
-    Engine::Transform& panel = BuildFrame({1000, 1800});
+    Engine::Transform& panel = BuildFrame({1000, kPanelHeight});
     auto text = [](Engine::Transform& under, const char* name, Engine::Vector2 anchor, Engine::Vector2 size, float font) {
         return Engine::Handle<Engine::Text>(&UIFactory::AddText(UIFactory::Box(under, name, anchor, size), "", font));
     };
@@ -80,11 +88,26 @@ void GrowthPopup::OnCreate() {
                                                 [this] { OnClickTraitLockedObj(); })
                               .gameObject();
 
-    Engine::GameObject& growthTab = UIFactory::Box(panel, "GrowthWrapper", {0.5f, 0.42f}, {960, 1500});
+    // The rows scroll between the tabs and the footer, which covers the panel's bottom edge; shown rows
+    // lie one below another in a content that grows with them.
+    Engine::GameObject& growthTab = UIFactory::Box(panel, "GrowthWrapper", {0.5f, kGrowthListBottom / (kPanelHeight - kGrowthListHeight)},
+                                                   {kGrowthListWidth, kGrowthListHeight});
     growthTabObject = &growthTab;
+    // Takes the presses between the rows, so that a drag anywhere in the list moves it.
+    UIFactory::AddImage(growthTab, "", Engine::Color{0, 0, 0, 0});
+    Engine::GameObject& rows = UIFactory::Box(growthTab.transform(), "Rows", {0.5f, 1.0f}, {kGrowthListWidth, kGrowthListHeight});
+    Engine::LayoutGroup& column = rows.AddComponent<Engine::LayoutGroup>();
+    column.spacing = 10.0f;
+    column.padding.left = (kGrowthListWidth - GrowthEntry::kWidth) / 2.0f;
+    column.padding.top = column.padding.bottom = 10.0f;
+    Engine::ContentSizeFitter& fitter = rows.AddComponent<Engine::ContentSizeFitter>();
+    fitter.verticalFit = Engine::ContentSizeFitter::FitMode::PreferredSize;
+    fitter.followsContent = true;
+    growthScrollRect = &growthTab.AddComponent<Engine::ScrollRect>();
+    growthScrollRect->content = &Engine::RectTransform::Of(rows);
     growthEntries.assign(kEntryPositions, nullptr);
     for (int32_t n = 1; n < kEntryPositions; ++n) {
-        GrowthEntry& entry = GrowthEntry::Build(growthTab.transform(), n);
+        GrowthEntry& entry = GrowthEntry::Build(rows.transform(), n);
         entry.popup = this;
         growthEntries[static_cast<size_t>(n)] = &entry;
     }
@@ -306,6 +329,8 @@ void GrowthPopup::ActivateTab(int32_t category, float verticalScrollRectPosition
     UpdateMonetaryText();
     UpdateAutoUpgradeButton();
     verticalScrollPosition = verticalScrollRectPosition;
+    if (currentFocusedTabType == GrowthCategory::Growth)
+        if (Engine::ScrollRect* scroll = growthScrollRect.Get()) scroll->setVerticalNormalizedPosition(verticalScrollRectPosition);
     Present();
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/SettingsStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/holdings/GrowthCategory.h"
 #include "game/holdings/GrowthEntry.h"
@@ -74,6 +75,8 @@ public:
     Engine::Handle<Engine::GameObject> growthTabObject, traitTabObject, traitTabLockObject, autoUpgradeButtonsObject,
         autoUpgradeOnObject, autoUpgradeOffObject, autoUpgradeLockedObject, traitDetailObject;
     Engine::Handle<Engine::Button> traitUpgradeButtonWidget;
+    // The Growth tab's rows scroll in it.
+    Engine::Handle<Engine::ScrollRect> growthScrollRect;
     // The detail's frame flash of a bought trait level.
     Engine::Handle<UpgradeFrameEffect> traitFrameEffect;
     // One tap target per trait node (its image is the node's frame), with its progress text, the

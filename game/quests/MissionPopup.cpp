@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIFactory.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/common/KstCalendar.h"
@@ -156,7 +157,8 @@ MissionPopup& MissionPopup::Build(Engine::Transform& parent) {
     popup.topRepeatableObj = &repeatableTop;
     repeatableTop.SetActive(false);
     for (int32_t i = 0; i < kQuestInnerTabCount; ++i) {
-        Engine::GameObject& list = UIFactory::Box(quest.transform(), fmt::format("QuestList{}", i), {0.5f, 0.38f}, {920, 900});
+        // Below the milestone head, whose rewards stay in reach, down to the content's bottom.
+        Engine::GameObject& list = UIFactory::Box(quest.transform(), fmt::format("QuestList{}", i), {0.5f, 0.0f}, {920, 883});
         list.SetActive(false);
         popup.questInnerTabContentObjs[static_cast<size_t>(i)] = &list;
     }
@@ -405,7 +407,11 @@ void MissionPopup::UpdateNotification() {
     ShowBadge(notiObj, any, normal ? NotificationType::Normal : NotificationType::Ad);
 }
 
-void MissionPopup::UpdateQuestTabScrollRect(float value) { questTabScrollPosition = std::clamp(value, 0.0f, 1.0f); }
+void MissionPopup::UpdateQuestTabScrollRect(float value) {
+    for (const auto& list : questInnerTabContentObjs)
+        if (Engine::ScrollRect* scroll = list ? list->GetComponentInChildren<Engine::ScrollRect>(true) : nullptr)
+            scroll->setVerticalNormalizedPosition(value);
+}
 
 bool MissionPopup::IsMilestoneReached(QuestCategory period, int32_t clearedCount, int32_t milestone) {
     const int32_t step = period == QuestCategory::Weekly ? 2 : 3;

@@ -71,8 +71,6 @@ public:
     std::array<Engine::Handle<Engine::GameObject>, kMonthlyPassInnerTabCount> monthlyPassInnerTabFocusedObjs;
     std::array<Engine::Handle<Engine::GameObject>, kMonthlyPassInnerTabCount> monthlyPassInnerTabContentObjs;
     std::array<Engine::Handle<Engine::Button>, kMonthlyPassInnerTabCount> monthlyInnerTabButtons;
-    // The quest lists' vertical scroll position (1 is the top).
-    float questTabScrollPosition = 1.0f;
 
     Engine::Handle<Engine::GameObject> topDailyAndWeeklyObj;
     Engine::Handle<Engine::GameObject> topRepeatableObj;

@@ -8,7 +8,10 @@
 #include <fmt/format.h>
 
 #include "engine/tween/Tweens.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIFactory.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranAssetManager.h"
@@ -20,6 +23,7 @@
 #include "game/quests/QuestLinks.h"
 #include "game/common/COLOR_PRESET.h"
 #include "game/tools/EnumNames.h"
+#include "game/tools/KelvaranToolsLayout.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/tools/NumberFormat.h"
@@ -250,10 +254,25 @@ void QuestListIndex::SetText(const Engine::Handle<Engine::Text>& text, std::stri
 }
 
 Engine::GameObject& QuestListIndex::MakeList(Engine::Transform& parent, const std::string& name) {
-    Engine::GameObject& list = Engine::UIFactory::Stretched(parent, name);
+    // The parent's box above its claim-all button is the viewport of a list that scrolls; the rows lie
+    // one below another in a content as wide as it, which grows with them.
+    constexpr float kClaimAllRoom = 130.0f;
+    Engine::GameObject& viewport = Engine::UIFactory::Stretched(parent, name + "View");
+    KelvaranTools::SetStretchedScrollRectOffsets(Engine::RectTransform::Of(viewport), 0.0f, kClaimAllRoom);
+    // Takes the presses between the rows, so that a drag anywhere in the list moves it.
+    Engine::UIFactory::AddImage(viewport, "", Engine::Color{0, 0, 0, 0});
+    Engine::GameObject& list = Engine::UIFactory::Box(viewport.transform(), name, {0.5f, 1.0f}, {});
+    Engine::RectTransform& rect = Engine::RectTransform::Of(list);
+    rect.anchorMin = Engine::Vector2{0.0f, 1.0f};
+    rect.anchorMax = Engine::Vector2{1.0f, 1.0f};
     Engine::LayoutGroup& column = list.AddComponent<Engine::LayoutGroup>();
     column.spacing = 10.0f;
-    column.padding.top = 10.0f;
+    column.padding.top = column.padding.bottom = 10.0f;
+    column.padding.left = 10.0f;
+    Engine::ContentSizeFitter& fitter = list.AddComponent<Engine::ContentSizeFitter>();
+    fitter.verticalFit = Engine::ContentSizeFitter::FitMode::PreferredSize;
+    fitter.followsContent = true;
+    viewport.AddComponent<Engine::ScrollRect>().content = &rect;
     return list;
 }
 

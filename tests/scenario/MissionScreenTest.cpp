@@ -1,4 +1,6 @@
 #include "VeteranScenario.h"
+#include "engine/ui/RectTransform.h"
+#include "game/quests/QuestListIndex.h"
 #include "game/quests/MissionPopup.h"
 #include "game/ui/XPopupButton.h"
 
@@ -34,6 +36,33 @@ TEST_F(MissionScreen, TheOpeningOverlayCoversAnotherMainWindowWhole) {
     ASSERT_TRUE(Tap(Footer(XPopupType::Mission)));
     ASSERT_TRUE(PlayUntil([] { return Mission().isOpen(); }, 5.0));
     EXPECT_FLOAT_EQ(OverlayAlpha(), 0.75f);
+}
+
+// Each quest list (daily, weekly, repeatable) lies in a list that scrolls below its head and above
+// the claim-all button: its rows one below another, the last reached by dragging the list.
+TEST_F(MissionScreen, EachQuestListScrollsToItsLastRow) {
+    StartInBattle();
+    ASSERT_TRUE(Tap(Footer(XPopupType::Mission)));
+    ASSERT_TRUE(PlayUntil([] { return Mission().isOpen(); }, 5.0));
+    Play(0.5);
+    for (int32_t tab = 0; tab < MissionPopup::kQuestInnerTabCount; ++tab) {
+        SCOPED_TRACE(tab);
+        ASSERT_TRUE(TapWhenShown(Engine::UIDriver::Require(Mission().gameObject(), "QuestTabButton" + std::to_string(tab))));
+        Play(0.3);
+        std::vector<QuestListIndex*> rows;
+        for (QuestListIndex* row : Mission().questInnerTabContentObjs[static_cast<size_t>(tab)]->GetComponentsInChildren<QuestListIndex>())
+            rows.push_back(row);
+        ASSERT_GE(rows.size(), 5u);
+        for (size_t i = 1; i < rows.size(); ++i) {
+            const Engine::Rect above = Engine::RectTransform::Of(rows[i - 1]->gameObject()).WorldRect();
+            const Engine::Rect below = Engine::RectTransform::Of(rows[i]->gameObject()).WorldRect();
+            EXPECT_LE(below.y + below.height, above.y) << "row " << i << " overlaps the row above it";
+        }
+        Engine::GameObject& last = rows.back()->rewardButton->gameObject();
+        EXPECT_FALSE(Tappable(last)) << "the last row starts below the list's viewport";
+        ASSERT_TRUE(DragIntoView(last));
+        EXPECT_TRUE(Tappable(last));
+    }
 }
 
 }  // namespace
