@@ -1,6 +1,7 @@
 #include "engine/ui/ClipArea.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -29,14 +30,18 @@ Rect ClipArea::Overlap(const Rect& a, const Rect& b) {
     return Rect{left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
 }
 
-std::vector<ClipArea::Cut> ClipArea::CutsOf(const GameObject& object) {
-    std::vector<Cut> inner;
+namespace {
+
+// Hands each mask and viewport over the object to `visit`, innermost first, and returns the root
+// canvas's object (null off every canvas).
+template <class Visit>
+const GameObject* WalkCuts(const GameObject& object, Visit&& visit) {
     const GameObject* root = nullptr;
     for (const GameObject* o = &object; o; o = ParentOf(*o)) {
         if (o->GetComponent<Canvas>()) root = o;
         if (o == &object) continue;  // a mask or a list clips what it holds, not its own back
         if (const auto* mask = o->GetComponent<RectMask2D>(); mask && mask->enabled())
-            if (const auto* rect = o->GetComponent<RectTransform>()) inner.push_back({rect->WorldRect(), o, Cut::Kind::Mask});
+            if (const auto* rect = o->GetComponent<RectTransform>()) visit(ClipArea::Cut{rect->WorldRect(), o, ClipArea::Cut::Kind::Mask});
         const auto* scroll = o->GetComponent<ScrollRect>();
         if (!scroll || !scroll->enabled()) continue;
         const RectTransform* port = scroll->viewport ? scroll->viewport : o->GetComponent<RectTransform>();
@@ -44,8 +49,16 @@ std::vector<ClipArea::Cut> ClipArea::CutsOf(const GameObject& object) {
         // The viewport clips what it holds and what the content holds, not the scroll view's other parts.
         const bool held = AtOrUnder(object, port->gameObject()) ||
                           (scroll->content && AtOrUnder(object, scroll->content->gameObject()));
-        if (held) inner.push_back({port->WorldRect(), o, Cut::Kind::Viewport});
+        if (held) visit(ClipArea::Cut{port->WorldRect(), o, ClipArea::Cut::Kind::Viewport});
     }
+    return root;
+}
+
+}  // namespace
+
+std::vector<ClipArea::Cut> ClipArea::CutsOf(const GameObject& object) {
+    std::vector<Cut> inner;
+    const GameObject* root = WalkCuts(object, [&inner](const Cut& cut) { inner.push_back(cut); });
     std::vector<Cut> cuts;
     if (!root) return cuts;
     if (const auto* rect = root->GetComponent<RectTransform>()) cuts.push_back({rect->WorldRect(), root, Cut::Kind::Canvas});
@@ -53,12 +66,14 @@ std::vector<ClipArea::Cut> ClipArea::CutsOf(const GameObject& object) {
     return cuts;
 }
 
+// Without building the list of cuts: the draw list and the hit test ask it of every graphic.
 Rect ClipArea::Of(const GameObject& object) {
-    const std::vector<Cut> cuts = CutsOf(object);
-    if (cuts.empty()) return {};
-    Rect area = cuts.front().box;
-    for (size_t i = 1; i < cuts.size(); ++i) area = Overlap(area, cuts[i].box);
-    return area;
+    std::optional<Rect> inner;
+    const GameObject* root =
+        WalkCuts(object, [&inner](const Cut& cut) { inner = inner ? Overlap(*inner, cut.box) : cut.box; });
+    const auto* canvasRect = root ? root->GetComponent<RectTransform>() : nullptr;
+    if (!canvasRect) return {};
+    return inner ? Overlap(canvasRect->WorldRect(), *inner) : canvasRect->WorldRect();
 }
 
 bool ClipArea::Shows(const GameObject& object, Vector2 point) {
