@@ -1,16 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
-#include "app/GameSession.h"
 #include "app/HeadlessPlayer.h"
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "game/common/GameConfiguration.h"
+#include "support/FreshGame.h"
 
 namespace {
 
@@ -40,17 +36,12 @@ BENCHMARK(BM_FrameWithThousandUpdatingObjects)->Unit(benchmark::kMicrosecond);
 // and on the battle screen, every screen of the game built and waiting.
 void BM_IdleMainSceneFrame(benchmark::State& state) {
     Engine::Log::SetConsoleEnabled(false);
-    Engine::Application::Reset();
-    Kelvaran::GameConfiguration::ResetToDefaults();
-    const auto folder = std::filesystem::temp_directory_path() / ("frame-bench-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    std::string error;
-    auto session = GameSession::Open({folder, 1, {}}, error);
+    FreshGame game("frame");
+    GameSession* session = game.session();
     if (!session) {
-        state.SkipWithError(error.c_str());
+        state.SkipWithError(game.error().c_str());
         return;
     }
-    session->Start();
     Engine::Runtime& runtime = session->runtime();
     HeadlessPlayer player;
     for (int frame = 0; frame < 120 * 60 && !session->BattleScreenUp(); ++frame) {
@@ -63,8 +54,6 @@ void BM_IdleMainSceneFrame(benchmark::State& state) {
         for (auto _ : state) runtime.RunFrame();
         state.counters["components"] = static_cast<double>(runtime.componentCount());
     }
-    session.reset();
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_IdleMainSceneFrame)->Unit(benchmark::kMicrosecond);
 

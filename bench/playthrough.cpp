@@ -1,18 +1,15 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "app/FlowNarrator.h"
 #include "app/GameSession.h"
 #include "app/HeadlessPlaythrough.h"
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "game/combat/KelvaranPlayerManager.h"
-#include "game/common/GameConfiguration.h"
+#include "support/FreshGame.h"
 
 namespace {
 
@@ -23,17 +20,12 @@ void BM_NewPlayerHeadlessRun(benchmark::State& state) {
     Engine::Log::SetConsoleEnabled(false);
     const int64_t frames = state.range(0) * 60;
     for (auto _ : state) {
-        Engine::Application::Reset();
-        Kelvaran::GameConfiguration::ResetToDefaults();
-        const auto folder = std::filesystem::temp_directory_path() / ("playthrough-bench-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::string error;
-        auto session = GameSession::Open({folder, 1, {}}, error);
+        FreshGame game("playthrough");
+        GameSession* session = game.session();
         if (!session) {
-            state.SkipWithError(error.c_str());
+            state.SkipWithError(game.error().c_str());
             return;
         }
-        session->Start();
         Engine::Runtime& runtime = session->runtime();
         FlowNarrator narrator;
         HeadlessPlaythrough player(1);
@@ -47,8 +39,6 @@ void BM_NewPlayerHeadlessRun(benchmark::State& state) {
         state.SetIterationTime(seconds);
         state.counters["frames_per_second"] = static_cast<double>(frames) / seconds;
         state.counters["best_stage"] = Kelvaran::Core::KelvaranPlayerManager::Instance().bestStage;
-        session.reset();
-        std::filesystem::remove_all(folder);
     }
     Engine::Log::SetConsoleEnabled(true);
 }
