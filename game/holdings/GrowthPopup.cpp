@@ -51,6 +51,11 @@ int32_t BasicTutorialCount() {
 
 std::string TraitKey(int32_t idx) { return fmt::format("TR_{:03}", idx); }
 
+// A tab's content, from above the footer (which covers the panel's bottom edge) to below the tab buttons.
+constexpr Engine::Vector2 kTabAreaAnchor{0.5f, 0.0f};
+constexpr Engine::Vector2 kTabAreaSize{960, 1340};
+constexpr Engine::Vector2 kTabAreaOffset{0, 126};
+
 }  // namespace
 
 GrowthPopup& GrowthPopup::Build(Engine::Transform& parent) {
@@ -80,7 +85,7 @@ void GrowthPopup::OnCreate() {
                                                 [this] { OnClickTraitLockedObj(); })
                               .gameObject();
 
-    Engine::GameObject& growthTab = UIFactory::Box(panel, "GrowthWrapper", {0.5f, 0.42f}, {960, 1500});
+    Engine::GameObject& growthTab = UIFactory::Box(panel, "GrowthWrapper", kTabAreaAnchor, kTabAreaSize, kTabAreaOffset);
     growthTabObject = &growthTab;
     growthEntries.assign(kEntryPositions, nullptr);
     for (int32_t n = 1; n < kEntryPositions; ++n) {
@@ -105,7 +110,7 @@ void GrowthPopup::OnCreate() {
                                                      {300, 90}, {}, "", [this] { OnClickAutoUpgradeLockedObj(); })
                                    .gameObject();
 
-    Engine::GameObject& traitTab = UIFactory::Box(panel, "TraitWrapper", {0.5f, 0.42f}, {960, 1500});
+    Engine::GameObject& traitTab = UIFactory::Box(panel, "TraitWrapper", kTabAreaAnchor, kTabAreaSize, kTabAreaOffset);
     traitTabObject = &traitTab;
     traitTab.SetActive(false);
     Engine::GameObject& detail = UIFactory::Box(panel, "TraitDetail", {0.5f, 0.1f}, {960, 300});
@@ -136,8 +141,12 @@ void GrowthPopup::Present() {
         if (Engine::GameObject* o = object.Get()) o->SetActive(shown);
     };
     write(monetaryLabel, monetaryText);
-    write(battlePowerLabel, battlePowerWrapper ? battlePowerText : std::string());
-    write(maxHealthLabel, battlePowerWrapper ? maxHealthText : std::string());
+    // The trait tab shows no battle power.
+    for (const auto& [label, value] : {std::pair{&battlePowerLabel, &battlePowerText}, std::pair{&maxHealthLabel, &maxHealthText}})
+        if (Engine::Text* t = label->Get()) {
+            t->gameObject().SetActive(battlePowerWrapper);
+            t->text = *value;
+        }
     show(growthTabObject, currentFocusedTabType == GrowthCategory::Growth);
     show(traitTabObject, currentFocusedTabType == GrowthCategory::Trait);
     show(traitTabLockObject, traitLockedObj);
