@@ -51,11 +51,6 @@ int32_t BasicTutorialCount() {
 
 std::string TraitKey(int32_t idx) { return fmt::format("TR_{:03}", idx); }
 
-// A tab's content, from above the footer (which covers the panel's bottom edge) to below the tab buttons.
-constexpr Engine::Vector2 kTabAreaAnchor{0.5f, 0.0f};
-constexpr Engine::Vector2 kTabAreaSize{960, 1340};
-constexpr Engine::Vector2 kTabAreaOffset{0, 126};
-
 }  // namespace
 
 GrowthPopup& GrowthPopup::Build(Engine::Transform& parent) {
@@ -85,7 +80,7 @@ void GrowthPopup::OnCreate() {
                                                 [this] { OnClickTraitLockedObj(); })
                               .gameObject();
 
-    Engine::GameObject& growthTab = UIFactory::Box(panel, "GrowthWrapper", kTabAreaAnchor, kTabAreaSize, kTabAreaOffset);
+    Engine::GameObject& growthTab = UIFactory::Box(panel, "GrowthWrapper", {0.5f, 0.42f}, {960, 1500});
     growthTabObject = &growthTab;
     growthEntries.assign(kEntryPositions, nullptr);
     for (int32_t n = 1; n < kEntryPositions; ++n) {
@@ -110,7 +105,7 @@ void GrowthPopup::OnCreate() {
                                                      {300, 90}, {}, "", [this] { OnClickAutoUpgradeLockedObj(); })
                                    .gameObject();
 
-    Engine::GameObject& traitTab = UIFactory::Box(panel, "TraitWrapper", kTabAreaAnchor, kTabAreaSize, kTabAreaOffset);
+    Engine::GameObject& traitTab = UIFactory::Box(panel, "TraitWrapper", {0.5f, 0.42f}, {960, 1500});
     traitTabObject = &traitTab;
     traitTab.SetActive(false);
     Engine::GameObject& detail = UIFactory::Box(panel, "TraitDetail", {0.5f, 0.1f}, {960, 300});

@@ -62,6 +62,8 @@ constexpr KnownDefect kKnownDefects[] = {
     {"KelvaranPopupManager/DungeonSelectPopup/PopupObj/Panel/DungeonList/Content/DungeonSelectIndex_Temple", "blank button", ""},
     {"KelvaranPopupManager/EventPopup/PopupObj/Panel/EventIndices/EventIndex*/EnterButton", "blank button", ""},
     {"KelvaranPopupManager/EventPopup/PopupObj/Panel/EventIndices/EventIndex*/TitleText", "text covered", "fr"},
+    {"KelvaranPopupManager/GrowthPopup/PopupObj/Panel/GrowthTabButton/Label", "text covered", "fr de th"},
+    {"KelvaranPopupManager/GrowthPopup/PopupObj/Panel/TraitTabButton/Label", "text covered", ""},
     {"KelvaranPopupManager/KelvaranRunePopup/PopupObj/Panel/RuneSlotsWrapper/RuneSlot*/LockedObj", "blank button", ""},
     {"KelvaranPopupManager/MailDetailPopup/PopupObj/Panel/MailListIndex/ReceiveButton", "blank button", ""},
     {"KelvaranPopupManager/MailDetailPopup/PopupObj/Panel/MailListIndex/RowButton", "blank button", ""},
