@@ -736,7 +736,8 @@ UI_SPRITES = {
     "HealthBarFrame": ("bar", 0x1E2638), "BatteryFrame": ("frame", 0xFFFFFF), "UpgradeFrame": ("frame", GOLD),
     "focus_frame": ("frame", 0xFFE27A), "soul_weapon_frame": ("frame", 0xB98CFF), "DailyRewardFocused": ("frame", 0xFFE27A),
     "TabFocused": ("button", 0xF2B632), "Toggle": ("button", 0x5F7FA0), "On": ("button", 0x4CB35A), "Off": ("button", 0x6A7280),
-    "Button": ("button", 0xF2A03A), "Button_Upgrade": ("button", 0x4CB35A), "FooterButton": ("button", 0x34507A),
+    # A deep amber: the white of a caption and the pastel red of a price out of reach both read on it.
+    "Button": ("button", 0x8E4612), "Button_Upgrade": ("button", 0x4CB35A), "FooterButton": ("button", 0x34507A),
     "FooterLocked": ("lockcover", 0xFFFFFF), "QuestCleared": ("stamp", 0xFFFFFF), "SoldOut": ("stamp", 0xE8452C),
     # Bars and gauges, sliced along their length.
     "bar_fill": ("bar", GOLD), "SliderFill": ("bar", 0x3F8FE0), "SliderBar": ("bar", 0xFFFFFF), "HealthBarFill": ("bar", 0xE8452C),

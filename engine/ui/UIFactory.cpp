@@ -32,6 +32,10 @@ Image& UIFactory::AddImage(GameObject& object, const std::string& sprite, Color 
     return image;
 }
 
+Vector2 UIFactory::RowOffset(size_t index, size_t count, float pitch) {
+    return {pitch * (static_cast<float>(index) - static_cast<float>(count - 1) * 0.5f), 0.0f};
+}
+
 Text& UIFactory::AddText(GameObject& object, const std::string& text, float fontSize, TextAlignment alignment) {
     Text& t = object.AddComponent<Text>();
     t.text = text;

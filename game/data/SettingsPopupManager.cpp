@@ -251,7 +251,7 @@ SettingsPopupManager& SettingsPopupManager::Build(Engine::Transform& parent) {
         &UIFactory::AddText(UIFactory::Box(nickPanel.transform(), "PriceText", {0.58f, 0.38f}, {200, 80}),
                             KelvaranTools::GetCompressedStr(NICKNAME_CHANGE_PRICE), 36, Engine::TextAlignment::Left);
     page.changeNicknameConfirmButton = &page.labels.AddButtonLabel(
-        UIFactory::MakeButton(nickPanel.transform(), "ConfirmButton", {0.7f, 0.14f}, {320, 100}, {}, "",
+        UIFactory::MakeButton(nickPanel.transform(), "ConfirmButton", {0.5f, 0.14f}, {320, 100}, UIFactory::RowOffset(1, 2, 360), "",
                               call(&SettingsPopupManager::OnClickChangeNicknameConfirmButton)),
         "CONFIRM");
     page.labels.AddButtonLabel(UIFactory::MakeButton(nickPanel.transform(), "CloseButton", {0.3f, 0.14f}, {320, 100},
@@ -284,7 +284,7 @@ SettingsPopupManager& SettingsPopupManager::Build(Engine::Transform& parent) {
                               call(&SettingsPopupManager::OnClickWithdrawalConfirmButton)),
         "WITHDRAWAL");
     page.labels.AddButtonLabel(
-        UIFactory::MakeButton(withdrawPanel.transform(), "CloseButton", {0.3f, 0.14f}, {320, 100}, {}, "",
+        UIFactory::MakeButton(withdrawPanel.transform(), "CloseButton", {0.5f, 0.14f}, {320, 100}, UIFactory::RowOffset(0, 2, 360), "",
                               call(&SettingsPopupManager::CloseWithdrawalPopup)),
         "CLOSE");
     withdrawRoot.SetActive(false);

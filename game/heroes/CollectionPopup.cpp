@@ -57,8 +57,8 @@ void CollectionPopup::OnCreate() {
     mainNotification->SetNotiType(NotificationType::Normal);
     for (int32_t tab = 0; tab < kTabCount; ++tab) {
         const auto t = static_cast<size_t>(tab);
-        const Engine::Vector2 anchor{0.1f + 0.2f * static_cast<float>(tab), 0.9f};
-        Engine::Button& button = UIFactory::MakeButton(panel, fmt::format("TabButton{}", tab), anchor, {190, 90}, {}, "",
+        Engine::Button& button = UIFactory::MakeButton(panel, fmt::format("TabButton{}", tab), {0.5f, 0.9f}, {190, 90},
+                                                       UIFactory::RowOffset(t, kTabCount, 196), "",
                                                        [this, tab] { OnClickTabButton(tab); });
         labels.AddButtonLabel(button, std::string("COLLECTION_TAB_") + kTabTitles[t]);
         tabButtons[t] = &button;

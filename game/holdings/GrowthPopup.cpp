@@ -159,8 +159,12 @@ void GrowthPopup::Present() {
         if (Engine::GameObject* o = object.Get()) o->SetActive(shown);
     };
     write(monetaryLabel, monetaryText);
-    write(battlePowerLabel, battlePowerWrapper ? battlePowerText : std::string());
-    write(maxHealthLabel, battlePowerWrapper ? maxHealthText : std::string());
+    // The trait tab shows no battle power.
+    for (const auto& [label, value] : {std::pair{&battlePowerLabel, &battlePowerText}, std::pair{&maxHealthLabel, &maxHealthText}})
+        if (Engine::Text* t = label->Get()) {
+            t->gameObject().SetActive(battlePowerWrapper);
+            t->text = *value;
+        }
     show(growthTabObject, currentFocusedTabType == GrowthCategory::Growth);
     show(traitTabObject, currentFocusedTabType == GrowthCategory::Trait);
     show(traitTabLockObject, traitLockedObj);

@@ -126,7 +126,7 @@ MailPopupManager& MailPopupManager::Build(Engine::Transform& parent) {
                                                             [&popup] { popup.OnClickMailHistoryTabButton(); }};
     for (size_t i = 0; i < kTabNames.size(); ++i) {
         Engine::Button& tab = UIFactory::MakeButton(panel, fmt::format("{}TabButton", kTabNames[i]),
-                                                    {0.2f + 0.3f * static_cast<float>(i), 0.89f}, {280, 90}, {}, "",
+                                                    {0.5f, 0.89f}, {280, 90}, UIFactory::RowOffset(i, kTabNames.size(), 300), "",
                                                     tabClicks[i]);
         popup.labels.AddButtonLabel(tab, std::string(kTabKeys[i]));
         Engine::GameObject& focused = UIFactory::Box(tab.transform(), "Focused", {0.5f, 0.0f}, {280, 8});

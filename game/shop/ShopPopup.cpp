@@ -145,8 +145,9 @@ ShopPopup& ShopPopup::Build(Engine::Transform& parent) {
         const auto category = static_cast<ShopCategory>(tab);
         const std::string name(Wrenfold::Tools::EnumName(category));
         Engine::Button& button =
-            UIFactory::MakeButton(panel, name + "TabButton", {0.125f + 0.25f * static_cast<float>(tab), 0.96f}, {260, 90},
-                                  {}, "", [&popup, category] { popup.OnClickTabButton(category); });
+            UIFactory::MakeButton(panel, name + "TabButton", {0.5f, 0.96f}, {260, 90},
+                                  UIFactory::RowOffset(static_cast<size_t>(tab), kShopCategoryCount, 265), "",
+                                  [&popup, category] { popup.OnClickTabButton(category); });
         popup.labels.AddButtonLabel(button, "SHOP_TAB_" + name);
         Engine::GameObject& focus = UIFactory::Stretched(button.transform(), "Focused");
         focus.SetActive(false);

@@ -95,9 +95,11 @@ void SummonScreens::BuildSummonTab(Engine::Transform& content, ShopPopup& shop, 
         }
         for (int32_t c = single ? 2 : 1; c <= (single ? 2 : 3); ++c) {
             const auto countType = static_cast<SummonCountType>(c);
-            const float x = single ? 0.5f : 0.2f + 0.25f * static_cast<float>(c - 1);
+            // Side by side, clear of the free-summon button at the right.
+            const Engine::Vector2 offset =
+                single ? Engine::Vector2{} : UIFactory::RowOffset(static_cast<size_t>(c - 1), 3, kButtonSize.x + 6.0f);
             Engine::Button& button = UIFactory::MakeButton(t, fmt::format("{}SummonButton{}", name, CORE_CONFIG::SUMMON_CNT[static_cast<size_t>(c)]),
-                                                           {x, 0.32f}, kButtonSize, {}, "", [&summons, kind, countType] {
+                                                           {0.42f, 0.32f}, kButtonSize, offset, "", [&summons, kind, countType] {
                                                                summons.OnClickSummonButton(kind, countType);
                                                            });
             shop.labels.Add(UIFactory::AddText(UIFactory::Box(button.transform(), "Label", {0.5f, 0.7f}, {220, 40}), "", 24),

@@ -51,6 +51,23 @@ TEST_F(WidgetTest, RectsFollowAnchorsPivotAndScale) {
     EXPECT_EQ(rt.WorldRect(), (Rect{200, 300, 200, 100}));
 }
 
+// A row of boxes anchored at the middle lies centred, each `pitch` from the next, none over another
+// (as boxes anchored at their own fractions of the width would be once they are wide).
+TEST_F(WidgetTest, ARowOfBoxesLiesCentredAndApart) {
+    GameObject& panel = Box("panel", canvas.transform(), {0, 0, 1000, 200});
+    std::vector<Rect> rects;
+    for (size_t i = 0; i < 4; ++i)
+        rects.push_back(RectTransform::Of(UIFactory::Box(panel.transform(), "tab", {0.5f, 0.5f}, {240, 90},
+                                                         UIFactory::RowOffset(i, 4, 250)))
+                            .WorldRect());
+    EXPECT_EQ(rects.front(), (Rect{5, 55, 240, 90}));
+    EXPECT_EQ(rects.back(), (Rect{755, 55, 240, 90}));
+    for (size_t i = 1; i < rects.size(); ++i) EXPECT_FLOAT_EQ(rects[i].x - rects[i - 1].x, 250.0f);
+    EXPECT_EQ(RectTransform::Of(UIFactory::Box(panel.transform(), "alone", {0.5f, 0.5f}, {240, 90}, UIFactory::RowOffset(0, 1, 250)))
+                  .WorldRect(),
+              (Rect{380, 55, 240, 90}));
+}
+
 TEST_F(WidgetTest, TapsGoToTheTopmostWidgetAndBlockingLayersStopThem) {
     int low = 0, high = 0;
     MakeButton("low", canvas.transform(), {0, 0, 200, 200}, &low);
