@@ -786,6 +786,14 @@ UI_SPRITES = {
     "LevelUpEffect": ("burst", GOLD), "Badge": ("badge:bang", 0xE8452C), "PointingHand": ("emblem:down", 0xFFFFFF),
     "Stem": ("bar", STEEL), "QuestCanClearFocus": ("frame", 0xFFE27A), "PremiumCover": ("lockcover", 0xFFFFFF),
     "LevelCircle": ("badge:circle", 0x3F6FB0),
+    # Buttons that show what they do: an empty slot to fill, a slot still locked (the reward under
+    # it shows dimmed), a reward to claim, a way in, rows whose background takes the tap.
+    "Icon_Add": ("icon:circle:plus", 0x4CB35A), "SlotLocked": ("lockshade", 0), "CanRewardFrame": ("frame", 0xFFE27A),
+    "Icon_Enter": ("icon:circle:play", 0x4CB35A), "MailReceiveMark": ("emblem:gift", 0xFFFFFF),
+    "MailRowBackground": ("panel", 0x3A4A6A), "RankingRowBackground": ("panel", 0x3A4A6A),
+    "PresetRowBackground": ("panel", 0x3A4A6A), "DungeonRowBackground": ("panel", 0xFFFFFF),
+    "HeroPortraitBackground": ("panel", 0x46557A),
+    "AutoGrowthIncluded": ("icon:square:check", 0x4CB35A), "AutoGrowthExcluded": ("icon:square:cross", 0x6A7280),
     # The trait tree: a node's frame and the lines to its prerequisites, both tinted by their state.
     "TraitNodeFrame": ("panel", 0x9AA3AE), "TraitLine": ("white", 0),
     "clear_guide_0": ("emblem:sword", 0xE8452C), "clear_guide_1": ("emblem:up", 0x5FB35F), "clear_guide_2": ("emblem:person", 0x3F8FE0),
@@ -834,6 +842,11 @@ def ui_picture(look, colour):
     if look == "lockcover":
         c = Canvas(64, 64)
         c.paint(box(32, 32, 32, 32), (1, 1, 1, 1))
+        emblem(c, "lock", 0x9AA3AE, 0.7)
+        return c, None
+    if look == "lockshade":
+        c = Canvas(64, 64)
+        c.paint(box(32, 32, 32, 32, 8), (0.05, 0.06, 0.1, 0.6))
         emblem(c, "lock", 0x9AA3AE, 0.7)
         return c, None
     if look == "stamp":

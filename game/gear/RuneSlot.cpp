@@ -8,6 +8,7 @@
 #include "game/gear/KelvaranRuneManager.h"
 #include "game/gear/KelvaranRunePopup.h"
 #include "game/tools/KelvaranToolsLocalization.h"
+#include "game/ui/IconButton.h"
 
 namespace Kelvaran::Core {
 
@@ -29,7 +30,7 @@ RuneSlot& RuneSlot::Build(Engine::Transform& parent, const std::string& name, En
                                                 [&slot] { slot.OnClickAddButton(); });
     add.gameObject().SetActive(false);
     slot.addButtonObj = &add.gameObject();
-    Engine::Button& locked = UIFactory::MakeButton(root.transform(), "LockedObj", {0.5f, 0.5f}, size, {}, "",
+    Engine::Button& locked = IconButton::Build(root.transform(), "LockedObj", {0.5f, 0.5f}, size, {}, "SlotLocked",
                                                    [&slot] { slot.OnClickLockedObj(); });
     locked.gameObject().SetActive(false);
     slot.lockedObj = &locked.gameObject();

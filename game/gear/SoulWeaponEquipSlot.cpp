@@ -9,6 +9,7 @@
 #include "game/gear/SoulWeaponManager.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/KelvaranToolsLog.h"
+#include "game/ui/IconButton.h"
 
 namespace Kelvaran::Core {
 
@@ -45,8 +46,8 @@ SoulWeaponEquipSlot& SoulWeaponEquipSlot::Build(Engine::Transform& parent, const
                                              kAddIcon, Engine::Color{1, 1, 1, 1}, false);
     add.gameObject().SetActive(false);
     slot.addButtonObj = &add.gameObject();
-    Engine::Button& fromInventory = UIFactory::MakeButton(root.transform(), "InventoryAddButton", {0.5f, 0.5f}, size,
-                                                          {}, "", [&slot] { slot.OnClickInventoryAddButton(); });
+    Engine::Button& fromInventory = IconButton::Build(root.transform(), "InventoryAddButton", {0.5f, 0.5f}, size,
+                                                      {}, "Icon_Add", [&slot] { slot.OnClickInventoryAddButton(); });
     fromInventory.gameObject().SetActive(false);
     slot.inventoryAddButton = &fromInventory.gameObject();
     return slot;

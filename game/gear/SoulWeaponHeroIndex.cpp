@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fmt/format.h>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/UIFactory.h"
 #include "game/common/PropertyType.h"
 #include "game/gear/GearUi.h"
@@ -18,8 +19,12 @@ SoulWeaponHeroIndex& SoulWeaponHeroIndex::Build(Engine::Transform& parent, const
     Engine::GameObject& root = UIFactory::Box(parent, name, anchor, size);
     UIFactory::AddImage(root, "hero_row_frame", Engine::Color{1, 1, 1, 1}, false);
     SoulWeaponHeroIndex& index = root.AddComponent<SoulWeaponHeroIndex>();
-    UIFactory::MakeButton(root.transform(), "ProfileIcon", {0.08f, 0.5f}, {size.y * 0.8f, size.y * 0.8f}, {}, "",
-                          [&index] { index.OnClickProfileIcon(); });
+    const Engine::Vector2 profileSize{size.y * 0.8f, size.y * 0.8f};
+    index.backgroundImage = &UIFactory::AddImage(UIFactory::Box(root.transform(), "TierBackground", {0.08f, 0.5f}, profileSize),
+                                                 "kelvaran_square", Engine::Color{1, 1, 1, 1}, false);
+    Engine::Button& profile = UIFactory::MakeButton(root.transform(), "ProfileIcon", {0.08f, 0.5f}, profileSize, {}, "",
+                                                    [&index] { index.OnClickProfileIcon(); });
+    index.profileImage = profile.gameObject().GetComponent<Engine::Image>();
     auto synergy = [&](const char* iconName, float x) {
         Engine::GameObject& obj = UIFactory::Box(root.transform(), iconName, {x, 0.85f}, {40, 40});
         UIFactory::AddImage(obj, "", Engine::Color{1, 1, 1, 1}, false);
@@ -39,6 +44,7 @@ SoulWeaponHeroIndex& SoulWeaponHeroIndex::Build(Engine::Transform& parent, const
 void SoulWeaponHeroIndex::SetIndex(int32_t heroIdx) {
     characterNameType = heroIdx;
     profileIconName = fmt::format("HR_{:03}", heroIdx);
+    if (Engine::Image* profile = profileImage.Get()) profile->spriteName = profileIconName;
     const auto& synergyOf = inventoryPopup ? inventoryPopup->services.getHeroSynergy : nullptr;
     const auto [elem, cls] = synergyOf ? synergyOf(heroIdx) : std::pair{-1, -1};
     elementalAttribute = static_cast<SynergyAttribute>(std::max(0, elem));
@@ -62,6 +68,8 @@ void SoulWeaponHeroIndex::SetBackgroundColor(int32_t heroIdx) {
         profileColor = COLOR_PRESET::ColorPresetGray;
         backgroundColor = COLOR_PRESET::KELVARAN_COLOR_TIER[0];
     }
+    if (Engine::Image* profile = profileImage.Get()) profile->color = profileColor;
+    if (Engine::Image* background = backgroundImage.Get()) background->color = backgroundColor;
 }
 
 void SoulWeaponHeroIndex::OnClickProfileIcon() {

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
 #include "game/common/SynergyAttribute.h"
 #include "game/gear/SoulWeaponEquipSlot.h"
 #include "game/holdings/SynergyIcon.h"
@@ -24,6 +25,9 @@ public:
     Engine::Handle<SynergyIcon> elementalIcon;
     Engine::Handle<SynergyIcon> classIcon;
     Engine::Handle<Engine::GameObject> addDimmingObj;
+    // The hero's picture and the tile of its tier behind it.
+    Engine::Handle<Engine::Image> profileImage;
+    Engine::Handle<Engine::Image> backgroundImage;
     std::string profileIconName;
     Engine::Color profileColor{1, 1, 1, 1};
     Engine::Color backgroundColor{1, 1, 1, 1};

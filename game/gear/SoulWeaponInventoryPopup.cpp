@@ -28,6 +28,7 @@
 #include "game/ui/SliderPopup.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/PopupCloseButton.h"
+#include "game/ui/IconButton.h"
 
 namespace Kelvaran::Core {
 
@@ -187,8 +188,8 @@ void SoulWeaponInventoryPopup::BuildParty(Engine::Transform& panel) {
     partyWrapperObj = &party;
     for (int32_t pos = 0; pos < kPartySize; ++pos) {
         const float x = (static_cast<float>(pos) + 0.5f) / static_cast<float>(kPartySize);
-        Engine::Button& figure = UIFactory::MakeButton(party.transform(), fmt::format("PartyHero{}", pos), {x, 0.72f},
-                                                       {200, 160}, {}, "", [&popup, pos] { popup.OnClickUICharacter(pos); });
+        Engine::Button& figure = IconButton::Build(party.transform(), fmt::format("PartyHero{}", pos), {x, 0.72f}, {200, 160}, {},
+                                                   "HeroPortraitBackground", [&popup, pos] { popup.OnClickUICharacter(pos); });
         playerInfoViewUICharacters[static_cast<size_t>(pos)] = &UICharacter::Build(figure.transform(), "UICharacter");
         playerInfoViewUICharactersSynergyIconsElem[static_cast<size_t>(pos)] =
             SynergyIconBox(figure.transform(), "ElemIcon", {0.1f, 0.9f});

@@ -23,6 +23,8 @@ SoulWeaponInventorySlot& SoulWeaponInventorySlot::Build(Engine::Transform& paren
     Engine::Button& icon = UIFactory::MakeButton(root.transform(), "SoulWeaponIcon", {0.5f, 0.5f}, size, {}, "",
                                                  [&cell] { cell.OnClickInventorySlot(); });
     cell.soulWeaponIcon = &icon.gameObject().AddComponent<SoulWeaponIcon>();
+    // An empty cell shows its frame alone until a weapon fills it.
+    icon.gameObject().SetActive(false);
     cell.rarityText = &UIFactory::AddText(UIFactory::Box(root.transform(), "RarityText", {0.5f, 0.88f}, {size.x, 24}), "", 18);
     cell.levelText = &UIFactory::AddText(UIFactory::Box(root.transform(), "LevelText", {0.5f, 0.12f}, {size.x, 24}), "", 18);
     auto synergy = [&](const char* iconName, float x) {

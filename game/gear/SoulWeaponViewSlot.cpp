@@ -5,6 +5,7 @@
 #include "game/gear/SoulWeaponDetailPopup.h"
 #include "game/gear/SoulWeaponInventoryPopup.h"
 #include "game/gear/SoulWeaponManager.h"
+#include "game/ui/IconButton.h"
 
 namespace Kelvaran::Core {
 
@@ -17,7 +18,7 @@ SoulWeaponViewSlot& SoulWeaponViewSlot::Build(Engine::Transform& parent, const s
                                                  [&slot] { slot.OnClickEquippedSlot(); });
     slot.soulWeaponIcon = &icon.gameObject().AddComponent<SoulWeaponIcon>();
     icon.gameObject().SetActive(false);
-    Engine::Button& add = UIFactory::MakeButton(root.transform(), "AddButton", {0.5f, 0.5f}, size, {}, "",
+    Engine::Button& add = IconButton::Build(root.transform(), "AddButton", {0.5f, 0.5f}, size, {}, "Icon_Add",
                                                 [&slot] { slot.OnClickAddButton(); });
     slot.addButtonObj = &add.gameObject();
     return slot;

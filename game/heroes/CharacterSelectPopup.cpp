@@ -28,6 +28,7 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/XPopupButton.h"
 #include "game/ui/PopupCloseButton.h"
+#include "game/ui/IconButton.h"
 
 namespace Kelvaran::Core {
 
@@ -153,7 +154,7 @@ void CharacterSelectPopup::BuildPartyRow(Engine::Transform& panel) {
         UIFactory::AddImage(add, "icon_add_24x24", Engine::Color{1, 1, 1, 1}, false);
         wingAddButtonObjs[static_cast<size_t>(slot)] = &add;
         if (slot == 0) continue;
-        Engine::Button& cover = UIFactory::MakeButton(wings.transform(), fmt::format("WingDisabled{}", slot), anchor, {100, 100}, {}, "",
+        Engine::Button& cover = IconButton::Build(wings.transform(), fmt::format("WingDisabled{}", slot), anchor, {100, 100}, {}, "SlotLocked",
                                                       [this] { OnClickWingDisabledObj(); });
         wingDisabledObjs[static_cast<size_t>(slot)] = &cover.gameObject();
     }

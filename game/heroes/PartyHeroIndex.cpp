@@ -15,6 +15,7 @@
 #include "game/holdings/SynergyNotices.h"
 #include "game/common/COLOR_PRESET.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/IconButton.h"
 
 namespace Kelvaran::Core {
 
@@ -52,11 +53,11 @@ PartyHeroIndex& PartyHeroIndex::Build(Engine::Transform& parent, CharacterSelect
     index.elemSynergyIcon = &UIFactory::Box(root.transform(), "ElemSynergyIcon", {0.2f, 0.2f}, {56, 56}).AddComponent<SynergyIcon>();
     index.classSynergyIcon = &UIFactory::Box(root.transform(), "ClassSynergyIcon", {0.8f, 0.2f}, {56, 56}).AddComponent<SynergyIcon>();
     index.heroLevelText = &UIFactory::AddText(UIFactory::Box(root.transform(), "HeroLevelText", {0.5f, 0.08f}, {220, 40}), "", 26);
-    Engine::Button& guide = UIFactory::MakeButton(root.transform(), "AddGuide", {0.5f, 0.6f}, {240, 240}, {}, "",
+    Engine::Button& guide = IconButton::Build(root.transform(), "AddGuide", {0.5f, 0.6f}, {240, 240}, {}, "Icon_Add",
                                                   [&index] { index.OnClickAddGuide(); });
     index.addGuideButton = &guide;
     index.addGuideObj = &guide.gameObject();
-    index.addButtonObj = &UIFactory::MakeButton(root.transform(), "AddButton", {0.5f, 0.6f}, {240, 240}, {}, "",
+    index.addButtonObj = &IconButton::Build(root.transform(), "AddButton", {0.5f, 0.6f}, {240, 240}, {}, "Icon_Add",
                                                 [&index] { index.OnClickAddObj(); })
                               .gameObject();
     Engine::Button& remove = UIFactory::MakeButton(root.transform(), "RemoveButton", {0.9f, 0.95f}, {60, 60}, {}, "",

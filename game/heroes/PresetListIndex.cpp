@@ -6,12 +6,13 @@
 #include "engine/ui/UIFactory.h"
 #include "game/heroes/HeroesUi.h"
 #include "game/heroes/PresetPopup.h"
+#include "game/ui/IconButton.h"
 
 namespace Kelvaran::Core {
 
 PresetListIndex& PresetListIndex::Build(Engine::Transform& parent, PresetPopup& popup, int32_t number, Engine::Vector2 anchor) {
     using Engine::UIFactory;
-    Engine::Button& button = UIFactory::MakeButton(parent, fmt::format("PresetListIndex{}", number), anchor, {900, 130}, {}, "", {});
+    Engine::Button& button = IconButton::Build(parent, fmt::format("PresetListIndex{}", number), anchor, {900, 130}, {}, "PresetRowBackground", {});
     PresetListIndex& row = button.gameObject().AddComponent<PresetListIndex>();
     row.presetPopup = &popup;
     button.onClick.AddListener([&row] { row.OnClickPresetIndex(); });

@@ -23,6 +23,7 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/PopupCloseButton.h"
 #include "game/ui/TextInputField.h"
+#include "game/ui/IconButton.h"
 
 namespace Kelvaran::Core {
 
@@ -101,8 +102,8 @@ void PresetPopup::OnCreate() {
 void PresetPopup::BuildCurrentInfo(Engine::Transform& panel) {
     Engine::GameObject& current = UIFactory::Box(panel, "CurrentInfo", {0.5f, 0.87f}, {960, 400});
     for (int32_t pos = 0; pos < 3; ++pos) {
-        Engine::Button& button = UIFactory::MakeButton(current.transform(), fmt::format("CurrentHero{}", pos),
-                                                       {0.2f + 0.3f * static_cast<float>(pos), 0.65f}, {200, 200}, {}, "",
+        Engine::Button& button = IconButton::Build(current.transform(), fmt::format("CurrentHero{}", pos),
+                                                   {0.2f + 0.3f * static_cast<float>(pos), 0.65f}, {200, 200}, {}, "HeroPortraitBackground",
                                                        [this, pos] { OnClickCurrentSettingsUICharacter(pos); });
         uiCharacters[static_cast<size_t>(pos)] = &UICharacter::Build(button.transform(), "UICharacter");
     }

@@ -17,6 +17,7 @@
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/tools/KelvaranToolsText.h"
+#include "game/ui/IconButton.h"
 
 namespace Kelvaran::Core {
 
@@ -87,10 +88,10 @@ GrowthEntry& GrowthEntry::Build(Engine::Transform& parent, int32_t position) {
     entry.lockedObject = &locked;
     Engine::GameObject& toggles = UIFactory::Box(row.transform(), "AutoUpgradeWrapper", {0.05f, 0.5f}, {70, 70});
     entry.autoUpgradeWrapperObject = &toggles;
-    entry.includedObject = &UIFactory::MakeButton(toggles.transform(), "Included", {0.5f, 0.5f}, {70, 70}, {}, "",
+    entry.includedObject = &IconButton::Build(toggles.transform(), "Included", {0.5f, 0.5f}, {70, 70}, {}, "AutoGrowthIncluded",
                                                   [&entry] { entry.OnClickAutoUpgradeIncludedButton(); })
                                 .gameObject();
-    entry.excludedObject = &UIFactory::MakeButton(toggles.transform(), "Excluded", {0.5f, 0.5f}, {70, 70}, {}, "",
+    entry.excludedObject = &IconButton::Build(toggles.transform(), "Excluded", {0.5f, 0.5f}, {70, 70}, {}, "AutoGrowthExcluded",
                                                   [&entry] { entry.OnClickAutoUpgradeExcludedButton(); })
                                 .gameObject();
     entry.Present();

@@ -11,8 +11,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
+<<<<<<< HEAD
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+=======
+#include "engine/tween/TweenAnimation.h"
+#include "engine/tween/Tweens.h"
+>>>>>>> pictures2
 #include "engine/ui/UIFactory.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/common/GameConfiguration.h"
@@ -33,6 +38,22 @@
 namespace Kelvaran::Core {
 
 namespace {
+
+constexpr float kFocusPulseScale = 1.1f;
+constexpr float kFocusPulseSeconds = 0.5f;
+
+void PulseFocusMark(const std::vector<Engine::Handle<Engine::GameObject>>& marks, int32_t idx, bool pulsing) {
+    if (idx < 0 || idx >= static_cast<int32_t>(marks.size())) return;
+    Engine::GameObject* mark = marks[static_cast<size_t>(idx)].Get();
+    Engine::TweenAnimation* pulse = mark ? mark->GetComponent<Engine::TweenAnimation>() : nullptr;
+    if (!pulse) return;
+    // Rewound, a mark lies still at its own size.
+    if (pulsing) {
+        pulse->Restart();
+    } else {
+        pulse->Rewind();
+    }
+}
 
 constexpr int32_t kEntryPositions = KelvaranGrowthManager::kGrowthCount + 1;
 constexpr float kPanelHeight = 1800.0f;
@@ -280,6 +301,11 @@ void GrowthPopup::BuildTraitNodes() {
         traitNodeBadges.emplace_back(&badge);
         Engine::GameObject& focus = UIFactory::Stretched(node.transform(), "Focus");
         UIFactory::AddImage(focus, "focus_frame", Engine::Color{1, 1, 1, 1}, false);
+        // The focused node's mark pulses (1 to 1.1 and back) until another node takes the focus.
+        auto pulse = Engine::Tweens::Scale(focus.transform(), kFocusPulseScale, kFocusPulseSeconds);
+        pulse->SetLoops(-1, Engine::LoopType::Yoyo);
+        pulse->SetUpdate(true);
+        focus.AddComponent<Engine::TweenAnimation>().SetTween(pulse);
         focus.SetActive(false);
         traitNodeFocusMarks.emplace_back(&focus);
         // Up from the node, across to the prerequisite's column, up to the prerequisite.
@@ -589,8 +615,10 @@ void GrowthPopup::ShowTraitDetail(int32_t idx) {
     if (idx < 0 || idx >= static_cast<int32_t>(traitEntries.size())) return;
     if (currentFocusedTraitIdx >= 0 && currentFocusedTraitIdx < static_cast<int32_t>(traitEntries.size())) {
         traitEntries[static_cast<size_t>(currentFocusedTraitIdx)].focused = false;
+        PulseFocusMark(traitNodeFocusMarks, currentFocusedTraitIdx, false);
     }
     currentFocusedTraitIdx = idx;
+    PulseFocusMark(traitNodeFocusMarks, idx, true);
     TraitEntry& entry = traitEntries[static_cast<size_t>(idx)];
     entry.focused = true;
     entry.UpdateTraitEntry(traitLevels, TraitInfos());

@@ -7,6 +7,7 @@
 #include "game/tools/EnumNames.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/KelvaranToolsRemainingTime.h"
+#include "game/ui/IconButton.h"
 
 namespace Kelvaran::Core {
 
@@ -19,7 +20,7 @@ EventIndex& EventIndex::Build(Engine::Transform& parent, const std::string& name
     Engine::GameObject& time = UIFactory::Box(row.transform(), "Time", {0.4f, 0.3f}, {600, 50});
     index.timeObj = &time;
     index.timeText = &UIFactory::AddText(time, "", 28);
-    UIFactory::MakeButton(row.transform(), "EnterButton", {0.85f, 0.5f}, {200, 110}, {}, "",
+    IconButton::Build(row.transform(), "EnterButton", {0.85f, 0.5f}, {200, 110}, {}, "Icon_Enter",
                           [&index] { index.OnClickEnterButton(); });
     index.notification = &KelvaranNotification::Build(row.transform(), "Notification");
     return index;

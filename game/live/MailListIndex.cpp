@@ -19,6 +19,7 @@
 #include "game/tools/EnumNames.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/IconButton.h"
 
 namespace Kelvaran::Core {
 
@@ -32,7 +33,7 @@ MailListIndex& MailListIndex::Build(Engine::Transform& parent, const std::string
     using Engine::UIFactory;
     Engine::GameObject& row = UIFactory::Box(parent, name, anchor, {860, 150});
     MailListIndex& index = row.AddComponent<MailListIndex>();
-    index.rowButton = &UIFactory::MakeButton(row.transform(), "RowButton", {0.4f, 0.5f}, {680, 150}, {}, "",
+    index.rowButton = &IconButton::Build(row.transform(), "RowButton", {0.4f, 0.5f}, {680, 150}, {}, "MailRowBackground",
                                              [&index] { index.OnClickMailListIndex(); });
     index.rewardIcon = &RewardIcon::Build(row.transform(), "RewardIcon", {0.08f, 0.5f}, {110, 110});
     index.mailTitleText = &UIFactory::AddText(UIFactory::Box(row.transform(), "TitleText", {0.45f, 0.65f}, {520, 50}),
@@ -46,7 +47,8 @@ MailListIndex& MailListIndex::Build(Engine::Transform& parent, const std::string
     Engine::GameObject& ad = UIFactory::Box(receive.transform(), "Ad", {0.5f, 0.5f}, {60, 60});
     UIFactory::AddImage(ad, "AdIcon", Engine::Color{1, 1, 1, 1}, false);
     index.adObj = &ad;
-    Engine::GameObject& plain = UIFactory::Box(receive.transform(), "NonAd", {0.5f, 0.5f}, {160, 60});
+    Engine::GameObject& plain = UIFactory::Box(receive.transform(), "NonAd", {0.5f, 0.5f}, {60, 60});
+    UIFactory::AddImage(plain, "MailReceiveMark", Engine::Color{1, 1, 1, 1}, false);
     index.nonAdObj = &plain;
     return index;
 }
@@ -193,7 +195,8 @@ MailHistoryIndex& MailHistoryIndex::Build(Engine::Transform& parent, const std::
     using Engine::UIFactory;
     Engine::GameObject& row = UIFactory::Box(parent, name, anchor, {860, 130});
     MailHistoryIndex& index = row.AddComponent<MailHistoryIndex>();
-    UIFactory::MakeButton(row.transform(), "RowButton", {0.5f, 0.5f}, {860, 130}, {}, "", [&index] { index.OnClickIndex(); });
+    IconButton::Build(row.transform(), "RowButton", {0.5f, 0.5f}, {860, 130}, {}, "MailRowBackground",
+                      [&index] { index.OnClickIndex(); });
     index.rewardIcon = &RewardIcon::Build(row.transform(), "RewardIcon", {0.08f, 0.5f}, {100, 100});
     index.mailTitleText = &UIFactory::AddText(UIFactory::Box(row.transform(), "TitleText", {0.5f, 0.6f}, {560, 50}), "",
                                               28, Engine::TextAlignment::Left);

@@ -32,6 +32,7 @@
 #include "game/ui/KelvaranAudioManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/PopupCloseButton.h"
+#include "game/ui/IconButton.h"
 
 namespace Kelvaran::Core {
 
@@ -144,8 +145,8 @@ MailPopupManager& MailPopupManager::Build(Engine::Transform& parent) {
     Engine::GameObject& adminList = RowList(admin, "AdminList");
     Engine::GameObject& adRow = UIFactory::Box(adminList.transform(), "AdMailRow", {0.5f, 1.0f}, {860, 150});
     UIFactory::AddImage(adRow, "MailRowBackground", Engine::Color{1, 1, 1, 1}, false);
-    UIFactory::MakeButton(adRow.transform(), "RowButton", {0.4f, 0.5f}, {680, 150}, {}, "",
-                          [&popup] { popup.OnClickAdRewardMailListIndex(); });
+    IconButton::Build(adRow.transform(), "RowButton", {0.4f, 0.5f}, {680, 150}, {}, "MailRowBackground",
+                      [&popup] { popup.OnClickAdRewardMailListIndex(); });
     popup.adRowRewardIcon = &RewardIcon::Build(adRow.transform(), "RewardIcon", {0.08f, 0.5f}, {110, 110});
     popup.adRowRewardIcon.Get()->SetRewardIcon(Reward(RewardType::Diamond, kAdMailDiamonds));
     popup.labels.Add(UIFactory::AddText(UIFactory::Box(adRow.transform(), "TitleText", {0.45f, 0.65f}, {520, 50}), "", 30,

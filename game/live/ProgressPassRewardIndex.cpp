@@ -8,6 +8,7 @@
 #include "game/live/ProgressPassManager.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/IconButton.h"
 
 namespace Kelvaran::Core {
 
@@ -33,7 +34,7 @@ ProgressPassRewardIndex& ProgressPassRewardIndex::Build(Engine::Transform& paren
                     Engine::Handle<Engine::GameObject>& done) {
         RewardIcon& built = RewardIcon::Build(object.transform(), name, {x, 0.5f}, {110, 110});
         icon = &built;
-        Engine::Button& claim = UIFactory::MakeButton(built.transform(), "CanReward", {0.5f, 0.5f}, {110, 110}, {}, "",
+        Engine::Button& claim = IconButton::Build(built.transform(), "CanReward", {0.5f, 0.5f}, {110, 110}, {}, "CanRewardFrame",
                                                       [&row] { row.OnClickGetReward(); });
         claim.gameObject().SetActive(false);
         can = &claim.gameObject();
@@ -42,7 +43,7 @@ ProgressPassRewardIndex& ProgressPassRewardIndex::Build(Engine::Transform& paren
     side("FreeRewardIcon", 0.5f, row.freeRewardIcon, row.canRewardFreeObj, row.rewardedFreeObj);
     side("PassRewardIcon", 0.8f, row.passRewardIcon, row.canRewardPassObj, row.rewardedPassObj);
     if (RewardIcon* pass = row.passRewardIcon.Get()) {
-        Engine::Button& locked = UIFactory::MakeButton(pass->transform(), "Locked", {0.5f, 0.5f}, {110, 110}, {}, "",
+        Engine::Button& locked = IconButton::Build(pass->transform(), "Locked", {0.5f, 0.5f}, {110, 110}, {}, "SlotLocked",
                                                        [&row] { row.OnClickLockedObj(); });
         locked.gameObject().SetActive(false);
         row.lockedObj = &locked.gameObject();

@@ -26,6 +26,7 @@
 #include "game/ui/KelvaranAudioManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/PopupCloseButton.h"
+#include "game/ui/IconButton.h"
 
 namespace Kelvaran::Core {
 
@@ -72,9 +73,9 @@ DateTime StampTime(const nlohmann::json& row) {
 RankingListIndex& RankingListIndex::Build(Engine::Transform& parent, const std::string& name) {
     using Engine::UIFactory;
     Engine::GameObject& row = UIFactory::Box(parent, name, {0.5f, 1.0f}, {900, 90});
-    UIFactory::AddImage(row, "RankingRowBackground", Engine::Color{1, 1, 1, 1}, false);
     RankingListIndex& index = row.AddComponent<RankingListIndex>();
-    index.indexButton = &UIFactory::MakeButton(row.transform(), "IndexButton", {0.5f, 0.5f}, {900, 90}, {}, "", {});
+    // The row's background is its button.
+    index.indexButton = &IconButton::Build(row.transform(), "IndexButton", {0.5f, 0.5f}, {900, 90}, {}, "RankingRowBackground", {});
     index.rankText = &UIFactory::AddText(UIFactory::Box(row.transform(), "RankText", {0.1f, 0.5f}, {140, 60}), "", 30);
     index.rankingMedalImage =
         &UIFactory::AddImage(UIFactory::Box(row.transform(), "RankingMedal", {0.1f, 0.5f}, {70, 70}), "", Engine::Color{1, 1, 1, 1}, false);

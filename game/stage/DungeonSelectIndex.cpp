@@ -13,6 +13,7 @@
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/ui/KelvaranAudioManager.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/IconButton.h"
 
 namespace Kelvaran::Core {
 
@@ -51,7 +52,7 @@ RewardIcon& ShowingIcon(Engine::Transform& parent, const std::string& name, Engi
 DungeonSelectIndex& DungeonSelectIndex::Build(Engine::Transform& parent, DungeonType dungeonType, float y,
                                               LocalizedLabelSet& labels) {
     const std::string name = "DungeonSelectIndex_" + std::string(Wrenfold::Tools::EnumName(dungeonType));
-    Engine::Button& row = UIFactory::MakeButton(parent, name, {0.5f, y}, {900, 150}, {}, "", {});
+    Engine::Button& row = IconButton::Build(parent, name, {0.5f, y}, {900, 150}, {}, "DungeonRowBackground", {});
     // Built switched off, so its creation step sees its widgets.
     row.gameObject().SetActive(false);
     DungeonSelectIndex& index = row.gameObject().AddComponent<DungeonSelectIndex>();
