@@ -8,16 +8,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
-<<<<<<< HEAD
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
-=======
-#include "engine/tween/TweenAnimation.h"
-#include "engine/tween/Tweens.h"
->>>>>>> pictures2
 #include "engine/ui/UIFactory.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/common/GameConfiguration.h"
