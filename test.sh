@@ -11,7 +11,10 @@ build_jobs=$(( memory_gb / 2 < cores ? memory_gb / 2 : cores ))
 (( build_jobs >= 1 )) || build_jobs=1
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVARAN_SANITIZE=ON "${launcher[@]}" >/dev/null
+# Shared libraries: linked statically, the sanitizers' checks of the whole game would be copied into
+# every test program (about 330 MB each, 17 GB in all); shared, the folder stays under 3 GB.
+cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVARAN_SANITIZE=ON -DBUILD_SHARED_LIBS=ON \
+  "${launcher[@]}" >/dev/null
 cmake --build build/sanitize -j "$build_jobs"
 # Every fuzz target a few seconds over its seeds and every crash it ever found (fuzz/regressions/),
 # two at a time; scripts/fuzz.sh --seconds N runs them longer.
