@@ -1,7 +1,6 @@
 #include "game/holdings/RewardManager.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <set>
 
@@ -9,6 +8,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollList.h"
 #include "engine/ui/UIFactory.h"
 #include "game/common/ItemType.h"
 #include "game/holdings/AdBuffType.h"
@@ -33,6 +33,8 @@ constexpr int32_t kRevealSound = 14;
 constexpr int32_t kPopupSound = 26;
 constexpr int32_t kCloseSound = 18;
 constexpr int32_t kBuffSound = 21;
+constexpr int32_t kRowsPerLine = 5;
+constexpr Engine::Vector2 kRowSize{160, 160};
 
 // Counts are granted as 32-bit values except currencies; a count beyond that range is clamped, never wrapped.
 int32_t Count32(const Reward& reward) {
@@ -102,7 +104,14 @@ RewardManager& RewardManager::Build(Engine::Transform& parent) {
                                                 KelvaranTools::GetLocalizedString("General", "SKIP"),
                                                 [&manager] { manager.OnClickSkipObj(); })
                               .gameObject();
-    manager.rewardIndicesWrapper = &UIFactory::Box(root.transform(), "RewardIndicesWrapper", {0.5f, 0.55f}, {900, 1100});
+    // Five rows to a line in a list that scrolls above the close button.
+    constexpr Engine::Vector2 kListSize{900, 1100};
+    constexpr float kSpacing = 20.0f;
+    constexpr float kLineWidth = kRowsPerLine * kRowSize.x + (kRowsPerLine - 1) * kSpacing;
+    Engine::GameObject& rows = Engine::ScrollList::Build(root.transform(), "RewardIndicesWrapper", {0.5f, 0.55f}, kListSize, kSpacing,
+                                                         Engine::ScrollList::Centred(kListSize.x, kLineWidth, kSpacing), kRowsPerLine);
+    manager.rewardIndicesWrapper = &rows;
+    manager.scrollRect = Engine::ScrollList::ViewOf(rows);
     root.SetActive(false);
     manager.rewardInfoPopupObject = &root;
     return manager;
@@ -113,13 +122,10 @@ void RewardManager::Present() {
     if (Engine::GameObject* skip = skipObject.Get()) skip->SetActive(skipObj);
     Engine::GameObject* wrapper = rewardIndicesWrapper.Get();
     if (!wrapper) return;
-    while (rowIcons.size() < rewardInfoIndices.size()) {
-        const auto i = static_cast<float>(rowIcons.size());
-        // Each row is a tappable reward icon: a tap explains the reward.
-        rowIcons.emplace_back(&RewardIcon::Build(wrapper->transform(), fmt::format("RewardInfoIndex{}", rowIcons.size()),
-                                                 {0.0f, 1.0f}, {160, 160},
-                                                 {100.0f + 180.0f * std::fmod(i, 5.0f), -100.0f - 180.0f * std::floor(i / 5.0f)}));
-    }
+    // Each row is a tappable reward icon: a tap explains the reward. The list's layout puts it in its place.
+    while (rowIcons.size() < rewardInfoIndices.size())
+        rowIcons.emplace_back(
+            &RewardIcon::Build(wrapper->transform(), fmt::format("RewardInfoIndex{}", rowIcons.size()), {0.5f, 0.5f}, kRowSize));
     for (size_t i = 0; i < rowIcons.size(); ++i) {
         RewardIcon* icon = rowIcons[i].Get();
         if (!icon) continue;
@@ -387,13 +393,17 @@ void RewardManager::StopShowRewardsRoutine() {
     _showRewardsRoutine = 0;
 }
 
+void RewardManager::ShowNewestRow() {
+    if (Engine::ScrollRect* list = scrollRect.Get()) Engine::ScrollList::ShowEnd(*list);
+}
+
 Engine::Routine RewardManager::ShowRewardsRoutine(std::vector<Reward> rewards) {
     _isSkip = false;
     skipObj = true;
     for (RewardInfoIndex& row : rewardInfoIndices) row.shown = false;
     Present();
     ++fadeAnimationPlays;
-    scrollPosition = 1.0f;
+    if (Engine::ScrollRect* list = scrollRect.Get()) list->setVerticalNormalizedPosition(1.0f);
     std::set<std::string> presented;
     const KelvaranPropertyManager& holdings = KelvaranPropertyManager::Instance();
 
@@ -428,14 +438,14 @@ Engine::Routine RewardManager::ShowRewardsRoutine(std::vector<Reward> rewards) {
         rewardInfoIndices[i].SetRewardInfoIndex(reward);
         Present();
         if (_isSkip) {
-            scrollPosition = 0.0f;
+            ShowNewestRow();
             continue;
         }
         if (i % 2 == 0) {
             if (auto& sound = HoldingsLinks::Current().playUiSound) sound(kRevealSound);
         }
         co_await Engine::WaitForSecondsRealtime(0.001);
-        scrollPosition = 0.0f;
+        ShowNewestRow();
     }
     co_await Engine::NextFrame();
     if (_isSkip) {
