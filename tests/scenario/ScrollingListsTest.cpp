@@ -13,6 +13,8 @@
 #include "game/holdings/RewardManager.h"
 #include "game/holdings/UpgradeResultPopup.h"
 #include "game/stage/ClearGuidePopup.h"
+#include "game/stage/KelvaranLevelManager.h"
+#include "game/tools/BigDecimal.h"
 #include "game/ui/XPopupButton.h"
 
 namespace Scenario {
@@ -147,11 +149,14 @@ TEST_F(ScrollingLists, RewardsPopupFollowsTheNewestRowAndTheFirstIsReachedByDrag
     EXPECT_TRUE(ItemInfo().isOpen());
 }
 
-// After a lost boss fight the guides shown lie one below another, each go button in reach.
+// After a boss fight lost to its timer the guides shown lie one below another, each go button in reach.
 TEST_F(ScrollingLists, TheClearGuidesLieOneBelowAnotherEachInReach) {
     StartInBattle();
+    KelvaranLevelManager& level = KelvaranLevelManager::Instance();
+    ASSERT_TRUE(PlayUntil([&] { return level.isStageBossTried; }, 120.0));
+    level.currentEnemyHealthBase = level.currentEnemyHealthBase * BigDecimal(1000000);
     ClearGuidePopup& guide = *Registry().clearGuidePopup.Get();
-    guide.OpenPopup(true, true);
+    ASSERT_TRUE(PlayUntil([&] { return guide.isOpen(); }, 60.0)) << "the lost fight did not bring the guide";
     Play(3.0);  // the entrances end
     std::vector<Engine::GameObject*> guides = ShownRows(Content(guide.scrollRect.Get()));
     ASSERT_GE(guides.size(), 5u);
