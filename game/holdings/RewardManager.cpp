@@ -8,6 +8,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/UIFactory.h"
 #include "game/common/ItemType.h"
@@ -33,8 +34,16 @@ constexpr int32_t kRevealSound = 14;
 constexpr int32_t kPopupSound = 26;
 constexpr int32_t kCloseSound = 18;
 constexpr int32_t kBuffSound = 21;
+// The rows lie five to a line in a list that scrolls above the close button.
 constexpr int32_t kRowsPerLine = 5;
 constexpr Engine::Vector2 kRowSize{160, 160};
+constexpr Engine::Vector2 kListSize{900, 1100};
+constexpr float kSpacing = 20.0f;
+// A line of that many rows, centred in the list.
+Engine::LayoutPadding LinePadding(size_t rows) {
+    const auto n = static_cast<float>(std::clamp<size_t>(rows, 1, kRowsPerLine));
+    return Engine::ScrollList::Centred(kListSize.x, n * kRowSize.x + (n - 1) * kSpacing, kSpacing);
+}
 
 // Counts are granted as 32-bit values except currencies; a count beyond that range is clamped, never wrapped.
 int32_t Count32(const Reward& reward) {
@@ -104,12 +113,8 @@ RewardManager& RewardManager::Build(Engine::Transform& parent) {
                                                 KelvaranTools::GetLocalizedString("General", "SKIP"),
                                                 [&manager] { manager.OnClickSkipObj(); })
                               .gameObject();
-    // Five rows to a line in a list that scrolls above the close button.
-    constexpr Engine::Vector2 kListSize{900, 1100};
-    constexpr float kSpacing = 20.0f;
-    constexpr float kLineWidth = kRowsPerLine * kRowSize.x + (kRowsPerLine - 1) * kSpacing;
     Engine::GameObject& rows = Engine::ScrollList::Build(root.transform(), "RewardIndicesWrapper", {0.5f, 0.55f}, kListSize, kSpacing,
-                                                         Engine::ScrollList::Centred(kListSize.x, kLineWidth, kSpacing), kRowsPerLine);
+                                                         LinePadding(kRowsPerLine), kRowsPerLine);
     manager.rewardIndicesWrapper = &rows;
     manager.scrollRect = Engine::ScrollList::ViewOf(rows);
     root.SetActive(false);
@@ -126,13 +131,17 @@ void RewardManager::Present() {
     while (rowIcons.size() < rewardInfoIndices.size())
         rowIcons.emplace_back(
             &RewardIcon::Build(wrapper->transform(), fmt::format("RewardInfoIndex{}", rowIcons.size()), {0.5f, 0.5f}, kRowSize));
+    size_t shownRows = 0;
     for (size_t i = 0; i < rowIcons.size(); ++i) {
         RewardIcon* icon = rowIcons[i].Get();
         if (!icon) continue;
         const bool shown = i < rewardInfoIndices.size() && rewardInfoIndices[i].shown;
         icon->gameObject().SetActive(shown);
         if (shown) icon->SetRewardIcon(rewardInfoIndices[i].reward);
+        shownRows += shown;
     }
+    // Fewer rows than a line stand in the middle; more fill lines from the left.
+    if (auto* lines = wrapper->GetComponent<Engine::LayoutGroup>()) lines->padding = LinePadding(shownRows);
 }
 
 void RewardManager::PushToUIStack() {

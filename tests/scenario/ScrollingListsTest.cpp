@@ -147,6 +147,13 @@ TEST_F(ScrollingLists, RewardsPopupFollowsTheNewestRowAndTheFirstIsReachedByDrag
     ASSERT_TRUE(ScrollAndTap(*rows.front()));
     Play(0.5);
     EXPECT_TRUE(ItemInfo().isOpen());
+
+    // A single reward stands in the middle of its line.
+    CloseEveryScreen();
+    manager.ShowRewardsPopup({rewards.front()}, false);
+    ASSERT_TRUE(PlayUntil([&] { return !manager.isRevealing(); }, 5.0));
+    Engine::GameObject& only = *ShownRows(*manager.rewardIndicesWrapper.Get()).front();
+    EXPECT_NEAR(Engine::UIDriver::CenterOf(only).x, Engine::UIDriver::CenterOf(*manager.rewardIndicesWrapper.Get()).x, 1.0f);
 }
 
 // After a boss fight lost to its timer the guides shown lie one below another, each go button in reach.
