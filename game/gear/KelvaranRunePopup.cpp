@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/tween/Tweens.h"
+#include "engine/ui/ScrollList.h"
 #include "engine/ui/UIFactory.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/common/MonetaryType.h"
@@ -104,16 +105,14 @@ KelvaranRunePopup& KelvaranRunePopup::Build(Engine::Transform& parent) {
                                                       [&popup] { popup.OnClickSummonButton(); }),
                                 "SUMMON_ONLY");
 
-    // The grid of the 36 kinds, six by six; cell i shows rune i.
-    Engine::GameObject& grid = UIFactory::Box(panel, "RuneSelectIndicesWrapper", {0.5f, 0.43f}, {960, 960});
+    // The grid of the 36 kinds, a tier to a line, in a list that scrolls; cell i shows rune i.
+    constexpr Engine::Vector2 kGridView{960, 960}, kCellSize{140, 140};
+    constexpr float kCellSpacing = 24.0f;
+    Engine::GameObject& grid = Engine::ScrollList::Build(panel, "RuneSelectIndicesWrapper", {0.5f, 0.43f}, kGridView, kCellSpacing, {},
+                                                         CORE_CONFIG::RUNE_KINDS_PER_TIER);
     for (int32_t idx = 1; idx <= kKindCount; ++idx) {
-        const int32_t row = (idx - 1) / CORE_CONFIG::RUNE_KINDS_PER_TIER;
-        const int32_t column = (idx - 1) % CORE_CONFIG::RUNE_KINDS_PER_TIER;
-        // Anchors are pivots too: six cells of 140 spread evenly over the 960 wide wrapper.
-        const float x = static_cast<float>(column) / 5.0f;
-        const float y = 1.0f - static_cast<float>(row) / 5.0f;
-        RuneSelectIndex& cell = RuneSelectIndex::Build(grid.transform(), fmt::format("RuneSelectIndex{}", idx), {x, y},
-                                                       {140, 140}, popup);
+        RuneSelectIndex& cell = RuneSelectIndex::Build(grid.transform(), fmt::format("RuneSelectIndex{}", idx), {0.5f, 0.5f},
+                                                       kCellSize, popup);
         cell.InitIndex(idx);
         popup.runeSelectIndices[static_cast<size_t>(idx)] = &cell;
     }

@@ -7,6 +7,7 @@
 
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollList.h"
 #include "engine/ui/UIFactory.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/common/ItemType.h"
@@ -40,8 +41,9 @@ using GearUi::SetShown;
 using GearUi::SetText;
 
 constexpr int kEquipSound = 0;
-constexpr int kGridColumns = 10;
+constexpr int kGridColumns = 9;
 constexpr float kCellSize = 90.0f;
+constexpr float kCellSpacing = 16.0f;
 constexpr float kRowHeight = 120.0f;
 
 SoulWeaponManager& Weapons() { return SoulWeaponManager::Instance(); }
@@ -203,22 +205,20 @@ void SoulWeaponInventoryPopup::BuildParty(Engine::Transform& panel) {
 }
 
 void SoulWeaponInventoryPopup::BuildGrid(Engine::Transform& panel) {
-    Engine::GameObject& view = UIFactory::Box(panel, "ScrollView", {0.5f, 0.054f}, {960, 960});
-    Engine::ScrollRect& scroll = view.AddComponent<Engine::ScrollRect>();
-    Engine::GameObject& content = UIFactory::Box(view.transform(), "InventorySlotsWrapper", {0.5f, 0.5f}, {960, 960});
-    scroll.content = &Engine::RectTransform::Of(content);
-    scrollRect = &scroll;
+    // Below the inventory count, down to just above the footer (which covers the panel's lowest 70);
+    // the cells lie in lines of kGridColumns, the last lines reached by scrolling.
+    constexpr Engine::Vector2 kGridView{960, 960};
+    constexpr float kGridBottom = 76.0f;
+    constexpr float kLineWidth = kGridColumns * kCellSize + (kGridColumns - 1) * kCellSpacing;
+    Engine::GameObject& content = Engine::ScrollList::Build(panel, "InventorySlotsWrapper", {0.5f, 0.0f}, kGridView, kCellSpacing,
+                                                            Engine::ScrollList::Centred(kGridView.x, kLineWidth, kCellSpacing),
+                                                            kGridColumns);
+    scrollRect = Engine::ScrollList::ViewOf(content);
+    Engine::RectTransform::Of(scrollRect->gameObject()).anchoredPosition.y = kGridBottom;
     inventorySlotsWrapper = &content;
-    // A box's anchor is also its pivot: a cell's centre at c of the 960 wide content takes the
-    // anchor (c - 45) / 870.
-    constexpr float kGridSize = 960.0f;
-    const float step = kGridSize / kGridColumns;
-    auto anchor = [](float centre) { return (centre - kCellSize / 2) / (kGridSize - kCellSize); };
     for (int32_t i = 0; i < kCellCount; ++i) {
-        const float x = anchor((static_cast<float>(i % kGridColumns) + 0.5f) * step);
-        const float y = anchor(kGridSize - (static_cast<float>(i / kGridColumns) + 0.5f) * step);
         SoulWeaponInventorySlot& cell = SoulWeaponInventorySlot::Build(content.transform(), fmt::format("InventorySlot{}", i),
-                                                                       {x, y}, {kCellSize, kCellSize}, *this);
+                                                                       {0.5f, 0.5f}, {kCellSize, kCellSize}, *this);
         cell.SetInventoryViewIdx(i);
         cell.ClearSlot();
         inventorySlots.emplace_back(&cell);

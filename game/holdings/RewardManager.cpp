@@ -1,7 +1,6 @@
 #include "game/holdings/RewardManager.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <set>
 
@@ -9,6 +8,8 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollList.h"
 #include "engine/ui/UIFactory.h"
 #include "game/common/ItemType.h"
 #include "game/holdings/AdBuffType.h"
@@ -33,6 +34,16 @@ constexpr int32_t kRevealSound = 14;
 constexpr int32_t kPopupSound = 26;
 constexpr int32_t kCloseSound = 18;
 constexpr int32_t kBuffSound = 21;
+// The rows lie five to a line in a list that scrolls above the close button.
+constexpr int32_t kRowsPerLine = 5;
+constexpr Engine::Vector2 kRowSize{160, 160};
+constexpr Engine::Vector2 kListSize{900, 1100};
+constexpr float kSpacing = 20.0f;
+// A line of that many rows, centred in the list.
+Engine::LayoutPadding LinePadding(size_t rows) {
+    const auto n = static_cast<float>(std::clamp<size_t>(rows, 1, kRowsPerLine));
+    return Engine::ScrollList::Centred(kListSize.x, n * kRowSize.x + (n - 1) * kSpacing, kSpacing);
+}
 
 // Counts are granted as 32-bit values except currencies; a count beyond that range is clamped, never wrapped.
 int32_t Count32(const Reward& reward) {
@@ -102,7 +113,10 @@ RewardManager& RewardManager::Build(Engine::Transform& parent) {
                                                 KelvaranTools::GetLocalizedString("General", "SKIP"),
                                                 [&manager] { manager.OnClickSkipObj(); })
                               .gameObject();
-    manager.rewardIndicesWrapper = &UIFactory::Box(root.transform(), "RewardIndicesWrapper", {0.5f, 0.55f}, {900, 1100});
+    Engine::GameObject& rows = Engine::ScrollList::Build(root.transform(), "RewardIndicesWrapper", {0.5f, 0.55f}, kListSize, kSpacing,
+                                                         LinePadding(kRowsPerLine), kRowsPerLine);
+    manager.rewardIndicesWrapper = &rows;
+    manager.scrollRect = Engine::ScrollList::ViewOf(rows);
     root.SetActive(false);
     manager.rewardInfoPopupObject = &root;
     return manager;
@@ -113,20 +127,21 @@ void RewardManager::Present() {
     if (Engine::GameObject* skip = skipObject.Get()) skip->SetActive(skipObj);
     Engine::GameObject* wrapper = rewardIndicesWrapper.Get();
     if (!wrapper) return;
-    while (rowIcons.size() < rewardInfoIndices.size()) {
-        const auto i = static_cast<float>(rowIcons.size());
-        // Each row is a tappable reward icon: a tap explains the reward.
-        rowIcons.emplace_back(&RewardIcon::Build(wrapper->transform(), fmt::format("RewardInfoIndex{}", rowIcons.size()),
-                                                 {0.0f, 1.0f}, {160, 160},
-                                                 {100.0f + 180.0f * std::fmod(i, 5.0f), -100.0f - 180.0f * std::floor(i / 5.0f)}));
-    }
+    // Each row is a tappable reward icon: a tap explains the reward. The list's layout puts it in its place.
+    while (rowIcons.size() < rewardInfoIndices.size())
+        rowIcons.emplace_back(
+            &RewardIcon::Build(wrapper->transform(), fmt::format("RewardInfoIndex{}", rowIcons.size()), {0.5f, 0.5f}, kRowSize));
+    size_t shownRows = 0;
     for (size_t i = 0; i < rowIcons.size(); ++i) {
         RewardIcon* icon = rowIcons[i].Get();
         if (!icon) continue;
         const bool shown = i < rewardInfoIndices.size() && rewardInfoIndices[i].shown;
         icon->gameObject().SetActive(shown);
         if (shown) icon->SetRewardIcon(rewardInfoIndices[i].reward);
+        shownRows += shown;
     }
+    // Fewer rows than a line stand in the middle; more fill lines from the left.
+    if (auto* lines = wrapper->GetComponent<Engine::LayoutGroup>()) lines->padding = LinePadding(shownRows);
 }
 
 void RewardManager::PushToUIStack() {
@@ -387,13 +402,17 @@ void RewardManager::StopShowRewardsRoutine() {
     _showRewardsRoutine = 0;
 }
 
+void RewardManager::ShowNewestRow() {
+    if (Engine::ScrollRect* list = scrollRect.Get()) Engine::ScrollList::ShowEnd(*list);
+}
+
 Engine::Routine RewardManager::ShowRewardsRoutine(std::vector<Reward> rewards) {
     _isSkip = false;
     skipObj = true;
     for (RewardInfoIndex& row : rewardInfoIndices) row.shown = false;
     Present();
     ++fadeAnimationPlays;
-    scrollPosition = 1.0f;
+    if (Engine::ScrollRect* list = scrollRect.Get()) list->setVerticalNormalizedPosition(1.0f);
     std::set<std::string> presented;
     const KelvaranPropertyManager& holdings = KelvaranPropertyManager::Instance();
 
@@ -428,14 +447,14 @@ Engine::Routine RewardManager::ShowRewardsRoutine(std::vector<Reward> rewards) {
         rewardInfoIndices[i].SetRewardInfoIndex(reward);
         Present();
         if (_isSkip) {
-            scrollPosition = 0.0f;
+            ShowNewestRow();
             continue;
         }
         if (i % 2 == 0) {
             if (auto& sound = HoldingsLinks::Current().playUiSound) sound(kRevealSound);
         }
         co_await Engine::WaitForSecondsRealtime(0.001);
-        scrollPosition = 0.0f;
+        ShowNewestRow();
     }
     co_await Engine::NextFrame();
     if (_isSkip) {

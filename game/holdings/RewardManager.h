@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/common/Result.h"
 #include "game/common/ChangeSourceType.h"
 #include "game/common/Reward.h"
@@ -26,14 +27,14 @@ public:
     bool skipObj = false;
     int32_t fadeAnimationPlays = 0;
     bool isOnUIStack = false;
-    // 1 is the top of the list, 0 its end.
-    float scrollPosition = 1.0f;
     std::vector<RewardInfoIndex> rewardInfoIndices;
 
     // The popup's widgets: its root, the skip button and one reward icon per row.
     Engine::Handle<Engine::GameObject> rewardInfoPopupObject;
     Engine::Handle<Engine::GameObject> skipObject;
     Engine::Handle<Engine::GameObject> rewardIndicesWrapper;
+    // The rows scroll in it, kept at the newest while they are revealed.
+    Engine::Handle<Engine::ScrollRect> scrollRect;
     std::vector<Engine::Handle<RewardIcon>> rowIcons;
 
     // The manager with its popup under a parent of the canvas.
@@ -71,6 +72,8 @@ private:
     void StopShowRewardsRoutine();
     // Writes the popup's state into its widgets, adding row widgets as the list needs them.
     void Present();
+    // Scrolls the list to its end, where the row just revealed lies.
+    void ShowNewestRow();
     Engine::Routine ShowRewardsRoutine(std::vector<Reward> rewards);
 
     bool _isSkip = false;

@@ -6,9 +6,9 @@
 
 namespace Kelvaran::Core {
 
-UpgradeResultIndex& UpgradeResultIndex::Build(Engine::Transform& parent, const std::string& name, Engine::Vector2 offset) {
+UpgradeResultIndex& UpgradeResultIndex::Build(Engine::Transform& parent, const std::string& name) {
     using Engine::UIFactory;
-    Engine::GameObject& root = UIFactory::Box(parent, name, {0.5f, 1.0f}, {860, 130}, offset);
+    Engine::GameObject& root = UIFactory::Box(parent, name, {0.5f, 0.5f}, kSize);
     UpgradeResultIndex& row = root.AddComponent<UpgradeResultIndex>();
     row.propertyIcon = &PropertyIcon::Build(root.transform(), "PropertyIcon", {0.12f, 0.5f}, {110, 110});
     row.prevLevelText = &UIFactory::AddText(UIFactory::Box(root.transform(), "PrevLevelText", {0.45f, 0.5f}, {200, 60}), "", 36);

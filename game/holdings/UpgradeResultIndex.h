@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Vector2.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Text.h"
 #include "game/common/PropertyType.h"
@@ -18,7 +19,10 @@ public:
     Engine::Handle<Engine::Text> prevLevelText, resultLevelText;
     Engine::Handle<Engine::TweenAnimation> anim;
 
-    static UpgradeResultIndex& Build(Engine::Transform& parent, const std::string& name, Engine::Vector2 offset);
+    static constexpr Engine::Vector2 kSize{860, 130};
+
+    // The result list's layout puts the row in its place.
+    static UpgradeResultIndex& Build(Engine::Transform& parent, const std::string& name);
 
     virtual void SetIndex(PropertyType type, int32_t propertyIdx, const std::string& prevLevelStr,
                           const std::string& resultLevelStr);

@@ -4,6 +4,7 @@
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollList.h"
 #include "engine/ui/UIFactory.h"
 #include "game/holdings/HoldingsLinks.h"
 #include "game/holdings/KelvaranSpecManager.h"
@@ -14,7 +15,7 @@ namespace Kelvaran::Core {
 
 namespace {
 
-constexpr float kRowHeight = 140.0f;
+constexpr Engine::Vector2 kListSize{880, 1000};
 
 void Sound(int32_t index) {
     if (auto& sound = HoldingsLinks::Current().playUiSound) sound(index);
@@ -34,7 +35,10 @@ void UpgradeResultPopup::OnCreate() {
     using Engine::UIFactory;
     KelvaranPopup::OnCreate();
     Engine::Transform& panel = BuildFrame({920, 1500});
-    rowWrapper = &UIFactory::Box(panel, "RowWrapper", {0.5f, 0.6f}, {880, 1000});
+    Engine::GameObject& rows = Engine::ScrollList::Build(panel, "RowWrapper", {0.5f, 0.6f}, kListSize, 10.0f,
+                                                         Engine::ScrollList::Centred(kListSize.x, UpgradeResultIndex::kSize.x, 10.0f));
+    rowWrapper = &rows;
+    scrollRect = Engine::ScrollList::ViewOf(rows);
     Engine::GameObject& totals = UIFactory::Box(panel, "TotalTexts", {0.5f, 0.2f}, {880, 200});
     totalTextsObj = &totals;
     totalTitleText = &UIFactory::AddText(UIFactory::Box(totals.transform(), "TotalTitleText", {0.5f, 0.8f}, {860, 50}), "", 34);
@@ -59,10 +63,13 @@ UpgradeResultIndex& UpgradeResultPopup::Row(size_t i) {
     // Rows are made as the longest list so far needs them (80 for the heroes).
     while (_upgradeResultIndices.size() <= i) {
         const size_t n = _upgradeResultIndices.size();
-        _upgradeResultIndices.push_back(&UpgradeResultIndex::Build(rowWrapper.Get()->transform(), fmt::format("UpgradeResultIndex{}", n),
-                                                                   {0.0f, -kRowHeight * (static_cast<float>(n) + 0.5f)}));
+        _upgradeResultIndices.push_back(&UpgradeResultIndex::Build(rowWrapper.Get()->transform(), fmt::format("UpgradeResultIndex{}", n)));
     }
     return *_upgradeResultIndices[i];
+}
+
+void UpgradeResultPopup::ShowNewestRow() {
+    if (Engine::ScrollRect* list = scrollRect.Get()) Engine::ScrollList::ShowEnd(*list);
 }
 
 void UpgradeResultPopup::StartUpgradeResultRoutine(PropertyType propertyType, const BigDecimal& prevTotalSpec,
@@ -126,19 +133,19 @@ Engine::Routine UpgradeResultPopup::UpgradeResultRoutine(BigDecimal prevTotalSpe
     Show(closeButtonObj, false);
     for (UpgradeResultIndex* row : _upgradeResultIndices) row->gameObject().SetActive(false);
     EnableTotalSpecTexts(false);
-    scrollPosition = 1.0f;
+    if (Engine::ScrollRect* list = scrollRect.Get()) list->setVerticalNormalizedPosition(1.0f);
     for (size_t i = 0; i < upgradeInfos.size(); ++i) {
         const auto [idx, prevLevel, newLevel] = upgradeInfos[i];
         UpgradeResultIndex& row = Row(i);
         row.gameObject().SetActive(true);
         row.SetIndex(_propertyType, idx, std::to_string(prevLevel), std::to_string(newLevel));
         if (_isSkip) {
-            scrollPosition = 0.0f;
+            ShowNewestRow();
             continue;
         }
         if (i % 2 == 0) Sound(kRevealSound);
         co_await Engine::WaitForSecondsRealtime(0.001);
-        scrollPosition = 0.0f;
+        ShowNewestRow();
     }
     co_await Engine::NextFrame();
     EnableTotalSpecTexts(true);

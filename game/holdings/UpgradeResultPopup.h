@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/common/PropertyType.h"
 #include "game/holdings/UpgradeResultIndex.h"
@@ -24,9 +25,10 @@ public:
     PropertyType _propertyType = PropertyType::BasicSkill;
     bool _isSkip = false;
     std::vector<UpgradeResultIndex*> _upgradeResultIndices;
-    float scrollPosition = 1.0f;  // 1 the top of the list, 0 its end
 
     Engine::Handle<Engine::GameObject> rowWrapper, closeButtonObj, skipObj, totalTextsObj;
+    // The rows scroll in it, kept at the newest while they are revealed.
+    Engine::Handle<Engine::ScrollRect> scrollRect;
     Engine::Handle<Engine::Text> totalTitleText, prevTotalSpecText, resultTotalSpecText;
     Engine::Handle<Engine::TweenAnimation> totalTextsAnim;
 
@@ -45,6 +47,8 @@ private:
     Engine::Routine UpgradeResultRoutine(BigDecimal prevTotalSpec, BigDecimal resultTotalSpec,
                                          std::vector<UpgradeInfo> upgradeInfos);
     UpgradeResultIndex& Row(size_t i);
+    // Scrolls the list to its end, where the row just revealed lies.
+    void ShowNewestRow();
     Engine::RoutineId _routine = 0;
 };
 

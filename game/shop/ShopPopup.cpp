@@ -3,10 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <utility>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollList.h"
 #include "engine/ui/UIFactory.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranAssetManager.h"
@@ -71,19 +74,19 @@ std::optional<AdBuffType> AdBuffOf(const Product& product) {
     return std::nullopt;
 }
 
-// Two columns of rows from the top of the tab's content.
-constexpr int32_t kRowsPerColumn = 12;
-constexpr Engine::Vector2 kRowSize{510, 118};
-Engine::Vector2 RowAnchor(int32_t position) {
-    const int32_t column = position % 2;
-    const int32_t line = position / 2;
-    // A box's pivot sits at its anchor: 0 and 1 put the columns at the two edges.
-    return {static_cast<float>(column), 1.0f - static_cast<float>(line) / static_cast<float>(kRowsPerColumn - 1)};
-}
+// One row to a line, its title clear above its icons; the tab's list puts each in its place.
+constexpr Engine::Vector2 kRowSize{1000, 180};
+constexpr Engine::Vector2 kRowAnchor{0.5f, 0.5f};
+constexpr float kRowSpacing = 10.0f;
+// The tabs' scroll view, from just above the footer (which covers the panel's lowest 70) up to the
+// tab buttons; the Package tab leaves room below for the withdrawal notice.
+constexpr float kViewWidth = 1040.0f, kViewBottom = 76.0f, kViewHeight = 1460.0f;
+constexpr float kPackageBottomInset = 64.0f, kBottomInset = 8.0f;
+constexpr float kSummonContentHeight = 1500.0f;
 
-ShopListIndex& MakeRow(Engine::Transform& content, const Product& product, int32_t position) {
+ShopListIndex& MakeRow(Engine::Transform& content, const Product& product) {
     const std::string& id = product.productID;
-    const Engine::Vector2 anchor = RowAnchor(position);
+    const Engine::Vector2 anchor = kRowAnchor;
     switch (product.purchaseMethodType) {
         case PurchaseMethodType::Ad: {
             auto& row = ShopListIndex::Build<ShopListIndexAd>(content, id, 4, anchor, kRowSize);
@@ -140,6 +143,11 @@ ShopPopup& ShopPopup::Build(Engine::Transform& parent) {
 
     Engine::GameObject& effect = UIFactory::Stretched(panel, "BackgroundEffect");
     popup.backgroundEffectObj = &effect;
+    // The focused tab's content scrolls in it; it takes the presses between the rows, so that a drag
+    // anywhere moves the list.
+    Engine::GameObject& view = UIFactory::Box(panel, "TabScrollView", {0.5f, 0.0f}, {kViewWidth, kViewHeight}, {0, kViewBottom});
+    UIFactory::AddImage(view, "", Engine::Color{0, 0, 0, 0});
+    popup.scrollRect = &view.AddComponent<Engine::ScrollRect>();
     std::vector<Engine::Transform*> contents;
     for (int32_t tab = 0; tab < kShopCategoryCount; ++tab) {
         const auto category = static_cast<ShopCategory>(tab);
@@ -153,11 +161,26 @@ ShopPopup& ShopPopup::Build(Engine::Transform& parent) {
         focus.SetActive(false);
         popup.tabFocusedObjs.emplace_back(&focus);
         popup.tabNotifications.emplace_back(&KelvaranNotification::Build(button.transform(), "TabNotification"));
-        Engine::GameObject& content = UIFactory::Box(panel, name + "Content", {0.5f, 0.45f}, {1040, 1500});
+        // Each tab's content hangs from the view's top edge, as wide as it.
+        Engine::GameObject& content = UIFactory::Box(view.transform(), name + "Content", {0.5f, 1.0f}, {0, kSummonContentHeight});
+        Engine::RectTransform& rect = Engine::RectTransform::Of(content);
+        rect.anchorMin = Engine::Vector2{0.0f, 1.0f};
+        rect.anchorMax = Engine::Vector2{1.0f, 1.0f};
+        if (category != ShopCategory::Summon) Engine::ScrollList::Arrange(content, kRowSpacing);
         content.SetActive(false);
         popup.tabContentRects.emplace_back(&content);
         contents.push_back(&content.transform());
     }
+    // The product tabs: a head (the level bars, the reset countdowns) above their rows.
+    auto head = [](Engine::Transform& content, float height) -> Engine::Transform& {
+        return UIFactory::Box(content, "Head", {0.5f, 0.5f}, {kViewWidth, height}).transform();
+    };
+    std::array<Engine::Transform*, kShopCategoryCount> rowLists{};
+    auto rowList = [&](ShopCategory category) {
+        Engine::GameObject& rows = UIFactory::Box(*contents[static_cast<size_t>(category)], "Rows", {0.5f, 0.5f}, {kViewWidth, 0});
+        Engine::ScrollList::Arrange(rows, kRowSpacing, Engine::ScrollList::Centred(kViewWidth, kRowSize.x));
+        rowLists[static_cast<size_t>(category)] = &rows.transform();
+    };
 
     // Summon tab: the summon kinds, and the lock covers over the later ones.
     Engine::Transform& summon = *contents[0];
@@ -180,10 +203,11 @@ ShopPopup& ShopPopup::Build(Engine::Transform& parent) {
           popup.summonRuneUnlockObj, popup.summonRuneUnlockText);
 
     // Special tab: the level bars and their badges.
-    Engine::Transform& special = *contents[1];
+    Engine::Transform& special = head(*contents[1], 100.0f);
+    rowList(ShopCategory::Special);
     auto bar = [&](const char* name, float x, Engine::Handle<Engine::Text>& level, Engine::Handle<Engine::Text>& count,
                    Engine::Handle<Engine::Image>& fill, std::function<void()> onClick) {
-        Engine::Button& button = UIFactory::MakeButton(special, name, {x, 0.97f}, {500, 80}, {}, "", std::move(onClick));
+        Engine::Button& button = UIFactory::MakeButton(special, name, {x, 0.5f}, {500, 80}, {}, "", std::move(onClick));
         level = &UIFactory::AddText(UIFactory::Box(button.transform(), "LevelText", {0.2f, 0.5f}, {180, 60}), "", 26);
         count = &UIFactory::AddText(UIFactory::Box(button.transform(), "CountText", {0.7f, 0.5f}, {280, 60}), "", 24);
         fill = &UIFactory::AddImage(UIFactory::Box(button.transform(), "Fill", {0.7f, 0.2f}, {280, 10}), "Gauge");
@@ -202,17 +226,19 @@ ShopPopup& ShopPopup::Build(Engine::Transform& parent) {
     });
 
     // Periodic tab: the reset countdowns.
-    Engine::Transform& periodic = *contents[2];
+    Engine::Transform& periodic = head(*contents[2], 50.0f);
+    rowList(ShopCategory::Periodic);
     popup.dailyRemainingTimeTexts.emplace_back(
-        &UIFactory::AddText(UIFactory::Box(periodic, "DailyRemainingTime", {0.2f, 0.98f}, {320, 40}), "", 22));
+        &UIFactory::AddText(UIFactory::Box(periodic, "DailyRemainingTime", {0.2f, 0.5f}, {320, 40}), "", 22));
     popup.weeklyRemainingTimeTexts.emplace_back(
-        &UIFactory::AddText(UIFactory::Box(periodic, "WeeklyRemainingTime", {0.5f, 0.98f}, {320, 40}), "", 22));
+        &UIFactory::AddText(UIFactory::Box(periodic, "WeeklyRemainingTime", {0.5f, 0.5f}, {320, 40}), "", 22));
     popup.monthlyRemainingTimeTexts.emplace_back(
-        &UIFactory::AddText(UIFactory::Box(periodic, "MonthlyRemainingTime", {0.8f, 0.98f}, {320, 40}), "", 22));
+        &UIFactory::AddText(UIFactory::Box(periodic, "MonthlyRemainingTime", {0.8f, 0.5f}, {320, 40}), "", 22));
 
     // Package tab.
     Engine::Transform& package = *contents[3];
-    Engine::GameObject& withdraw = UIFactory::Box(panel, "WithdrawInfoText", {0.5f, 0.02f}, {1000, 50});
+    Engine::GameObject& withdraw =
+        UIFactory::Box(panel, "WithdrawInfoText", {0.5f, 0.0f}, {1000, 50}, {0, kViewBottom + (kPackageBottomInset - 50.0f) / 2.0f});
     popup.labels.Add(UIFactory::AddText(withdraw, "", 20), "PURCHASE_WITHDRAWAL_INFO");
     withdraw.SetActive(false);
     popup.withdrawInfoTextObj = &withdraw;
@@ -220,16 +246,16 @@ ShopPopup& ShopPopup::Build(Engine::Transform& parent) {
     popup.labels.Add(UIFactory::AddText(noItem, "", 30), "NO_ITEM_TO_PURCHASE");
     noItem.SetActive(false);
     popup.packageNoItemToPurchaseObj = &noItem;
+    rowList(ShopCategory::Package);
 
     // Rows: every product of the shop's sections, by product id.
-    std::array<int32_t, kShopCategoryCount> positions{};
     for (const auto& [id, product] : KelvaranAssetManager::Instance().productDic()) {
         const ShopCategory category = GetShopCategory(product.purchaseSectionType);
         if (category == ShopCategory::Summon || IsGradePackage(product)) continue;
-        const auto tab = static_cast<size_t>(category);
-        popup._rows.emplace_back(&MakeRow(*contents[tab], product, positions[tab]++));
+        popup._rows.emplace_back(&MakeRow(*rowLists[static_cast<size_t>(category)], product));
     }
-    auto& grade = ShopListIndex::Build<ShopListIndexPopupPackage>(package, "", 4, RowAnchor(positions[3]), kRowSize);
+    auto& grade = ShopListIndex::Build<ShopListIndexPopupPackage>(*rowLists[static_cast<size_t>(ShopCategory::Package)], "", 4,
+                                                                  kRowAnchor, kRowSize);
     grade.gameObject().setName("GradePackage");
     grade.gameObject().SetActive(false);
     popup.gradePackageShopListIndex = &grade;
@@ -390,7 +416,12 @@ float ShopPopup::GetSummonTabVerticalNormalizedPosition(SummonType summonType) {
 }
 
 void ShopPopup::SetSummonTabVerticalNormalizedPosition(SummonType summonType) {
-    lastScrollPosition = GetSummonTabVerticalNormalizedPosition(summonType);
+    ScrollTo(GetSummonTabVerticalNormalizedPosition(summonType));
+}
+
+void ShopPopup::ScrollTo(float position) {
+    lastScrollPosition = position;
+    if (Engine::ScrollRect* view = scrollRect.Get()) Engine::ScrollList::MoveTo(*view, position);
 }
 
 void ShopPopup::OnClickTabButton(ShopCategory category) {
@@ -422,7 +453,14 @@ void ShopPopup::ActivateTab(ShopCategory category, float position) {
         default: UpdateShopListIndices(category); break;
     }
     SetShown(withdrawInfoTextObj, category == ShopCategory::Package);
-    lastScrollPosition = position;
+    if (Engine::ScrollRect* view = scrollRect.Get()) {
+        view->content = tabContentRects[active] ? &Engine::RectTransform::Of(*tabContentRects[active]) : nullptr;
+        const float inset = category == ShopCategory::Package ? kPackageBottomInset : kBottomInset;
+        Engine::RectTransform& viewRect = Engine::RectTransform::Of(view->gameObject());
+        viewRect.anchoredPosition.y = kViewBottom + inset;
+        viewRect.sizeDelta.y = kViewHeight - inset;
+    }
+    ScrollTo(position);
 }
 
 // ---- rows and badges ----

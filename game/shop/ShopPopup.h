@@ -11,6 +11,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/common/PropertyType.h"
 #include "game/common/SummonType.h"
@@ -60,6 +61,8 @@ public:
 
     ShopCategory currentFocusedTabType = ShopCategory::Summon;
     float lastScrollPosition = 1.0f;
+    // The focused tab's content scrolls in it.
+    Engine::Handle<Engine::ScrollRect> scrollRect;
 
     // The server manager's time fetch, last fetched time and its 10-second pause of the popups'
     // fetches; set where the scene is built.
@@ -143,6 +146,8 @@ private:
     // The summon tab scrolled to the asked row (the hero row unless one was asked); the rune screen
     // gives way to it.
     void FocusSummonRow();
+    // The focused tab's list at once at that normalised position (1 the top).
+    void ScrollTo(float position);
     std::string LastServerTime() const;
     Engine::Routine RemainingTimeRoutine();
     Engine::Routine SpecialAdButtonRoutine(int32_t idx);

@@ -14,17 +14,10 @@
 
 namespace Kelvaran::Core {
 
-namespace {
-constexpr int32_t kColumns = 7;
-constexpr int32_t kRows = 15;
-constexpr Engine::Vector2 kCellSize{128, 128};
-}  // namespace
-
 SummonEntry& SummonEntry::Build(Engine::Transform& parent, int32_t position) {
     using Engine::UIFactory;
-    const float x = (static_cast<float>(position % kColumns) + 0.5f) / kColumns;
-    const float y = 1.0f - (static_cast<float>(position / kColumns) + 0.5f) / kRows;
-    Engine::Button& button = UIFactory::MakeButton(parent, "SummonEntry" + std::to_string(position), {x, y}, kCellSize, {}, "", {});
+    // The result list's layout puts the cell in its place.
+    Engine::Button& button = UIFactory::MakeButton(parent, "SummonEntry" + std::to_string(position), {0.5f, 0.5f}, kCellSize, {}, "", {});
     SummonEntry& entry = button.gameObject().AddComponent<SummonEntry>();
     button.onClick.AddListener([&entry] { entry.OnClickSummonEntry(); });
     entry.propertyIcon = &PropertyIcon::Build(button.transform(), "PropertyIcon", {0.5f, 0.5f}, kCellSize);

@@ -17,6 +17,9 @@ namespace Kelvaran::Core {
 // frame of its tier's colour); a tap opens the item's information.
 class SummonEntry : public Engine::Component {
 public:
+    static constexpr int32_t kColumns = 7;
+    static constexpr Engine::Vector2 kCellSize{128, 128};
+
     Engine::Handle<Engine::GameObject> nonPropertyObj;
     Engine::Handle<Engine::Image> nonPropertyFrameImage;
     Engine::Handle<Engine::Image> nonPropertyIcon;

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Random.h"
+#include "engine/ui/ScrollList.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/data/KelvaranLogger.h"
 #include "game/common/CORE_CONFIG.h"
@@ -565,6 +566,7 @@ Engine::Routine SummonManager::SummonSequence(bool isFreeSummon) {
             if (entry) entry->SetSummonEntry(summonType, draw.type, draw.idx);
         }
         if (entry) entry->gameObject().SetActive(true);
+        if (Engine::ScrollRect* list = scrollRect.Get()) Engine::ScrollList::ShowEnd(*list);
         if (isSkip && !hero) continue;
         if (!isRepeatSummon) {
             if (i % 2 == 0) PlayUi(kRevealSound);

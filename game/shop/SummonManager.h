@@ -14,6 +14,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/common/MonetaryType.h"
 #include "game/common/PropertyType.h"
@@ -73,6 +74,8 @@ public:
     Engine::Handle<Engine::Text> repeatSummonButtonTitleText;
     Engine::Handle<Engine::GameObject> skipObj;
     std::vector<Engine::Handle<SummonEntry>> summonEntries;
+    // The result cells scroll in it, kept at the newest while a batch is revealed.
+    Engine::Handle<Engine::ScrollRect> scrollRect;
 
     // The running batch.
     SummonType summonType = SummonType::Skill;

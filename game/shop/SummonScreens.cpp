@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollList.h"
 #include "engine/ui/UIFactory.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/common/PropertyType.h"
@@ -22,6 +23,7 @@ namespace {
 using Engine::UIFactory;
 constexpr Engine::Vector2 kRowSize{1000, 200};
 constexpr Engine::Vector2 kButtonSize{230, 90};
+constexpr float kResultListWidth = 940.0f, kResultListHeight = 1235.0f, kCellSpacing = 6.0f;
 
 // The rows of the tab from the top; the lock covers of relics, wings and runes lie over theirs. A
 // collectible row's floating button goes to that kind's tab of the property screen.
@@ -143,7 +145,12 @@ void SummonScreens::BuildResultScreen(Engine::Transform& parent, SummonManager& 
     summons.popup = &screen;
     Engine::Transform& t = screen.transform();
 
-    Engine::GameObject& cells = UIFactory::Box(t, "SummonEntriesWrapper", {0.5f, 0.55f}, {900, 1900 * 0.65f});
+    // Seven cells to a row in a list that scrolls between the counter and the again buttons.
+    constexpr float kCellsWidth = SummonEntry::kColumns * SummonEntry::kCellSize.x + (SummonEntry::kColumns - 1) * kCellSpacing;
+    Engine::GameObject& cells = Engine::ScrollList::Build(t, "SummonEntriesWrapper", {0.5f, 0.55f}, {kResultListWidth, kResultListHeight},
+                                                          kCellSpacing, Engine::ScrollList::Centred(kResultListWidth, kCellsWidth),
+                                                          SummonEntry::kColumns);
+    summons.scrollRect = Engine::ScrollList::ViewOf(cells);
     for (int32_t i = 0; i < SummonManager::kResultCells; ++i) summons.summonEntries.emplace_back(&SummonEntry::Build(cells.transform(), i));
 
     Engine::Button& skip = UIFactory::MakeButton(t, "SkipButton", {0.85f, 0.93f}, {200, 80}, {}, Label("SKIP"),

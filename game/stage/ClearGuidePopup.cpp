@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/tween/Tweens.h"
+#include "engine/ui/ScrollList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIFactory.h"
 #include "game/common/CORE_CONFIG.h"
@@ -69,10 +70,12 @@ ClearGuidePopup& ClearGuidePopup::Build(Engine::Transform& parent) {
     Engine::GameObject& title = UIFactory::Box(panel, "TitleText", {0.5f, 0.95f}, {800, 90});
     popup.labels.Add(UIFactory::AddText(title, "", 46), "CLEAR_GUIDE_TITLE");
 
-    Engine::GameObject& list = UIFactory::Box(panel, "GuideList", {0.5f, 0.5f}, {860, 1200});
+    constexpr Engine::Vector2 kListSize{860, 1200}, kGuideSize{840, 180};
+    Engine::GameObject& list = Engine::ScrollList::Build(panel, "GuideList", {0.5f, 0.5f}, kListSize, 12.0f,
+                                                         Engine::ScrollList::Centred(kListSize.x, kGuideSize.x));
+    popup.scrollRect = Engine::ScrollList::ViewOf(list);
     for (int32_t i = 0; i < kGuideCount; ++i) {
-        const float y = 1.0f - (static_cast<float>(i) + 0.5f) / static_cast<float>(kGuideCount);
-        Engine::GameObject& guide = UIFactory::Box(list.transform(), kGuideNames[static_cast<size_t>(i)], {0.5f, y}, {840, 180});
+        Engine::GameObject& guide = UIFactory::Box(list.transform(), kGuideNames[static_cast<size_t>(i)], {0.5f, 0.5f}, kGuideSize);
         UIFactory::AddImage(guide, "clear_guide_" + std::to_string(i), Engine::Color{1, 1, 1, 1}, false);
         Engine::GameObject& text = UIFactory::Box(guide.transform(), "Text", {0.4f, 0.5f}, {560, 160});
         popup.labels.Add(UIFactory::AddText(text, "", 34), kGuideTextKeys[static_cast<size_t>(i)]);
@@ -177,7 +180,7 @@ void ClearGuidePopup::SetGuides() {
         PlayEntrance(guide, delay);
         delay += kDelayStep;
     }
-    scrollPosition = 1.0f;
+    if (Engine::ScrollRect* list = scrollRect.Get()) list->setVerticalNormalizedPosition(1.0f);
     if (Engine::GameObject* skip = skipObj.Get()) skip->SetActive(true);
     CancelInvoke(kDisableSkipInvoke);
     Invoke(kDisableSkipInvoke, delay, [this] { DisableSkipObj(); });

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenAnimation.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/ui/KelvaranPopup.h"
 
 namespace Kelvaran::Core {
@@ -61,7 +62,8 @@ public:
     std::array<Engine::Handle<Engine::TweenAnimation>, kGuideCount> guideAnims;
     Engine::Handle<Engine::TweenAnimation> closeButtonAnim;
     Engine::Handle<Engine::GameObject> skipObj;
-    float scrollPosition = 1.0f;  // 1 is the top of the list
+    // The guides shown lie one below another in it.
+    Engine::Handle<Engine::ScrollRect> scrollRect;
 
     static ClearGuidePopup& Build(Engine::Transform& parent);
 

@@ -127,7 +127,7 @@ protected:
             ASSERT_TRUE(runes.isOpen());
         }
         if (runes.isDetailOpen()) TapPart(runes, "PopupObj/Panel/RuneDetail/CloseDetailButton");
-        TapPart(runes, "PopupObj/Panel/RuneSelectIndicesWrapper/RuneSelectIndex" + std::to_string(runeIdx));
+        TapPart(runes, "PopupObj/Panel/RuneSelectIndicesWrapperView/RuneSelectIndicesWrapper/RuneSelectIndex" + std::to_string(runeIdx));
         ASSERT_TRUE(runes.isDetailOpen());
         ASSERT_EQ(runes.runeDetailRuneIdx, runeIdx);
     }
@@ -395,7 +395,7 @@ TEST_F(Gear, ASoulWeaponSummonedChosenEquippedAndDisassembled) {
     EXPECT_EQ(inventory.inventoryOccupiedCountText->text, "1 / 100");
     const int32_t hero = HeroFor(best);
     ASSERT_GT(hero, 0);
-    TapPart(inventory, "PopupObj/Panel/ScrollView/InventorySlotsWrapper/InventorySlot0/SoulWeaponIcon");
+    TapPart(inventory, "PopupObj/Panel/InventorySlotsWrapperView/InventorySlotsWrapper/InventorySlot0/SoulWeaponIcon");
     SoulWeaponDetailPopup& detail = *Registry().soulWeaponDetailPopup.Get();
     ASSERT_TRUE(detail.isOpen());
     EXPECT_FALSE(weapons.inventorySoulWeapons[0].isNew);
@@ -509,7 +509,7 @@ TEST_F(Gear, TheInventoryIconsDotShowsAWeaponAHeroCouldWear) {
     Play(0.5);
     SoulWeaponInventoryPopup& inventory = *Registry().soulWeaponInventoryPopup.Get();
     ASSERT_TRUE(inventory.isOpen());
-    TapPart(inventory, "PopupObj/Panel/ScrollView/InventorySlotsWrapper/InventorySlot0/SoulWeaponIcon");
+    TapPart(inventory, "PopupObj/Panel/InventorySlotsWrapperView/InventorySlotsWrapper/InventorySlot0/SoulWeaponIcon");
     TapPart(*Registry().soulWeaponDetailPopup.Get(), "PopupObj/Panel/EquipButton");
     TapPart(inventory, "PopupObj/Panel/PartyWrapper/JoinedHeroEquipSlot0/AddButton");
     EXPECT_FALSE(SoulWeaponManager::Instance().GetEquippedSoulWeapon(leader).IsEmpty());
@@ -646,6 +646,40 @@ TEST_F(Gear, TheInventoryShowsTheSaveAndDisassemblesAndExchanges) {
     EXPECT_TRUE(inventory.isOpen());
     EXPECT_TRUE(Registry().soulWeaponSummonResultPopup->isOpen());
     EXPECT_EQ(weapons.inventorySoulWeapons.size(), 3u);
+}
+
+// A full inventory is more lines of cells than the grid's viewport: the last weapon is reached by
+// dragging the grid, as a finger does, and its tap opens its detail; each opening starts at the top.
+TEST_F(Gear, TheLastWeaponOfAFullInventoryIsReachedByDraggingTheGrid) {
+    StartPlaying();
+    GuideTutorialManager::Instance().SetBasicTutorialIdx(22, true);
+    SoulWeaponManager& weapons = SoulWeaponManager::Instance();
+    for (int32_t n = 0; n < SoulWeaponInventoryPopup::kCellCount; ++n)
+        weapons.EarnSoulWeapon(SoulWeapon(1 + n % 10, 1 + n % 6, 1, 20, 20, 20, {}, false));
+    SoulWeaponInventoryPopup& inventory = *Registry().soulWeaponInventoryPopup.Get();
+    // In by the property screen's soul-weapon slot of the leader.
+    PropertyPopup& property = *Registry().propertyPopup.Get();
+    auto openInventory = [&] {
+        ASSERT_TRUE(Tap(Widget("XPopupButton_Property")));
+        Play(0.5);
+        ASSERT_TRUE(property.isOpen());
+        const SoulWeaponViewSlots* views = property.gameObject().GetComponent<SoulWeaponViewSlots>();
+        ASSERT_TRUE(views);
+        ASSERT_TRUE(Tap(Engine::UIDriver::Require(views->soulWeaponViewSlots[0].Get()->gameObject(), "AddButton")));
+        Play(1.0);
+        ASSERT_TRUE(inventory.isOpen());
+    };
+    openInventory();
+    Engine::GameObject& last = Part(inventory, "PopupObj/Panel/InventorySlotsWrapperView/InventorySlotsWrapper/InventorySlot" +
+                                                   std::to_string(SoulWeaponInventoryPopup::kCellCount - 1) + "/SoulWeaponIcon");
+    EXPECT_FALSE(Engine::UIDriver::IsTappable(last)) << "the last line starts below the grid's viewport";
+    ASSERT_TRUE(DragIntoView(last));
+    ASSERT_TRUE(Tap(last));
+    Play(0.3);
+    EXPECT_TRUE(Registry().soulWeaponDetailPopup.Get()->isOpen());
+    CloseEveryScreen();
+    openInventory();
+    EXPECT_NEAR(inventory.scrollRect.Get()->verticalNormalizedPosition(), 1.0f, 0.01f);
 }
 
 }  // namespace
