@@ -83,18 +83,14 @@ constexpr KnownDefect kKnownDefects[] = {
     {"KelvaranPopupManager/PurchaseEventPopup/PopupObj/Panel/PurchaseEventIndicesWrapper/Day*/RewardIcon/RewardAmountText", "unreadable", ""},
     {"KelvaranPopupManager/SettingsPopupManager/SettingsPopupObj/Panel/SFXLabel", "text covered", ""},
     {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/SummonTabButton/Label", "text covered", "de"},
-    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/SummonTabButton/Label", "texts overlap", "fr de th"},
-    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/SummonTabButton/Label", "texts overlap", "de"},
-    {"KelvaranPopupManager/SoulWeaponInventoryPopup/PopupObj/Panel/ScrollView/InventorySlotsWrapper/InventorySlot*/LevelText", "empty text", ""},
-    {"KelvaranPopupManager/SoulWeaponInventoryPopup/PopupObj/Panel/ScrollView/InventorySlotsWrapper/InventorySlot*/RarityText", "empty text", ""},
-    {"PowerSaveManager/PowerSaveCanvas/PowerSave/AutoPowerSaveOn", "blank button", ""},
-    {"PowerSaveManager/PowerSaveCanvas/PowerSave/PowerSaveOffButton", "blank button", ""},
     {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/TabScrollView/PackageContent/Rows/PKG_*/Efficiency", "text overflows", "fr de th"},
     {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/TabScrollView/PackageContent/Rows/kelvaran.pack.adfree/Efficiency", "text overflows", "fr de th"},
     {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/TabScrollView/PackageContent/Rows/kelvaran.pack.booster/Efficiency", "text overflows", "fr de th"},
     {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/TabScrollView/SpecialContent/Rows/SPA_*/TitleText", "text overflows", "ja"},
     {"KelvaranPopupManager/SoulWeaponInventoryPopup/PopupObj/Panel/InventorySlotsWrapperView/InventorySlotsWrapper/InventorySlot*/LevelText", "empty text", ""},
     {"KelvaranPopupManager/SoulWeaponInventoryPopup/PopupObj/Panel/InventorySlotsWrapperView/InventorySlotsWrapper/InventorySlot*/RarityText", "empty text", ""},
+    {"PowerSaveManager/PowerSaveCanvas/PowerSave/AutoPowerSaveOn", "blank button", ""},
+    {"PowerSaveManager/PowerSaveCanvas/PowerSave/PowerSaveOffButton", "blank button", ""},
 };
 
 // The texts of one language that another words otherwise, each as the pieces between its
