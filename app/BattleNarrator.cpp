@@ -48,10 +48,12 @@ void BattleNarrator::Observe(const Engine::Runtime& runtime) {
     _kills += slain >= _lastSlain ? slain - _lastSlain : slain;
     _lastSlain = slain;
 
+    // The boss comes with the fight's intro, before its countdown starts.
+    if (level->isStageBossTried && _bossFrame < 0 && _phase == Phase::Waves) _bossFrame = runtime.time().frameCount;
     const bool fighting = battle->currentBattleStatus == BattleStatus::BattleIng;
     const bool bossFight = level->isStageBossTried && watch->IsRunning();
     if (battle->currentBattleStatus == BattleStatus::BattleEnded && (_phase == Phase::Waves || _phase == Phase::Boss)) {
-        SayEnd(*player);
+        SayEnd(runtime, *player);
         _phase = Phase::Ended;
     } else if (fighting && bossFight && _phase != Phase::Boss) {
         _phase = Phase::Boss;
@@ -63,6 +65,8 @@ void BattleNarrator::Observe(const Engine::Runtime& runtime) {
         _type = battle->currentBattleType;
         _stage = battle->currentBattleDifficulty;
         _bestStageAtStart = player->bestStage;
+        _battleFrame = runtime.time().frameCount;
+        _bossFrame = -1;
         Say(fmt::format("{} {} begins (best stage {})", Clock(runtime), BattleName(_type, _stage), player->bestStage));
     }
 
@@ -74,17 +78,29 @@ void BattleNarrator::Observe(const Engine::Runtime& runtime) {
     }
 }
 
-void BattleNarrator::SayEnd(const KelvaranPlayerManager& player) {
+double BattleNarrator::SecondsSince(const Engine::Runtime& runtime, int64_t frame) {
+    return static_cast<double>(runtime.time().frameCount - frame) / 60.0;
+}
+
+void BattleNarrator::SayEnd(const Engine::Runtime& runtime, const KelvaranPlayerManager& player) {
     const BattleWatch& watch = BattleWatch::Instance();
     const std::string name = BattleName(_type, _stage);
-    if (player.bestStage > _bestStageAtStart) {
-        Say(fmt::format("{}: boss beaten in {:.1f} s; on to stage {}", name, KelvaranLevelManager::kBossTimerSeconds - watch.currentTimer,
-                        player.bestStage));
+    if (_type == BattleType::Stage && player.bestStage > _bestStageAtStart) {
+        Say(fmt::format("{}: boss beaten in {:.1f} s from its coming, {:.2f} s into its countdown; on to stage {}", name,
+                        SecondsSince(runtime, _bossFrame < 0 ? _battleFrame : _bossFrame),
+                        KelvaranLevelManager::kBossTimerSeconds - watch.currentTimer, player.bestStage));
+        return;
+    }
+    // A dungeon run won shows its results at once.
+    const bool dungeon = _type != BattleType::Stage && _type != BattleType::Training;
+    if (DungeonResultPopup* result = _dungeonResult.Get(runtime); dungeon && result && result->isOpen()) {
+        Say(fmt::format("{}: cleared in {:.1f} s", name, SecondsSince(runtime, _battleFrame)));
         return;
     }
     KelvaranCharacter* leader = player.linkedCharacter.Get();
     const bool died = leader && leader->characterHealth() && leader->characterHealth()->isDead;
-    const std::string cause = died ? "the party fell" : (_phase == Phase::Boss && watch.currentTimer <= 0.0f ? "time ran out" : "left");
+    const bool countedDown = _phase == Phase::Boss || dungeon;
+    const std::string cause = died ? "the party fell" : (countedDown && watch.currentTimer <= 0.0f ? "time ran out" : "left");
     if (_phase == Phase::Boss) {
         Say(fmt::format("{}: boss fight lost ({}); back to the waves of stage {}", name, cause, player.latestStage));
     } else {

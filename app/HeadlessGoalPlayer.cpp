@@ -10,6 +10,8 @@
 #include "game/heroes/HeroDetailPanel.h"
 #include "game/heroes/PartyHeroIndex.h"
 #include "game/combat/KelvaranPlayerManager.h"
+#include "game/common/CORE_CONFIG.h"
+#include "game/common/MonetaryType.h"
 #include "game/holdings/GrowthPopup.h"
 #include "game/live/DailyRewardPopup.h"
 #include "game/live/EventIndex.h"
@@ -21,6 +23,7 @@
 #include "game/tools/KelvaranToolsText.h"
 #include "game/quests/MissionPopup.h"
 #include "game/quests/QuestListIndex.h"
+#include "game/shop/ShopListIndex.h"
 #include "game/shop/ShopPopup.h"
 #include "game/shop/SummonManager.h"
 #include "game/stage/BattleManager.h"
@@ -168,7 +171,8 @@ bool HeadlessGoalPlayer::WorkOnGoal(GuideQuestManager& guide) {
         case QuestType::ReachSummonLevel:
             if (ShopPopup* shop = popups.shopPopup.Get(); shop && shop->isOpen()) {
                 onGoalScreen = true;
-                if (const auto type = Wrenfold::Tools::ParseEnum<SummonType>(quest.extraInfo); type && Summon(*type))
+                if (const auto type = Wrenfold::Tools::ParseEnum<SummonType>(quest.extraInfo);
+                    type && (Summon(*type) || BuyWithGems(*type)))
                     return true;
             }
             break;
@@ -245,6 +249,40 @@ bool HeadlessGoalPlayer::Summon(SummonType type) {
                                                                     "summons with gems: " + std::string(Wrenfold::Tools::EnumName(type))))
             return true;
     return false;
+}
+
+bool HeadlessGoalPlayer::BuyWithGems(SummonType type) {
+    ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get();
+    const auto kind = static_cast<size_t>(type);
+    const MonetaryType currency = SummonManager::GetSummonCurrency(type);
+    if (!shop || kind >= Kelvaran::CORE_CONFIG::SUMMON_PRICE.size() || currency == MonetaryType::Diamond) return false;
+    const KelvaranPropertyManager& holdings = KelvaranPropertyManager::Instance();
+    const mpz_class held = holdings.GetMonetary(currency);
+    const auto& prices = Kelvaran::CORE_CONFIG::SUMMON_PRICE[kind];
+    const bool onOffers = shop->currentFocusedTabType == ShopCategory::Periodic;
+    if (ConfirmPopup* confirm = UIManager::SharedPopup(&UIManagerServices::confirmPopup); confirm && confirm->isOpen())
+        return onOffers && HeadlessFinger::Tap(confirm->gameObject(), "ConfirmButton", "agrees to the purchase");
+    // The offers of that currency priced in gems; on their tab, the one paying the most that the gems pay for.
+    const auto currencyReward = static_cast<RewardType>(Wrenfold::Tools::ToInt(RewardType::Gold) + Wrenfold::Tools::ToInt(currency));
+    bool offered = false;
+    ShopListIndex* offer = nullptr;
+    for (ShopListIndex* row : shop->AllRows())
+        if (row->product.purchaseMethodType == PurchaseMethodType::Diamond && row->product.reward.rewardType == currencyReward &&
+            holdings.GetMonetary(MonetaryType::Diamond) >= row->product.price) {
+            offered = true;
+            if (row->isPurchasable() && (!offer || row->product.reward.rewardCount > offer->product.reward.rewardCount)) offer = row;
+        }
+    const bool wanted = held < prices.back() && offered;
+    if (wanted && !onOffers)
+        return HeadlessFinger::Tap(shop->gameObject(), "PeriodicTabButton", "turns to the shop's offers for gems");
+    if (wanted && offer) {
+        Engine::Button* buy = offer->purchaseButton.Get();
+        return buy && HeadlessFinger::Tap(&buy->gameObject(), fmt::format("buys {} {} with gems for the summons",
+                                                                         offer->product.reward.rewardCount.get_str(),
+                                                                         Wrenfold::Tools::EnumName(currency)));
+    }
+    // A draw paid: the banner opens the summon tab again.
+    return onOffers && held >= prices[1] && CloseTopScreen();
 }
 
 bool HeadlessGoalPlayer::EnterDungeon(DungeonType type) {

@@ -33,6 +33,10 @@ private:
     bool LevelProperty(const std::string& id);
     // On the shop's summon tab: the largest draw of the kind the gems pay for.
     bool Summon(Kelvaran::Core::SummonType type);
+    // On the shop: the currency of a summon not paid in gems bought with gems from the periodic
+    // tab's offers until the largest draw is paid, then the shop closed for the banner to open the
+    // summon tab again; false when the gems pay no offer and no draw is paid.
+    bool BuyWithGems(Kelvaran::Core::SummonType type);
     // On the dungeon screen: the dungeon's detail, then its entry with a key.
     bool EnterDungeon(Kelvaran::Core::DungeonType type);
     // On the heroes screen: the hero looked at, then levelled, with memories of heroes when the

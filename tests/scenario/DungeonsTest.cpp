@@ -80,6 +80,7 @@ TEST_F(Dungeons, EachKindIsEnteredWithAKeyFoughtAndPaid) {
             EXPECT_EQ(tile->GetComponent<Engine::SpriteRenderer>()->sprite, "Ground" + std::string(Wrenfold::Tools::EnumName(kind)))
                 << "the floor of the kind";
         ASSERT_TRUE(PlayUntil([] { return Result().isOpen(); }, 40.0)) << "the run was not won";
+        EXPECT_TRUE(BattleNarrated(std::string(Wrenfold::Tools::EnumName(kind)) + " 1: cleared in ")) << "the narrator saw the win";
         // The mine's own kills pay gold as well.
         if (kind == DungeonType::Mine) {
             EXPECT_GE(Held(currency) - before, reward);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <climits>
@@ -13,6 +14,7 @@
 #include <string_view>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 #include "app/FlowNarrator.h"
 #include "app/GameSession.h"
@@ -185,6 +187,11 @@ protected:
     }
 
     Engine::Runtime& runtime() { return session->runtime(); }
+    // A line the battle's narrator wrote begins so.
+    bool BattleNarrated(std::string_view beginning) const {
+        const std::vector<std::string>& lines = narrator.battle().lines();
+        return std::any_of(lines.begin(), lines.end(), [beginning](const std::string& line) { return line.starts_with(beginning); });
+    }
 
     // Stops the local server's clock at a UTC time ("2025-03-10T14:50:00.000Z"): from then on it
     // stands still between moves, so the game's server times are exact. Before Open.

@@ -12,10 +12,18 @@
 #include "engine/core/Log.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/common/CORE_CONFIG.h"
+#include "game/common/MonetaryType.h"
+#include "game/common/SummonType.h"
 #include "game/data/KelvaranAssetManager.h"
+#include "game/data/ServerManager.h"
+#include "game/data/SaveAndLoadManager.h"
+#include "game/holdings/KelvaranPropertyManager.h"
 #include "game/quests/GuideQuestManager.h"
 #include "game/quests/GuideTutorialManager.h"
+#include "game/live/SpireLifeGuidePopup.h"
+#include "game/shop/SummonManager.h"
 #include "game/stage/OfflineRewardPopup.h"
+#include "platform/EncryptedFileStore.h"
 
 namespace Scenario {
 namespace {
@@ -113,6 +121,14 @@ TEST_F(HeadlessPlaythroughRun, ANewPlayerPlaysEveryTutorialAndComesBackForTheOff
     EXPECT_GE(best, 12) << "the guide's stage 12 was claimed on the way";
     ASSERT_TRUE(PlayAsHeadlessPlayer(firstRun, [&] { return BackendBestStage() >= best; }, 60.0))
         << "the backend holds best stage " << BackendBestStage() << ", not " << best;
+    // So is the save file on the device.
+    {
+        Platform::EncryptedFileStoreOptions options;
+        options.folder = folder;
+        const Platform::EncryptedFileStore saved(options);
+        ASSERT_EQ(saved.OpenResult().status, Platform::SaveOpenStatus::Opened) << saved.OpenResult().message;
+        EXPECT_GE(saved.Get<int32_t>(ServerManager::Instance().myInDate + "_BestStage", 0), best);
+    }
 
     // Two hours later the same device opens the game: the save's best stage, and the offline reward.
     AdvanceServerClock(2h);
@@ -135,6 +151,41 @@ TEST_F(HeadlessPlaythroughRun, ANewPlayerPlaysEveryTutorialAndComesBackForTheOff
     ASSERT_TRUE(PlayAsHeadlessPlayer(secondRun, [&] { return !offline.isOpen(); }, 15.0));
     EXPECT_EQ(offline.cannotReceivedMin, 0) << "the collected reward stays pending";
     EXPECT_EQ(log.CountContaining("[player] signs in with Google"), 1u) << "the second run signs in with the stored token";
+}
+
+// A player at the guide's goal of hero summon level 5 with no hero crystals but many gems buys the
+// crystals with gems in the shop's offers, summons up to the level and claims the goal.
+TEST_F(HeadlessPlaythroughRun, AtAHeroSummonGoalTheCrystalsShortAreBoughtWithGems) {
+    Engine::LogCapture log;
+    StartInBattle();
+    KelvaranPlayerManager::Instance().SetBestStage(220, true);
+    KelvaranPlayerManager::Instance().SetLatestStage(220, true);
+    GuideQuestManager::Instance().SetGuideQuestProgress(215, true);
+    SummonManager& summons = SummonManager::Instance();
+    std::vector<int32_t> counts = summons.summonCountList;
+    const auto hero = static_cast<size_t>(SummonType::Hero);
+    counts[hero] = Kelvaran::CORE_CONFIG::CNT_FOR_NEXT_SUMMON_LEVEL[hero][3];
+    summons.SetSummonCountList(counts, true);
+    ASSERT_EQ(summons.GetSummonLevel(SummonType::Hero), 4);
+    KelvaranPropertyManager& holdings = KelvaranPropertyManager::Instance();
+    holdings.SetMonetary(MonetaryType::HeroCrystal, 0, true);
+    holdings.SetMonetary(MonetaryType::Diamond, 100000, true);
+    // The stage guide's crystals were claimed on the way.
+    KelvaranPopupManager::Instance().spireLifeGuidePopup->SetGuidePassNormalRewarded(SpireLifeGuidePopup::kStepCount - 1, true);
+    SaveAndLoadManager::Instance().SyncData();
+
+    Open();
+    HeadlessPlaythrough player(1);
+    ASSERT_TRUE(PlayAsHeadlessPlayer(
+        player,
+        [] { return GuideQuestManager::HasInstance() && GuideQuestManager::Instance().IsQuestLoaded() &&
+                    GuideQuestManager::Instance().guideQuestProgress > 215; },
+        900.0))
+        << "the guide waits at " << GuideQuestManager::Instance().currentGuideQuestId << " with hero summon level "
+        << SummonManager::Instance().GetSummonLevel(SummonType::Hero);
+    EXPECT_TRUE(log.Contains("[player] buys 3000 HeroCrystal with gems for the summons"));
+    EXPECT_GE(SummonManager::Instance().GetSummonLevel(SummonType::Hero), 5);
+    EXPECT_LT(KelvaranPropertyManager::Instance().GetMonetary(MonetaryType::Diamond), 100000) << "the gems paid";
 }
 
 }  // namespace

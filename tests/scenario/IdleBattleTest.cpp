@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "game/combat/KelvaranCharacterPlayer.h"
@@ -94,14 +96,24 @@ TEST_F(IdleBattle, TheFirstBossFallsWithinTwoMinutesAndTheBestStageIsSavedAndUpl
     StartInBattle();
     ASSERT_TRUE(PlayUntil([this] { return InWaves(); }, 10.0));
     bool bossFought = false;
+    int64_t bossCame = -1;
+    int64_t countdownStarted = -1;
     ASSERT_TRUE(PlayUntil(
         [&] {
+            const int64_t frame = runtime().time().frameCount;
+            if (Level().isStageBossTried && bossCame < 0) bossCame = frame;
+            if (InBossFight() && countdownStarted < 0) countdownStarted = frame;
             if (InBossFight() && Battle().isBossUIShown && Level().bossEnemyTotalHealth > BigDecimal::Zero()) bossFought = true;
             return KelvaranPlayerManager::Instance().bestStage == 2;
         },
         120.0))
         << "stage 1 cleared within two minutes of battle";
     EXPECT_TRUE(bossFought);
+    // The narrator times the fight from the boss's coming, its intro included, and says how far the countdown ran.
+    const int64_t cleared = runtime().time().frameCount;
+    ASSERT_GT(countdownStarted, bossCame) << "the intro comes before the countdown";
+    EXPECT_TRUE(BattleNarrated(fmt::format("stage 1: boss beaten in {:.1f} s from its coming, ", (cleared - bossCame) / 60.0)))
+        << narrator.battle().lines().back();
     EXPECT_FALSE(Battle().isStageFailed);
     ASSERT_TRUE(PlayUntil([this] { return InWaves() && Battle().currentBattleDifficulty == 2; }, 10.0)) << "on to stage 2";
     ASSERT_TRUE(PlayUntil([&] { return log.Contains("SUCCESS"); }, 10.0));
@@ -179,6 +191,7 @@ TEST_F(IdleBattle, ALostDungeonRunReturnsToTheStageWithTheGuideAndTheDungeonList
     EXPECT_FALSE(Level().bossEnemyHealthList.empty());
     ASSERT_TRUE(PlayUntil([] { return BattleManager::Instance().currentBattleStatus == BattleStatus::BattleEnded; }, 25.0));
     EXPECT_TRUE(Battle().isStageFailed);
+    EXPECT_TRUE(BattleNarrated("Vault 1: defeated (time ran out)")) << narrator.battle().lines().back();
     ASSERT_TRUE(PlayUntil([this] { return InWaves(); }, 10.0));
     EXPECT_EQ(Battle().currentBattleType, BattleType::Stage);
     KelvaranPopupManager& registry = KelvaranPopupManager::Instance();
