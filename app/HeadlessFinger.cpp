@@ -1,6 +1,7 @@
 #include "app/HeadlessFinger.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIDriver.h"
 
@@ -22,6 +23,11 @@ bool HeadlessFinger::Tap(Engine::GameObject* widget, const std::string& saying) 
     if (!widget || !Engine::UIDriver::Tap(*widget)) return false;
     Say(saying);
     return true;
+}
+
+bool HeadlessFinger::ScrollAndTap(Engine::GameObject* widget, const std::string& saying) {
+    if (!widget || !Engine::UIDriver::DragIntoView(*widget, [] { Engine::Runtime::Current().RunFrame(); })) return false;
+    return Tap(widget, saying);
 }
 
 bool HeadlessFinger::Tap(Engine::GameObject& root, const std::string& nameOrPath, const std::string& saying) {

@@ -14,6 +14,9 @@ public:
     static bool Tap(Engine::GameObject* widget, const std::string& saying);
     // Taps the first widget of that name below the root.
     static bool Tap(Engine::GameObject& root, const std::string& nameOrPath, const std::string& saying);
+    // Drags the lists around the widget until it lies in their viewports, the game's frames running
+    // meanwhile, then taps it.
+    static bool ScrollAndTap(Engine::GameObject* widget, const std::string& saying);
     static bool IsTappable(Engine::GameObject* widget);
     // The widget is not greyed out: a button or other control the player may operate now.
     static bool LooksEnabled(Engine::GameObject* widget);

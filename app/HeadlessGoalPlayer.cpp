@@ -277,7 +277,7 @@ bool HeadlessGoalPlayer::BuyWithGems(SummonType type) {
         return HeadlessFinger::Tap(shop->gameObject(), "PeriodicTabButton", "turns to the shop's offers for gems");
     if (wanted && offer) {
         Engine::Button* buy = offer->purchaseButton.Get();
-        return buy && HeadlessFinger::Tap(&buy->gameObject(), fmt::format("buys {} {} with gems for the summons",
+        return buy && HeadlessFinger::ScrollAndTap(&buy->gameObject(), fmt::format("buys {} {} with gems for the summons",
                                                                          offer->product.reward.rewardCount.get_str(),
                                                                          Wrenfold::Tools::EnumName(currency)));
     }
