@@ -14,6 +14,8 @@ public:
     static bool Tap(Engine::GameObject* widget, const std::string& saying);
     // Taps the first widget of that name below the root.
     static bool Tap(Engine::GameObject& root, const std::string& nameOrPath, const std::string& saying);
+    // Taps the spot where the widget shows, whatever takes the tap there (a "tap anywhere" cover).
+    static bool TapWhereShown(Engine::GameObject* widget, const std::string& saying);
     static bool IsTappable(Engine::GameObject* widget);
     // The widget is not greyed out: a button or other control the player may operate now.
     static bool LooksEnabled(Engine::GameObject* widget);
