@@ -34,6 +34,12 @@ bool HeadlessFinger::Tap(Engine::GameObject& root, const std::string& nameOrPath
     return Tap(Engine::UIDriver::Find(root, nameOrPath), saying);
 }
 
+bool HeadlessFinger::TapWhereShown(Engine::GameObject* widget, const std::string& saying) {
+    if (!widget || !Engine::UIDriver::TapWhereShown(*widget)) return false;
+    Say(saying);
+    return true;
+}
+
 bool HeadlessFinger::Type(Engine::GameObject* field, const std::string& text, const std::string& saying) {
     if (!field) return false;
     // The keyboard types into the field the finger has focused; the first call taps it.

@@ -17,6 +17,8 @@ public:
     // Drags the lists around the widget until it lies in their viewports, the game's frames running
     // meanwhile, then taps it.
     static bool ScrollAndTap(Engine::GameObject* widget, const std::string& saying);
+    // Taps the spot where the widget shows, whatever takes the tap there (a "tap anywhere" cover).
+    static bool TapWhereShown(Engine::GameObject* widget, const std::string& saying);
     static bool IsTappable(Engine::GameObject* widget);
     // The widget is not greyed out: a button or other control the player may operate now.
     static bool LooksEnabled(Engine::GameObject* widget);

@@ -30,10 +30,14 @@ void HeadlessTutorialPlayer::Act(Engine::Runtime& runtime) {
     const GuideTutorialInfoIndex& step = tutorials->currentStep();
     const GuideTutorialOverlay& overlay = tutorials->overlay;
     Walk(step.type == GuideTutorialInfoIndexType::ScriptedAction && step.id == "TUT_000_17");
-    Engine::Button* circle = overlay.highlightCircleButton.Get();
+    // The highlighted button itself takes the tap, through the circle drawn on it; a spotlit one is
+    // only shown, and the tap on it goes on.
+    Engine::Button* target = Shown(overlay.highlightCircleObj) ? tutorials->currentTargetButton() : nullptr;
+    Engine::GameObject* pointed = target ? &target->gameObject() : nullptr;
+    const bool spotlight = Shown(overlay.spotlightContinueObj);
     if ((!Shown(overlay.dialogueSkipObj) && HeadlessFinger::Tap(overlay.dialogueObj.Get(), "reads on")) ||
-        HeadlessFinger::Tap(overlay.spotlightContinueObj.Get(), "taps the spotlight away") ||
-        (circle && HeadlessFinger::Tap(&circle->gameObject(), "presses the highlighted button " + step.extraInfo))) {
+        (spotlight && HeadlessFinger::TapWhereShown(pointed, "taps the spotlit " + step.extraInfo)) ||
+        (!spotlight && HeadlessFinger::Tap(pointed, "presses the highlighted button " + step.extraInfo))) {
         _framesOnStep = 0;
     } else if (_waiting.CloseOne(runtime)) {
         _framesOnStep = 0;

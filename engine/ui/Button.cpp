@@ -21,7 +21,10 @@ void Button::OnPointerUp(const PointerEventData&) {
     onRelease.Invoke();
 }
 
-void Button::OnPointerClick(const PointerEventData&) { Click(); }
+void Button::OnPointerClick(const PointerEventData&) {
+    Click();
+    onTapped.Invoke();
+}
 
 void Button::Update() {
     if (pressed_ && IsInteractable()) onHold.Invoke(static_cast<float>(Time::unscaledTime() - pressedAt_));

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ClipArea.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RaycastHole.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -60,6 +61,13 @@ std::vector<GameObject*> EventSystem::RaycastAll(Vector2 position) const {
         GameObject* object;
     };
     std::vector<Hit> hits;
+    // A cut-out that the point passes through, and what it shows.
+    struct Aim {
+        int order;
+        size_t drawIndex;
+        const GameObject* shows;
+    };
+    std::vector<Aim> aims;
     // Objects come in drawing order: scene roots in order, each tree depth first.
     std::vector<Graphic*> graphics = gameObject().scene().runtime().FindObjectsOfType<Graphic>(false);
     for (size_t i = 0; i < graphics.size(); ++i) {
@@ -71,6 +79,10 @@ std::vector<GameObject*> EventSystem::RaycastAll(Vector2 position) const {
         Canvas* canvas = Canvas::Of(g->gameObject());
         if (!canvas || !CanvasesShow(g->gameObject())) continue;
         if (!CanvasGroup::AllowsRaycasts(g->gameObject())) continue;
+        if (RaycastHole::PassesThrough(g->gameObject(), position)) {
+            if (const GameObject* shows = RaycastHole::AimedAt(g->gameObject())) aims.push_back({canvas->EffectiveSortingOrder(), i, shows});
+            continue;
+        }
         if (!ClipArea::Shows(g->gameObject(), position)) continue;
         hits.push_back({canvas->EffectiveSortingOrder(), i, &g->gameObject()});
     }
@@ -78,6 +90,15 @@ std::vector<GameObject*> EventSystem::RaycastAll(Vector2 position) const {
         if (a.order != b.order) return a.order > b.order;
         return a.drawIndex > b.drawIndex;
     });
+    // Below a cut-out, what it shows comes first: what lies between is passed over.
+    for (const Aim& aim : aims) {
+        auto shown = std::find_if(hits.begin(), hits.end(), [&aim](const Hit& h) {
+            return h.object == aim.shows || h.object->transform().IsChildOf(aim.shows->transform());
+        });
+        if (shown == hits.end()) continue;
+        auto between = [&aim](const Hit& h) { return h.order != aim.order ? h.order < aim.order : h.drawIndex < aim.drawIndex; };
+        hits.erase(std::remove_if(hits.begin(), shown, between), shown);
+    }
     std::vector<GameObject*> out;
     for (const Hit& h : hits)
         if (std::find(out.begin(), out.end(), h.object) == out.end()) out.push_back(h.object);

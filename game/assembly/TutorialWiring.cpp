@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "game/combat/KelvaranPlayerManager.h"
@@ -84,18 +85,19 @@ void MarkHud() {
     if (BattleManager::HasInstance()) Mark(BattleManager::Instance().hud.battleProgressBarWrapperObj.Get(), "BTN_BOSS", DirectionType::Up);
 }
 
-// The growth entry's buy button answers presses and holds, not taps: the guide button is a tap
-// target over it that buys one level, so pressing the tutorial's circle buys as a tap would.
+// The growth entry's buy button answers presses and holds: a tap on it buys one level. The guide
+// button put on it gets no pointer (the press-and-hold's trigger does), so the trigger tells it of
+// each tap, which is what the tutorial waits on.
 void MarkGrowthBuyButton(GrowthPopup& growth) {
     if (growth.growthEntries.size() < 2 || !growth.growthEntries[1]) return;
-    GrowthEntry& power = *growth.growthEntries[1];
-    CustomButton* buy = power.buyButton.Get();
+    CustomButton* buy = growth.growthEntries[1]->buyButton.Get();
     if (!buy) return;
-    Engine::GameObject& tap = Engine::UIFactory::Stretched(buy->transform(), "GuideTap");
-    GuideTutorialButton& mark = GuideTutorialButton::Mark(tap, "BTN_GROWTH_POWER", DirectionType::Left);
-    mark.button->onClick.AddListener([&power] {
-        power.OnClickGrowthButton();
-        power.OnPointerUpGrowthButton();
+    // The press-and-hold's own trigger (shared with it, and first, so that it takes the pointer).
+    Engine::EventTrigger* trigger = buy->gameObject().GetComponent<Engine::EventTrigger>();
+    if (!trigger) trigger = &buy->gameObject().AddComponent<Engine::EventTrigger>();
+    GuideTutorialButton& mark = GuideTutorialButton::Mark(buy->gameObject(), "BTN_GROWTH_POWER", DirectionType::Left);
+    trigger->pointerClick.AddListener([button = mark.button] {
+        if (Engine::Button* tapped = button.Get()) tapped->onTapped.Invoke();
     });
 }
 
@@ -106,16 +108,26 @@ Engine::Button* Shown(const Engine::Handle<Engine::Button>& handle) {
 
 Engine::Button* ButtonOf(Engine::GameObject* object) { return object ? object->GetComponent<Engine::Button>() : nullptr; }
 
-// In the dock's equip mode, the first slot a skill can go to: an open one, else one to change.
-Engine::Button* FirstDockSlot() {
-    const KelvaranSkillDockManager& dock = KelvaranSkillDockManager::Instance();
-    const SkillType type = dock.unfoldedState == static_cast<int32_t>(SkillType::ActiveSkill) ? SkillType::ActiveSkill : SkillType::BasicSkill;
+// In the dock's equip mode, the first slot a skill can go to: an open one, else one to change. Out
+// of it, the first set of the dock of the skill tab shown, which a tap unfolds to show its slots;
+// that dock is drawn where an unfolded one is, above the property screen that would cover it.
+Engine::Button* FirstDockSlot(const PropertyPopup* property) {
+    KelvaranSkillDockManager& dock = KelvaranSkillDockManager::Instance();
+    const bool activeTab = property && property->currentFocusedTabType == PropertyType::ActiveSkill;
+    const int32_t active = static_cast<int32_t>(SkillType::ActiveSkill);
+    const bool activeDock = dock.unfoldedState < 0 ? activeTab : dock.unfoldedState == active;
+    const SkillType type = activeDock ? SkillType::ActiveSkill : SkillType::BasicSkill;
     for (auto slots : {&SkillDockEntry::equipButtons, &SkillDockEntry::changeButtons})
         for (const auto& handle : dock.Entries(type))
             if (const SkillDockEntry* entry = handle.Get())
                 for (const auto& button : entry->*slots)
                     if (Engine::Button* shown = Shown(button)) return shown;
-    return nullptr;
+    const auto& sets = dock.Entries(type);
+    const SkillDockEntry* first = sets.empty() ? nullptr : sets.front().Get();
+    Engine::Button* set = first ? Shown(first->mainButton) : nullptr;
+    if (set && dock.shadowDimmingCanvas)
+        dock.SetCanvasGroupSortingLayer(type, dock.shadowDimmingCanvas->sortingOrder + KelvaranSkillDockManager::kUnfoldedAboveShadow);
+    return set;
 }
 
 // The roster's cell of the first owned hero, a follower-to-be before the party's own.
@@ -154,7 +166,8 @@ void AddLazyButtons(KelvaranPopupManager& registry) {
                                   [property = registry.propertyPopup, content = entry.content, cell = entry.cell] {
                                       return property ? ButtonOf(FindPath(&property->gameObject(), {content, cell})) : nullptr;
                                   });
-    tutorials.AddButtonFinder("BTN_SKILL_SLOT_1", DirectionType::Up, [] { return FirstDockSlot(); });
+    tutorials.AddButtonFinder("BTN_SKILL_SLOT_1", DirectionType::Up,
+                              [property = registry.propertyPopup] { return FirstDockSlot(property.Get()); });
     tutorials.AddButtonFinder("BTN_SYNERGY", DirectionType::Up, [] () -> Engine::Button* {
         const KelvaranSynergyManager& synergies = KelvaranSynergyManager::Instance();
         Engine::GameObject* strip = synergies.synergyIndicesWrapper.Get();

@@ -33,7 +33,6 @@ constexpr int32_t kBasicDockOrder = 11;
 constexpr int32_t kActiveDockOrder = 12;
 // Above the popups, so the unfolded docks take taps over the property popup's equip overlay.
 constexpr int32_t kShadowDimmingOrder = 60;
-constexpr int32_t kUnfoldedAboveShadow = 2;
 
 void Write(const Engine::Handle<Engine::Text>& label, const std::string& text) {
     if (Engine::Text* t = label.Get()) t->text = text;
@@ -306,6 +305,8 @@ void KelvaranSkillDockManager::ResetCooldownList() {
 }
 
 void KelvaranSkillDockManager::EnterUnfoldedView(SkillType skillType) {
+    // Entering the equip mode from the open view stands on the stack once, as leaving it removes one.
+    const bool wasOpen = isUnfoldedViewOpen;
     Show(skillUnfoldedWrapper, true);
     isUnfoldedViewOpen = true;
     UnfoldSkillDockEntries(skillType);
@@ -318,7 +319,7 @@ void KelvaranSkillDockManager::EnterUnfoldedView(SkillType skillType) {
     UpdateAllUnfoldSkillSetCooldownTexts(skillType);
     UpdateAllUnfoldSkillSetDamageDeltaTexts(skillType);
     SetDockOpacity(1.0f);
-    PushToUIStack();
+    if (!wasOpen) PushToUIStack();
 }
 
 void KelvaranSkillDockManager::OnClickSkillSetDeltaText() {

@@ -32,6 +32,8 @@ public:
     static constexpr int32_t kSetCount = 4;
     static constexpr int32_t kSlotCount = 3;
     static constexpr float kFoldedOpacity = 0.87f;
+    // An unfolded dock is drawn this far above the shadow dimming.
+    static constexpr int32_t kUnfoldedAboveShadow = 2;
     static constexpr int32_t kRemoveAllSound = 1;
     using DockPreset = std::vector<std::vector<int32_t>>;
 

@@ -150,6 +150,7 @@ void GuideTutorialManager::StartGuideTutorial(const std::string& tutorialId) {
 
 void GuideTutorialManager::StopEveryRoutine() {
     StopAllRoutines();
+    ReleaseTarget();
     CancelInvoke("TimeOff");
     stepLoop_ = 0;
     circleFollow_ = 0;
@@ -370,17 +371,8 @@ void GuideTutorialManager::OnDialogueDone() {
 void GuideTutorialManager::ShowButtonCircle(const std::string& buttonId) {
     isButtonClicked_ = false;
     const GuideButtonInfo* info = FindButton(buttonId);
-    currentTargetButton_ = info ? info->button : Engine::Handle<Engine::Button>{};
     if (info) ShowHand(info->directionType);
-    Engine::Button* target = currentTargetButton_.Get();
-    Engine::Button* circle = overlay.highlightCircleButton.Get();
-    if (!target) Engine::Log::Error("GuideTutorialManager: currentTargetButton is null (" + buttonId + ")");
-    if (!circle) Engine::Log::Error("GuideTutorialManager: highlightCircleButton is null");
-    if (target && circle) {
-        // Pressing the circle runs what pressing the button runs, then ends the step.
-        circle->onClick = target->onClick;
-        circle->onClick.AddListener([this] { OnClickButton(); });
-    }
+    AimAt(info, buttonId);
     StartFollowHighlightCircle();
 }
 
@@ -388,20 +380,36 @@ void GuideTutorialManager::ShowSpotlight(const std::string& buttonId) {
     EnableSpotlightContinueObj(true);
     isButtonClicked_ = false;
     const GuideButtonInfo* info = FindButton(buttonId);
-    currentTargetButton_ = info ? info->button : Engine::Handle<Engine::Button>{};
-    if (!currentTargetButton_) Engine::Log::Error("GuideTutorialManager: currentTargetButton is null (" + buttonId + ")");
     if (info) ShowHand(info->directionType);
-    // The circle lies over the spotlit target and would swallow a tap on it: it continues too.
-    if (Engine::Button* circle = overlay.highlightCircleButton.Get()) {
-        circle->onClick.RemoveAllListeners();
-        circle->onClick.AddListener([this] { OnClickButton(); });
-    }
+    AimAt(info, buttonId);
+    // The continue area takes every tap, the spotlit widget's too.
+    ReleaseTarget();
     StartFollowHighlightCircle();
+}
+
+// The target takes the step's tap itself: what pressing it runs, then the step ends.
+void GuideTutorialManager::AimAt(const GuideButtonInfo* info, const std::string& buttonId) {
+    ReleaseTarget();
+    currentTargetButton_ = info ? info->button : Engine::Handle<Engine::Button>{};
+    Engine::Button* target = currentTargetButton_.Get();
+    if (!target) {
+        Engine::Log::Error("GuideTutorialManager: currentTargetButton is null (" + buttonId + ")");
+        return;
+    }
+    targetListener_ = target->onTapped.AddListener([this] { OnClickButton(); });
+    if (Engine::RaycastHole* hole = overlay.blockerHole.Get()) hole->shows = &target->gameObject();
+}
+
+void GuideTutorialManager::ReleaseTarget() {
+    if (Engine::Button* target = currentTargetButton_.Get(); target && targetListener_ != 0)
+        target->onTapped.RemoveListener(targetListener_);
+    targetListener_ = 0;
+    if (Engine::RaycastHole* hole = overlay.blockerHole.Get()) hole->shows = {};
 }
 
 void GuideTutorialManager::OnClickButton() {
     isButtonClicked_ = true;
-    if (Engine::Button* circle = overlay.highlightCircleButton.Get()) circle->onClick.RemoveAllListeners();
+    ReleaseTarget();
     CloseButtonCircle();
     EnableSpotlightContinueObj(false);
 }
@@ -427,14 +435,10 @@ Engine::Routine GuideTutorialManager::FollowHighlightCircle() {
     Engine::GameObject* circle = overlay.highlightCircleObj.Get();
     if (!circle) co_return;
     circle->SetActive(true);
-    SetActive(overlay.highlightCircleButton.Get() ? Engine::Handle<Engine::GameObject>(&overlay.highlightCircleButton->gameObject())
-                                                  : Engine::Handle<Engine::GameObject>{},
-              false);
     SetActive(overlay.highlightPlaceholderObj, true);
     SetActive(overlay.handsWrapperObj, false);
     co_await Engine::EndOfFrame();
     SetActive(overlay.highlightPlaceholderObj, false);
-    if (Engine::Button* button = overlay.highlightCircleButton.Get()) button->gameObject().SetActive(true);
     SetActive(overlay.handsWrapperObj, true);
     Engine::RectTransform& circleRect = Engine::RectTransform::Of(*circle);
     if (Engine::Button* target = currentTargetButton_.Get())

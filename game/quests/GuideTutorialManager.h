@@ -123,6 +123,8 @@ private:
     void StartFollowHighlightCircle();
     void StopFollowHighlightCircle();
     void StopEveryRoutine();
+    void AimAt(const GuideButtonInfo* info, const std::string& buttonId);
+    void ReleaseTarget();
     void ShowRewardsArea(const std::vector<Reward>& rewards);
     void CollectSceneParts();
 
@@ -131,6 +133,8 @@ private:
     std::vector<Engine::Handle<XPopupButtonLock>> footerLocks_;
     GuideTutorialInfoIndex currentStep_;
     Engine::Handle<Engine::Button> currentTargetButton_;
+    // The step's listener on the target's taps, 0 when none.
+    int targetListener_ = 0;
     DialogueSpeakerType previousSpeaker_ = DialogueSpeakerType::NoSpeaker;
     bool isButtonClicked_ = false;
     bool isDialogueClicked_ = false;

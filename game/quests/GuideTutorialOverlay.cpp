@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "game/quests/GuideTutorialManager.h"
@@ -86,9 +87,10 @@ void BuildHighlight(Engine::Transform& root, GuideTutorialOverlay& o, GuideTutor
     rect.pivot = Vector2{0.5f, 0.5f};
     UIFactory::AddImage(circle, "HighlightCircle", Engine::Color{1, 1, 1, 0.9f}, false);
     o.highlightCircleObj = &circle;
-    Engine::GameObject& circleButton = UIFactory::Stretched(circle.transform(), "HighlightCircleButton");
-    UIFactory::AddImage(circleButton, "", Engine::Color{0, 0, 0, 0});
-    o.highlightCircleButton = &circleButton.AddComponent<Engine::Button>();
+    // Only the highlighted button takes taps; the rest of the screen stays blocked. A spotlight's
+    // continue area lies over it all: the spotlit widget is shown, and the step after it presses it.
+    o.blockerHole = &o.blockerImage->gameObject().AddComponent<Engine::RaycastHole>();
+    o.blockerHole->hole = &rect;
     // Covers the target for the one frame the circle needs to find it.
     Engine::GameObject& placeholder = UIFactory::Stretched(circle.transform(), "HighlightPlaceholder");
     UIFactory::AddImage(placeholder, "", Engine::Color{0, 0, 0, 0});

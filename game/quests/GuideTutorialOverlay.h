@@ -7,9 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/tween/TweenAnimation.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RaycastHole.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Typewriter.h"
 
@@ -31,6 +31,8 @@ inline bool IsLinkSet(const TutorialRewardIcon& icon) { return icon.obj && icon.
 struct GuideTutorialOverlay {
     Engine::Handle<Engine::Canvas> canvas;
     Engine::Handle<Engine::Image> blockerImage;
+    // The blocker's cut-out over the highlight circle, showing the step's target.
+    Engine::Handle<Engine::RaycastHole> blockerHole;
     Engine::Handle<Engine::Image> alphaDimmingImage;
     std::vector<Engine::Handle<Engine::Image>> buttonDimmingImages;
     Engine::Handle<Engine::GameObject> basicDimmingObj;
@@ -48,9 +50,9 @@ struct GuideTutorialOverlay {
     Engine::Handle<Engine::GameObject> dialogueHandObj;
     Engine::Handle<Engine::TweenAnimation> dialogueHandAnim;
     Engine::Handle<Engine::GameObject> spotlightContinueObj;
-    // The circle over the highlighted button: pressing it presses the button.
+    // The circle over the highlighted button: the blocker lets taps through over it, so the button
+    // itself takes them (a spotlight's continue area still takes every tap).
     Engine::Handle<Engine::GameObject> highlightCircleObj;
-    Engine::Handle<Engine::Button> highlightCircleButton;
     Engine::Handle<Engine::GameObject> highlightPlaceholderObj;
     Engine::Handle<Engine::GameObject> handsWrapperObj;
     std::array<Engine::Handle<Engine::GameObject>, 4> hands;  // in DirectionType order
@@ -68,6 +70,7 @@ struct GuideTutorialOverlay {
     void VisitLinks(F&& f) const {
         f("canvas", canvas);
         f("blockerImage", blockerImage);
+        f("blockerHole", blockerHole);
         f("alphaDimmingImage", alphaDimmingImage);
         f("buttonDimmingImages", buttonDimmingImages);
         f("basicDimmingObj", basicDimmingObj);
@@ -84,7 +87,6 @@ struct GuideTutorialOverlay {
         f("dialogueHandAnim", dialogueHandAnim);
         f("spotlightContinueObj", spotlightContinueObj);
         f("highlightCircleObj", highlightCircleObj);
-        f("highlightCircleButton", highlightCircleButton);
         f("highlightPlaceholderObj", highlightPlaceholderObj);
         f("handsWrapperObj", handsWrapperObj);
         f("hands", hands);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "VeteranScenario.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TouchJoystick.h"
 #include "game/combat/KelvaranPlayerBrain.h"
@@ -48,8 +49,8 @@ protected:
     static std::string StepId() { return Tutorials().currentStep().id; }
 
     // Taps through whatever the running step shows, as a player would: a tap on the dialogue box
-    // completes a typing line, the next tap ends it; the highlighted button and a spotlit one are
-    // tapped through the circle drawn on them. True once the step changed.
+    // completes a typing line, the next tap ends it; the highlighted button takes the tap itself,
+    // through the circle drawn on it, and a tap on a spotlit widget goes on. True once the step changed.
     bool TakeStep() {
         const std::string step = StepId();
         const int32_t count = Tutorials().currentBasicTutorialIdx;
@@ -59,20 +60,25 @@ protected:
             if (Shown(Overlay().dialogueSkipObj) && !TapWhereShown(box)) return false;
             if (!PlayUntil([] { return Shown(Overlay().dialogueHandObj); }, 2.0)) return false;
             if (!TapWhereShown(box)) return false;
+        } else if (Engine::GameObject* close = RewardsCloseButton(); close && Tappable(*close)) {
+            // The rewards of the tutorial just finished lie over the screen until put away.
+            Tap(*close);
         } else if (Engine::Button* target = Tutorials().currentTargetButton(); target && Shown(Overlay().highlightCircleObj)) {
             // The player waits for the pointed button to come to rest (a footer sliding in), then taps
-            // the circle drawn on it, which presses the button (or, in a spotlight, goes on).
+            // the button itself where the circle shows it.
             Engine::Rect last;
-            Engine::GameObject& circle = Overlay().highlightCircleButton->gameObject();
             PlayUntil([&] {
                 const Engine::Rect now = Engine::RectTransform::Of(target->gameObject()).WorldRect();
-                return std::exchange(last, now) == now && Shown(&circle);
+                return std::exchange(last, now) == now && !Shown(Overlay().highlightPlaceholderObj);
             }, 2.0);
             ExpectTheOverlayOnItsTarget();
-            EXPECT_TRUE(Tap(circle)) << "at step " << step;
+            // A spotlit widget is only shown: the tap on it goes on.
+            if (Shown(Overlay().spotlightContinueObj)) {
+                EXPECT_TRUE(TapWhereShown(target->gameObject())) << "at step " << step;
+            } else {
+                EXPECT_TRUE(Tap(target->gameObject())) << "at step " << step << ": " << Engine::UIDriver::LastRefusal();
+            }
         } else if (ConfirmUnlock()) {
-        } else if (Engine::GameObject* close = RewardsCloseButton(); close && Tappable(*close)) {
-            Tap(*close);
         } else if (Engine::GameObject* summons = SummonManager::Instance().popup.Get(); Shown(summons)) {
             // The summon's results, skipped to the end and closed.
             for (const char* button : {"SkipButton", "CloseButton"})
@@ -93,15 +99,23 @@ protected:
         return true;
     }
 
-    // The circle lies on the pointed button, and the hand shown beside it points at it.
+    // The circle lies on the pointed button, the hand shown beside it points at it, and beside the
+    // circle the overlay takes every tap: only the pointed button can be pressed.
     void ExpectTheOverlayOnItsTarget() {
         Engine::Button* target = Tutorials().currentTargetButton();
         ASSERT_NE(target, nullptr);
-        PlayUntil([] { return Shown(&Overlay().highlightCircleButton->gameObject()); }, 2.0);
+        PlayUntil([] { return !Shown(Overlay().highlightPlaceholderObj); }, 2.0);
         Play(0.5);
         const Engine::Vector2 middle = Engine::RectTransform::Of(target->gameObject()).WorldRect().center();
-        const Engine::Vector2 circle = Engine::RectTransform::Of(*Overlay().highlightCircleObj).WorldRect().center();
-        EXPECT_LT(Engine::Vector2::Distance(middle, circle), 1.0f) << "the circle is off its button at " << StepId();
+        const Engine::Rect circleRect = Engine::RectTransform::Of(*Overlay().highlightCircleObj).WorldRect();
+        EXPECT_LT(Engine::Vector2::Distance(middle, circleRect.center()), 1.0f) << "the circle is off its button at " << StepId();
+        for (const Engine::Vector2 beside : {Engine::Vector2{circleRect.x - 20.0f, middle.y},
+                                             Engine::Vector2{circleRect.x + circleRect.width + 20.0f, middle.y}}) {
+            if (beside.x < 0.0f || beside.x > 1080.0f) continue;
+            Engine::GameObject* top = Engine::EventSystem::Current().Raycast(beside);
+            EXPECT_TRUE(top && top->transform().IsChildOf(Tutorials().tutorialWrapperObj->transform()))
+                << "a tap beside the circle at " << StepId() << " reaches " << (top ? top->name() : std::string("nothing"));
+        }
         int shown = 0;
         for (const auto& hand : Overlay().hands) {
             if (!Shown(hand)) continue;
