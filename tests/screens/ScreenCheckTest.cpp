@@ -57,7 +57,6 @@ constexpr KnownDefect kKnownDefects[] = {
     {"KelvaranPopupManager/CollectionPopup/PopupObj/Panel/TabButton*/Label", "text covered", "en de"},
     {"KelvaranPopupManager/DungeonSelectPopup/PopupObj/Panel/DungeonList/Content/DungeonSelectIndex_Obelisk/Contents/Title", "text overflows", "fr"},
     {"KelvaranPopupManager/EventPopup/PopupObj/Panel/EventIndices/EventIndex*/TitleText", "text covered", "fr"},
-    {"KelvaranPopupManager/GrowthPopup/PopupObj/Panel/GrowthTabButton/Label", "text covered", "fr de th"},
     {"KelvaranPopupManager/MissionPopup/PopupObj/Panel/MissionTabButton*/Label", "text covered", "en de th"},
     {"KelvaranPopupManager/MissionPopup/PopupObj/Panel/ProgressPassTabContent/ProgressPassTabButton*/Label", "text covered", "en ko ja fr de"},
     {"KelvaranPopupManager/MissionPopup/PopupObj/Panel/ProgressPassTabContent/ProgressPassView/Category*/RewardAllButton/Label", "texts overlap", "en ko ja fr de th"},
