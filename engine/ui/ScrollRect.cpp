@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
@@ -57,9 +58,18 @@ float ScrollRect::verticalNormalizedPosition() const {
     return std::clamp(1.0f - content->anchoredPosition.y / hidden, 0.0f, 1.0f);
 }
 
+void ScrollRect::LayOutContent() {
+    if (!content) return;
+    if (auto* fitter = content->gameObject().GetComponent<ContentSizeFitter>()) {
+        fitter->SetLayoutHorizontal();
+        fitter->SetLayoutVertical();
+    }
+}
+
 void ScrollRect::setVerticalNormalizedPosition(float value) {
     if (!content) return;
     StopMovement();
+    LayOutContent();
     float before = verticalNormalizedPosition();
     content->anchoredPosition.y = (1.0f - std::clamp(value, 0.0f, 1.0f)) * Hidden().y;
     if (verticalNormalizedPosition() != before) onValueChanged.Invoke(normalizedPosition());
@@ -74,6 +84,7 @@ float ScrollRect::horizontalNormalizedPosition() const {
 void ScrollRect::setHorizontalNormalizedPosition(float value) {
     if (!content) return;
     StopMovement();
+    LayOutContent();
     float before = horizontalNormalizedPosition();
     content->anchoredPosition.x = -std::clamp(value, 0.0f, 1.0f) * Hidden().x;
     if (horizontalNormalizedPosition() != before) onValueChanged.Invoke(normalizedPosition());
@@ -102,6 +113,7 @@ Vector2 ScrollRect::ShiftToShow(const Rect& box) const {
 void ScrollRect::ScrollTo(const RectTransform& item) {
     if (!content) return;
     StopMovement();
+    LayOutContent();
     const Vector2 shift = ShiftToShow(item.WorldRect());
     const Vector2 scale = ContentScale();
     MoveContent(content->anchoredPosition + Vector2{shift.x / scale.x, shift.y / scale.y});

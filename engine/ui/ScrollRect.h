@@ -28,6 +28,8 @@ public:
     float scrollSensitivity = 90.0f;
     UIEvent<Vector2> onValueChanged;
 
+    // Setting a position (or scrolling to an item) first lays out a content that sizes itself to its
+    // rows, so rows shown or hidden since the last frame count.
     float verticalNormalizedPosition() const;
     void setVerticalNormalizedPosition(float value);
     float horizontalNormalizedPosition() const;
@@ -58,6 +60,7 @@ public:
     void OnDisable() override;
 
 private:
+    void LayOutContent();
     Vector2 Hidden() const;  // how much of the content lies outside the viewport
     // Canvas points per unit of the content's anchored position.
     Vector2 ContentScale() const;

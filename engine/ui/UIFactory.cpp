@@ -3,8 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 
 namespace Engine {
@@ -70,6 +72,25 @@ Slider& UIFactory::MakeSlider(Transform& parent, const std::string& name, Vector
     slider.handleRect = &RectTransform::Of(handle);
     slider.UpdateVisuals();
     return slider;
+}
+
+ScrollRect& UIFactory::MakeScrollList(GameObject& viewport, const std::string& contentName, float spacing,
+                                      LayoutPadding padding, int cellsPerRow) {
+    if (!viewport.GetComponent<Graphic>()) AddImage(viewport, "", Color{0, 0, 0, 0});
+    GameObject& content = Box(viewport.transform(), contentName, {0.5f, 1.0f}, {});
+    RectTransform& rect = RectTransform::Of(content);
+    rect.anchorMin = Vector2{0.0f, 1.0f};
+    rect.anchorMax = Vector2{1.0f, 1.0f};
+    LayoutGroup& column = content.AddComponent<LayoutGroup>();
+    column.spacing = spacing;
+    column.padding = padding;
+    column.cellsPerRow = cellsPerRow;
+    ContentSizeFitter& fitter = content.AddComponent<ContentSizeFitter>();
+    fitter.verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    fitter.followsContent = true;
+    ScrollRect& scroll = viewport.AddComponent<ScrollRect>();
+    scroll.content = &rect;
+    return scroll;
 }
 
 }  // namespace Engine

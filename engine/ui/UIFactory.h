@@ -6,6 +6,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 
 namespace Engine {
@@ -14,6 +15,7 @@ class Button;
 class GameObject;
 class Image;
 class RectTransform;
+class ScrollRect;
 class Slider;
 class Transform;
 
@@ -40,6 +42,13 @@ public:
     // value and the handle ("SliderHandle", a little taller than the bar) stands at it.
     static Slider& MakeSlider(Transform& parent, const std::string& name, Vector2 anchor, Vector2 size,
                               const std::string& background);
+    // A list that scrolls in `viewport`, a box already placed: what lies past the viewport's edges is
+    // neither drawn nor touched, a drag anywhere inside moves the list (a see-through picture takes the
+    // presses between the rows) and the wheel turns it. The rows go into its content, as wide as the
+    // viewport, laid out one below another from the top (`cellsPerRow` to a row when above 1); the
+    // content grows and shrinks with the rows shown.
+    static ScrollRect& MakeScrollList(GameObject& viewport, const std::string& contentName, float spacing,
+                                      LayoutPadding padding = {}, int cellsPerRow = 1);
 };
 
 }  // namespace Engine

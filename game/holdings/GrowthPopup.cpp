@@ -11,9 +11,7 @@
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "game/common/CORE_CONFIG.h"
@@ -58,6 +56,12 @@ constexpr float kPanelHeight = 1800.0f;
 constexpr float kGrowthListBottom = 126.0f;
 constexpr float kGrowthListHeight = 1344.0f;
 constexpr float kGrowthListWidth = 960.0f;
+// The trait detail lies above the footer; the trait tree scrolls between it and the tabs.
+constexpr float kTraitDetailHeight = 300.0f;
+constexpr float kTraitListBottom = kGrowthListBottom + kTraitDetailHeight + 10.0f;
+constexpr float kTraitListHeight = kGrowthListBottom + kGrowthListHeight - kTraitListBottom;
+// Where a box of this height lies with its bottom edge at `bottom` of the panel (a box's pivot is its anchor).
+constexpr float AnchorForBottom(float bottom, float height) { return bottom / (kPanelHeight - height); }
 constexpr const char* kServerSyncInvoke = "ServerSync";
 
 KelvaranPropertyManager& Holdings() { return KelvaranPropertyManager::Instance(); }
@@ -108,24 +112,15 @@ void GrowthPopup::OnCreate() {
 
     // The rows scroll between the tabs and the footer, which covers the panel's bottom edge; shown rows
     // lie one below another in a content that grows with them.
-    Engine::GameObject& growthTab = UIFactory::Box(panel, "GrowthWrapper", {0.5f, kGrowthListBottom / (kPanelHeight - kGrowthListHeight)},
+    Engine::GameObject& growthTab = UIFactory::Box(panel, "GrowthWrapper", {0.5f, AnchorForBottom(kGrowthListBottom, kGrowthListHeight)},
                                                    {kGrowthListWidth, kGrowthListHeight});
     growthTabObject = &growthTab;
-    // Takes the presses between the rows, so that a drag anywhere in the list moves it.
-    UIFactory::AddImage(growthTab, "", Engine::Color{0, 0, 0, 0});
-    Engine::GameObject& rows = UIFactory::Box(growthTab.transform(), "Rows", {0.5f, 1.0f}, {kGrowthListWidth, kGrowthListHeight});
-    Engine::LayoutGroup& column = rows.AddComponent<Engine::LayoutGroup>();
-    column.spacing = 10.0f;
-    column.padding.left = (kGrowthListWidth - GrowthEntry::kWidth) / 2.0f;
-    column.padding.top = column.padding.bottom = 10.0f;
-    Engine::ContentSizeFitter& fitter = rows.AddComponent<Engine::ContentSizeFitter>();
-    fitter.verticalFit = Engine::ContentSizeFitter::FitMode::PreferredSize;
-    fitter.followsContent = true;
-    growthScrollRect = &growthTab.AddComponent<Engine::ScrollRect>();
-    growthScrollRect->content = &Engine::RectTransform::Of(rows);
+    growthScrollRect = &UIFactory::MakeScrollList(
+        growthTab, "Rows", 10.0f, {.left = (kGrowthListWidth - GrowthEntry::kWidth) / 2.0f, .top = 10.0f, .bottom = 10.0f});
+    Engine::Transform& rows = growthScrollRect->content->transform();
     growthEntries.assign(kEntryPositions, nullptr);
     for (int32_t n = 1; n < kEntryPositions; ++n) {
-        GrowthEntry& entry = GrowthEntry::Build(rows.transform(), n);
+        GrowthEntry& entry = GrowthEntry::Build(rows, n);
         entry.popup = this;
         growthEntries[static_cast<size_t>(n)] = &entry;
     }
@@ -146,10 +141,21 @@ void GrowthPopup::OnCreate() {
                                                      {300, 90}, {}, "", [this] { OnClickAutoUpgradeLockedObj(); })
                                    .gameObject();
 
-    Engine::GameObject& traitTab = UIFactory::Box(panel, "TraitWrapper", {0.5f, 0.42f}, {960, 1500});
+    // The trait tree scrolls in its own viewport; its nodes are placed by tier and column in a content
+    // as tall as the tree (set as the nodes are built).
+    Engine::GameObject& traitTab = UIFactory::Box(panel, "TraitWrapper", {0.5f, AnchorForBottom(kTraitListBottom, kTraitListHeight)},
+                                                  {kGrowthListWidth, kTraitListHeight});
     traitTabObject = &traitTab;
+    UIFactory::AddImage(traitTab, "", Engine::Color{0, 0, 0, 0});
+    Engine::GameObject& tree = UIFactory::Box(traitTab.transform(), "TraitTree", {0.5f, 1.0f}, {});
+    Engine::RectTransform& treeRect = Engine::RectTransform::Of(tree);
+    treeRect.anchorMin = Engine::Vector2{0.0f, 1.0f};
+    treeRect.anchorMax = Engine::Vector2{1.0f, 1.0f};
+    traitScrollRect = &traitTab.AddComponent<Engine::ScrollRect>();
+    traitScrollRect->content = &treeRect;
     traitTab.SetActive(false);
-    Engine::GameObject& detail = UIFactory::Box(panel, "TraitDetail", {0.5f, 0.1f}, {960, 300});
+    Engine::GameObject& detail = UIFactory::Box(panel, "TraitDetail", {0.5f, AnchorForBottom(kGrowthListBottom, kTraitDetailHeight)},
+                                                {960, kTraitDetailHeight});
     traitDetailObject = &detail;
     traitDetailTitleLabel = text(detail.transform(), "Title", {0.5f, 0.85f}, {900, 50}, 34);
     currentEffectLabel = text(detail.transform(), "CurrentEffect", {0.5f, 0.6f}, {900, 40}, 28);
@@ -249,11 +255,15 @@ void GrowthPopup::BindEntries() {
 namespace {
 constexpr Engine::Vector2 kTraitNodeSize{150, 150};
 constexpr float kTraitLineWidth = 10.0f;
+// The height of one tier of the tree, and the room left below its lowest node.
+constexpr float kTraitTierHeight = 200.0f;
+constexpr float kTraitTreeMargin = 25.0f;
 }  // namespace
 
 void GrowthPopup::BuildTraitNodes() {
     using Engine::UIFactory;
-    Engine::GameObject* tab = traitTabObject.Get();
+    Engine::ScrollRect* scroll = traitScrollRect.Get();
+    Engine::GameObject* tab = scroll && scroll->content ? &scroll->content->gameObject() : nullptr;
     if (!tab) return;
     for (auto& button : traitNodeButtons) {
         if (Engine::Button* b = button.Get()) Engine::Runtime::Current().Destroy(b->gameObject());
@@ -271,13 +281,16 @@ void GrowthPopup::BuildTraitNodes() {
     traitLinesObject = &lines;
     std::vector<int32_t> placedInTier;
     std::vector<Engine::Vector2> centres;
+    // How far below the tree's top the lowest node ends (a node's box hangs from its corner).
+    float depth = 0.0f;
     for (const TraitEntry& entry : traitEntries) {
         const int32_t tier = std::max(1, entry.traitEntryInfo.traitTier);
         if (static_cast<int32_t>(placedInTier.size()) < tier) placedInTier.resize(static_cast<size_t>(tier), 0);
         const int32_t column = placedInTier[static_cast<size_t>(tier - 1)]++;
         const int32_t idx = entry.traitIdx;
-        const Engine::Vector2 centre{100.0f + 180.0f * static_cast<float>(column), -100.0f - 200.0f * static_cast<float>(tier - 1)};
+        const Engine::Vector2 centre{100.0f + 180.0f * static_cast<float>(column), -kTraitTierHeight * 0.5f - kTraitTierHeight * static_cast<float>(tier - 1)};
         centres.push_back(centre);
+        depth = std::max(depth, kTraitNodeSize.y - centre.y);
         Engine::Button& node = UIFactory::MakeButton(tab->transform(), fmt::format("TraitEntry{}", idx), {0.0f, 1.0f},
                                                      kTraitNodeSize, centre, "", [this, idx] { OnClickTraitEntry(idx); });
         node.gameObject().GetComponent<Engine::Image>()->spriteName = "TraitNodeFrame";
@@ -324,6 +337,7 @@ void GrowthPopup::BuildTraitNodes() {
                               piece(name + "_ToPrerequisite", {to.x, elbow}, to)});
         }
     }
+    Engine::RectTransform::Of(*tab).sizeDelta.y = depth + kTraitTreeMargin;
 }
 
 void GrowthPopup::OnPopUIStack() { XPopupButton::CloseFromBackKey(XPopupType::Growth, *this); }
@@ -355,9 +369,8 @@ void GrowthPopup::ActivateTab(int32_t category, float verticalScrollRectPosition
     }
     UpdateMonetaryText();
     UpdateAutoUpgradeButton();
-    verticalScrollPosition = verticalScrollRectPosition;
-    if (currentFocusedTabType == GrowthCategory::Growth)
-        if (Engine::ScrollRect* scroll = growthScrollRect.Get()) scroll->setVerticalNormalizedPosition(verticalScrollRectPosition);
+    const auto& shownList = currentFocusedTabType == GrowthCategory::Growth ? growthScrollRect : traitScrollRect;
+    if (Engine::ScrollRect* scroll = shownList.Get()) scroll->setVerticalNormalizedPosition(verticalScrollRectPosition);
     Present();
 }
 
@@ -600,12 +613,9 @@ void GrowthPopup::GoToLatestTraitIndex() {
 void GrowthPopup::MoveToTrait(int32_t idx) {
     if (traitEntries.empty() || idx < 0 || idx >= static_cast<int32_t>(traitEntries.size())) return;
     const int32_t lastTier = traitEntries.back().traitEntryInfo.traitTier;
-    if (lastTier <= 1) {
-        verticalScrollPosition = 1.0f;
-        return;
-    }
-    const float step = 1.0f / static_cast<float>(lastTier - 1);
-    verticalScrollPosition = 1.0f - step * static_cast<float>(traitEntries[static_cast<size_t>(idx)].traitEntryInfo.traitTier - 1);
+    const float step = lastTier > 1 ? 1.0f / static_cast<float>(lastTier - 1) : 0.0f;
+    const int32_t tier = traitEntries[static_cast<size_t>(idx)].traitEntryInfo.traitTier;
+    traitScrollAnimation.Start(*this, traitScrollRect, 1.0f - step * static_cast<float>(tier - 1));
 }
 
 void GrowthPopup::ShowTraitDetail(int32_t idx) {

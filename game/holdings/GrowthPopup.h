@@ -11,6 +11,7 @@
 #include "game/holdings/GrowthCategory.h"
 #include "game/holdings/GrowthEntry.h"
 #include "game/holdings/TraitEntry.h"
+#include "game/tools/ListScrollAnimation.h"
 #include "engine/ui/Image.h"
 #include "game/ui/KelvaranNotification.h"
 #include "game/ui/KelvaranPopup.h"
@@ -51,7 +52,6 @@ public:
     bool autoUpgradeOnButton = false;
     bool autoUpgradeOffButton = true;
     bool autoUpgradeLockedObj = false;
-    float verticalScrollPosition = 1.0f;
 
     // Trait side.
     std::vector<int32_t> traitLevels;
@@ -75,8 +75,9 @@ public:
     Engine::Handle<Engine::GameObject> growthTabObject, traitTabObject, traitTabLockObject, autoUpgradeButtonsObject,
         autoUpgradeOnObject, autoUpgradeOffObject, autoUpgradeLockedObject, traitDetailObject;
     Engine::Handle<Engine::Button> traitUpgradeButtonWidget;
-    // The Growth tab's rows scroll in it.
-    Engine::Handle<Engine::ScrollRect> growthScrollRect;
+    // The Growth tab's rows and the trait tree scroll in these; a move to a trait eases the tree.
+    Engine::Handle<Engine::ScrollRect> growthScrollRect, traitScrollRect;
+    KelvaranTools::ListScrollAnimation traitScrollAnimation;
     // The detail's frame flash of a bought trait level.
     Engine::Handle<UpgradeFrameEffect> traitFrameEffect;
     // One tap target per trait node (its image is the node's frame), with its progress text, the

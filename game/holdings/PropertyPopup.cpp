@@ -20,7 +20,6 @@
 #include "game/holdings/UpgradeResultPopup.h"
 #include "game/common/COLOR_PRESET.h"
 #include "game/tools/KelvaranToolsLocalization.h"
-#include "game/tools/MotionRoutines.h"
 #include "game/tools/NumberFormat.h"
 #include "game/ui/ConfirmPopup.h"
 #include "game/ui/KelvaranNotification.h"
@@ -994,15 +993,9 @@ void PropertyPopup::MoveScrollTo(int32_t currentEntryIdx) {
     StartScrollRoutine(std::clamp(1.0f - static_cast<float>(row) / static_cast<float>(rows), 0.0f, 1.0f));
 }
 
-void PropertyPopup::StopScrollRoutine() {
-    if (_scrollRoutine != 0) StopRoutine(_scrollRoutine);
-    _scrollRoutine = 0;
-}
+void PropertyPopup::StopScrollRoutine() { _scrollAnimation.Stop(*this); }
 
-void PropertyPopup::StartScrollRoutine(float targetPosition) {
-    StopScrollRoutine();
-    _scrollRoutine = StartRoutine(KelvaranTools::ScrollRoutine(scrollRect, targetPosition));
-}
+void PropertyPopup::StartScrollRoutine(float targetPosition) { _scrollAnimation.Start(*this, scrollRect, targetPosition); }
 
 // --- closing ------------------------------------------------------------------------------------
 

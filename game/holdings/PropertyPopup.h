@@ -17,6 +17,7 @@
 #include "game/holdings/DebuffIcon.h"
 #include "game/holdings/PropertyEntry.h"
 #include "game/holdings/PropertyIcon.h"
+#include "game/tools/ListScrollAnimation.h"
 #include "game/ui/KelvaranPopup.h"
 #include "game/ui/UICharacter.h"
 
@@ -61,7 +62,7 @@ public:
     std::string currentDisplayingPropertyId;
     std::array<std::vector<PropertyEntry*>, kKindCount> _propertyEntriesList;
     bool _isFirstOpen = true;
-    Engine::RoutineId _scrollRoutine = 0;
+    KelvaranTools::ListScrollAnimation _scrollAnimation;
     SkillType displayedEquipSkillType = SkillType::BasicSkill;
     int32_t displayedEquipSkillIdx = 0;
     int32_t displayedEquipRelicIdx = 0;

@@ -8,8 +8,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIFactory.h"
@@ -99,15 +97,7 @@ Engine::GameObject& RowList(Engine::Transform& parent, const std::string& name) 
     constexpr Engine::Vector2 kViewport{940, 1000};
     constexpr float kRowWidth = 860.0f;
     Engine::GameObject& list = Engine::UIFactory::Box(parent, name, {0.5f, 0.55f}, kViewport);
-    Engine::GameObject& rows = Engine::UIFactory::Box(list.transform(), "Rows", {0.5f, 1.0f}, kViewport);
-    Engine::LayoutGroup& column = rows.AddComponent<Engine::LayoutGroup>();
-    column.spacing = 8.0f;
-    column.padding.left = (kViewport.x - kRowWidth) / 2.0f;
-    Engine::ContentSizeFitter& fitter = rows.AddComponent<Engine::ContentSizeFitter>();
-    fitter.verticalFit = Engine::ContentSizeFitter::FitMode::PreferredSize;
-    fitter.followsContent = true;
-    list.AddComponent<Engine::ScrollRect>().content = &Engine::RectTransform::Of(rows);
-    return rows;
+    return Engine::UIFactory::MakeScrollList(list, "Rows", 8.0f, {.left = (kViewport.x - kRowWidth) / 2.0f}).content->gameObject();
 }
 }  // namespace
 

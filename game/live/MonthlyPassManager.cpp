@@ -610,7 +610,8 @@ void MonthlyPassManager::UpdateRewardedState() {
         if (LevelCircle* circle = shown->levelCircles[i].Get())
             circle->SetCircleColor(passTickets / kTicketsPerLevel >= static_cast<int32_t>(i) ? COLOR_PRESET::KELVARAN_COLOR_FIRE[3]
                                                                                              : COLOR_PRESET::KELVARAN_COLOR_BLACK[1]);
-    shown->scrollPosition = passTickets < kTicketsPerLevel ? 1.0f : std::clamp(1.0f - fill, 0.0f, 1.0f);
+    if (Engine::ScrollRect* scroll = shown->entriesScrollRect.Get())
+        scroll->setVerticalNormalizedPosition(passTickets < kTicketsPerLevel ? 1.0f : std::clamp(1.0f - fill, 0.0f, 1.0f));
     UpdatePassTicketProgress();
 }
 

@@ -2,7 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIFactory.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/live/LevelCircle.h"
@@ -53,10 +54,12 @@ MonthlyPassView& MonthlyPassView::Build(MissionPopup& mission) {
     view.entriesBackgroundObj = &background;
     Engine::GameObject& levelBar = UIFactory::Box(background.transform(), "LevelBar", {0.5f, 0.5f}, {12, 760});
     view.levelFillImage = &UIFactory::AddImage(levelBar, "SliderFill", Engine::Color{1, 1, 1, 1}, false);
-    Engine::GameObject& entries = UIFactory::Box(background.transform(), "Entries", {0.5f, 0.5f}, {900, 760});
-    entries.AddComponent<Engine::LayoutGroup>().spacing = 10.0f;
+    // One line a level, one below another, in a list that scrolls over the level bar.
+    view.entriesScrollRect = &UIFactory::MakeScrollList(UIFactory::Box(background.transform(), "Entries", {0.5f, 0.5f}, {900, 760}),
+                                                        "Levels", 10.0f);
+    Engine::Transform& levels = view.entriesScrollRect->content->transform();
     for (int32_t k = 0; k < Kelvaran::CORE_CONFIG::MONTHLY_PASS_REWARDS; ++k) {
-        Engine::GameObject& line = UIFactory::Box(entries.transform(), fmt::format("Level{}", k + 1), {0.5f, 1.0f}, {900, 140});
+        Engine::GameObject& line = UIFactory::Box(levels, fmt::format("Level{}", k + 1), {0.5f, 1.0f}, {900, 140});
         view.normalEntries.emplace_back(&MonthlyPassEntry::Build(line.transform(), "NormalEntry", {0.2f, 0.5f}, false));
         view.levelCircles.emplace_back(&LevelCircle::Build(line.transform(), "LevelCircle", {0.5f, 0.5f}));
         view.premiumEntries.emplace_back(&MonthlyPassEntry::Build(line.transform(), "PremiumEntry", {0.8f, 0.5f}, true));

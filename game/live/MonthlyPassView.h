@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 namespace Kelvaran::Core {
@@ -45,8 +46,8 @@ public:
     // The quests tab.
     std::vector<Engine::Handle<MonthlyPassQuestListIndex>> questRows;
     Engine::Handle<Engine::Button> rewardAllQuestsButton;
-    // The entries' scroll position (1 the first level).
-    float scrollPosition = 1.0f;
+    // The entries scroll in it (1 the first level).
+    Engine::Handle<Engine::ScrollRect> entriesScrollRect;
 
     // Builds into the mission window's monthly-pass contents.
     static MonthlyPassView& Build(MissionPopup& mission);

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIFactory.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/common/CORE_CONFIG.h"
@@ -21,6 +23,18 @@ namespace {
 constexpr std::array<std::string_view, 3> kTitleKeys = {"SECTION_PASS_LOGIN", "SECTION_PASS_STAGE", "SECTION_PASS_HLEVEL"};
 constexpr std::array<std::string_view, 3> kCurrentKeys = {"CURRENT_LOGIN", "CURRENT_STAGE", "CURRENT_HLEVEL"};
 constexpr std::array<std::string_view, 3> kPassNumKeys = {"LOGIN_PASS_NUM", "STAGE_PASS_NUM", "HLEVEL_PASS_NUM"};
+
+// The lists' viewports in the tab's content (1250 tall): from above the claim-all row up to below
+// the current measure.
+constexpr float kListHeight = 940.0f;
+constexpr float kListBottom = 100.0f;
+constexpr float kListAnchorY = kListBottom / (1250.0f - kListHeight);
+// Two columns side by side in the content's 940: the sections with their claim-all button on the
+// left, the goals with the purchase block on the right (a box's pivot is its anchor).
+constexpr float kLeftColumnWidth = 290.0f;
+constexpr float kRightColumnWidth = 620.0f;
+constexpr float kLeftColumnAnchorX = 10.0f / (940.0f - kLeftColumnWidth);
+constexpr float kRightColumnAnchorX = (20.0f + kLeftColumnWidth) / (940.0f - kRightColumnWidth);
 
 int32_t MaxOf(const auto& table) { return *std::max_element(table.begin(), table.end()); }
 
@@ -40,24 +54,27 @@ ProgressPassView& ProgressPassView::Build(Engine::Transform& parent, ProgressPas
         &UIFactory::AddText(UIFactory::Box(root.transform(), "TitleText", {0.5f, 0.9f}, {800, 50}), "", 32);
     view.progressPassCurrentText =
         &UIFactory::AddText(UIFactory::Box(root.transform(), "CurrentText", {0.5f, 0.86f}, {800, 40}), "", 26);
-    Engine::GameObject& sections = UIFactory::Box(root.transform(), "SectionList", {0.17f, 0.42f}, {300, 900});
+    // Both lists scroll between the current measure and the claim-all and purchase row.
+    view.leftScrollRect = &UIFactory::MakeScrollList(UIFactory::Box(root.transform(), "SectionList", {kLeftColumnAnchorX, kListAnchorY}, {kLeftColumnWidth, kListHeight}),
+                                                     "Sections", 10.0f, {.left = 10.0f});
     for (int32_t s = 0; s < MaxOf(CORE_CONFIG::PROGRESS_PASS_SECTIONS); ++s)
-        view.sectionIndices.emplace_back(&ProgressPassSectionIndex::Build(sections.transform(), s, manager));
-    Engine::GameObject& goals = UIFactory::Box(root.transform(), "RewardList", {0.66f, 0.42f}, {620, 900});
+        view.sectionIndices.emplace_back(&ProgressPassSectionIndex::Build(view.leftScrollRect->content->transform(), s, manager));
+    view.rightScrollRect = &UIFactory::MakeScrollList(UIFactory::Box(root.transform(), "RewardList", {kRightColumnAnchorX, kListAnchorY}, {kRightColumnWidth, kListHeight}),
+                                                      "Goals", 10.0f, {.left = 10.0f});
     for (int32_t j = 0; j < MaxOf(CORE_CONFIG::PROGRESS_PASS_INNER_COUNTS); ++j)
-        view.rewardIndices.emplace_back(&ProgressPassRewardIndex::Build(goals.transform(), j, manager));
+        view.rewardIndices.emplace_back(&ProgressPassRewardIndex::Build(view.rightScrollRect->content->transform(), j, manager));
     for (int32_t c = 0; c < ProgressPassManager::kCategoryCount; ++c) {
         const auto u = static_cast<size_t>(c);
         Engine::GameObject& holder = UIFactory::Stretched(root.transform(), fmt::format("Category{}", c));
         holder.SetActive(false);
         view.categoryObjs[u] = &holder;
-        Engine::Button& button = UIFactory::MakeButton(holder.transform(), "RewardAllButton", {0.17f, 0.03f}, {240, 90}, {},
+        Engine::Button& button = UIFactory::MakeButton(holder.transform(), "RewardAllButton", {kLeftColumnAnchorX, 0.03f}, {kLeftColumnWidth, 90}, {},
                                                        KelvaranTools::GetLocalizedString("General", "GET_REWARD"),
                                                        [&manager, c] { manager.OnClickRewardAllButton(c); });
         button.gameObject().SetActive(false);
         view.rewardAllButtons[u] = &button;
     }
-    Engine::GameObject& purchase = UIFactory::Box(root.transform(), "PurchaseWrapper", {0.66f, 0.03f}, {620, 100});
+    Engine::GameObject& purchase = UIFactory::Box(root.transform(), "PurchaseWrapper", {kRightColumnAnchorX, 0.03f}, {kRightColumnWidth, 100});
     purchase.SetActive(false);
     view.purchaseWrapperObj = &purchase;
     Engine::Button& buy = UIFactory::MakeButton(purchase.transform(), "PurchaseButton", {0.75f, 0.5f}, {280, 90}, {}, "",
@@ -91,7 +108,7 @@ void ProgressPassView::ShowSectionList(int32_t category, int32_t measure, bool p
 }
 
 void ProgressPassView::SetSectionScroll(int32_t section, int32_t sections) {
-    sectionScrollPosition = ScrollPosition(section, sections);
+    if (Engine::ScrollRect* scroll = leftScrollRect.Get()) scroll->setVerticalNormalizedPosition(ScrollPosition(section, sections));
 }
 
 void ProgressPassView::FocusSection(int32_t previous, int32_t next) {
@@ -125,7 +142,7 @@ void ProgressPassView::ShowRewardList(int32_t category, int32_t section, bool pl
         if (playAnim) row->PlayAnim();
     }
     const int32_t target = firstClaimable >= 0 ? firstClaimable : lastClaimed >= 0 ? lastClaimed : 0;
-    rewardScrollPosition = ScrollPosition(target, goals);
+    if (Engine::ScrollRect* scroll = rightScrollRect.Get()) scroll->setVerticalNormalizedPosition(ScrollPosition(target, goals));
     rewardListBottomInset = bought ? 0.0f : kPurchaseBlockInset;
     bottomShadowY = rewardListBottomInset;
     if (Engine::GameObject* block = purchaseWrapperObj.Get()) block->SetActive(!bought);

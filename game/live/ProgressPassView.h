@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 namespace Kelvaran::Core {
@@ -33,10 +34,10 @@ public:
     std::vector<Engine::Handle<ProgressPassRewardIndex>> rewardIndices;
     std::array<Engine::Handle<Engine::GameObject>, 3> categoryObjs;
     std::array<Engine::Handle<Engine::Button>, 3> rewardAllButtons;
-    // Vertical scroll positions (1 is the top), the goal list's free space at its bottom and the
+    // The sections and the goals scroll in these; the goal list's free space at its bottom and the
     // bottom shadow's height.
-    float sectionScrollPosition = 1.0f;
-    float rewardScrollPosition = 1.0f;
+    Engine::Handle<Engine::ScrollRect> leftScrollRect;
+    Engine::Handle<Engine::ScrollRect> rightScrollRect;
     float rewardListBottomInset = 0.0f;
     float bottomShadowY = 0.0f;
     Engine::Handle<Engine::GameObject> purchaseWrapperObj;

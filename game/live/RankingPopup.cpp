@@ -6,7 +6,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIFactory.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/common/TextSplit.h"
@@ -178,11 +179,11 @@ RankingPopup& RankingPopup::Build(Engine::Transform& parent) {
         popup.rankerMedalImages[i] =
             &UIFactory::AddImage(UIFactory::Box(slot.transform(), "Medal", {0.5f, 0.95f}, {70, 70}), "", Engine::Color{1, 1, 1, 1}, false);
     }
-    Engine::GameObject& list = UIFactory::Box(panel, "RankingList", {0.5f, 0.4f}, {920, 800});
-    Engine::LayoutGroup& column = list.AddComponent<Engine::LayoutGroup>();
-    column.spacing = 6.0f;
+    popup.listScrollRect = &UIFactory::MakeScrollList(UIFactory::Box(panel, "RankingList", {0.5f, 0.4f}, {920, 800}), "Rows", 6.0f,
+                                                      {.left = 10.0f});
+    Engine::Transform& list = popup.listScrollRect->content->transform();
     for (int32_t i = 0; i < kListSize; ++i) {
-        RankingListIndex& row = RankingListIndex::Build(list.transform(), fmt::format("RankingListIndex{}", i));
+        RankingListIndex& row = RankingListIndex::Build(list, fmt::format("RankingListIndex{}", i));
         row.gameObject().SetActive(false);
         popup._rankingListIndices.emplace_back(&row);
     }
@@ -200,10 +201,11 @@ RankingPopup& RankingPopup::Build(Engine::Transform& parent) {
     popup.labels.Add(UIFactory::AddText(UIFactory::Box(rewardPanel.transform(), "TitleText", {0.5f, 0.95f}, {700, 80}), "", 40),
                      "RANKING_REWARD_ALL");
     PopupCloseButton::Build(rewardPanel.transform(), {0.93f, 0.95f}, {80, 80}, {}, [&popup] { popup.OnClickCloseRewardInfoPopup(); });
-    Engine::GameObject& rewardRows = UIFactory::Box(rewardPanel.transform(), "RewardRows", {0.5f, 0.47f}, {840, 1300});
-    rewardRows.AddComponent<Engine::LayoutGroup>().spacing = 8.0f;
+    popup.rewardScrollRect = &UIFactory::MakeScrollList(UIFactory::Box(rewardPanel.transform(), "RewardRows", {0.5f, 0.47f}, {840, 1300}),
+                                                        "Rows", 8.0f, {.left = 10.0f});
+    Engine::Transform& rewardRows = popup.rewardScrollRect->content->transform();
     for (int32_t i = 0; i < kRewardRowCount; ++i) {
-        RankingRewardInfoIndex& row = RankingRewardInfoIndex::Build(rewardRows.transform(), fmt::format("RewardInfo{}", i));
+        RankingRewardInfoIndex& row = RankingRewardInfoIndex::Build(rewardRows, fmt::format("RewardInfo{}", i));
         row.gameObject().SetActive(false);
         popup._rankingRewardListIndices.emplace_back(&row);
     }
@@ -422,7 +424,7 @@ void RankingPopup::SetStageRankingByBackend(const std::string& rankingUUID, cons
         }
     }
     SetShown(noRankerObj, shown == 0);
-    listScrollPosition = 1.0f;
+    if (Engine::ScrollRect* scroll = listScrollRect.Get()) scroll->setVerticalNormalizedPosition(1.0f);
     ShowOwnRank(rankingUUID);
 }
 
@@ -522,7 +524,7 @@ void RankingPopup::ShowRewardInfoPopup(const std::vector<RankRewardItem>& items)
         if (i < items.size()) row->SetIndex(items[i]);
     }
     SetShown(rewardInfoPopupObj, true);
-    rewardScrollPosition = 1.0f;
+    if (Engine::ScrollRect* scroll = rewardScrollRect.Get()) scroll->setVerticalNormalizedPosition(1.0f);
 }
 
 void RankingPopup::OnClickCloseRewardInfoPopup() {

@@ -17,6 +17,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/common/Reward.h"
 #include "game/holdings/RewardIcon.h"
@@ -126,9 +127,9 @@ public:
     std::vector<Engine::Handle<RankingListIndex>> _rankingListIndices;
     Engine::Handle<RankingListIndex> myRankingListIndex;
     std::vector<Engine::Handle<RankingRewardInfoIndex>> _rankingRewardListIndices;
-    // Vertical positions of the list and of the reward panel (1 the top).
-    float listScrollPosition = 1.0f;
-    float rewardScrollPosition = 1.0f;
+    // The top 50 and the reward panel's rows scroll in these.
+    Engine::Handle<Engine::ScrollRect> listScrollRect;
+    Engine::Handle<Engine::ScrollRect> rewardScrollRect;
 
     static RankingPopup& Build(Engine::Transform& parent);
 

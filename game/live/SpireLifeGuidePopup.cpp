@@ -5,7 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIFactory.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/common/DungeonType.h"
@@ -42,8 +43,10 @@ SpireLifeGuidePopup& SpireLifeGuidePopup::Build(Engine::Transform& parent) {
     popup.guidePassPurchasedObj = &bought;
     Engine::GameObject& bar = UIFactory::Box(panel, "ProgressBar", {0.08f, 0.45f}, {12, 1300});
     popup.progressImageFill = &UIFactory::AddImage(bar, "SliderFill", Engine::Color{1, 1, 1, 1}, false);
-    Engine::GameObject& ladder = UIFactory::Box(panel, "SpireLifeGuideIndices", {0.55f, 0.47f}, {900, 1300});
-    ladder.AddComponent<Engine::LayoutGroup>().spacing = 8.0f;
+    // Between the pass's row and the claim-all button.
+    Engine::GameObject& viewport = UIFactory::Box(panel, "SpireLifeGuideList", {0.55f, 0.333f}, {900, 1340});
+    popup.scrollRect = &UIFactory::MakeScrollList(viewport, "SpireLifeGuideIndices", 8.0f);
+    Engine::GameObject& ladder = popup.scrollRect->content->gameObject();
     const auto unlocks = GetAllUnlockInfos();
     for (int32_t i = 0; i < kStepCount; ++i) {
         SpireLifeGuideIndex& step = SpireLifeGuideIndex::Build(ladder.transform(), fmt::format("Step{}", i));
@@ -194,8 +197,7 @@ void SpireLifeGuidePopup::RefreshAndUpdateNoti() {
             circle->SetCircleColor(reached ? COLOR_PRESET::KELVARAN_COLOR_FIRE[3] : COLOR_PRESET::KELVARAN_COLOR_BLACK[1]);
         step->SetIndex();
     }
-    const int32_t target = lastClaimable >= 0 ? lastClaimable : std::max(0, reach - 1);
-    scrollPosition = 1.0f - static_cast<float>(target) / static_cast<float>(kStepCount - 1);
+    MoveScrollTo(lastClaimable >= 0 ? lastClaimable : std::max(0, reach - 1));
     const bool any = lastClaimable >= 0;
     if (Engine::Button* all = rewardAllButton.Get()) {
         all->gameObject().SetActive(any);
@@ -204,6 +206,14 @@ void SpireLifeGuidePopup::RefreshAndUpdateNoti() {
     isNotificationOn = any;
     if (onNotificationChanged) onNotificationChanged(any);
 }
+
+void SpireLifeGuidePopup::MoveScrollTo(int32_t currentEntryIdx) {
+    StartScrollRoutine(1.0f - static_cast<float>(currentEntryIdx) / static_cast<float>(kStepCount - 1));
+}
+
+void SpireLifeGuidePopup::StopScrollRoutine() { scrollRoutine.Stop(*this); }
+
+void SpireLifeGuidePopup::StartScrollRoutine(float targetPos) { scrollRoutine.Start(*this, scrollRect, targetPos); }
 
 std::vector<Reward> SpireLifeGuidePopup::GetAllRewards() {
     std::vector<Reward> rewards;

@@ -12,10 +12,12 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/common/Reward.h"
 #include "game/live/EventDetailPopup.h"
 #include "game/live/SpireLifeGuideIndex.h"
+#include "game/tools/ListScrollAnimation.h"
 
 namespace Kelvaran::Core {
 
@@ -111,8 +113,8 @@ public:
     Engine::Handle<Engine::Text> passValueText;
     Engine::Handle<Engine::Button> rewardAllButton;
     std::vector<Engine::Handle<SpireLifeGuideIndex>> spireLifeGuideIndices;
-    // The ladder's vertical position (1 the first step).
-    float scrollPosition = 1.0f;
+    // The ladder scrolls in it, its steps one below another (1 the first step, 0 the last).
+    Engine::Handle<Engine::ScrollRect> scrollRect;
     // The guide pass's offer.
     Engine::Handle<SpireLifeGuidePurchasePopup> purchasePopup;
 
@@ -147,6 +149,10 @@ public:
     // and the hub badge.
     void RefreshAndUpdateNoti();
     void UpdateFillImage();
+    // Eases the ladder to step `currentEntryIdx`: position 1 - idx / (steps - 1).
+    void MoveScrollTo(int32_t currentEntryIdx);
+    void StopScrollRoutine();
+    void StartScrollRoutine(float targetPos);
     // Pays every claimable step of both tracks at once and moves the claimed marks; answers what
     // was paid (nothing when nothing is claimable, so a second claim pays nothing).
     std::vector<Reward> GetAllRewards();
@@ -158,6 +164,9 @@ public:
         f("onNotificationChanged", onNotificationChanged);
         f("purchasePopup", purchasePopup);
     }
+
+private:
+    KelvaranTools::ListScrollAnimation scrollRoutine;
 };
 
 }  // namespace Kelvaran::Core

@@ -8,7 +8,6 @@
 #include <fmt/format.h>
 
 #include "engine/tween/Tweens.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -259,21 +258,8 @@ Engine::GameObject& QuestListIndex::MakeList(Engine::Transform& parent, const st
     constexpr float kClaimAllRoom = 130.0f;
     Engine::GameObject& viewport = Engine::UIFactory::Stretched(parent, name + "View");
     KelvaranTools::SetStretchedScrollRectOffsets(Engine::RectTransform::Of(viewport), 0.0f, kClaimAllRoom);
-    // Takes the presses between the rows, so that a drag anywhere in the list moves it.
-    Engine::UIFactory::AddImage(viewport, "", Engine::Color{0, 0, 0, 0});
-    Engine::GameObject& list = Engine::UIFactory::Box(viewport.transform(), name, {0.5f, 1.0f}, {});
-    Engine::RectTransform& rect = Engine::RectTransform::Of(list);
-    rect.anchorMin = Engine::Vector2{0.0f, 1.0f};
-    rect.anchorMax = Engine::Vector2{1.0f, 1.0f};
-    Engine::LayoutGroup& column = list.AddComponent<Engine::LayoutGroup>();
-    column.spacing = 10.0f;
-    column.padding.top = column.padding.bottom = 10.0f;
-    column.padding.left = 10.0f;
-    Engine::ContentSizeFitter& fitter = list.AddComponent<Engine::ContentSizeFitter>();
-    fitter.verticalFit = Engine::ContentSizeFitter::FitMode::PreferredSize;
-    fitter.followsContent = true;
-    viewport.AddComponent<Engine::ScrollRect>().content = &rect;
-    return list;
+    return Engine::UIFactory::MakeScrollList(viewport, name, 10.0f, {.left = 10.0f, .top = 10.0f, .bottom = 10.0f})
+        .content->gameObject();
 }
 
 Engine::GameObject& QuestListIndex::MakeRowObject(Engine::Transform& parent, const std::string& name, int32_t position) {

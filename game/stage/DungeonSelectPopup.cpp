@@ -22,7 +22,6 @@
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/tools/KelvaranToolsRemainingTime.h"
-#include "game/tools/MotionRoutines.h"
 #include "game/ui/ConfirmPopup.h"
 #include "game/ui/InfoPopup.h"
 #include "game/ui/KelvaranAudioManager.h"
@@ -766,15 +765,9 @@ void DungeonSelectPopup::SetMainNotificationAlpha(float alpha) {
 
 void DungeonSelectPopup::MoveScrollTo(int32_t index) { StartScrollRoutine(RowScrollPosition(index)); }
 
-void DungeonSelectPopup::StopScrollRoutine() {
-    if (_scrollRoutine != 0) StopRoutine(_scrollRoutine);
-    _scrollRoutine = 0;
-}
+void DungeonSelectPopup::StopScrollRoutine() { _scrollAnimation.Stop(*this); }
 
-void DungeonSelectPopup::StartScrollRoutine(float target) {
-    StopScrollRoutine();
-    _scrollRoutine = StartRoutine(KelvaranTools::ScrollRoutine(dungeonSelectIndicesScrollRect, target));
-}
+void DungeonSelectPopup::StartScrollRoutine(float target) { _scrollAnimation.Start(*this, dungeonSelectIndicesScrollRect, target); }
 
 Reward DungeonSelectPopup::GetRuneSummonStoneFirstClearBonusReward(int32_t difficulty) {
     const float half = static_cast<float>(difficulty) * 0.5f;

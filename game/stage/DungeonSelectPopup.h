@@ -23,6 +23,7 @@
 #include "game/stage/DungeonClearLog.h"
 #include "game/stage/DungeonSelectIndex.h"
 #include "game/tools/DataEvent.h"
+#include "game/tools/ListScrollAnimation.h"
 #include "game/ui/KelvaranNotification.h"
 #include "game/ui/KelvaranPopup.h"
 #include "game/ui/UICharacter.h"
@@ -220,7 +221,7 @@ private:
 
     Services services_;
     std::vector<Engine::Handle<DungeonSelectIndex>> _dungeonSelectIndices;
-    Engine::RoutineId _scrollRoutine = 0;
+    KelvaranTools::ListScrollAnimation _scrollAnimation;
     // Ad answers that arrive after the popup is gone are dropped.
     std::shared_ptr<const int> _life = std::make_shared<const int>(0);
 };

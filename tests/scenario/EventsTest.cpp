@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "LiveScenario.h"
+#include "engine/ui/RectTransform.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/live/CouponPopup.h"
 #include "game/live/DailyRewardPopup.h"
@@ -100,6 +101,35 @@ TEST_F(Events, TheHubsRowsOpenTheStageGuideAndTheLoginEvents) {
     EXPECT_EQ(support.rewardedIndex, 0);
     EXPECT_EQ(Held(MonetaryType::Diamond) - diamonds, 500 + 1000 + 1000);
     CloseRewards();
+}
+
+// The sixty steps of the stage guide lie one below another in a list that scrolls: at best stage 300
+// it opens eased to the last step to claim (stage 300's hero), and the first step is reached by
+// dragging the list back up, where its claim button takes the tap.
+TEST_F(Events, TheStageGuidesStepsLieOneBelowAnotherAndTheFirstIsReachedByDragging) {
+    StartPlaying();
+    KelvaranPlayerManager::Instance().SetBestStage(300, true);
+    SpireLifeGuidePopup& guide = *Popups().spireLifeGuidePopup.Get();
+    Enter(EventType::SpireLifeGuide, guide);
+    Play(2.0);
+    const auto& steps = guide.spireLifeGuideIndices;
+    ASSERT_EQ(steps.size(), static_cast<size_t>(SpireLifeGuidePopup::kStepCount));
+    for (size_t i = 1; i < steps.size(); ++i) {
+        const Engine::Rect above = Engine::RectTransform::Of(steps[i - 1].Get()->gameObject()).WorldRect();
+        const Engine::Rect below = Engine::RectTransform::Of(steps[i].Get()->gameObject()).WorldRect();
+        EXPECT_LE(below.y + below.height, above.y) << "step " << i << " overlaps the step above it";
+    }
+    Engine::GameObject& first = steps.front().Get()->getRewardButton.Get()->gameObject();
+    Engine::GameObject& last = steps.back().Get()->getRewardButton.Get()->gameObject();
+    EXPECT_TRUE(Tappable(last)) << "the list did not ease to the last step to claim";
+    EXPECT_FALSE(Tappable(first)) << "the first step lies past the list's viewport";
+    ASSERT_TRUE(DragIntoView(first));
+    EXPECT_TRUE(Tappable(first));
+    EXPECT_FALSE(Tappable(last)) << "the last step has left the viewport";
+    // A free step reached: its button asks to claim everything reached.
+    ASSERT_TRUE(Tap(first));
+    ConfirmPopup& confirm = *UIManager::Instance().SharedPopup(&UIManagerServices::confirmPopup);
+    EXPECT_TRUE(PlayUntil([&confirm] { return confirm.isOpen(); }, 2.0));
 }
 
 // The guide pass bought with gems from the stage guide opens every premium step reached so far.

@@ -5,6 +5,7 @@
 #include "game/holdings/GrowthPopup.h"
 #include "game/holdings/KelvaranGrowthManager.h"
 #include "game/data/SaveAndLoadManager.h"
+#include "game/ui/UIManager.h"
 #include "game/ui/XPopupButton.h"
 
 namespace Scenario {
@@ -16,6 +17,15 @@ class GrowthScreen : public VeteranScenario {
 protected:
     static GrowthPopup& Growth() { return static_cast<GrowthPopup&>(*XPopupButton::services.popup(XPopupType::Growth)); }
     static Engine::Rect Box(Engine::GameObject& object) { return Engine::RectTransform::Of(object).WorldRect(); }
+    // The saved game opened in battle, and the growth screen opened by its footer button.
+    void OpenGrowthInBattle() {
+        OpenInBattle();
+        ASSERT_TRUE(PlayUntil([] { return FlowManager::Instance().isBattleCanvasLoadingDone; }, 10.0));
+        Play(1.5);
+        CloseEveryScreen();
+        ASSERT_TRUE(Tap(FooterButton(XPopupType::Growth)));
+        ASSERT_TRUE(PlayUntil([] { return Growth().isOpen(); }, 3.0));
+    }
 };
 
 // The growth rows lie one below another under the tabs, in a list that scrolls: the last shown row
@@ -29,12 +39,7 @@ TEST_F(GrowthScreen, TheRowsLieBelowTheTabsAndTheLastIsReachedByDraggingTheList)
             growth.GetGrowthLevel(entry->growthSpec.preReqIdx) < entry->growthSpec.preReqLevel)
             growth.SetGrowthLevel(entry->growthSpec.preReqIdx, entry->growthSpec.preReqLevel, true, true);
     SaveAndLoadManager::Instance().SyncData();
-    OpenInBattle();
-    ASSERT_TRUE(PlayUntil([] { return FlowManager::Instance().isBattleCanvasLoadingDone; }, 10.0));
-    Play(1.5);
-    CloseEveryScreen();
-    ASSERT_TRUE(Tap(FooterButton(XPopupType::Growth)));
-    ASSERT_TRUE(PlayUntil([] { return Growth().isOpen(); }, 3.0));
+    ASSERT_NO_FATAL_FAILURE(OpenGrowthInBattle());
     Play(0.5);
     std::vector<GrowthEntry*> rows;
     for (GrowthEntry* entry : Growth().growthEntries)
@@ -53,6 +58,31 @@ TEST_F(GrowthScreen, TheRowsLieBelowTheTabsAndTheLastIsReachedByDraggingTheList)
     ASSERT_TRUE(DragIntoView(last));
     EXPECT_TRUE(Tappable(last));
     EXPECT_TRUE(Tappable(Engine::UIDriver::Require(rows.back()->gameObject(), "BuyButton")));
+}
+
+// The trait tree scrolls between the tabs and the trait detail, clear of the footer: the tab opens on
+// the first tier, the node of the last tier lies past the viewport until the tree is dragged, and a
+// tap on it shows its detail.
+TEST_F(GrowthScreen, TheTraitTreeScrollsAndItsLastNodeIsReachedByDragging) {
+    StartAsVeteran();
+    ASSERT_NO_FATAL_FAILURE(OpenGrowthInBattle());
+    ASSERT_TRUE(TapWhenShown(Engine::UIDriver::Require(Growth().gameObject(), "TraitTabButton")));
+    Play(1.0);
+    ASSERT_FALSE(Growth().traitNodeButtons.empty());
+    Engine::GameObject& first = Growth().traitNodeButtons.front().Get()->gameObject();
+    Engine::GameObject& last = Growth().traitNodeButtons.back().Get()->gameObject();
+    EXPECT_TRUE(Tappable(first));
+    EXPECT_FALSE(Tappable(last)) << "the last tier lies past the tree's viewport";
+    const Engine::Rect detail = Box(Engine::UIDriver::Require(Growth().gameObject(), "TraitDetail"));
+    const Engine::Rect tree = Box(Engine::UIDriver::Require(Growth().gameObject(), "TraitWrapper"));
+    EXPECT_GE(tree.y, detail.y + detail.height) << "the tree runs over the trait detail";
+    const Engine::Rect footer = Box(Engine::UIDriver::Require(UIManager::Instance().gameObject(), "FooterBar"));
+    EXPECT_GE(detail.y, footer.y + footer.height) << "the trait detail lies under the footer";
+    ASSERT_TRUE(DragIntoView(last));
+    ASSERT_TRUE(Tap(last));
+    Play(0.3);
+    EXPECT_EQ(Growth().currentFocusedTraitIdx, static_cast<int32_t>(Growth().traitEntries.size()) - 1);
+    EXPECT_TRUE(Engine::UIDriver::Require(Growth().gameObject(), "TraitDetail").activeInHierarchy());
 }
 
 }  // namespace

@@ -65,5 +65,37 @@ TEST_F(MissionScreen, EachQuestListScrollsToItsLastRow) {
     }
 }
 
+// The progress pass's sections and goals lie in lists that scroll above the window's tab row: a
+// section and a goal of the stage pass (ten sections, twenty goals) past their viewports are reached
+// by dragging the lists, and the monthly pass's tab, no longer under the goals, opens its tab.
+TEST_F(MissionScreen, TheProgressPassListsScrollAndTheMonthlyPassTabOpens) {
+    StartInBattle();
+    ASSERT_TRUE(Tap(Footer(XPopupType::Mission)));
+    ASSERT_TRUE(PlayUntil([] { return Mission().isOpen(); }, 5.0));
+    Play(0.5);
+    // A widget by its name, or by the name of a row and the widget's name in it.
+    auto widget = [](const std::string& name) -> Engine::GameObject& {
+        const size_t slash = name.find('/');
+        Engine::GameObject& row = Engine::UIDriver::Require(Mission().gameObject(), name.substr(0, slash));
+        return slash == std::string::npos ? row : Engine::UIDriver::Require(row, name.substr(slash + 1));
+    };
+    ASSERT_TRUE(TapWhenShown(widget("MissionTabButton1")));
+    Play(0.5);
+    ASSERT_TRUE(TapWhenShown(widget("ProgressPassTabButton1")));
+    Play(0.5);
+    for (const auto& [first, last] : {std::pair{"ProgressPassSectionIndex0", "ProgressPassSectionIndex9"},
+                                      std::pair{"ProgressPassRewardIndex0/FreeRewardIcon", "ProgressPassRewardIndex19/FreeRewardIcon"}}) {
+        SCOPED_TRACE(last);
+        Engine::GameObject& top = widget(first);
+        Engine::GameObject& bottom = widget(last);
+        Engine::GameObject& hidden = Tappable(bottom) ? top : bottom;
+        EXPECT_FALSE(Tappable(hidden)) << "the list holds all its rows at once";
+        ASSERT_TRUE(DragIntoView(hidden));
+        EXPECT_TRUE(Tappable(hidden));
+    }
+    ASSERT_TRUE(TapWhenShown(widget("MissionTabButton2")));
+    EXPECT_TRUE(PlayUntil([] { return Mission().tabContentObjs[2].Get()->activeInHierarchy(); }, 5.0));
+}
+
 }  // namespace
 }  // namespace Scenario

@@ -1,6 +1,8 @@
 #include "LiveScenario.h"
+#include "engine/ui/RectTransform.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/live/CouponPopup.h"
+#include "game/live/MonthlyPassEntry.h"
 #include "game/live/MonthlyPassManager.h"
 #include "game/live/MonthlyPassPurchasePopup.h"
 #include "game/live/MonthlyPassQuestListIndex.h"
@@ -107,6 +109,37 @@ TEST_F(MonthlyPass, APassIsBoughtAndItsDailyRewardClaimed) {
     OpenInBattle();
     EXPECT_EQ(Pass().passTickets, 215);
     EXPECT_FLOAT_EQ(Tab().levelFillImage.Get()->transform().localScale.y, 215.0f / 600.0f);
+}
+
+// The pass's thirty levels lie one line below another in a list that scrolls, and the pass quests
+// in theirs: the thirtieth level's free entry and the last quest row, past their viewports, are
+// reached by dragging the lists.
+TEST_F(MonthlyPass, TheTrackAndTheQuestRowsScrollToTheirLastRows) {
+    StartPlaying();
+    OpenPassTab(0);
+    Play(0.5);
+    for (size_t k = 1; k < Tab().normalEntries.size(); ++k) {
+        const Engine::Rect above = Engine::RectTransform::Of(Tab().normalEntries[k - 1].Get()->gameObject()).WorldRect();
+        const Engine::Rect below = Engine::RectTransform::Of(Tab().normalEntries[k].Get()->gameObject()).WorldRect();
+        EXPECT_LE(below.y + below.height, above.y) << "level " << k + 1 << " lies over the level above it";
+    }
+    Engine::GameObject& lastLevel = Tab().normalEntries.back().Get()->gameObject();
+    EXPECT_FALSE(Tappable(lastLevel)) << "the thirtieth level lies past the track's viewport";
+    ASSERT_TRUE(DragIntoView(lastLevel));
+    EXPECT_TRUE(Tappable(lastLevel));
+
+    OpenPassTab(1);
+    Play(0.5);
+    // The lowest row, wherever the claim order put it: its reward icon.
+    MonthlyPassQuestListIndex* lowest = nullptr;
+    for (const auto& row : Tab().questRows)
+        if (!lowest || Engine::RectTransform::Of(row.Get()->gameObject()).WorldRect().y <
+                           Engine::RectTransform::Of(lowest->gameObject()).WorldRect().y)
+            lowest = row.Get();
+    Engine::GameObject& lastQuest = lowest->rewardIcon.Get()->gameObject();
+    EXPECT_FALSE(Tappable(lastQuest)) << "the last pass quest lies past its list's viewport";
+    ASSERT_TRUE(DragIntoView(lastQuest));
+    EXPECT_TRUE(Tappable(lastQuest));
 }
 
 }  // namespace
