@@ -112,8 +112,6 @@ constexpr KnownDefect kKnownDefects[] = {
     {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/SummonTabButton/Label", "texts overlap", "fr de th"},
     {"KelvaranPopupManager/SoulWeaponInventoryPopup/PopupObj/Panel/ScrollView/InventorySlotsWrapper/InventorySlot*/LevelText", "empty text", ""},
     {"KelvaranPopupManager/SoulWeaponInventoryPopup/PopupObj/Panel/ScrollView/InventorySlotsWrapper/InventorySlot*/RarityText", "empty text", ""},
-    {"PowerSaveManager/PowerSaveCanvas/PowerSave/AutoPowerSaveOn", "blank button", ""},
-    {"PowerSaveManager/PowerSaveCanvas/PowerSave/PowerSaveOffButton", "blank button", ""},
 };
 
 // The texts of one language that another words otherwise, each as the pieces between its
