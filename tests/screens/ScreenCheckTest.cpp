@@ -77,7 +77,6 @@ constexpr KnownDefect kKnownDefects[] = {
     {"KelvaranPopupManager/MissionPopup/PopupObj/Panel/QuestTabContent/QuestTabButton*/Label", "text covered", "ja fr de"},
     {"KelvaranPopupManager/MissionPopup/PopupObj/Panel/QuestTabContent/TopDailyAndWeekly/MilestoneReward*/GetRewardButton", "blank button", ""},
     {"KelvaranPopupManager/PopupPackagePopup/PopupObj/Panel/ShopListIndicesWrapper/kelvaran.pack.booster/Efficiency", "text overflows", "fr de th"},
-    {"KelvaranPopupManager/PopupPackagePopup/PopupObj/Panel/WithdrawalInfoText", "empty text", ""},
     {"KelvaranPopupManager/PresetPopup/PopupObj/Panel/PresetList/Content/PresetListIndex*/IndexNameText", "texts overlap", "de"},
     {"KelvaranPopupManager/PurchaseEventPopup/PopupObj/Panel/PurchaseEventIndicesWrapper/Day*/RewardIcon/RewardAmountText", "unreadable", ""},
     {"KelvaranPopupManager/SettingsPopupManager/SettingsPopupObj/Panel/SFXLabel", "text covered", ""},
@@ -110,8 +109,6 @@ constexpr KnownDefect kKnownDefects[] = {
     {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/SpecialTabButton/Label", "texts overlap", "ja"},
     {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/SummonTabButton/Label", "text covered", "de"},
     {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/SummonTabButton/Label", "texts overlap", "fr de th"},
-    {"KelvaranPopupManager/SoulWeaponInventoryPopup/PopupObj/Panel/ScrollView/InventorySlotsWrapper/InventorySlot*/LevelText", "empty text", ""},
-    {"KelvaranPopupManager/SoulWeaponInventoryPopup/PopupObj/Panel/ScrollView/InventorySlotsWrapper/InventorySlot*/RarityText", "empty text", ""},
 };
 
 // The texts of one language that another words otherwise, each as the pieces between its
