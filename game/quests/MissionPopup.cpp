@@ -90,7 +90,7 @@ void BuildTabRow(Engine::Transform& parent, const std::string& prefix, float y,
         UIFactory::AddImage(mark, "TabFocused", Engine::Color{1, 1, 1, 1}, false);
         mark.SetActive(false);
         focused[i] = &mark;
-        if (badges) (*badges)[i] = &KelvaranNotification::Build(button.transform(), "Notification");
+        if (badges) (*badges)[i] = &KelvaranNotification::BuildBesideLabel(button.transform(), "Notification");
     }
 }
 // The content object of one tab, stretched over the area under the tab row.
