@@ -66,8 +66,6 @@ constexpr KnownDefect kKnownDefects[] = {
     {"KelvaranPopupManager/MissionPopup/PopupObj/Panel/ProgressPassTabContent/ProgressPassView/RewardList/ProgressPassRewardIndex*/PassRewardIcon/CanReward", "out of reach", ""},
     {"KelvaranPopupManager/MissionPopup/PopupObj/Panel/ProgressPassTabContent/ProgressPassView/RewardList/ProgressPassRewardIndex*/PassRewardIcon/Locked", "out of reach", ""},
     {"KelvaranPopupManager/MissionPopup/PopupObj/Panel/ProgressPassTabContent/ProgressPassView/SectionList/ProgressPassSectionIndex*/Range", "text covered", ""},
-    {"KelvaranPopupManager/MissionPopup/PopupObj/Panel/QuestTabContent/QuestList*/DailyQuestListView/DailyQuestList/DailyQuestListIndex*/RewardIcon/RewardAmountText", "unreadable", ""},
-    {"KelvaranPopupManager/PurchaseEventPopup/PopupObj/Panel/PurchaseEventIndicesWrapper/Day*/RewardIcon/RewardAmountText", "unreadable", ""},
     {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/PackageContent/PKG_*/TitleText", "text covered", ""},
     {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/PackageContent/PKG_*/TitleText", "texts overlap", "en ja fr de"},
     {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/PackageContent/kelvaran.pack.adfree/PurchaseButton/Label", "text covered", "ko zht th"},
