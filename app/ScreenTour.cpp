@@ -281,24 +281,39 @@ void ScreenTour::Visit(const std::string& screen, Engine::GameObject* wayIn, con
 }
 
 void ScreenTour::VisitTabs(const std::string& screen, Engine::GameObject& root) {
-    // Every button named as a tab, in the order the screen holds them; a tab that opens more tabs
-    // has those visited as well.
     std::set<const Engine::GameObject*> visited;
+    VisitTabsShownSince(screen, root, {}, visited);
+}
+
+std::vector<Engine::GameObject*> ScreenTour::ShownTabs(Engine::GameObject& root) {
+    std::vector<Engine::GameObject*> tabs;
+    for (Engine::Button* button : root.GetComponentsInChildren<Engine::Button>(false)) {
+        const std::string& name = button->gameObject().name();
+        if (name.find("Tab") != std::string::npos && name.find("Lock") == std::string::npos) tabs.push_back(&button->gameObject());
+    }
+    return tabs;
+}
+
+void ScreenTour::VisitTabsShownSince(const std::string& screen, Engine::GameObject& root,
+                                     const std::set<const Engine::GameObject*>& before,
+                                     std::set<const Engine::GameObject*>& visited) {
+    // Every button named as a tab that was not shown before, in the order the screen holds them;
+    // the tabs a tab opens are visited before its neighbours, as they show only while it is on.
     for (bool found = true; found;) {
         found = false;
-        for (Engine::Button* button : root.GetComponentsInChildren<Engine::Button>(false)) {
-            Engine::GameObject& tab = button->gameObject();
-            const std::string& name = tab.name();
-            if (name.find("Tab") == std::string::npos || name.find("Lock") != std::string::npos || visited.count(&tab)) continue;
-            visited.insert(&tab);
-            const std::string step = screen + "-" + name;
-            if (!Engine::UIDriver::IsTappable(tab)) {
-                Engine::GameObject* top = Engine::EventSystem::Current().Raycast(Engine::UIDriver::CenterOf(tab));
+        const std::vector<Engine::GameObject*> shown = ShownTabs(root);
+        for (Engine::GameObject* tab : shown) {
+            if (before.count(tab) || visited.count(tab)) continue;
+            visited.insert(tab);
+            const std::string step = screen + "-" + tab->name();
+            if (!Engine::UIDriver::IsTappable(*tab)) {
+                Engine::GameObject* top = Engine::EventSystem::Current().Raycast(Engine::UIDriver::CenterOf(*tab));
                 // A tab under its lock's cover is closed to the player for now.
                 if (top && PathOf(top).find("Lock") != std::string::npos) continue;
             }
-            if (!TapOn(&tab, step)) continue;
+            if (!TapOn(tab, step)) continue;
             Look(step);
+            VisitTabsShownSince(screen, root, {shown.begin(), shown.end()}, visited);
             found = true;
             break;
         }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/GameSession.h"
 #include "app/HeadlessPlayer.h"
@@ -70,6 +71,10 @@ private:
     // Opens a screen by a tap on its way in, looks at it and at each of its tabs, and closes it.
     void Visit(const std::string& screen, Engine::GameObject* wayIn, const std::function<void()>& inside = {});
     void VisitTabs(const std::string& screen, Engine::GameObject& root);
+    static std::vector<Engine::GameObject*> ShownTabs(Engine::GameObject& root);
+    void VisitTabsShownSince(const std::string& screen, Engine::GameObject& root,
+                             const std::set<const Engine::GameObject*>& before,
+                             std::set<const Engine::GameObject*>& visited);
     void FooterPopups();
     void MenuDrawer();
     void SideIcons();

@@ -254,8 +254,8 @@ SettingsPopupManager& SettingsPopupManager::Build(Engine::Transform& parent) {
         UIFactory::MakeButton(nickPanel.transform(), "ConfirmButton", {0.5f, 0.14f}, {320, 100}, UIFactory::RowOffset(1, 2, 360), "",
                               call(&SettingsPopupManager::OnClickChangeNicknameConfirmButton)),
         "CONFIRM");
-    page.labels.AddButtonLabel(UIFactory::MakeButton(nickPanel.transform(), "CloseButton", {0.3f, 0.14f}, {320, 100},
-                                                     {}, "", call(&SettingsPopupManager::OnClickCloseChangeNickname)),
+    page.labels.AddButtonLabel(UIFactory::MakeButton(nickPanel.transform(), "CloseButton", {0.5f, 0.14f}, {320, 100},
+                                                     UIFactory::RowOffset(0, 2, 360), "", call(&SettingsPopupManager::OnClickCloseChangeNickname)),
                                "CLOSE");
     nickRoot.SetActive(false);
     page.changeNicknamePopupObj = &nickRoot;
@@ -264,7 +264,8 @@ SettingsPopupManager& SettingsPopupManager::Build(Engine::Transform& parent) {
     Engine::GameObject& withdrawRoot = UIFactory::Stretched(root.transform(), "WithdrawalPopup");
     UIFactory::AddImage(UIFactory::Stretched(withdrawRoot.transform(), "Dimming"), "Dimming",
                         Engine::Color{0, 0, 0, 0.6f});
-    Engine::GameObject& withdrawPanel = UIFactory::Box(withdrawRoot.transform(), "Panel", {0.5f, 0.5f}, {860, 720});
+    // Short enough to leave the sound rows above it whole.
+    Engine::GameObject& withdrawPanel = UIFactory::Box(withdrawRoot.transform(), "Panel", {0.5f, 0.5f}, {860, 640});
     UIFactory::AddImage(withdrawPanel, "PopupFrame");
     page.withdrawalAnim = &AddPopIn(withdrawPanel);
     page.labels.Add(
@@ -280,7 +281,7 @@ SettingsPopupManager& SettingsPopupManager::Build(Engine::Transform& parent) {
     });
     page.withdrawalInputField = &withdrawField;
     page.withdrawalConfirmButton = &page.labels.AddButtonLabel(
-        UIFactory::MakeButton(withdrawPanel.transform(), "ConfirmButton", {0.7f, 0.14f}, {320, 100}, {}, "",
+        UIFactory::MakeButton(withdrawPanel.transform(), "ConfirmButton", {0.5f, 0.14f}, {320, 100}, UIFactory::RowOffset(1, 2, 360), "",
                               call(&SettingsPopupManager::OnClickWithdrawalConfirmButton)),
         "WITHDRAWAL");
     page.labels.AddButtonLabel(

@@ -132,6 +132,7 @@ void PowerSaveManager::PowerSaveOn() {
     else
         OnClickDisableAutoPowerSave();
 
+    labels.Refresh();
     ShowBestStage();
     stageCleared = 0;
     SetText(clearedStageText, "0");
@@ -308,17 +309,16 @@ PowerSaveManager& PowerSaveManager::Build(Engine::Scene& scene) {
     manager.goldRewardText = &text("GoldReward", {0.5f, 0.25f}, {600, 60}, 40);
     manager.lootsRewardText = &text("LootsReward", {0.5f, 0.2f}, {600, 60}, 40);
 
-    Engine::GameObject& autoOn =
-        UIFactory::MakeButton(parent, "AutoPowerSaveOn", {0.5f, 0.12f}, {400, 90}, {}, "", [&manager] {
-            manager.OnClickDisableAutoPowerSave();
-        }).gameObject();
-    Engine::GameObject& autoOff =
-        UIFactory::MakeButton(parent, "AutoPowerSaveOff", {0.5f, 0.12f}, {400, 90}, {}, "", [&manager] {
-            manager.OnClickEnableAutoPowerSave();
-        }).gameObject();
-    manager.autoPowerSaveButtonObjs = {&autoOn, &autoOff};
-    UIFactory::MakeButton(parent, "PowerSaveOffButton", {0.5f, 0.05f}, {400, 90}, {}, "",
-                          [&manager] { manager.PowerSaveOff(); });
+    Engine::Button& autoOn = UIFactory::MakeButton(parent, "AutoPowerSaveOn", {0.5f, 0.12f}, {400, 90}, {}, "",
+                                                   [&manager] { manager.OnClickDisableAutoPowerSave(); });
+    Engine::Button& autoOff = UIFactory::MakeButton(parent, "AutoPowerSaveOff", {0.5f, 0.12f}, {400, 90}, {}, "",
+                                                    [&manager] { manager.OnClickEnableAutoPowerSave(); });
+    manager.autoPowerSaveButtonObjs = {&autoOn.gameObject(), &autoOff.gameObject()};
+    Engine::Button& leave = UIFactory::MakeButton(parent, "PowerSaveOffButton", {0.5f, 0.05f}, {400, 90}, {}, "",
+                                                  [&manager] { manager.PowerSaveOff(); });
+    manager.labels.AddButtonLabel(autoOn, "POWER_SAVE_AUTO_ON");
+    manager.labels.AddButtonLabel(autoOff, "POWER_SAVE_AUTO_OFF");
+    manager.labels.AddButtonLabel(leave, "POWER_SAVE_LEAVE");
 
     // Above everything on the screen: a touch on the dimmer undims it too.
     Engine::GameObject& dimming = UIFactory::Stretched(parent, "Dimming");

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/frame/PowerSaveServices.h"
 #include "game/tools/WFSingleton.h"
+#include "game/ui/LocalizedLabelSet.h"
 #include "game/ui/UICharacter.h"
 
 namespace Engine {
@@ -71,6 +72,8 @@ public:
     Engine::Handle<UICharacter> uiCharacter;
     // Entry 0 shown while the automatic start is on, entry 1 while it is off.
     std::array<Engine::Handle<Engine::GameObject>, 2> autoPowerSaveButtonObjs;
+    // The buttons' words, filled again each time the mode starts (the language may have changed).
+    LocalizedLabelSet labels;
 
     // The battle camera and the camera that draws the UI, whose layers the mode narrows (set by
     // SetCameras); uiCamera is the root of the UI (the game manager finds the UI texts below it).

@@ -22,6 +22,14 @@ inline void SetText(const Engine::Handle<Engine::Text>& handle, std::string text
     if (Engine::Text* widget = handle.Get()) widget->text = std::move(text);
 }
 
+// The text shown only while it has something to say (an empty cell shows no blank line).
+inline void SetTextShown(const Engine::Handle<Engine::Text>& handle, std::string text) {
+    if (Engine::Text* widget = handle.Get()) {
+        widget->gameObject().SetActive(!text.empty());
+        widget->text = std::move(text);
+    }
+}
+
 inline void SetText(const Engine::Handle<Engine::Text>& handle, std::string text, Engine::Color color) {
     if (Engine::Text* widget = handle.Get()) {
         widget->text = std::move(text);

@@ -107,7 +107,7 @@ void SoulWeaponInventorySlot::SetSlot(const SoulWeapon& soulWeapon, int32_t mapp
         icon->SetIcon(soulWeapon);
     }
     EnableNotification(soulWeapon.isNew);
-    GearUi::SetText(rarityText, std::to_string(soulWeapon.rarity));
+    GearUi::SetTextShown(rarityText, std::to_string(soulWeapon.rarity));
     if (SynergyIcon* cls = synergyIconClass.Get()) {
         cls->SetSynergyIcon(static_cast<SynergyAttribute>(soulWeapon.GetClassAttributeInt()));
         cls->gameObject().SetActive(true);
@@ -128,8 +128,8 @@ void SoulWeaponInventorySlot::ClearSlot() {
         mappedIdx = -1;
     }
     EnableNotification(false);
-    GearUi::SetText(levelText, "");
-    GearUi::SetText(rarityText, "");
+    GearUi::SetTextShown(levelText, "");
+    GearUi::SetTextShown(rarityText, "");
     if (SynergyIcon* cls = synergyIconClass.Get()) cls->gameObject().SetActive(false);
     if (SynergyIcon* elem = synergyIconElem.Get()) elem->gameObject().SetActive(false);
     SetDisassembleSelected(false);
@@ -137,7 +137,7 @@ void SoulWeaponInventorySlot::ClearSlot() {
 
 void SoulWeaponInventorySlot::UpdateUI() {
     const int32_t level = shownSoulWeapon().level;
-    GearUi::SetText(levelText, level == 0 ? std::string() : KelvaranTools::GetLocalizedString("General", "LEVEL_N", level));
+    GearUi::SetTextShown(levelText, level == 0 ? std::string() : KelvaranTools::GetLocalizedString("General", "LEVEL_N", level));
 }
 
 void SoulWeaponInventorySlot::OnClickInventorySlot() {

@@ -98,11 +98,15 @@ HeroDetailPanel& HeroDetailPanel::Build(Engine::Transform& parent, CharacterSele
     panel.heroDetailLevelBackgroundImage = Picture(w, "LevelBackground", {0.15f, 0.88f}, {200, 60}, "SectionHeader");
     panel.heroDetailLevelText = Label(w, "LevelText", {0.15f, 0.88f}, {200, 60}, 30);
     panel.heroDetailTierText = Label(w, "TierText", {0.85f, 0.88f}, {200, 60}, 30);
+    panel.heroDetailTierText->autoSizing = true;
     Engine::GameObject& figure = UIFactory::Box(w, "Figure", {0.5f, 0.75f}, {320, 320});
     panel.uiCharacter = &UICharacter::Build(figure.transform(), "UICharacter");
 
-    panel.heroDetailCurrentTierText = Label(w, "CurrentTierText", {0.1f, 0.6f}, {140, 40}, 24);
-    panel.heroDetailNextTierText = Label(w, "NextTierText", {0.9f, 0.6f}, {140, 40}, 24);
+    // Each tier's name over its dot at either end of the bar, set smaller where a language words it longer.
+    panel.heroDetailCurrentTierText = Label(w, "CurrentTierText", {0.1125f, 0.627f}, {240, 40}, 24);
+    panel.heroDetailNextTierText = Label(w, "NextTierText", {0.8875f, 0.627f}, {240, 40}, 24);
+    panel.heroDetailCurrentTierText->autoSizing = true;
+    panel.heroDetailNextTierText->autoSizing = true;
     panel.heroDetailCurrentDotImage = Picture(w, "CurrentDot", {0.2f, 0.6f}, {30, 30}, "MilestoneDot");
     panel.heroDetailNextDotImage = Picture(w, "NextDot", {0.8f, 0.6f}, {30, 30}, "MilestoneDot");
     panel.heroDetailCurrentDotLevelText = Label(w, "CurrentDotLevelText", {0.2f, 0.57f}, {80, 30}, 20);

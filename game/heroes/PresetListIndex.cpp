@@ -19,8 +19,9 @@ PresetListIndex& PresetListIndex::Build(Engine::Transform& parent, PresetPopup& 
     Engine::Transform& t = button.transform();
     row.indexNumberText = &UIFactory::AddText(UIFactory::Box(t, "IndexNumberText", {0.06f, 0.5f}, {90, 60}), "", 30);
     row.indexNameText = &UIFactory::AddText(UIFactory::Box(t, "IndexNameText", {0.25f, 0.75f}, {300, 50}), "", 28);
-    row.emptyPresetObj = &UIFactory::Box(t, "EmptyPreset", {0.6f, 0.5f}, {600, 100});
-    UIFactory::AddText(*row.emptyPresetObj, HeroesUi::General("EMPTY_PRESET"), 28);
+    // Under the name, where the party's heroes stand once it holds some.
+    row.emptyPresetObj = &UIFactory::Box(t, "EmptyPreset", {0.25f, 0.25f}, {300, 50});
+    UIFactory::AddText(*row.emptyPresetObj, HeroesUi::General("EMPTY_PRESET"), 28).autoSizing = true;
     Engine::GameObject& heroes = UIFactory::Box(t, "HeroIcons", {0.3f, 0.35f}, {330, 90});
     row.heroIconsWrapper = &heroes;
     for (size_t i = 0; i < row.heroIcons.size(); ++i)

@@ -66,6 +66,10 @@ RewardIcon& RewardIcon::Build(Engine::Transform& parent, const std::string& name
     icon.rewardIconImageWidget = &UIFactory::AddImage(wrapper, "", Engine::Color{1, 1, 1, 1}, false);
     icon.propertyIcon = &PropertyIcon::Build(root.transform(), "PropertyIcon", {0.5f, 0.5f}, size);
     icon.propertyIcon.Get()->gameObject().SetActive(false);
+    Engine::GameObject& band = UIFactory::Box(root.transform(), "RewardAmountBand", {0.5f, 0.1f}, {size.x * 0.9f, size.y * 0.24f});
+    UIFactory::AddImage(band, "Dimming", Engine::Color{0.06f, 0.08f, 0.12f, 0.9f}, false);
+    band.SetActive(false);
+    icon.rewardAmountBand = &band;
     Engine::GameObject& amount = UIFactory::Box(root.transform(), "RewardAmountText", {0.5f, 0.1f}, {size.x, size.y * 0.3f});
     icon.rewardAmountLabel = &UIFactory::AddText(amount, "", size.y * 0.2f);
     button.onClick.AddListener([&icon] { icon.OnClickRewardIcon(); });
@@ -95,6 +99,7 @@ void RewardIcon::SetRewardIcon(const Reward& reward) {
     if (Engine::GameObject* wrapper = rewardIconWrapperWidget.Get()) wrapper->SetActive(rewardIconWrapperObj);
     if (Engine::Image* image = rewardIconImageWidget.Get()) image->spriteName = rewardIconImage;
     if (Engine::Text* label = rewardAmountLabel.Get()) label->text = rewardAmountText;
+    if (Engine::GameObject* band = rewardAmountBand.Get()) band->SetActive(!rewardAmountText.empty());
     if (PropertyIcon* icon = propertyIcon.Get()) {
         icon->gameObject().SetActive(propertyIconShown);
         if (propertyIconShown) icon->SetIcon(propertyType, propertyIdx, false, false);

@@ -29,6 +29,8 @@ public:
     Engine::Handle<Engine::GameObject> rewardIconWrapperWidget;
     Engine::Handle<Engine::Image> rewardIconImageWidget;
     Engine::Handle<Engine::Text> rewardAmountLabel;
+    // The dark band the amount is written on, so that it reads on a light picture too.
+    Engine::Handle<Engine::GameObject> rewardAmountBand;
     Engine::Handle<PropertyIcon> propertyIcon;
 
     // A tappable reward icon in a box under `parent`: the plain icon with its amount, and the property

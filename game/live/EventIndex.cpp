@@ -16,8 +16,10 @@ EventIndex& EventIndex::Build(Engine::Transform& parent, const std::string& name
     Engine::GameObject& row = UIFactory::Box(parent, name, {0.5f, y}, {860, 180});
     UIFactory::AddImage(row, "EventIndexBackground");
     EventIndex& index = row.AddComponent<EventIndex>();
-    index.titleText = &UIFactory::AddText(UIFactory::Box(row.transform(), "TitleText", {0.4f, 0.65f}, {600, 60}), "", 36);
-    Engine::GameObject& time = UIFactory::Box(row.transform(), "Time", {0.4f, 0.3f}, {600, 50});
+    // Title and time keep left of the enter button; a title worded longer is set smaller.
+    index.titleText = &UIFactory::AddText(UIFactory::Box(row.transform(), "TitleText", {0.0f, 0.65f}, {520, 60}, {30, 0}), "", 36);
+    index.titleText->autoSizing = true;
+    Engine::GameObject& time = UIFactory::Box(row.transform(), "Time", {0.0f, 0.3f}, {520, 50}, {30, 0});
     index.timeObj = &time;
     index.timeText = &UIFactory::AddText(time, "", 28);
     IconButton::Build(row.transform(), "EnterButton", {0.85f, 0.5f}, {200, 110}, {}, "Icon_Enter",

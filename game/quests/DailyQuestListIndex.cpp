@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "game/data/KelvaranLogger.h"
 #include "game/data/RewardTextForms.h"
@@ -75,6 +76,13 @@ void DailyQuestListIndex::BuildWidgets() {
     if (Engine::Button* button = rewardButton.Get()) {
         Engine::GameObject& icon = UIFactory::Box(button->transform(), "AdIcon", {0.12f, 0.5f}, {36, 36});
         adIconImage = &UIFactory::AddImage(icon, "AdIcon", COLOR_PRESET::KELVARAN_LIGHT_GRAY, false);
+        // The label keeps to the right of the icon, set smaller where a language words it longer.
+        if (Engine::Text* label = rewardButtonText.Get()) {
+            Engine::RectTransform& rect = Engine::RectTransform::Of(label->gameObject());
+            rect.sizeDelta.x -= 44.0f;
+            rect.anchoredPosition.x += 22.0f;
+            label->autoSizing = true;
+        }
     }
 }
 

@@ -18,6 +18,7 @@
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/tools/KelvaranToolsRemainingTime.h"
 #include "game/ui/ConfirmPopup.h"
+#include "game/ui/IconButton.h"
 #include "game/ui/NetworkCheckPopup.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/XPopupButton.h"
@@ -80,16 +81,16 @@ void BuildTabRow(Engine::Transform& parent, const std::string& prefix, float y,
     const float width = 900.0f / static_cast<float>(N);
     for (size_t i = 0; i < N; ++i) {
         const auto idx = static_cast<int32_t>(i);
-        const float x = (static_cast<float>(i) + 0.5f) / static_cast<float>(N);
-        Engine::Button& button = UIFactory::MakeButton(parent, fmt::format("{}TabButton{}", prefix, i), {x, y},
-                                                       {width - 10, 90}, {}, "", [onClick, idx] { onClick(idx); });
+        Engine::Button& button = UIFactory::MakeButton(parent, fmt::format("{}TabButton{}", prefix, i), {0.5f, y},
+                                                       {width - 10, 90}, UIFactory::RowOffset(i, N, width), "",
+                                                       [onClick, idx] { onClick(idx); });
         labels.AddButtonLabel(button, std::string(keys[i]));
         buttons[i] = &button;
         Engine::GameObject& mark = UIFactory::Box(button.transform(), "Focused", {0.5f, 0.0f}, {width - 10, 8});
         UIFactory::AddImage(mark, "TabFocused", Engine::Color{1, 1, 1, 1}, false);
         mark.SetActive(false);
         focused[i] = &mark;
-        if (badges) (*badges)[i] = &KelvaranNotification::Build(button.transform(), "Notification");
+        if (badges) (*badges)[i] = &KelvaranNotification::BuildBesideLabel(button.transform(), "Notification");
     }
 }
 // The content object of one tab, stretched over the area under the tab row.
@@ -143,8 +144,9 @@ MissionPopup& MissionPopup::Build(Engine::Transform& parent) {
         rewardable.rewardIcon = &icon;
         rewardable.SetGetRewardAction([&popup] { popup.OnClickGetDailyAndWeeklyBonusReward(); });
         popup.dailyAndWeeklyQuestTopRewardableRewardIcons[u] = &rewardable;
-        Engine::Button& get = UIFactory::MakeButton(icon.transform(), "GetRewardButton", {0.5f, 0.5f}, {90, 90}, {}, "",
-                                                    [&rewardable] { rewardable.OnClickGetReward(); });
+        // A frame round the reward, which stays in sight while it waits to be claimed.
+        Engine::Button& get = IconButton::Build(icon.transform(), "GetRewardButton", {0.5f, 0.5f}, {90, 90}, {}, "CanRewardFrame",
+                                                [&rewardable] { rewardable.OnClickGetReward(); });
         get.gameObject().SetActive(false);
         popup.milestoneGetRewardObjs[u] = &get.gameObject();
         Engine::GameObject& claimed = UIFactory::Box(icon.transform(), "Claimed", {0.5f, 0.5f}, {90, 90});

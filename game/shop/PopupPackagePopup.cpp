@@ -118,8 +118,11 @@ void PopupPackagePopup::CheckAndSetProducts(PopupPackageType type) {
     std::vector<std::string> ids;
     auto setTexts = [this](const std::string& titleKey, const std::string& noticeKey) {
         SetTitleText(KelvaranTools::GetLocalizedString("Shop", titleKey));
-        if (Engine::Text* notice = withdrawalInfoText.Get())
+        // Only offers that can be withdrawn carry the notice; the others show no empty line.
+        if (Engine::Text* notice = withdrawalInfoText.Get()) {
             notice->text = noticeKey.empty() ? std::string() : KelvaranTools::GetLocalizedString("General", noticeKey);
+            notice->gameObject().SetActive(!noticeKey.empty());
+        }
     };
     switch (type) {
         case PopupPackageType::SpecialAdPackage:

@@ -22,6 +22,8 @@ void ShopValueBadges::Build(Engine::Transform& row) {
     Engine::GameObject& value = UIFactory::Box(row, "Efficiency", {0.1f, 0.85f}, {100, 24});
     efficiencyObj = &value;
     efficiencyText = &UIFactory::AddText(value, "", 22);
+    // On one line, set smaller where a language words it longer.
+    efficiencyText->autoSizing = true;
     Engine::GameObject& onePlusOne = UIFactory::Box(row, "OnePlusOne", {0.05f, 0.5f}, {40, 40});
     UIFactory::AddImage(onePlusOne, "OnePlusOne", Engine::Color{1, 1, 1, 1}, false);
     onePlusOneObj = &onePlusOne;

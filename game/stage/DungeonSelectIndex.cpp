@@ -64,7 +64,8 @@ DungeonSelectIndex& DungeonSelectIndex::Build(Engine::Transform& parent, Dungeon
     index.contentsObj = &contents;
     Engine::GameObject& title = UIFactory::Box(contents.transform(), "Title", {0.3f, 0.7f}, {300, 60});
     labels.Add(UIFactory::AddText(title, "", 34, Engine::TextAlignment::Left),
-               "BATTLE_TYPE_" + std::string(Wrenfold::Tools::EnumName(dungeonType)));
+               "BATTLE_TYPE_" + std::string(Wrenfold::Tools::EnumName(dungeonType)))
+        .autoSizing = true;
     index.titleRewardIcon = &ShowingIcon(contents.transform(), "TitleRewardIcon", {0.08f, 0.5f}, {110, 110});
     index.feeRewardIcon = &ShowingIcon(contents.transform(), "FeeRewardIcon", {0.62f, 0.5f}, {70, 70});
     index.feeCountText = &UIFactory::AddText(UIFactory::Box(contents.transform(), "FeeCountText", {0.75f, 0.5f}, {130, 60}), "", 32);

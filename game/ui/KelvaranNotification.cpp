@@ -1,6 +1,7 @@
 #include "game/ui/KelvaranNotification.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "game/tools/KelvaranTools.h"
 #include "game/ui/UILinks.h"
@@ -39,6 +40,16 @@ KelvaranNotification& KelvaranNotification::Build(Engine::Transform& parent, con
         &Engine::UIFactory::AddImage(object, IconName(NotificationType::Normal), Engine::Color{1, 1, 1, 1}, false);
     object.SetActive(false);
     return badge;
+}
+
+KelvaranNotification& KelvaranNotification::BuildBesideLabel(Engine::Transform& button, const std::string& name, float size) {
+    if (Engine::Transform* label = button.Find("Label")) {
+        // The badge's box reaches 1.5 sizes in from the right edge.
+        Engine::RectTransform& rect = Engine::RectTransform::Of(label->gameObject());
+        rect.sizeDelta.x -= size * 1.5f;
+        rect.anchoredPosition.x -= size * 0.75f;
+    }
+    return Build(button, name, size);
 }
 
 }  // namespace Kelvaran::Core

@@ -27,6 +27,9 @@ public:
 
     // A hidden badge of the given size at the top-right corner of `parent`.
     static KelvaranNotification& Build(Engine::Transform& parent, const std::string& name, float size = 36.0f);
+    // The same badge on a button with a "Label": the label gives up the badge's side of the
+    // button, so that a long word is set smaller instead of lying under the badge.
+    static KelvaranNotification& BuildBesideLabel(Engine::Transform& button, const std::string& name, float size = 36.0f);
 
     static std::string IconName(NotificationType type);
 };
