@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIFactory.h"
@@ -15,15 +14,7 @@ namespace Engine {
 GameObject& ScrollList::Build(Transform& parent, const std::string& name, Vector2 anchor, Vector2 size, float spacing,
                               LayoutPadding padding, int cellsPerRow) {
     GameObject& view = UIFactory::Box(parent, name + "View", anchor, size);
-    UIFactory::AddImage(view, "", Color{0, 0, 0, 0});
-    GameObject& content = UIFactory::Box(view.transform(), name, {0.5f, 1.0f}, size);
-    RectTransform& rect = RectTransform::Of(content);
-    rect.anchorMin = Vector2{0.0f, 1.0f};
-    rect.anchorMax = Vector2{1.0f, 1.0f};
-    rect.sizeDelta.x = 0.0f;
-    Arrange(content, spacing, padding, cellsPerRow);
-    view.AddComponent<ScrollRect>().content = &rect;
-    return content;
+    return UIFactory::MakeScrollList(view, name, spacing, padding, cellsPerRow).content->gameObject();
 }
 
 void ScrollList::Arrange(GameObject& box, float spacing, LayoutPadding padding, int cellsPerRow) {

@@ -3,9 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollList.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 
@@ -81,13 +81,7 @@ ScrollRect& UIFactory::MakeScrollList(GameObject& viewport, const std::string& c
     RectTransform& rect = RectTransform::Of(content);
     rect.anchorMin = Vector2{0.0f, 1.0f};
     rect.anchorMax = Vector2{1.0f, 1.0f};
-    LayoutGroup& column = content.AddComponent<LayoutGroup>();
-    column.spacing = spacing;
-    column.padding = padding;
-    column.cellsPerRow = cellsPerRow;
-    ContentSizeFitter& fitter = content.AddComponent<ContentSizeFitter>();
-    fitter.verticalFit = ContentSizeFitter::FitMode::PreferredSize;
-    fitter.followsContent = true;
+    ScrollList::Arrange(content, spacing, padding, cellsPerRow);
     ScrollRect& scroll = viewport.AddComponent<ScrollRect>();
     scroll.content = &rect;
     return scroll;
