@@ -164,9 +164,10 @@ void SummonScreens::BuildResultScreen(Engine::Transform& parent, SummonManager& 
     repeat.SetActive(false);
     summons.repeatSummonButtonsWrapper = &repeat;
 
+    // Three again buttons a third of the result screen apart, each narrower than that third.
     for (int32_t j = 0; j < 3; ++j) {
         Engine::Button& again = UIFactory::MakeButton(t, "AgainSummonButton" + std::to_string(j + 1), {0.2f + 0.3f * static_cast<float>(j), 0.12f},
-                                                      {260, 110}, {}, "", [&summons, j] {
+                                                      {230, 110}, {}, "", [&summons, j] {
                                                           summons.OnClickAgainSummonButton(SummonManager::GetAgainCountType(summons.summonType, j));
                                                       });
         summons.summonButtons.emplace_back(&again);
