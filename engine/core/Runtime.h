@@ -41,6 +41,8 @@ public:
     // Scenes.
     Scene& activeScene() const { return *scenes_.front(); }
     const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
+    // The loaded scenes, then the one of the objects kept across loads.
+    std::vector<Scene*> AllScenes() const;
     void RegisterScene(const std::string& name, std::function<void(Scene&)> build);
     // Replaces every loaded scene (objects kept across loads stay) at the end of this frame.
     void LoadScene(const std::string& name);
@@ -125,7 +127,6 @@ private:
     };
     enum class Phase { Idle, Input, Fixed, Update, Late, Draw, EndOfFrame };
 
-    std::vector<Scene*> AllScenes() const;
     void RegisterComponent(Component& component);
     void UnregisterComponent(Component& component);
     // Brings the component's places in the frame's steps in line with its flags.

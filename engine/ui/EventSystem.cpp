@@ -1,15 +1,19 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/RuntimeService.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ClipArea.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RaycastHole.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -46,52 +50,116 @@ void EventSystem::QueueScroll(Vector2 p, Vector2 steps) {
 }
 
 namespace {
-bool CanvasesShow(const GameObject& object) {
-    for (const GameObject* o = &object; o;
-         o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr)
-        if (auto* c = o->GetComponent<Canvas>(); c && !c->enabled()) return false;
-    return true;
+
+struct Hit {
+    int order;
+    size_t drawIndex;
+    GameObject* object;
+};
+
+// A cut-out that the point passes through, and what it shows.
+struct Aim {
+    int order;
+    size_t drawIndex;
+    const GameObject* shows;
+};
+
+// Clears a point only when it lies well past the box, so the overlap of several cuts, whose
+// edges may round by a hair, never holds a point this check turned away.
+bool FarOutside(const Rect& box, Vector2 p) {
+    constexpr float kMargin = 1.0f;
+    return p.x < box.x - kMargin || p.x > box.x + box.width + kMargin || p.y < box.y - kMargin ||
+           p.y > box.y + box.height + kMargin;
 }
+
+// The walk asks every component of every object what it is; the answer depends on its type
+// alone, so it is worked out once per type instead of by a cast each time.
+template <class T>
+T* As(Component& component) {
+    static std::unordered_map<const std::type_info*, bool> known;
+    const std::type_info* type = &typeid(component);
+    auto it = known.find(type);
+    if (it == known.end()) it = known.emplace(type, dynamic_cast<T*>(&component) != nullptr).first;
+    return it->second ? static_cast<T*>(&component) : nullptr;
+}
+
+template <class T>
+T* Find(const GameObject& o) {
+    for (const auto& component : o.components())
+        if (T* t = As<T>(*component)) return t;
+    return nullptr;
+}
+
+// Walks the objects in drawing order (scene roots in order, each tree depth first, inactive
+// objects left out) and tests each graphic under the point. Whole branches that no tap can
+// reach are passed over: under a disabled canvas, inside a mask or a scroll view's viewport the
+// point lies outside of.
+class HitWalk {
+public:
+    explicit HitWalk(Vector2 position) : position_(position) {}
+
+    void Visit(GameObject& o) {
+        if (!o.activeInHierarchy()) return;
+        if (std::find(skipped_.begin(), skipped_.end(), &o) != skipped_.end()) return;
+        if (auto* c = Find<Canvas>(o); c && !c->enabled()) return;
+        for (const auto& component : o.components())
+            if (auto* g = As<Graphic>(*component)) Test(*g, drawIndex_++);
+        if (o.transform().children().empty()) return;
+        // A mask or a list clips what it holds, not its own back.
+        if (const auto* mask = Find<RectMask2D>(o); mask && mask->enabled())
+            if (const auto* rect = Find<RectTransform>(o); rect && FarOutside(rect->WorldRect(), position_)) return;
+        const size_t skippedBefore = skipped_.size();
+        if (const auto* scroll = Find<ScrollRect>(o); scroll && scroll->enabled()) {
+            const RectTransform* port = scroll->viewport ? scroll->viewport : Find<RectTransform>(o);
+            if (port && FarOutside(port->WorldRect(), position_)) {
+                if (&port->gameObject() == &o) return;
+                skipped_.push_back(&port->gameObject());
+                if (scroll->content) skipped_.push_back(&scroll->content->gameObject());
+            }
+        }
+        for (Transform* child : o.transform().children()) Visit(child->gameObject());
+        skipped_.resize(skippedBefore);
+    }
+
+    std::vector<Hit>& hits() { return hits_; }
+    const std::vector<Aim>& aims() const { return aims_; }
+
+private:
+    void Test(Graphic& g, size_t drawIndex) {
+        if (!g.raycastTarget || !g.isActiveAndEnabled() || g.IsBeingDestroyed()) return;
+        // The point first: the walks up the parents below look only at the few graphics under it.
+        const RectTransform* rect = g.rectTransformOrNull();
+        if (!rect || !rect->WorldRect().Contains(position_)) return;
+        Canvas* canvas = Canvas::Of(g.gameObject());
+        if (!canvas || !CanvasGroup::AllowsRaycasts(g.gameObject())) return;
+        if (RaycastHole::PassesThrough(g.gameObject(), position_)) {
+            if (const GameObject* shows = RaycastHole::AimedAt(g.gameObject())) aims_.push_back({canvas->EffectiveSortingOrder(), drawIndex, shows});
+            return;
+        }
+        if (!ClipArea::Shows(g.gameObject(), position_)) return;
+        hits_.push_back({canvas->EffectiveSortingOrder(), drawIndex, &g.gameObject()});
+    }
+
+    Vector2 position_;
+    size_t drawIndex_ = 0;
+    std::vector<const GameObject*> skipped_;  // viewports and contents the point lies outside of
+    std::vector<Hit> hits_;
+    std::vector<Aim> aims_;
+};
+
 }  // namespace
 
 std::vector<GameObject*> EventSystem::RaycastAll(Vector2 position) const {
-    struct Hit {
-        int order;
-        size_t drawIndex;
-        GameObject* object;
-    };
-    std::vector<Hit> hits;
-    // A cut-out that the point passes through, and what it shows.
-    struct Aim {
-        int order;
-        size_t drawIndex;
-        const GameObject* shows;
-    };
-    std::vector<Aim> aims;
-    // Objects come in drawing order: scene roots in order, each tree depth first.
-    std::vector<Graphic*> graphics = gameObject().scene().runtime().FindObjectsOfType<Graphic>(false);
-    for (size_t i = 0; i < graphics.size(); ++i) {
-        Graphic* g = graphics[i];
-        if (!g->raycastTarget || !g->isActiveAndEnabled() || g->IsBeingDestroyed()) continue;
-        // The point first: the walks up the parents below look only at the few graphics under it.
-        const RectTransform* rect = g->rectTransformOrNull();
-        if (!rect || !rect->WorldRect().Contains(position)) continue;
-        Canvas* canvas = Canvas::Of(g->gameObject());
-        if (!canvas || !CanvasesShow(g->gameObject())) continue;
-        if (!CanvasGroup::AllowsRaycasts(g->gameObject())) continue;
-        if (RaycastHole::PassesThrough(g->gameObject(), position)) {
-            if (const GameObject* shows = RaycastHole::AimedAt(g->gameObject())) aims.push_back({canvas->EffectiveSortingOrder(), i, shows});
-            continue;
-        }
-        if (!ClipArea::Shows(g->gameObject(), position)) continue;
-        hits.push_back({canvas->EffectiveSortingOrder(), i, &g->gameObject()});
-    }
+    HitWalk walk(position);
+    for (Scene* scene : gameObject().scene().runtime().AllScenes())
+        for (Transform* root : scene->roots()) walk.Visit(root->gameObject());
+    std::vector<Hit>& hits = walk.hits();
     std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
         if (a.order != b.order) return a.order > b.order;
         return a.drawIndex > b.drawIndex;
     });
     // Below a cut-out, what it shows comes first: what lies between is passed over.
-    for (const Aim& aim : aims) {
+    for (const Aim& aim : walk.aims()) {
         auto shown = std::find_if(hits.begin(), hits.end(), [&aim](const Hit& h) {
             return h.object == aim.shows || h.object->transform().IsChildOf(aim.shows->transform());
         });

@@ -19,32 +19,35 @@ RectTransform* RectTransform::parentRect() const {
     return nullptr;
 }
 
-Rect RectTransform::rect() const {
-    Rect parent = ParentLocalRect(parentRect());
+Rect RectTransform::rect() const { return RectIn(ParentLocalRect(parentRect())); }
+
+Rect RectTransform::RectIn(const Rect& parent) const {
     float w = (anchorMax.x - anchorMin.x) * parent.width + sizeDelta.x;
     float h = (anchorMax.y - anchorMin.y) * parent.height + sizeDelta.y;
     return Rect{-pivot.x * w, -pivot.y * h, w, h};
 }
 
-Vector2 RectTransform::PivotInParent() const {
-    Rect parent = ParentLocalRect(parentRect());
+Vector2 RectTransform::PivotIn(const Rect& parent) const {
     Vector2 aMin{parent.x + anchorMin.x * parent.width, parent.y + anchorMin.y * parent.height};
     Vector2 aMax{parent.x + anchorMax.x * parent.width, parent.y + anchorMax.y * parent.height};
     return Vector2{aMin.x + (aMax.x - aMin.x) * pivot.x, aMin.y + (aMax.y - aMin.y) * pivot.y} + anchoredPosition;
 }
 
-RectTransform::Frame RectTransform::WorldFrame() const {
-    Frame parent;
-    if (RectTransform* p = parentRect()) parent = p->WorldFrame();
-    Vector2 local = PivotInParent();
+RectTransform::Layout RectTransform::LayoutInCanvas() const {
+    Layout parent;
+    if (RectTransform* p = parentRect()) parent = p->LayoutInCanvas();
+    Vector2 local = PivotIn(parent.rect);
     Vector2 scale = transform().localScale;
-    return Frame{Vector2{parent.origin.x + parent.scale.x * local.x, parent.origin.y + parent.scale.y * local.y},
-                 Vector2{parent.scale.x * scale.x, parent.scale.y * scale.y}};
+    return Layout{RectIn(parent.rect),
+                  Frame{Vector2{parent.frame.origin.x + parent.frame.scale.x * local.x,
+                                parent.frame.origin.y + parent.frame.scale.y * local.y},
+                        Vector2{parent.frame.scale.x * scale.x, parent.frame.scale.y * scale.y}}};
 }
 
 Rect RectTransform::WorldRect() const {
-    Frame f = WorldFrame();
-    Rect local = rect();
+    const Layout layout = LayoutInCanvas();
+    const Frame& f = layout.frame;
+    const Rect& local = layout.rect;
     float x0 = f.origin.x + f.scale.x * local.x, x1 = f.origin.x + f.scale.x * (local.x + local.width);
     float y0 = f.origin.y + f.scale.y * local.y, y1 = f.origin.y + f.scale.y * (local.y + local.height);
     return Rect{std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};

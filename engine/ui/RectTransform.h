@@ -39,9 +39,15 @@ private:
         Vector2 origin;
         Vector2 scale{1.0f, 1.0f};
     };
-    // The mapping of this box's own space to canvas space.
-    Frame WorldFrame() const;
-    Vector2 PivotInParent() const;
+    // The box in its own space and the mapping of that space to canvas space, found in one
+    // walk up the parents: hit tests and scroll views ask it of deep rows every frame.
+    struct Layout {
+        Rect rect;
+        Frame frame;
+    };
+    Layout LayoutInCanvas() const;
+    Rect RectIn(const Rect& parent) const;
+    Vector2 PivotIn(const Rect& parent) const;
 };
 
 }  // namespace Engine
