@@ -1,11 +1,15 @@
 #include "app/HeadlessFinger.h"
 
+#include <cstdint>
+
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIDriver.h"
 
 namespace {
+int64_t runEndFrame = INT64_MAX;
+
 void Say(const std::string& saying) {
     if (!saying.empty()) Engine::Log::Info("[player] " + saying);
 }
@@ -26,9 +30,15 @@ bool HeadlessFinger::Tap(Engine::GameObject* widget, const std::string& saying) 
 }
 
 bool HeadlessFinger::ScrollAndTap(Engine::GameObject* widget, const std::string& saying) {
-    if (!widget || !Engine::UIDriver::DragIntoView(*widget, [] { Engine::Runtime::Current().RunFrame(); })) return false;
+    const auto frame = [] {
+        Engine::Runtime& runtime = Engine::Runtime::Current();
+        if (runtime.time().frameCount < runEndFrame) runtime.RunFrame();
+    };
+    if (!widget || !Engine::UIDriver::DragIntoView(*widget, frame)) return false;
     return Tap(widget, saying);
 }
+
+void HeadlessFinger::EndRunAt(int64_t frame) { runEndFrame = frame; }
 
 bool HeadlessFinger::Tap(Engine::GameObject& root, const std::string& nameOrPath, const std::string& saying) {
     return Tap(Engine::UIDriver::Find(root, nameOrPath), saying);

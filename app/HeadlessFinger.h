@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -15,8 +16,10 @@ public:
     // Taps the first widget of that name below the root.
     static bool Tap(Engine::GameObject& root, const std::string& nameOrPath, const std::string& saying);
     // Drags the lists around the widget until it lies in their viewports, the game's frames running
-    // meanwhile, then taps it.
+    // meanwhile (none past the run's end), then taps it.
     static bool ScrollAndTap(Engine::GameObject* widget, const std::string& saying);
+    // The frame the run ends at: a drag runs no frame from it on, so a run plays its seconds exactly.
+    static void EndRunAt(int64_t frame);
     // Taps the spot where the widget shows, whatever takes the tap there (a "tap anywhere" cover).
     static bool TapWhereShown(Engine::GameObject* widget, const std::string& saying);
     static bool IsTappable(Engine::GameObject* widget);

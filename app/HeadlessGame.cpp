@@ -6,6 +6,7 @@
 #include "app/FlowNarrator.h"
 #include "app/GameLog.h"
 #include "app/GameSession.h"
+#include "app/HeadlessFinger.h"
 #include "app/HeadlessPlaythrough.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -27,8 +28,10 @@ int RunHeadlessGame(const HeadlessOptions& options) {
     session->Start();
     FlowNarrator narrator;
     HeadlessPlaythrough player(options.seed);
-    const int64_t frames = static_cast<int64_t>(options.seconds * 60.0 + 0.5);
-    for (int64_t frame = 0; frame < frames && !Engine::Application::IsQuitRequested(); ++frame) {
+    // The player's drags run frames of their own: the clock, not a count of loops, ends the run.
+    const int64_t endFrame = runtime.time().frameCount + static_cast<int64_t>(options.seconds * 60.0 + 0.5);
+    HeadlessFinger::EndRunAt(endFrame);
+    while (runtime.time().frameCount < endFrame && !Engine::Application::IsQuitRequested()) {
         runtime.RunFrame();
         narrator.Observe(runtime);
         player.Act(runtime);

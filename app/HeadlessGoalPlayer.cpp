@@ -7,20 +7,32 @@
 #include "app/HeadlessFinger.h"
 #include "engine/ui/UIDriver.h"
 #include "game/heroes/CharacterSelectPopup.h"
+#include "game/gear/KelvaranRunePopup.h"
 #include "game/heroes/HeroDetailPanel.h"
+#include "game/heroes/KelvaranSkillDockManager.h"
+#include "game/heroes/SkillDockEntry.h"
 #include "game/heroes/PartyHeroIndex.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/common/MonetaryType.h"
+#include "game/common/ProgressPassCategory.h"
 #include "game/holdings/GrowthPopup.h"
 #include "game/live/DailyRewardPopup.h"
 #include "game/live/EventIndex.h"
 #include "game/live/EventPopup.h"
+#include "game/live/LaunchEventPopup.h"
+#include "game/live/MonthlyPassManager.h"
+#include "game/live/MonthlyPassView.h"
+#include "game/live/ProgressPassManager.h"
+#include "game/live/SupportEventPopup.h"
 #include "game/live/MailPopupManager.h"
 #include "game/live/SpireLifeGuidePopup.h"
 #include "game/holdings/KelvaranPropertyManager.h"
+#include "game/holdings/KelvaranSpecManager.h"
+#include "game/holdings/PropertyEntry.h"
 #include "game/holdings/PropertyPopup.h"
 #include "game/tools/KelvaranToolsText.h"
+#include "game/quests/MissionCategory.h"
 #include "game/quests/MissionPopup.h"
 #include "game/quests/QuestListIndex.h"
 #include "game/shop/ShopListIndex.h"
@@ -49,6 +61,8 @@ constexpr int kShortestErrandGap = 60;
 constexpr int kLongestErrandGap = 240;
 // Looks at a screen with nothing to do there before the player leaves it.
 constexpr int kLooksBeforeLeaving = 3;
+// Looks of one skills errand: two taps an equip, eight slots or more of each kind.
+constexpr int kMostSkillSteps = 60;
 
 int32_t NumberAfterUnderscore(const std::string& id) {
     const size_t cut = id.rfind('_');
@@ -57,6 +71,20 @@ int32_t NumberAfterUnderscore(const std::string& id) {
 
 Engine::GameObject* Child(Engine::GameObject& root, const std::string& nameOrPath) {
     return Engine::UIDriver::Find(root, nameOrPath);
+}
+
+std::string EventName(EventType type) {
+    switch (type) {
+        case EventType::SpireLifeGuide:
+            return "stage guide";
+        case EventType::SupportEvent:
+            return "support event";
+        case EventType::LaunchEvent:
+            return "login event";
+        case EventType::RoutineEvent:
+            break;
+    }
+    return "routine event";
 }
 
 }  // namespace
@@ -80,20 +108,16 @@ void HeadlessGoalPlayer::Act(Engine::Runtime& runtime) {
     }
     if (_thinksUntilErrand > 0) --_thinksUntilErrand;
     if (_errand == Errand::None && _thinksUntilErrand == 0) {
-        // Gold most often; between, the party (three times a round), the quests, the rewards, the summons, the
-        // dungeons and the skills and gear once their screens are open.
-        const int turn = _errandsRun++ % 12;
-        const bool partyTurn = turn == 1 || turn == 4 || turn == 8;  // the last summons may have brought stronger heroes
-        _errand = partyTurn && XPopupButton::IsOpenable(XPopupType::Character) ? Errand::Party
-                  : turn == 3 && XPopupButton::IsOpenable(XPopupType::Mission) ? Errand::Quests
-                  : turn == 5                                                  ? Errand::Rewards
-                  : turn == 7 && XPopupButton::IsOpenable(XPopupType::Shop)    ? Errand::Summons
-                  : turn == 9                                                  ? Errand::Dungeon
-                  : turn == 11 && XPopupButton::IsOpenable(XPopupType::Property) ? Errand::Property
-                                                                               : Errand::Growth;
+        _errand = NextErrand();
         _growthTapped = false;
         _missionsTapped = false;
         _questTab = 0;
+        _passStep = 0;
+        _eventStep = 0;
+        _eventOpened = false;
+        _skillTab = 0;
+        _skillSteps = 0;
+        _runesTapped = false;
         _rewardStep = 0;
         _menuEntryTapped = false;
         _shopTapped = false;
@@ -116,6 +140,10 @@ void HeadlessGoalPlayer::Act(Engine::Runtime& runtime) {
                           : _errand == Errand::Rewards ? ClaimRewards()
                           : _errand == Errand::Summons ? SummonWithHoldings()
                           : _errand == Errand::Dungeon ? RunDungeon()
+                          : _errand == Errand::Skills ? EquipStrongestSkills()
+                          : _errand == Errand::Passes ? ClaimPasses()
+                          : _errand == Errand::Events ? ClaimEvents()
+                          : _errand == Errand::Runes ? MergeRunes()
                                                        : UpgradeAllProperties();
         if (busy) return;
         _errand = Errand::None;
@@ -130,6 +158,34 @@ void HeadlessGoalPlayer::Act(Engine::Runtime& runtime) {
         if (ChallengeBoss()) return;
     }
     if (!guide->IsChainFinished() && guide->currentGuideQuestId != _goalLeftAlone && WorkOnGoal(*guide)) return;
+}
+
+HeadlessGoalPlayer::Errand HeadlessGoalPlayer::NextErrand() {
+    // Gold most often; between, the party (three times a round: the last summons may have brought
+    // stronger heroes), the skills' dock, the quests, the rewards, the passes, the summons, the
+    // dungeons, the events, the skills and gear once their screens are open, and the runes.
+    static constexpr Errand kRound[] = {Errand::Growth, Errand::Party,   Errand::Skills,  Errand::Quests,
+                                        Errand::Party,  Errand::Rewards, Errand::Passes,  Errand::Summons,
+                                        Errand::Party,  Errand::Dungeon, Errand::Events,  Errand::Property,
+                                        Errand::Growth, Errand::Runes,   Errand::Growth,  Errand::Growth};
+    const Errand errand = kRound[static_cast<size_t>(_errandsRun++) % std::size(kRound)];
+    switch (errand) {
+        case Errand::Party:
+            return XPopupButton::IsOpenable(XPopupType::Character) ? errand : Errand::Growth;
+        case Errand::Quests:
+        case Errand::Passes:
+            return XPopupButton::IsOpenable(XPopupType::Mission) ? errand : Errand::Growth;
+        case Errand::Summons:
+            return XPopupButton::IsOpenable(XPopupType::Shop) ? errand : Errand::Growth;
+        case Errand::Skills:
+        case Errand::Property:
+            return XPopupButton::IsOpenable(XPopupType::Property) ? errand : Errand::Growth;
+        case Errand::Runes:
+            // The rune screen's side icon shows from its stage on.
+            return UIManager::Instance().isInterfaceShown[static_cast<size_t>(InterfaceWrapperType::Rune)] ? errand : Errand::Growth;
+        default:
+            return errand;
+    }
 }
 
 bool HeadlessGoalPlayer::WorkOnGoal(GuideQuestManager& guide) {
@@ -389,6 +445,60 @@ bool HeadlessGoalPlayer::ClaimQuests() {
     return false;
 }
 
+bool HeadlessGoalPlayer::ClaimPasses() {
+    MissionPopup* missions = KelvaranPopupManager::Instance().missionPopup.Get();
+    if (!missions || !ProgressPassManager::HasInstance() || !MonthlyPassManager::HasInstance()) return false;
+    if (!missions->isOpen()) return OpenByFooter(XPopupType::Mission, _missionsTapped, "opens the missions for the passes' rewards");
+    if (UIManager::Instance().isLoadingShown()) return true;
+    // The three progress passes, then the monthly pass: its quests' tickets raise its level, so
+    // they come before its rewards.
+    constexpr int kProgressPasses = ProgressPassManager::kCategoryCount;
+    for (; _passStep < kProgressPasses + MissionPopup::kMonthlyPassInnerTabCount; ++_passStep) {
+        const bool progress = _passStep < kProgressPasses;
+        const MissionCategory tab = progress ? MissionCategory::ProgressPass : MissionCategory::MonthlyPass;
+        if (missions->currentFocusedTabType != tab) {
+            Engine::Button* button = missions->missionTabButtons[static_cast<size_t>(tab)].Get();
+            if (button && HeadlessFinger::Tap(&button->gameObject(), progress ? "turns to the progress passes" : "turns to the monthly pass"))
+                return true;
+            continue;
+        }
+        if (progress) {
+            const auto category = static_cast<ProgressPassCategory>(_passStep);
+            const std::string name(Wrenfold::Tools::EnumName(category));
+            if (missions->currentFocusedProgressPassInnerTabType != _passStep) {
+                Engine::Button* inner = missions->progressPassInnerTabButtons[static_cast<size_t>(_passStep)].Get();
+                if (inner && HeadlessFinger::Tap(&inner->gameObject(), "turns to the " + name + " pass")) return true;
+                continue;
+            }
+            Engine::Button* all = ProgressPassManager::Instance().rewardAllButtons[static_cast<size_t>(_passStep)].Get();
+            if (all && HeadlessFinger::LooksEnabled(&all->gameObject()) &&
+                HeadlessFinger::Tap(&all->gameObject(), "claims the " + name + " pass's rewards"))
+                return true;
+            continue;
+        }
+        const auto inner = static_cast<int32_t>(_passStep == kProgressPasses ? MonthlyPassTabCategory::Quests : MonthlyPassTabCategory::Rewards);
+        if (missions->currentFocusedMonthlyPassInnerTabType != inner) {
+            Engine::Button* button = missions->monthlyInnerTabButtons[static_cast<size_t>(inner)].Get();
+            if (button && HeadlessFinger::Tap(&button->gameObject(), _passStep == kProgressPasses ? "turns to the monthly pass's quests"
+                                                                                                  : "turns to the monthly pass's rewards"))
+                return true;
+            continue;
+        }
+        MonthlyPassView* view = MonthlyPassManager::Instance().view.Get();
+        if (!view) continue;
+        const bool quests = inner == static_cast<int32_t>(MonthlyPassTabCategory::Quests);
+        Engine::Button* claim = (quests ? view->rewardAllQuestsButton : view->rewardAllButton).Get();
+        if (claim && HeadlessFinger::LooksEnabled(&claim->gameObject()) &&
+            HeadlessFinger::Tap(&claim->gameObject(), quests ? "claims the monthly pass's quests" : "claims the monthly pass's rewards"))
+            return true;
+        Engine::Button* chest = quests ? nullptr : view->bonusChestButton.Get();
+        if (chest && HeadlessFinger::LooksEnabled(&chest->gameObject()) &&
+            HeadlessFinger::Tap(&chest->gameObject(), "opens the monthly pass's bonus chest"))
+            return true;
+    }
+    return false;
+}
+
 bool HeadlessGoalPlayer::ClaimRewards() {
     // The stage guide, the daily reward, then the mail, each left after a few looks.
     for (; _rewardStep < 3; ++_rewardStep, _looksAtRewards = 0, _menuEntryTapped = false)
@@ -397,26 +507,60 @@ bool HeadlessGoalPlayer::ClaimRewards() {
 }
 
 bool HeadlessGoalPlayer::ClaimStageGuide() {
-    KelvaranPopupManager& popups = KelvaranPopupManager::Instance();
-    SpireLifeGuidePopup* guide = popups.spireLifeGuidePopup.Get();
-    EventPopup* hub = popups.eventPopup.Get();
-    if (!guide || !hub) return false;
+    SpireLifeGuidePopup* guide = KelvaranPopupManager::Instance().spireLifeGuidePopup.Get();
+    if (!guide) return false;
     if (guide->isOpen()) {
         Engine::Button* all = guide->rewardAllButton.Get();
         return all && HeadlessFinger::LooksEnabled(&all->gameObject()) &&
                HeadlessFinger::Tap(&all->gameObject(), "claims the stage guide's rewards");
     }
+    return OpenEvent(EventType::SpireLifeGuide);
+}
+
+bool HeadlessGoalPlayer::ClaimEvents() {
+    static constexpr EventType kDayByDay[] = {EventType::LaunchEvent, EventType::SupportEvent};
+    KelvaranPopupManager& popups = KelvaranPopupManager::Instance();
+    for (; _eventStep < static_cast<int>(std::size(kDayByDay)); ++_eventStep, _looksAtRewards = 0, _eventOpened = false) {
+        const EventType type = kDayByDay[_eventStep];
+        DayByDayEventPopup* board = type == EventType::LaunchEvent ? static_cast<DayByDayEventPopup*>(popups.launchEventPopup.Get())
+                                                                   : popups.supportEventPopup.Get();
+        if (!board) continue;
+        if (board->isOpen()) {
+            // The get button is usable while today's reward waits; the claim redraws the board.
+            _eventOpened = true;
+            Engine::Button* get = board->board.getButton.Get();
+            if (get && HeadlessFinger::LooksEnabled(&get->gameObject()) &&
+                HeadlessFinger::Tap(&get->gameObject(), "claims the day's reward of the " + EventName(type)))
+                return true;
+            if (UIManager::Instance().isLoadingShown()) return true;
+            continue;
+        }
+        if (!_eventOpened && OpenEvent(type)) return true;
+    }
+    return false;
+}
+
+bool HeadlessGoalPlayer::OpenEvent(EventType type) {
+    EventPopup* hub = KelvaranPopupManager::Instance().eventPopup.Get();
     // A few looks while a screen opens or the drawer unfolds, then the player gives up on it.
-    if (++_looksAtRewards > kLooksBeforeLeaving * 2) return false;
+    if (!hub || ++_looksAtRewards > kLooksBeforeLeaving * 2) return false;
+    if (UIManager::Instance().isLoadingShown()) return true;
     if (hub->isOpen()) {
-        EventIndex* row = hub->eventIndices[static_cast<size_t>(EventType::SpireLifeGuide)].Get();
-        if (row) HeadlessFinger::Tap(row->gameObject(), "EnterButton", "opens the stage guide");
+        // Another event's screen over the hub goes first.
+        const std::vector<IStackableUI*> stack = UIManager::Instance().uiStack();
+        if (!stack.empty() && stack.back() != static_cast<IStackableUI*>(hub)) return CloseTopScreen();
+        EventIndex* row = hub->eventIndices[static_cast<size_t>(type)].Get();
+        if (row) HeadlessFinger::Tap(row->gameObject(), "EnterButton", "opens the " + EventName(type));
         return true;
     }
+    return OpenSideIcon("EventButton", "opens the events");
+}
+
+bool HeadlessGoalPlayer::OpenSideIcon(const std::string& button, const std::string& saying) {
     if (CloseTopScreen()) return true;
     if (!IconsDrawerManager::HasInstance()) return false;
     IconsDrawerManager& icons = IconsDrawerManager::Instance();
-    if (HeadlessFinger::Tap(icons.gameObject(), "EventButton", "opens the events")) return true;
+    if (HeadlessFinger::Tap(icons.gameObject(), button, saying)) return true;
     if (!icons.isDrawerOpened) HeadlessFinger::Tap(icons.drawerToggleButtons[0].Get(), "opens the side icons");
     return true;
 }
@@ -490,6 +634,100 @@ bool HeadlessGoalPlayer::UpgradeAllProperties() {
             return true;
     }
     return false;
+}
+
+HeadlessGoalPlayer::DockChoice HeadlessGoalPlayer::ChooseDockSlot(SkillType type) {
+    const KelvaranSkillDockManager& dock = KelvaranSkillDockManager::Instance();
+    const KelvaranPropertyManager& holdings = KelvaranPropertyManager::Instance();
+    const PropertyType kind = type == SkillType::BasicSkill ? PropertyType::BasicSkill : PropertyType::ActiveSkill;
+    const std::vector<KelvaranSkill>& skills = dock.idleKelvaranSkills[type == SkillType::BasicSkill ? 0 : 1];
+    // The power the skill's detail shows: its own power at its level; 0 for a skill not held.
+    auto power = [&](int32_t idx) {
+        const int32_t level = holdings.GetPropertyLevel(kind, idx);
+        return idx > 0 && level > 0 && idx < static_cast<int32_t>(skills.size())
+                   ? KelvaranSpecManager::GetSkillPowerMultiplier(skills[static_cast<size_t>(idx)].power, level)
+                   : 0.0;
+    };
+    int32_t strongest = 0;
+    for (int32_t idx = 1; idx < static_cast<int32_t>(skills.size()); ++idx)
+        if (power(idx) > power(strongest) && !dock.IsSkillEquipped(type, idx)) strongest = idx;
+    if (strongest == 0) return {};
+    // An open empty slot first, else the place of the weakest docked skill it beats.
+    DockChoice choice;
+    double weakest = power(strongest);
+    for (int32_t set = 0; set < KelvaranSkillDockManager::kSetCount; ++set) {
+        const SkillDockEntry* entry = dock.Entry(type, set);
+        if (!entry) continue;
+        const std::vector<int32_t> slots = entry->GetEquippedSkillList(true);
+        for (int32_t slot = 0; slot < SkillDockEntry::kSlotCount && slot < static_cast<int32_t>(slots.size()); ++slot) {
+            if (!entry->IsSlotUnlocked(slot)) continue;
+            const int32_t docked = slots[static_cast<size_t>(slot)];
+            if (docked == 0) return {strongest, set, slot, 0};
+            if (power(docked) < weakest) {
+                weakest = power(docked);
+                choice = {strongest, set, slot, docked};
+            }
+        }
+    }
+    return choice;
+}
+
+bool HeadlessGoalPlayer::EquipStrongestSkills() {
+    PropertyPopup* property = KelvaranPopupManager::Instance().propertyPopup.Get();
+    if (!property || !KelvaranSkillDockManager::HasInstance()) return false;
+    if (!property->isOpen()) return OpenByFooter(XPopupType::Property, _propertyTapped, "opens the skills to dock the strongest");
+    // Two taps an equip; a choice that does not take is not tried without end.
+    if (++_skillSteps > kMostSkillSteps) return false;
+    for (; _skillTab <= static_cast<int>(PropertyType::ActiveSkill); ++_skillTab) {
+        const auto kind = static_cast<PropertyType>(_skillTab);
+        const SkillType type = kind == PropertyType::BasicSkill ? SkillType::BasicSkill : SkillType::ActiveSkill;
+        if (property->currentFocusedTabType != kind) {
+            if (!property->isEquipMode() &&
+                HeadlessFinger::Tap(property->gameObject(), fmt::format("Tab{}", _skillTab),
+                                    fmt::format("turns to the {} tab", Wrenfold::Tools::EnumName(kind))))
+                return true;
+            continue;
+        }
+        const DockChoice choice = ChooseDockSlot(type);
+        if (choice.skill == 0) continue;
+        const std::string name = KelvaranPropertyManager::GetPropertyIdByIdx(kind, choice.skill);
+        if (property->isEquipMode()) {
+            // The dock shows an equip button on an empty slot and a change button on a held one.
+            const bool chosen = property->displayedEquipSkillType == type && property->displayedEquipSkillIdx == choice.skill;
+            SkillDockEntry* entry = chosen ? KelvaranSkillDockManager::Instance().Entry(type, choice.set) : nullptr;
+            const auto slot = static_cast<size_t>(choice.slot);
+            Engine::Button* button = !entry ? nullptr : choice.replaced ? entry->changeButtons[slot].Get() : entry->equipButtons[slot].Get();
+            const std::string saying = choice.replaced
+                                           ? fmt::format("puts {} in the place of the weaker {}", name,
+                                                         KelvaranPropertyManager::GetPropertyIdByIdx(kind, choice.replaced))
+                                           : fmt::format("equips {} in skill set {}", name, choice.set + 1);
+            if (button && HeadlessFinger::Tap(&button->gameObject(), saying)) return true;
+            // Another skill's equipping, or the slot out of reach: the kind is left as it stands.
+            if (chosen) ++_skillTab;
+            Engine::GameObject* overlay = property->equipSkillOverlay.Get();
+            if (!overlay || !HeadlessFinger::Tap(*overlay, "CloseButton", "closes the skill's equipping")) CloseTopScreen();
+            return true;
+        }
+        PropertyEntry* cell = choice.skill <= static_cast<int32_t>(property->_propertyEntriesList[static_cast<size_t>(_skillTab)].size())
+                                  ? property->_propertyEntriesList[static_cast<size_t>(_skillTab)][static_cast<size_t>(choice.skill - 1)]
+                                  : nullptr;
+        if (cell && HeadlessFinger::ScrollAndTap(cell->equipButtonObj.Get(), "chooses to equip " + name)) return true;
+    }
+    return false;
+}
+
+bool HeadlessGoalPlayer::MergeRunes() {
+    KelvaranRunePopup* runes = KelvaranPopupManager::Instance().runePopup.Get();
+    if (!runes) return false;
+    if (!runes->isOpen()) {
+        // Once seen open, a closed screen means the errand is over.
+        if (_runesTapped || ++_looksAtRewards > kLooksBeforeLeaving * 2) return false;
+        return OpenSideIcon("RuneButton", "opens the runes to merge them");
+    }
+    _runesTapped = true;
+    Engine::Button* all = runes->mainMergeAllButton.Get();
+    return all && HeadlessFinger::LooksEnabled(&all->gameObject()) &&
+           HeadlessFinger::Tap(&all->gameObject(), "merges every rune it can");
 }
 
 bool HeadlessGoalPlayer::RunDungeon() {

@@ -10,6 +10,8 @@
 #include "game/quests/GuideQuestManager.h"
 #include "game/quests/GuideTutorialManager.h"
 #include "game/common/DungeonType.h"
+#include "game/common/EventType.h"
+#include "game/common/SkillType.h"
 #include "game/common/SummonType.h"
 #include "game/common/XPopupType.h"
 #include "game/ui/DrawerButtonType.h"
@@ -17,8 +19,9 @@
 // Plays between the tutorials as a new player does: follows the guide-quest banner (a tap on it
 // opens the goal's screen), does there what the goal asks (buys growth levels and trait levels,
 // levels a skill, an item or a hero, enters a dungeon, summons), claims the reached goal from the
-// banner, and otherwise turns the gold into growth, strengthens the party and claims the quests'
-// rewards now and then. It thinks twice a second of game time; its choices draw on the run's seed.
+// banner, and otherwise turns the gold into growth, strengthens the party, puts its strongest
+// skills in the dock, merges runes and claims the quests', the passes' and the events' rewards now
+// and then. It thinks twice a second of game time; its choices draw on the run's seed.
 class HeadlessGoalPlayer {
 public:
     explicit HeadlessGoalPlayer(uint64_t seed = 1) : _random(seed) {}
@@ -53,11 +56,38 @@ private:
     bool ImproveParty();
     // The missions screen opened and every claimable quest reward of its three tabs claimed.
     bool ClaimQuests();
+    // The missions screen opened and, on its pass tabs, what each progress pass (login days, best
+    // stage, heroes' levels) and the monthly pass (its quests' tickets first, then its levels and
+    // bonus chests) have earned claimed.
+    bool ClaimPasses();
+    // The day's reward of the login (launch) and the support event claimed on their boards,
+    // each opened from the event hub.
+    bool ClaimEvents();
+    // The skills screen opened and, for the basic and the active skills in turn, the strongest held
+    // skill outside the dock put in an open empty slot, or in the place of the weakest docked skill
+    // it beats; false when the dock holds the strongest it can.
+    bool EquipStrongestSkills();
+    // A held skill for the dock and the slot it goes to: an open empty one, or the place of the
+    // weakest docked skill (replaced) it beats; skill 0 when the dock holds the strongest it can.
+    struct DockChoice {
+        int32_t skill = 0;
+        int32_t set = -1;
+        int32_t slot = -1;
+        int32_t replaced = 0;
+    };
+    static DockChoice ChooseDockSlot(Kelvaran::Core::SkillType type);
+    // The rune screen opened from the side icons and every rune that can be merged merged.
+    bool MergeRunes();
     // The rewards waiting on the side screens: the stage guide's steps claimed through the event
     // hub, a look at the daily reward from the menu drawer (the waiting screens claim it), and the
     // mailbox's mail received.
     bool ClaimRewards();
     bool ClaimStageGuide();
+    // An event's own screen opened from the event hub, which the side icons open (a screen over
+    // the hub closed first); true while on the way, false after a few looks.
+    bool OpenEvent(Kelvaran::Core::EventType type);
+    // A side icon tapped (the side icons unfolded first); false after a few looks.
+    bool OpenSideIcon(const std::string& button, const std::string& saying);
     bool LookAtDailyReward();
     bool ClaimMail();
     // The menu drawer opened and its entry of that kind tapped; false after a few looks.
@@ -84,13 +114,21 @@ private:
     std::mt19937_64 _random;
     int _frames = 0;
     // What the player went to do between the guide's goals.
-    enum class Errand { None, Growth, Party, Quests, Rewards, Summons, Dungeon, Property };
+    enum class Errand { None, Growth, Party, Quests, Rewards, Summons, Dungeon, Property, Skills, Passes, Events, Runes };
+    // The errand of this turn of the round, or the gold into growth while its screen is locked.
+    Errand NextErrand();
     Errand _errand = Errand::None;
     int _errandsRun = 0;
     int _thinksUntilErrand = 0;
     bool _growthTapped = false;
     bool _missionsTapped = false;
     int _questTab = 0;
+    int _passStep = 0;
+    int _eventStep = 0;
+    bool _eventOpened = false;
+    int _skillTab = 0;
+    int _skillSteps = 0;
+    bool _runesTapped = false;
     int _rewardStep = 0;
     bool _menuEntryTapped = false;
     int _looksAtRewards = 0;

@@ -24,14 +24,18 @@ void PlayerSummary::Observe(const Engine::Runtime& runtime) {
     if (_firstFrame < 0) {
         _firstFrame = runtime.time().frameCount;
         _tutorialsDone = tutorials->currentBasicTutorialIdx;
+        _nextLineFrame = _firstFrame + kEveryFrames;
     }
     if (tutorials->currentBasicTutorialIdx > _tutorialsDone) {
         _tutorialsDone = tutorials->currentBasicTutorialIdx;
         Engine::Log::Info(fmt::format("[summary] {} tutorial {} of {} done", Clock(runtime), _tutorialsDone,
                                       Kelvaran::CORE_CONFIG::GUIDE_TUTORIAL_BASIC_NUM));
     }
-    const int64_t played = runtime.time().frameCount - _firstFrame;
-    if (played > 0 && played % kEveryFrames == 0) Engine::Log::Info("[summary] " + Line(runtime));
+    // A drag's frames pass unobserved, so the line is due once its moment has passed.
+    if (runtime.time().frameCount >= _nextLineFrame) {
+        _nextLineFrame += kEveryFrames;
+        Engine::Log::Info("[summary] " + Line(runtime));
+    }
 }
 
 std::string PlayerSummary::Line(const Engine::Runtime& runtime) {

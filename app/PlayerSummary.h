@@ -26,5 +26,6 @@ private:
     CachedLookup<Kelvaran::Core::GuideTutorialManager> _tutorials;
     CachedLookup<Kelvaran::Core::GuideQuestManager> _guide;
     int64_t _firstFrame = -1;
+    int64_t _nextLineFrame = 0;
     int32_t _tutorialsDone = -1;
 };

@@ -37,6 +37,8 @@ TEST(HeadlessGame, ANewPlayerReachesTheBattleAndComesBackWithTheStoredSignIn) {
         EXPECT_NE(screen.find("[screen] Battle screen"), std::string::npos);
         EXPECT_NE(screen.find("[battle] 0:01 stage 1 begins"), std::string::npos) << screen;
         EXPECT_EQ(screen.find("GoToBattle()"), std::string::npos) << screen;
+        // The run ends at its seconds of simulated time, whatever frames the player's drags ran.
+        EXPECT_NE(screen.find("kelvaran: 1800 frames played"), std::string::npos) << screen;
         std::ifstream file(std::filesystem::path(options.dataFolder) / "kelvaran.log");
         std::stringstream written;
         written << file.rdbuf();

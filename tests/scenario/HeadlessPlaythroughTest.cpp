@@ -17,6 +17,15 @@
 #include "game/data/KelvaranAssetManager.h"
 #include "game/data/ServerManager.h"
 #include "game/data/SaveAndLoadManager.h"
+#include "game/common/ProgressPassCategory.h"
+#include "game/common/PropertyType.h"
+#include "game/common/SkillType.h"
+#include "game/gear/KelvaranRuneManager.h"
+#include "game/heroes/KelvaranSkillDockManager.h"
+#include "game/live/LaunchEventPopup.h"
+#include "game/live/MonthlyPassManager.h"
+#include "game/live/ProgressPassManager.h"
+#include "game/live/SupportEventPopup.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/quests/GuideQuestManager.h"
 #include "game/quests/GuideTutorialManager.h"
@@ -186,6 +195,84 @@ TEST_F(HeadlessPlaythroughRun, AtAHeroSummonGoalTheCrystalsShortAreBoughtWithGem
     EXPECT_TRUE(log.Contains("[player] buys 3000 HeroCrystal with gems for the summons"));
     EXPECT_GE(SummonManager::Instance().GetSummonLevel(SummonType::Hero), 5);
     EXPECT_LT(KelvaranPropertyManager::Instance().GetMonetary(MonetaryType::Diamond), 100000) << "the gems paid";
+}
+
+// A player past stage 300 who holds the strongest skills outside the docks (the active dock full of
+// weaker ones), eight runes of the first kind, and the day's rewards of the events and the passes
+// unclaimed: its round of errands docks the skills, merges the runes and claims the passes' and the
+// events' rewards, all through the screen.
+TEST_F(HeadlessPlaythroughRun, ItsErrandsDockTheStrongestSkillsMergeRunesAndClaimThePassesAndEvents) {
+    Engine::LogCapture log;
+    StartInBattle();
+    KelvaranPlayerManager::Instance().SetBestStage(320, true);
+    KelvaranPlayerManager::Instance().SetLatestStage(320, true);
+    // The strongest basic and active skills there are, held and outside the docks; every slot of the
+    // active dock holds one of the weakest active skills, so the strongest must take a weaker one's place.
+    KelvaranSkillDockManager& dock = KelvaranSkillDockManager::Instance();
+    KelvaranPropertyManager& holdings = KelvaranPropertyManager::Instance();
+    const auto byPower = [&dock](SkillType type) {
+        const auto& skills = dock.idleKelvaranSkills[type == SkillType::BasicSkill ? 0 : 1];
+        std::vector<int32_t> order;
+        for (int32_t idx = 1; idx < static_cast<int32_t>(skills.size()); ++idx) order.push_back(idx);
+        std::stable_sort(order.begin(), order.end(), [&skills](int32_t a, int32_t b) {
+            return skills[static_cast<size_t>(a)].power < skills[static_cast<size_t>(b)].power;
+        });
+        return order;
+    };
+    const std::vector<int32_t> active = byPower(SkillType::ActiveSkill);
+    const int32_t strongestActive = active.back();
+    const int32_t strongestBasic = byPower(SkillType::BasicSkill).back();
+    holdings.SetPropertyLevel(PropertyType::ActiveSkill, strongestActive, 1, true, true);
+    holdings.SetPropertyLevel(PropertyType::BasicSkill, strongestBasic, 1, true, true);
+    KelvaranSkillDockManager::DockPreset weakest = KelvaranSkillDockManager::GetEmptySkillDockPreset();
+    size_t next = 0;
+    for (auto& set : weakest)
+        for (int32_t& slot : set) {
+            slot = active[next++];
+            holdings.SetPropertyLevel(PropertyType::ActiveSkill, slot, 1, true, true);
+        }
+    ASSERT_LT(next, active.size()) << "the strongest stays outside the dock";
+    dock.InitWithSavedData(SkillType::ActiveSkill, weakest, true);
+    ASSERT_FALSE(dock.IsSkillEquipped(SkillType::ActiveSkill, strongestActive));
+    ASSERT_FALSE(dock.IsSkillEquipped(SkillType::BasicSkill, strongestBasic));
+    KelvaranRuneManager::Instance().SetRuneCount(1, 8, true);
+    const int32_t stagePass = static_cast<int32_t>(ProgressPassCategory::Stage);
+    ASSERT_EQ(ProgressPassManager::Instance().GetFreeRewarded(stagePass, 0), -1);
+    SaveAndLoadManager::Instance().SyncData();
+
+    Open();
+    HeadlessPlaythrough player(1);
+    const auto done = [&] {
+        if (!KelvaranSkillDockManager::HasInstance() || !KelvaranRuneManager::HasInstance() || !ProgressPassManager::HasInstance() ||
+            !MonthlyPassManager::HasInstance() || !KelvaranPopupManager::HasInstance())
+            return false;
+        const KelvaranPopupManager& popups = KelvaranPopupManager::Instance();
+        return KelvaranSkillDockManager::Instance().IsSkillEquipped(SkillType::ActiveSkill, strongestActive) &&
+               KelvaranSkillDockManager::Instance().IsSkillEquipped(SkillType::BasicSkill, strongestBasic) &&
+               KelvaranRuneManager::Instance().GetRuneCount(1) == 0 && ProgressPassManager::Instance().GetFreeRewarded(stagePass, 0) >= 0 &&
+               MonthlyPassManager::Instance().normalRewarded >= 0 &&
+               popups.launchEventPopup->rewardedIndex == 0 && popups.supportEventPopup->rewardedIndex == 0;
+    };
+    ASSERT_TRUE(PlayAsHeadlessPlayer(player, done, 2400.0))
+        << "skills docked: " << KelvaranSkillDockManager::Instance().IsSkillEquipped(SkillType::ActiveSkill, strongestActive)
+        << KelvaranSkillDockManager::Instance().IsSkillEquipped(SkillType::BasicSkill, strongestBasic)
+        << ", runes of the first kind: " << KelvaranRuneManager::Instance().GetRuneCount(1)
+        << ", stage pass claimed to: " << ProgressPassManager::Instance().GetFreeRewarded(stagePass, 0)
+        << ", monthly pass claimed to: " << MonthlyPassManager::Instance().normalRewarded << ", login event day: " << KelvaranPopupManager::Instance().launchEventPopup->rewardedIndex
+        << ", support event day: " << KelvaranPopupManager::Instance().supportEventPopup->rewardedIndex;
+    EXPECT_EQ(KelvaranRuneManager::Instance().GetRuneCount(7), 2) << "four copies make one of the next tier";
+    const std::string activeId = KelvaranPropertyManager::GetPropertyIdByIdx(PropertyType::ActiveSkill, strongestActive);
+    const std::string basicId = KelvaranPropertyManager::GetPropertyIdByIdx(PropertyType::BasicSkill, strongestBasic);
+    const std::string weakestId = KelvaranPropertyManager::GetPropertyIdByIdx(PropertyType::ActiveSkill, active.front());
+    EXPECT_FALSE(KelvaranSkillDockManager::Instance().IsSkillEquipped(SkillType::ActiveSkill, active.front()))
+        << "the weakest docked skill made way";
+    for (const std::string& errand : {"[player] puts " + activeId + " in the place of the weaker " + weakestId,
+                                      "[player] equips " + basicId + " in skill set", std::string("[player] merges every rune it can"),
+                                      std::string("[player] claims the Stage pass's rewards"),
+                                      std::string("[player] claims the monthly pass's rewards"),
+                                      std::string("[player] claims the day's reward of the login event"),
+                                      std::string("[player] claims the day's reward of the support event")})
+        EXPECT_TRUE(log.Contains(errand)) << errand;
 }
 
 }  // namespace
