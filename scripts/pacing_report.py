@@ -124,11 +124,11 @@ def main():
         return 2
 
     reached = estimate(args.root, days=max(CHECKPOINTS) / 1440)
-    print("best stage    this run   estimate (gold growth alone)")
+    print("best stage  this run            estimate (gold growth alone)")
     for minutes in CHECKPOINTS:
         t = line_at(best, minutes)
         mine = "-" if t is None else str(best[t]) if t == minutes * 60 else "%d (at %s)" % (best[t], clock(t))
-        print("%8s   %9s   %9d" % (clock(minutes * 60), mine, stage_at(reached, minutes)))
+        print("%8s    %-18s  %d" % (clock(minutes * 60), mine, stage_at(reached, minutes)))
     print("tutorials done (%d of %s):" % (len(tutorials), count or "?"))
     for n in sorted(tutorials):
         print("  %2d at %s" % (n, clock(tutorials[n])))
