@@ -44,17 +44,11 @@ def price(base, multiplier, level):
     return int(multiplier) * 20 * gold_by_level(n)
 
 
-def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--root", default=os.path.join(here, "..", "resources", "Kelvaran"))
-    ap.add_argument("--damage-factor", type=float, default=3.0)
-    ap.add_argument("--days", type=float, default=120)
-    ap.add_argument("--stage-at", type=float, nargs="*", default=[], metavar="MINUTES")
-    args = ap.parse_args()
-
+def estimate(root, damage_factor=3.0, days=120, milestone=None):
+    """The (seconds, stage) of every clear of the estimate, from (0, 1) on; `milestone` is
+    called with (stage, minutes, power, power-stat levels) as a milestone stage is reached."""
     def load(name):
-        with open(os.path.join(args.root, "Databases", "Kelvaran%s_DB.json" % name), encoding="utf-8") as f:
+        with open(os.path.join(root, "Databases", "Kelvaran%s_DB.json" % name), encoding="utf-8") as f:
             return json.load(f)
 
     growth = load("GrowthSpec")
@@ -98,10 +92,9 @@ def main():
             levels[best[1]] += 1
 
     t, stage, held = 0.0, 1, 0
-    reached = [(0.0, 1)]  # (seconds, stage) at every clear
-    print("stage   time to reach   power       growth levels (power stats)")
-    while stage < 3000 and t < args.days * 86400:
-        dps = power() * args.damage_factor
+    reached = [(0.0, 1)]
+    while stage < 3000 and t < days * 86400:
+        dps = power() * damage_factor
         h = health[stage]
         target = targets[grade(stage)]
         per_kill = max(h / dps, WAVE_SECONDS / target)
@@ -110,19 +103,37 @@ def main():
             held += target * gold[stage] + 100 * gold[stage]
             stage += 1
             reached.append((t, stage))
-            if stage in MILESTONES:
-                lv = [levels[i] for i, s in enumerate(stats) if s["stat"] in ("Power", "PowerMultiplier")]
-                print("%5d   %8.1f min   %9.3g   %s" % (stage, t / 60, power(), lv))
+            if milestone and stage in MILESTONES:
+                milestone(stage, t / 60, power(), [levels[i] for i, s in enumerate(stats)
+                                                   if s["stat"] in ("Power", "PowerMultiplier")])
         else:
             held += int(60 / per_kill) * gold[stage]
             t += 60
         held = buy(held)
-    if stage < 3000:
-        print("stage %d after %g days of gold growth alone" % (stage, args.days))
-    for minutes in args.stage_at:
-        at = max(s for seconds, s in reached if seconds <= minutes * 60)
-        print("after %8.1f min: stage %d" % (minutes, at))
+    return reached
 
+
+def stage_at(reached, minutes):
+    """The stage the estimate stands at after so many minutes."""
+    return max(s for seconds, s in reached if seconds <= minutes * 60)
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--root", default=os.path.join(here, "..", "resources", "Kelvaran"))
+    ap.add_argument("--damage-factor", type=float, default=3.0)
+    ap.add_argument("--days", type=float, default=120)
+    ap.add_argument("--stage-at", type=float, nargs="*", default=[], metavar="MINUTES")
+    args = ap.parse_args()
+
+    print("stage   time to reach   power       growth levels (power stats)")
+    reached = estimate(args.root, args.damage_factor, args.days,
+                       lambda stage, minutes, power, lv: print("%5d   %8.1f min   %9.3g   %s" % (stage, minutes, power, lv)))
+    if reached[-1][1] < 3000:
+        print("stage %d after %g days of gold growth alone" % (reached[-1][1], args.days))
+    for minutes in args.stage_at:
+        print("after %8.1f min: stage %d" % (minutes, stage_at(reached, minutes)))
 
 if __name__ == "__main__":
     main()

@@ -8,8 +8,11 @@ from decimal import Decimal, getcontext, ROUND_DOWN
 
 getcontext().prec = 80
 
-# Enemy power = enemy health / POWER_SHARE_OF_HEALTH (whole part, at least 1).
-POWER_SHARE_OF_HEALTH = 100
+# Enemy power = enemy health / POWER_SHARE_OF_HEALTH (whole part, at least 1). At a hundredth of
+# health, enemy hits outgrew the party's health from stage 300 on (the party's health grows by fewer
+# means than its power) and a new player's party fell on the same stage for an hour and more; at a
+# thousandth a growing party's best stage rises in every hour of its first day.
+POWER_SHARE_OF_HEALTH = 1000
 
 _STEP_THRESHOLDS = [
     (3, (5,)), (4, (2,)), (5, (2,)), (6, (1.5, 1.5)), (7, (1.5, 1.5)),
@@ -87,12 +90,32 @@ def health_by_level(level):
 
 # The first stages are a new player's, whose party has no growth yet and fights them with its
 # leader's special alone: enemy health rises gently over them, then follows the reference curve's
-# shape at a share of it that closes slowly (a few per cent a level on top of the curve's own rise,
+# rise at a share of it that closes slowly (a few per cent a level on top of the curve's own rise,
 # which a growing party keeps up with), so that the shipped table meets the curve at
-# REFERENCE_FROM_LEVEL and follows it from there.
+# REFERENCE_FROM_LEVEL and follows it from there. Below that level the curve is taken through
+# anchors RAMP_ANCHOR_EVERY levels apart and rises evenly between them: the curve's one-level
+# doublings (levels 149, 199, 249, 299) would each stop a party that kept pace for an hour or
+# more, where spread over the levels before them they only slow it.
 ONBOARDING_LEVELS = 24            # stage 12 and its spawn levels
 ONBOARDING_HEALTH_GROWTH = "1.03"  # per level
 REFERENCE_FROM_LEVEL = 400
+RAMP_ANCHOR_EVERY = 50
+
+
+def _ramp_anchors():
+    return [ONBOARDING_LEVELS] + list(range(RAMP_ANCHOR_EVERY * (ONBOARDING_LEVELS // RAMP_ANCHOR_EVERY + 1),
+                                            REFERENCE_FROM_LEVEL, RAMP_ANCHOR_EVERY)) + [REFERENCE_FROM_LEVEL]
+
+
+def smoothed_health_by_level(level):
+    """The reference curve between its anchors on the ramp: rising by one factor a level."""
+    anchors = _ramp_anchors()
+    high = next(a for a in anchors if a >= level)
+    if high == level:
+        return health_by_level(level)
+    low = anchors[anchors.index(high) - 1]
+    a, b = health_by_level(low).ln(), health_by_level(high).ln()
+    return (a + (b - a) * Decimal(level - low) / Decimal(high - low)).exp()
 
 
 def shipped_health_by_level(level):
@@ -103,7 +126,7 @@ def shipped_health_by_level(level):
         return health_by_level(1) * Decimal(ONBOARDING_HEALTH_GROWTH) ** (level - 1)
     start_share = shipped_health_by_level(ONBOARDING_LEVELS) / health_by_level(ONBOARDING_LEVELS)
     left = Decimal(REFERENCE_FROM_LEVEL - level) / Decimal(REFERENCE_FROM_LEVEL - ONBOARDING_LEVELS)
-    return health_by_level(level) * (start_share.ln() * left).exp()
+    return smoothed_health_by_level(level) * (start_share.ln() * left).exp()
 
 
 def power_by_level(level):
