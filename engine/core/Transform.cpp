@@ -55,11 +55,26 @@ void Transform::SetSiblingIndex(int index) {
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingList().size())); }
 
+namespace {
+// The cosine and sine of a turn; most objects never turn, and for them (+0 or -0) the values are
+// exactly 1 and the angle itself, with no call into the maths library.
+void CosSin(float radians, float& c, float& s) {
+    if (radians == 0.0f) {
+        c = 1.0f;
+        s = radians;
+    } else {
+        c = std::cos(radians);
+        s = std::sin(radians);
+    }
+}
+}  // namespace
+
 Vector2 Transform::position() const {
     Vector2 p = localPosition;
     for (const Transform* t = parent_; t; t = t->parent_) {
         float radians = t->localRotation * 3.14159265358979f / 180.0f;
-        float c = std::cos(radians), s = std::sin(radians);
+        float c, s;
+        CosSin(radians, c, s);
         Vector2 scaled{p.x * t->localScale.x, p.y * t->localScale.y};
         p = Vector2{scaled.x * c - scaled.y * s, scaled.x * s + scaled.y * c} + t->localPosition;
     }
@@ -77,7 +92,8 @@ void Transform::setPosition(Vector2 worldPosition) {
     for (const Transform* t = parent_; t; t = t->parent_) rotation += t->localRotation;
     float radians = -rotation * 3.14159265358979f / 180.0f;
     Vector2 d = worldPosition - parentWorld;
-    float c = std::cos(radians), s = std::sin(radians);
+    float c, s;
+    CosSin(radians, c, s);
     Vector2 unrotated{d.x * c - d.y * s, d.x * s + d.y * c};
     localPosition = Vector2{scale.x != 0 ? unrotated.x / scale.x : 0.0f, scale.y != 0 ? unrotated.y / scale.y : 0.0f};
 }

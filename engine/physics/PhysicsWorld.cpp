@@ -89,6 +89,7 @@ void PhysicsWorld::OnCreate() {
     world_->SetAllowSleeping(false);
     filter_ = std::make_unique<Filter>(*this);
     world_->SetContactFilter(filter_.get());
+    query_ = std::make_unique<LayerQuery>();
     systemId_ = gameObject().scene().runtime().AddSystem(FramePhase::FixedStep, [this] { Step(); });
 }
 
@@ -540,7 +541,7 @@ PhysicsWorld::TriggerSearch PhysicsWorld::PlanTriggerSearch() const {
 
 void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
     const TriggerSearch searched = PlanTriggerSearch();
-    LayerQuery query;
+    LayerQuery& query = *query_;
     for (Collider2D* self : colliders_) {
         if (!InBroadPhase(*self)) continue;
         query.layerMask = searched.from[static_cast<size_t>(self->builtLayer_)][self->isTrigger_ ? 1 : 0];
@@ -628,7 +629,8 @@ void PhysicsWorld::Step() {
     const float dt = Time::fixedDeltaTime();
 
     SyncTransforms(true);
-    std::vector<std::pair<Rigidbody2D*, b2Vec2>> moved;
+    std::vector<std::pair<Rigidbody2D*, b2Vec2>>& moved = moved_;
+    moved.clear();
     for (Rigidbody2D* rb : bodies_) {
         if (!rb->hasMoveTarget_) continue;
         rb->hasMoveTarget_ = false;
@@ -647,24 +649,32 @@ void PhysicsWorld::Step() {
     for (Rigidbody2D* rb : bodies_) WriteBodyToTransform(*rb);
     for (Collider2D* c : colliders_) SyncCollider(*c, false);
 
-    std::vector<Pair> now;
+    std::vector<Pair>& now = nextPairs_;
+    now.clear();
     FindPairs(now);
-    std::vector<Event> events;
+    std::vector<Event>& events = events_;
+    events.clear();
+    bool changed = false;  // a pair began or ended
     auto serialsOf = [](const Pair& p, Kind k) { return Event{k, p, p.a->worldSerial_, p.b->worldSerial_}; };
     size_t i = 0, j = 0;
     while (i < pairs_.size() || j < now.size()) {
         if (j == now.size() || (i < pairs_.size() && pairs_[i] < now[j])) {
             events.push_back(serialsOf(pairs_[i++], Kind::Exit));
+            changed = true;
         } else if (i == pairs_.size() || now[j] < pairs_[i]) {
             events.push_back(serialsOf(now[j++], Kind::Enter));
+            changed = true;
         } else {
             if (now[j].trigger) events.push_back(serialsOf(now[j], Kind::Stay));
             ++i;
             ++j;
         }
     }
-    pairs_ = std::move(now);
-    RebuildContacts();
+    if (changed) {
+        pairs_.swap(now);
+        RebuildContacts();
+    }
+    // A callback may take a collider out, which edits pairs_ but never the events.
     for (const Event& e : events) Deliver(e);
 }
 

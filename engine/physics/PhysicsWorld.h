@@ -16,6 +16,7 @@ class b2World;
 class b2Body;
 class b2DynamicTree;
 struct b2AABB;
+struct b2Vec2;
 struct b2Transform;
 
 namespace Engine {
@@ -131,6 +132,11 @@ private:
     std::vector<Rigidbody2D*> bodies_;                      // creation order
     std::unordered_map<const GameObject*, Rigidbody2D*> bodyOf_;  // rebuilt when the structure changes
     std::vector<Pair> pairs_;                               // sorted, after the last step
+    // Kept from step to step so that a step allocates nothing once the field has filled.
+    std::unique_ptr<LayerQuery> query_;
+    std::vector<Pair> nextPairs_;
+    std::vector<Event> events_;
+    std::vector<std::pair<Rigidbody2D*, b2Vec2>> moved_;
     bool structureDirty_ = true;
     uint64_t nextSerial_ = 1;
     int64_t stepCount_ = 0;
