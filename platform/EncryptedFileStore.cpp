@@ -211,10 +211,13 @@ const SaveEntry* EncryptedFileStore::FindEntry(std::string_view key) const
 void EncryptedFileStore::PutEntry(std::string_view key, SaveEntry entry)
 {
     const auto found = entries_.find(key);
-    if (found != entries_.end())
-        found->second = std::move(entry);
-    else
+    if (found == entries_.end()) {
         entries_.emplace(std::string(key), std::move(entry));
+    } else {
+        // The game writes many keys again unchanged; the file is written only for a change.
+        if (found->second.kind == entry.kind && found->second.value == entry.value) return;
+        found->second = std::move(entry);
+    }
     dirty_ = true;
 }
 

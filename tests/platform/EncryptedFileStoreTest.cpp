@@ -201,6 +201,31 @@ TEST_F(EncryptedFileStoreTest, DeletionsLastAcrossARestart)
     EXPECT_FALSE(store->HasKey("2023-01-01T00:00:00Z_BestStage"));
 }
 
+TEST_F(EncryptedFileStoreTest, ValuesWrittenAgainUnchangedWriteNoFile)
+{
+    {
+        auto store = Open();
+        store->Set(Key("BestStage"), 3);
+        store->Set(Key("Gold"), mpz_class("123456789012345678901234567890"));
+        ASSERT_EQ(store->Sync().status, SaveSyncStatus::Written);
+        store->Set(Key("BestStage"), 4);
+        ASSERT_EQ(store->Sync().status, SaveSyncStatus::Written);
+    }
+    const auto save = SaveStoreTestFolder::ReadBytes(SavePath());
+    const auto backup = SaveStoreTestFolder::ReadBytes(BackupPath());
+    auto store = Open();
+    // The same values again, as read back from the file, are no change: both generations stay.
+    store->Set(Key("BestStage"), 4);
+    store->Set(Key("Gold"), mpz_class("123456789012345678901234567890"));
+    EXPECT_EQ(store->Sync().status, SaveSyncStatus::Unchanged);
+    EXPECT_EQ(SaveStoreTestFolder::ReadBytes(SavePath()), save);
+    EXPECT_EQ(SaveStoreTestFolder::ReadBytes(BackupPath()), backup);
+    // The same value under another kind is a change.
+    store->Set(Key("BestStage"), std::int64_t{4});
+    EXPECT_EQ(store->Sync().status, SaveSyncStatus::Written);
+    EXPECT_EQ(Open()->Get(Key("BestStage"), std::int64_t{0}), 4);
+}
+
 TEST_F(EncryptedFileStoreTest, ReadingAnotherKindGivesTheDefaultAndLogs)
 {
     {
@@ -450,7 +475,7 @@ TEST_F(EncryptedFileStoreTest, EveryWriteHasItsOwnNonceAndEveryStoreItsOwnSalt)
     store->Set(Key("BestStage"), 1);
     ASSERT_EQ(store->Sync().status, SaveSyncStatus::Written);
     const auto first = SaveStoreTestFolder::ReadBytes(SavePath());
-    store->Set(Key("BestStage"), 1);
+    store->Set(Key("BestStage"), 2);
     ASSERT_EQ(store->Sync().status, SaveSyncStatus::Written);
     const auto second = SaveStoreTestFolder::ReadBytes(SavePath());
     EXPECT_EQ(salt(first), salt(second));
