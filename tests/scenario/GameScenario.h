@@ -154,6 +154,13 @@ protected:
             return ::testing::AssertionFailure() << Engine::UIDriver::LastRefusal();
         return ::testing::AssertionSuccess();
     }
+    // Whether the widget is drawn wholly inside the list's viewport.
+    static bool InView(const Engine::ScrollRect& list, Engine::GameObject& widget) {
+        const Engine::Rect view = list.viewRect()->WorldRect();
+        const Engine::Rect box = Engine::RectTransform::Of(widget).WorldRect();
+        return widget.activeInHierarchy() && box.x >= view.x && box.y >= view.y &&
+               box.x + box.width <= view.x + view.width && box.y + box.height <= view.y + view.height;
+    }
     // A row of a list: brought into view, then tapped.
     ::testing::AssertionResult ScrollAndTap(Engine::GameObject& widget) {
         if (auto dragged = DragIntoView(widget); !dragged) return dragged;
