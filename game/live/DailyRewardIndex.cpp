@@ -7,11 +7,11 @@ namespace Kelvaran::Core {
 
 DailyRewardIndex& DailyRewardIndex::Build(Engine::Transform& parent, const std::string& name, Engine::Vector2 anchor) {
     using Engine::UIFactory;
-    Engine::GameObject& row = UIFactory::Box(parent, name, anchor, {130, 170});
+    Engine::GameObject& row = UIFactory::Box(parent, name, anchor, kSize);
     DailyRewardIndex& index = row.AddComponent<DailyRewardIndex>();
     index.rewardIcon = &RewardIcon::Build(row.transform(), "RewardIcon", {0.5f, 0.6f}, {110, 110});
     index.dayText = &UIFactory::AddText(UIFactory::Box(row.transform(), "DayText", {0.5f, 0.1f}, {130, 40}), "", 24);
-    Engine::GameObject& focused = UIFactory::Box(row.transform(), "Focused", {0.5f, 0.5f}, {130, 170});
+    Engine::GameObject& focused = UIFactory::Box(row.transform(), "Focused", {0.5f, 0.5f}, kSize);
     UIFactory::AddImage(focused, "DailyRewardFocused", Engine::Color{1, 1, 1, 1}, false);
     focused.SetActive(false);
     index.focusedObj = &focused;

@@ -24,6 +24,8 @@ public:
     Engine::Handle<Engine::GameObject> receivedObj;
     Reward reward;
 
+    static constexpr Engine::Vector2 kSize{130, 170};
+
     static DailyRewardIndex& Build(Engine::Transform& parent, const std::string& name, Engine::Vector2 anchor);
 
     void SetReward(const Reward& value);

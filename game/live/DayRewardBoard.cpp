@@ -1,23 +1,40 @@
 #include "game/live/DayRewardBoard.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
+#include "engine/ui/ScrollList.h"
 #include "engine/ui/UIFactory.h"
 #include "game/tools/KelvaranToolsRemainingTime.h"
 
 namespace Kelvaran::Core {
 
+namespace {
+
+constexpr float kListWidth = 940.0f;
+constexpr float kSpacing = 30.0f;
+// Above the first line and below the last, so that their cells lie clear of the list's edges.
+constexpr float kEdge = 10.0f;
+
+}  // namespace
+
 DayRewardBoard DayRewardBoard::Build(Engine::Transform& panel, LocalizedLabelSet& labels, int32_t days, int32_t columns,
                                      std::function<void()> onGet) {
     using Engine::UIFactory;
     DayRewardBoard board;
-    const int32_t lines = (days + columns - 1) / columns;
-    Engine::GameObject& grid = UIFactory::Box(panel, "DailyRewardIndices", {0.5f, 0.55f}, {940, 190.0f * lines});
-    for (int32_t i = 0; i < days; ++i) {
-        const float x = (static_cast<float>(i % columns) + 0.5f) / static_cast<float>(columns);
-        const float y = 1.0f - (static_cast<float>(i / columns) + 0.5f) / static_cast<float>(lines);
-        board.rows.emplace_back(&DailyRewardIndex::Build(grid.transform(), fmt::format("Day{}", i), {x, y}));
-    }
+    board.columns = std::max(1, columns);
+    const int32_t lines = (days + board.columns - 1) / board.columns;
+    const Engine::Vector2 cell = DailyRewardIndex::kSize;
+    const float lineWidth = cell.x * static_cast<float>(board.columns) + kSpacing * static_cast<float>(board.columns - 1);
+    const float contentHeight =
+        cell.y * static_cast<float>(lines) + kSpacing * static_cast<float>(std::max(0, lines - 1)) + 2.0f * kEdge;
+    Engine::GameObject& wrapper =
+        Engine::ScrollList::Build(panel, "DailyRewardIndices", {0.5f, 0.55f}, {kListWidth, std::min(contentHeight, kMaxListHeight)},
+                                  kSpacing, Engine::ScrollList::Centred(kListWidth, lineWidth, kEdge), board.columns);
+    board.scrollRect = Engine::ScrollList::ViewOf(wrapper);
+    for (int32_t i = 0; i < days; ++i)
+        board.rows.emplace_back(&DailyRewardIndex::Build(wrapper.transform(), fmt::format("Day{}", i), {0.5f, 0.5f}));
     board.remainingTimeText =
         &UIFactory::AddText(UIFactory::Box(panel, "RemainingTimeText", {0.3f, 0.08f}, {500, 50}), "", 28);
     Engine::Button& get = UIFactory::MakeButton(panel, "GetButton", {0.75f, 0.08f}, {320, 110}, {}, "", std::move(onGet));
@@ -28,6 +45,14 @@ DayRewardBoard DayRewardBoard::Build(Engine::Transform& panel, LocalizedLabelSet
     received.SetActive(false);
     board.alreadyReceivedObj = &received;
     return board;
+}
+
+float DayRewardBoard::PositionOfDay(int32_t day) const {
+    const auto days = static_cast<int32_t>(rows.size());
+    const int32_t lastLine = (days - 1) / columns;
+    if (lastLine <= 0) return 1.0f;
+    const int32_t line = std::clamp(day, 0, days - 1) / columns;
+    return 1.0f - static_cast<float>(line) / static_cast<float>(lastLine);
 }
 
 void DayRewardBoard::SetRewards(const std::vector<Reward>& rewards) {

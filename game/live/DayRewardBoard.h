@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/common/Reward.h"
 #include "game/live/DailyRewardIndex.h"
@@ -16,17 +17,29 @@
 
 namespace Kelvaran::Core {
 
-// The day board that the daily login reward, the launch, support and routine events share: one row
-// per day, the get button with its already-received mark in its place, and the time left.
+// The day board that the daily login reward, the launch and support events share: one cell per
+// day in a list that scrolls, the get button with its already-received mark in its place, and the
+// time left.
 struct DayRewardBoard {
     std::vector<Engine::Handle<DailyRewardIndex>> rows;
+    // The days' list; its content is the cells' wrapper.
+    Engine::Handle<Engine::ScrollRect> scrollRect;
+    int32_t columns = 1;
     Engine::Handle<Engine::Button> getButton;
     Engine::Handle<Engine::GameObject> alreadyReceivedObj;
     Engine::Handle<Engine::Text> remainingTimeText;
 
-    // `days` rows in `columns` columns in a box of the panel, the button and the time below it.
+    // The list shows three lines and a half at most, beyond which it scrolls.
+    static constexpr float kMaxListHeight = 700.0f;
+
+    // `days` cells, `columns` to a line, in a list as tall as its lines (at most kMaxListHeight) in
+    // the middle of the panel; the button and the time below it.
     static DayRewardBoard Build(Engine::Transform& panel, LocalizedLabelSet& labels, int32_t days, int32_t columns,
                                 std::function<void()> onGet);
+
+    // The list's vertical position (1 the top) that shows the line of the day (0-based): its line
+    // over the last line, so that the first line is at the top and the last at the bottom.
+    float PositionOfDay(int32_t day) const;
 
     // Row i keeps rewards[i].
     void SetRewards(const std::vector<Reward>& rewards);

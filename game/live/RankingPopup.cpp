@@ -166,12 +166,13 @@ RankingPopup& RankingPopup::Build(Engine::Transform& parent) {
     popup.remainingTimeText = &UIFactory::AddText(UIFactory::Box(panel, "RemainingTimeText", {0.35f, 0.91f}, {600, 50}), "", 28);
     Engine::Button& rewards = UIFactory::MakeButton(panel, "RewardInfoButton", {0.83f, 0.91f}, {260, 70}, {}, "",
                                                     [&popup] { popup.OnClickRewardInfoButton(); });
-    popup.labels.AddButtonLabel(rewards, "RANKING_REWARD_ALL");
+    popup.labels.AddButtonLabel(rewards, "RANKING_REWARDS");
     popup.rewardInfoButtonObj = &rewards.gameObject();
     for (size_t i = 0; i < popup.rankerCharacters.size(); ++i) {
-        // The first place in the middle, the second left, the third right.
+        // The first place in the middle, the second left, the third right; above the list, so that
+        // the nicknames at the slots' feet stay clear of its rows.
         const float x = i == 0 ? 0.5f : i == 1 ? 0.2f : 0.8f;
-        Engine::GameObject& slot = UIFactory::Box(panel, fmt::format("Ranker{}", i), {x, 0.78f}, {300, 340});
+        Engine::GameObject& slot = UIFactory::Box(panel, fmt::format("Ranker{}", i), {x, 0.82f}, {300, 340});
         slot.SetActive(false);
         popup.rankerSlotObjs[i] = &slot;
         popup.rankerCharacters[i] = &UICharacter::Build(slot.transform(), "UICharacter");
@@ -179,8 +180,8 @@ RankingPopup& RankingPopup::Build(Engine::Transform& parent) {
         popup.rankerMedalImages[i] =
             &UIFactory::AddImage(UIFactory::Box(slot.transform(), "Medal", {0.5f, 0.95f}, {70, 70}), "", Engine::Color{1, 1, 1, 1}, false);
     }
-    popup.listScrollRect = &UIFactory::MakeScrollList(UIFactory::Box(panel, "RankingList", {0.5f, 0.4f}, {920, 800}), "Rows", 6.0f,
-                                                      {.left = 10.0f});
+    popup.listScrollRect = &UIFactory::MakeScrollList(UIFactory::Box(panel, "RankingList", {0.5f, 0.326f}, {920, 780}), "Rows", 6.0f,
+                                                      {.left = 10.0f, .top = 6.0f, .bottom = 6.0f});
     Engine::Transform& list = popup.listScrollRect->content->transform();
     for (int32_t i = 0; i < kListSize; ++i) {
         RankingListIndex& row = RankingListIndex::Build(list, fmt::format("RankingListIndex{}", i));
@@ -199,10 +200,11 @@ RankingPopup& RankingPopup::Build(Engine::Transform& parent) {
     Engine::GameObject& rewardPanel = UIFactory::Box(popup.popupObj.Get()->transform(), "RewardInfoPopup", {0.5f, 0.5f}, {900, 1500});
     UIFactory::AddImage(rewardPanel, "PopupFrame");
     popup.labels.Add(UIFactory::AddText(UIFactory::Box(rewardPanel.transform(), "TitleText", {0.5f, 0.95f}, {700, 80}), "", 40),
-                     "RANKING_REWARD_ALL");
+                     "RANKING_REWARDS");
     PopupCloseButton::Build(rewardPanel.transform(), {0.93f, 0.95f}, {80, 80}, {}, [&popup] { popup.OnClickCloseRewardInfoPopup(); });
-    popup.rewardScrollRect = &UIFactory::MakeScrollList(UIFactory::Box(rewardPanel.transform(), "RewardRows", {0.5f, 0.47f}, {840, 1300}),
-                                                        "Rows", 8.0f, {.left = 10.0f});
+    // Below the panel's title.
+    popup.rewardScrollRect = &UIFactory::MakeScrollList(UIFactory::Box(rewardPanel.transform(), "RewardRows", {0.5f, 0.3f}, {840, 1250}),
+                                                        "Rows", 8.0f, {.left = 10.0f, .top = 8.0f, .bottom = 8.0f});
     Engine::Transform& rewardRows = popup.rewardScrollRect->content->transform();
     for (int32_t i = 0; i < kRewardRowCount; ++i) {
         RankingRewardInfoIndex& row = RankingRewardInfoIndex::Build(rewardRows, fmt::format("RewardInfo{}", i));

@@ -13,7 +13,7 @@ SupportEventPopup& SupportEventPopup::Build(Engine::Transform& parent) {
     Engine::GameObject& host = Engine::UIFactory::Stretched(parent, "SupportEventPopup");
     SupportEventPopup& popup = host.AddComponent<SupportEventPopup>();
     popup.eventType = EventType::SupportEvent;
-    popup.BuildBoard({1000, 1700}, "EVENT_SupportEvent", 5);
+    popup.BuildBoard({1000, 1100}, "EVENT_SupportEvent", 5);
     return popup;
 }
 
@@ -35,10 +35,11 @@ void SupportEventPopup::SetUI(const std::string& serverTimeStr) {
     MoveScrollTo(std::min(rewardedIndex + 1, dayCount() - 1));
 }
 
-void SupportEventPopup::MoveScrollTo(int32_t entry) {
-    const int32_t days = dayCount();
-    scrollPosition = days > 1 ? 1.0f - static_cast<float>(entry) / static_cast<float>(days - 1) : 1.0f;
-}
+void SupportEventPopup::MoveScrollTo(int32_t entry) { StartScrollRoutine(board.PositionOfDay(entry)); }
+
+void SupportEventPopup::StopScrollRoutine() { _scrollAnimation.Stop(*this); }
+
+void SupportEventPopup::StartScrollRoutine(float targetPos) { _scrollAnimation.Start(*this, board.scrollRect, targetPos); }
 
 void SupportEventPopup::OnPopUIStack() {
     KelvaranTools::Log("SupportEventPopup OnPopUIStack() Called");

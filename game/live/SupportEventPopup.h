@@ -4,6 +4,7 @@
 
 #include "engine/core/Transform.h"
 #include "game/live/DayByDayEventPopup.h"
+#include "game/tools/ListScrollAnimation.h"
 
 namespace Kelvaran::Core {
 
@@ -11,15 +12,15 @@ namespace Kelvaran::Core {
 // the day to claim.
 class SupportEventPopup : public DayByDayEventPopup {
 public:
-    // The board's vertical position (1 the first day, 0 the last).
-    float scrollPosition = 1.0f;
-
     static SupportEventPopup& Build(Engine::Transform& parent);
 
     const std::vector<Reward>& Rewards() const override;
     void SetUI(const std::string& serverTimeStr) override;
-    // Brings the day row into view: position 1 - entry / (days - 1).
+    // Eases the board to the line of the day (0-based), so that the day is in view; a scroll still
+    // running is stopped first.
     void MoveScrollTo(int32_t entry);
+    void StopScrollRoutine();
+    void StartScrollRoutine(float targetPos);
     void OnPopUIStack() override;
 
 protected:
@@ -27,6 +28,9 @@ protected:
     ChangeSourceType RewardSource() const override { return ChangeSourceType::SupportEvent; }
     // The next KST midnight.
     DateTime RemainingTimeTarget(DateTime now) const override;
+
+private:
+    KelvaranTools::ListScrollAnimation _scrollAnimation;
 };
 
 }  // namespace Kelvaran::Core

@@ -190,5 +190,8 @@ TEXTS = {
     "RANKING_TITLE_STAGE_NOVICE": ("Newcomer ranking, day {0}", "신규 유저 랭킹 {0}일차", "新規ユーザーランキング {0}日目", "新人排名 第{0}天", "新人排名 第{0}天", "Classement des nouveaux, jour {0}", "Neulingsrangliste, Tag {0}", "อันดับผู้เล่นใหม่ วันที่ {0}"),
     "RANKING_TITLE_STAGE_WHOLE": ("Stage ranking", "스테이지 랭킹", "ステージランキング", "关卡排名", "關卡排名", "Classement des niveaux", "Stufenrangliste", "อันดับด่าน"),
     "RANKING_NO_RANKER_INFO": ("No one is ranked yet.", "아직 랭커가 없습니다.", "まだランカーがいません。", "暂无上榜玩家。", "暫無上榜玩家。", "Personne n'est encore classé.", "Noch niemand in der Rangliste.", "ยังไม่มีผู้ติดอันดับ"),
-    "RANKING_REWARD_ALL": ("Ranking rewards", "랭킹 보상 안내", "ランキング報酬", "排名奖励", "排名獎勵", "Récompenses du classement", "Ranglistenbelohnungen", "รางวัลอันดับ"),
+    # The reward of every participant, the reward table's last row.
+    "RANKING_REWARD_ALL": ("Everyone", "참여자 전원", "参加者全員", "全体玩家", "全體玩家", "Tout le monde", "Alle Spieler", "ทุกคน"),
+    # The reward table's button and title.
+    "RANKING_REWARDS": ("Ranking rewards", "랭킹 보상 안내", "ランキング報酬", "排名奖励", "排名獎勵", "Récompenses du classement", "Ranglistenbelohnungen", "รางวัลอันดับ"),
 }

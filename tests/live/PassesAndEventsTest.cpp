@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "LiveTestScene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/live/DailyRewardPopup.h"
 #include "game/live/LaunchEventPopup.h"
@@ -187,10 +189,33 @@ TEST_F(PassesTest, DayByDayEventsClaimInOrderWithinTheirWindows) {
     support.RefreshAndUpdateNoti("2031-06-05T00:00:00Z");
     EXPECT_FALSE(badge);
     EXPECT_EQ(journal.Count(DataEventType::ModifySupportEventRewarded), 1u);
-    // With ten days claimed the board opens scrolled to day 11.
-    support.SetRewardedStatus(9, "2031-06-01T00:00:00Z", false);
-    support.SetUI("2031-06-02T00:00:00Z");
-    EXPECT_FLOAT_EQ(support.scrollPosition, 0.5f);
+}
+
+// The support board holds more lines than its list shows: opened, it eases to the day to claim
+// (the last one when all are claimed), which then lies inside the list's viewport, while the days
+// far from it lie beyond.
+TEST_F(PassesTest, SupportBoardOpensOnTheDayToClaim) {
+    SupportEventPopup& support = SupportEventPopup::Build(canvas->transform());
+    runtime.RunFrame();
+    Engine::ScrollRect& list = *support.board.scrollRect.Get();
+    auto inView = [&](int32_t day) {
+        const Engine::Rect view = list.viewRect()->WorldRect();
+        const Engine::Rect cell = Engine::RectTransform::Of(support.board.rows[static_cast<size_t>(day)].Get()->gameObject()).WorldRect();
+        return cell.x >= view.x && cell.y >= view.y && cell.x + cell.width <= view.x + view.width &&
+               cell.y + cell.height <= view.y + view.height;
+    };
+    struct Case {
+        int32_t claimed;  // the last day claimed, -1 none
+        int32_t shown;
+        std::vector<int32_t> beyond;
+    };
+    for (const Case& c : {Case{-1, 0, {20}}, Case{9, 10, {0, 20}}, Case{20, 20, {0}}}) {
+        support.SetRewardedStatus(c.claimed, "2031-06-01T00:00:00Z", false);
+        support.DisplayPopup("2031-06-02T00:00:00Z", false, false);
+        for (int frame = 0; frame < 90; ++frame) runtime.RunFrame();
+        EXPECT_TRUE(inView(c.shown)) << "claimed " << c.claimed << ": day " << c.shown + 1 << " is not in view";
+        for (int32_t day : c.beyond) EXPECT_FALSE(inView(day)) << "claimed " << c.claimed << ": day " << day + 1;
+    }
 }
 
 TEST_F(PassesTest, RoutineEventWindowJoinAndBonus) {

@@ -103,6 +103,34 @@ TEST_F(Events, TheHubsRowsOpenTheStageGuideAndTheLoginEvents) {
     CloseRewards();
 }
 
+// The support board shows three lines and a half of its five. With twenty days claimed it opens on
+// the last day, the hero; the player drags the list up to the first day, which takes the last out of
+// view, drags it back down to the last day and claims it: the day's cell shows its claim inside the list.
+TEST_F(Events, TheSupportBoardsLastDayIsReachedByDraggingAndClaimed) {
+    StartPlaying();
+    SupportEventPopup& support = *Popups().supportEventPopup.Get();
+    support.SetRewardedStatus(19, "2020-01-01T00:00:00Z", true);  // twenty days claimed long ago
+    Enter(EventType::SupportEvent, support);
+    Play(1.0);
+    Engine::ScrollRect& list = *support.board.scrollRect.Get();
+    DailyRewardIndex& last = *support.board.rows.back().Get();
+    Engine::GameObject& first = support.board.rows.front().Get()->gameObject();
+    EXPECT_TRUE(InView(list, last.gameObject())) << "the board did not ease to the day to claim";
+    EXPECT_TRUE(last.focusedObj.Get()->activeInHierarchy());
+    EXPECT_FALSE(InView(list, first));
+    ASSERT_TRUE(DragIntoView(first));
+    EXPECT_TRUE(InView(list, first));
+    EXPECT_FALSE(InView(list, last.gameObject())) << "the last day still shows with the first";
+    ASSERT_TRUE(DragIntoView(last.gameObject()));
+    EXPECT_TRUE(InView(list, last.gameObject()));
+
+    ASSERT_TRUE(TapGet(support));
+    EXPECT_EQ(support.rewardedIndex, 20);
+    EXPECT_TRUE(last.receivedObj.Get()->activeInHierarchy());
+    EXPECT_TRUE(InView(list, last.gameObject()));
+    EXPECT_FALSE(support.board.getButton.Get()->gameObject().activeInHierarchy()) << "every day is claimed";
+}
+
 // The sixty steps of the stage guide lie one below another in a list that scrolls: at best stage 300
 // it opens eased to the last step to claim (stage 300's hero), and the first step is reached by
 // dragging the list back up, where its claim button takes the tap.

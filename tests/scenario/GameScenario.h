@@ -154,6 +154,15 @@ protected:
             return ::testing::AssertionFailure() << Engine::UIDriver::LastRefusal();
         return ::testing::AssertionSuccess();
     }
+    // Whether the widget is drawn wholly inside the list's viewport, to half a point (as near as a
+    // drag brings it).
+    static bool InView(const Engine::ScrollRect& list, Engine::GameObject& widget) {
+        constexpr float kSlack = 0.5f;
+        const Engine::Rect view = list.viewRect()->WorldRect();
+        const Engine::Rect box = Engine::RectTransform::Of(widget).WorldRect();
+        return widget.activeInHierarchy() && box.x >= view.x - kSlack && box.y >= view.y - kSlack &&
+               box.x + box.width <= view.x + view.width + kSlack && box.y + box.height <= view.y + view.height + kSlack;
+    }
     // A row of a list: brought into view, then tapped.
     ::testing::AssertionResult ScrollAndTap(Engine::GameObject& widget) {
         if (auto dragged = DragIntoView(widget); !dragged) return dragged;

@@ -28,13 +28,6 @@ class ScrollingLists : public ShopScenario {
 protected:
     static bool Tappable(Engine::GameObject& widget) { return Engine::UIDriver::IsTappable(widget); }
     static ItemInfoPopup& ItemInfo() { return *Registry().itemInfoPopup.Get(); }
-    // Whether the widget lies wholly inside the list's viewport.
-    static bool InView(const Engine::ScrollRect& list, Engine::GameObject& widget) {
-        const Engine::Rect view = list.viewRect()->WorldRect();
-        const Engine::Rect box = Engine::RectTransform::Of(widget).WorldRect();
-        return box.x >= view.x && box.y >= view.y && box.x + box.width <= view.x + view.width &&
-               box.y + box.height <= view.y + view.height;
-    }
     // The active children of a list's content, in the order it lays them out.
     static std::vector<Engine::GameObject*> ShownRows(Engine::GameObject& content) {
         std::vector<Engine::GameObject*> rows;
