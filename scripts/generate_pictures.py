@@ -788,9 +788,9 @@ UI_SPRITES = {
     "Stem": ("bar", STEEL), "QuestCanClearFocus": ("frame", 0xFFE27A), "PremiumCover": ("lockcover", 0xFFFFFF),
     "LevelCircle": ("badge:circle", 0x3F6FB0),
     # Buttons that show what they do: an empty slot to fill, a slot still locked (the reward under
-    # it shows dimmed), a reward to claim, a way in, rows whose background takes the tap.
+    # it shows dimmed), a reward to claim, rows whose background takes the tap.
     "Icon_Add": ("icon:circle:plus", 0x4CB35A), "SlotLocked": ("lockshade", 0), "CanRewardFrame": ("frame", 0xFFE27A),
-    "Icon_Enter": ("icon:circle:play", 0x4CB35A), "MailReceiveMark": ("emblem:gift", 0xFFFFFF),
+    "MailReceiveMark": ("emblem:gift", 0xFFFFFF),
     "MailRowBackground": ("panel", 0x3A4A6A), "RankingRowBackground": ("panel", 0x3A4A6A),
     "PresetRowBackground": ("panel", 0x3A4A6A), "DungeonRowBackground": ("panel", 0xFFFFFF),
     "HeroPortraitBackground": ("panel", 0x46557A),
