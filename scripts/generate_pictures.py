@@ -755,6 +755,7 @@ UI_SPRITES = {
     "lock": ("emblem:lock", 0x6A7280), "MilestoneDot": ("emblem:circle", GOLD), "GapInfoArrow": ("emblem:up", 0x5FD35F),
     "GapInfoIcon": ("emblem:bang", 0xF2B632), "NetworkCheckIcon": ("network", 0xFFFFFF), "AdIcon": ("emblem:play", 0x3FA34F),
     "AdMark": ("emblem:play", 0x3FA34F), "icon_ad": ("emblem:play", 0x3FA34F), "FarmingChest": ("emblem:chest", GOLD),
+    "PassBonusChest": ("emblem:chest", GOLD),
     "OnePlusOne": ("emblem:gift", 0xE8452C), "BatteryCharging": ("emblem:bolt", 0xF5D33B),
     "synergy_step_activated": ("emblem:hex", 0xFFE27A), "SynergyFrame": ("hexring", 0xFFFFFF),
     # The footer: its strip and the five buttons' symbols (named "Footer_" + the popup kind).
@@ -787,9 +788,9 @@ UI_SPRITES = {
     "Stem": ("bar", STEEL), "QuestCanClearFocus": ("frame", 0xFFE27A), "PremiumCover": ("lockcover", 0xFFFFFF),
     "LevelCircle": ("badge:circle", 0x3F6FB0),
     # Buttons that show what they do: an empty slot to fill, a slot still locked (the reward under
-    # it shows dimmed), a reward to claim, a way in, rows whose background takes the tap.
+    # it shows dimmed), a reward to claim, rows whose background takes the tap.
     "Icon_Add": ("icon:circle:plus", 0x4CB35A), "SlotLocked": ("lockshade", 0), "CanRewardFrame": ("frame", 0xFFE27A),
-    "Icon_Enter": ("icon:circle:play", 0x4CB35A), "MailReceiveMark": ("emblem:gift", 0xFFFFFF),
+    "MailReceiveMark": ("emblem:gift", 0xFFFFFF),
     "MailRowBackground": ("panel", 0x3A4A6A), "RankingRowBackground": ("panel", 0x3A4A6A),
     "PresetRowBackground": ("panel", 0x3A4A6A), "DungeonRowBackground": ("panel", 0xFFFFFF),
     "HeroPortraitBackground": ("panel", 0x46557A),
@@ -847,7 +848,7 @@ def ui_picture(look, colour):
     if look == "lockshade":
         c = Canvas(64, 64)
         c.paint(box(32, 32, 32, 32, 8), (0.05, 0.06, 0.1, 0.6))
-        emblem(c, "lock", 0x9AA3AE, 0.7)
+        emblem(c, "lock", 0x9AA3AE, 0.6)
         return c, None
     if look == "stamp":
         c = Canvas(128, 64)

@@ -303,11 +303,21 @@ PowerSaveManager& PowerSaveManager::Build(Engine::Scene& scene) {
     manager.currentBatteryAmountText = &text("BatteryAmount", {0.5f, 0.71f}, {200, 50}, 32);
 
     manager.uiCharacter = &UICharacter::Build(parent, "UICharacter");
-    manager.currentStageText = &text("CurrentStage", {0.5f, 0.4f}, {600, 60}, 40);
-    manager.clearedStageText = &text("ClearedStage", {0.5f, 0.35f}, {600, 60}, 40);
-    manager.powerSaveTimeText = &text("PowerSaveTime", {0.5f, 0.3f}, {600, 60}, 40);
-    manager.goldRewardText = &text("GoldReward", {0.5f, 0.25f}, {600, 60}, 40);
-    manager.lootsRewardText = &text("LootsReward", {0.5f, 0.2f}, {600, 60}, 40);
+    // Each counter on a line with its name at the left; a name a language words longer is set smaller.
+    auto counter = [&](const char* name, const char* key, float y) -> Engine::Handle<Engine::Text> {
+        Engine::GameObject& line = UIFactory::Box(parent, name, {0.5f, y}, {920, 60});
+        Engine::Text& label = UIFactory::AddText(UIFactory::Box(line.transform(), "Label", {0.0f, 0.5f}, {540, 60}), "", 36,
+                                                 Engine::TextAlignment::Left);
+        label.autoSizing = true;
+        manager.labels.Add(label, key);
+        return &UIFactory::AddText(UIFactory::Box(line.transform(), "Value", {1.0f, 0.5f}, {340, 60}), "", 40,
+                                   Engine::TextAlignment::Right);
+    };
+    manager.currentStageText = counter("CurrentStage", "CURRENT_STAGE", 0.4f);
+    manager.clearedStageText = counter("ClearedStage", "POWER_SAVE_CLEARED", 0.35f);
+    manager.powerSaveTimeText = counter("PowerSaveTime", "POWER_SAVE_TIME", 0.3f);
+    manager.goldRewardText = counter("GoldReward", "POWER_SAVE_GOLD", 0.25f);
+    manager.lootsRewardText = counter("LootsReward", "POWER_SAVE_LOOTS", 0.2f);
 
     Engine::Button& autoOn = UIFactory::MakeButton(parent, "AutoPowerSaveOn", {0.5f, 0.12f}, {400, 90}, {}, "",
                                                    [&manager] { manager.OnClickDisableAutoPowerSave(); });

@@ -258,6 +258,16 @@ constexpr float kTraitLineWidth = 10.0f;
 // The height of one tier of the tree, and the room left below its lowest node.
 constexpr float kTraitTierHeight = 200.0f;
 constexpr float kTraitTreeMargin = 25.0f;
+// Where the first column's nodes start, and the distance from one column's centres to the next.
+constexpr float kTraitTreeLeft = 100.0f;
+constexpr float kTraitColumnPitch = 180.0f;
+
+// A box of the tree placed by its centre, `centre` below the tree's top left corner.
+Engine::GameObject& CentredBox(Engine::Transform& parent, const std::string& name, Engine::Vector2 size, Engine::Vector2 centre) {
+    Engine::GameObject& object = Engine::UIFactory::Box(parent, name, {0.0f, 1.0f}, size, centre);
+    Engine::RectTransform::Of(object).pivot = {0.5f, 0.5f};
+    return object;
+}
 }  // namespace
 
 void GrowthPopup::BuildTraitNodes() {
@@ -281,19 +291,22 @@ void GrowthPopup::BuildTraitNodes() {
     traitLinesObject = &lines;
     std::vector<int32_t> placedInTier;
     std::vector<Engine::Vector2> centres;
-    // How far below the tree's top the lowest node ends (a node's box hangs from its corner).
+    // How far below the tree's top the lowest node ends.
     float depth = 0.0f;
     for (const TraitEntry& entry : traitEntries) {
         const int32_t tier = std::max(1, entry.traitEntryInfo.traitTier);
         if (static_cast<int32_t>(placedInTier.size()) < tier) placedInTier.resize(static_cast<size_t>(tier), 0);
         const int32_t column = placedInTier[static_cast<size_t>(tier - 1)]++;
         const int32_t idx = entry.traitIdx;
-        const Engine::Vector2 centre{100.0f + 180.0f * static_cast<float>(column), -kTraitTierHeight * 0.5f - kTraitTierHeight * static_cast<float>(tier - 1)};
+        const Engine::Vector2 centre{kTraitTreeLeft + kTraitNodeSize.x * 0.5f + kTraitColumnPitch * static_cast<float>(column),
+                                     -(kTraitTierHeight + kTraitNodeSize.y) * 0.5f - kTraitTierHeight * static_cast<float>(tier - 1)};
         centres.push_back(centre);
-        depth = std::max(depth, kTraitNodeSize.y - centre.y);
-        Engine::Button& node = UIFactory::MakeButton(tab->transform(), fmt::format("TraitEntry{}", idx), {0.0f, 1.0f},
-                                                     kTraitNodeSize, centre, "", [this, idx] { OnClickTraitEntry(idx); });
-        node.gameObject().GetComponent<Engine::Image>()->spriteName = "TraitNodeFrame";
+        depth = std::max(depth, kTraitNodeSize.y * 0.5f - centre.y);
+        // The lines run between the nodes' centres, so a node is placed by its centre too.
+        Engine::GameObject& nodeObject = CentredBox(tab->transform(), fmt::format("TraitEntry{}", idx), kTraitNodeSize, centre);
+        UIFactory::AddImage(nodeObject, "TraitNodeFrame");
+        Engine::Button& node = nodeObject.AddComponent<Engine::Button>();
+        node.onClick.AddListener([this, idx] { OnClickTraitEntry(idx); });
         traitNodeButtons.emplace_back(&node);
         const SpecBuff& spec = entry.traitEntryInfo.specBuffPerLevel;
         const std::string icon = "TR_" + std::string(SpecBuff::GetEnumStr(spec.buffType, spec.enumIdx));
@@ -329,7 +342,7 @@ void GrowthPopup::BuildTraitNodes() {
             const float elbow = from.y + kTraitNodeSize.y * 0.5f + 25.0f;
             auto piece = [&lines](const std::string& name, Engine::Vector2 a, Engine::Vector2 b) {
                 const Engine::Vector2 size{std::abs(b.x - a.x) + kTraitLineWidth, std::abs(b.y - a.y) + kTraitLineWidth};
-                Engine::GameObject& object = UIFactory::Box(lines.transform(), name, {0.0f, 1.0f}, size, (a + b) * 0.5f);
+                Engine::GameObject& object = CentredBox(lines.transform(), name, size, (a + b) * 0.5f);
                 return Engine::Handle<Engine::Image>(&UIFactory::AddImage(object, "TraitLine", Engine::Color{1, 1, 1, 1}, false));
             };
             const std::string name = fmt::format("TraitLine{}_{}", idx, pre);

@@ -7,11 +7,10 @@
 #include "game/tools/EnumNames.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/KelvaranToolsRemainingTime.h"
-#include "game/ui/IconButton.h"
 
 namespace Kelvaran::Core {
 
-EventIndex& EventIndex::Build(Engine::Transform& parent, const std::string& name, float y) {
+EventIndex& EventIndex::Build(Engine::Transform& parent, const std::string& name, float y, LocalizedLabelSet& labels) {
     using Engine::UIFactory;
     Engine::GameObject& row = UIFactory::Box(parent, name, {0.5f, y}, {860, 180});
     UIFactory::AddImage(row, "EventIndexBackground");
@@ -22,8 +21,9 @@ EventIndex& EventIndex::Build(Engine::Transform& parent, const std::string& name
     Engine::GameObject& time = UIFactory::Box(row.transform(), "Time", {0.0f, 0.3f}, {520, 50}, {30, 0});
     index.timeObj = &time;
     index.timeText = &UIFactory::AddText(time, "", 28);
-    IconButton::Build(row.transform(), "EnterButton", {0.85f, 0.5f}, {200, 110}, {}, "Icon_Enter",
-                          [&index] { index.OnClickEnterButton(); });
+    labels.AddButtonLabel(UIFactory::MakeButton(row.transform(), "EnterButton", {0.85f, 0.5f}, {200, 110}, {}, "",
+                                                [&index] { index.OnClickEnterButton(); }),
+                          "ENTER");
     index.notification = &KelvaranNotification::Build(row.transform(), "Notification");
     return index;
 }

@@ -11,6 +11,7 @@
 #include "game/common/EventType.h"
 #include "game/live/EventDurationType.h"
 #include "game/ui/KelvaranNotification.h"
+#include "game/ui/LocalizedLabelSet.h"
 
 namespace Kelvaran::Core {
 
@@ -27,7 +28,8 @@ public:
     // Opens the event's popup (set by the hub).
     std::function<void(EventType)> onEnter;
 
-    static EventIndex& Build(Engine::Transform& parent, const std::string& name, float y);
+    // The enter button's word joins the hub's `labels`.
+    static EventIndex& Build(Engine::Transform& parent, const std::string& name, float y, LocalizedLabelSet& labels);
 
     void SetEventType(EventType type) { eventType = type; }
     void SetEventDurationType(EventDurationType type) { eventDurationType = type; }

@@ -30,7 +30,7 @@ EventPopup& EventPopup::Build(Engine::Transform& parent) {
     Engine::GameObject& wrapper = UIFactory::Box(panel, "EventIndices", {0.5f, 0.45f}, {880, 880});
     popup.eventIndicesWrapper = &wrapper;
     for (int32_t i = 0; i < kEventCount; ++i) {
-        EventIndex& row = EventIndex::Build(wrapper.transform(), fmt::format("EventIndex{}", i), 0.88f - 0.25f * i);
+        EventIndex& row = EventIndex::Build(wrapper.transform(), fmt::format("EventIndex{}", i), 0.88f - 0.25f * i, popup.labels);
         popup.eventIndices[static_cast<size_t>(i)] = &row;
         popup.indexNotifications[static_cast<size_t>(i)] = row.notification;
         row.onEnter = [&popup](EventType type) {

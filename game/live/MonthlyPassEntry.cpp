@@ -1,6 +1,7 @@
 #include "game/live/MonthlyPassEntry.h"
 
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UIFactory.h"
 #include "game/live/LiveServices.h"
 #include "game/live/MonthlyPassManager.h"
@@ -10,17 +11,20 @@ namespace Kelvaran::Core {
 MonthlyPassEntry& MonthlyPassEntry::Build(Engine::Transform& parent, const std::string& name, Engine::Vector2 anchor,
                                           bool isPremium) {
     using Engine::UIFactory;
+    // The entry is its own button: its background takes the tap, and the reward shows on it.
     Engine::GameObject& object = UIFactory::Box(parent, name, anchor, {300, 130});
-    UIFactory::AddImage(object, isPremium ? "PremiumEntryBackground" : "NormalEntryBackground", Engine::Color{1, 1, 1, 1},
-                        false);
+    UIFactory::AddImage(object, isPremium ? "PremiumEntryBackground" : "NormalEntryBackground");
     MonthlyPassEntry& entry = object.AddComponent<MonthlyPassEntry>();
+    Engine::Button& button = object.AddComponent<Engine::Button>();
+    button.onClick.AddListener([&entry] { entry.OnClickEntry(); });
+    entry.rewardButton = &button;
     entry.isPremium = isPremium;
     entry.rewardIcon = &RewardIcon::Build(object.transform(), "RewardIcon", {0.5f, 0.5f}, {110, 110});
+    // A tap on the reward claims it with the entry rather than showing what it is.
+    entry.rewardIcon->gameObject().GetComponent<Engine::Image>()->raycastTarget = false;
     Engine::GameObject& dimming = UIFactory::Box(object.transform(), "IconDimming", {0.5f, 0.5f}, {110, 110});
     UIFactory::AddImage(dimming, "Dimming", Engine::Color{0, 0, 0, 0.5f}, false);
     entry.iconDimmingObj = &dimming;
-    entry.rewardButton = &UIFactory::MakeButton(object.transform(), "RewardButton", {0.5f, 0.5f}, {300, 130}, {}, "",
-                                                [&entry] { entry.OnClickEntry(); });
     Engine::GameObject& checked = UIFactory::Box(object.transform(), "Checked", {0.8f, 0.7f}, {60, 60});
     UIFactory::AddImage(checked, "CheckMark", Engine::Color{1, 1, 1, 1}, false);
     checked.SetActive(false);

@@ -5,12 +5,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIFactory.h"
+#include "game/common/COLOR_PRESET.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/live/LevelCircle.h"
 #include "game/live/MonthlyPassEntry.h"
 #include "game/live/MonthlyPassManager.h"
 #include "game/live/MonthlyPassQuestListIndex.h"
 #include "game/quests/MissionPopup.h"
+#include "game/ui/IconButton.h"
 
 namespace Kelvaran::Core {
 
@@ -23,39 +25,53 @@ MonthlyPassView& MonthlyPassView::Build(MissionPopup& mission) {
     view.remainingTimeText =
         &UIFactory::AddText(UIFactory::Box(root.transform(), "RemainingTimeText", {0.7f, 0.9f}, {400, 50}), "", 26);
 
-    // The rewards tab.
+    // The rewards tab: the head in two rows (level, tickets and the premium pass; the bonus chest,
+    // its bar and the price) above the track, clear of the tab's ticket icon and time left, and the
+    // track above the claim-all button.
     Engine::Transform& rewards = mission.monthlyPassInnerTabContentObjs[0].Get()->transform();
-    Engine::GameObject& header = UIFactory::Box(rewards, "Header", {0.5f, 0.92f}, {920, 160});
+    constexpr float kHeaderHeight = 160.0f, kHeaderTop = 955.0f, kEntriesBottom = 140.0f, kGap = 10.0f;
+    constexpr float kEntriesHeight = kHeaderTop - kHeaderHeight - kGap - kEntriesBottom;
+    constexpr float kTopRow = 40.0f, kBottomRow = -40.0f;
+    Engine::GameObject& header = UIFactory::Box(rewards, "Header", {0.5f, 0.0f}, {920, kHeaderHeight}, {0, kHeaderTop - kHeaderHeight});
     view.headerObj = &header;
-    view.levelText = &UIFactory::AddText(UIFactory::Box(header.transform(), "LevelText", {0.12f, 0.7f}, {160, 60}), "", 36);
-    Engine::GameObject& ticketBar = UIFactory::Box(header.transform(), "TicketBar", {0.45f, 0.7f}, {400, 30});
-    view.ticketFillImage = &UIFactory::AddImage(ticketBar, "SliderFill", Engine::Color{1, 1, 1, 1}, false);
-    view.ticketText = &UIFactory::AddText(UIFactory::Box(ticketBar.transform(), "TicketText", {0.5f, 0.5f}, {300, 30}), "", 22);
-    Engine::Button& headerBuy = UIFactory::MakeButton(header.transform(), "HeaderPurchaseButton", {0.85f, 0.7f}, {240, 80}, {},
+    // A box of the head by its left edge and its row.
+    auto at = [&header](const std::string& name, float left, float row, Engine::Vector2 size) -> Engine::GameObject& {
+        return UIFactory::Box(header.transform(), name, {0.0f, 0.5f}, size, {left, row});
+    };
+    // A bar whose fill grows from the left under the count it shows.
+    auto bar = [&at](const std::string& name, const std::string& textName, float row, Engine::Vector2 size, float fontSize,
+                     Engine::Handle<Engine::Image>& fill, Engine::Handle<Engine::Text>& text) {
+        Engine::GameObject& box = at(name, 200, row, size);
+        UIFactory::AddImage(box, "SliderBackground", COLOR_PRESET::KELVARAN_COLOR_BLACK[2], false);
+        fill = &UIFactory::AddImage(UIFactory::Box(box.transform(), "Fill", {0.0f, 0.5f}, size), "SliderFill", Engine::Color{1, 1, 1, 1},
+                                    false);
+        text = &UIFactory::AddText(UIFactory::Stretched(box.transform(), textName), "", fontSize);
+    };
+    view.levelText = &UIFactory::AddText(at("LevelText", 20, kTopRow, {160, 60}), "", 36);
+    bar("TicketBar", "TicketText", kTopRow, {400, 30}, 22, view.ticketFillImage, view.ticketText);
+    Engine::Button& headerBuy = UIFactory::MakeButton(header.transform(), "HeaderPurchaseButton", {0.0f, 0.5f}, {240, 70}, {660, kTopRow},
                                                       "", [&pass] { pass.OnClickPurchaseButton(); });
     mission.labels.AddButtonLabel(headerBuy, "PREMIUM_PASS_TITLE");
     view.headerPurchaseButton = &headerBuy;
-    Engine::Button& buy = UIFactory::MakeButton(header.transform(), "PurchaseButton", {0.85f, 0.2f}, {240, 70}, {}, "",
+    Engine::Button& buy = UIFactory::MakeButton(header.transform(), "PurchaseButton", {0.0f, 0.5f}, {240, 70}, {660, kBottomRow}, "",
                                                 [&pass] { pass.OnClickPurchaseButton(); });
     view.purchaseButton = &buy;
     view.purchasePriceText = &UIFactory::AddText(UIFactory::Box(buy.transform(), "PriceText", {0.5f, 0.5f}, {230, 60}), "", 26);
-    Engine::Button& chest = UIFactory::MakeButton(header.transform(), "BonusChestButton", {0.12f, 0.2f}, {150, 70}, {}, "",
-                                                  [&pass] { pass.OnClickBonusChestReward(); });
+    Engine::Button& chest = IconButton::Build(header.transform(), "BonusChestButton", {0.0f, 0.5f}, {70, 70}, {65, kBottomRow},
+                                              "PassBonusChest", [&pass] { pass.OnClickBonusChestReward(); });
     view.bonusChestButton = &chest;
     Engine::GameObject& count = UIFactory::Box(chest.transform(), "BonusCount", {0.9f, 0.9f}, {60, 40});
     view.bonusCountText = &UIFactory::AddText(count, "", 22);
     view.bonusCountHolderObj = &count;
-    Engine::GameObject& bonusBar = UIFactory::Box(header.transform(), "BonusBar", {0.45f, 0.2f}, {400, 24});
-    view.bonusFillImage = &UIFactory::AddImage(bonusBar, "SliderFill", Engine::Color{1, 1, 1, 1}, false);
-    view.bonusFillText = &UIFactory::AddText(UIFactory::Box(bonusBar.transform(), "BonusText", {0.5f, 0.5f}, {300, 24}), "", 20);
+    bar("BonusBar", "BonusText", kBottomRow, {400, 24}, 20, view.bonusFillImage, view.bonusFillText);
 
-    Engine::GameObject& background = UIFactory::Box(rewards, "EntriesBackground", {0.5f, 0.45f}, {920, 760});
+    Engine::GameObject& background = UIFactory::Box(rewards, "EntriesBackground", {0.5f, 0.0f}, {920, kEntriesHeight}, {0, kEntriesBottom});
     UIFactory::AddImage(background, "PassEntriesBackground", Engine::Color{1, 1, 1, 1}, false);
     view.entriesBackgroundObj = &background;
-    Engine::GameObject& levelBar = UIFactory::Box(background.transform(), "LevelBar", {0.5f, 0.5f}, {12, 760});
+    Engine::GameObject& levelBar = UIFactory::Box(background.transform(), "LevelBar", {0.5f, 0.5f}, {12, kEntriesHeight});
     view.levelFillImage = &UIFactory::AddImage(levelBar, "SliderFill", Engine::Color{1, 1, 1, 1}, false);
     // One line a level, one below another, in a list that scrolls over the level bar.
-    view.entriesScrollRect = &UIFactory::MakeScrollList(UIFactory::Box(background.transform(), "Entries", {0.5f, 0.5f}, {900, 760}),
+    view.entriesScrollRect = &UIFactory::MakeScrollList(UIFactory::Box(background.transform(), "Entries", {0.5f, 0.5f}, {900, kEntriesHeight}),
                                                         "Levels", 10.0f);
     Engine::Transform& levels = view.entriesScrollRect->content->transform();
     for (int32_t k = 0; k < Kelvaran::CORE_CONFIG::MONTHLY_PASS_REWARDS; ++k) {

@@ -29,7 +29,9 @@ ProgressPassRewardIndex& ProgressPassRewardIndex::Build(Engine::Transform& paren
     UIFactory::AddImage(object, "GoalBackground", Engine::Color{1, 1, 1, 1}, false);
     ProgressPassRewardIndex& row = object.AddComponent<ProgressPassRewardIndex>();
     row.manager = &manager;
-    row.goalText = &UIFactory::AddText(UIFactory::Box(object.transform(), "GoalText", {0.18f, 0.5f}, {200, 60}), "", 24);
+    // The goal keeps left of the free reward, on two lines where a language words it longer.
+    row.goalText = &UIFactory::AddText(UIFactory::Box(object.transform(), "GoalText", {0.0f, 0.5f}, {215, 110}, {15, 0}), "", 24);
+    row.goalText->autoSizing = true;
     auto side = [&](const char* name, float x, Engine::Handle<RewardIcon>& icon, Engine::Handle<Engine::GameObject>& can,
                     Engine::Handle<Engine::GameObject>& done) {
         RewardIcon& built = RewardIcon::Build(object.transform(), name, {x, 0.5f}, {110, 110});

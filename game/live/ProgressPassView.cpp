@@ -35,6 +35,9 @@ constexpr float kLeftColumnWidth = 290.0f;
 constexpr float kRightColumnWidth = 620.0f;
 constexpr float kLeftColumnAnchorX = 10.0f / (940.0f - kLeftColumnWidth);
 constexpr float kRightColumnAnchorX = (20.0f + kLeftColumnWidth) / (940.0f - kRightColumnWidth);
+// The claim-all and purchase row, below the lists.
+constexpr float kBottomRowHeight = 90.0f;
+constexpr float kBottomRowAnchorY = (kListBottom - kBottomRowHeight) * 0.5f / (1250.0f - kBottomRowHeight);
 
 int32_t MaxOf(const auto& table) { return *std::max_element(table.begin(), table.end()); }
 
@@ -68,23 +71,32 @@ ProgressPassView& ProgressPassView::Build(Engine::Transform& parent, ProgressPas
         Engine::GameObject& holder = UIFactory::Stretched(root.transform(), fmt::format("Category{}", c));
         holder.SetActive(false);
         view.categoryObjs[u] = &holder;
-        Engine::Button& button = UIFactory::MakeButton(holder.transform(), "RewardAllButton", {kLeftColumnAnchorX, 0.03f}, {kLeftColumnWidth, 90}, {},
+        Engine::Button& button = UIFactory::MakeButton(holder.transform(), "RewardAllButton", {kLeftColumnAnchorX, kBottomRowAnchorY}, {kLeftColumnWidth, kBottomRowHeight}, {},
                                                        KelvaranTools::GetLocalizedString("General", "GET_REWARD"),
                                                        [&manager, c] { manager.OnClickRewardAllButton(c); });
         button.gameObject().SetActive(false);
         view.rewardAllButtons[u] = &button;
     }
-    Engine::GameObject& purchase = UIFactory::Box(root.transform(), "PurchaseWrapper", {kRightColumnAnchorX, 0.03f}, {kRightColumnWidth, 100});
+    // The pass's value, its reward and the button that buys it, side by side from the left.
+    Engine::GameObject& purchase = UIFactory::Box(root.transform(), "PurchaseWrapper", {kRightColumnAnchorX, kBottomRowAnchorY},
+                                                  {kRightColumnWidth, kBottomRowHeight});
     purchase.SetActive(false);
     view.purchaseWrapperObj = &purchase;
-    Engine::Button& buy = UIFactory::MakeButton(purchase.transform(), "PurchaseButton", {0.75f, 0.5f}, {280, 90}, {}, "",
+    auto at = [&purchase](const std::string& name, float left, Engine::Vector2 size) -> Engine::GameObject& {
+        return UIFactory::Box(purchase.transform(), name, {0.0f, 0.5f}, size, {left, 0.0f});
+    };
+    Engine::Button& buy = UIFactory::MakeButton(purchase.transform(), "PurchaseButton", {0.0f, 0.5f}, {280, kBottomRowHeight}, {335, 0}, "",
                                                 [&manager] { manager.OnClickPurchasePassButton(); });
+    // The pass's name on one line, set smaller where a language words it longer.
     view.purchaseButtonTitleText = &UIFactory::AddText(UIFactory::Box(buy.transform(), "Title", {0.5f, 0.7f}, {270, 40}), "", 22);
+    view.purchaseButtonTitleText->autoSizing = true;
+    view.purchaseButtonTitleText->wordWrapping = false;
     view.purchaseButtonPriceText = &UIFactory::AddText(UIFactory::Box(buy.transform(), "Price", {0.5f, 0.25f}, {270, 40}), "", 22);
-    view.productValueText = &UIFactory::AddText(UIFactory::Box(purchase.transform(), "Value", {0.12f, 0.5f}, {140, 40}), "", 22);
-    view.rewardTypeIconImage = &UIFactory::AddImage(UIFactory::Box(purchase.transform(), "RewardTypeIcon", {0.3f, 0.5f}, {50, 50}),
-                                                    "MON_001", Engine::Color{1, 1, 1, 1}, false);
-    view.rewardAmountText = &UIFactory::AddText(UIFactory::Box(purchase.transform(), "RewardAmount", {0.45f, 0.5f}, {140, 40}), "", 22);
+    view.productValueText = &UIFactory::AddText(at("Value", 5, {150, 40}), "", 22);
+    view.productValueText->autoSizing = true;
+    view.rewardTypeIconImage = &UIFactory::AddImage(at("RewardTypeIcon", 160, {50, 50}), "MON_001", Engine::Color{1, 1, 1, 1}, false);
+    view.rewardAmountText = &UIFactory::AddText(at("RewardAmount", 215, {115, 40}), "", 22);
+    view.rewardAmountText->autoSizing = true;
     return view;
 }
 

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIFactory.h"
 #include "game/common/CORE_CONFIG.h"
@@ -70,6 +71,7 @@ void SetColor(const Engine::Handle<Engine::Text>& handle, Engine::Color color) {
 void SetColor(const Engine::Handle<Engine::Image>& handle, Engine::Color color) {
     if (Engine::Image* image = handle.Get()) image->color = color;
 }
+constexpr float kTabLabelSize = 32.0f;
 // A row of tab buttons, each with a focus mark and a badge, under `parent`.
 template <size_t N>
 void BuildTabRow(Engine::Transform& parent, const std::string& prefix, float y,
@@ -85,6 +87,10 @@ void BuildTabRow(Engine::Transform& parent, const std::string& prefix, float y,
                                                        {width - 10, 90}, UIFactory::RowOffset(i, N, width), "",
                                                        [onClick, idx] { onClick(idx); });
         labels.AddButtonLabel(button, std::string(keys[i]));
+        // A little smaller than a button's own label, so that a name of two short words keeps to
+        // one line beside the badge; a longer one wraps and shrinks as the label does.
+        if (Engine::Transform* label = button.transform().Find("Label"))
+            label->gameObject().GetComponent<Engine::Text>()->fontSize = kTabLabelSize;
         buttons[i] = &button;
         Engine::GameObject& mark = UIFactory::Box(button.transform(), "Focused", {0.5f, 0.0f}, {width - 10, 8});
         UIFactory::AddImage(mark, "TabFocused", Engine::Color{1, 1, 1, 1}, false);
@@ -126,20 +132,38 @@ MissionPopup& MissionPopup::Build(Engine::Transform& parent) {
                                      [&popup](int32_t idx) { popup.ActivateQuestInnerTab(idx); });
     Engine::GameObject& top = UIFactory::Box(quest.transform(), "TopDailyAndWeekly", {0.5f, 0.85f}, {920, 200});
     popup.topDailyAndWeeklyObj = &top;
+    // Three rows from the top: the period and its time left; the milestones' bar with their dots;
+    // the milestones' rewards, each under its dot. A box of the head placed by its centre:
+    constexpr float kHeadWidth = 920.0f, kTitleRow = 175.0f, kBarRow = 128.0f, kRewardRow = 55.0f;
+    auto centred = [](Engine::GameObject& object, float x, float y) -> Engine::GameObject& {
+        Engine::RectTransform& rect = Engine::RectTransform::Of(object);
+        rect.anchorMin = rect.anchorMax = {0.0f, 0.0f};
+        rect.pivot = {0.5f, 0.5f};
+        rect.anchoredPosition = {x * kHeadWidth, y};
+        return object;
+    };
     popup.dailyAndWeeklyQuestTopTitleText =
-        &UIFactory::AddText(UIFactory::Box(top.transform(), "TitleText", {0.2f, 0.85f}, {360, 50}), "", 32);
+        &UIFactory::AddText(centred(UIFactory::Box(top.transform(), "TitleText", {}, {360, 50}), 0.25f, kTitleRow), "", 32);
     popup.dailyAndWeeklyQuestTopRemainingTimeText =
-        &UIFactory::AddText(UIFactory::Box(top.transform(), "RemainingTimeText", {0.75f, 0.85f}, {420, 50}), "", 28);
-    Engine::GameObject& fill = UIFactory::Box(top.transform(), "SliderFill", {0.5f, 0.5f}, {820, 20});
-    popup.dailyAndWeeklyQuestTopSliderFillImage = &UIFactory::AddImage(fill, "SliderFill", Engine::Color{1, 1, 1, 1}, false);
+        &UIFactory::AddText(centred(UIFactory::Box(top.transform(), "RemainingTimeText", {}, {420, 50}), 0.72f, kTitleRow), "", 28);
+    // The bar runs from the first milestone's dot to the last one's, so that its fill reaches each
+    // dot as the cleared quests reach that milestone; it grows from its left end.
+    constexpr float kFirstDot = 0.1f, kLastDot = 0.9f;
+    const Engine::Vector2 barSize{kHeadWidth * (kLastDot - kFirstDot), 16.0f};
+    Engine::GameObject& bar = centred(UIFactory::Box(top.transform(), "Slider", {}, barSize), 0.5f, kBarRow);
+    UIFactory::AddImage(bar, "SliderBackground", COLOR_PRESET::KELVARAN_COLOR_BLACK[2], false);
+    Engine::GameObject& fill = UIFactory::Box(bar.transform(), "SliderFill", {0.0f, 0.5f}, barSize);
+    popup.dailyAndWeeklyQuestTopSliderFillImage = &UIFactory::AddImage(fill, "SliderFill", COLOR_PRESET::KELVARAN_COLOR_FIRE[4], false);
+    fill.transform().localScale.x = 0.0f;
     for (int32_t i = 0; i < kMilestoneCount; ++i) {
         const auto u = static_cast<size_t>(i);
-        const float x = 0.1f + 0.8f * static_cast<float>(i) / (kMilestoneCount - 1);
-        Engine::GameObject& marker = UIFactory::Box(top.transform(), fmt::format("Milestone{}", i), {x, 0.5f}, {40, 40});
+        const float x = kFirstDot + (kLastDot - kFirstDot) * static_cast<float>(i) / (kMilestoneCount - 1);
+        // The dot shows the count of cleared quests that reaches it.
+        Engine::GameObject& marker = centred(UIFactory::Box(top.transform(), fmt::format("Milestone{}", i), {}, {40, 40}), x, kBarRow);
         popup.dailyAndWeeklyQuestTopRewardMilestoneImages[u] = &UIFactory::AddImage(marker, "MilestoneDot");
-        popup.dailyAndWeeklyQuestTopRewardMilestoneTexts[u] =
-            &UIFactory::AddText(UIFactory::Box(marker.transform(), "Label", {0.5f, -0.6f}, {60, 30}), "", 22);
-        RewardIcon& icon = RewardIcon::Build(top.transform(), fmt::format("MilestoneReward{}", i), {x, 0.15f}, {90, 90});
+        popup.dailyAndWeeklyQuestTopRewardMilestoneTexts[u] = &UIFactory::AddText(UIFactory::Stretched(marker.transform(), "Label"), "", 22);
+        RewardIcon& icon = RewardIcon::Build(top.transform(), fmt::format("MilestoneReward{}", i), {}, {90, 90});
+        centred(icon.gameObject(), x, kRewardRow);
         RewardableRewardIcon& rewardable = icon.gameObject().AddComponent<RewardableRewardIcon>();
         rewardable.rewardIcon = &icon;
         rewardable.SetGetRewardAction([&popup] { popup.OnClickGetDailyAndWeeklyBonusReward(); });

@@ -160,7 +160,7 @@ ShopPopup& ShopPopup::Build(Engine::Transform& parent) {
         Engine::GameObject& focus = UIFactory::Stretched(button.transform(), "Focused");
         focus.SetActive(false);
         popup.tabFocusedObjs.emplace_back(&focus);
-        popup.tabNotifications.emplace_back(&KelvaranNotification::Build(button.transform(), "TabNotification"));
+        popup.tabNotifications.emplace_back(&KelvaranNotification::BuildBesideLabel(button.transform(), "TabNotification"));
         // Each tab's content hangs from the view's top edge, as wide as it.
         Engine::GameObject& content = UIFactory::Box(view.transform(), name + "Content", {0.5f, 1.0f}, {0, kSummonContentHeight});
         Engine::RectTransform& rect = Engine::RectTransform::Of(content);

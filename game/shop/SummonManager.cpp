@@ -291,6 +291,11 @@ SummonCountType SummonManager::GetAgainCountType(SummonType kind, int32_t button
     return static_cast<SummonCountType>(diamonds ? button + 1 : std::min(2, button + 1));
 }
 
+std::string SummonManager::CountLabelKey(SummonCountType countType) {
+    const auto c = static_cast<size_t>(countType);
+    return c < CORE_CONFIG::SUMMON_CNT.size() ? "SUMMON_X" + std::to_string(CORE_CONFIG::SUMMON_CNT[c]) : std::string();
+}
+
 void SummonManager::OnClickStartRepeatSummonButton() {
     if (isBatchRunning()) return;
     const SummonCountType countType = RepeatCountType(summonType);
@@ -756,6 +761,9 @@ void SummonManager::SetSummonButtons() {
         const mpz_class price = GetSummonPrice(summonType, countType, 0);
         if (j < summonButtonPrices.size())
             if (Engine::Text* text = summonButtonPrices[j].Get()) text->text = KelvaranTools::GetCompressedStr(price);
+        if (j < summonButtonCountTexts.size())
+            if (Engine::Text* text = summonButtonCountTexts[j].Get())
+                text->text = KelvaranTools::GetLocalizedString("General", CountLabelKey(countType));
         if (Engine::Button* button = summonButtons[j].Get()) button->interactable = held >= price;
         if (j < summonButtonFeeIcons.size())
             if (Engine::Image* icon = summonButtonFeeIcons[j].Get()) icon->spriteName = std::string(Wrenfold::Tools::EnumName(currency));

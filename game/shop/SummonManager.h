@@ -66,6 +66,7 @@ public:
     std::vector<Engine::Handle<Engine::Button>> summonButtons;  // the three again buttons
     std::vector<Engine::Handle<Engine::Text>> summonButtonPrices;
     std::vector<Engine::Handle<Engine::Image>> summonButtonFeeIcons;
+    std::vector<Engine::Handle<Engine::Text>> summonButtonCountTexts;  // how many draws each buys
     Engine::Handle<Engine::GameObject> startRepeatButtonObj;
     Engine::Handle<Engine::GameObject> summonPopupMonetaryObj;
     Engine::Handle<Engine::Image> summonPopupMonetaryFeeIcon;
@@ -173,6 +174,8 @@ public:
     // The count type of again button 0, 1 or 2 for a kind: 11, 35 and 105 draws for the kinds paid
     // in diamonds, 11, 35 and 35 for the others (whose third button shows the price of 35).
     static SummonCountType GetAgainCountType(SummonType kind, int32_t button);
+    // The "General" key of a summon button's count of draws ("SUMMON_X11" ...).
+    static std::string CountLabelKey(SummonCountType countType);
     void OnClickStartRepeatSummonButton();
     void OnClickStopRepeatSummonButton();
     void OnClickSkipObj();

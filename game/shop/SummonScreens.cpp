@@ -40,7 +40,6 @@ constexpr KindRow kRows[] = {{SummonType::Hero, 0.92f, "HERO", std::nullopt},
                              {SummonType::Wing, 0.2f, "WING", PropertyType::Wing},
                              {SummonType::Rune, 0.05f, "RUNE", std::nullopt}};
 constexpr Engine::Vector2 kFloatingButtonAnchor{0.84f, 0.85f}, kFloatingButtonSize{110, 70};
-constexpr const char* kCountLabels[] = {"", "SUMMON_X11", "SUMMON_X35", "SUMMON_X105"};
 
 std::string Label(std::string_view key) { return KelvaranTools::GetLocalizedString("General", key); }
 
@@ -105,7 +104,7 @@ void SummonScreens::BuildSummonTab(Engine::Transform& content, ShopPopup& shop, 
                                                                summons.OnClickSummonButton(kind, countType);
                                                            });
             shop.labels.Add(UIFactory::AddText(UIFactory::Box(button.transform(), "Label", {0.5f, 0.7f}, {220, 40}), "", 24),
-                            kCountLabels[c]);
+                            SummonManager::CountLabelKey(countType));
             Engine::Text& price = UIFactory::AddText(UIFactory::Box(button.transform(), "PriceText", {0.5f, 0.25f}, {220, 36}),
                                                      KelvaranTools::GetCompressedStr(SummonManager::GetSummonPrice(kind, countType, 0)), 24);
             if (single) {
@@ -171,6 +170,9 @@ void SummonScreens::BuildResultScreen(Engine::Transform& parent, SummonManager& 
                                                           summons.OnClickAgainSummonButton(SummonManager::GetAgainCountType(summons.summonType, j));
                                                       });
         summons.summonButtons.emplace_back(&again);
+        // The count of draws above the price, as on the summon tab's buttons.
+        summons.summonButtonCountTexts.emplace_back(
+            &UIFactory::AddText(UIFactory::Box(again.transform(), "Label", {0.5f, 0.72f}, {220, 40}), "", 24));
         summons.summonButtonFeeIcons.emplace_back(
             &UIFactory::AddImage(UIFactory::Box(again.transform(), "FeeIcon", {0.2f, 0.3f}, {40, 40}), "Diamond", {1, 1, 1, 1}, false));
         summons.summonButtonPrices.emplace_back(

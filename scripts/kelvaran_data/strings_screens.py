@@ -5,9 +5,14 @@ TEXTS = {
     "MAILBOX": ("Mailbox", "우편함", "メールボックス", "邮箱", "郵箱", "Boîte aux lettres", "Postfach", "กล่องจดหมาย"),
     "DAILY_REWARD": ("Daily reward", "출석 보상", "デイリー報酬", "每日奖励", "每日獎勵", "Récompense du jour", "Tagesbelohnung", "รางวัลรายวัน"),
     "POWER_SAVE": ("Power save", "절전 모드", "省電力モード", "省电模式", "省電模式", "Économie d'énergie", "Energiesparen", "ประหยัดพลังงาน"),
-    "POWER_SAVE_AUTO_OFF": ("Auto power save: OFF", "자동 절전: OFF", "自動省電力: OFF", "自动省电：关", "自動省電：關", "Éco auto : OFF", "Auto-Sparen: AUS", "ประหยัดอัตโนมัติ: ปิด"),
+    # --- the power-save screen: its buttons and the names of its counters
     "POWER_SAVE_AUTO_ON": ("Auto power save: ON", "자동 절전: ON", "自動省電力: ON", "自动省电：开", "自動省電：開", "Éco auto : ON", "Auto-Sparen: AN", "ประหยัดอัตโนมัติ: เปิด"),
+    "POWER_SAVE_AUTO_OFF": ("Auto power save: OFF", "자동 절전: OFF", "自動省電力: OFF", "自动省电：关", "自動省電：關", "Éco auto : OFF", "Auto-Sparen: AUS", "ประหยัดอัตโนมัติ: ปิด"),
     "POWER_SAVE_LEAVE": ("Leave power save", "절전 모드 종료", "省電力モード終了", "退出省电模式", "退出省電模式", "Quitter l'éco", "Sparen beenden", "ออกจากโหมดประหยัด"),
+    "POWER_SAVE_CLEARED": ("Stages cleared", "클리어한 스테이지", "クリアしたステージ", "已通关关卡", "已通關關卡", "Niveaux terminés", "Geschaffte Stufen", "ด่านที่ผ่าน"),
+    "POWER_SAVE_TIME": ("Time in power save", "절전 시간", "省電力の時間", "省电时长", "省電時長", "Durée d'économie", "Zeit im Energiesparen", "เวลาประหยัดพลังงาน"),
+    "POWER_SAVE_GOLD": ("Gold earned", "획득한 골드", "獲得ゴールド", "获得金币", "獲得金幣", "Or gagné", "Verdientes Gold", "ทองที่ได้รับ"),
+    "POWER_SAVE_LOOTS": ("Loot collected", "획득한 전리품", "獲得した戦利品", "获得战利品", "獲得戰利品", "Butin ramassé", "Gesammelte Beute", "ของที่เก็บได้"),
     # --- the title, the terms and the nickname
     "TOUCH_TO_START": ("TOUCH TO START", "터치하여 시작", "タッチしてスタート", "点击开始", "點擊開始", "TOUCHEZ POUR COMMENCER", "ZUM STARTEN TIPPEN", "แตะเพื่อเริ่ม"),
     "GUEST_LOGIN": ("Play as a guest", "게스트로 시작", "ゲストではじめる", "以游客身份开始", "以訪客身分開始", "Jouer en invité", "Als Gast spielen", "เล่นในฐานะผู้เยี่ยมชม"),

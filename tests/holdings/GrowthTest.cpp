@@ -3,6 +3,7 @@
 #include "game/assembly/HoldingsWiring.h"
 #include "game/holdings/GrowthPopup.h"
 #include "game/holdings/KelvaranGrowthManager.h"
+#include "engine/ui/RectTransform.h"
 #include "support/TestFolder.h"
 
 namespace HoldingsTest {
@@ -288,6 +289,28 @@ TEST_F(GrowthFixture, ATraitIsRefusedBeforeItsPrerequisiteAndBoughtAfter) {
     EXPECT_EQ(uploads, 0);
     runtime.RunSeconds(1.1);
     EXPECT_EQ(uploads, 1);
+}
+
+// Each line of the tree leaves its node's centre and ends at the centre of the prerequisite, the
+// node of two prerequisites (tier 2) having one line to each of the tier-1 nodes.
+TEST_F(GrowthFixture, TraitLinesJoinTheCentresOfTheNodes) {
+    ASSERT_EQ(popup->traitNodeButtons.size(), 4u);
+    const auto box = [](const Engine::Component& c) { return Engine::RectTransform::Of(c.gameObject()).WorldRect(); };
+    const Engine::Rect node = box(*popup->traitNodeButtons[2].Get());
+    const std::vector<int32_t> prerequisites = traits[2].prerequisiteIndices;
+    ASSERT_EQ(popup->traitNodeLines[2].size(), prerequisites.size());
+    for (size_t line = 0; line < prerequisites.size(); ++line) {
+        const auto& pieces = popup->traitNodeLines[2][line];
+        ASSERT_EQ(pieces.size(), 3u);
+        const Engine::Rect target = box(*popup->traitNodeButtons[static_cast<size_t>(prerequisites[line])].Get());
+        const Engine::Rect up = box(*pieces.front().Get()), last = box(*pieces.back().Get());
+        // A line reaches half its width past the point it joins.
+        const float half = up.width * 0.5f;
+        EXPECT_NEAR(up.center().x, node.center().x, 0.5f) << "line " << line;
+        EXPECT_NEAR(up.y + half, node.center().y, 0.5f) << "line " << line;
+        EXPECT_NEAR(last.center().x, target.center().x, 0.5f) << "line " << line;
+        EXPECT_NEAR(last.y + last.height - half, target.center().y, 0.5f) << "line " << line;
+    }
 }
 
 TEST_F(GrowthFixture, TraitsStayLockedUntilTwoTutorials) {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "LiveScreensScene.h"
+#include "engine/ui/RectTransform.h"
 #include "game/common/KstCalendar.h"
 #include "game/quests/DailyQuestManager.h"
 #include "game/quests/MissionPopup.h"
@@ -152,6 +153,13 @@ TEST_F(MissionTest, DailyMilestonesFollowTheClaimedQuestsAndPayOnce) {
     EXPECT_EQ(popup->GetMilestoneStatus(2), RewardButtonStatus::NeedClear);
     EXPECT_EQ(popup->GetMilestoneStatus(3), RewardButtonStatus::NeedClear);
     EXPECT_FLOAT_EQ(popup->dailyAndWeeklyQuestTopSliderFillImage.Get()->transform().localScale.x, 4.0f / 9.0f);
+    // On the screen the fill starts at the first milestone's dot and has come 4/9 of the way to the last one's.
+    const auto dotX = [&](size_t i) {
+        return Engine::RectTransform::Of(popup->dailyAndWeeklyQuestTopRewardMilestoneImages[i].Get()->gameObject()).WorldRect().center().x;
+    };
+    const Engine::Rect fill = Engine::RectTransform::Of(popup->dailyAndWeeklyQuestTopSliderFillImage.Get()->gameObject()).WorldRect();
+    EXPECT_NEAR(fill.x, dotX(0), 1.0f);
+    EXPECT_NEAR(fill.x + fill.width, dotX(0) + (dotX(3) - dotX(0)) * 4.0f / 9.0f, 1.0f);
     EXPECT_TRUE(popup->CanGetBonusRewards());
 
     const mpz_class before = holdings->GetMonetary(MonetaryType::HeroCrystal);

@@ -76,12 +76,20 @@ TEST_F(Drawers, EachMenuEntryStandsInItsOwnPlaceAndOpensItsScreen) {
     EXPECT_TRUE(PlayUntil([&] { return IsOpen(popups.dailyRewardPopup.Get()); }, 3.0)) << "after a fresh server time";
     PressBack();
 
-    // Power save: the battle camera stops drawing the field until the mode ends.
+    // Power save: the battle camera stops drawing the field until the mode ends; each counter of
+    // the screen says what it counts.
     Engine::Camera& battleCamera = *CameraManager::Instance().mainCamera.Get();
     const uint32_t fieldLayers = battleCamera.cullingMask;
     ASSERT_TRUE(Tap(MenuEntry(DrawerButtonType::PowerSave)));
     EXPECT_TRUE(PowerSaveManager::Instance().isPowerSaving);
     EXPECT_EQ(battleCamera.cullingMask, PowerSaveManager::CULL_NOTHING);
+    const auto counterName = [](const std::string& counter) {
+        Engine::GameObject& line = Engine::UIDriver::Require(PowerSaveManager::Instance().gameObject(), counter);
+        return Engine::UIDriver::Require(line, "Label").GetComponent<Engine::Text>()->text;
+    };
+    EXPECT_EQ(counterName("CurrentStage"), "Best stage");
+    EXPECT_EQ(counterName("ClearedStage"), "Stages cleared");
+    EXPECT_EQ(counterName("GoldReward"), "Gold earned");
     PowerSaveManager::Instance().PowerSaveOff();
     EXPECT_EQ(battleCamera.cullingMask, fieldLayers);
 

@@ -67,6 +67,9 @@ TEST_F(SummonScreen, HeroBatchesArePaidInCrystalsAndFillTheRoster) {
     Engine::Button* second = Summons().summonButtons[1].Get();
     Engine::Button* third = Summons().summonButtons[2].Get();
     EXPECT_EQ(Summons().summonButtonPrices[2].Get()->text, "3a");
+    // Each again button says how many draws it buys.
+    EXPECT_EQ(Summons().summonButtonCountTexts[0].Get()->text, "Summon ×11");
+    EXPECT_EQ(Summons().summonButtonCountTexts[2].Get()->text, "Summon ×35");
     TapOn(second);
     PlayBatchToItsEnd();
     TapOn(third);

@@ -49,17 +49,7 @@ struct KnownDefect {
     const char* kind;
     const char* languages;
 };
-constexpr KnownDefect kKnownDefects[] = {
-    {"KelvaranPopupManager/MissionPopup/PopupObj/Panel/MonthlyPassTabContent/MonthlyPassList*/EntriesBackground/Entries/Levels/Level*/NormalEntry/RewardButton", "blank button", ""},
-    {"KelvaranPopupManager/MissionPopup/PopupObj/Panel/MonthlyPassTabContent/MonthlyPassList*/EntriesBackground/Entries/Levels/Level*/PremiumEntry/RewardButton", "blank button", ""},
-    {"KelvaranPopupManager/MissionPopup/PopupObj/Panel/MonthlyPassTabContent/MonthlyPassList*/Header/HeaderPurchaseButton/Label", "text covered", ""},
-    {"KelvaranPopupManager/MissionPopup/PopupObj/Panel/MonthlyPassTabContent/MonthlyPassList*/Header/TicketBar/TicketText", "text overflows", ""},
-    {"KelvaranPopupManager/MissionPopup/PopupObj/Panel/ProgressPassTabContent/ProgressPassView/PurchaseWrapper/PurchaseButton/Title", "text overflows", "fr"},
-    {"KelvaranPopupManager/MissionPopup/PopupObj/Panel/ProgressPassTabContent/ProgressPassView/PurchaseWrapper/PurchaseButton/Title", "texts overlap", "en ja zhs zht fr de"},
-    {"KelvaranPopupManager/MissionPopup/PopupObj/Panel/ProgressPassTabContent/ProgressPassView/RewardList/Goals/ProgressPassRewardIndex*/GoalText", "text covered", "en ja fr de"},
-    {"KelvaranPopupManager/MissionPopup/PopupObj/Panel/ProgressPassTabContent/ProgressPassView/SectionList/Sections/ProgressPassSectionIndex*/Header", "text covered", ""},
-    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/SummonTabButton/Label", "text covered", "de"},
-    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/TabScrollView/SpecialContent/Rows/SPA_*/TitleText", "text overflows", "ja"},
+const std::vector<KnownDefect> kKnownDefects = {
 };
 
 // The texts of one language that another words otherwise, each as the pieces between its
