@@ -14,8 +14,11 @@
 #include "engine/ui/UIDriver.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/common/CORE_CONFIG.h"
+#include "game/common/DungeonType.h"
+#include "game/common/EventType.h"
 #include "game/common/ItemType.h"
 #include "game/common/MonetaryType.h"
+#include "game/common/PropertyType.h"
 #include "game/common/GameConfiguration.h"
 #include "game/data/ChangeLanguagePopup.h"
 #include "game/data/KelvaranLanguageButton.h"
@@ -29,11 +32,17 @@
 #include "game/heroes/CharacterSelectPopup.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/RewardManager.h"
+#include "game/live/EventIndex.h"
+#include "game/live/EventPopup.h"
 #include "game/live/MailDetailPopup.h"
 #include "game/live/MailListIndex.h"
 #include "game/live/MailPopupManager.h"
+#include "game/live/RankingPopup.h"
+#include "game/live/SpireLifeGuidePopup.h"
 #include "game/quests/GuideTutorialManager.h"
 #include "game/shop/ShopPopup.h"
+#include "game/stage/ClearGuidePopup.h"
+#include "game/stage/DungeonSelectPopup.h"
 #include "game/shop/SummonManager.h"
 #include "game/shop/UnlockPopup.h"
 #include "game/tools/EnumNames.h"
@@ -54,6 +63,10 @@ namespace {
 constexpr double kSettleSeconds = 1.0;
 // The best stage of the returning player: past the unlock of every screen the tour opens.
 constexpr int32_t kReturningBestStage = 350;
+// The basic skills the returning player holds a copy of, not yet levelled.
+constexpr int32_t kReturningSkillCopies = 6;
+// Long enough for a dungeon fight to run out of time.
+constexpr double kDungeonFightSeconds = 120.0;
 
 std::string PathOf(const Engine::GameObject* object) {
     std::string path;
@@ -89,17 +102,25 @@ bool ScreenTour::Open(std::string& error) {
 }
 
 bool ScreenTour::PlayUntil(const std::function<bool()>& condition, double maxSeconds) {
-    Engine::Runtime& runtime = session_->runtime();
     const int frames = static_cast<int>(maxSeconds * 60.0 + 0.5);
-    for (int i = 0; i < frames && !runtime.quitRequested(); ++i) {
-        runtime.RunFrame();
-        player_.Act(runtime);
+    for (int i = 0; i < frames && !session_->runtime().quitRequested(); ++i) {
+        Frame();
         if (condition()) return true;
     }
     return false;
 }
 
 void ScreenTour::Play(double seconds) { PlayUntil([] { return false; }, seconds); }
+
+void ScreenTour::Frame() {
+    Engine::Runtime& runtime = session_->runtime();
+    runtime.RunFrame();
+    player_.Act(runtime);
+}
+
+void ScreenTour::UntilLoaded() {
+    PlayUntil([] { return !UIManager::Instance().isLoadingShown(); }, 5.0);
+}
 
 void ScreenTour::Look(const std::string& screen) {
     // A screen reached twice (a tab that was already open) is looked at once.
@@ -237,6 +258,8 @@ bool ScreenTour::BecomeReturningPlayer(std::string& error) {
     holdings.EarnMonetary(MonetaryType::HeroCrystal, mpz_class(20000), ChangeSourceType::PurchaseReward);
     // Chests for the farming chest's icon to open into the rewards popup.
     holdings.EarnItem(ItemType::FarmingChest, 5);
+    // Copies of a few basic skills, for the upgrade of all of them at once.
+    for (int32_t skill = 1; skill <= kReturningSkillCopies; ++skill) holdings.EarnPropertyAmount(PropertyType::BasicSkill, skill, 1, true);
     SaveAndLoadManager::Instance().SyncData();
     if (!Open(error)) return false;
     if (!PlayUntil([this] { return session_->BattleScreenUp(); }, 120.0)) {
@@ -325,6 +348,13 @@ void ScreenTour::FooterPopups() {
         const std::string name(Wrenfold::Tools::EnumName(type));
         Engine::GameObject* button = Engine::UIDriver::Find(UIRoot(), "XPopupButton_" + name);
         std::function<void()> inside;
+        if (type == XPopupType::Property)
+            inside = [this] {
+                if (Engine::GameObject* property = TopScreen()) {
+                    VisitTabs("Property", *property);
+                    UpgradeResults(*property);
+                }
+            };
         if (type == XPopupType::Character)
             inside = [this] {
                 // The first hero of the roster in detail.
@@ -337,6 +367,16 @@ void ScreenTour::FooterPopups() {
             };
         Visit(name, button, inside);
     }
+}
+
+void ScreenTour::UpgradeResults(Engine::GameObject& property) {
+    // The basic skills' tab, whose copies the returning player holds.
+    if (!TapNamed(property, "Tab0", "Property-UpgradeResults-Tab")) return;
+    Visit("Property-UpgradeResults", Engine::UIDriver::Find(property, "UpgradeAllButton"), [this] {
+        // The rows come in one after another.
+        Play(3.0);
+        Look("Property-UpgradeResults-Done");
+    });
 }
 
 void ScreenTour::OpenMenu() {
@@ -396,11 +436,90 @@ void ScreenTour::SideIcons() {
     for (const auto& icon : icons) {
         Engine::GameObject* object = icon.Get();
         if (!object || !object->activeInHierarchy()) continue;
-        Visit("Side-" + object->name(), object);
+        const std::string screen = "Side-" + object->name();
+        std::function<void()> inside;
+        if (object->name() == "EventButton") inside = [this] { Events(); };
+        if (object->name() == "RankingButton") inside = [this, screen] { RankingRewards(screen); };
+        Visit(screen, object, inside);
     }
 }
 
-void ScreenTour::Dungeons() { Visit("Dungeons", Engine::UIDriver::Find(UIRoot(), "DungeonButton")); }
+void ScreenTour::Events() {
+    EventPopup* hub = KelvaranPopupManager::Instance().eventPopup.Get();
+    if (!hub) return;
+    for (const auto& entry : hub->eventIndices) {
+        EventIndex* row = entry.Get();
+        if (!row || !row->gameObject().activeInHierarchy()) continue;
+        const std::string screen = "Event-" + std::string(Wrenfold::Tools::EnumName(row->eventType));
+        std::function<void()> inside;
+        if (row->eventType == EventType::SpireLifeGuide) inside = [this, screen] { StageGuide(screen); };
+        Visit(screen, Engine::UIDriver::Find(row->gameObject(), "EnterButton"), inside);
+    }
+}
+
+void ScreenTour::StageGuide(const std::string& screen) {
+    SpireLifeGuidePopup* guide = KelvaranPopupManager::Instance().spireLifeGuidePopup.Get();
+    if (!guide || guide->spireLifeGuideIndices.empty()) return;
+    // The ladder's first and last steps, dragged into view as a finger would.
+    for (const auto& [step, name] : {std::pair{guide->spireLifeGuideIndices.front(), "-FirstStep"},
+                                     std::pair{guide->spireLifeGuideIndices.back(), "-LastStep"}}) {
+        SpireLifeGuideIndex* index = step.Get();
+        if (!index || !Engine::UIDriver::DragIntoView(index->gameObject(), [this] { Frame(); })) {
+            Missed(screen + name, "the ladder could not be dragged to it: " + Engine::UIDriver::LastRefusal());
+            continue;
+        }
+        Play(kSettleSeconds);
+        Look(screen + name);
+    }
+    Visit(screen + "-GuidePass", guide->purchaseGuidePassButtonObj.Get());
+}
+
+void ScreenTour::RankingRewards(const std::string& screen) {
+    RankingPopup* ranking = KelvaranPopupManager::Instance().rankingPopup.Get();
+    if (!ranking) return;
+    const std::string step = screen + "-Rewards";
+    if (!TapOn(ranking->rewardInfoButtonObj.Get(), step)) return;
+    UntilLoaded();
+    Engine::GameObject* panel = ranking->rewardInfoPopupObj.Get();
+    if (!panel || !panel->activeInHierarchy()) {
+        Missed(step, "the tap showed no rewards");
+        return;
+    }
+    Play(kSettleSeconds);
+    Look(step);
+    TapNamed(*panel, "CloseButton", step + "-Close");
+}
+
+void ScreenTour::Dungeons() {
+    Visit("Dungeons", Engine::UIDriver::Find(UIRoot(), "DungeonButton"), [this] { ClearGuide(); });
+}
+
+void ScreenTour::ClearGuide() {
+    // The first dungeon, fought with the returning player's party, which does not last.
+    DungeonSelectPopup* dungeons = KelvaranPopupManager::Instance().dungeonSelectPopup.Get();
+    if (!dungeons) return;
+    if (!TapNamed(dungeons->gameObject(), "DungeonSelectIndex_" + std::string(Wrenfold::Tools::EnumName(DungeonType::Mine)),
+                  "Dungeons-Detail"))
+        return;
+    Look("Dungeons-Detail");
+    if (!TapOn(dungeons->enterButton.Get() ? &dungeons->enterButton.Get()->gameObject() : nullptr, "Dungeons-Enter")) return;
+    ClearGuidePopup* guide = KelvaranPopupManager::Instance().clearGuidePopup.Get();
+    if (!guide || !PlayUntil([guide] { return guide->isOpen(); }, kDungeonFightSeconds)) {
+        Missed("ClearGuide", "the dungeon fight ended without the guide");
+        return;
+    }
+    // The dungeon list opens again over the guide, and its close button leaves it.
+    PlayUntil([dungeons] { return dungeons->isOpen(); }, 3.0);
+    Play(kSettleSeconds);
+    for (int i = 0; i < 3 && TopScreen() && TopScreen() != &guide->gameObject(); ++i)
+        TapNamed(*TopScreen(), "CloseButton", "ClearGuide-CloseDungeons");
+    if (TopScreen() != &guide->gameObject()) {
+        Missed("ClearGuide", "the guide is not on top");
+        return;
+    }
+    Look("ClearGuide");
+    Back();
+}
 
 void ScreenTour::Summons() {
     Visit("Summon", Engine::UIDriver::Find(UIRoot(), "XPopupButton_Shop"), [this] {
@@ -445,7 +564,7 @@ void ScreenTour::Mail() {
             Look("Mail-Detail");
             MailDetailPopup* detail = KelvaranPopupManager::Instance().mailDetailPopup.Get();
             if (!detail || !TapNamed(detail->gameObject(), "GetRewardButton", "Mail-Receive")) break;
-            PlayUntil([] { return !UIManager::Instance().isLoadingShown(); }, 5.0);
+            UntilLoaded();
             Play(kSettleSeconds);
             if (RewardManager::Instance().rewardInfoPopup)
                 Look("Rewards");
@@ -457,7 +576,7 @@ void ScreenTour::Mail() {
             const size_t depth = StackDepth();
             if (RewardManager::Instance().rewardInfoPopup) RewardManager::Instance().HideRewardPopup();
             if (TapOn(notices, "Mail-Notices")) {
-                PlayUntil([] { return !UIManager::Instance().isLoadingShown(); }, 5.0);
+                UntilLoaded();
                 Look("Mail-Notices");
                 for (int i = 0; i < 3 && StackDepth() > depth; ++i) Back();
             }
@@ -480,7 +599,7 @@ void ScreenTour::Settings() {
             const size_t depth = StackDepth();
             const std::string screen = std::string("Settings-") + button;
             if (!TapNamed(page, button, screen)) continue;
-            PlayUntil([] { return !UIManager::Instance().isLoadingShown(); }, 5.0);
+            UntilLoaded();
             Look(screen);
             for (int i = 0; i < 3 && StackDepth() > depth; ++i) Back();
             // The nickname and account panels lie on the page itself, closed by their own button.

@@ -22,9 +22,11 @@ class Runtime;
 // start in the device's language (the title, the sign-in buttons, the terms, the nickname, the
 // first tutorial's dialogue and battle); then the same device as a returning player well into the
 // game: the battle screen, each footer popup and each of its tabs, each menu-drawer entry, each
-// side icon, the dungeon list, a summon's results, the rewards popup, an offer, a mail and its
-// detail, the settings pages, the rune and soul-weapon screens, the hero detail and the presets;
-// last a change of language on the settings page. At each screen, once it has settled, `look`
+// side icon and what it leads to (each event of the event hub, the stage guide's whole ladder, the
+// ranking's rewards), the upgrade results, the dungeon list and the guide a lost dungeon fight
+// opens, a summon's results, the rewards popup, an offer, a mail and its detail, the settings
+// pages, the rune and soul-weapon screens, the hero detail and the presets; last a change of
+// language on the settings page. At each screen, once it has settled, `look`
 // gets its name; a step the tour could not take (the widget missing, hidden or covered) goes to
 // `missed` with the reason, and the tour goes on.
 class ScreenTour {
@@ -51,6 +53,10 @@ private:
     bool Open(std::string& error);
     bool PlayUntil(const std::function<bool()>& condition, double maxSeconds);
     void Play(double seconds);
+    // One frame of the tour, as a drag plays them.
+    void Frame();
+    // Waits for the server answers the screen asked for.
+    void UntilLoaded();
     void Look(const std::string& screen);
     void Missed(const std::string& step, const std::string& why);
     // A tap on the widget, as a finger would; false (told to `missed`) when it cannot be tapped.
@@ -76,9 +82,14 @@ private:
                              const std::set<const Engine::GameObject*>& before,
                              std::set<const Engine::GameObject*>& visited);
     void FooterPopups();
+    void UpgradeResults(Engine::GameObject& property);
     void MenuDrawer();
     void SideIcons();
+    void Events();
+    void StageGuide(const std::string& screen);
+    void RankingRewards(const std::string& screen);
     void Dungeons();
+    void ClearGuide();
     void Summons();
     void Mail();
     void Offer();

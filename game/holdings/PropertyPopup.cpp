@@ -35,6 +35,8 @@ constexpr const char* kServerSyncInvoke = "ServerSync";
 constexpr int32_t kCellsPerRow = 4;
 constexpr float kBottomButtonsY = 0.096f;
 constexpr float kPanelHeight = 1860.0f;
+// The kind tabs along the top, ending before the close button in the corner.
+constexpr float kTabWidth = 140.0f, kTabPitch = 144.0f, kTabFirstCentre = 90.0f;
 // The cell list: its viewport's bottom edge (above the bottom buttons) and height, its rows.
 constexpr float kListBottom = 270.0f;
 constexpr float kListHeight = 918.0f;
@@ -79,8 +81,7 @@ void Write(const Engine::Handle<Engine::Text>& label, const std::string& text) {
 std::string Thousands(int64_t value) { return NumberFormat::Format(value, "#,0").value_or(std::to_string(value)); }
 
 // A hidden badge of the normal kind.
-Engine::GameObject& NormalBadge(Engine::Transform& parent, const std::string& name) {
-    KelvaranNotification& badge = KelvaranNotification::Build(parent, name);
+Engine::GameObject& NormalBadge(KelvaranNotification& badge) {
     badge.SetNotiType(NotificationType::Normal);
     return badge.gameObject();
 }
@@ -143,7 +144,7 @@ void PropertyPopup::OnCreate() {
     KelvaranPopup::OnCreate();
     Engine::Transform& panel = BuildFrame({1040, kPanelHeight});
     PopupCloseButton::Build(panel, {1.0f, 1.0f}, {90, 90}, {-50, -50}, [this] { OnClickCloseButton(); });
-    mainNotification = &NormalBadge(panel, "MainNotification");
+    mainNotification = &NormalBadge(KelvaranNotification::Build(panel, "MainNotification"));
     BuildTabs(panel);
     BuildPlayerInfoView(panel);
     BuildDetail(panel);
@@ -159,13 +160,19 @@ void PropertyPopup::BuildTabs(Engine::Transform& panel) {
     scrollRect = &scroll.AddComponent<Engine::ScrollRect>();
     for (int32_t k = 0; k < kKindCount; ++k) {
         const auto kind = static_cast<PropertyType>(k);
-        const auto x = 0.09f + 0.164f * static_cast<float>(k);
-        Engine::Button& tab = UIFactory::MakeButton(panel, fmt::format("Tab{}", k), {x, 0.95f}, {160, 80}, {},
+        // Side by side from the left edge, each apart from the next and all left of the close button.
+        const Engine::Vector2 at{kTabFirstCentre + kTabPitch * static_cast<float>(k), 0.0f};
+        Engine::Button& tab = UIFactory::MakeButton(panel, fmt::format("Tab{}", k), {0.0f, 0.95f}, {kTabWidth, 80}, at,
                                                     KelvaranTools::GetLocalizedString("General", kTabNames[k]),
                                                     [this, kind] { ActivateTab(kind); });
-        tabFocusObjs[k] = &UIFactory::Box(tab.transform(), "Focus", {0.5f, 0.0f}, {160, 8});
-        tabNotifications[k] = &NormalBadge(tab.transform(), "Notification");
-        tabLockObjs[k] = &UIFactory::MakeButton(tab.transform(), "Lock", {0.5f, 0.5f}, {160, 80}, {}, "",
+        Engine::RectTransform::Of(tab.gameObject()).pivot.x = 0.5f;
+        tabFocusObjs[k] = &UIFactory::Box(tab.transform(), "Focus", {0.5f, 0.0f}, {kTabWidth, 8});
+        // Above the tab's right end, clear of its name (which fills the narrow tab).
+        KelvaranNotification& tabBadge = KelvaranNotification::Build(tab.transform(), "Notification");
+        Engine::RectTransform& badgeRect = Engine::RectTransform::Of(tabBadge.gameObject());
+        badgeRect.anchoredPosition = Engine::Vector2{-4, badgeRect.sizeDelta.y};
+        tabNotifications[k] = &NormalBadge(tabBadge);
+        tabLockObjs[k] = &UIFactory::MakeButton(tab.transform(), "Lock", {0.5f, 0.5f}, {kTabWidth, 80}, {}, "",
                                                 [this] { OnClickLockedObj(); })
                               .gameObject();
         Engine::GameObject& content = UIFactory::Box(scroll.transform(), fmt::format("Content{}", k), {0.5f, 1.0f}, {1000, kListHeight});
@@ -197,7 +204,7 @@ void PropertyPopup::BuildTabs(Engine::Transform& panel) {
     upgradeAllButton = &UIFactory::MakeButton(panel, "UpgradeAllButton", {0.3f, kBottomButtonsY}, {300, 90}, {},
                                               KelvaranTools::GetLocalizedString("General", "UPGRADE_ALL"),
                                               [this] { OnClickUpgradeAllButton(); });
-    upgradeAllNotification = &NormalBadge(upgradeAllButton.Get()->transform(), "Notification");
+    upgradeAllNotification = &NormalBadge(KelvaranNotification::BuildBesideLabel(upgradeAllButton.Get()->transform(), "Notification"));
     Engine::Button& summon = UIFactory::MakeButton(panel, "SummonButton", {0.7f, kBottomButtonsY}, {300, 90}, {}, "",
                                                    [this] { OnClickSummonButton(); });
     summonButtonText = &UIFactory::AddText(UIFactory::Box(summon.transform(), "SummonText", {0.5f, 0.5f}, {300, 90}), "", 30);

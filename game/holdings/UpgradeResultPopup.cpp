@@ -42,9 +42,11 @@ void UpgradeResultPopup::OnCreate() {
     Engine::GameObject& totals = UIFactory::Box(panel, "TotalTexts", {0.5f, 0.2f}, {880, 200});
     totalTextsObj = &totals;
     totalTitleText = &UIFactory::AddText(UIFactory::Box(totals.transform(), "TotalTitleText", {0.5f, 0.8f}, {860, 50}), "", 34);
-    prevTotalSpecText = &UIFactory::AddText(UIFactory::Box(totals.transform(), "PrevTotalSpecText", {0.3f, 0.3f}, {420, 50}), "", 30);
+    // The total before, an arrow, the total after: side by side, each in its own place.
+    prevTotalSpecText = &UIFactory::AddText(UIFactory::Box(totals.transform(), "PrevTotalSpecText", {0.0f, 0.3f}, {450, 50}, {20, 0}), "", 30);
+    UIFactory::AddText(UIFactory::Box(totals.transform(), "Arrow", {0.0f, 0.3f}, {60, 50}, {480, 0}), "\u25B6", 30);
     resultTotalSpecText =
-        &UIFactory::AddText(UIFactory::Box(totals.transform(), "ResultTotalSpecText", {0.78f, 0.3f}, {380, 50}), "", 30);
+        &UIFactory::AddText(UIFactory::Box(totals.transform(), "ResultTotalSpecText", {0.0f, 0.3f}, {310, 50}, {550, 0}), "", 30);
     auto fade = Engine::Tweens::Scale(totals.transform(), 1.0f, 0.25f);
     fade->From(Engine::Vector2{0.8f, 0.8f});
     fade->SetUpdate(true);

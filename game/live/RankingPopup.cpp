@@ -114,6 +114,8 @@ RankingRewardInfoIndex& RankingRewardInfoIndex::Build(Engine::Transform& parent,
     index.rankerMedalImage =
         &UIFactory::AddImage(UIFactory::Box(row.transform(), "RankerMedal", {0.08f, 0.5f}, {70, 70}), "", Engine::Color{1, 1, 1, 1}, false);
     index.rankText = &UIFactory::AddText(UIFactory::Box(row.transform(), "RankText", {0.25f, 0.5f}, {260, 60}), "", 28);
+    // "Everyone else" is worded long in some languages.
+    index.rankText->autoSizing = true;
     Engine::GameObject& icons = UIFactory::Box(row.transform(), "RewardIcons", {0.7f, 0.5f}, {480, 110});
     for (int32_t i = 0; i < kRewardIconCount; ++i)
         index.rewardIcons.emplace_back(
@@ -197,22 +199,25 @@ RankingPopup& RankingPopup::Build(Engine::Transform& parent) {
     Engine::GameObject& mine = UIFactory::Box(panel, "MyRanking", {0.5f, 0.05f}, {920, 100});
     popup.myRankingListIndex = &RankingListIndex::Build(mine.transform(), "MyRankingListIndex");
 
-    Engine::GameObject& rewardPanel = UIFactory::Box(popup.popupObj.Get()->transform(), "RewardInfoPopup", {0.5f, 0.5f}, {900, 1500});
+    // Over the ranking, which it dims so that none of its texts mix with the rewards'.
+    Engine::GameObject& rewardCover = UIFactory::Stretched(popup.popupObj.Get()->transform(), "RewardInfoPopup");
+    UIFactory::AddImage(rewardCover, "Dimming", Engine::Color{0, 0, 0, 0.75f});
+    Engine::GameObject& rewardPanel = UIFactory::Box(rewardCover.transform(), "Panel", {0.5f, 0.5f}, {900, 1500});
     UIFactory::AddImage(rewardPanel, "PopupFrame");
-    popup.labels.Add(UIFactory::AddText(UIFactory::Box(rewardPanel.transform(), "TitleText", {0.5f, 0.95f}, {700, 80}), "", 40),
-                     "RANKING_REWARDS");
-    PopupCloseButton::Build(rewardPanel.transform(), {0.93f, 0.95f}, {80, 80}, {}, [&popup] { popup.OnClickCloseRewardInfoPopup(); });
-    // Below the panel's title.
-    popup.rewardScrollRect = &UIFactory::MakeScrollList(UIFactory::Box(rewardPanel.transform(), "RewardRows", {0.5f, 0.3f}, {840, 1250}),
-                                                        "Rows", 8.0f, {.left = 10.0f, .top = 8.0f, .bottom = 8.0f});
+    popup.labels.Add(UIFactory::AddText(UIFactory::Box(rewardPanel.transform(), "TitleText", {0.5f, 1.0f}, {700, 80}, {0, -40}), "", 40),
+                     "RANKING_REWARD_ALL");
+    PopupCloseButton::Build(rewardPanel.transform(), {1.0f, 1.0f}, {80, 80}, {-30, -40}, [&popup] { popup.OnClickCloseRewardInfoPopup(); });
+    // The rows below the title and the close button.
+    popup.rewardScrollRect = &UIFactory::MakeScrollList(UIFactory::Box(rewardPanel.transform(), "RewardRows", {0.5f, 0.0f}, {840, 1320}, {0, 30}),
+                                                        "Rows", 8.0f, {.left = 10.0f});
     Engine::Transform& rewardRows = popup.rewardScrollRect->content->transform();
     for (int32_t i = 0; i < kRewardRowCount; ++i) {
         RankingRewardInfoIndex& row = RankingRewardInfoIndex::Build(rewardRows, fmt::format("RewardInfo{}", i));
         row.gameObject().SetActive(false);
         popup._rankingRewardListIndices.emplace_back(&row);
     }
-    rewardPanel.SetActive(false);
-    popup.rewardInfoPopupObj = &rewardPanel;
+    rewardCover.SetActive(false);
+    popup.rewardInfoPopupObj = &rewardCover;
     return popup;
 }
 

@@ -1,10 +1,12 @@
 #include "game/live/SpireLifeGuideIndex.h"
 
+#include "engine/ui/Image.h"
 #include "engine/ui/UIFactory.h"
 #include "game/live/LiveServices.h"
 #include "game/live/SpireLifeGuidePopup.h"
 #include "game/common/COLOR_PRESET.h"
 #include "game/tools/KelvaranToolsLocalization.h"
+#include "game/ui/IconButton.h"
 
 namespace Kelvaran::Core {
 
@@ -17,19 +19,24 @@ SpireLifeGuideIndex& SpireLifeGuideIndex::Build(Engine::Transform& parent, const
     Engine::GameObject& unlock = UIFactory::Box(row.transform(), "UnlockTextBackground", {0.45f, 0.5f}, {460, 130});
     UIFactory::AddImage(unlock, "UnlockTextBackground", Engine::Color{1, 1, 1, 1}, false);
     step.unlockTextBackgroundObj = &unlock;
-    step.unlockCommentText = &UIFactory::AddText(UIFactory::Stretched(unlock.transform(), "UnlockCommentText"), "", 24,
-                                                 Engine::TextAlignment::Left);
+    // Kept off the background's rim.
+    step.unlockCommentText = &UIFactory::AddText(UIFactory::Box(unlock.transform(), "UnlockCommentText", {0.5f, 0.5f}, {430, 120}), "",
+                                                 24, Engine::TextAlignment::Left);
     Engine::GameObject& rewardBackground = UIFactory::Box(row.transform(), "RewardBackground", {0.45f, 0.5f}, {460, 130});
     step.rewardBackgroundObj = &rewardBackground;
-    Engine::GameObject& iconBackground = UIFactory::Box(row.transform(), "RewardIconBackground", {0.82f, 0.5f}, {130, 130});
-    step.rewardInfoIndexBackgroundImage = &UIFactory::AddImage(iconBackground, "RewardIconBackground", Engine::Color{1, 1, 1, 1}, false);
+    // The step's reward on its claim button: the icon shows, the button takes the tap.
+    Engine::Button& get = IconButton::Build(row.transform(), "GetRewardButton", {0.82f, 0.5f}, {130, 130}, {},
+                                            "RewardIconBackground", [&step] { step.OnClickIndex(); });
+    step.getRewardButton = &get;
+    step.rewardInfoIndexBackgroundImage = get.gameObject().GetComponent<Engine::Image>();
+    Engine::GameObject& iconBackground = get.gameObject();
     step.rewardIcon = &RewardIcon::Build(iconBackground.transform(), "RewardIcon", {0.5f, 0.5f}, {110, 110});
+    step.rewardIcon->gameObject().GetComponent<Engine::Image>()->raycastTarget = false;
     Engine::GameObject& dimming = UIFactory::Box(iconBackground.transform(), "IconDimming", {0.5f, 0.5f}, {110, 110});
     UIFactory::AddImage(dimming, "Dimming", Engine::Color{0, 0, 0, 0.5f}, false);
     step.iconDimmingObj = &dimming;
-    step.getRewardButton = &UIFactory::MakeButton(iconBackground.transform(), "GetRewardButton", {0.5f, 0.5f}, {130, 130}, {},
-                                                  "", [&step] { step.OnClickIndex(); });
-    Engine::GameObject& locked = UIFactory::Box(iconBackground.transform(), "Locked", {0.8f, 0.2f}, {50, 50});
+    // In the corner the badge leaves free, above the reward's amount.
+    Engine::GameObject& locked = UIFactory::Box(iconBackground.transform(), "Locked", {0.0f, 1.0f}, {44, 44}, {4, -4});
     UIFactory::AddImage(locked, "LockIcon", Engine::Color{1, 1, 1, 1}, false);
     step.lockedObj = &locked;
     Engine::GameObject& received = UIFactory::Box(iconBackground.transform(), "Received", {0.5f, 0.5f}, {80, 80});

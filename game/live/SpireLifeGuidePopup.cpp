@@ -41,10 +41,11 @@ SpireLifeGuidePopup& SpireLifeGuidePopup::Build(Engine::Transform& parent) {
     popup.labels.Add(UIFactory::AddText(bought, "", 30), "GUIDE_PASS_TITLE");
     bought.SetActive(false);
     popup.guidePassPurchasedObj = &bought;
-    Engine::GameObject& bar = UIFactory::Box(panel, "ProgressBar", {0.08f, 0.45f}, {12, 1300});
+    // The bar and the ladder between the pass's row and the claim-all button, clear of both.
+    constexpr float kLadderY = 0.381f, kLadderHeight = 1280.0f;
+    Engine::GameObject& bar = UIFactory::Box(panel, "ProgressBar", {0.08f, kLadderY}, {12, kLadderHeight});
     popup.progressImageFill = &UIFactory::AddImage(bar, "SliderFill", Engine::Color{1, 1, 1, 1}, false);
-    // Between the pass's row and the claim-all button.
-    Engine::GameObject& viewport = UIFactory::Box(panel, "SpireLifeGuideList", {0.55f, 0.333f}, {900, 1340});
+    Engine::GameObject& viewport = UIFactory::Box(panel, "SpireLifeGuideList", {0.55f, kLadderY}, {900, kLadderHeight});
     popup.scrollRect = &UIFactory::MakeScrollList(viewport, "SpireLifeGuideIndices", 8.0f);
     Engine::GameObject& ladder = popup.scrollRect->content->gameObject();
     const auto unlocks = GetAllUnlockInfos();

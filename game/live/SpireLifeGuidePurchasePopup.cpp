@@ -23,9 +23,12 @@ SpireLifeGuidePurchasePopup& SpireLifeGuidePurchasePopup::Build(Engine::Transfor
     PopupCloseButton::Build(panel, {0.93f, 0.93f}, {80, 80}, {}, [&popup] { popup.ClosePopup(); });
     Engine::GameObject& wrapper = UIFactory::Box(panel, "RewardIcons", {0.5f, 0.6f}, {820, 260});
     popup.rewardIconsWrapper = &wrapper;
-    for (int32_t i = 0; i < kRewardIconCount; ++i)
-        popup.rewardIcons.emplace_back(&RewardIcon::Build(wrapper.transform(), fmt::format("RewardIcon{}", i),
-                                                          {0.125f + 0.25f * (i % 4), i < 4 ? 0.75f : 0.25f}, {110, 110}));
+    // Two rows of four, spaced evenly about the middle.
+    for (int32_t i = 0; i < kRewardIconCount; ++i) {
+        const Engine::Vector2 offset{200.0f * (static_cast<float>(i % 4) - 1.5f), i < 4 ? 65.0f : -65.0f};
+        popup.rewardIcons.emplace_back(
+            &RewardIcon::Build(wrapper.transform(), fmt::format("RewardIcon{}", i), {0.5f, 0.5f}, {110, 110}, offset));
+    }
     popup.honorMedalRewardIcon = &RewardIcon::Build(panel, "HonorMedalIcon", {0.35f, 0.33f}, {80, 80});
     popup.honorMedalRewardIcon.Get()->SetRewardIcon(Reward(RewardType::HonorMedal, 0));
     popup.honorMedalText = &UIFactory::AddText(UIFactory::Box(panel, "HonorMedalText", {0.6f, 0.33f}, {300, 60}), "", 32);

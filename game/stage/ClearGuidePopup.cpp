@@ -70,18 +70,22 @@ ClearGuidePopup& ClearGuidePopup::Build(Engine::Transform& parent) {
     Engine::GameObject& title = UIFactory::Box(panel, "TitleText", {0.5f, 0.95f}, {800, 90});
     popup.labels.Add(UIFactory::AddText(title, "", 46), "CLEAR_GUIDE_TITLE");
 
-    constexpr Engine::Vector2 kListSize{860, 1200}, kGuideSize{840, 180};
-    Engine::GameObject& list = Engine::ScrollList::Build(panel, "GuideList", {0.5f, 0.5f}, kListSize, 12.0f,
+    // Below the title: the six guides fit without scrolling.
+    constexpr Engine::Vector2 kListSize{860, 1160}, kGuideSize{840, 180};
+    Engine::GameObject& list = Engine::ScrollList::Build(panel, "GuideList", {0.5f, 0.47f}, kListSize, 12.0f,
                                                          Engine::ScrollList::Centred(kListSize.x, kGuideSize.x));
     popup.scrollRect = Engine::ScrollList::ViewOf(list);
     for (int32_t i = 0; i < kGuideCount; ++i) {
         Engine::GameObject& guide = UIFactory::Box(list.transform(), kGuideNames[static_cast<size_t>(i)], {0.5f, 0.5f}, kGuideSize);
-        UIFactory::AddImage(guide, "clear_guide_" + std::to_string(i), Engine::Color{1, 1, 1, 1}, false);
-        Engine::GameObject& text = UIFactory::Box(guide.transform(), "Text", {0.4f, 0.5f}, {560, 160});
-        popup.labels.Add(UIFactory::AddText(text, "", 34), kGuideTextKeys[static_cast<size_t>(i)]);
+        UIFactory::AddImage(guide, "EventIndexBackground", Engine::Color{1, 1, 1, 1}, false);
+        // The guide's picture at the left, its words between it and the Go button, each in its own place.
+        Engine::GameObject& picture = UIFactory::Box(guide.transform(), "Picture", {0.0f, 0.5f}, {150, 150}, {20, 0});
+        UIFactory::AddImage(picture, "clear_guide_" + std::to_string(i), Engine::Color{1, 1, 1, 1}, false);
+        Engine::GameObject& text = UIFactory::Box(guide.transform(), "Text", {0.0f, 0.5f}, {410, 160}, {190, 0});
+        popup.labels.Add(UIFactory::AddText(text, "", 34), kGuideTextKeys[static_cast<size_t>(i)]).autoSizing = true;
         if (static_cast<Guide>(i) != Guide::RedDot) {
-            popup.labels.AddButtonLabel(UIFactory::MakeButton(guide.transform(), "GoButton", {0.85f, 0.5f}, {200, 100},
-                                                              {}, "", [&popup, i] { popup.OnClickGoButton(i); }),
+            popup.labels.AddButtonLabel(UIFactory::MakeButton(guide.transform(), "GoButton", {1.0f, 0.5f}, {200, 100},
+                                                              {-20, 0}, "", [&popup, i] { popup.OnClickGoButton(i); }),
                                         "GO");
         }
         auto& anim = guide.AddComponent<Engine::TweenAnimation>();

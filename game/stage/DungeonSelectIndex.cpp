@@ -100,7 +100,8 @@ void DungeonSelectIndex::OnCreate() {
 
 void DungeonSelectIndex::SetFocused(bool value) {
     if (Engine::Image* frame = focusedImage.Get())
-        frame->color = value ? COLOR_PRESET::KELVARAN_COLOR_FIRE[4] : COLOR_PRESET::KELVARAN_COLOR_BLACK[1];
+        // A deep colour, so the row's white texts stay readable on it.
+        frame->color = value ? COLOR_PRESET::KELVARAN_COLOR_FIRE[0] : COLOR_PRESET::KELVARAN_COLOR_BLACK[1];
 }
 
 void DungeonSelectIndex::UpdateDungeonSelectIndex() {

@@ -96,12 +96,21 @@ std::string KindName(DungeonType dungeonType) { return std::string(Wrenfold::Too
 
 int32_t BestStage() { return KelvaranPlayerManager::Instance().bestStage; }
 
+// The room a footer button's fee mark takes at its left end.
+constexpr float kFeeMarkWidth = 80.0f;
+
 // A footer action button with its fee: the kind's key, or the ad mark.
 Engine::Button& FooterButton(Engine::Transform& footer, LocalizedLabelSet& labels, const std::string& name,
                              const std::string& labelKey, float x, bool isAd, std::function<void()> onClick,
                              std::vector<Engine::Handle<RewardIcon>>& feeIcons) {
     Engine::Button& button = UIFactory::MakeButton(footer, name, {x, 0.4f}, {300, 130}, {}, "", std::move(onClick));
     labels.AddButtonLabel(button, labelKey);
+    // The label keeps right of the fee's mark.
+    if (Engine::Transform* label = button.transform().Find("Label")) {
+        Engine::RectTransform& rect = Engine::RectTransform::Of(label->gameObject());
+        rect.sizeDelta.x -= kFeeMarkWidth;
+        rect.anchoredPosition.x += kFeeMarkWidth / 2.0f;
+    }
     if (isAd) {
         UIFactory::AddImage(UIFactory::Box(button.transform(), "AdMark", {0.12f, 0.5f}, {56, 56}), "icon_ad",
                             Engine::Color{1, 1, 1, 1}, false);
@@ -165,23 +174,24 @@ void BuildFooter(DungeonSelectPopup& popup, Engine::Transform& panel) {
     Engine::GameObject& footer = UIFactory::Box(panel, "Footer", {0.5f, 0.07f}, {940, 220});
     popup.footerObj = &footer;
     Engine::Transform& f = footer.transform();
-    Engine::GameObject& keys = UIFactory::Box(f, "Keys", {0.2f, 0.88f}, {300, 50});
+    // The fees above the buttons, each over its own button.
+    Engine::GameObject& keys = UIFactory::Box(f, "Keys", {0.2f, 1.0f}, {300, 50});
     RewardIcon& keyIcon = RewardIcon::Build(keys.transform(), "KeyIcon", {0.15f, 0.5f}, {50, 50});
     popup.dungeonFeeRewardIcons.emplace_back(&keyIcon);
     popup.dungeonKeyText = &UIFactory::AddText(UIFactory::Box(keys.transform(), "KeyText", {0.6f, 0.5f}, {200, 50}), "", 30);
-    Engine::Button& ads = UIFactory::MakeButton(f, "AdRemainingCount", {0.8f, 0.88f}, {300, 50}, {}, "",
+    Engine::Button& ads = UIFactory::MakeButton(f, "AdRemainingCount", {0.8f, 1.0f}, {300, 50}, {}, "",
                                                 [&popup] { popup.OnClickAdRemainingCount(); });
     UIFactory::AddImage(UIFactory::Box(ads.transform(), "AdIcon", {0.15f, 0.5f}, {44, 44}), "icon_ad", Engine::Color{1, 1, 1, 1}, false);
     popup.adRemainingCountText = &UIFactory::AddText(UIFactory::Box(ads.transform(), "Text", {0.6f, 0.5f}, {200, 50}), "", 30);
 
     std::vector<Engine::Handle<RewardIcon>>& fees = popup.dungeonFeeRewardIcons;
     LocalizedLabelSet& labels = popup.labels;
-    popup.sweepButton = &FooterButton(f, labels, "SweepButton", "DUNGEON_SWEEP", 0.25f, false, [&popup] { popup.OnClickSweepButton(); }, fees);
-    popup.skipButton = &FooterButton(f, labels, "SkipButton", "SKIP", 0.25f, false, [&popup] { popup.OnClickSkipButton(); }, fees);
-    popup.adSweepButton = &FooterButton(f, labels, "AdSweepButton", "DUNGEON_SWEEP", 0.25f, true, [&popup] { popup.OnClickAdSweepButton(); }, fees);
-    popup.adSkipButton = &FooterButton(f, labels, "AdSkipButton", "SKIP", 0.25f, true, [&popup] { popup.OnClickAdSkipButton(); }, fees);
-    popup.enterButton = &FooterButton(f, labels, "EnterButton", "ENTER", 0.72f, false, [&popup] { popup.OnClickStartButton(); }, fees);
-    popup.adEnterButton = &FooterButton(f, labels, "AdEnterButton", "ENTER", 0.72f, true, [&popup] { popup.OnClickAdStartButton(); }, fees);
+    popup.sweepButton = &FooterButton(f, labels, "SweepButton", "DUNGEON_SWEEP", 0.2f, false, [&popup] { popup.OnClickSweepButton(); }, fees);
+    popup.skipButton = &FooterButton(f, labels, "SkipButton", "SKIP", 0.2f, false, [&popup] { popup.OnClickSkipButton(); }, fees);
+    popup.adSweepButton = &FooterButton(f, labels, "AdSweepButton", "DUNGEON_SWEEP", 0.2f, true, [&popup] { popup.OnClickAdSweepButton(); }, fees);
+    popup.adSkipButton = &FooterButton(f, labels, "AdSkipButton", "SKIP", 0.2f, true, [&popup] { popup.OnClickAdSkipButton(); }, fees);
+    popup.enterButton = &FooterButton(f, labels, "EnterButton", "ENTER", 0.8f, false, [&popup] { popup.OnClickStartButton(); }, fees);
+    popup.adEnterButton = &FooterButton(f, labels, "AdEnterButton", "ENTER", 0.8f, true, [&popup] { popup.OnClickAdStartButton(); }, fees);
     footer.SetActive(false);
 }
 

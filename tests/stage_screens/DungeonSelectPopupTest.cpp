@@ -150,7 +150,7 @@ TEST_F(DungeonSelectPopupTest, TheDetailOpensAtTheHighestLevelWithItsFacts) {
     EXPECT_EQ(popup.dungeonRewardAmountText->text, "1.06a");
     EXPECT_TRUE(Shown(popup.dungeonTypeObjs[1]));
     EXPECT_FALSE(Shown(popup.dungeonTypeObjs[0]));
-    EXPECT_EQ(popup.GetDungeonSelectIndex(DungeonType::Vault)->focusedImage->color, COLOR_PRESET::KELVARAN_COLOR_FIRE[4]);
+    EXPECT_EQ(popup.GetDungeonSelectIndex(DungeonType::Vault)->focusedImage->color, COLOR_PRESET::KELVARAN_COLOR_FIRE[0]);
     EXPECT_FALSE(Shown(popup.firstClearBonusObj)) << "only the Tomb has a first-clear bonus";
 
     ASSERT_TRUE(Tap("DifficultyLeftButton"));
