@@ -205,7 +205,7 @@ RankingPopup& RankingPopup::Build(Engine::Transform& parent) {
     Engine::GameObject& rewardPanel = UIFactory::Box(rewardCover.transform(), "Panel", {0.5f, 0.5f}, {900, 1500});
     UIFactory::AddImage(rewardPanel, "PopupFrame");
     popup.labels.Add(UIFactory::AddText(UIFactory::Box(rewardPanel.transform(), "TitleText", {0.5f, 1.0f}, {700, 80}, {0, -40}), "", 40),
-                     "RANKING_REWARD_ALL");
+                     "RANKING_REWARDS");
     PopupCloseButton::Build(rewardPanel.transform(), {1.0f, 1.0f}, {80, 80}, {-30, -40}, [&popup] { popup.OnClickCloseRewardInfoPopup(); });
     // The rows below the title and the close button.
     popup.rewardScrollRect = &UIFactory::MakeScrollList(UIFactory::Box(rewardPanel.transform(), "RewardRows", {0.5f, 0.0f}, {840, 1320}, {0, 30}),
