@@ -647,7 +647,10 @@ void PhysicsWorld::Step() {
 
     for (auto& [rb, velocity] : moved) rb->body_->SetLinearVelocity(velocity);
     for (Rigidbody2D* rb : bodies_) WriteBodyToTransform(*rb);
-    for (Collider2D* c : colliders_) SyncCollider(*c, false);
+    // A solid collider riding a body was brought up to date before the step and moved with it;
+    // nothing since can have changed its shape or layer.
+    for (Collider2D* c : colliders_)
+        if (c->isTrigger_ || !c->body_ || c->ownsBody_) SyncCollider(*c, false);
 
     std::vector<Pair>& now = nextPairs_;
     now.clear();
