@@ -50,11 +50,19 @@ Vector2 InField(RandomStream& random) {
     return {r * std::cos(angle), r * std::sin(angle)};
 }
 
-// The battle field full: 50 enemies (bodies, each with a contact capsule), 3 party members (bodies
-// with a sensing circle) and 200 bullets (trigger capsules), a few steps in.
+// The battle field: enemies (bodies, each with a contact capsule), party members (bodies with a
+// sensing circle) and bullets (trigger capsules), a few steps in.
+struct FieldSize {
+    int enemies, heroes, bullets;
+};
+constexpr FieldSize kFullField{50, 3, 200};
+// What the headless run's battle holds on average in its first hour: about a dozen bodies and
+// thirty colliders.
+constexpr FieldSize kHeadlessBattle{8, 3, 8};
+
 class FullField {
 public:
-    FullField() : runtime_(std::make_unique<StepClock>()) {
+    explicit FullField(FieldSize size = kFullField) : runtime_(std::make_unique<StepClock>()) {
         Scene& scene = runtime_.activeScene();
         PhysicsWorld& world = PhysicsWorld::Current();
         for (int a = 0; a < Layers::kCount; ++a)
@@ -75,7 +83,7 @@ public:
             o.AddComponent<HitCounter>();
             return o;
         };
-        for (int i = 0; i < 50; ++i) {
+        for (int i = 0; i < size.enemies; ++i) {
             GameObject& enemy = body("enemy", kEnemy, 0.5f);
             GameObject& contact = scene.CreateGameObject("contact", &enemy.transform());
             contact.setLayer(kImpactEnemy);
@@ -83,7 +91,7 @@ public:
             capsule.setIsTrigger(true);
             capsule.setSize({0.8f, 1.2f});
         }
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < size.heroes; ++i) {
             GameObject& hero = body("hero", kPlayer, 0.5f);
             GameObject& sensing = scene.CreateGameObject("sensing", &hero.transform());
             sensing.setLayer(kPlayer);
@@ -91,7 +99,7 @@ public:
             circle.setIsTrigger(true);
             circle.setRadius(6.0f);
         }
-        for (int i = 0; i < 200; ++i) {
+        for (int i = 0; i < size.bullets; ++i) {
             GameObject& bullet = scene.CreateGameObject("bullet");
             bullet.setLayer(kImpactPlayer);
             bullet.transform().localPosition = InField(random);
@@ -118,6 +126,17 @@ void BM_PhysicsStepFullField(benchmark::State& state) {
     state.counters["pairs"] = static_cast<double>(world.contactPairCount());
 }
 BENCHMARK(BM_PhysicsStepFullField)->Unit(benchmark::kMicrosecond);
+
+// One physics step of a field the size of the headless run's battles, where what a step costs
+// whatever it holds (the world's own bookkeeping, Box2D's step) counts more than the searches.
+void BM_PhysicsStepHeadlessBattle(benchmark::State& state) {
+    FullField field(kHeadlessBattle);
+    for (auto _ : state) field.runtime().RunFrame();
+    PhysicsWorld& world = PhysicsWorld::Current();
+    state.counters["colliders"] = static_cast<double>(world.colliderCount());
+    state.counters["pairs"] = static_cast<double>(world.contactPairCount());
+}
+BENCHMARK(BM_PhysicsStepHeadlessBattle)->Unit(benchmark::kMicrosecond);
 
 // A step of the full field after the party's layer stops or starts meeting the enemies' contacts,
 // as a hero's invincibility begins on a hit and ends: beside BM_PhysicsStepFullField, what the

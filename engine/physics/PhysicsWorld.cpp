@@ -647,7 +647,10 @@ void PhysicsWorld::Step() {
 
     for (auto& [rb, velocity] : moved) rb->body_->SetLinearVelocity(velocity);
     for (Rigidbody2D* rb : bodies_) WriteBodyToTransform(*rb);
-    for (Collider2D* c : colliders_) SyncCollider(*c, false);
+    // A solid collider riding a body was brought up to date before the step and moved with it;
+    // nothing since can have changed its shape or layer.
+    for (Collider2D* c : colliders_)
+        if (c->isTrigger_ || !c->body_ || c->ownsBody_) SyncCollider(*c, false);
 
     std::vector<Pair>& now = nextPairs_;
     now.clear();
@@ -708,3 +711,11 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vector2 center, float ra
 }
 
 }  // namespace Engine
+
+// Box2D reads the wall clock several times for every island of every step, only to fill the step
+// profile it keeps (b2World::GetProfile), which nothing here reads; in a battle of a dozen bodies
+// those clock reads were a third of the step. These stand in for its timer in the programs that
+// link the physics: the profile reads zero and the simulation is unchanged.
+b2Timer::b2Timer() = default;
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0.0f; }
