@@ -5,7 +5,64 @@
 #include <algorithm>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace Engine {
+
+namespace {
+
+// (a * fade + 127) / 255, as a tint rounds, for every alpha.
+struct FadeTable {
+    explicit FadeTable(uint32_t fade) {
+        for (uint32_t a = 0; a < 256; ++a) alpha[a] = static_cast<uint8_t>((a * fade + 127) / 255);
+    }
+    uint8_t alpha[256];
+};
+
+#ifdef __SSE2__
+// Four pixels as Blend does each, their alphas first faded: sixteen-bit lanes, so every product
+// and share is exact.
+__m128i BlendFour(__m128i source, __m128i destination, __m128i fade) {
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+    __m128i alpha = _mm_srli_epi32(source, 24);
+    // x / 255 = (x + 1 + (x >> 8)) >> 8 for every x up to 255 * 255 + 127.
+    const __m128i product = _mm_add_epi16(_mm_mullo_epi16(alpha, fade), _mm_set1_epi32(127));
+    alpha = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(product, _mm_set1_epi32(1)), _mm_srli_epi16(product, 8)), 8);
+    const __m128i doubled = _mm_or_si128(alpha, _mm_slli_epi32(alpha, 16));
+    const __m128i alphaLow = _mm_unpacklo_epi32(doubled, doubled), alphaHigh = _mm_unpackhi_epi32(doubled, doubled);
+    const __m128i opaqueTop = _mm_or_si128(source, _mm_set1_epi32(static_cast<int>(0xFF000000u)));
+    auto half = [&](__m128i s, __m128i d, __m128i a) {
+        return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s, a), 8),
+                             _mm_srli_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(full, a)), 8));
+    };
+    __m128i blended = _mm_packus_epi16(
+        half(_mm_unpacklo_epi8(opaqueTop, zero), _mm_unpacklo_epi8(destination, zero), alphaLow),
+        half(_mm_unpackhi_epi8(opaqueTop, zero), _mm_unpackhi_epi8(destination, zero), alphaHigh));
+    const __m128i opaque = _mm_cmpeq_epi32(alpha, _mm_set1_epi32(255)), clear = _mm_cmpeq_epi32(alpha, zero);
+    blended = _mm_or_si128(_mm_andnot_si128(opaque, blended), _mm_and_si128(opaque, source));
+    return _mm_or_si128(_mm_andnot_si128(clear, blended), _mm_and_si128(clear, destination));
+}
+#endif
+
+// One row of pixels blended over the window's.
+void BlendRow(const uint32_t* in, uint32_t* out, int count, uint8_t fade, const FadeTable& faded) {
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i fadeLanes = _mm_set1_epi32(fade);
+    for (; i + 4 <= count; i += 4) {
+        const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        // Nothing to blend where all four are clear (most of a sprite's corners).
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(source, 24), _mm_setzero_si128())) == 0xFFFF) continue;
+        auto* at = reinterpret_cast<__m128i*>(out + i);
+        _mm_storeu_si128(at, BlendFour(source, _mm_loadu_si128(at), fadeLanes));
+    }
+#endif
+    for (; i < count; ++i) out[i] = WindowPixels::Blend(in[i], out[i], faded.alpha[in[i] >> 24]);
+}
+
+}  // namespace
 
 std::unique_ptr<WindowPixels> WindowPixels::For(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
@@ -48,8 +105,7 @@ void WindowPixels::Copy(const SDL_Surface& pixels, const SDL_Rect& part, int x, 
     if (!SDL_IntersectRect(&area, &wanted, &drawn)) return;
     SDL_RenderFlush(renderer_);
     const int fromX = part.x + drawn.x - x, fromY = part.y + drawn.y - y;
-    uint8_t faded[256];
-    for (int a = 0; a < 256; ++a) faded[a] = static_cast<uint8_t>((a * fade + 127) / 255);
+    const FadeTable faded(fade);
     for (int row = 0; row < drawn.h; ++row) {
         const auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels.pixels) +
                                                             (fromY + row) * pixels.pitch) + fromX;
@@ -59,7 +115,7 @@ void WindowPixels::Copy(const SDL_Surface& pixels, const SDL_Rect& part, int x, 
             std::memcpy(out, in, static_cast<size_t>(drawn.w) * 4);
             continue;
         }
-        for (int i = 0; i < drawn.w; ++i) out[i] = Blend(in[i], out[i], faded[in[i] >> 24]);
+        BlendRow(in, out, drawn.w, fade, faded);
     }
 }
 

@@ -59,7 +59,9 @@ TEST_F(WindowPixelsTest, CopiesBlendAsTheRendererDoes) {
         SDL_RenderCopy(renderer(), texture, nullptr, &at);
         const std::vector<Uint32> drawn = Read();
         Ground();
-        pixels->Copy(*picture, SDL_Rect{0, 0, kSide, kSide}, 0, 0, false, static_cast<uint8_t>(fade));
+        // In two parts, so that neither is a whole number of the pixels blended at once.
+        pixels->Copy(*picture, SDL_Rect{0, 0, kSide - 2, kSide}, 0, 0, false, static_cast<uint8_t>(fade));
+        pixels->Copy(*picture, SDL_Rect{kSide - 2, 0, 2, kSide}, kSide - 2, 0, false, static_cast<uint8_t>(fade));
         const std::vector<Uint32> copied = Read();
         int differing = 0;
         for (size_t i = 0; i < drawn.size(); ++i) differing += (drawn[i] & 0xFFFFFFu) != (copied[i] & 0xFFFFFFu);
