@@ -17,10 +17,9 @@ constexpr int64_t kKeepFrames = 120;
 
 Uint32* Row(SDL_Surface* s, int y) { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch); }
 
+// Clear: a new surface's pixels are zero.
 SDL_Surface* NewSurface(int w, int h) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_RGBA32);
-    if (s) SDL_FillRect(s, nullptr, 0);
-    return s;
+    return SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_RGBA32);
 }
 
 // Nine pieces: the corners keep their (scaled) size, the edges and the middle stretch.
@@ -95,7 +94,7 @@ size_t ScaledPictures::KeyHash::operator()(const Key& k) const {
 
 ScaledPictures::~ScaledPictures() {
     for (auto& [key, entry] : cache_)
-        for (const Piece& piece : entry.copy.pieces) SDL_DestroyTexture(piece.texture);
+        for (const Piece& piece : entry.copy.pieces) SDL_FreeSurface(piece.pixels);
 }
 
 SDL_Surface* ScaledPictures::Make(const Picture& picture, const Look& look) const {
@@ -125,32 +124,30 @@ SDL_Surface* ScaledPictures::Make(const Picture& picture, const Look& look) cons
         SDL_FreeSurface(sized);
         sized = turned;
     }
-    if (sized && look.tint != 0xFFFFFFFF) {
-        const Uint32 mul[4] = {look.tint >> 24, (look.tint >> 16) & 255, (look.tint >> 8) & 255, look.tint & 255};
+    if (sized && (look.tint | 0xFF) != 0xFFFFFFFF) {
+        const Uint32 mul[3] = {look.tint >> 24, (look.tint >> 16) & 255, (look.tint >> 8) & 255};
         for (int y = 0; y < sized->h; ++y) {
             auto* p = reinterpret_cast<Uint8*>(Row(sized, y));
-            for (int i = 0; i < sized->w * 4; ++i) p[i] = static_cast<Uint8>((p[i] * mul[i & 3] + 127) / 255);
+            for (int x = 0; x < sized->w * 4; x += 4)
+                for (int ch = 0; ch < 3; ++ch) p[x + ch] = static_cast<Uint8>((p[x + ch] * mul[ch] + 127) / 255);
         }
     }
     return sized;
 }
 
-SDL_Texture* ScaledPictures::Texture(SDL_Surface* made, const SDL_Rect& part, bool opaque) const {
-    SDL_Surface* native = SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, format_);
-    if (!native) return nullptr;
-    SDL_SetSurfaceBlendMode(made, SDL_BLENDMODE_NONE);
-    SDL_Rect from = part, to{0, 0, part.w, part.h};
-    SDL_BlitSurface(made, &from, native, &to);
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, part.w, part.h);
-    if (texture) {
-        SDL_UpdateTexture(texture, nullptr, native->pixels, native->pitch);
-        SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+SDL_Surface* ScaledPictures::Pixels(SDL_Surface* made, const SDL_Rect& part) const {
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, format_);
+    if (!pixels) return nullptr;
+    const void* from = static_cast<const Uint8*>(made->pixels) + part.y * made->pitch + part.x * 4;
+    if (SDL_ConvertPixels(part.w, part.h, SDL_PIXELFORMAT_RGBA32, from, made->pitch, format_, pixels->pixels,
+                          pixels->pitch) != 0) {
+        SDL_FreeSurface(pixels);
+        return nullptr;
     }
-    SDL_FreeSurface(native);
-    return texture;
+    return pixels;
 }
 
-std::optional<ScaledPictures::Copy> ScaledPictures::Upload(SDL_Surface* made) const {
+std::optional<ScaledPictures::Copy> ScaledPictures::Cut(SDL_Surface* made) const {
     // The rows and columns holding a pixel that is not clear; and the largest band of rows whose
     // opaque runs share a stretch at least half as wide as the picture: its opaque middle.
     int left = made->w, right = -1, top = made->h, bottom = -1;
@@ -213,12 +210,12 @@ std::optional<ScaledPictures::Copy> ScaledPictures::Upload(SDL_Surface* made) co
     }
     for (const auto& [part, opaque] : parts) {
         if (part.w <= 0 || part.h <= 0) continue;
-        SDL_Texture* texture = Texture(made, part, opaque);
-        if (!texture) {
-            for (const Piece& piece : copy.pieces) SDL_DestroyTexture(piece.texture);
+        SDL_Surface* pixels = Pixels(made, part);
+        if (!pixels) {
+            for (const Piece& piece : copy.pieces) SDL_FreeSurface(piece.pixels);
             return std::nullopt;
         }
-        copy.pieces.push_back({texture, part});
+        copy.pieces.push_back({pixels, part, opaque});
     }
     return copy;
 }
@@ -229,7 +226,7 @@ const ScaledPictures::Copy* ScaledPictures::Get(const Picture& picture, const Lo
     if (found == cache_.end()) {
         SDL_Surface* made = Make(picture, look);
         if (!made) return nullptr;
-        std::optional<Copy> copy = Upload(made);
+        std::optional<Copy> copy = Cut(made);
         SDL_FreeSurface(made);
         if (!copy) return nullptr;  // tried again when next drawn
         found = cache_.emplace(key, Entry{std::move(*copy), frame_}).first;
@@ -242,7 +239,7 @@ void ScaledPictures::EndFrame() {
     ++frame_;
     for (auto it = cache_.begin(); it != cache_.end();) {
         if (frame_ - it->second.lastUsed > kKeepFrames) {
-            for (const Piece& piece : it->second.copy.pieces) SDL_DestroyTexture(piece.texture);
+            for (const Piece& piece : it->second.copy.pieces) SDL_FreeSurface(piece.pixels);
             it = cache_.erase(it);
         } else {
             ++it;

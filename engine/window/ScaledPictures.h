@@ -9,20 +9,18 @@
 
 #include <SDL_rect.h>
 
-struct SDL_Renderer;
 struct SDL_Surface;
-struct SDL_Texture;
 
 namespace Engine {
 
 struct Picture;
 
 // Pictures made at the size they are drawn (mirrored, sliced, turned and tinted as drawn), kept
-// while they are drawn, in the window's own pixel format. The software renderer copies such a
-// texture fast, and scales, mirrors, turns, tints or converts one slowly on every draw; this lets
-// each frame only copy. A copy keeps only the part with something in it (blending clear pixels
-// changes nothing), and its opaque middle, when it has a large one, goes in a piece of its own
-// that is copied without blending.
+// while they are drawn, in the window's own pixel format, so that each frame only copies them into
+// the window (WindowPixels). The tint's alpha is left to the copying: a fading picture is made once.
+// A copy keeps only the part with something in it (blending clear pixels changes nothing), and
+// its opaque middle, when it has a large one, goes in a piece of its own that is copied without
+// blending.
 class ScaledPictures {
 public:
     struct Look {
@@ -32,14 +30,15 @@ public:
         bool mirrorY = false;
         float borderScale = 0.0f;  // > 0: sliced, the borders scaled by this
         int degrees = 0;           // turned counter-clockwise, in whole steps of kTurnStep
-        uint32_t tint = 0xFFFFFFFF;  // 0xRRGGBBAA multiplied into every pixel
+        uint32_t tint = 0xFFFFFFFF;  // 0xRRGGBB.. multiplied into every pixel (the alpha byte is not used)
         friend bool operator==(const Look&, const Look&) = default;
     };
     static constexpr int kTurnStep = 4;
-    // A part of a copy in its own texture, at this place of the whole picture.
+    // A part of a copy in its own pixels, at this place of the whole picture.
     struct Piece {
-        SDL_Texture* texture = nullptr;
+        SDL_Surface* pixels = nullptr;
         SDL_Rect at{0, 0, 0, 0};
+        bool opaque = false;  // copied without blending
     };
     // A picture as made: its whole size, and the parts of it kept (none: it shows nothing).
     struct Copy {
@@ -48,8 +47,8 @@ public:
         std::vector<Piece> pieces;
     };
 
-    // `format`: the pixel format of the window the renderer draws into.
-    ScaledPictures(SDL_Renderer* renderer, uint32_t format) : renderer_(renderer), format_(format) {}
+    // `format`: the pixel format copies are made in.
+    explicit ScaledPictures(uint32_t format) : format_(format) {}
     ~ScaledPictures();
     ScaledPictures(const ScaledPictures&) = delete;
     ScaledPictures& operator=(const ScaledPictures&) = delete;
@@ -74,13 +73,12 @@ private:
         Copy copy;  // no pieces: the look shows nothing
         int64_t lastUsed = 0;
     };
-    // Empty when a texture cannot be made.
-    std::optional<Copy> Upload(SDL_Surface* made) const;
-    // The part of the picture in a texture of the window's format, blended unless `opaque`.
-    SDL_Texture* Texture(SDL_Surface* made, const SDL_Rect& part, bool opaque) const;
+    // Empty when the pixels cannot be made.
+    std::optional<Copy> Cut(SDL_Surface* made) const;
+    // The part of the picture in the copies' format.
+    SDL_Surface* Pixels(SDL_Surface* made, const SDL_Rect& part) const;
     SDL_Surface* Make(const Picture& picture, const Look& look) const;
 
-    SDL_Renderer* renderer_;
     uint32_t format_;
     std::unordered_map<Key, Entry, KeyHash> cache_;
     int64_t frame_ = 0;

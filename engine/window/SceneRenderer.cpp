@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/animation/AnimatedSprite.h"
 #include "engine/animation/Animator.h"
@@ -19,6 +20,7 @@
 #include "engine/window/PictureLibrary.h"
 #include "engine/window/ScaledPictures.h"
 #include "engine/window/TextPainter.h"
+#include "engine/window/WindowPixels.h"
 
 namespace Engine {
 
@@ -56,14 +58,8 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, PictureLibrary& pictures, T
                              SceneRendererConfig config)
     : renderer_(renderer), pictures_(pictures), texts_(texts), config_(std::move(config)),
       view_(config_.canvasSize, static_cast<int>(config_.canvasSize.x), static_cast<int>(config_.canvasSize.y)) {
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
-        // The window's own format with an alpha channel, so a copy needs no conversion.
-        SDL_Window* window = SDL_RenderGetWindow(renderer_);
-        const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
-        const bool argb = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
-        scaled_ = std::make_unique<ScaledPictures>(renderer_, argb ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888);
-    }
+    windowPixels_ = WindowPixels::For(renderer_);
+    if (windowPixels_) scaled_ = std::make_unique<ScaledPictures>(windowPixels_->copyFormat());
 }
 
 SceneRenderer::~SceneRenderer() = default;
@@ -130,8 +126,10 @@ void SceneRenderer::Blit(const Picture& picture, const Rect& box, Color color, b
     look.borderScale = sliced ? view_.scale() : 0.0f;
     const float turn = std::remainder(degrees, 360.0f);
     look.degrees = static_cast<int>(std::lround(turn / ScaledPictures::kTurnStep)) * ScaledPictures::kTurnStep;
+    // The alpha is applied while copying: a fading picture (the hit flash over the whole window)
+    // is not made again at every step.
     look.tint = (static_cast<uint32_t>(Byte(color.r)) << 24) | (static_cast<uint32_t>(Byte(color.g)) << 16) |
-                (static_cast<uint32_t>(Byte(color.b)) << 8) | Byte(color.a);
+                (static_cast<uint32_t>(Byte(color.b)) << 8) | 0xFF;
     const ScaledPictures::Copy* copy = scaled_->Get(picture, look);
     if (!copy) return;
     const int w = copy->width, h = copy->height;
@@ -142,9 +140,8 @@ void SceneRenderer::Blit(const Picture& picture, const Rect& box, Color color, b
     for (const ScaledPictures::Piece& piece : copy->pieces) {
         const int width = std::min(piece.at.w, shown - piece.at.x);
         if (width <= 0) continue;
-        const SDL_Rect src{0, 0, width, piece.at.h};
-        const SDL_Rect dst{x + piece.at.x, y + piece.at.y, width, piece.at.h};
-        SDL_RenderCopy(renderer_, piece.texture, &src, &dst);
+        windowPixels_->Copy(*piece.pixels, SDL_Rect{0, 0, width, piece.at.h}, x + piece.at.x, y + piece.at.y, piece.opaque,
+                            Byte(color.a));
     }
 }
 
@@ -175,11 +172,21 @@ std::string SceneRenderer::SpriteNameOf(const SpriteRenderer& renderer) const {
 }
 
 void SceneRenderer::DrawWorld(const Runtime& runtime) {
+    // Asked once per parent: the bullets and the enemies hang under a few pools.
+    std::unordered_map<const GameObject*, bool> parentOnCanvas;
+    auto onCanvas = [&parentOnCanvas](const GameObject& object) {
+        if (object.GetComponent<Canvas>()) return true;
+        const Transform* parent = object.transform().parent();
+        if (!parent) return false;
+        auto [known, added] = parentOnCanvas.try_emplace(&parent->gameObject(), false);
+        if (added) known->second = Canvas::Of(parent->gameObject()) != nullptr;
+        return known->second;
+    };
     std::vector<SpriteRenderer*> sprites;
     for (SpriteRenderer* sprite : runtime.FindObjectsOfType<SpriteRenderer>(false)) {
         if (!sprite->isActiveAndEnabled() || sprite->IsBeingDestroyed() || sprite->color.a < kInvisible) continue;
         // Renderers kept under a canvas feed UI images; they are not part of the world.
-        if (Canvas::Of(sprite->gameObject())) continue;
+        if (onCanvas(sprite->gameObject())) continue;
         sprites.push_back(sprite);
     }
     std::stable_sort(sprites.begin(), sprites.end(), [this](const SpriteRenderer* a, const SpriteRenderer* b) {
@@ -190,7 +197,7 @@ void SceneRenderer::DrawWorld(const Runtime& runtime) {
     std::vector<Text*> texts;
     for (Text* text : runtime.FindObjectsOfType<Text>(false))
         if (text->isActiveAndEnabled() && !text->IsBeingDestroyed() && !text->text.empty() && text->color.a >= kInvisible &&
-            !Canvas::Of(text->gameObject()))
+            !onCanvas(text->gameObject()))
             texts.push_back(text);
     bool drewAny = false;
     for (Camera* camera : runtime.FindObjectsOfType<Camera>(false)) {

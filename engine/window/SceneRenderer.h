@@ -25,6 +25,7 @@ struct Picture;
 class SpriteRenderer;
 class Text;
 class TextPainter;
+class WindowPixels;
 
 // Where the world is seen from: the centre of the view and half the world height it shows.
 struct WorldView {
@@ -96,7 +97,9 @@ private:
     CanvasView view_;
     Counts counts_;
     std::optional<WorldView> firstView_;
-    std::unique_ptr<ScaledPictures> scaled_;  // only on the software renderer
+    // Only on the software renderer drawing into a window of 32-bit pixels.
+    std::unique_ptr<WindowPixels> windowPixels_;
+    std::unique_ptr<ScaledPictures> scaled_;
 };
 
 }  // namespace Engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include <SDL_rect.h>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace Engine {
+
+// The pixels of a window the software renderer draws into, written directly: copies made at their
+// drawn size land one to one, so they need none of the renderer's general blitting, which blends
+// more slowly and fades a picture only in a slower way still. Blending gives exactly what the
+// renderer gives for a picture with its alpha multiplied in, so a picture looks the same whichever
+// way it was drawn; what the renderer has queued is drawn first, so the order holds.
+class WindowPixels {
+public:
+    // Null when the renderer does not draw into a window of 32-bit pixels (red, green and blue in
+    // the low three bytes in either order, alpha or nothing in the top one).
+    static std::unique_ptr<WindowPixels> For(SDL_Renderer* renderer);
+    // The format copies are made in: the window's own, with alpha.
+    uint32_t copyFormat() const { return copyFormat_; }
+
+    // `part` of `pixels` (in copyFormat) with its top left at (x, y), inside the renderer's clip;
+    // blended unless `opaque`, its alpha first multiplied by `fade` (rounded as a tint rounds).
+    void Copy(const SDL_Surface& pixels, const SDL_Rect& part, int x, int y, bool opaque, uint8_t fade);
+    // Channel by channel as the renderer blends: each share rounded down on its own.
+    static uint32_t Blend(uint32_t source, uint32_t destination, uint32_t alpha);
+
+private:
+    WindowPixels(SDL_Renderer* renderer, uint32_t copyFormat) : renderer_(renderer), copyFormat_(copyFormat) {}
+
+    SDL_Renderer* renderer_;
+    uint32_t copyFormat_;
+};
+
+}  // namespace Engine
