@@ -4,14 +4,28 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIDriver.h"
 
 namespace {
 int64_t runEndFrame = INT64_MAX;
+Engine::Handle<Engine::GameObject> coveredTarget;
 
 void Say(const std::string& saying) {
     if (!saying.empty()) Engine::Log::Info("[player] " + saying);
+}
+
+bool Holds(const Engine::GameObject& outer, const Engine::GameObject& inner) {
+    return &outer == &inner || inner.transform().IsChildOf(outer.transform());
+}
+
+Engine::GameObject* TappableCloseButtonBelow(Engine::GameObject& root) {
+    if (root.name() == "CloseButton" && Engine::UIDriver::IsTappable(root)) return &root;
+    for (const Engine::Transform* child : root.transform().children())
+        if (Engine::GameObject* button = TappableCloseButtonBelow(child->gameObject())) return button;
+    return nullptr;
 }
 }  // namespace
 
@@ -23,8 +37,34 @@ bool HeadlessFinger::LooksEnabled(Engine::GameObject* widget) {
     return !control || control->IsInteractable();
 }
 
+Engine::GameObject* HeadlessFinger::CoverOf(Engine::GameObject* widget) {
+    // The driver's refusal tells a widget lying under another from one hidden or out of view.
+    if (!widget || !Engine::UIDriver::WhyNotTappable(*widget).starts_with("it is covered by")) return nullptr;
+    Engine::GameObject* top = Engine::EventSystem::Current().Raycast(Engine::UIDriver::TapPointOf(*widget));
+    return top && !Holds(*widget, *top) && !Holds(*top, *widget) ? top : nullptr;
+}
+
+Engine::GameObject* HeadlessFinger::TakeCoveredTarget() {
+    Engine::GameObject* target = coveredTarget.Get();
+    coveredTarget.Reset();
+    return target;
+}
+
+bool HeadlessFinger::CloseWhatCovers(Engine::GameObject& widget) {
+    Engine::GameObject* cover = CoverOf(&widget);
+    // The covering screen's close button: the nearest one around the cover, below what holds the widget.
+    for (Engine::Transform* t = cover ? &cover->transform() : nullptr; t && !Holds(t->gameObject(), widget); t = t->parent())
+        if (Engine::GameObject* close = TappableCloseButtonBelow(t->gameObject()))
+            return Tap(close, "closes " + t->gameObject().name() + ", which lies over " + widget.name());
+    return false;
+}
+
 bool HeadlessFinger::Tap(Engine::GameObject* widget, const std::string& saying) {
-    if (!widget || !Engine::UIDriver::Tap(*widget)) return false;
+    if (!widget) return false;
+    if (!Engine::UIDriver::Tap(*widget)) {
+        if (CoverOf(widget)) coveredTarget = widget;
+        return false;
+    }
     Say(saying);
     return true;
 }

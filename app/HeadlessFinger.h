@@ -23,6 +23,13 @@ public:
     // Taps the spot where the widget shows, whatever takes the tap there (a "tap anywhere" cover).
     static bool TapWhereShown(Engine::GameObject* widget, const std::string& saying);
     static bool IsTappable(Engine::GameObject* widget);
+    // What lies over the widget where a finger would tap it (a screen opened over it); null when
+    // the widget is hidden, out of view or on top.
+    static Engine::GameObject* CoverOf(Engine::GameObject* widget);
+    // The widget a tap last could not reach for something lying over it, forgotten once asked for.
+    static Engine::GameObject* TakeCoveredTarget();
+    // Taps the close button of the screen that lies over the widget; false when it shows none.
+    static bool CloseWhatCovers(Engine::GameObject& widget);
     // The widget is not greyed out: a button or other control the player may operate now.
     static bool LooksEnabled(Engine::GameObject* widget);
     // Taps an input field, then types the text into it once it has the focus.

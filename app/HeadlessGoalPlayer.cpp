@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/HeadlessFinger.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/UIDriver.h"
 #include "game/heroes/CharacterSelectPopup.h"
 #include "game/gear/KelvaranRunePopup.h"
@@ -97,7 +98,7 @@ void HeadlessGoalPlayer::Act(Engine::Runtime& runtime) {
     }
     if (++_frames < kFramesPerThought) return;
     _frames = 0;
-    if (_waiting.CloseOne(runtime)) return;
+    if (Uncover() || _waiting.CloseOne(runtime)) return;
     GuideQuestManager* guide = _guide.Get(runtime);
     if (!guide || !guide->IsQuestLoaded()) return;
     if (!guide->IsChainFinished() && guide->isCleared) {
@@ -259,7 +260,7 @@ bool HeadlessGoalPlayer::BuyGrowth(int32_t entry) {
     if (!row) return false;
     Engine::GameObject* buyMax = Child(row->gameObject(), "BuyMaxButton");
     if (!HeadlessFinger::LooksEnabled(buyMax)) return false;
-    return HeadlessFinger::Tap(buyMax, fmt::format("buys {} up to what the gold pays ({})", row->nameText, row->levelText));
+    return HeadlessFinger::ScrollAndTap(buyMax, fmt::format("buys {} up to what the gold pays ({})", row->nameText, row->levelText));
 }
 
 bool HeadlessGoalPlayer::BuyTrait(int32_t node) {
@@ -790,18 +791,25 @@ bool HeadlessGoalPlayer::SpendGold() {
     if (!growth->isAutoUpgrading &&
         HeadlessFinger::Tap(growth->autoUpgradeOffObject.Get(), "turns auto growth on"))
         return true;
-    // A careful player spreads the gold over the stats it can buy, the first ones most.
+    // Auto growth buys only the stats ticked for it: every stat still to grow is ticked, one a look.
+    const auto shown = [](const Engine::Handle<Engine::GameObject>& object) { return object.Get() && object.Get()->activeInHierarchy(); };
+    for (size_t entry = 1; entry < growth->growthEntries.size(); ++entry)
+        if (GrowthEntry* row = growth->growthEntries[entry];
+            row && shown(row->excludedObject) && !shown(row->lockedObject) && !shown(row->maxLevelObject) &&
+            HeadlessFinger::ScrollAndTap(row->excludedObject.Get(), "ticks " + row->nameText + " for auto growth"))
+            return true;
+    // A careful player spreads the gold over all the stats it can buy, down the whole list.
     std::vector<int32_t> affordable;
     for (int32_t entry = 1; entry < static_cast<int32_t>(growth->growthEntries.size()); ++entry)
         if (GrowthEntry* row = growth->growthEntries[entry]) {
             Engine::GameObject* buyMax = Child(row->gameObject(), "BuyMaxButton");
-            if (HeadlessFinger::LooksEnabled(buyMax) && HeadlessFinger::IsTappable(buyMax)) affordable.push_back(entry);
+            if (buyMax && buyMax->activeInHierarchy() && HeadlessFinger::LooksEnabled(buyMax)) affordable.push_back(entry);
         }
+    const size_t pick = affordable.empty() ? 0 : std::uniform_int_distribution<size_t>(0, affordable.size() - 1)(_random);
     // The screen may still be opening: a few looks before the gold counts as spent.
-    if (affordable.empty()) return ++_looksAtGrowth < kLooksBeforeLeaving;
+    if (affordable.empty() || !BuyGrowth(affordable[pick])) return ++_looksAtGrowth < kLooksBeforeLeaving;
     _looksAtGrowth = 0;
-    const size_t pick = std::uniform_int_distribution<size_t>(0, affordable.size() - 1)(_random) / 2;
-    return BuyGrowth(affordable[pick]);
+    return true;
 }
 
 bool HeadlessGoalPlayer::LeaveTraining() {
@@ -828,6 +836,22 @@ bool HeadlessGoalPlayer::OpenByFooter(XPopupType type, bool& tapped, const std::
     XPopupButton* button = XPopupButton::Find(type);
     tapped = button && HeadlessFinger::Tap(&button->gameObject(), saying);
     return tapped;
+}
+
+bool HeadlessGoalPlayer::Uncover() {
+    Engine::GameObject* target = HeadlessFinger::TakeCoveredTarget();
+    Engine::GameObject* cover = HeadlessFinger::CoverOf(target);
+    if (!cover) return false;
+    if (HeadlessFinger::CloseWhatCovers(*target)) return true;
+    // The back key closes the top screen: pressed only when that screen is what covers the target.
+    const std::vector<IStackableUI*> stack = UIManager::Instance().uiStack();
+    const auto* top = stack.empty() ? nullptr : dynamic_cast<const Engine::Component*>(stack.back());
+    const auto onTop = [top](const Engine::GameObject& object) {
+        return &object == &top->gameObject() || object.transform().IsChildOf(top->transform());
+    };
+    if (!top || !onTop(*cover) || onTop(*target)) return false;
+    HeadlessFinger::Back("closes " + top->gameObject().name() + ", which lies over " + target->name());
+    return true;
 }
 
 bool HeadlessGoalPlayer::CloseTopScreen() {

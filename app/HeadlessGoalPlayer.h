@@ -104,6 +104,10 @@ private:
     // An errand's screen opened once by its footer button (what covers it closed first); false once
     // the screen, tapped open before, is closed again: the errand is over.
     bool OpenByFooter(Kelvaran::Core::XPopupType type, bool& tapped, const std::string& saying);
+    // What opened over the widget the player last failed to tap (an offer over a dungeon's
+    // results) closed by its close button, else by the back key when it is the top screen; false
+    // when nothing covers it, or what does passes by itself (a toast, a fade).
+    bool Uncover();
     // Closes the screen on top with the back key; false when none is open.
     bool CloseTopScreen();
 

@@ -1,4 +1,4 @@
-#include "GameScenario.h"
+#include "DungeonScenario.h"
 
 #include <chrono>
 #include <algorithm>
@@ -30,6 +30,13 @@
 #include "game/quests/GuideQuestManager.h"
 #include "game/quests/GuideTutorialManager.h"
 #include "game/live/SpireLifeGuidePopup.h"
+#include "game/holdings/GrowthPopup.h"
+#include "game/holdings/KelvaranGrowthManager.h"
+#include "game/shop/ConditionalProductPopup.h"
+#include "game/stage/BattleManager.h"
+#include "game/stage/DungeonManager.h"
+#include "game/stage/DungeonResultPopup.h"
+#include "game/stage/KelvaranLevelManager.h"
 #include "game/shop/SummonManager.h"
 #include "game/stage/OfflineRewardPopup.h"
 #include "platform/EncryptedFileStore.h"
@@ -42,7 +49,7 @@ using namespace std::chrono_literals;
 
 // The headless run's player on the real main scene, from a new save: nothing but what the screen
 // shows, tapped, dragged and typed into.
-class HeadlessPlaythroughRun : public GameScenario {
+class HeadlessPlaythroughRun : public DungeonScenario {
 protected:
     bool PlayAsHeadlessPlayer(HeadlessPlaythrough& playthrough, const std::function<bool()>& until, double maxSeconds) {
         const int64_t frames = static_cast<int64_t>(maxSeconds * 60.0 + 0.5);
@@ -273,6 +280,91 @@ TEST_F(HeadlessPlaythroughRun, ItsErrandsDockTheStrongestSkillsMergeRunesAndClai
                                       std::string("[player] claims the day's reward of the login event"),
                                       std::string("[player] claims the day's reward of the support event")})
         EXPECT_TRUE(log.Contains(errand)) << errand;
+}
+
+// A player at Vault level 11 with the Vault's keys alone enters it on its dungeon errand; clearing
+// it opens the Vault's offer over the results. The player closes the offer, which covers the
+// results' exit, by its close button, leaves the results and plays on in the stages.
+TEST_F(HeadlessPlaythroughRun, AnOfferOverTheDungeonsResultsIsClosedAndThePlayerGoesOn) {
+    Engine::LogCapture log;
+    const int32_t difficulty = 10;  // the eleventh level, the first with an offer
+    StartAsVeteran(KelvaranLevelManager::GetEnemyLevelByDifficulty(DungeonType::Vault, difficulty), 1000);
+    DungeonManager& dungeons = DungeonManager::Instance();
+    std::vector<int32_t> levels(DungeonManager::kDungeonCount, 0);
+    std::vector<int32_t> keys(DungeonManager::kDungeonCount, 0);
+    const auto vault = static_cast<size_t>(Wrenfold::Tools::ToInt(DungeonType::Vault));
+    levels[vault] = difficulty;
+    keys[vault] = 3;
+    dungeons.SetDungeonLevels(levels, true);
+    dungeons.SetDungeonRemainingCounts(keys, true);
+    dungeons.SetDungeonAdRemainingCounts(std::vector<int32_t>(DungeonManager::kDungeonCount, 0), true);
+    SaveAndLoadManager::Instance().SyncData();
+
+    Open();
+    HeadlessPlaythrough player(1);
+    const auto resultsOpen = [] {
+        return KelvaranPopupManager::HasInstance() && KelvaranPopupManager::Instance().dungeonResultPopup.Get() &&
+               KelvaranPopupManager::Instance().dungeonResultPopup->isOpen();
+    };
+    const auto offerOpen = [] {
+        return KelvaranPopupManager::HasInstance() && KelvaranPopupManager::Instance().conditionalProductPopup.Get() &&
+               KelvaranPopupManager::Instance().conditionalProductPopup->isOpen();
+    };
+    bool offerOverResults = false;
+    ASSERT_TRUE(PlayAsHeadlessPlayer(
+        player,
+        [&] {
+            offerOverResults = offerOverResults || (resultsOpen() && offerOpen());
+            return offerOverResults && log.Contains("[player] leaves the dungeon's results");
+        },
+        1800.0))
+        << "the offer over the results: " << offerOverResults << ", Vault level " << DungeonManager::Instance().dungeonLevels[vault];
+    EXPECT_TRUE(log.Contains("which lies over ExitButton")) << "the offer was closed by its close button";
+    EXPECT_FALSE(offerOpen());
+    EXPECT_EQ(DungeonManager::Instance().dungeonLevels[vault], difficulty + 1);
+    // Back in the stages, the player's round of errands goes on.
+    const size_t linesBefore = log.CountContaining("[player] ");
+    ASSERT_TRUE(PlayAsHeadlessPlayer(
+        player,
+        [&] { return BattleManager::Instance().currentBattleType == BattleType::Stage && log.CountContaining("[player] ") > linesBefore + 3; },
+        600.0));
+    EXPECT_FALSE(resultsOpen());
+}
+
+// A player whose gold pays every growth stat turns auto growth on and ticks every stat still to
+// grow for it, the last ones of the list (Power bonus II, Health bonus II) too, which it then buys.
+TEST_F(HeadlessPlaythroughRun, AutoGrowthIsOnWithEveryStatTickedAndBuysTheLastStats) {
+    Engine::LogCapture log;
+    StartAsVeteran(100, 200);
+    KelvaranPropertyManager::Instance().SetMonetary(MonetaryType::Gold, mpz_class("1000000000000000000000000000000"), true);
+    SaveAndLoadManager::Instance().SyncData();
+    const std::vector<int32_t> lastStats = {10, 11};
+    std::vector<int32_t> levelsBefore;
+    for (int32_t stat : lastStats) levelsBefore.push_back(KelvaranGrowthManager::Instance().GetGrowthLevel(stat));
+
+    Open();
+    HeadlessPlaythrough player(1);
+    const auto ticked = [](int32_t stat) {
+        const GrowthPopup* growth = KelvaranPopupManager::HasInstance() ? KelvaranPopupManager::Instance().growthPopup.Get() : nullptr;
+        return growth && static_cast<size_t>(stat) < growth->autoUpgradeStatusList.size() &&
+               growth->autoUpgradeStatusList[static_cast<size_t>(stat)] == 1;
+    };
+    ASSERT_TRUE(PlayAsHeadlessPlayer(
+        player,
+        [&] {
+            for (size_t n = 0; n < lastStats.size(); ++n)
+                if (!ticked(lastStats[n]) || KelvaranGrowthManager::Instance().GetGrowthLevel(lastStats[n]) <= levelsBefore[n]) return false;
+            return true;
+        },
+        600.0))
+        << "stat 10 ticked " << ticked(10) << " at level " << KelvaranGrowthManager::Instance().GetGrowthLevel(10) << ", stat 11 ticked "
+        << ticked(11) << " at level " << KelvaranGrowthManager::Instance().GetGrowthLevel(11);
+    EXPECT_TRUE(log.Contains("[player] turns auto growth on"));
+    const GrowthPopup& growth = *KelvaranPopupManager::Instance().growthPopup;
+    for (int32_t stat : lastStats)
+        EXPECT_TRUE(log.Contains("[player] ticks " + growth.growthEntries[static_cast<size_t>(stat)]->nameText + " for auto growth")) << stat;
+    for (size_t stat = 1; stat < growth.growthEntries.size(); ++stat)
+        if (!growth.growthEntries[stat]->maxLevelObj) EXPECT_TRUE(ticked(static_cast<int32_t>(stat))) << "stat " << stat << " left out";
 }
 
 }  // namespace
