@@ -156,9 +156,12 @@ void ScrollRect::LateUpdate() {
         return;
     }
     const Vector2 at = content->anchoredPosition;
-    // A content that shrank keeps its end at the viewport's.
-    const Vector2 kept = Clamped(at);
-    if ((vertical && kept.y != at.y) || (horizontal && kept.x != at.x)) MoveContent(kept);
+    // A content that shrank keeps its end at the viewport's. One at its start on the axes that
+    // scroll is always inside its ends, so the boxes are not measured for it every frame.
+    if ((vertical && at.y != 0.0f) || (horizontal && at.x != 0.0f)) {
+        const Vector2 kept = Clamped(at);
+        if ((vertical && kept.y != at.y) || (horizontal && kept.x != at.x)) MoveContent(kept);
+    }
     if (!inertia || (velocity_.x == 0.0f && velocity_.y == 0.0f) || dt <= 0.0f) return;
     velocity_ = velocity_ * std::pow(decelerationRate, dt);
     const Vector2 from = content->anchoredPosition;

@@ -1,6 +1,7 @@
 #include "game/heroes/KelvaranSkillDockManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 #include <stdexcept>
 
@@ -473,11 +474,30 @@ void KelvaranSkillDockManager::InitSkillCooldownRoutines() {
 
 namespace {
 
+// The seconds left as the label shows them (tenths), kept so that the label is formatted again only
+// when they change, not every frame.
+struct ShownCooldown {
+    double tenths = -1.0;
+    std::string text;
+};
+
+void WriteSeconds(Engine::Text& label, double remaining, ShownCooldown& shown) {
+    const double tenths = remaining * 10.0;
+    const double nearest = std::round(tenths);
+    // Away from a rounding edge the shown tenths are plainly the nearest; at one, format again.
+    const bool plain = std::fabs(tenths - nearest) < 0.499;
+    if (!plain || nearest != shown.tenths) {
+        shown.text = NumberFormat::Format(remaining, "0.0").value_or("");
+        shown.tenths = plain ? nearest : -1.0;
+    }
+    if (label.text != shown.text) label.text = shown.text;
+}
+
 // One frame of a set's countdown: the dimming shrinks as the cooldown passes and the seconds left
 // show. False once it is over (the dimming hidden) or the widgets are gone. Kept out of the
 // routine so that no temporary lives across its waits.
 bool ShowCooldown(const Engine::Handle<Engine::Image>& image, const Engine::Handle<Engine::Text>& text, double passed,
-                  float cooldown) {
+                  float cooldown, ShownCooldown& shown) {
     Engine::Image* dimming = image.Get();
     if (!dimming) return false;
     const double remaining = cooldown - passed;
@@ -488,7 +508,7 @@ bool ShowCooldown(const Engine::Handle<Engine::Image>& image, const Engine::Hand
     const double ratio = cooldown > 0.0f ? passed / cooldown : 1.0;
     dimming->setFillAmount(ratio < 0.0 ? 1.0f : static_cast<float>(1.0 - std::min(1.0, ratio)));
     dimming->gameObject().SetActive(true);
-    if (Engine::Text* label = text.Get()) label->text = NumberFormat::Format(remaining, "0.0").value_or("");
+    if (Engine::Text* label = text.Get()) WriteSeconds(*label, remaining, shown);
     return true;
 }
 
@@ -504,7 +524,8 @@ Engine::Routine KelvaranSkillDockManager::SkillIconCooldownRoutine(SkillType ski
         text = entry->cooldownText;
     }
     const double start = Engine::Time::time();
-    while (ShowCooldown(image, text, Engine::Time::time() - start, cooldown)) co_await Engine::EndOfFrame();
+    ShownCooldown shown;
+    while (ShowCooldown(image, text, Engine::Time::time() - start, cooldown, shown)) co_await Engine::EndOfFrame();
 }
 
 void KelvaranSkillDockManager::RebuildIdleKelvaranSkills() {

@@ -536,6 +536,14 @@ Engine::Routine SummonManager::SummonSequence(bool isFreeSummon) {
     // co_await is destroyed twice by this compiler.
     const Engine::Handle<UnlockPopup> watched(unlock);
     const auto presentationDone = [watched] { return !watched.Get() || watched.Get()->unlockDone; };
+    // The list is laid out and shown at its newest row once before each wait, not after every
+    // row: a skipped or repeated summon reveals all its rows in one frame.
+    bool newRowsShown = false;
+    const auto showNewest = [this, &newRowsShown] {
+        if (!newRowsShown) return;
+        newRowsShown = false;
+        if (Engine::ScrollRect* list = scrollRect.Get()) Engine::ScrollList::ShowEnd(*list);
+    };
     for (size_t i = 0; i < revealed.size(); ++i) {
         const Revealed& cell = revealed[i];
         if (!cell.shown) continue;
@@ -550,6 +558,7 @@ Engine::Routine SummonManager::SummonSequence(bool isFreeSummon) {
             if (cell.isNewHero) {
                 if (KelvaranAssetManager::Instance().GetHeroPoolNumber(shownHero) > 1) isRatePopupCondition = true;
                 if (unlock) {
+                    showNewest();
                     unlock->OpenUnlockPopup(UnlockInfo{UnlockType::Hero, shownHero, ""}, isRepeatSummon);
                     auto wait = Engine::WaitUntil(presentationDone);
                     co_await wait;
@@ -562,6 +571,7 @@ Engine::Routine SummonManager::SummonSequence(bool isFreeSummon) {
             const bool rare = KelvaranPropertyManager::GetPropertyTier(draw.type, draw.idx, 0) > 2 ||
                               draw.type == PropertyType::Relic || draw.type == PropertyType::Wing;
             if (cell.isNewItem && rare && unlock) {
+                showNewest();
                 unlock->OpenUnlockPopup(
                     UnlockInfo{UnlockType::Property, draw.idx, KelvaranPropertyManager::GetPropertyIdByIdx(draw.type, draw.idx)},
                     isRepeatSummon);
@@ -571,16 +581,19 @@ Engine::Routine SummonManager::SummonSequence(bool isFreeSummon) {
             if (entry) entry->SetSummonEntry(summonType, draw.type, draw.idx);
         }
         if (entry) entry->gameObject().SetActive(true);
-        if (Engine::ScrollRect* list = scrollRect.Get()) Engine::ScrollList::ShowEnd(*list);
+        newRowsShown = true;
         if (isSkip && !hero) continue;
         if (!isRepeatSummon) {
+            showNewest();
             if (i % 2 == 0) PlayUi(kRevealSound);
             co_await Engine::WaitForSecondsRealtime(kRevealPause);
         } else if (i % 5 == 0) {
+            showNewest();
             PlayUi(kRevealSound);
             co_await Engine::WaitForSecondsRealtime(kRepeatRevealPause);
         }
     }
+    showNewest();
     std::string summonList;
     for (const std::string& key : keyOrder) {
         std::string pairs;
