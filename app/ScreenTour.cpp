@@ -42,6 +42,7 @@
 #include "game/quests/GuideTutorialManager.h"
 #include "game/shop/ShopPopup.h"
 #include "game/stage/ClearGuidePopup.h"
+#include "game/stage/DungeonResultPopup.h"
 #include "game/stage/DungeonSelectPopup.h"
 #include "game/shop/SummonManager.h"
 #include "game/shop/UnlockPopup.h"
@@ -67,6 +68,8 @@ constexpr int32_t kReturningBestStage = 350;
 constexpr int32_t kReturningSkillCopies = 6;
 // Long enough for a dungeon fight to run out of time.
 constexpr double kDungeonFightSeconds = 120.0;
+// Taps on a dungeon's entry before the tour gives up.
+constexpr int kEntryTries = 10;
 
 std::string PathOf(const Engine::GameObject* object) {
     std::string path;
@@ -169,8 +172,14 @@ void ScreenTour::TakeInterruptions() {
     // What the game opens by itself between two steps (a request to rate the game, an offer) is
     // a screen too.
     for (int i = 0; i < 3 && StackDepth() > 0; ++i) {
-        Look("Popup-" + (TopScreen() ? TopScreen()->name() : std::string("?")));
+        Engine::GameObject* top = TopScreen();
+        Look("Popup-" + (top ? top->name() : std::string("?")));
         Back();
+        // One the back key leaves open (the request to rate the game) is declined by its buttons.
+        if (!top || TopScreen() != top) continue;
+        for (const char* answer : {"DislikeButton", "CloseButton"})
+            if (Engine::GameObject* button = Engine::UIDriver::Find(*top, answer); button && button->activeInHierarchy())
+                TapOn(button, "Popup-" + top->name() + "-" + answer);
     }
 }
 
@@ -440,6 +449,7 @@ void ScreenTour::SideIcons() {
         std::function<void()> inside;
         if (object->name() == "EventButton") inside = [this] { Events(); };
         if (object->name() == "RankingButton") inside = [this, screen] { RankingRewards(screen); };
+        if (object->name() == "SoulWeaponInventoryButton") inside = [this, screen] { SoulWeaponViews(screen); };
         Visit(screen, object, inside);
     }
 }
@@ -490,22 +500,44 @@ void ScreenTour::RankingRewards(const std::string& screen) {
     TapNamed(*panel, "CloseButton", step + "-Close");
 }
 
+void ScreenTour::SoulWeaponViews(const std::string& screen) {
+    Engine::GameObject* inventory = TopScreen();
+    if (!inventory) return;
+    // Every hero's soul weapons, left by its own close button.
+    if (!TapNamed(*inventory, "ViewAllHeroesButton", screen + "-AllHeroes")) return;
+    Look(screen + "-AllHeroes");
+    TapNamed(*inventory, "ViewAllHeroesCloseButton", screen + "-AllHeroes-Close");
+}
+
 void ScreenTour::Dungeons() {
     Visit("Dungeons", Engine::UIDriver::Find(UIRoot(), "DungeonButton"), [this] { ClearGuide(); });
 }
 
 void ScreenTour::ClearGuide() {
-    // The first dungeon, fought with the returning player's party, which does not last.
+    // The last dungeon open to the returning player: its first level's enemies are far above the
+    // party, so the fight is lost.
     DungeonSelectPopup* dungeons = KelvaranPopupManager::Instance().dungeonSelectPopup.Get();
     if (!dungeons) return;
-    if (!TapNamed(dungeons->gameObject(), "DungeonSelectIndex_" + std::string(Wrenfold::Tools::EnumName(DungeonType::Mine)),
-                  "Dungeons-Detail"))
-        return;
+    // The list dragged to its end, the row above the last (still closed) one in full view.
+    auto rowOf = [dungeons](DungeonType type) {
+        return Engine::UIDriver::Find(dungeons->gameObject(), "DungeonSelectIndex_" + std::string(Wrenfold::Tools::EnumName(type)));
+    };
+    Engine::GameObject* last = rowOf(DungeonType::Sanctuary);
+    if (last && !Engine::UIDriver::DragIntoView(*last, [this] { Frame(); }))
+        Missed("Dungeons-Detail", "the dungeon list could not be dragged to its end: " + Engine::UIDriver::LastRefusal());
+    Engine::GameObject* row = rowOf(DungeonType::Tomb);
+    if (!TapOn(row, "Dungeons-Detail")) return;
     Look("Dungeons-Detail");
-    if (!TapOn(dungeons->enterButton.Get() ? &dungeons->enterButton.Get()->gameObject() : nullptr, "Dungeons-Enter")) return;
+    // Between two of the stage's fights the entry is closed for a moment, and the player taps again.
+    Engine::GameObject* enter = dungeons->enterButton.Get() ? &dungeons->enterButton.Get()->gameObject() : nullptr;
+    for (int i = 0; i < kEntryTries && dungeons->isOpen(); ++i)
+        if (!TapOn(enter, "Dungeons-Enter")) return;
     ClearGuidePopup* guide = KelvaranPopupManager::Instance().clearGuidePopup.Get();
-    if (!guide || !PlayUntil([guide] { return guide->isOpen(); }, kDungeonFightSeconds)) {
+    DungeonResultPopup* result = KelvaranPopupManager::Instance().dungeonResultPopup.Get();
+    PlayUntil([guide, result] { return (guide && guide->isOpen()) || (result && result->isOpen()); }, kDungeonFightSeconds);
+    if (!guide || !guide->isOpen()) {
         Missed("ClearGuide", "the dungeon fight ended without the guide");
+        if (result && result->isOpen()) TapNamed(result->gameObject(), "ExitButton", "ClearGuide-LeaveResult");
         return;
     }
     // The dungeon list opens again over the guide, and its close button leaves it.

@@ -88,6 +88,7 @@ private:
     void Events();
     void StageGuide(const std::string& screen);
     void RankingRewards(const std::string& screen);
+    void SoulWeaponViews(const std::string& screen);
     void Dungeons();
     void ClearGuide();
     void Summons();

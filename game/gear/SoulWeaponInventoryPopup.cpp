@@ -230,7 +230,8 @@ void SoulWeaponInventoryPopup::BuildAllHeroesView(Engine::Transform& panel) {
     Engine::GameObject& view = UIFactory::Box(panel, "ViewAllHeroes", {0.5f, 0.47f}, {980, 1560});
     UIFactory::AddImage(view, "PopupFrame");
     viewAllHeroesWrapper = &view;
-    Engine::GameObject& rows = UIFactory::Box(view.transform(), "SoulWeaponHeroIndicesWrapper", {0.5f, 0.96f}, {940, 1400});
+    // Below the close button.
+    Engine::GameObject& rows = UIFactory::Box(view.transform(), "SoulWeaponHeroIndicesWrapper", {0.5f, 0.92f}, {940, 1400});
     Engine::RectTransform::Of(rows).pivot = Engine::Vector2{0.5f, 1.0f};
     Engine::LayoutGroup& column = rows.AddComponent<Engine::LayoutGroup>();
     column.spacing = 6;
@@ -242,8 +243,9 @@ void SoulWeaponInventoryPopup::BuildAllHeroesView(Engine::Transform& panel) {
         row.inventoryPopup = &popup;
         soulWeaponHeroIndices[static_cast<size_t>(hero)] = &row;
     }
-    UIFactory::MakeButton(view.transform(), "ViewAllHeroesCloseButton", {1.0f, 1.0f}, {80, 80}, {-20, -20}, "",
-                          [&popup] { popup.OnClickViewAllHeroesCloseButton(); });
+    Engine::Button& close = PopupCloseButton::Build(view.transform(), {1.0f, 1.0f}, {80, 80}, {-20, -20},
+                                                    [&popup] { popup.OnClickViewAllHeroesCloseButton(); });
+    close.gameObject().setName("ViewAllHeroesCloseButton");
     view.SetActive(false);
 }
 

@@ -37,22 +37,23 @@ RatePopup& RatePopup::Build(Engine::Transform& parent) {
     Engine::GameObject& comment = UIFactory::Box(panel, "CommentText", {0.5f, 0.55f}, {780, 300});
     popup.commentText = &UIFactory::AddText(comment, "", 36);
 
+    // Each pair of answers at the two ends of its row, apart from each other.
     Engine::GameObject& first = UIFactory::Box(panel, "FirstButtons", {0.5f, 0.15f}, {820, 120});
     popup.firstButtonsObj = &first;
-    popup.labels.AddButtonLabel(UIFactory::MakeButton(first.transform(), "DislikeButton", {0.25f, 0.5f}, {360, 110}, {},
+    popup.labels.AddButtonLabel(UIFactory::MakeButton(first.transform(), "DislikeButton", {0.0f, 0.5f}, {360, 110}, {20, 0},
                                                       "", [&popup] { popup.OnClickDislikeButton(); }),
                                 "RATE_POPUP_DISLIKE");
-    popup.labels.AddButtonLabel(UIFactory::MakeButton(first.transform(), "YesButton", {0.75f, 0.5f}, {360, 110}, {}, "",
+    popup.labels.AddButtonLabel(UIFactory::MakeButton(first.transform(), "YesButton", {1.0f, 0.5f}, {360, 110}, {-20, 0}, "",
                                                       [&popup] { popup.OnClickYesButton(); }),
                                 "RATE_POPUP_YES");
 
     Engine::GameObject& second = UIFactory::Box(panel, "AfterDislikeButtons", {0.5f, 0.15f}, {820, 120});
     popup.afterDislikeButtonsObj = &second;
-    popup.labels.AddButtonLabel(UIFactory::MakeButton(second.transform(), "CloseButton", {0.25f, 0.5f}, {360, 110}, {},
+    popup.labels.AddButtonLabel(UIFactory::MakeButton(second.transform(), "CloseButton", {0.0f, 0.5f}, {360, 110}, {20, 0},
                                                       "", [&popup] { popup.ClosePopup(); }),
                                 "CLOSE");
-    popup.labels.AddButtonLabel(UIFactory::MakeButton(second.transform(), "ContactButton", {0.75f, 0.5f}, {360, 110},
-                                                      {}, "", [&popup] { popup.OnClickContactButton(); }),
+    popup.labels.AddButtonLabel(UIFactory::MakeButton(second.transform(), "ContactButton", {1.0f, 0.5f}, {360, 110},
+                                                      {-20, 0}, "", [&popup] { popup.OnClickContactButton(); }),
                                 "CONTACT_TITLE");
     second.SetActive(false);
     return popup;

@@ -79,6 +79,9 @@ DungeonSelectIndex& DungeonSelectIndex::Build(Engine::Transform& parent, Dungeon
     if (auto* image = locked.gameObject().GetComponent<Engine::Image>()) image->color = Engine::Color{0, 0, 0, 0.7f};
     locked.onClick.AddListener([&index] { index.OnClickLockedObj(); });
     index.lockedObj = &locked.gameObject();
+    // A locked row shows its lock beside what opens it.
+    UIFactory::AddImage(UIFactory::Box(locked.transform(), "LockIcon", {0.0f, 0.5f}, {70, 70}, {40, 0}), "LockIcon",
+                        Engine::Color{1, 1, 1, 1}, false);
     index.lockedText = &UIFactory::AddText(UIFactory::Box(locked.transform(), "LockedText", {0.5f, 0.5f}, {800, 70}), "", 34);
     locked.gameObject().SetActive(false);
     row.gameObject().SetActive(true);

@@ -96,6 +96,9 @@ std::string KindName(DungeonType dungeonType) { return std::string(Wrenfold::Too
 
 int32_t BestStage() { return KelvaranPlayerManager::Instance().bestStage; }
 
+// The room and the detail share the place between the close button and the list of rows.
+constexpr Vector2 kHeadAnchor{0.5f, 0.858f}, kHeadSize{940, 500};
+
 // The room a footer button's fee mark takes at its left end.
 constexpr float kFeeMarkWidth = 80.0f;
 
@@ -123,7 +126,7 @@ Engine::Button& FooterButton(Engine::Transform& footer, LocalizedLabelSet& label
 }
 
 void BuildOverview(DungeonSelectPopup& popup, Engine::Transform& panel) {
-    Engine::GameObject& room = UIFactory::Box(panel, "BasicRoom", {0.5f, 0.8f}, {940, 560});
+    Engine::GameObject& room = UIFactory::Box(panel, "BasicRoom", kHeadAnchor, kHeadSize);
     UIFactory::AddImage(room, "DungeonRoom", Engine::Color{1, 1, 1, 1}, false);
     popup.basicRoomObj = &room;
     for (int32_t slot = 0; slot < 3; ++slot) {
@@ -140,7 +143,7 @@ void BuildOverview(DungeonSelectPopup& popup, Engine::Transform& panel) {
 }
 
 void BuildDetail(DungeonSelectPopup& popup, Engine::Transform& panel) {
-    Engine::GameObject& detail = UIFactory::Box(panel, "DungeonDetail", {0.5f, 0.8f}, {940, 560});
+    Engine::GameObject& detail = UIFactory::Box(panel, "DungeonDetail", kHeadAnchor, kHeadSize);
     popup.dungeonTypesWrapperObj = &detail;
     for (int32_t kind = 0; kind < DungeonManager::kDungeonCount; ++kind) {
         const std::string name = KindName(static_cast<DungeonType>(kind));
@@ -163,9 +166,10 @@ void BuildDetail(DungeonSelectPopup& popup, Engine::Transform& panel) {
     popup.dungeonRewardIcon = &RewardIcon::Build(detail.transform(), "DungeonRewardIcon", {0.35f, 0.22f}, {120, 120});
     popup.dungeonRewardAmountText = &UIFactory::AddText(UIFactory::Box(detail.transform(), "RewardAmount", {0.55f, 0.22f}, {260, 70}), "", 40);
     Engine::GameObject& bonus = UIFactory::Box(detail.transform(), "FirstClearBonus", {0.82f, 0.22f}, {160, 160});
-    popup.labels.Add(UIFactory::AddText(UIFactory::Box(bonus.transform(), "Label", {0.5f, 0.95f}, {200, 40}), "", 24), "FIRST_CLEAR_BONUS");
+    // The bonus's name under its icon, clear of it and of the level arrow above.
+    popup.labels.Add(UIFactory::AddText(UIFactory::Box(bonus.transform(), "Label", {0.5f, 0.0f}, {200, 36}), "", 24), "FIRST_CLEAR_BONUS");
     popup.firstClearBonusObj = &bonus;
-    popup.firstClearBonusRewardIcon = &RewardIcon::Build(bonus.transform(), "FirstClearBonusRewardIcon", {0.5f, 0.45f}, {110, 110});
+    popup.firstClearBonusRewardIcon = &RewardIcon::Build(bonus.transform(), "FirstClearBonusRewardIcon", {0.5f, 0.62f}, {100, 100});
     popup.dungeonSkipFrameEffect = &UpgradeFrameEffect::Build(detail.transform(), "DungeonSkipFrameEffect");
     detail.SetActive(false);
 }

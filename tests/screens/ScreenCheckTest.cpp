@@ -52,6 +52,16 @@ struct KnownDefect {
 const std::vector<KnownDefect> kKnownDefects = {
 };
 
+// Screens the tour must reach, beside every footer popup, tab, menu entry and side icon it finds:
+// those a player finds only inside another screen or after something happens.
+constexpr const char* kScreensToReach[] = {
+    "Character-HeroDetail", "Property-UpgradeResults", "Event-SpireLifeGuide", "Event-SpireLifeGuide-FirstStep",
+    "Event-SpireLifeGuide-LastStep", "Event-SpireLifeGuide-GuidePass", "Event-SupportEvent", "Event-LaunchEvent",
+    "Side-RankingButton-Rewards", "Side-RuneButton", "Side-SoulWeaponInventoryButton", "Side-SoulWeaponInventoryButton-AllHeroes",
+    "Side-PresetButton", "Dungeons", "Dungeons-Detail", "ClearGuide", "Summon-Results", "Mail-Detail", "Rewards",
+    "Offer-Booster", "Settings-LanguageButton",
+};
+
 // The texts of one language that another words otherwise, each as the pieces between its
 // arguments: a text of these on the screen in the other language was not translated (or, after a
 // change of language, not redrawn). Only texts with words to tell the languages apart by count,
@@ -184,6 +194,8 @@ TEST_P(ScreenCheckTest, EveryScreenIsDrawnAndLabelled) {
     Engine::Log::RemoveHook(hook);
     ASSERT_TRUE(toured) << error;
     ASSERT_GT(screens.size(), 50u) << "the tour saw too few screens";
+    for (const char* screen : kScreensToReach)
+        EXPECT_NE(std::find(screens.begin(), screens.end(), screen), screens.end()) << "the tour never reached " << screen;
 
     std::set<std::string> known;
     for (const KnownDefect& line : kKnownDefects) {
