@@ -301,6 +301,35 @@ TEST_F(PhysicsTest, MovePositionArrivesInOneStepAndTeleportIsImmediate) {
     EXPECT_EQ(rb.position(), Vector2(-4, 2));
 }
 
+// A step in which no pair begins or ends keeps every contact list; the next change is seen on both sides.
+TEST_F(PhysicsTest, ContactListsHoldThroughQuietStepsAndFollowTheNextChange) {
+    GameObject& zone = Object("zone", {0, 0});
+    auto& sensing = Circle(zone, 2.0f, true);
+    GameObject& near = Object("near", {0.5f, 0});
+    auto& nearCircle = Circle(near, 0.3f, false);
+    GameObject& far = Object("far", {-1.0f, 0});
+    Circle(far, 0.3f, false);
+    Steps(1);
+    Take();
+    auto names = [](const Collider2D& c) {
+        Lines out;
+        for (Collider2D* other : c.GetContacts()) out.push_back(other->name());
+        return out;
+    };
+    for (int step = 0; step < 3; ++step) {
+        Steps(1);
+        EXPECT_EQ(Take(), (Lines{"zone stay near", "near stay zone", "zone stay far", "far stay zone"}));
+        EXPECT_EQ(names(sensing), (Lines{"near", "far"}));
+        EXPECT_TRUE(nearCircle.IsTouching(sensing));
+    }
+
+    near.transform().localPosition = {5.0f, 0};
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"zone exit near", "near exit zone", "zone stay far", "far stay zone"}));
+    EXPECT_EQ(names(sensing), (Lines{"far"}));
+    EXPECT_EQ(nearCircle.GetContactCount(), 0);
+}
+
 TEST_F(PhysicsTest, DestroyedObjectsLeaveTheirPairsAtTheEndOfTheFrame) {
     GameObject& zone = Object("zone", {0, 0});
     auto& sensing = Circle(zone, 1.0f, true);
