@@ -711,11 +711,3 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vector2 center, float ra
 }
 
 }  // namespace Engine
-
-// Box2D reads the wall clock several times for every island of every step, only to fill the step
-// profile it keeps (b2World::GetProfile), which nothing here reads; in a battle of a dozen bodies
-// those clock reads were a third of the step. These stand in for its timer in the programs that
-// link the physics: the profile reads zero and the simulation is unchanged.
-b2Timer::b2Timer() = default;
-void b2Timer::Reset() {}
-float b2Timer::GetMilliseconds() const { return 0.0f; }
