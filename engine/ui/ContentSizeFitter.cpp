@@ -20,7 +20,9 @@ void ContentSizeFitter::SetLayoutVertical() {
 
 void ContentSizeFitter::LateUpdate() {
     if (!followsContent) return;
-    SetLayoutHorizontal();
+    // Laying out along the width first matters only when the width follows the content: else the
+    // vertical pass lays the rows out from the very same boxes, and once a frame is enough.
+    if (horizontalFit == FitMode::PreferredSize) SetLayoutHorizontal();
     SetLayoutVertical();
 }
 

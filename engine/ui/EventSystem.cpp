@@ -72,22 +72,48 @@ bool FarOutside(const Rect& box, Vector2 p) {
            p.y > box.y + box.height + kMargin;
 }
 
-// The walk asks every component of every object what it is; the answer depends on its type
-// alone, so it is worked out once per type instead of by a cast each time.
-template <class T>
-T* As(Component& component) {
-    static std::unordered_map<const std::type_info*, bool> known;
+// The components of an object the walk looks at, found in one pass over them (the first of
+// each kind). What a component is depends on its type alone, so that is worked out once per
+// type instead of by casts each time.
+struct Parts {
+    Canvas* canvas = nullptr;
+    RectMask2D* mask = nullptr;
+    ScrollRect* scroll = nullptr;
+    RectTransform* rect = nullptr;
+    bool hasGraphic = false;
+};
+
+enum Kind : unsigned { kGraphic = 1, kCanvas = 2, kMask = 4, kScroll = 8, kRect = 16 };
+
+unsigned KindOf(Component& component) {
+    static std::unordered_map<const std::type_info*, unsigned> known;
     const std::type_info* type = &typeid(component);
     auto it = known.find(type);
-    if (it == known.end()) it = known.emplace(type, dynamic_cast<T*>(&component) != nullptr).first;
-    return it->second ? static_cast<T*>(&component) : nullptr;
+    if (it == known.end()) {
+        unsigned kind = 0;
+        if (dynamic_cast<Graphic*>(&component)) kind |= kGraphic;
+        if (dynamic_cast<Canvas*>(&component)) kind |= kCanvas;
+        if (dynamic_cast<RectMask2D*>(&component)) kind |= kMask;
+        if (dynamic_cast<ScrollRect*>(&component)) kind |= kScroll;
+        if (dynamic_cast<RectTransform*>(&component)) kind |= kRect;
+        it = known.emplace(type, kind).first;
+    }
+    return it->second;
 }
 
-template <class T>
-T* Find(const GameObject& o) {
-    for (const auto& component : o.components())
-        if (T* t = As<T>(*component)) return t;
-    return nullptr;
+Parts PartsOf(const GameObject& o) {
+    Parts parts;
+    for (const auto& component : o.components()) {
+        Component& c = *component;
+        const unsigned kind = KindOf(c);
+        if (kind == 0) continue;
+        if ((kind & kGraphic) != 0) parts.hasGraphic = true;
+        if ((kind & kCanvas) != 0 && !parts.canvas) parts.canvas = static_cast<Canvas*>(&c);
+        if ((kind & kMask) != 0 && !parts.mask) parts.mask = static_cast<RectMask2D*>(&c);
+        if ((kind & kScroll) != 0 && !parts.scroll) parts.scroll = static_cast<ScrollRect*>(&c);
+        if ((kind & kRect) != 0 && !parts.rect) parts.rect = static_cast<RectTransform*>(&c);
+    }
+    return parts;
 }
 
 // Walks the objects in drawing order (scene roots in order, each tree depth first, inactive
@@ -101,16 +127,18 @@ public:
     void Visit(GameObject& o) {
         if (!o.activeInHierarchy()) return;
         if (std::find(skipped_.begin(), skipped_.end(), &o) != skipped_.end()) return;
-        if (auto* c = Find<Canvas>(o); c && !c->enabled()) return;
-        for (const auto& component : o.components())
-            if (auto* g = As<Graphic>(*component)) Test(*g, drawIndex_++);
+        const Parts parts = PartsOf(o);
+        if (parts.canvas && !parts.canvas->enabled()) return;
+        if (parts.hasGraphic)
+            for (const auto& component : o.components())
+                if ((KindOf(*component) & kGraphic) != 0) Test(static_cast<Graphic&>(*component), drawIndex_++);
         if (o.transform().children().empty()) return;
         // A mask or a list clips what it holds, not its own back.
-        if (const auto* mask = Find<RectMask2D>(o); mask && mask->enabled())
-            if (const auto* rect = Find<RectTransform>(o); rect && FarOutside(rect->WorldRect(), position_)) return;
+        if (const auto* mask = parts.mask; mask && mask->enabled())
+            if (const auto* rect = parts.rect; rect && FarOutside(rect->WorldRect(), position_)) return;
         const size_t skippedBefore = skipped_.size();
-        if (const auto* scroll = Find<ScrollRect>(o); scroll && scroll->enabled()) {
-            const RectTransform* port = scroll->viewport ? scroll->viewport : Find<RectTransform>(o);
+        if (const auto* scroll = parts.scroll; scroll && scroll->enabled()) {
+            const RectTransform* port = scroll->viewport ? scroll->viewport : parts.rect;
             if (port && FarOutside(port->WorldRect(), position_)) {
                 if (&port->gameObject() == &o) return;
                 skipped_.push_back(&port->gameObject());
@@ -193,9 +221,12 @@ ScrollRect* EventSystem::ScrollViewAbove(GameObject& object) {
 
 ScrollRect* EventSystem::ScrollViewAt(Vector2 position) const {
     GameObject* top = Raycast(position);
-    if (!top) return nullptr;
-    if (auto* handler = dynamic_cast<PointerHandler*>(HandlerOf(*top)); handler && handler->FollowsDrag()) return nullptr;
-    return ScrollViewAbove(*top);
+    return top ? DragTargetOf(*top) : nullptr;
+}
+
+ScrollRect* EventSystem::DragTargetOf(GameObject& top) {
+    if (auto* handler = dynamic_cast<PointerHandler*>(HandlerOf(top)); handler && handler->FollowsDrag()) return nullptr;
+    return ScrollViewAbove(top);
 }
 
 Component* EventSystem::HandlerAt(Vector2 position) const {
@@ -254,10 +285,12 @@ void EventSystem::Apply(const Event& e) {
         case Event::Kind::Down: {
             pointerDown_ = pointerHeld_ = true;
             pointerPosition_ = pressPosition_ = e.position;
-            Component* target = HandlerAt(e.position);
+            // One hit test for both what the press lands on and what a drag from it would move.
+            GameObject* top = Raycast(e.position);
+            Component* target = top ? HandlerOf(*top) : nullptr;
             pressed_ = Handle<Component>(target);
             pressedInside_ = target != nullptr;
-            dragCandidate_ = Handle<ScrollRect>(ScrollViewAt(e.position));
+            dragCandidate_ = Handle<ScrollRect>(top ? DragTargetOf(*top) : nullptr);
             dragging_.Reset();
             if (PointerHandler* h = PressedHandler()) {
                 h->OnPointerEnter({e.position, pressPosition_});

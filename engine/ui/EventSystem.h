@@ -64,6 +64,8 @@ public:
     void OnDestroy() override;
 
 private:
+    // The scroll view a drag from a press on the topmost object there would move.
+    static ScrollRect* DragTargetOf(GameObject& top);
     struct Event {
         enum class Kind { Down, Move, Up, KeyDown, KeyUp, Scroll } kind;
         Vector2 position;
