@@ -52,11 +52,16 @@ Engine::GameObject* HeadlessFinger::TakeCoveredTarget() {
 
 bool HeadlessFinger::CloseWhatCovers(Engine::GameObject& widget) {
     Engine::GameObject* cover = CoverOf(&widget);
-    // The covering screen's close button: the nearest one around the cover, below what holds the widget.
-    for (Engine::Transform* t = cover ? &cover->transform() : nullptr; t && !Holds(t->gameObject(), widget); t = t->parent())
+    if (!cover) return false;
+    // The covering screen: the outermost part of the cover's branch that does not hold the widget.
+    Engine::Transform* screen = &cover->transform();
+    while (screen->parent() && !Holds(screen->parent()->gameObject(), widget)) screen = screen->parent();
+    // Its close button: the nearest one around the cover.
+    for (Engine::Transform* t = &cover->transform();; t = t->parent()) {
         if (Engine::GameObject* close = TappableCloseButtonBelow(t->gameObject()))
-            return Tap(close, "closes " + t->gameObject().name() + ", which lies over " + widget.name());
-    return false;
+            return Tap(close, "closes " + screen->gameObject().name() + ", which lies over " + widget.name());
+        if (t == screen) return false;
+    }
 }
 
 bool HeadlessFinger::Tap(Engine::GameObject* widget, const std::string& saying) {

@@ -319,7 +319,7 @@ TEST_F(HeadlessPlaythroughRun, AnOfferOverTheDungeonsResultsIsClosedAndThePlayer
         },
         1800.0))
         << "the offer over the results: " << offerOverResults << ", Vault level " << DungeonManager::Instance().dungeonLevels[vault];
-    EXPECT_TRUE(log.Contains("which lies over ExitButton")) << "the offer was closed by its close button";
+    EXPECT_TRUE(log.Contains("[player] closes ConditionalProductPopup, which lies over ExitButton")) << "the offer was closed by its close button";
     EXPECT_FALSE(offerOpen());
     EXPECT_EQ(DungeonManager::Instance().dungeonLevels[vault], difficulty + 1);
     // Back in the stages, the player's round of errands goes on.
