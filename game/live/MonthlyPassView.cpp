@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIFactory.h"
@@ -68,14 +69,26 @@ MonthlyPassView& MonthlyPassView::Build(MissionPopup& mission) {
     Engine::GameObject& background = UIFactory::Box(rewards, "EntriesBackground", {0.5f, 0.0f}, {920, kEntriesHeight}, {0, kEntriesBottom});
     UIFactory::AddImage(background, "PassEntriesBackground", Engine::Color{1, 1, 1, 1}, false);
     view.entriesBackgroundObj = &background;
-    Engine::GameObject& levelBar = UIFactory::Box(background.transform(), "LevelBar", {0.5f, 0.5f}, {12, kEntriesHeight});
-    view.levelFillImage = &UIFactory::AddImage(levelBar, "SliderFill", Engine::Color{1, 1, 1, 1}, false);
-    // One line a level, one below another, in a list that scrolls over the level bar.
+    // One line a level, one below another, in a list that scrolls.
+    constexpr float kLineHeight = 140.0f, kLineSpacing = 10.0f, kPitch = kLineHeight + kLineSpacing;
+    constexpr int32_t kLevels = Kelvaran::CORE_CONFIG::MONTHLY_PASS_REWARDS;
     view.entriesScrollRect = &UIFactory::MakeScrollList(UIFactory::Box(background.transform(), "Entries", {0.5f, 0.5f}, {900, kEntriesHeight}),
-                                                        "Levels", 10.0f);
+                                                        "Levels", kLineSpacing);
     Engine::Transform& levels = view.entriesScrollRect->content->transform();
-    for (int32_t k = 0; k < Kelvaran::CORE_CONFIG::MONTHLY_PASS_REWARDS; ++k) {
-        Engine::GameObject& line = UIFactory::Box(levels, fmt::format("Level{}", k + 1), {0.5f, 1.0f}, {900, 140});
+    for (int32_t k = 0; k < kLevels; ++k) {
+        Engine::GameObject& line = UIFactory::Box(levels, fmt::format("Level{}", k + 1), {0.5f, 1.0f}, {900, kLineHeight});
+        if (k == 0) {
+            // The level bar hangs from the first level's circle, so that it scrolls with the track
+            // and every later line's circle lies over it; it runs down to the last circle. Its fill
+            // grows from its top a line's pitch for each level's tickets, so that it reaches the
+            // circle of the level they make; past the last level it is cut at the bar's end.
+            Engine::GameObject& bar = UIFactory::Box(line.transform(), "LevelBar", {0.5f, 0.5f}, {12, kPitch * (kLevels - 1)});
+            Engine::RectTransform::Of(bar).pivot = Engine::Vector2{0.5f, 1.0f};
+            bar.AddComponent<Engine::RectMask2D>();
+            UIFactory::AddImage(bar, "SliderBackground", COLOR_PRESET::KELVARAN_COLOR_BLACK[2], false);
+            view.levelFillImage = &UIFactory::AddImage(UIFactory::Box(bar.transform(), "Fill", {0.5f, 1.0f}, {12, kPitch * kLevels}),
+                                                       "SliderFill", Engine::Color{1, 1, 1, 1}, false);
+        }
         view.normalEntries.emplace_back(&MonthlyPassEntry::Build(line.transform(), "NormalEntry", {0.2f, 0.5f}, false));
         view.levelCircles.emplace_back(&LevelCircle::Build(line.transform(), "LevelCircle", {0.5f, 0.5f}));
         view.premiumEntries.emplace_back(&MonthlyPassEntry::Build(line.transform(), "PremiumEntry", {0.8f, 0.5f}, true));

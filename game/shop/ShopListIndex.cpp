@@ -48,8 +48,10 @@ void ShopValueBadges::UpdateValueText(const Product& product) {
 void ShopListIndex::BuildWidgets(int32_t rewardIconCount) {
     using Engine::UIFactory;
     Engine::Transform& root = transform();
-    titleText = &UIFactory::AddText(UIFactory::Box(root, "TitleText", {0.5f, 0.85f}, {480, 36}), "", 26);
-    titleText->autoSizing = true;  // a product a language names longer is set smaller
+    // Room for two lines at the top of the row (an ad buff's duration stands on a line of its own
+    // in some languages); a product a language names longer is set smaller.
+    titleText = &UIFactory::AddText(UIFactory::Box(root, "TitleText", {0.5f, 0.95f}, {480, 56}), "", 26);
+    titleText->autoSizing = true;
     Engine::GameObject& icons = UIFactory::Box(root, "RewardIconWrapper", {0.3f, 0.4f}, {300, 80});
     rewardIconWrapper = &icons;
     for (int32_t i = 0; i < rewardIconCount; ++i)

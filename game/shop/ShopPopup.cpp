@@ -13,6 +13,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranAssetManager.h"
+#include "game/common/COLOR_PRESET.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/common/ItemType.h"
 #include "game/common/KstCalendar.h"
@@ -202,23 +203,30 @@ ShopPopup& ShopPopup::Build(Engine::Transform& parent) {
           [] { UIManager::ShowLockedStageToast(CORE_CONFIG::RUNE_UNLOCK_STAGE); },
           popup.summonRuneUnlockObj, popup.summonRuneUnlockText);
 
-    // Special tab: the level bars and their badges.
+    // Special tab: the level bars and their badges, side by side over the rows, each with its level
+    // at its left and, at its right, the count over a gauge that fills from its left end.
     Engine::Transform& special = head(*contents[1], 100.0f);
     rowList(ShopCategory::Special);
-    auto bar = [&](const char* name, float x, Engine::Handle<Engine::Text>& level, Engine::Handle<Engine::Text>& count,
+    constexpr Engine::Vector2 kLevelBarSize{490, 80}, kGaugeSize{280, 12};
+    auto bar = [&](const char* name, size_t index, Engine::Handle<Engine::Text>& level, Engine::Handle<Engine::Text>& count,
                    Engine::Handle<Engine::Image>& fill, std::function<void()> onClick) {
-        Engine::Button& button = UIFactory::MakeButton(special, name, {x, 0.5f}, {500, 80}, {}, "", std::move(onClick));
-        level = &UIFactory::AddText(UIFactory::Box(button.transform(), "LevelText", {0.2f, 0.5f}, {180, 60}), "", 26);
-        count = &UIFactory::AddText(UIFactory::Box(button.transform(), "CountText", {0.7f, 0.5f}, {280, 60}), "", 24);
-        fill = &UIFactory::AddImage(UIFactory::Box(button.transform(), "Fill", {0.7f, 0.2f}, {280, 10}), "Gauge");
+        Engine::Button& button = UIFactory::MakeButton(special, name, {0.5f, 0.5f}, kLevelBarSize,
+                                                       UIFactory::RowOffset(index, 2, kRowSize.x / 2.0f + kRowSpacing), "",
+                                                       std::move(onClick));
+        level = &UIFactory::AddText(UIFactory::Box(button.transform(), "LevelText", {0.05f, 0.5f}, {160, 60}), "", 26);
+        count = &UIFactory::AddText(UIFactory::Box(button.transform(), "CountText", {0.9f, 0.7f}, {kGaugeSize.x, 40}), "", 24);
+        Engine::GameObject& gauge = UIFactory::Box(button.transform(), "Gauge", {0.9f, 0.2f}, kGaugeSize);
+        UIFactory::AddImage(gauge, "SliderBackground", COLOR_PRESET::KELVARAN_COLOR_BLACK[2], false);
+        fill = &UIFactory::AddImage(UIFactory::Box(gauge.transform(), "Fill", {0.0f, 0.5f}, kGaugeSize), "Gauge",
+                                    Engine::Color{1, 1, 1, 1}, false);
     };
-    bar("AdLevel", 0.25f, popup.adLevelText, popup.adLevelCountText, popup.adLevelFillImage, [] {
+    bar("AdLevel", 0, popup.adLevelText, popup.adLevelCountText, popup.adLevelFillImage, [] {
         if (InfoPopup* info = UIManager::SharedPopup(&UIManagerServices::infoPopup))
             info->ShowInfoPopup(KelvaranTools::GetLocalizedString("General", "AD_LEVEL"),
                                 KelvaranTools::GetLocalizedString("General", "AD_LEVEL_INFO_COMMENT"),
                                 Engine::TextAlignment::Center);
     });
-    bar("HonorLevel", 0.75f, popup.honorLevelText, popup.honorLevelCountText, popup.honorLevelFillImage, [] {
+    bar("HonorLevel", 1, popup.honorLevelText, popup.honorLevelCountText, popup.honorLevelFillImage, [] {
         if (InfoPopup* info = UIManager::SharedPopup(&UIManagerServices::infoPopup))
             info->ShowInfoPopup(KelvaranTools::GetLocalizedString("General", "HONOR_LEVEL"),
                                 KelvaranTools::GetLocalizedString("General", "HONOR_LEVEL_INFO_COMMENT"),

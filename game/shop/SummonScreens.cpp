@@ -39,7 +39,12 @@ constexpr KindRow kRows[] = {{SummonType::Hero, 0.92f, "HERO", std::nullopt},
                              {SummonType::Relic, 0.4f, "RELIC", PropertyType::Relic},
                              {SummonType::Wing, 0.2f, "WING", PropertyType::Wing},
                              {SummonType::Rune, 0.05f, "RUNE", std::nullopt}};
-constexpr Engine::Vector2 kFloatingButtonAnchor{0.84f, 0.85f}, kFloatingButtonSize{110, 70};
+// The row's right end: the go and odds buttons side by side on the title's line, the free-summon
+// button under them on the summon buttons' line. A box lies at its anchor's share of the room the
+// row leaves around it, so these keep to the row and clear of each other.
+constexpr Engine::Vector2 kInfoButtonAnchor{0.99f, 0.96f}, kInfoButtonSize{70, 60};
+constexpr Engine::Vector2 kFloatingButtonSize{110, 60}, kFloatingButtonOffset{-80.0f, 0.0f};
+constexpr Engine::Vector2 kFreeButtonAnchor{0.99f, 0.32f}, kFreeButtonSize{190, 90};
 
 std::string Label(std::string_view key) { return KelvaranTools::GetLocalizedString("General", key); }
 
@@ -70,15 +75,17 @@ void SummonScreens::BuildSummonTab(Engine::Transform& content, ShopPopup& shop, 
         Put(summons.summonGaugeCountTexts, k,
             UIFactory::AddText(UIFactory::Box(t, "SummonGaugeCountText", {0.65f, 0.85f}, {300, 40}), "", 24));
         Put(summons.summonGaugeImages, k, UIFactory::AddImage(UIFactory::Box(t, "SummonGaugeImage", {0.65f, 0.68f}, {400, 16}), "Gauge"));
-        UIFactory::MakeButton(t, "SummonInfoButton", {0.95f, 0.85f}, {70, 70}, {}, "?", [&shop, kind] {
+        UIFactory::MakeButton(t, "SummonInfoButton", kInfoButtonAnchor, kInfoButtonSize, {}, "?", [&shop, kind] {
             shop.OnClickSummonInfoButton(static_cast<int32_t>(kind));
         });
         if (row.propertyTab) {
-            shop.labels.AddButtonLabel(UIFactory::MakeButton(t, name + "FloatingButton", kFloatingButtonAnchor, kFloatingButtonSize, {}, "",
+            shop.labels.AddButtonLabel(UIFactory::MakeButton(t, name + "FloatingButton", kInfoButtonAnchor, kFloatingButtonSize,
+                                                             kFloatingButtonOffset, "",
                                                              [&shop, tab = *row.propertyTab] { shop.OnClickSummonFloatingButton(tab); }),
                                        "GO");
         } else if (kind == SummonType::Rune) {
-            shop.labels.AddButtonLabel(UIFactory::MakeButton(t, "RuneFloatingIcon", kFloatingButtonAnchor, kFloatingButtonSize, {}, "",
+            shop.labels.AddButtonLabel(UIFactory::MakeButton(t, "RuneFloatingIcon", kInfoButtonAnchor, kFloatingButtonSize,
+                                                             kFloatingButtonOffset, "",
                                                              [&shop] { shop.OnClickSummonFloatingRuneIcon(); }),
                                        "GO");
         }
@@ -115,7 +122,7 @@ void SummonScreens::BuildSummonTab(Engine::Transform& content, ShopPopup& shop, 
                 prices->emplace_back(&price);
             }
         }
-        Engine::Button& free = UIFactory::MakeButton(t, name + "FreeSummonButton", {0.92f, 0.32f}, {130, 90}, {}, "",
+        Engine::Button& free = UIFactory::MakeButton(t, name + "FreeSummonButton", kFreeButtonAnchor, kFreeButtonSize, {}, "",
                                                      [&summons, kind] { summons.OnClickFreeSummonButton(static_cast<int32_t>(kind)); });
         shop.labels.Add(UIFactory::AddText(UIFactory::Box(free.transform(), "Label", {0.5f, 0.7f}, {120, 36}), "", 22), "FREE_SUMMON");
         summons.freeEquipButtons[k] = &free;

@@ -21,6 +21,15 @@ protected:
     MonthlyPassManager& Pass() { return MonthlyPassManager::Instance(); }
     MissionPopup& Mission() { return *Popups().missionPopup.Get(); }
     MonthlyPassView& Tab() { return *Pass().view.Get(); }
+    // Where the track shows a level's circle (the first level's is 0).
+    float CircleY(size_t level) {
+        return Engine::RectTransform::Of(Tab().levelCircles[level].Get()->gameObject()).WorldRect().center().y;
+    }
+    // The top of the level bar.
+    float LevelBarTop() {
+        const Engine::Rect bar = Engine::RectTransform::Of(Tab().levelFillImage.Get()->transform().parent()->gameObject()).WorldRect();
+        return bar.y + bar.height;
+    }
     int32_t Gems() const { return KelvaranGemManager::Instance().gem; }
 
     // Gems for the premium pass, from an operator's coupon.
@@ -74,6 +83,10 @@ TEST_F(MonthlyPass, APassIsBoughtAndItsDailyRewardClaimed) {
     EXPECT_EQ(Pass().GetCurrentPassLevel(), 11);
     CloseRewards();
     ASSERT_TRUE(PlayUntil([&offer] { return !offer.isOpen(); }, 5.0));
+    // On the track the level bar fills from the first level's circle down to the eleventh's.
+    const Engine::Rect fill = Engine::RectTransform::Of(Tab().levelFillImage.Get()->gameObject()).WorldRect();
+    EXPECT_NEAR(fill.y + fill.height, CircleY(0), 1.0f);
+    EXPECT_NEAR(fill.y, CircleY(10), 1.0f);
 
     const mpz_class diamonds = Held(MonetaryType::Diamond);
     const mpz_class crystals = Held(MonetaryType::HeroCrystal);
@@ -125,8 +138,13 @@ TEST_F(MonthlyPass, TheTrackAndTheQuestRowsScrollToTheirLastRows) {
     }
     Engine::GameObject& lastLevel = Tab().normalEntries.back().Get()->gameObject();
     EXPECT_FALSE(Tappable(lastLevel)) << "the thirtieth level lies past the track's viewport";
+    const float firstCircle = CircleY(0);
+    EXPECT_NEAR(LevelBarTop(), firstCircle, 1.0f);
     ASSERT_TRUE(DragIntoView(lastLevel));
     EXPECT_TRUE(Tappable(lastLevel));
+    // The level bar moves with the track.
+    EXPECT_GT(CircleY(0), firstCircle + 1000.0f);
+    EXPECT_NEAR(LevelBarTop(), CircleY(0), 1.0f);
 
     OpenPassTab(1);
     Play(0.5);

@@ -1,6 +1,10 @@
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "shop_screens/ShopScreensFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/common/ItemType.h"
 #include "game/shop/ShopListIndexAd.h"
 
@@ -111,6 +115,47 @@ TEST_F(Shop, LevelBarsShowTheStepWithinTheLevel) {
     holdings->SetItem(ItemType::HonorMedal, 150, false);
     shop->UpdateHonorLevel();
     EXPECT_EQ(ScreensFixture::TextOf(shop->honorLevelCountText), "50 / 200");
+
+    // On the screen each gauge fills from its left end, and the two bars lie side by side.
+    AdManager::Instance().SetAdWatched(7, false);
+    shop->UpdateAdLevel();
+    for (Engine::Image* fill : {shop->adLevelFillImage.Get(), shop->honorLevelFillImage.Get()}) {
+        const Engine::Rect gauge = Engine::RectTransform::Of(fill->transform().parent()->gameObject()).WorldRect();
+        const Engine::Rect filled = Engine::RectTransform::Of(fill->gameObject()).WorldRect();
+        EXPECT_NEAR(filled.x, gauge.x, 0.5f);
+        EXPECT_NEAR(filled.width, gauge.width * fill->transform().localScale.x, 0.5f);
+    }
+    const Engine::Rect ads = Engine::RectTransform::Of(shop->adLevelText.Get()->transform().parent()->gameObject()).WorldRect();
+    const Engine::Rect honor = Engine::RectTransform::Of(shop->honorLevelText.Get()->transform().parent()->gameObject()).WorldRect();
+    EXPECT_LT(ads.x + ads.width, honor.x);
+}
+
+// Every button of a summon row (the draws, the free draw, the odds and the way to that kind's
+// screen) lies inside its row, none over another.
+TEST_F(Shop, TheButtonsOfASummonRowLieSideBySide) {
+    Engine::Transform& summons = shop->tabContentRects[0].Get()->transform();
+    size_t rows = 0;
+    for (Engine::Transform* row : summons.children()) {
+        if (!row->gameObject().name().ends_with("Summon")) continue;
+        ++rows;
+        const Engine::Rect box = Engine::RectTransform::Of(row->gameObject()).WorldRect();
+        std::vector<std::pair<std::string, Engine::Rect>> buttons;
+        for (Engine::Transform* child : row->children())
+            if (child->gameObject().GetComponent<Engine::Button>())
+                buttons.emplace_back(child->gameObject().name(), Engine::RectTransform::Of(child->gameObject()).WorldRect());
+        EXPECT_GE(buttons.size(), 3u) << row->gameObject().name();
+        for (size_t a = 0; a < buttons.size(); ++a) {
+            const Engine::Rect& r = buttons[a].second;
+            EXPECT_TRUE(r.x >= box.x && r.y >= box.y && r.x + r.width <= box.x + box.width && r.y + r.height <= box.y + box.height)
+                << buttons[a].first << " sticks out of " << row->gameObject().name();
+            for (size_t b = a + 1; b < buttons.size(); ++b) {
+                const Engine::Rect& o = buttons[b].second;
+                const bool apart = r.x + r.width <= o.x || o.x + o.width <= r.x || r.y + r.height <= o.y || o.y + o.height <= r.y;
+                EXPECT_TRUE(apart) << buttons[a].first << " lies over " << buttons[b].first << " in " << row->gameObject().name();
+            }
+        }
+    }
+    EXPECT_EQ(rows, 6u);
 }
 
 TEST_F(Shop, TheFirstOpenAfterSignInShowsSummonsAndLaterOpensTheLastTab) {
