@@ -20,7 +20,7 @@ constexpr float kEdge = 10.0f;
 }  // namespace
 
 DayRewardBoard DayRewardBoard::Build(Engine::Transform& panel, LocalizedLabelSet& labels, int32_t days, int32_t columns,
-                                     std::function<void()> onGet) {
+                                     std::function<void()> onGet, float maxListHeight) {
     using Engine::UIFactory;
     DayRewardBoard board;
     board.columns = std::max(1, columns);
@@ -30,7 +30,7 @@ DayRewardBoard DayRewardBoard::Build(Engine::Transform& panel, LocalizedLabelSet
     const float contentHeight =
         cell.y * static_cast<float>(lines) + kSpacing * static_cast<float>(std::max(0, lines - 1)) + 2.0f * kEdge;
     Engine::GameObject& wrapper =
-        Engine::ScrollList::Build(panel, "DailyRewardIndices", {0.5f, 0.55f}, {kListWidth, std::min(contentHeight, kMaxListHeight)},
+        Engine::ScrollList::Build(panel, "DailyRewardIndices", {0.5f, 0.55f}, {kListWidth, std::min(contentHeight, maxListHeight)},
                                   kSpacing, Engine::ScrollList::Centred(kListWidth, lineWidth, kEdge), board.columns);
     board.scrollRect = Engine::ScrollList::ViewOf(wrapper);
     for (int32_t i = 0; i < days; ++i)

@@ -32,10 +32,10 @@ struct DayRewardBoard {
     // The list shows three lines and a half at most, beyond which it scrolls.
     static constexpr float kMaxListHeight = 700.0f;
 
-    // `days` cells, `columns` to a line, in a list as tall as its lines (at most kMaxListHeight) in
+    // `days` cells, `columns` to a line, in a list as tall as its lines (at most `maxListHeight`) in
     // the middle of the panel; the button and the time below it.
     static DayRewardBoard Build(Engine::Transform& panel, LocalizedLabelSet& labels, int32_t days, int32_t columns,
-                                std::function<void()> onGet);
+                                std::function<void()> onGet, float maxListHeight = kMaxListHeight);
 
     // The list's vertical position (1 the top) that shows the line of the day (0-based): its line
     // over the last line, so that the first line is at the top and the last at the bottom.

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/ui/ScrollList.h"
 #include "engine/ui/UIFactory.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/common/CORE_CONFIG.h"
@@ -34,6 +35,8 @@ using Kelvaran::CORE_CONFIG;
 
 namespace {
 constexpr auto kDarkCubeRow = static_cast<size_t>(SummonType::DarkCube);
+constexpr int32_t kBoardColumns = 4;
+constexpr float kBoardListHeight = 240.0f;
 const std::string kEventHeroId = fmt::format("HR_{:03d}", RoutineEventManager::EVENT_HERO_IDX);
 
 void SetText(const Engine::Handle<Engine::Text>& handle, std::string value) {
@@ -88,19 +91,11 @@ RoutineEventPopup& RoutineEventPopup::Build(Engine::Transform& parent) {
     popup.summonCountText = &UIFactory::AddText(UIFactory::Box(gauge.transform(), "CountText", {0.5f, 0.5f}, {300, 30}), "", 24);
     popup.gaugeRewardIcon = &RewardIcon::Build(panel, "GaugeRewardIcon", {0.9f, 0.48f}, {90, 90});
 
-    // The daily reward board.
-    Engine::GameObject& board = UIFactory::Box(panel, "DailyRewards", {0.5f, 0.3f}, {940, 220});
-    for (int32_t i = 0; i < kDays; ++i)
-        popup.dailyRewardIndices[static_cast<size_t>(i)] =
-            &DailyRewardIndex::Build(board.transform(), fmt::format("Day{}", i), {(static_cast<float>(i) + 0.5f) / kDays, 0.5f});
-    popup.remainingTimeText = &UIFactory::AddText(UIFactory::Box(panel, "RemainingTime", {0.3f, 0.18f}, {500, 50}), "", 28);
-    Engine::Button& get =
-        UIFactory::MakeButton(panel, "GetButton", {0.75f, 0.18f}, {300, 110}, {}, "", [&popup] { popup.GetDailyRewards(); });
-    popup.labels.AddButtonLabel(get, "GET_REWARD");
-    popup.getButton = &get;
-    Engine::GameObject& received = UIFactory::Box(panel, "AlreadyReceived", {0.75f, 0.18f}, {300, 110});
-    popup.labels.Add(UIFactory::AddText(received, "", 30), "ALREADY_REWARDED");
-    popup.alreadyReceivedObj = &received;
+    // The daily reward board: a line of days and the peek of the next in view, the button and
+    // the time below.
+    Engine::GameObject& board = UIFactory::Box(panel, "DailyRewards", {0.5f, 0.244f}, {940, 521});
+    popup.board = DayRewardBoard::Build(board.transform(), popup.labels, kDays, kBoardColumns,
+                                        [&popup] { popup.GetDailyRewards(); }, kBoardListHeight);
 
     // The event hero's element and class, the info buttons.
     for (size_t i = 0; i < popup.eventSynergyIcons.size(); ++i) {
@@ -232,9 +227,9 @@ void RoutineEventPopup::OnClickInfo() {
 void RoutineEventPopup::Initialization() {
     if (isInitialized) return;
     isInitialized = true;
-    for (int32_t i = 0; i < kDays; ++i)
-        if (DailyRewardIndex* row = dailyRewardIndices[static_cast<size_t>(i)].Get())
-            row->SetReward(Reward(RewardType::DarkCube, dailyRewardCounts[static_cast<size_t>(i)]));
+    std::vector<Reward> rewards;
+    for (int32_t count : dailyRewardCounts) rewards.emplace_back(RewardType::DarkCube, count);
+    board.SetRewards(rewards);
 }
 
 mpz_class RoutineEventPopup::DarkCubesHeld() const {
@@ -284,19 +279,16 @@ void RoutineEventPopup::SetUI(const std::string& serverTimeStr) {
     UpdateSummonCountGauge();
     SetShown(startDimmingObj, false);
     const bool can = CanGetDailyReward(serverTimeStr);
-    scrollPosition = can ? 0.0f : 1.0f;
-    SetShown(alreadyReceivedObj, !can);
-    if (Engine::Button* button = getButton.Get()) {
-        button->interactable = can;
-        button->gameObject().SetActive(can);
-    }
     const int32_t received = RoutineEventManager::Instance().dailyRewardReceivedIdx;
-    for (int32_t i = 0; i < kDays; ++i) {
-        DailyRewardIndex* row = dailyRewardIndices[static_cast<size_t>(i)].Get();
-        if (!row) continue;
-        row->SetFocused(can && i == received + 1);
-        row->SetDynamicUI(i + 1);
-        row->SetReceived(received >= i);
+    board.Show(can, [&](int32_t day) { return can && day == received + 1; }, [&](int32_t day) { return received >= day; });
+    // The day to claim eases into view; otherwise the next day (the last once all are taken) is
+    // there at once.
+    const float target = board.PositionOfDay(std::min(received + 1, kDays - 1));
+    if (can) {
+        StartScrollRoutine(target);
+    } else if (Engine::ScrollRect* list = board.scrollRect.Get()) {
+        StopScrollRoutine();
+        Engine::ScrollList::MoveTo(*list, target);
     }
     UpdateRemainingTimeText();
     RefreshAndUpdateNoti();
@@ -378,10 +370,14 @@ void RoutineEventPopup::UpdateGemText() { SetText(gemText, std::to_string(Kelvar
 void RoutineEventPopup::UpdateRemainingTimeText() {
     const auto now = StoredTime::ReadKst(Live::LastServerTime());
     if (!now) return;
-    SetText(remainingTimeText, KelvaranTools::GetLocalizedRemainingTimeString(KstCalendar::GetNextMidnightDateTime(*now) - *now));
+    board.SetRemainingTime(KstCalendar::GetNextMidnightDateTime(*now) - *now);
     if (const auto end = StoredTime::ReadKst(CORE_CONFIG::EVENT_END_TIME[static_cast<size_t>(EventType::RoutineEvent)]))
         SetText(eventPeriodRemainingTimeText, KelvaranTools::GetLocalizedRemainingTimeString(*end - *now));
 }
+
+void RoutineEventPopup::StartScrollRoutine(float targetPos) { _scrollAnimation.Start(*this, board.scrollRect, targetPos); }
+
+void RoutineEventPopup::StopScrollRoutine() { _scrollAnimation.Stop(*this); }
 
 void RoutineEventPopup::OnClickJoinButton() {
     RoutineEventManager::Instance().SetUserRoutineEventIdx(RoutineEventManager::CURRENT_ROUTINE_EVENT_IDX, true);

@@ -14,10 +14,11 @@
 #include "engine/ui/Text.h"
 #include "game/common/Reward.h"
 #include "game/holdings/RewardIcon.h"
-#include "game/live/DailyRewardIndex.h"
+#include "game/live/DayRewardBoard.h"
 #include "game/holdings/SynergyIcon.h"
 #include "game/shop/ShopListIndexByGem.h"
 #include "game/shop/SummonProbIndex.h"
+#include "game/tools/ListScrollAnimation.h"
 #include "game/ui/KelvaranPopup.h"
 #include "game/ui/UICharacter.h"
 
@@ -40,9 +41,6 @@ public:
     static constexpr double kUploadDelaySeconds = 10.0;
 
     Engine::Handle<Engine::Text> eventPeriodRemainingTimeText;
-    Engine::Handle<Engine::GameObject> alreadyReceivedObj;
-    Engine::Handle<Engine::Button> getButton;
-    Engine::Handle<Engine::Text> remainingTimeText;
     Engine::Handle<Engine::Text> darkCubeStatusAmountText;
     std::array<Engine::Handle<Engine::Button>, kSummonButtonCount> summonButtons;
     std::array<Engine::Handle<Engine::Text>, kSummonButtonCount> summonButtonPriceTexts;
@@ -56,7 +54,9 @@ public:
     Engine::Handle<RewardIcon> gaugeRewardIcon;
     Engine::Handle<Engine::Text> gemText;
     Engine::Handle<RewardIcon> currentGemRewardIcon;
-    std::array<Engine::Handle<DailyRewardIndex>, kDays> dailyRewardIndices;
+    // The seven days in a list that scrolls, the get button and the time left until the next KST
+    // midnight.
+    DayRewardBoard board;
     bool isInitialized = false;
     // The event hero's element (0) and class (1).
     std::array<Engine::Handle<SynergyIcon>, 2> eventSynergyIcons;
@@ -71,8 +71,6 @@ public:
     // The event's gem shop.
     static constexpr std::array<std::string_view, 3> kGemShopProductIds = {"PKG_008", "PKG_009", "PKG_010"};
     std::vector<Engine::Handle<ShopListIndexByGem>> shopListIndexByGems;
-    // The scroll position of the board (0 the daily reward, 1 the top).
-    float scrollPosition = 1.0f;
 
     // The hub's badge of the event (EventPopup.SetEventNotification(RoutineEvent, on)).
     std::function<void(bool on)> onNotificationChanged;
@@ -107,6 +105,9 @@ public:
     // The join button: joined, saved, uploaded, then opened.
     void OnClickJoinButton();
     bool CanGetDailyReward(const std::string& serverTimeStr) const;
+    // Eases the board to the vertical position (1 the top); a scroll still running is stopped first.
+    void StartScrollRoutine(float targetPos);
+    void StopScrollRoutine();
     // The get button: re-tested on a fresh server time (and inside the event window), then paid.
     void GetDailyRewards();
     // countType 1, 2 or 3: 35, 105 or 1000 pulls; every 200th lifetime pull is the prize.
@@ -142,6 +143,8 @@ private:
     void Initialization();
     mpz_class DarkCubesHeld() const;
     bool IsHeroOwned() const;
+
+    KelvaranTools::ListScrollAnimation _scrollAnimation;
 };
 
 }  // namespace Kelvaran::Core

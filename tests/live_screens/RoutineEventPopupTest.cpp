@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "LiveScreensScene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/live/RoutineEventManager.h"
 #include "game/live/RoutineEventPopup.h"
 #include "game/shop/SummonManager.h"
@@ -72,8 +74,45 @@ TEST_F(RoutineEventTest, OpensOnlyInsideTheEventWindowWithAServerTime) {
     EXPECT_EQ(uploads, 1);
     serverTime.Answer(true, kInEvent);
     EXPECT_FALSE(Shown(popup->startDimmingObj));
-    EXPECT_TRUE(popup->getButton.Get()->interactable);
-    EXPECT_TRUE(popup->dailyRewardIndices[0].Get()->focusedObj.Get()->activeSelf());
+    EXPECT_TRUE(popup->board.getButton.Get()->interactable);
+    EXPECT_TRUE(popup->board.rows[0].Get()->focusedObj.Get()->activeSelf());
+}
+
+// The seven days hold more lines than the board's list shows: opened, the list eases to the day to
+// claim, or is at once on the next day when today's is taken (on the last when all are), which then
+// lies inside the list's viewport while the days of the other line lie beyond.
+TEST_F(RoutineEventTest, BoardShowsTheDayToClaimInsideItsList) {
+    Join();
+    Engine::ScrollRect& list = *popup->board.scrollRect.Get();
+    auto inView = [&](int32_t day) {
+        const Engine::Rect view = list.viewRect()->WorldRect();
+        const Engine::Rect cell = Engine::RectTransform::Of(popup->board.rows[static_cast<size_t>(day)].Get()->gameObject()).WorldRect();
+        return cell.x >= view.x && cell.y >= view.y && cell.x + cell.width <= view.x + view.width &&
+               cell.y + cell.height <= view.y + view.height;
+    };
+    struct Case {
+        int32_t received;  // the last day taken, -1 none
+        std::string lastClaim;
+        int frames;  // an ease takes its frames; a move at once none
+        int32_t shown;
+        std::vector<int32_t> beyond;
+    };
+    const std::vector<Case> cases = {
+        {-1, "InvalidTime", 90, 0, {4, 6}},
+        {3, "2024-06-15T03:00:00.000Z", 90, 4, {0, 3}},  // yesterday's claim: day 5 to take
+        {0, kInEvent, 0, 1, {4, 6}},                      // today's is taken: day 2 next, at once
+        {4, kInEvent, 0, 5, {0, 3}},
+        {6, "2024-06-15T03:00:00.000Z", 0, 6, {0}},  // all seven taken
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.received);
+        RoutineEventManager::Instance().SetDailyRewardedStatus(c.received, c.lastClaim, false);
+        popup->DisplayPopup(kInEvent, false, false);
+        for (int frame = 0; frame < c.frames; ++frame) runtime.RunFrame();
+        EXPECT_TRUE(inView(c.shown)) << "day " << c.shown + 1 << " is not in view";
+        for (int32_t day : c.beyond) EXPECT_FALSE(inView(day)) << "day " << day + 1;
+        EXPECT_EQ(popup->board.getButton.Get()->gameObject().activeSelf(), c.frames > 0);
+    }
 }
 
 // Each claim is tested again on the time fetched for it; one claim per KST date, seven in all.

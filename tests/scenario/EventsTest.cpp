@@ -226,7 +226,7 @@ TEST_F(RoutineEvent, TheDarkCubeEventIsJoinedAndPaysItsDailyCubes) {
     ASSERT_TRUE(WaitWhileLoading());
     EXPECT_EQ(Held(MonetaryType::DarkCube) - cubes, 10000);
     EXPECT_EQ(RoutineEventManager::Instance().dailyRewardReceivedIdx, 0);
-    EXPECT_FALSE(Popup().getButton.Get()->gameObject().activeSelf());
+    EXPECT_FALSE(Popup().board.getButton.Get()->gameObject().activeSelf());
     CloseRewards();
 
     // The bonus factors read the honour level and the party's synergies: a new player's are 1.0.
@@ -264,6 +264,34 @@ TEST_F(RoutineEvent, TheDarkCubeEventIsJoinedAndPaysItsDailyCubes) {
     EXPECT_EQ(Popup().summonCountText.Get()->text, fmt::format("{} / 200", pulls + 35));
     CloseRewards();
     EXPECT_FALSE(Popup().summonButtons[0].Get()->interactable);  // 25,000 left: not another one
+}
+
+// The event's seven days lie in a list that shows one line of four at a time. With four days taken
+// before, the board opens on the fifth; the player drags it to the first day, which takes the fifth out
+// of view, back down to the fifth, and claims it: the claim shows on the day, still inside the list.
+TEST_F(RoutineEvent, TheDarkCubeBoardOpensOnTheDayToClaim) {
+    StartPlaying();
+    RoutineEventManager::Instance().SetUserRoutineEventIdx(RoutineEventManager::CURRENT_ROUTINE_EVENT_IDX, true);
+    RoutineEventManager::Instance().SetDailyRewardedStatus(3, "2024-06-15T03:00:00.000Z", true);
+    Enter(EventType::RoutineEvent, Popup());
+    Play(1.0);
+    Engine::ScrollRect& list = *Popup().board.scrollRect.Get();
+    DailyRewardIndex& fifth = *Popup().board.rows[4].Get();
+    Engine::GameObject& first = Popup().board.rows.front().Get()->gameObject();
+    EXPECT_TRUE(InView(list, fifth.gameObject())) << "the board did not ease to the day to claim";
+    EXPECT_TRUE(fifth.focusedObj.Get()->activeInHierarchy());
+    EXPECT_FALSE(InView(list, first));
+    ASSERT_TRUE(DragIntoView(first));
+    EXPECT_FALSE(InView(list, fifth.gameObject())) << "the fifth day still shows with the first";
+    ASSERT_TRUE(DragIntoView(fifth.gameObject()));
+
+    const mpz_class cubes = Held(MonetaryType::DarkCube);
+    ASSERT_TRUE(TapNamed(Popup().gameObject(), "GetButton"));
+    ASSERT_TRUE(WaitWhileLoading());
+    EXPECT_EQ(Held(MonetaryType::DarkCube) - cubes, 50000);
+    CloseRewards();
+    EXPECT_TRUE(fifth.receivedObj.Get()->activeInHierarchy());
+    EXPECT_TRUE(InView(list, fifth.gameObject()));
 }
 
 // A player who joined the dark-cube event reaches its ranking from the ranking screen's button.
