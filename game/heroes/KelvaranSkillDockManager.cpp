@@ -476,8 +476,10 @@ namespace {
 // One frame of a set's countdown: the dimming shrinks as the cooldown passes and the seconds left
 // show. False once it is over (the dimming hidden) or the widgets are gone. Kept out of the
 // routine so that no temporary lives across its waits.
+// The label shows tenths of seconds; `shownTenths` holds the tenth it shows, so that the number is
+// formatted again only when that changes. Near a half tenth the formatter's own rounding decides.
 bool ShowCooldown(const Engine::Handle<Engine::Image>& image, const Engine::Handle<Engine::Text>& text, double passed,
-                  float cooldown) {
+                  float cooldown, double& shownTenths) {
     Engine::Image* dimming = image.Get();
     if (!dimming) return false;
     const double remaining = cooldown - passed;
@@ -488,7 +490,15 @@ bool ShowCooldown(const Engine::Handle<Engine::Image>& image, const Engine::Hand
     const double ratio = cooldown > 0.0f ? passed / cooldown : 1.0;
     dimming->setFillAmount(ratio < 0.0 ? 1.0f : static_cast<float>(1.0 - std::min(1.0, ratio)));
     dimming->gameObject().SetActive(true);
-    if (Engine::Text* label = text.Get()) label->text = NumberFormat::Format(remaining, "0.0").value_or("");
+    Engine::Text* label = text.Get();
+    if (!label) return true;
+    const double tenths = remaining * 10.0;
+    const bool nearHalf = std::fabs(tenths - std::floor(tenths) - 0.5) < 1e-6;
+    const double rounded = std::floor(tenths + 0.5);
+    if (nearHalf || rounded != shownTenths) {
+        label->text = NumberFormat::Format(remaining, "0.0").value_or("");
+        shownTenths = nearHalf ? -1.0 : rounded;
+    }
     return true;
 }
 
@@ -504,7 +514,8 @@ Engine::Routine KelvaranSkillDockManager::SkillIconCooldownRoutine(SkillType ski
         text = entry->cooldownText;
     }
     const double start = Engine::Time::time();
-    while (ShowCooldown(image, text, Engine::Time::time() - start, cooldown)) co_await Engine::EndOfFrame();
+    double shownTenths = -1.0;
+    while (ShowCooldown(image, text, Engine::Time::time() - start, cooldown, shownTenths)) co_await Engine::EndOfFrame();
 }
 
 void KelvaranSkillDockManager::RebuildIdleKelvaranSkills() {
