@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -50,14 +51,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = As<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+            if (auto* t = As<T>(c.get())) found.push_back(t);
         return found;
     }
     // Depth first, this object first; inactive objects only when asked.
@@ -91,11 +92,20 @@ private:
     friend class Transform;
     void Attach(std::unique_ptr<Component> component, FrameSteps steps, ContactReceiver2D* receiver);
     void RefreshActiveInHierarchy();
+    // A final class is known by its exact type, which is cheaper to ask than a cast that walks
+    // the bases: layout and hit tests look up boxes of deep rows every frame.
+    template <class T>
+    static T* As(Component* component) {
+        if constexpr (std::is_final_v<T>)
+            return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+        else
+            return dynamic_cast<T*>(component);
+    }
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+            if (auto* t = As<T>(c.get())) found.push_back(t);
         for (Transform* child : transform_->children())
             child->gameObject().template CollectInChildren<T>(found, includeInactive);
     }

@@ -6,7 +6,7 @@ namespace Engine {
 
 // Sizes its box to what the content asks for, on each axis set to PreferredSize, when
 // asked to lay out again.
-class ContentSizeFitter : public Component {
+class ContentSizeFitter final : public Component {
 public:
     enum class FitMode { Unconstrained, PreferredSize };
 

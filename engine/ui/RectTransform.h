@@ -11,7 +11,7 @@ class GameObject;
 // The layout box of a UI object inside its parent's box: anchors (fractions of the parent
 // box), a pivot (fraction of its own box), a size added to the anchored span and a position
 // of the pivot from the anchors. The object's Transform scale scales the box about the pivot.
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};

@@ -27,7 +27,33 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::filesystem::path
     return database;
 }
 
-SqliteDatabase::~SqliteDatabase() { sqlite3_close(_db); }
+SqliteDatabase::~SqliteDatabase() {
+    for (auto& [sql, statement] : _kept) sqlite3_finalize(statement);
+    sqlite3_close(_db);
+}
+
+SqliteStatement SqliteDatabase::Prepare(std::string_view sql) {
+    std::string text(sql);
+    sqlite3_stmt* statement = nullptr;
+    {
+        std::lock_guard lock(_keptMutex);
+        if (auto kept = _kept.find(text); kept != _kept.end()) std::swap(statement, kept->second);
+    }
+    if (!statement && sqlite3_prepare_v2(_db, text.data(), static_cast<int>(text.size()), &statement, nullptr) != SQLITE_OK) {
+        throw SqliteError(std::string("prepare failed: ") + sqlite3_errmsg(_db));
+    }
+    return SqliteStatement(*this, _db, statement, std::move(text));
+}
+
+void SqliteDatabase::GiveBack(std::string sql, sqlite3_stmt* statement) {
+    std::lock_guard lock(_keptMutex);
+    sqlite3_stmt*& slot = _kept[std::move(sql)];
+    if (slot) {
+        sqlite3_finalize(statement);
+    } else {
+        slot = statement;
+    }
+}
 
 void SqliteDatabase::Execute(std::string_view sql) {
     std::string text(sql);

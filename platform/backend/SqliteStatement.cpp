@@ -1,18 +1,18 @@
 #include "platform/backend/SqliteStatement.h"
 
+#include "platform/backend/SqliteDatabase.h"
 #include "platform/backend/SqliteError.h"
 
 #include <sqlite3.h>
 
 namespace Platform {
 
-SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) : _db(db) {
-    if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &_statement, nullptr) != SQLITE_OK) {
-        throw SqliteError(std::string("prepare failed: ") + sqlite3_errmsg(db));
-    }
+SqliteStatement::~SqliteStatement() {
+    // Reset ends the read or write it was stepping, as finalizing did.
+    sqlite3_reset(_statement);
+    sqlite3_clear_bindings(_statement);
+    _owner.GiveBack(std::move(_sql), _statement);
 }
-
-SqliteStatement::~SqliteStatement() { sqlite3_finalize(_statement); }
 
 SqliteStatement& SqliteStatement::Bind(int index, std::int64_t value) {
     if (sqlite3_bind_int64(_statement, index, value) != SQLITE_OK) {

@@ -4,16 +4,19 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace Platform {
 
-// One prepared statement. Values are only ever bound, never spliced into the SQL text.
+class SqliteDatabase;
+
+// One prepared statement, lent by its connection (SqliteDatabase::Prepare), which takes it back
+// reset when this ends. Values are only ever bound, never spliced into the SQL text.
 class SqliteStatement {
 public:
-    SqliteStatement(sqlite3* db, std::string_view sql);
     ~SqliteStatement();
     SqliteStatement(const SqliteStatement&) = delete;
     SqliteStatement& operator=(const SqliteStatement&) = delete;
@@ -37,8 +40,13 @@ public:
     std::optional<std::string> OptionalText(int column) const;
 
 private:
+    friend class SqliteDatabase;
+    SqliteStatement(SqliteDatabase& owner, sqlite3* db, sqlite3_stmt* statement, std::string sql)
+        : _owner(owner), _db(db), _statement(statement), _sql(std::move(sql)) {}
+    SqliteDatabase& _owner;
     sqlite3* _db;
-    sqlite3_stmt* _statement = nullptr;
+    sqlite3_stmt* _statement;
+    std::string _sql;
 };
 
 }  // namespace Platform

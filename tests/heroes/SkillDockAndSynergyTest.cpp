@@ -5,6 +5,7 @@
 
 #include "HeroesScene.h"
 #include "game/holdings/SynergyIcon.h"
+#include "game/tools/NumberFormat.h"
 
 namespace HeroesTest {
 namespace {
@@ -62,6 +63,23 @@ TEST_F(SkillDockTest, CooldownsAndBansDecideWhichSetsMayFire) {
     dock->ResetCooldownList();  // a battle starts
     EXPECT_EQ(dock->AvailableActiveSkillNums(), (std::vector<int32_t>{0, 2, 3}));
     EXPECT_FALSE(Shown(&Set(SkillType::ActiveSkill, 0).cooldownImage->gameObject()));
+}
+
+TEST_F(SkillDockTest, TheCountdownShowsEveryTenthOfASecondLeft) {
+    dock->InitWithSavedData(SkillType::BasicSkill, {{0, 0, 0}, {3, 0, 0}, {0, 0, 0}, {0, 0, 0}}, false);
+    dock->TriggerCooldown(SkillType::BasicSkill, 1, 2.0f);
+    SkillDockEntry& entry = Set(SkillType::BasicSkill, 1);
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 200; ++frame) {
+        runtime.RunFrames(1);
+        if (!Shown(&entry.cooldownImage->gameObject())) break;
+        if (shown.empty() || shown.back() != entry.cooldownText->text) shown.push_back(entry.cooldownText->text);
+    }
+    ASSERT_GE(shown.size(), 19u);
+    EXPECT_EQ(shown.front(), "2.0");
+    // Each tenth in turn, none skipped: the label follows the clock though it is written only on a change.
+    for (size_t i = 1; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i], NumberFormat::Format(2.0 - 0.1 * static_cast<double>(i), "0.0").value_or("")) << i;
 }
 
 TEST_F(SkillDockTest, ASetsCooldownIsTheMeanOfItsSkillsAndAnEmptySetHasNone) {
