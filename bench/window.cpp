@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -34,8 +35,10 @@ Engine::WindowOptions SoftwareWindow() {
 
 // One drawn frame of the full battle (the field of the stage battle benchmark: 50 enemies, 200
 // bullets, the party, the whole HUD of a player past the tutorials) at the canvas's own size, in a
-// window on a virtual display with the software renderer (target: 8 ms). Between frames (untimed)
-// the game plays one frame and the field is topped up, so each draw shows a new moment.
+// window on a virtual display with the software renderer (target: 8 ms). Every frame draws the same
+// moment of the full field: played on, the leader runs about with the camera and the enemies after
+// it while the bullets stay behind, so the sprites in view would change with the number of frames
+// measured and two builds' figures could not be compared. The counters show the workload drawn.
 void BM_DrawnBattleFrame(benchmark::State& state) {
     constexpr int kWidth = 1080, kHeight = 1920;
     XvfbDisplay display(kWidth, kHeight);
@@ -60,9 +63,15 @@ void BM_DrawnBattleFrame(benchmark::State& state) {
         state.SkipWithError(("the window draws " + std::to_string(width) + "x" + std::to_string(height)).c_str());
         return;
     }
+    // The bullets of the first skills are in flight only a few frames on.
+    for (int round = 0; round < 10 && field.bullets() < FullField::kBullets; ++round) {
+        scene.Frame();
+        field.TopUp();
+    }
     backend->Draw(scene.runtime());
     backend->Present();
     double drawing = 0.0, presenting = 0.0;
+    int fewestSprites = backend->scene().lastCounts().sprites, mostSprites = fewestSprites;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         backend->Draw(scene.runtime());
@@ -70,10 +79,8 @@ void BM_DrawnBattleFrame(benchmark::State& state) {
         backend->Present();
         drawing += std::chrono::duration<double, std::milli>(drawn - start).count();
         presenting += std::chrono::duration<double, std::milli>(Clock::now() - drawn).count();
-        state.PauseTiming();
-        scene.Frame();
-        field.TopUp();
-        state.ResumeTiming();
+        fewestSprites = std::min(fewestSprites, backend->scene().lastCounts().sprites);
+        mostSprites = std::max(mostSprites, backend->scene().lastCounts().sprites);
     }
     // The scene walked and its drawing queued; then the queue carried out and shown (the software
     // renderer draws the pixels when the frame is presented).
@@ -81,6 +88,8 @@ void BM_DrawnBattleFrame(benchmark::State& state) {
     state.counters["draw_ms"] = drawing / static_cast<double>(state.iterations());
     state.counters["present_ms"] = presenting / static_cast<double>(state.iterations());
     state.counters["sprites"] = counts.sprites;
+    state.counters["sprites_min"] = fewestSprites;
+    state.counters["sprites_max"] = mostSprites;
     state.counters["images"] = counts.images;
     state.counters["texts"] = counts.texts + counts.worldTexts;
     state.counters["enemies"] = field.enemies();

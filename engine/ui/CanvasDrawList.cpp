@@ -1,10 +1,12 @@
 #include "engine/ui/CanvasDrawList.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ClipArea.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -31,18 +33,49 @@ Rect CanvasDrawList::ClipOf(const GameObject& object, Vector2 canvasSize) {
     return ClipArea::Overlap(Rect{0.0f, 0.0f, canvasSize.x, canvasSize.y}, ClipArea::Of(object));
 }
 
+namespace {
+
+// What a graphic takes from the objects above it, the same for every child of one parent without
+// a canvas or group of its own.
+struct Above {
+    Canvas* canvas = nullptr;
+    bool canvasesShow = false;
+    float groupAlpha = 1.0f;
+    ClipArea::HeldArea held;
+};
+
+}  // namespace
+
 std::vector<DrawnGraphic> CanvasDrawList::Collect(const Runtime& runtime, Vector2 canvasSize) {
     std::vector<DrawnGraphic> drawn;
+    // Most graphics share their parent with others (rows, icons, labels): ask the walk up once.
+    std::unordered_map<const GameObject*, Above> parents;
     for (Graphic* g : runtime.FindObjectsOfType<Graphic>(false)) {
         if (!g->isActiveAndEnabled() || g->IsBeingDestroyed()) continue;
-        Canvas* canvas = Canvas::Of(g->gameObject());
-        if (!canvas || !CanvasesShow(g->gameObject())) continue;
-        const Color color = g->EffectiveColor();
+        const GameObject& object = g->gameObject();
+        const GameObject* parent = ParentObject(object);
+        const bool alone = !parent || object.GetComponent<Canvas>() || object.GetComponent<CanvasGroup>();
+        const Above* above = nullptr;
+        if (!alone) {
+            auto [it, added] = parents.try_emplace(parent);
+            if (added)
+                it->second = Above{Canvas::Of(*parent), CanvasesShow(*parent), CanvasGroup::EffectiveAlpha(*parent),
+                                   ClipArea::OfHeldBy(*parent)};
+            above = &it->second;
+        }
+        Canvas* canvas = above ? above->canvas : Canvas::Of(object);
+        if (!canvas || !(above ? above->canvasesShow : CanvasesShow(object))) continue;
+        // As Graphic::EffectiveColor: the groups' opacity times the graphic's own.
+        Color color = g->color;
+        color.a *= above ? above->groupAlpha : CanvasGroup::EffectiveAlpha(object);
         if (color.a < kInvisible) continue;
         const RectTransform* rect = g->rectTransformOrNull();
         if (!rect) continue;
         const Rect box = rect->WorldRect();
-        const Rect clip = ClipOf(g->gameObject(), canvasSize);
+        const bool apart = above && std::find(above->held.apart.begin(), above->held.apart.end(), &object) !=
+                                        above->held.apart.end();
+        const Rect clip = above && !apart ? ClipArea::Overlap(Rect{0.0f, 0.0f, canvasSize.x, canvasSize.y}, above->held.area)
+                                          : ClipOf(object, canvasSize);
         if (clip.width <= 0.0f || clip.height <= 0.0f) continue;
         // A text is set around its box, even an empty one; an image fills its box.
         const bool isText = dynamic_cast<const Text*>(g) != nullptr;

@@ -26,6 +26,14 @@ public:
     static std::vector<Cut> CutsOf(const GameObject& object);
     // Empty (zero size) when nothing of the area is left, or the object is on no canvas.
     static Rect Of(const GameObject& object);
+    // The area of every object `parent` holds that has no canvas of its own, but for the objects
+    // named apart: a scroll view's viewport or content held there, which the view cuts unlike its
+    // siblings (ask Of for those). Lets a walk over many objects ask once per parent.
+    struct HeldArea {
+        Rect area;
+        std::vector<const GameObject*> apart;
+    };
+    static HeldArea OfHeldBy(const GameObject& parent);
     static bool Shows(const GameObject& object, Vector2 point);
     // The overlap of two boxes, zero-sized where they do not meet.
     static Rect Overlap(const Rect& a, const Rect& b);

@@ -17,9 +17,12 @@ constexpr int64_t kKeepFrames = 120;
 
 Uint32* Row(SDL_Surface* s, int y) { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch); }
 
-// Clear: a new surface's pixels are zero.
+// Clear: SDL does not promise a new surface's pixels are zero, and the turned picture leaves
+// the pixels outside the source untouched.
 SDL_Surface* NewSurface(int w, int h) {
-    return SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_RGBA32);
+    if (s) SDL_FillRect(s, nullptr, 0);
+    return s;
 }
 
 // Nine pieces: the corners keep their (scaled) size, the edges and the middle stretch.
