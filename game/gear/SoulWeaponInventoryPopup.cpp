@@ -230,15 +230,15 @@ void SoulWeaponInventoryPopup::BuildAllHeroesView(Engine::Transform& panel) {
     Engine::GameObject& view = UIFactory::Box(panel, "ViewAllHeroes", {0.5f, 0.47f}, {980, 1560});
     UIFactory::AddImage(view, "PopupFrame");
     viewAllHeroesWrapper = &view;
-    // Below the close button.
-    Engine::GameObject& rows = UIFactory::Box(view.transform(), "SoulWeaponHeroIndicesWrapper", {0.5f, 0.92f}, {940, 1400});
-    Engine::RectTransform::Of(rows).pivot = Engine::Vector2{0.5f, 1.0f};
-    Engine::LayoutGroup& column = rows.AddComponent<Engine::LayoutGroup>();
-    column.spacing = 6;
+    // Below the close button, every hero a row, the rows past the box reached by scrolling.
+    constexpr Engine::Vector2 kHeroListView{940, 1400};
+    constexpr float kHeroRowWidth = 920.0f;
+    Engine::GameObject& rows = Engine::ScrollList::Build(view.transform(), "SoulWeaponHeroIndicesWrapper", {0.5f, 0.47f}, kHeroListView, 6.0f,
+                                                         Engine::ScrollList::Centred(kHeroListView.x, kHeroRowWidth));
     soulWeaponHeroIndicesWrapper = &rows;
     for (int32_t hero = 1; hero <= kHeroCount; ++hero) {
         SoulWeaponHeroIndex& row = SoulWeaponHeroIndex::Build(rows.transform(), fmt::format("SoulWeaponHeroIndex{}", hero),
-                                                              {0.5f, 1.0f}, {920, kRowHeight});
+                                                              {0.5f, 1.0f}, {kHeroRowWidth, kRowHeight});
         if (SoulWeaponEquipSlot* slot = row.soulWeaponEquipSlot.Get()) slot->inventoryPopup = &popup;
         row.inventoryPopup = &popup;
         soulWeaponHeroIndices[static_cast<size_t>(hero)] = &row;
@@ -477,6 +477,8 @@ void SoulWeaponInventoryPopup::OnClickViewAllHeroesButton() {
     SortHeroes();
     UpdateViewAllHeroEquipSlotAddButtonStatus();
     SetShown(viewAllHeroesWrapper, true);
+    if (Engine::GameObject* wrapper = soulWeaponHeroIndicesWrapper.Get())
+        if (Engine::ScrollRect* list = Engine::ScrollList::ViewOf(*wrapper)) Engine::ScrollList::MoveTo(*list, 1.0f);
     BringToFront({viewAllHeroesWrapper.Get()});
     PlayUiSound(OPEN_SOUND);
 }

@@ -95,10 +95,15 @@ void RewardIcon::SetRewardIcon(const Reward& reward) {
     if (collectible || reward.rewardType == RewardType::Hero) {
         isEmpty = KelvaranPropertyManager::GetPropertyIdx(reward.extraInfo) == 0;
     }
-    rewardAmountText = RewardTextForms::GetRewardAmountText(reward);
+    // No amount stands for the kind alone (a title's, a fee's or a medal's icon): it shows no "0". A hero shows its name.
+    const bool kindOnly = reward.rewardCount == 0 && reward.rewardType != RewardType::Hero;
+    rewardAmountText = kindOnly ? std::string() : RewardTextForms::GetRewardAmountText(reward);
     if (Engine::GameObject* wrapper = rewardIconWrapperWidget.Get()) wrapper->SetActive(rewardIconWrapperObj);
     if (Engine::Image* image = rewardIconImageWidget.Get()) image->spriteName = rewardIconImage;
-    if (Engine::Text* label = rewardAmountLabel.Get()) label->text = rewardAmountText;
+    if (Engine::Text* label = rewardAmountLabel.Get()) {
+        label->text = rewardAmountText;
+        label->gameObject().SetActive(!rewardAmountText.empty());
+    }
     if (Engine::GameObject* band = rewardAmountBand.Get()) band->SetActive(!rewardAmountText.empty());
     if (PropertyIcon* icon = propertyIcon.Get()) {
         icon->gameObject().SetActive(propertyIconShown);

@@ -39,6 +39,7 @@ public:
                              Engine::Vector2 size, Engine::Vector2 offset = {});
 
     virtual void OnClickRewardIcon();
+    // A reward of no amount shows its kind without an amount.
     virtual void SetRewardIcon(const Reward& reward);
 
     // The plain icon's name of a reward; empty for the collectible kinds, which show a property icon.

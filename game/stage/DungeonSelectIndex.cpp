@@ -49,10 +49,9 @@ RewardIcon& ShowingIcon(Engine::Transform& parent, const std::string& name, Engi
 
 }  // namespace
 
-DungeonSelectIndex& DungeonSelectIndex::Build(Engine::Transform& parent, DungeonType dungeonType, float y,
-                                              LocalizedLabelSet& labels) {
+DungeonSelectIndex& DungeonSelectIndex::Build(Engine::Transform& parent, DungeonType dungeonType, LocalizedLabelSet& labels) {
     const std::string name = "DungeonSelectIndex_" + std::string(Wrenfold::Tools::EnumName(dungeonType));
-    Engine::Button& row = IconButton::Build(parent, name, {0.5f, y}, {900, 150}, {}, "DungeonRowBackground", {});
+    Engine::Button& row = IconButton::Build(parent, name, {0.5f, 0.5f}, {kWidth, kHeight}, {}, "DungeonRowBackground", {});
     // Built switched off, so its creation step sees its widgets.
     row.gameObject().SetActive(false);
     DungeonSelectIndex& index = row.gameObject().AddComponent<DungeonSelectIndex>();
@@ -75,7 +74,7 @@ DungeonSelectIndex& DungeonSelectIndex::Build(Engine::Transform& parent, Dungeon
     index.notification = &KelvaranNotification::Build(row.transform(), "Notification");
     index.adNotification = &KelvaranNotification::Build(row.transform(), "AdNotification");
 
-    Engine::Button& locked = UIFactory::MakeButton(row.transform(), "Locked", {0.5f, 0.5f}, {900, 150}, {}, "", {});
+    Engine::Button& locked = UIFactory::MakeButton(row.transform(), "Locked", {0.5f, 0.5f}, {kWidth, kHeight}, {}, "", {});
     if (auto* image = locked.gameObject().GetComponent<Engine::Image>()) image->color = Engine::Color{0, 0, 0, 0.7f};
     locked.onClick.AddListener([&index] { index.OnClickLockedObj(); });
     index.lockedObj = &locked.gameObject();

@@ -31,9 +31,11 @@ public:
     Engine::Handle<KelvaranNotification> notification;
     Engine::Handle<KelvaranNotification> adNotification;
 
-    // The row of a kind under `parent`, at `y` (a fraction of the parent's height); its title joins
-    // the screen's labels.
-    static DungeonSelectIndex& Build(Engine::Transform& parent, DungeonType dungeonType, float y, LocalizedLabelSet& labels);
+    static constexpr float kWidth = 900.0f;
+    static constexpr float kHeight = 150.0f;
+
+    // The row of a kind, a row of the list `parent`; its title joins the screen's labels.
+    static DungeonSelectIndex& Build(Engine::Transform& parent, DungeonType dungeonType, LocalizedLabelSet& labels);
 
     void OnCreate() override;
     virtual void SetFocused(bool value);

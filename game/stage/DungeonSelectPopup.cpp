@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollList.h"
 #include "engine/ui/UIFactory.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/common/CORE_CONFIG.h"
@@ -38,7 +39,8 @@ using Engine::Vector2;
 using ClearType = KelvaranLogger::DungeonClearType;
 
 constexpr const char* kGeneral = "General";
-constexpr float kRowHeight = 160.0f;
+constexpr float kListWidth = 940.0f;
+constexpr float kRowSpacing = 10.0f;
 
 size_t Kind(DungeonType dungeonType) { return static_cast<size_t>(Wrenfold::Tools::ToInt(dungeonType)); }
 
@@ -200,20 +202,14 @@ void BuildFooter(DungeonSelectPopup& popup, Engine::Transform& panel) {
 }
 
 void BuildRows(DungeonSelectPopup& popup, Engine::Transform& panel) {
-    Engine::GameObject& list = UIFactory::Box(panel, "DungeonList", {0.5f, 0.36f}, {940, 640});
-    Engine::ScrollRect& scroll = list.AddComponent<Engine::ScrollRect>();
-    Engine::GameObject& content = UIFactory::Box(list.transform(), "Content", {0.5f, 1.0f},
-                                                 {940, kRowHeight * static_cast<float>(DungeonManager::kDungeonCount)});
-    Engine::RectTransform& rect = Engine::RectTransform::Of(content);
-    rect.pivot = Vector2{0.5f, 1.0f};
-    scroll.content = &rect;
+    Engine::GameObject& list = UIFactory::Box(panel, "DungeonList", {0.5f, 0.36f}, {kListWidth, 640});
+    Engine::ScrollRect& scroll =
+        UIFactory::MakeScrollList(list, "Content", kRowSpacing, Engine::ScrollList::Centred(kListWidth, DungeonSelectIndex::kWidth, kRowSpacing / 2.0f));
     popup.dungeonSelectIndicesScrollRect = &scroll;
-    popup.dungeonSelectIndicesWrapper = &content;
+    popup.dungeonSelectIndicesWrapper = &scroll.content->gameObject();
     // The rows in DungeonType order: row i is the kind i.
-    for (int32_t kind = 0; kind < DungeonManager::kDungeonCount; ++kind) {
-        const float y = 1.0f - (static_cast<float>(kind) + 0.5f) / static_cast<float>(DungeonManager::kDungeonCount);
-        DungeonSelectIndex::Build(content.transform(), static_cast<DungeonType>(kind), y, popup.labels);
-    }
+    for (int32_t kind = 0; kind < DungeonManager::kDungeonCount; ++kind)
+        DungeonSelectIndex::Build(scroll.content->transform(), static_cast<DungeonType>(kind), popup.labels);
 }
 
 }  // namespace

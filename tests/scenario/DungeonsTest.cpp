@@ -9,6 +9,7 @@
 #include "game/data/ServerManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/common/Reward.h"
+#include "game/holdings/RewardIcon.h"
 #include "game/shop/ConditionalProductManager.h"
 #include "game/shop/ConditionalProductPopup.h"
 #include "game/stage/BattleManager.h"
@@ -102,6 +103,26 @@ TEST_F(Dungeons, EachKindIsEnteredWithAKeyFoughtAndPaid) {
     ASSERT_TRUE(DragIntoView(sanctuary));
     ASSERT_TRUE(TapWhenShown(*Engine::UIDriver::Find(sanctuary, "Locked")));
     EXPECT_FALSE(Select().IsDetailShown());
+}
+
+// Each row's title and fee icons show the kind they stand for, with no "0" written over them.
+TEST_F(Dungeons, TheRowIconsShowTheirKindsWithoutAnAmount) {
+    StartAsVeteran(310, 600);
+    ASSERT_TRUE(PlayUntil([this] { return InStageWaves(); }, 15.0));
+    OpenDungeonList();
+    for (int32_t k = 0; k < DungeonManager::kDungeonCount; ++k) {
+        const auto kind = static_cast<DungeonType>(k);
+        SCOPED_TRACE(std::string(Wrenfold::Tools::EnumName(kind)));
+        Engine::GameObject& row = SelectWidget(RowName(kind));
+        if (!row.activeInHierarchy()) continue;  // a kind not yet offered has no row
+        for (const char* name : {"TitleRewardIcon", "FeeRewardIcon"}) {
+            RewardIcon* icon = Engine::UIDriver::Require(row, name).GetComponent<RewardIcon>();
+            ASSERT_TRUE(icon);
+            EXPECT_FALSE(icon->rewardIconImage.empty()) << name;
+            EXPECT_FALSE(icon->rewardAmountLabel.Get()->gameObject().activeSelf()) << name;
+            EXPECT_FALSE(icon->rewardAmountBand.Get()->activeSelf()) << name;
+        }
+    }
 }
 
 // The Vault entered while the stage boss's run-out is under way: the run-out stops with the stage

@@ -404,9 +404,11 @@ TEST_F(Gear, ASoulWeaponSummonedChosenEquippedAndDisassembled) {
     ASSERT_TRUE(inventory.isEquipMode());
     const int32_t partyPos = weapons.services.getJoinedPos(hero);
     const std::string slot = partyPos >= 0 ? "PopupObj/Panel/PartyWrapper/JoinedHeroEquipSlot" + std::to_string(partyPos)
-                                           : "PopupObj/Panel/ViewAllHeroes/SoulWeaponHeroIndicesWrapper/SoulWeaponHeroIndex" +
+                                           : "PopupObj/Panel/ViewAllHeroes/SoulWeaponHeroIndicesWrapperView/SoulWeaponHeroIndicesWrapper/SoulWeaponHeroIndex" +
                                                  std::to_string(hero) + "/SoulWeaponEquipSlot";
     WaitOutGapNotices();
+    // A hero outside the party is found by scrolling the all-heroes list.
+    if (partyPos < 0) ASSERT_TRUE(DragIntoView(Part(inventory, slot + "/AddButton")));
     TapPart(inventory, slot + "/AddButton");
     EXPECT_GT(GapNoticesShown(), 0) << "no gap notice";
     EXPECT_TRUE(weapons.inventorySoulWeapons.empty());
