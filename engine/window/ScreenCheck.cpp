@@ -73,6 +73,12 @@ bool InScrollView(const GameObject& object) {
     return false;
 }
 
+// The shown part of the graphic is (nearly) all of the overlap.
+bool Within(const DrawnGraphic& drawn, const Rect& overlap) {
+    const Rect shown = ClipArea::Overlap(drawn.box, drawn.clip);
+    return shown.width - overlap.width < kOverlapSlack && shown.height - overlap.height < kOverlapSlack;
+}
+
 }  // namespace
 
 ScreenCheck::ScreenCheck(FontLibrary& fonts, PictureLibrary& pictures, Vector2 canvasSize, std::vector<std::string> plainButtons)
@@ -88,6 +94,7 @@ const char* ScreenCheck::KindName(Kind kind) {
         case Kind::TextCovered: return "text covered";
         case Kind::TextOverflows: return "text overflows";
         case Kind::TextsOverlap: return "texts overlap";
+        case Kind::TapsOverlap: return "taps overlap";
         case Kind::OutOfReach: return "out of reach";
     }
     return "?";
@@ -288,6 +295,34 @@ std::vector<ScreenCheck::Defect> ScreenCheck::Check(const Runtime& runtime) {
         if (Covered(list, i, ClipArea::Overlap(list[i].box, list[i].clip).center())) continue;
         defects.push_back({PathOf(image->gameObject()), Kind::BlankButton, ""});
     }
+
+    // Two buttons side by side under one parent whose shown boxes partly overlap: near the seam a
+    // finger meant for one hits the other. Only what takes the tap itself counts (a raycast-tappable,
+    // interactable selectable on the drawn image's own object), so a picture laid over a button
+    // without catching taps is no fault. An overlay by design is not partial: a row-wide button
+    // holding the other as its child has another parent, and a box lying wholly within its sibling
+    // (a lock over its slot, a dimming behind its buttons) leaves no doubt which one a tap is for.
+    std::vector<size_t> tappables;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const auto* image = dynamic_cast<const Image*>(list[i].graphic);
+        if (!image || !image->raycastTarget || !CanvasGroup::AllowsRaycasts(image->gameObject())) continue;
+        auto* handler = dynamic_cast<Selectable*>(EventSystem::HandlerOf(const_cast<GameObject&>(image->gameObject())));
+        if (!handler || !handler->IsInteractable() || &handler->gameObject() != &image->gameObject()) continue;
+        tappables.push_back(i);
+    }
+    for (size_t a = 0; a < tappables.size(); ++a)
+        for (size_t b = a + 1; b < tappables.size(); ++b) {
+            const GameObject& first = list[tappables[a]].graphic->gameObject();
+            const GameObject& second = list[tappables[b]].graphic->gameObject();
+            if (ParentObject(first) != ParentObject(second)) continue;
+            const Rect both = ClipArea::Overlap(ClipArea::Overlap(list[tappables[a]].box, list[tappables[a]].clip),
+                                                ClipArea::Overlap(list[tappables[b]].box, list[tappables[b]].clip));
+            if (both.width < kOverlapSlack || both.height < kOverlapSlack) continue;
+            if (Within(list[tappables[a]], both) || Within(list[tappables[b]], both)) continue;
+            if (Covered(list, tappables[b], both.center())) continue;
+            defects.push_back({PathOf(first), Kind::TapsOverlap,
+                               fmt::format("{} by {:.0f}x{:.0f}", PathOf(second), both.width, both.height)});
+        }
 
     // A widget that takes taps, off the canvas where no scroll view brings it in.
     const Rect canvas{0.0f, 0.0f, canvasSize_.x, canvasSize_.y};

@@ -22,12 +22,13 @@ struct Picture;
 // list at the canvas's own size (no window needed): a visible image with no picture, a visible
 // text that is empty, shows an unfilled argument ("{0}"), does not fit its box (as it shrinks or
 // wraps) or hardly stands out from the picture under it, two visible texts drawn over each
-// other, a text partly hidden by a picture of its own screen, a button with nothing on it but its plain background, and a widget that takes taps off
+// other, a text partly hidden by a picture of its own screen, a button with nothing on it but its plain background, two buttons of one parent over each other
+// (a finger meant for one may hit the other), and a widget that takes taps off
 // the canvas where no scroll view can bring it in. Something covered by an opaque picture drawn
 // later is not visible.
 class ScreenCheck {
 public:
-    enum class Kind { NoPicture, EmptyText, RawFormat, TextOverflows, Unreadable, TextsOverlap, TextCovered, BlankButton, OutOfReach };
+    enum class Kind { NoPicture, EmptyText, RawFormat, TextOverflows, Unreadable, TextsOverlap, TextCovered, BlankButton, TapsOverlap, OutOfReach };
     struct Defect {
         std::string widget;  // the object's path from its scene root
         Kind kind;

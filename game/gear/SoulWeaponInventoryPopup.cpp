@@ -146,16 +146,16 @@ void SoulWeaponInventoryPopup::BuildTop(Engine::Transform& panel) {
                           [&popup] { popup.OnClickSoulPowderInfoButton(); });
 
     // The summon, disassemble and all-heroes buttons.
-    Engine::Button& summon = UIFactory::MakeButton(panel, "SoulFireButton", {0.17f, 0.667f}, {260, 80}, {}, "",
+    Engine::Button& summon = UIFactory::MakeButton(panel, "SoulFireButton", {0.17f, 0.667f}, {230, 80}, {}, "",
                                                    [&popup] { popup.OnClickSoulFireButton(); });
     labels.AddButtonLabel(summon, "SUMMON_ONLY");
     Engine::GameObject& fire = UIFactory::Box(summon.transform(), "SoulFireCount", {0.92f, 0.9f}, {70, 36});
     soulWeaponSoulFireCountText = &UIFactory::AddText(fire, "", 22);
     soulFireCountTextObj = &fire;
-    labels.AddButtonLabel(UIFactory::MakeButton(panel, "DisassembleButton", {0.5f, 0.667f}, {260, 80}, {}, "",
+    labels.AddButtonLabel(UIFactory::MakeButton(panel, "DisassembleButton", {0.5f, 0.667f}, {230, 80}, {}, "",
                                                 [&popup] { popup.OnClickDisassembleButton(); }),
                           "DECOMPOSITION");
-    Engine::Button& viewAll = UIFactory::MakeButton(panel, "ViewAllHeroesButton", {0.83f, 0.667f}, {260, 80}, {}, "",
+    Engine::Button& viewAll = UIFactory::MakeButton(panel, "ViewAllHeroesButton", {0.83f, 0.667f}, {230, 80}, {}, "",
                                                     [&popup] { popup.OnClickViewAllHeroesButton(); });
     labels.AddButtonLabel(viewAll, "VIEW_ALL_HEROES");
     KelvaranNotification& dot = KelvaranNotification::Build(viewAll.transform(), "Notification");

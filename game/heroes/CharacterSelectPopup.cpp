@@ -70,7 +70,7 @@ void CharacterSelectPopup::OnCreate() {
     labels.AddButtonLabel(UIFactory::MakeButton(panel, "SummonHeroButton", {0.15f, 0.05f}, {220, 80}, {}, "",
                                                 [this] { OnClickSummonHeroButton(); }),
                           "SUMMON_HERO");
-    Engine::Button& total = UIFactory::MakeButton(panel, "HeroesTotalLevelButton", {0.5f, 0.97f}, {800, 60}, {}, "",
+    Engine::Button& total = UIFactory::MakeButton(panel, "HeroesTotalLevelButton", {0.5f, 0.97f}, {720, 60}, {}, "",
                                                   [this] { OnClickHeroesTotalLevelButton(); });
     heroesTotalLevelText = &UIFactory::AddText(UIFactory::Stretched(total.transform(), "HeroesTotalLevelText"), "", 30);
     mainNotification = &KelvaranNotification::Build(panel, "MainNotification");

@@ -201,11 +201,11 @@ void PropertyPopup::BuildTabs(Engine::Transform& panel) {
     UIFactory::MakeButton(panel, "ArrowLeftButton", {0.03f, 0.88f}, {60, 60}, {}, "<", [this] { OnClickArrowLeftButton(); });
     UIFactory::MakeButton(panel, "ArrowRightButton", {0.97f, 0.88f}, {60, 60}, {}, ">", [this] { OnClickArrowRightButton(); });
     // The bottom buttons sit between the list and the footer, which lies over this screen.
-    upgradeAllButton = &UIFactory::MakeButton(panel, "UpgradeAllButton", {0.3f, kBottomButtonsY}, {300, 90}, {},
+    upgradeAllButton = &UIFactory::MakeButton(panel, "UpgradeAllButton", {0.3f, kBottomButtonsY}, {280, 90}, {},
                                               KelvaranTools::GetLocalizedString("General", "UPGRADE_ALL"),
                                               [this] { OnClickUpgradeAllButton(); });
     upgradeAllNotification = &NormalBadge(KelvaranNotification::BuildBesideLabel(upgradeAllButton.Get()->transform(), "Notification"));
-    Engine::Button& summon = UIFactory::MakeButton(panel, "SummonButton", {0.7f, kBottomButtonsY}, {300, 90}, {}, "",
+    Engine::Button& summon = UIFactory::MakeButton(panel, "SummonButton", {0.7f, kBottomButtonsY}, {280, 90}, {}, "",
                                                    [this] { OnClickSummonButton(); });
     summonButtonText = &UIFactory::AddText(UIFactory::Box(summon.transform(), "SummonText", {0.5f, 0.5f}, {300, 90}), "", 30);
     summonLockObj = &UIFactory::Box(summon.transform(), "Lock", {0.5f, 0.5f}, {300, 90});
@@ -306,7 +306,7 @@ void PropertyPopup::BuildPlayerInfoView(Engine::Transform& panel) {
                                          : PropertyType::Wing;
         const int32_t slot = i < 2 ? 0 : i < 7 ? static_cast<int32_t>(i) - 2 : static_cast<int32_t>(i) - 7;
         const Engine::Vector2 anchor{0.08f + 0.093f * static_cast<float>(i), 0.3f};
-        Engine::Button& button = UIFactory::MakeButton(view.transform(), fmt::format("SlotIcon{}", i), anchor, {90, 90}, {}, "",
+        Engine::Button& button = UIFactory::MakeButton(view.transform(), fmt::format("SlotIcon{}", i), anchor, {80, 90}, {}, "",
                                                        [this, kind, slot] {
                                                            const KelvaranPropertyManager& h = Holdings();
                                                            const int32_t idx = kind == PropertyType::Weapon ? h.equippedWeapon

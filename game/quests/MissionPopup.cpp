@@ -213,7 +213,7 @@ MissionPopup& MissionPopup::Build(Engine::Transform& parent) {
         list.SetActive(false);
         popup.monthlyPassInnerTabContentObjs[static_cast<size_t>(i)] = &list;
     }
-    popup.monthlyPassTicketRewardIcon = &RewardIcon::Build(monthly.transform(), "TicketIcon", {0.1f, 0.9f}, {80, 80});
+    popup.monthlyPassTicketRewardIcon = &RewardIcon::Build(monthly.transform(), "TicketIcon", {0.1f, 0.89f}, {80, 80});
     popup.monthlyPassTicketRewardIcon.Get()->SetRewardIcon(Reward(RewardType::MonthlyPassTicket, 0));
     return popup;
 }

@@ -203,4 +203,29 @@ TEST_F(ScreenCheckRules, AButtonSaysWhatItDoesAndLiesWithinReach) {
     EXPECT_TRUE(Found("Below").empty());
 }
 
+// Two buttons of one parent over each other take each other's taps; side by side, or a picture
+// that takes no taps laid over a button, a lock wholly over its slot, or a row-wide button holding
+// the other, are fine.
+TEST_F(ScreenCheckRules, ButtonsOfOneParentDoNotOverlap) {
+    auto button = [&](Engine::Transform& parent, const char* name, Engine::Vector2 at) {
+        Engine::Button& b = UIFactory::MakeButton(parent, name, at, {200, 100}, {}, "OK", {});
+        b.gameObject().GetComponentInChildren<Engine::Text>()->color = Engine::Color{1, 1, 1, 1};
+        return &b.gameObject();
+    };
+    button(screen->transform(), "Buy", {0.3f, 0.2f});
+    button(screen->transform(), "BuyMax", {0.38f, 0.2f});
+    EXPECT_EQ(Found("Buy"), std::vector<Kind>{Kind::TapsOverlap});
+    button(screen->transform(), "Left", {0.2f, 0.5f});
+    button(screen->transform(), "Right", {0.5f, 0.5f});
+    EXPECT_TRUE(Found("Left").empty());
+    button(screen->transform(), "Slot", {0.7f, 0.5f});
+    button(screen->transform(), "Lock", {0.7f, 0.5f});
+    EXPECT_TRUE(Found("Slot").empty());
+    GameObject* row = button(screen->transform(), "Row", {0.5f, 0.8f});
+    button(row->transform(), "Inner", {0.5f, 0.5f});
+    UIFactory::AddImage(Box("Mark", {0, 0}, {100, 100}, row), "White", Engine::Color{1, 1, 1, 1}, false);
+    EXPECT_TRUE(Found("Row").empty());
+    EXPECT_TRUE(Found("Inner").empty());
+}
+
 }  // namespace
