@@ -50,12 +50,6 @@ struct KnownDefect {
     const char* languages;
 };
 const std::vector<KnownDefect> kKnownDefects = {
-    {"KelvaranPopupManager/DungeonSelectPopup/PopupObj/Panel/DungeonList/Content/DungeonSelectIndex_AncientRoom", "taps overlap", ""},
-    {"KelvaranPopupManager/DungeonSelectPopup/PopupObj/Panel/DungeonList/Content/DungeonSelectIndex_Mine", "taps overlap", ""},
-    {"KelvaranPopupManager/DungeonSelectPopup/PopupObj/Panel/DungeonList/Content/DungeonSelectIndex_Obelisk", "taps overlap", ""},
-    {"KelvaranPopupManager/DungeonSelectPopup/PopupObj/Panel/DungeonList/Content/DungeonSelectIndex_Temple", "taps overlap", ""},
-    {"KelvaranPopupManager/DungeonSelectPopup/PopupObj/Panel/DungeonList/Content/DungeonSelectIndex_Tomb", "taps overlap", ""},
-    {"KelvaranPopupManager/DungeonSelectPopup/PopupObj/Panel/DungeonList/Content/DungeonSelectIndex_Vault", "taps overlap", ""},
     {"KelvaranPopupManager/MailPopup/PopupObj/Panel/AdminWrapper/AdminList/Rows/AdminMail*/RowButton", "taps overlap", ""},
     {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/TabScrollView/PackageContent/Rows/PKG_*/RewardIconWrapper/RewardIcon*", "taps overlap", ""},
     {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/TabScrollView/SpecialContent/Rows/SPA_*/RewardIconWrapper/RewardIcon*", "taps overlap", ""},
