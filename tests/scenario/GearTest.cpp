@@ -408,7 +408,7 @@ TEST_F(Gear, ASoulWeaponSummonedChosenEquippedAndDisassembled) {
                                                  std::to_string(hero) + "/SoulWeaponEquipSlot";
     WaitOutGapNotices();
     // A hero outside the party is found by scrolling the all-heroes list.
-    if (partyPos < 0) ASSERT_TRUE(DragIntoView(Part(inventory, slot + "/AddButton")));
+    if (partyPos < 0) { ASSERT_TRUE(DragIntoView(Part(inventory, slot + "/AddButton"))); }
     TapPart(inventory, slot + "/AddButton");
     EXPECT_GT(GapNoticesShown(), 0) << "no gap notice";
     EXPECT_TRUE(weapons.inventorySoulWeapons.empty());

@@ -364,7 +364,7 @@ TEST_F(HeadlessPlaythroughRun, AutoGrowthIsOnWithEveryStatTickedAndBuysTheLastSt
     for (int32_t stat : lastStats)
         EXPECT_TRUE(log.Contains("[player] ticks " + growth.growthEntries[static_cast<size_t>(stat)]->nameText + " for auto growth")) << stat;
     for (size_t stat = 1; stat < growth.growthEntries.size(); ++stat)
-        if (!growth.growthEntries[stat]->maxLevelObj) EXPECT_TRUE(ticked(static_cast<int32_t>(stat))) << "stat " << stat << " left out";
+        if (!growth.growthEntries[stat]->maxLevelObj) { EXPECT_TRUE(ticked(static_cast<int32_t>(stat))) << "stat " << stat << " left out"; }
 }
 
 }  // namespace

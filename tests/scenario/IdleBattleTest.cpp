@@ -146,7 +146,7 @@ TEST_F(IdleBattle, ABossFightLostToTheTimerGoesBackToTheWavesAndTheRetryBringsTh
     EXPECT_TRUE(guide->isOpen());
     // A minute without a touch may have put the game in power save; the player leaves it by its button.
     PowerSaveManager& powerSave = PowerSaveManager::Instance();
-    if (powerSave.isPowerSaving) ASSERT_TRUE(Tap(Engine::UIDriver::Require(powerSave.gameObject(), "PowerSaveOffButton")));
+    if (powerSave.isPowerSaving) { ASSERT_TRUE(Tap(Engine::UIDriver::Require(powerSave.gameObject(), "PowerSaveOffButton"))); }
     // The player closes the guide by its button: a touch, which also puts the power save off for a while.
     Engine::GameObject& close = Engine::UIDriver::Require(guide->gameObject(), "CloseButton");
     ASSERT_TRUE(PlayUntil([&close] { return Engine::UIDriver::IsTappable(close); }, 5.0));

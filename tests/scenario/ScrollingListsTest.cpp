@@ -166,7 +166,7 @@ TEST_F(ScrollingLists, TheClearGuidesLieOneBelowAnotherEachInReach) {
         EXPECT_LE(below.y + below.height, above.y) << "guide " << i << " overlaps the one above it";
     }
     for (Engine::GameObject* shown : guides)
-        if (Engine::GameObject* go = Engine::UIDriver::Find(*shown, "GoButton")) EXPECT_TRUE(DragIntoView(*go)) << shown->name();
+        if (Engine::GameObject* go = Engine::UIDriver::Find(*shown, "GoButton")) { EXPECT_TRUE(DragIntoView(*go)) << shown->name(); }
 }
 
 }  // namespace

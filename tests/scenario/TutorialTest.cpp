@@ -366,7 +366,7 @@ protected:
         auto entered = [] { return BattleManager::Instance().currentBattleType != BattleType::Stage; };
         Engine::GameObject& enter = Engine::UIDriver::Require(dungeons.gameObject(), "EnterButton");
         for (int i = 0; i < 10 && !entered(); ++i) {
-            if (PlayUntil([&enter] { return Tappable(enter); }, 1.0)) ASSERT_TRUE(Tap(enter));
+            if (PlayUntil([&enter] { return Tappable(enter); }, 1.0)) { ASSERT_TRUE(Tap(enter)); }
             PlayUntil(entered, 1.0);
         }
         ASSERT_TRUE(entered()) << "the dungeon was not entered";
