@@ -230,6 +230,12 @@ void SaveAndLoadManager::WritePendingNow() {
     WriteFile();
 }
 
+// The app may be stopped after these moments: what was written must survive a power loss too.
+void SaveAndLoadManager::KeepOnDevice() {
+    WritePendingNow();
+    _storeFile->FlushToDevice();
+}
+
 void SaveAndLoadManager::SetServerStack(const mpz_class& value, bool isSave) {
     _serverStack = value;
     if (isSave && !AccountKey().empty()) _storeFile->Set(Key("_ServerStack"), _serverStack.get_str());
@@ -529,7 +535,9 @@ void SaveAndLoadManager::OnAutoSaveTick(bool success, const std::string& serverT
 }
 
 void SaveAndLoadManager::OnApplicationFocus(bool focused) {
-    if (!focused && isAutoSaving) SyncData();
+    if (focused) return;
+    if (isAutoSaving) SyncData();
+    KeepOnDevice();
 }
 
 void SaveAndLoadManager::OnApplicationPause(bool paused) {
@@ -541,6 +549,7 @@ void SaveAndLoadManager::OnApplicationPause(bool paused) {
         SyncData();
         UploadToServer();
     }
+    KeepOnDevice();
     GeneralEvent::Trigger(GeneralEventType::ApplicationPaused);
 }
 
@@ -550,7 +559,7 @@ void SaveAndLoadManager::OnApplicationQuit() {
         SyncData();
         UploadToServer();
     }
-    WritePendingNow();
+    KeepOnDevice();
     if (ServerManager::HasInstance()) ServerManager::Instance().DisconnectBackEndNotificationServer();
     if (_hooks.registerOfflineRewardPush) _hooks.registerOfflineRewardPush();
 }

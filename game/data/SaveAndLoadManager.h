@@ -90,7 +90,8 @@ public:
     // The local file.
     void LoadLocalData();
     // Counts the played seconds and writes the file now: for what needs it on disk before the next
-    // step (an upload, a download, the app leaving, a restart).
+    // step (an upload, a download, the app leaving, a restart). The file is always whole; the
+    // focus loss, pause and quit also flush its rename, so the write survives a power loss.
     Platform::SaveSyncResult SyncData();
     // The save point of a player action: counts the played seconds now and writes the file once at
     // the end of this frame, however many save points the frame passes (a stage clear passes up to
@@ -154,6 +155,7 @@ private:
     Platform::SaveSyncResult WriteFile();
     Engine::Routine WriteAtFrameEndRoutine();
     void WritePendingNow();
+    void KeepOnDevice();
 
     static FileSettings _fileSettings;
 
