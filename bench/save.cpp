@@ -86,6 +86,7 @@ public:
     }
 
     SaveAndLoadManager& Save() { return SaveAndLoadManager::Instance(); }
+    void Frame() { runtime_->RunFrame(); }
 
 private:
     // Every key of the table, from its owner where one is wired, else its default; long texts for the
@@ -130,6 +131,20 @@ void SyncDataOfAFullSave(benchmark::State& state) {
     state.counters["keys"] = static_cast<double>(SaveKeyTable::Get().Items().size());
 }
 BENCHMARK(SyncDataOfAFullSave)->Unit(benchmark::kMillisecond);
+
+// A stage clear's frame: five save points, each after a change, written once when the frame ends.
+void FiveSavePointsOfOneFrame(benchmark::State& state) {
+    SavedGame game;
+    int32_t gold = 0;
+    for (auto _ : state) {
+        for (int point = 0; point < 5; ++point) {
+            KelvaranPropertyManager::Instance().SetMonetary(MonetaryType::Gold, mpz_class(++gold), true);
+            game.Save().SyncDataAtFrameEnd();
+        }
+        game.Frame();
+    }
+}
+BENCHMARK(FiveSavePointsOfOneFrame)->Unit(benchmark::kMillisecond);
 
 void UploadOfAllSixTables(benchmark::State& state) {
     SavedGame game;

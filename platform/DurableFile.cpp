@@ -117,7 +117,8 @@ DurableFile::ReadResult DurableFile::Read(const std::filesystem::path& file, std
     return result;
 }
 
-DurableFile::WriteResult DurableFile::Write(std::string_view bytes, const std::function<bool()>& beforeReplace) const
+DurableFile::WriteResult DurableFile::Write(std::string_view bytes, Flush flush,
+                                            const std::function<bool()>& beforeReplace) const
 {
     WriteResult result;
     const auto folder = FolderOf(target_);
@@ -166,11 +167,13 @@ DurableFile::WriteResult DurableFile::Write(std::string_view bytes, const std::f
     result.written = true;
 
     std::string syncProblem;
-    SyncFolder(folder, syncProblem);
+    if (flush == Flush::Durable) SyncFolder(folder, syncProblem);
     result.message = backupProblem;
     if (!syncProblem.empty()) result.message += (result.message.empty() ? "" : "; ") + syncProblem;
     return result;
 }
+
+bool DurableFile::FlushFolder(std::string& error) const { return SyncFolder(FolderOf(target_), error); }
 
 std::optional<std::filesystem::path> DurableFile::SetAside(const std::filesystem::path& file, std::string& error)
 {

@@ -11,7 +11,9 @@ namespace Platform {
 
 // One file replaced whole and never left half-written: a new generation is
 // written to a temporary file beside it, flushed to the device, and renamed
-// over the old one; the old generation stays as the backup file.
+// over the old one; the old generation stays as the backup file. A power loss
+// therefore leaves a complete generation; which one depends on whether the
+// rename reached the device too (a Durable write, or FlushFolder after it).
 //
 //   <name>       the current generation
 //   <name>.bak   the generation before it
@@ -31,6 +33,11 @@ public:
         std::string message;  // why the write failed, or what went wrong beside a write that succeeded
     };
 
+    // Whole: the rename reaches the device with the file system's next commit, and until then a
+    // power loss brings back the generation before, complete. Durable: the folder is flushed too,
+    // so the new generation itself survives a power loss; that costs a second flush.
+    enum class Flush { Whole, Durable };
+
     explicit DurableFile(std::filesystem::path target);
 
     const std::filesystem::path& Target() const { return target_; }
@@ -42,7 +49,10 @@ public:
     // beforeReplace runs once the temporary file is complete and flushed, just
     // before it replaces the target; returning false abandons the write there,
     // as a crash at that moment would (tests use it).
-    WriteResult Write(std::string_view bytes, const std::function<bool()>& beforeReplace) const;
+    WriteResult Write(std::string_view bytes, Flush flush, const std::function<bool()>& beforeReplace) const;
+
+    // Flushes the folder, so that the renames of Whole writes survive a power loss.
+    bool FlushFolder(std::string& error) const;
 
     // Moves a file out of the way to a new name beside it ("<name>.damaged-<UTC time>"),
     // so that nothing writes over it. Returns the new path.

@@ -30,6 +30,8 @@ EncryptedFileStore::EncryptedFileStore(EncryptedFileStoreOptions options)
     OPENSSL_cleanse(options.password.data(), options.password.size());
 }
 
+EncryptedFileStore::~EncryptedFileStore() { FlushToDevice(); }
+
 void EncryptedFileStore::Open(std::string_view password)
 {
     std::error_code ignored;
@@ -192,14 +194,27 @@ SaveSyncResult EncryptedFileStore::Sync()
         Log("save file not written: " + error);
         return {SaveSyncStatus::Failed, error};
     }
-    auto written = file_.Write(*sealed, beforeReplace_);
+    auto written = file_.Write(*sealed, DurableFile::Flush::Whole, beforeReplace_);
     if (!written.written) {
         Log("save file not written: " + written.message + "; the previous file is unchanged");
         return {SaveSyncStatus::Failed, written.message};
     }
     if (!written.message.empty()) Log("save file written, but " + written.message);
     dirty_ = false;
+    renameUnflushed_ = true;
     return {SaveSyncStatus::Written, written.message};
+}
+
+bool EncryptedFileStore::FlushToDevice()
+{
+    if (!renameUnflushed_) return true;
+    std::string error;
+    if (!file_.FlushFolder(error)) {
+        Log("save file written, but " + error);
+        return false;
+    }
+    renameUnflushed_ = false;
+    return true;
 }
 
 const SaveEntry* EncryptedFileStore::FindEntry(std::string_view key) const

@@ -50,13 +50,18 @@ struct EncryptedFileStoreOptions {
 
 // The save store on one encrypted file (see SaveFileCipher for the format and
 // DurableFile for how it is replaced). The file is read once, when the store
-// is made; OpenResult says what was found. While the status is Damaged or
+// is made; OpenResult says what was found. Sync writes the file whole but
+// leaves its rename to the file system's next commit, since the game saves
+// often; FlushToDevice (and the end of the store) makes the last one durable. While the status is Damaged or
 // WrongPassword the store works in memory but Sync refuses to write over the
 // files, until the caller decides: AcceptFreshStart, or a new store with the
 // right password.
 class EncryptedFileStore final : public SaveStore {
 public:
     explicit EncryptedFileStore(EncryptedFileStoreOptions options);
+    ~EncryptedFileStore() override;
+    EncryptedFileStore(const EncryptedFileStore&) = delete;
+    EncryptedFileStore& operator=(const EncryptedFileStore&) = delete;
 
     const SaveOpenResult& OpenResult() const { return openResult_; }
     const std::filesystem::path& FilePath() const { return file_.Target(); }
@@ -71,6 +76,9 @@ public:
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     SaveSyncResult Sync() override;
+    // Puts the last written generation itself on the device (its rename), for the moments the app
+    // may be stopped: writes nothing new. False, with a log line, when the flush failed.
+    bool FlushToDevice();
 
 protected:
     const SaveEntry* FindEntry(std::string_view key) const override;
@@ -101,6 +109,7 @@ private:
     bool writable_ = true;
     bool refusalLogged_ = false;
     bool dirty_ = false;
+    bool renameUnflushed_ = false;  // a write since the last folder flush
 };
 
 }  // namespace Platform

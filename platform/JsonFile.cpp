@@ -27,7 +27,7 @@ JsonFile::ReadResult JsonFile::Read(const std::filesystem::path& file) {
 bool JsonFile::Write(const std::filesystem::path& file, const nlohmann::json& object, std::string& error) {
     std::error_code folderError;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), folderError);
-    const auto written = DurableFile(file).Write(object.dump(1), {});
+    const auto written = DurableFile(file).Write(object.dump(1), DurableFile::Flush::Durable, {});
     if (!written.written) error = "cannot write " + file.string() + ": " + written.message;
     return written.written;
 }

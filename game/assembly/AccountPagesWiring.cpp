@@ -7,6 +7,7 @@
 #include "game/data/ContactPopup.h"
 #include "game/data/KelvaranVornService.h"
 #include "game/data/SaveAndLoadManager.h"
+#include "game/data/SessionCalls.h"
 #include "game/data/ServerManager.h"
 #include "game/data/SettingsPopupManager.h"
 #include "game/frame/GameManager.h"
@@ -32,7 +33,7 @@ void WithClient(const BackendCallback& done, Call call) {
     done(Platform::BackendAnswer::Failure("503", "NotInitializedException", "no backend client"));
 }
 
-void SyncData() { SaveAndLoadManager::Instance().SyncData(); }
+constexpr auto SyncData = &SessionCalls::SyncData;
 void Upload(std::function<void(bool)> done) { SaveAndLoadManager::Instance().UploadToServer(std::move(done)); }
 
 template <class Popup>

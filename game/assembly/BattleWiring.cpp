@@ -42,6 +42,7 @@
 #include "game/data/KelvaranAssetManager.h"
 #include "game/data/KelvaranLogger.h"
 #include "game/data/SaveAndLoadManager.h"
+#include "game/data/SessionCalls.h"
 #include "game/data/ServerManager.h"
 #include "game/frame/CanvasManager.h"
 #include "game/frame/PowerSaveManager.h"
@@ -303,9 +304,7 @@ void BattleWiring::LinkCombat() {
     links.setAllPartyHeroShadowColor = [](const Engine::Color& color) {
         KelvaranPlayerManager::Instance().SetAllPartyHeroShadowColor(color);
     };
-    links.syncData = [] {
-        if (SaveAndLoadManager::HasInstance()) SaveAndLoadManager::Instance().SyncData();
-    };
+    links.syncData = SessionCalls::SyncData;
     // From the enemy's place on the field, as the battle camera shows it, to its HUD element.
     links.flyKillRewardIcon = [](KillRewardIcon icon, Engine::Vector2 worldFrom) {
         Engine::Camera* camera = CameraManager::Instance().mainCamera.Get();
@@ -501,9 +500,7 @@ void BattleWiring::LinkBattle(BattleManager& battle, Engine::SettingsStore* sett
     s.basicTutorialCount = BasicTutorialCount;
     s.dungeonSelectPopup = [] { return KelvaranPopupManager::Find(&KelvaranPopupManager::dungeonSelectPopup); };
     s.clearGuidePopup = [] { return KelvaranPopupManager::Find(&KelvaranPopupManager::clearGuidePopup); };
-    s.syncData = [] {
-        if (SaveAndLoadManager::HasInstance()) SaveAndLoadManager::Instance().SyncData();
-    };
+    s.syncData = SessionCalls::SyncData;
     s.uploadToServer = [] {
         if (SaveAndLoadManager::HasInstance()) SaveAndLoadManager::Instance().UploadToServer();
     };

@@ -8,7 +8,7 @@
 #include "game/data/ContactPopup.h"
 #include "game/data/ContactType.h"
 #include "game/data/KelvaranAssetManager.h"
-#include "game/data/SaveAndLoadManager.h"
+#include "game/data/SessionCalls.h"
 #include "game/data/ServerManager.h"
 #include "game/data/SettingsPopupManager.h"
 #include "game/frame/FlowManager.h"
@@ -153,9 +153,7 @@ void FrameWiring::LinkSliderPopup(KelvaranPopupManager& registry) {
         if (SoulWeaponInventoryPopup* inventory = Registry().soulWeaponInventoryPopup.Get())
             inventory->ExchangeSoulPowderInnerRoutine(count);
     };
-    s.syncData = [] {
-        if (SaveAndLoadManager::HasInstance()) SaveAndLoadManager::Instance().SyncData();
-    };
+    s.syncData = SessionCalls::SyncData;
 }
 
 // A return to the title resets the account's managers (FlowManager.Init); the title's hand-over

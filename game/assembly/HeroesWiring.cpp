@@ -5,6 +5,7 @@
 #include "game/combat/PlayerSideLinks.h"
 #include "game/combat/SkillLinks.h"
 #include "game/data/SaveAndLoadManager.h"
+#include "game/data/SessionCalls.h"
 #include "game/data/ServerManager.h"
 #include "game/heroes/HeroManager.h"
 #include "game/heroes/HeroesLinks.h"
@@ -68,9 +69,7 @@ void HeroesWiring::BuildHud(Engine::Transform& managers, UIManager& ui) {
 
 void HeroesWiring::LinkSaveAndAccount(Engine::SettingsStore* settingsStore) {
     HeroesLinks& links = HeroesLinks::Current();
-    links.syncData = [] {
-        if (SaveAndLoadManager::HasInstance()) SaveAndLoadManager::Instance().SyncData();
-    };
+    links.syncData = SessionCalls::SyncData;
     links.uploadToServer = [] {
         if (SaveAndLoadManager::HasInstance()) SaveAndLoadManager::Instance().UploadToServer();
     };

@@ -321,7 +321,7 @@ void WireRegistry(KelvaranPopupManager& registry, bool hasBackend) {
     if (!hasBackend) return;
     PopupRegistryServices& r = registry.services;
     r.isAutoSaving = [] { return SaveAndLoadManager::Instance().isAutoSaving; };
-    r.syncData = [] { SaveAndLoadManager::Instance().SyncData(); };
+    r.syncData = [] { SaveAndLoadManager::Instance().SyncDataAtFrameEnd(); };
     r.uploadToServer = [] { SaveAndLoadManager::Instance().UploadToServer(); };
     r.myLoginTime = [] { return ServerManager::Instance().myLoginTime; };
     r.myLastServerTime = [] { return ServerManager::Instance().myLastServerTime; };

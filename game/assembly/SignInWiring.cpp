@@ -8,6 +8,7 @@
 #include "game/data/MaintenancePopup.h"
 #include "game/data/UpdatePopup.h"
 #include "game/data/SaveAndLoadManager.h"
+#include "game/data/SessionCalls.h"
 #include "game/data/SettingsPopupManager.h"
 #include "game/frame/FlowManager.h"
 #include "game/frame/FlowServices.h"
@@ -206,9 +207,7 @@ void SignInWiring::BindPlayerManager(KelvaranPlayerManager& player) {
                                      : RankingPopup::GetRankingUUID(RankingType::StageWhole, 0);
         ServerManager::Instance().UpdateBackendBestStage(uuid);
     };
-    services.syncData = [] {
-        if (SaveAndLoadManager::HasInstance()) SaveAndLoadManager::Instance().SyncData();
-    };
+    services.syncData = SessionCalls::SyncData;
     services.fetchServerTime = [](std::function<void(std::optional<std::string>)> done) {
         ServerManager::Instance().GetServerTimeStrAsync([done](bool ok, const std::string& serverTime) {
             done(ok ? std::optional<std::string>(serverTime) : std::nullopt);

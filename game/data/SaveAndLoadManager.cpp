@@ -69,6 +69,9 @@ void SaveAndLoadManager::OnCreate() {
     _tableRefreshedList.fill(false);
 }
 
+// Deactivating or destroying the manager stops its routines, so a requested write is made here.
+void SaveAndLoadManager::OnDisable() { WritePendingNow(); }
+
 void SaveAndLoadManager::OnDestroy() {
     Wrenfold::Tools::EventRegister::WFEventStopListening<DataEvent>(this);
     Wrenfold::Tools::EventRegister::WFEventStopListening<MonetaryDataEvent>(this);
@@ -198,9 +201,39 @@ void SaveAndLoadManager::ResetLastSessionTime() { lastSessionTime = Engine::Time
 
 Platform::SaveSyncResult SaveAndLoadManager::SyncData() {
     AddSessionTime();
+    return WriteFile();
+}
+
+void SaveAndLoadManager::SyncDataAtFrameEnd() {
+    AddSessionTime();
+    if (_frameEndWriteRoutine != 0) return;
+    _frameEndWriteRoutine = StartRoutine(WriteAtFrameEndRoutine());
+    if (_frameEndWriteRoutine == 0) WriteFile();  // no frames run for an inactive manager: write now
+}
+
+Platform::SaveSyncResult SaveAndLoadManager::WriteFile() {
     auto result = _storeFile->Sync();
     if (!result.Ok()) Log::LogError("SyncData: the save file was not written: " + result.message);
     return result;
+}
+
+Engine::Routine SaveAndLoadManager::WriteAtFrameEndRoutine() {
+    co_await Engine::EndOfFrame();
+    _frameEndWriteRoutine = 0;
+    WriteFile();
+}
+
+void SaveAndLoadManager::WritePendingNow() {
+    if (_frameEndWriteRoutine == 0) return;
+    StopRoutine(_frameEndWriteRoutine);
+    _frameEndWriteRoutine = 0;
+    WriteFile();
+}
+
+// The app may be stopped after these moments: what was written must survive a power loss too.
+void SaveAndLoadManager::KeepOnDevice() {
+    WritePendingNow();
+    _storeFile->FlushToDevice();
 }
 
 void SaveAndLoadManager::SetServerStack(const mpz_class& value, bool isSave) {
@@ -502,7 +535,9 @@ void SaveAndLoadManager::OnAutoSaveTick(bool success, const std::string& serverT
 }
 
 void SaveAndLoadManager::OnApplicationFocus(bool focused) {
-    if (!focused && isAutoSaving) SyncData();
+    if (focused) return;
+    if (isAutoSaving) SyncData();
+    KeepOnDevice();
 }
 
 void SaveAndLoadManager::OnApplicationPause(bool paused) {
@@ -514,6 +549,7 @@ void SaveAndLoadManager::OnApplicationPause(bool paused) {
         SyncData();
         UploadToServer();
     }
+    KeepOnDevice();
     GeneralEvent::Trigger(GeneralEventType::ApplicationPaused);
 }
 
@@ -523,6 +559,7 @@ void SaveAndLoadManager::OnApplicationQuit() {
         SyncData();
         UploadToServer();
     }
+    KeepOnDevice();
     if (ServerManager::HasInstance()) ServerManager::Instance().DisconnectBackEndNotificationServer();
     if (_hooks.registerOfflineRewardPush) _hooks.registerOfflineRewardPush();
 }

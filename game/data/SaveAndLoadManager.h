@@ -72,6 +72,7 @@ public:
     ~SaveAndLoadManager() override;
 
     void OnCreate() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationPause(bool paused) override;
@@ -88,7 +89,14 @@ public:
 
     // The local file.
     void LoadLocalData();
+    // Counts the played seconds and writes the file now: for what needs it on disk before the next
+    // step (an upload, a download, the app leaving, a restart). The file is always whole; the
+    // focus loss, pause and quit also flush its rename, so the write survives a power loss.
     Platform::SaveSyncResult SyncData();
+    // The save point of a player action: counts the played seconds now and writes the file once at
+    // the end of this frame, however many save points the frame passes (a stage clear passes up to
+    // five). A quit, or the manager's deactivation or end, writes a pending request at once.
+    void SyncDataAtFrameEnd();
     void AddSessionTime();
     void ResetLastSessionTime();
     void SetServerStack(const mpz_class& value, bool isSave);
@@ -144,6 +152,10 @@ private:
                         const std::function<void(bool)>& afterAction);
     void CountFailure();
     Engine::Routine AutoSyncToServerRoutine();
+    Platform::SaveSyncResult WriteFile();
+    Engine::Routine WriteAtFrameEndRoutine();
+    void WritePendingNow();
+    void KeepOnDevice();
 
     static FileSettings _fileSettings;
 
@@ -152,6 +164,7 @@ private:
     std::array<bool, kTableCount> _tableRefreshedList{};
     double _lastUploadToServerTime = 0.0;
     uint64_t _autoSyncToServerRoutine = 0;
+    uint64_t _frameEndWriteRoutine = 0;  // a write requested for the end of this frame
     int64_t _sessionTime = 0;
     int32_t _badCount = 0;
     SaveBindings _bindings;

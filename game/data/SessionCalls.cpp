@@ -17,7 +17,7 @@ std::string SessionCalls::LastServerTime() {
 }
 
 void SessionCalls::SyncData() {
-    if (SaveAndLoadManager::HasInstance()) SaveAndLoadManager::Instance().SyncData();
+    if (SaveAndLoadManager::HasInstance()) SaveAndLoadManager::Instance().SyncDataAtFrameEnd();
 }
 
 void SessionCalls::UploadToServer() {

@@ -12,6 +12,8 @@ struct SessionCalls {
     static void GetServerTime(std::function<void(bool, const std::string&)> done);
     // ServerManager.myLastServerTime; "InvalidTime" without a server manager.
     static std::string LastServerTime();
+    // The save point of a player action: the file is written at the end of the frame
+    // (SaveAndLoadManager.SyncDataAtFrameEnd).
     static void SyncData();
     static void UploadToServer();
 };

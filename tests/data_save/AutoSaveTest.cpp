@@ -1,5 +1,7 @@
 #include "SaveTestGame.h"
 
+#include <memory>
+
 #include "game/tools/EventRegister.h"
 #include "game/tools/GeneralEvent.h"
 
@@ -112,6 +114,70 @@ TEST_F(AutoSaveTest, FocusLossPauseAndQuitSaveOnlyWhileAutoSaving) {
     KelvaranGemManager::Instance().SetGem(22, true);
     phone.Runtime().Quit();
     EXPECT_EQ(phone.ReadFileAgain()->Get<int32_t>(account + "_Gem", 0), 22);
+}
+
+// A stage clear passes up to five save points in one frame: the file is written once, when the
+// frame ends, and holds every value the frame changed. An upload still writes before it sends.
+TEST_F(AutoSaveTest, TheSavePointsOfOneFrameWriteTheFileOnceWithEveryValue) {
+    auto writes = std::make_shared<int>(0);
+    Device& phone = NewDevice("phone");
+    phone.Start([writes] { return ++*writes > 0; });
+    const std::string account = phone.SignIn("player-1");
+    phone.EnterBattle();
+    auto& player = KelvaranPlayerManager::Instance();
+    auto& save = phone.Save();
+    phone.Frames(1);
+
+    *writes = 0;
+    phone.Runtime().QueueInput([&] {
+        player.SetBestStage(20, true);
+        save.SyncDataAtFrameEnd();
+        player.SetLatestStage(19, true);
+        save.SyncDataAtFrameEnd();
+        KelvaranGemManager::Instance().SetGem(31, true);
+        save.SyncDataAtFrameEnd();
+        EXPECT_EQ(*writes, 0) << "nothing is written before the frame ends";
+    });
+    phone.Frames(1);
+    EXPECT_EQ(*writes, 1);
+    const auto file = phone.ReadFileAgain();
+    EXPECT_EQ(file->Get<int32_t>(account + "_BestStage", 0), 20);
+    EXPECT_EQ(file->Get<int32_t>(account + "_LatestStage", 0), 19);
+    EXPECT_EQ(file->Get<int32_t>(account + "_Gem", 0), 31);
+
+    *writes = 0;
+    phone.Runtime().QueueInput([&] {
+        player.SetBestStage(21, true);
+        save.SyncDataAtFrameEnd();
+        save.UploadToServer();
+        EXPECT_EQ(*writes, 1) << "the upload writes the file before it sends";
+        EXPECT_EQ(phone.ReadFileAgain()->Get<int32_t>(account + "_BestStage", 0), 21);
+    });
+    phone.Frames(1);
+    EXPECT_EQ(*writes, 1) << "nothing changed after the upload, so the frame's end writes nothing more";
+}
+
+// A save point whose frame never ends (the app quits, the process ends) is written all the same.
+TEST_F(AutoSaveTest, ASavePointIsWrittenWhenTheAppEndsBeforeItsFrameDoes) {
+    struct Case {
+        const char* name;
+        std::function<void(Device&)> end;
+    };
+    const Case cases[] = {
+        {"quit", [](Device& phone) { phone.Runtime().Quit(); }},
+        {"process end", [](Device& phone) { phone.Stop(); }},
+    };
+    for (const Case& c : cases) {
+        Device& phone = NewDevice(c.name);
+        phone.Start();
+        const std::string account = phone.SignIn(std::string("player-") + c.name);
+        phone.EnterBattle();
+        phone.Save().StopAutoSave();  // the quit's own save runs only while auto-saving
+        KelvaranPlayerManager::Instance().SetLastFeverStage(12, true);
+        phone.Save().SyncDataAtFrameEnd();
+        c.end(phone);
+        EXPECT_EQ(phone.ReadFileAgain()->Get<int32_t>(account + "_LastFeverStage", 0), 12) << c.name;
+    }
 }
 
 }  // namespace SaveTest
