@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 
 namespace Engine {
@@ -8,13 +10,16 @@ namespace Engine {
 class Object {
 public:
     Object() : life_(std::make_shared<int>(0)) {}
-    virtual ~Object() = default;
+    virtual ~Object() { destroyedCount_.fetch_add(1, std::memory_order_relaxed); }
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
     // True from the call to Destroy until the object leaves the scene at the end of the frame.
     bool IsBeingDestroyed() const { return beingDestroyed_; }
     std::weak_ptr<const int> LifeToken() const { return life_; }
+    // Objects destroyed so far, all runtimes together: a token can expire only when this moves, so
+    // whoever watches many tokens checks them only then.
+    static uint64_t DestroyedCount() { return destroyedCount_.load(std::memory_order_relaxed); }
 
 protected:
     void MarkBeingDestroyed() { beingDestroyed_ = true; }
@@ -22,6 +27,7 @@ protected:
 private:
     std::shared_ptr<int> life_;
     bool beingDestroyed_ = false;
+    static inline std::atomic<uint64_t> destroyedCount_{0};
     friend class Runtime;
     friend class Scene;
 };

@@ -14,6 +14,7 @@ void Sequence::Place(double start, std::shared_ptr<Tween> tween) {
     if (!tween || tween.get() == this) return;
     tween->sequenced_ = true;
     tween->autoKill_ = false;
+    tween->NoteLeaving();
     duration_ = std::max(duration_, start + tween->SequencedLength());
     entries_.push_back(Entry{start, std::move(tween), {}});
     std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.start < b.start; });

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/tween/TweenManager.h"
+
 namespace Engine {
 
 namespace {
@@ -10,6 +12,15 @@ namespace {
 // its end or its start is there.
 constexpr double kTimeEpsilon = 1e-9;
 }  // namespace
+
+void Tween::SetPlaying(bool playing) {
+    playing_ = playing;
+    if (playing && manager_) manager_->Wake(*this);
+}
+
+void Tween::NoteLeaving() {
+    if (manager_) manager_->NoteLeaving();
+}
 
 Tween& Tween::SetLoops(int loops, LoopType type) {
     loops_ = loops < 0 ? -1 : std::max(1, loops);
@@ -160,7 +171,7 @@ void Tween::Advance(double dt) {
 
 void Tween::Play() {
     if (killed_) return;
-    playing_ = true;
+    SetPlaying(true);
 }
 
 void Tween::Pause() { playing_ = false; }
@@ -168,13 +179,13 @@ void Tween::Pause() { playing_ = false; }
 void Tween::PlayForward() {
     if (killed_) return;
     backwards_ = false;
-    playing_ = !complete_;
+    SetPlaying(!complete_);
 }
 
 void Tween::PlayBackwards() {
     if (killed_) return;
     backwards_ = true;
-    playing_ = position_ > 0 || complete_;
+    SetPlaying(position_ > 0 || complete_);
 }
 
 void Tween::Restart() {
@@ -183,7 +194,7 @@ void Tween::Restart() {
     complete_ = false;
     delayElapsed_ = 0.0;
     MoveTo(0.0, false);
-    playing_ = !killed_;
+    SetPlaying(!killed_);
 }
 
 void Tween::Rewind() {
@@ -212,6 +223,7 @@ void Tween::Kill(bool complete) {
     if (killed_) return;
     killed_ = true;
     playing_ = false;
+    NoteLeaving();
     if (onKill_) onKill_();
 }
 
@@ -219,7 +231,7 @@ void Tween::Goto(float position, bool andPlay) {
     if (killed_) return;
     delayElapsed_ = delay_;
     MoveTo(position, false);
-    playing_ = andPlay && !killed_;
+    SetPlaying(andPlay && !killed_);
 }
 
 double Tween::SequencedLength() const {

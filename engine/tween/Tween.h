@@ -10,6 +10,8 @@
 
 namespace Engine {
 
+class TweenManager;
+
 enum class LoopType { Restart, Yoyo };
 
 // A timed change, advanced by the tween manager after the late updates. Its timeline is an
@@ -88,6 +90,11 @@ protected:
 
 private:
     friend class Sequence;
+    friend class TweenManager;
+    // Every change to playing goes through here: the manager steps only playing tweens.
+    void SetPlaying(bool playing);
+    // Tells the manager the tween leaves its list (killed, or taken by a sequence).
+    void NoteLeaving();
     double FullDuration() const;  // delay excluded
     void MoveTo(double position, bool fire);
     void RenderSegment(int loop, double from, double to, bool fire);
@@ -112,6 +119,11 @@ private:
     bool sequenced_ = false;
     bool hasTarget_ = false;
     std::weak_ptr<const int> target_;
+    // Set by the manager that steps the tween: its place in the manager's creation order, and
+    // whether it is in the manager's list of playing tweens.
+    TweenManager* manager_ = nullptr;
+    uint64_t order_ = 0;
+    bool listedPlaying_ = false;
     Callback onComplete_, onStepComplete_, onRewind_, onUpdate_, onKill_;
 };
 

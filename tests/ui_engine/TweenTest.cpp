@@ -186,6 +186,54 @@ TEST_F(TweenTest, CompleteKillRewindAndTargets) {
     EXPECT_FALSE(grow->IsActive());  // its target is gone
 }
 
+TEST_F(TweenTest, TheManagerWalksOnlyPlayingTweensAndDropsEndedOnes) {
+    TweenManager& manager = TweenManager::Current();
+    for (int i = 0; i < 50; ++i) ValueTo(1.0f, 0.1f);
+    runtime.RunFrames(10);
+    EXPECT_EQ(manager.listedCount(), 0u);  // started and finished: nothing kept
+
+    // Paused tweens wait outside the walk; one played by a callback of the step moves in that
+    // step when it was made after the caller, from the next one when before it.
+    float early = 0, late = 0;
+    auto before = Tweens::To([&] { return early; }, [&](float v) { early = v; }, 1.0f, 1.0f);
+    auto trigger = ValueTo(1.0f, 0.05f);
+    auto after = Tweens::To([&] { return late; }, [&](float v) { late = v; }, 1.0f, 1.0f);
+    before->SetEase(Ease::Linear).Pause();
+    after->SetEase(Ease::Linear).Pause();
+    trigger->OnComplete([&] {
+        before->Play();
+        after->Play();
+    });
+    runtime.RunFrame();
+    EXPECT_EQ(manager.listedCount(), 3u);
+    EXPECT_EQ(manager.playingListedCount(), 1u);
+    runtime.RunFrames(2);  // the trigger ends in its third frame
+    EXPECT_FLOAT_EQ(early, 0.0f);
+    EXPECT_NEAR(late, 1.0f / 60, 1e-5f);
+    runtime.RunFrame();
+    EXPECT_NEAR(early, 1.0f / 60, 1e-5f);
+    EXPECT_NEAR(late, 2.0f / 60, 1e-5f);
+
+    before->Kill();  // dropped, and never stepped again
+    before->Play();
+    runtime.RunFrames(5);
+    EXPECT_NEAR(early, 1.0f / 60, 1e-5f);
+    EXPECT_EQ(manager.listedCount(), 1u);
+
+    // A paused tween whose target is destroyed is killed like a playing one.
+    GameObject& object = runtime.activeScene().CreateGameObject("box");
+    auto waiting = Tweens::Scale(object.transform(), 2.0f, 1.0f);
+    waiting->Pause();
+    runtime.RunFrame();
+    runtime.Destroy(object);
+    runtime.RunFrames(2);
+    EXPECT_FALSE(waiting->IsActive());
+    after->Kill();
+    runtime.RunFrame();
+    EXPECT_EQ(manager.listedCount(), 0u);
+    EXPECT_EQ(manager.playingListedCount(), 0u);
+}
+
 TEST_F(TweenTest, AuthoredAnimationsWaitAndReplay) {
     GameObject& wrapper = runtime.activeScene().CreateGameObject("wrapper");
     auto& anim = wrapper.AddComponent<TweenAnimation>();
