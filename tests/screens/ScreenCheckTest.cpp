@@ -49,11 +49,7 @@ struct KnownDefect {
     const char* kind;
     const char* languages;
 };
-const std::vector<KnownDefect> kKnownDefects = {
-    {"KelvaranPopupManager/MailPopup/PopupObj/Panel/AdminWrapper/AdminList/Rows/AdminMail*/RowButton", "taps overlap", ""},
-    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/TabScrollView/PackageContent/Rows/PKG_*/RewardIconWrapper/RewardIcon*", "taps overlap", ""},
-    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/TabScrollView/SpecialContent/Rows/SPA_*/RewardIconWrapper/RewardIcon*", "taps overlap", ""},
-};
+const std::vector<KnownDefect> kKnownDefects = {};
 
 // Screens the tour must reach, beside every footer popup, tab, menu entry and side icon it finds:
 // those a player finds only inside another screen or after something happens.
