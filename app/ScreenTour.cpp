@@ -39,6 +39,9 @@
 #include "game/live/MailPopupManager.h"
 #include "game/live/RankingPopup.h"
 #include "game/live/SpireLifeGuidePopup.h"
+#include "game/live/UrgentNoticePopup.h"
+#include "game/gear/SoulWeapon.h"
+#include "game/gear/SoulWeaponManager.h"
 #include "game/quests/GuideTutorialManager.h"
 #include "game/shop/ShopPopup.h"
 #include "game/stage/ClearGuidePopup.h"
@@ -55,6 +58,7 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/XPopupButton.h"
 #include "game/assembly/KelvaranPopupManager.h"
+#include "platform/backend/BackendAdmin.h"
 
 using namespace Kelvaran::Core;
 
@@ -66,6 +70,8 @@ constexpr double kSettleSeconds = 1.0;
 constexpr int32_t kReturningBestStage = 350;
 // The basic skills the returning player holds a copy of, not yet levelled.
 constexpr int32_t kReturningSkillCopies = 6;
+// The grades and option values of the returning player's soul weapons.
+constexpr int32_t kReturningWeaponGrade = 50;
 // Long enough for a dungeon fight to run out of time.
 constexpr double kDungeonFightSeconds = 120.0;
 // Taps on a dungeon's entry before the tour gives up.
@@ -204,6 +210,7 @@ bool ScreenTour::Run(std::string& error) {
     Dungeons();
     Summons();
     Mail();
+    UrgentNotice();
     Offer();
     Settings();
     LanguageChange();
@@ -269,6 +276,13 @@ bool ScreenTour::BecomeReturningPlayer(std::string& error) {
     holdings.EarnItem(ItemType::FarmingChest, 5);
     // Copies of a few basic skills, for the upgrade of all of them at once.
     for (int32_t skill = 1; skill <= kReturningSkillCopies; ++skill) holdings.EarnPropertyAmount(PropertyType::BasicSkill, skill, 1, true);
+    // A soul weapon of each tier in the inventory, for the disassemble mode to pick from.
+    for (int32_t tier = 1; tier <= Kelvaran::CORE_CONFIG::SOUL_WEAPON_MAX_TIER; ++tier) {
+        const std::vector<ItemOption> options(static_cast<size_t>(SoulWeapon::GetSoulWeaponOptionCounts(tier)),
+                                              ItemOption{ItemOptionType::PowerMultiplier, kReturningWeaponGrade});
+        SoulWeaponManager::Instance().EarnSoulWeapon(
+            SoulWeapon(tier, tier, 1, kReturningWeaponGrade, kReturningWeaponGrade, kReturningWeaponGrade, options, false));
+    }
     SaveAndLoadManager::Instance().SyncData();
     if (!Open(error)) return false;
     if (!PlayUntil([this] { return session_->BattleScreenUp(); }, 120.0)) {
@@ -507,6 +521,11 @@ void ScreenTour::SoulWeaponViews(const std::string& screen) {
     if (!TapNamed(*inventory, "ViewAllHeroesButton", screen + "-AllHeroes")) return;
     Look(screen + "-AllHeroes");
     TapNamed(*inventory, "ViewAllHeroesCloseButton", screen + "-AllHeroes-Close");
+    // The disassemble mode with every weapon picked, left by the back key.
+    if (!TapNamed(*inventory, "DisassembleButton", screen + "-Disassemble")) return;
+    TapNamed(*inventory, "DisassembleToggle0", screen + "-Disassemble-All");
+    Look(screen + "-Disassemble");
+    Back();
 }
 
 void ScreenTour::Dungeons() {
@@ -615,6 +634,28 @@ void ScreenTour::Mail() {
         }
     });
     CloseMenu();
+}
+
+void ScreenTour::UrgentNotice() {
+    // The menu's Notice entry shows only while the newest notice is an operator's urgent one; it
+    // opens over the game as it comes in, and an ordinary notice after it takes the entry away.
+    Platform::BackendAdmin admin(session_->backend());
+    UrgentNoticePopup* urgent = KelvaranPopupManager::Instance().urgentNoticePopup.Get();
+    if (!urgent || !admin.AddNotice(UrgentNoticePopup::kUrgentTitle, "URGENT_MAINTENANCE").ok) {
+        Missed("Menu-Notice", "no urgent notice could be posted");
+        return;
+    }
+    if (!PlayUntil([urgent] { return urgent->isUrgentNoticeModeEnabled; }, 5.0)) {
+        Missed("Menu-Notice", "the urgent notice did not reach the game");
+        return;
+    }
+    Play(kSettleSeconds);
+    TakeInterruptions();
+    OpenMenu();
+    Visit("Menu-Notice", MenuEntry(DrawerButtonType::Notice));
+    CloseMenu();
+    admin.AddNotice("Maintenance is over", "The game is open again.");
+    PlayUntil([urgent] { return !urgent->isUrgentNoticeModeEnabled; }, 5.0);
 }
 
 void ScreenTour::Offer() {

@@ -93,6 +93,7 @@ private:
     void ClearGuide();
     void Summons();
     void Mail();
+    void UrgentNotice();
     void Offer();
     void Settings();
     void LanguageChange();

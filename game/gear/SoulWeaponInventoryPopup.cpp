@@ -257,7 +257,8 @@ void SoulWeaponInventoryPopup::BuildDisassembleBar(Engine::Transform& panel) {
     dimming.gameObject().SetActive(false);
     disassembleDimmingObj = &dimming.gameObject();
 
-    Engine::GameObject& bar = UIFactory::Box(panel, "DisassembleToggleButtonsWrapper", {0.5f, 0.8f}, {960, 300});
+    // Over the party and the soul-powder row, clear of the buttons' row below them.
+    Engine::GameObject& bar = UIFactory::Box(panel, "DisassembleToggleButtonsWrapper", {0.5f, 0.832f}, {960, 300});
     UIFactory::AddImage(bar, "PopupFrame");
     disassembleToggleButtonsWrapper = &bar;
     for (int32_t tier = 0; tier <= kTierCount; ++tier) {

@@ -57,7 +57,8 @@ constexpr const char* kScreensToReach[] = {
     "Character-HeroDetail", "Property-UpgradeResults", "Event-SpireLifeGuide", "Event-SpireLifeGuide-FirstStep",
     "Event-SpireLifeGuide-LastStep", "Event-SpireLifeGuide-GuidePass", "Event-SupportEvent", "Event-LaunchEvent",
     "Side-RankingButton-Rewards", "Side-RuneButton", "Side-SoulWeaponInventoryButton", "Side-SoulWeaponInventoryButton-AllHeroes",
-    "Side-PresetButton", "Dungeons", "Dungeons-Detail", "ClearGuide", "Summon-Results", "Mail-Detail", "Rewards",
+    "Side-SoulWeaponInventoryButton-Disassemble",
+    "Side-PresetButton", "Dungeons", "Dungeons-Detail", "ClearGuide", "Summon-Results", "Mail-Detail", "Rewards", "Menu-Notice",
     "Offer-Booster", "Settings-LanguageButton",
 };
 
