@@ -43,6 +43,9 @@
 #include "game/gear/SoulWeapon.h"
 #include "game/gear/SoulWeaponManager.h"
 #include "game/quests/GuideTutorialManager.h"
+#include "game/shop/CPSelectionPopup.h"
+#include "game/shop/ConditionalProductManager.h"
+#include "game/shop/ConditionalProductPopup.h"
 #include "game/shop/ShopPopup.h"
 #include "game/stage/ClearGuidePopup.h"
 #include "game/stage/DungeonResultPopup.h"
@@ -72,6 +75,8 @@ constexpr int32_t kReturningBestStage = 350;
 constexpr int32_t kReturningSkillCopies = 6;
 // The grades and option values of the returning player's soul weapons.
 constexpr int32_t kReturningWeaponGrade = 50;
+// Skill summons of the returning player: ten short of summon level 10, whose reach opens an offer.
+constexpr int32_t kReturningSkillSummons = 4590;
 // Long enough for a dungeon fight to run out of time.
 constexpr double kDungeonFightSeconds = 120.0;
 // Taps on a dungeon's entry before the tour gives up.
@@ -283,6 +288,9 @@ bool ScreenTour::BecomeReturningPlayer(std::string& error) {
         SoulWeaponManager::Instance().EarnSoulWeapon(
             SoulWeapon(tier, tier, 1, kReturningWeaponGrade, kReturningWeaponGrade, kReturningWeaponGrade, options, false));
     }
+    std::vector<int32_t> summonCounts = SummonManager::Instance().summonCountList;
+    summonCounts[static_cast<size_t>(SummonType::Skill)] = kReturningSkillSummons;
+    SummonManager::Instance().SetSummonCountList(summonCounts, true);
     SaveAndLoadManager::Instance().SyncData();
     if (!Open(error)) return false;
     if (!PlayUntil([this] { return session_->BattleScreenUp(); }, 120.0)) {
@@ -576,28 +584,67 @@ void ScreenTour::Summons() {
     Visit("Summon", Engine::UIDriver::Find(UIRoot(), "XPopupButton_Shop"), [this] {
         ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get();
         if (!shop || !TapNamed(shop->gameObject(), "SummonTabButton", "Summon-Tab")) return;
-        if (!TapNamed(shop->gameObject(), "HeroSummonButton11", "Summon-Hero11")) return;
-        SummonManager& summons = SummonManager::Instance();
-        UnlockPopup* unlock = KelvaranPopupManager::Instance().unlockPopup.Get();
-        // A new hero is presented on the way.
-        bool presented = false;
-        PlayUntil([&] {
-            Engine::GameObject* confirm = unlock ? unlock->confirmButtonObj.Get() : nullptr;
-            if (confirm && confirm->activeInHierarchy() && Engine::UIDriver::IsTappable(*confirm)) {
-                if (!presented) {
-                    Play(1.0);
-                    Look("Summon-NewHero");
-                    presented = true;
-                }
-                Engine::UIDriver::Tap(*confirm);
-            }
-            Engine::GameObject* close = summons.closeButtonObj.Get();
-            return !summons.isBatchRunning() && close && close->activeInHierarchy();
-        }, 40.0);
-        Play(kSettleSeconds);
-        Look("Summon-Results");
-        TapOn(summons.closeButtonObj.Get(), "Summon-Close");
+        SummonBatch(shop->gameObject(), "HeroSummonButton11", "Summon");
+        // The skill batch reaches the summon level that opens an offer: the offer list comes up
+        // once the summon screen closes.
+        SummonBatch(shop->gameObject(), "SkillSummonButton11", "Summon-Skills");
+        ConditionalOffer();
     });
+    // The offer's side icon, shown from now on.
+    IconsDrawerManager& drawer = IconsDrawerManager::Instance();
+    if (!drawer.isDrawerOpened) TapNamed(drawer.gameObject(), "DrawerOpenButton", "SideIcons");
+    Play(2.1);
+    Visit("Side-ConditionalProductButton", Engine::UIDriver::Find(drawer.gameObject(), "ConditionalProductButton"));
+}
+
+void ScreenTour::SummonBatch(Engine::GameObject& shop, const std::string& button, const std::string& screen) {
+    if (!TapNamed(shop, button, screen + "-" + button)) return;
+    SummonManager& summons = SummonManager::Instance();
+    UnlockPopup* unlock = KelvaranPopupManager::Instance().unlockPopup.Get();
+    // Something new is presented on the way.
+    bool presented = false;
+    PlayUntil([&] {
+        Engine::GameObject* confirm = unlock ? unlock->confirmButtonObj.Get() : nullptr;
+        if (confirm && confirm->activeInHierarchy() && Engine::UIDriver::IsTappable(*confirm)) {
+            if (!presented) {
+                Play(1.0);
+                Look(screen + "-New");
+                presented = true;
+            }
+            Engine::UIDriver::Tap(*confirm);
+        }
+        Engine::GameObject* close = summons.closeButtonObj.Get();
+        return !summons.isBatchRunning() && close && close->activeInHierarchy();
+    }, 40.0);
+    Play(kSettleSeconds);
+    Look(screen + "-Results");
+    TapOn(summons.closeButtonObj.Get(), screen + "-Close");
+}
+
+void ScreenTour::ConditionalOffer() {
+    ConditionalProductPopup* list = KelvaranPopupManager::Instance().conditionalProductPopup.Get();
+    ConditionalProductManager& offers = ConditionalProductManager::Instance();
+    if (!list || !PlayUntil([list] { return list->isOpen(); }, 3.0)) {
+        Missed("Offer-Conditional", "reaching the summon level opened no offer list");
+        return;
+    }
+    Play(kSettleSeconds);
+    Look("Offer-Conditional");
+    // The offer's scene, skipped to its three choices, which the player leaves for later.
+    if (!TapNamed(list->gameObject(), "EnterButton", "Offer-Conditional-Scene")) return;
+    Play(2.0);
+    Look("Offer-Conditional-Scene");
+    Engine::Button* skip = offers.skipButton.Get();
+    if (!TapOn(skip ? &skip->gameObject() : nullptr, "Offer-Conditional-Skip")) return;
+    CPSelectionPopup* selection = offers.conditionalPopup.Get();
+    if (!selection || !PlayUntil([selection] { return selection->isShown(); }, 3.0)) {
+        Missed("Offer-Conditional-Choices", "the skip did not reach the choices");
+        return;
+    }
+    Play(kSettleSeconds);
+    Look("Offer-Conditional-Choices");
+    Engine::Button* later = selection->laterButton.Get();
+    TapOn(later ? &later->gameObject() : nullptr, "Offer-Conditional-Later");
 }
 
 void ScreenTour::Mail() {

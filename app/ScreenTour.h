@@ -92,6 +92,9 @@ private:
     void Dungeons();
     void ClearGuide();
     void Summons();
+    // A summon of eleven by the shop's button, what it presents on the way, and its results.
+    void SummonBatch(Engine::GameObject& shop, const std::string& button, const std::string& screen);
+    void ConditionalOffer();
     void Mail();
     void UrgentNotice();
     void Offer();

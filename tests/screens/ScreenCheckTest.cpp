@@ -59,7 +59,7 @@ constexpr const char* kScreensToReach[] = {
     "Side-RankingButton-Rewards", "Side-RuneButton", "Side-SoulWeaponInventoryButton", "Side-SoulWeaponInventoryButton-AllHeroes",
     "Side-SoulWeaponInventoryButton-Disassemble",
     "Side-PresetButton", "Dungeons", "Dungeons-Detail", "ClearGuide", "Summon-Results", "Mail-Detail", "Rewards", "Menu-Notice",
-    "Offer-Booster", "Settings-LanguageButton",
+    "Offer-Booster", "Offer-Conditional", "Offer-Conditional-Choices", "Side-ConditionalProductButton", "Settings-LanguageButton",
 };
 
 // The texts of one language that another words otherwise, each as the pieces between its
