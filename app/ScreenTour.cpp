@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIDriver.h"
+#include "engine/tween/TweenAnimation.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/common/DungeonType.h"
@@ -47,6 +48,7 @@
 #include "game/shop/ConditionalProductManager.h"
 #include "game/shop/ConditionalProductPopup.h"
 #include "game/shop/ShopPopup.h"
+#include "game/stage/BattleManager.h"
 #include "game/stage/ClearGuidePopup.h"
 #include "game/stage/DungeonResultPopup.h"
 #include "game/stage/DungeonSelectPopup.h"
@@ -139,6 +141,13 @@ void ScreenTour::UntilLoaded() {
 void ScreenTour::Look(const std::string& screen) {
     // A screen reached twice (a tab that was already open) is looked at once.
     if (!looked_.insert(screen).second) return;
+    // The battle's progress bar grows in at the start of every fight, also under a screen: the
+    // look waits until it stands.
+    if (BattleManager::HasInstance())
+        PlayUntil([] {
+            const Engine::TweenAnimation* growing = BattleManager::Instance().hud.battleProgressAnimation.Get();
+            return !growing || !growing->IsPlaying();
+        }, kSettleSeconds);
     if (hooks_.look) hooks_.look(session_->runtime(), screen);
 }
 
