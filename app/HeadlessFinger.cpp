@@ -8,6 +8,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIDriver.h"
+#include "game/ui/KelvaranPopup.h"
 
 namespace {
 int64_t runEndFrame = INT64_MAX;
@@ -56,10 +57,17 @@ bool HeadlessFinger::CloseWhatCovers(Engine::GameObject& widget) {
     // The covering screen: the outermost part of the cover's branch that does not hold the widget.
     Engine::Transform* screen = &cover->transform();
     while (screen->parent() && !Holds(screen->parent()->gameObject(), widget)) screen = screen->parent();
+    // Named by the popup the cover is part of, where the screen is the registry holding them all.
+    std::string name = screen->gameObject().name();
+    for (Engine::Transform* t = &cover->transform(); t != screen; t = t->parent())
+        if (t->gameObject().GetComponent<Kelvaran::Core::KelvaranPopup>()) {
+            name = t->gameObject().name();
+            break;
+        }
     // Its close button: the nearest one around the cover.
     for (Engine::Transform* t = &cover->transform();; t = t->parent()) {
         if (Engine::GameObject* close = TappableCloseButtonBelow(t->gameObject()))
-            return Tap(close, "closes " + screen->gameObject().name() + ", which lies over " + widget.name());
+            return Tap(close, "closes " + name + ", which lies over " + widget.name());
         if (t == screen) return false;
     }
 }

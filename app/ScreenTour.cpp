@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIDriver.h"
+#include "engine/tween/TweenAnimation.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/common/DungeonType.h"
@@ -39,8 +40,15 @@
 #include "game/live/MailPopupManager.h"
 #include "game/live/RankingPopup.h"
 #include "game/live/SpireLifeGuidePopup.h"
+#include "game/live/UrgentNoticePopup.h"
+#include "game/gear/SoulWeapon.h"
+#include "game/gear/SoulWeaponManager.h"
 #include "game/quests/GuideTutorialManager.h"
+#include "game/shop/CPSelectionPopup.h"
+#include "game/shop/ConditionalProductManager.h"
+#include "game/shop/ConditionalProductPopup.h"
 #include "game/shop/ShopPopup.h"
+#include "game/stage/BattleManager.h"
 #include "game/stage/ClearGuidePopup.h"
 #include "game/stage/DungeonResultPopup.h"
 #include "game/stage/DungeonSelectPopup.h"
@@ -55,6 +63,7 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/XPopupButton.h"
 #include "game/assembly/KelvaranPopupManager.h"
+#include "platform/backend/BackendAdmin.h"
 
 using namespace Kelvaran::Core;
 
@@ -66,6 +75,10 @@ constexpr double kSettleSeconds = 1.0;
 constexpr int32_t kReturningBestStage = 350;
 // The basic skills the returning player holds a copy of, not yet levelled.
 constexpr int32_t kReturningSkillCopies = 6;
+// The grades and option values of the returning player's soul weapons.
+constexpr int32_t kReturningWeaponGrade = 50;
+// Skill summons of the returning player: ten short of summon level 10, whose reach opens an offer.
+constexpr int32_t kReturningSkillSummons = 4590;
 // Long enough for a dungeon fight to run out of time.
 constexpr double kDungeonFightSeconds = 120.0;
 // Taps on a dungeon's entry before the tour gives up.
@@ -128,6 +141,13 @@ void ScreenTour::UntilLoaded() {
 void ScreenTour::Look(const std::string& screen) {
     // A screen reached twice (a tab that was already open) is looked at once.
     if (!looked_.insert(screen).second) return;
+    // The battle's progress bar grows in at the start of every fight, also under a screen: the
+    // look waits until it stands.
+    if (BattleManager::HasInstance())
+        PlayUntil([] {
+            const Engine::TweenAnimation* growing = BattleManager::Instance().hud.battleProgressAnimation.Get();
+            return !growing || !growing->IsPlaying();
+        }, kSettleSeconds);
     if (hooks_.look) hooks_.look(session_->runtime(), screen);
 }
 
@@ -204,6 +224,7 @@ bool ScreenTour::Run(std::string& error) {
     Dungeons();
     Summons();
     Mail();
+    UrgentNotice();
     Offer();
     Settings();
     LanguageChange();
@@ -269,6 +290,16 @@ bool ScreenTour::BecomeReturningPlayer(std::string& error) {
     holdings.EarnItem(ItemType::FarmingChest, 5);
     // Copies of a few basic skills, for the upgrade of all of them at once.
     for (int32_t skill = 1; skill <= kReturningSkillCopies; ++skill) holdings.EarnPropertyAmount(PropertyType::BasicSkill, skill, 1, true);
+    // A soul weapon of each tier in the inventory, for the disassemble mode to pick from.
+    for (int32_t tier = 1; tier <= Kelvaran::CORE_CONFIG::SOUL_WEAPON_MAX_TIER; ++tier) {
+        const std::vector<ItemOption> options(static_cast<size_t>(SoulWeapon::GetSoulWeaponOptionCounts(tier)),
+                                              ItemOption{ItemOptionType::PowerMultiplier, kReturningWeaponGrade});
+        SoulWeaponManager::Instance().EarnSoulWeapon(
+            SoulWeapon(tier, tier, 1, kReturningWeaponGrade, kReturningWeaponGrade, kReturningWeaponGrade, options, false));
+    }
+    std::vector<int32_t> summonCounts = SummonManager::Instance().summonCountList;
+    summonCounts[static_cast<size_t>(SummonType::Skill)] = kReturningSkillSummons;
+    SummonManager::Instance().SetSummonCountList(summonCounts, true);
     SaveAndLoadManager::Instance().SyncData();
     if (!Open(error)) return false;
     if (!PlayUntil([this] { return session_->BattleScreenUp(); }, 120.0)) {
@@ -507,6 +538,11 @@ void ScreenTour::SoulWeaponViews(const std::string& screen) {
     if (!TapNamed(*inventory, "ViewAllHeroesButton", screen + "-AllHeroes")) return;
     Look(screen + "-AllHeroes");
     TapNamed(*inventory, "ViewAllHeroesCloseButton", screen + "-AllHeroes-Close");
+    // The disassemble mode with every weapon picked, left by the back key.
+    if (!TapNamed(*inventory, "DisassembleButton", screen + "-Disassemble")) return;
+    TapNamed(*inventory, "DisassembleToggle0", screen + "-Disassemble-All");
+    Look(screen + "-Disassemble");
+    Back();
 }
 
 void ScreenTour::Dungeons() {
@@ -557,28 +593,67 @@ void ScreenTour::Summons() {
     Visit("Summon", Engine::UIDriver::Find(UIRoot(), "XPopupButton_Shop"), [this] {
         ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get();
         if (!shop || !TapNamed(shop->gameObject(), "SummonTabButton", "Summon-Tab")) return;
-        if (!TapNamed(shop->gameObject(), "HeroSummonButton11", "Summon-Hero11")) return;
-        SummonManager& summons = SummonManager::Instance();
-        UnlockPopup* unlock = KelvaranPopupManager::Instance().unlockPopup.Get();
-        // A new hero is presented on the way.
-        bool presented = false;
-        PlayUntil([&] {
-            Engine::GameObject* confirm = unlock ? unlock->confirmButtonObj.Get() : nullptr;
-            if (confirm && confirm->activeInHierarchy() && Engine::UIDriver::IsTappable(*confirm)) {
-                if (!presented) {
-                    Play(1.0);
-                    Look("Summon-NewHero");
-                    presented = true;
-                }
-                Engine::UIDriver::Tap(*confirm);
-            }
-            Engine::GameObject* close = summons.closeButtonObj.Get();
-            return !summons.isBatchRunning() && close && close->activeInHierarchy();
-        }, 40.0);
-        Play(kSettleSeconds);
-        Look("Summon-Results");
-        TapOn(summons.closeButtonObj.Get(), "Summon-Close");
+        SummonBatch(shop->gameObject(), "HeroSummonButton11", "Summon");
+        // The skill batch reaches the summon level that opens an offer: the offer list comes up
+        // once the summon screen closes.
+        SummonBatch(shop->gameObject(), "SkillSummonButton11", "Summon-Skills");
+        ConditionalOffer();
     });
+    // The offer's side icon, shown from now on.
+    IconsDrawerManager& drawer = IconsDrawerManager::Instance();
+    if (!drawer.isDrawerOpened) TapNamed(drawer.gameObject(), "DrawerOpenButton", "SideIcons");
+    Play(2.1);
+    Visit("Side-ConditionalProductButton", Engine::UIDriver::Find(drawer.gameObject(), "ConditionalProductButton"));
+}
+
+void ScreenTour::SummonBatch(Engine::GameObject& shop, const std::string& button, const std::string& screen) {
+    if (!TapNamed(shop, button, screen + "-" + button)) return;
+    SummonManager& summons = SummonManager::Instance();
+    UnlockPopup* unlock = KelvaranPopupManager::Instance().unlockPopup.Get();
+    // Something new is presented on the way.
+    bool presented = false;
+    PlayUntil([&] {
+        Engine::GameObject* confirm = unlock ? unlock->confirmButtonObj.Get() : nullptr;
+        if (confirm && confirm->activeInHierarchy() && Engine::UIDriver::IsTappable(*confirm)) {
+            if (!presented) {
+                Play(1.0);
+                Look(screen + "-New");
+                presented = true;
+            }
+            Engine::UIDriver::Tap(*confirm);
+        }
+        Engine::GameObject* close = summons.closeButtonObj.Get();
+        return !summons.isBatchRunning() && close && close->activeInHierarchy();
+    }, 40.0);
+    Play(kSettleSeconds);
+    Look(screen + "-Results");
+    TapOn(summons.closeButtonObj.Get(), screen + "-Close");
+}
+
+void ScreenTour::ConditionalOffer() {
+    ConditionalProductPopup* list = KelvaranPopupManager::Instance().conditionalProductPopup.Get();
+    ConditionalProductManager& offers = ConditionalProductManager::Instance();
+    if (!list || !PlayUntil([list] { return list->isOpen(); }, 3.0)) {
+        Missed("Offer-Conditional", "reaching the summon level opened no offer list");
+        return;
+    }
+    Play(kSettleSeconds);
+    Look("Offer-Conditional");
+    // The offer's scene, skipped to its three choices, which the player leaves for later.
+    if (!TapNamed(list->gameObject(), "EnterButton", "Offer-Conditional-Scene")) return;
+    Play(2.0);
+    Look("Offer-Conditional-Scene");
+    Engine::Button* skip = offers.skipButton.Get();
+    if (!TapOn(skip ? &skip->gameObject() : nullptr, "Offer-Conditional-Skip")) return;
+    CPSelectionPopup* selection = offers.conditionalPopup.Get();
+    if (!selection || !PlayUntil([selection] { return selection->isShown(); }, 3.0)) {
+        Missed("Offer-Conditional-Choices", "the skip did not reach the choices");
+        return;
+    }
+    Play(kSettleSeconds);
+    Look("Offer-Conditional-Choices");
+    Engine::Button* later = selection->laterButton.Get();
+    TapOn(later ? &later->gameObject() : nullptr, "Offer-Conditional-Later");
 }
 
 void ScreenTour::Mail() {
@@ -615,6 +690,28 @@ void ScreenTour::Mail() {
         }
     });
     CloseMenu();
+}
+
+void ScreenTour::UrgentNotice() {
+    // The menu's Notice entry shows only while the newest notice is an operator's urgent one; it
+    // opens over the game as it comes in, and an ordinary notice after it takes the entry away.
+    Platform::BackendAdmin admin(session_->backend());
+    UrgentNoticePopup* urgent = KelvaranPopupManager::Instance().urgentNoticePopup.Get();
+    if (!urgent || !admin.AddNotice(UrgentNoticePopup::kUrgentTitle, "URGENT_MAINTENANCE").ok) {
+        Missed("Menu-Notice", "no urgent notice could be posted");
+        return;
+    }
+    if (!PlayUntil([urgent] { return urgent->isUrgentNoticeModeEnabled; }, 5.0)) {
+        Missed("Menu-Notice", "the urgent notice did not reach the game");
+        return;
+    }
+    Play(kSettleSeconds);
+    TakeInterruptions();
+    OpenMenu();
+    Visit("Menu-Notice", MenuEntry(DrawerButtonType::Notice));
+    CloseMenu();
+    admin.AddNotice("Maintenance is over", "The game is open again.");
+    PlayUntil([urgent] { return !urgent->isUrgentNoticeModeEnabled; }, 5.0);
 }
 
 void ScreenTour::Offer() {

@@ -24,8 +24,10 @@ class Runtime;
 // game: the battle screen, each footer popup and each of its tabs, each menu-drawer entry, each
 // side icon and what it leads to (each event of the event hub, the stage guide's whole ladder, the
 // ranking's rewards), the upgrade results, the dungeon list and the guide a lost dungeon fight
-// opens, a summon's results, the rewards popup, an offer, a mail and its detail, the settings
-// pages, the rune and soul-weapon screens, the hero detail and the presets; last a change of
+// opens, a summon's results and the conditional offer a skill summon's level opens (its list,
+// scene, choices and side icon), the rewards popup, an offer, a mail and its detail, the menu's
+// Notice entry while an operator's urgent notice stands, the settings pages, the rune and
+// soul-weapon screens with the disassemble mode, the hero detail and the presets; last a change of
 // language on the settings page. At each screen, once it has settled, `look`
 // gets its name; a step the tour could not take (the widget missing, hidden or covered) goes to
 // `missed` with the reason, and the tour goes on.
@@ -92,7 +94,11 @@ private:
     void Dungeons();
     void ClearGuide();
     void Summons();
+    // A summon of eleven by the shop's button, what it presents on the way, and its results.
+    void SummonBatch(Engine::GameObject& shop, const std::string& button, const std::string& screen);
+    void ConditionalOffer();
     void Mail();
+    void UrgentNotice();
     void Offer();
     void Settings();
     void LanguageChange();

@@ -63,6 +63,7 @@
 #include "game/shop/FarmingManager.h"
 #include "game/shop/PopupPackagePopup.h"
 #include "game/shop/PurchaseManager.h"
+#include "game/shop/SummonManager.h"
 #include "game/stage/BattleHud.h"
 #include "game/stage/BattleManager.h"
 #include "game/stage/EmotionBubble.h"
@@ -465,6 +466,9 @@ void BattleWiring::LinkBattle(BattleManager& battle, Engine::SettingsStore* sett
     s.openNewConditionalOffer = [] {
         ConditionalProductManager& offers = ConditionalProductManager::Instance();
         if (!offers.hasEnrolledNewConditionalProduct) return;
+        // An offer a summon enrolled waits for the summon screen to close, which opens it then:
+        // over the summon results, its scene would play behind them.
+        if (SummonManager::HasInstance() && SummonManager::Instance().IsPopupOpen()) return;
         if (ConditionalProductPopup* popup = KelvaranPopupManager::Find(&KelvaranPopupManager::conditionalProductPopup))
             popup->OpenPopup(LastServerTime());
     };

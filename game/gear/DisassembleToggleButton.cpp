@@ -9,8 +9,8 @@ namespace Kelvaran::Core {
 
 DisassembleToggleButton& DisassembleToggleButton::Build(Engine::Transform& parent, const std::string& name,
                                                         Engine::Vector2 anchor, Engine::Vector2 size,
-                                                        SoulWeaponInventoryPopup& popup) {
-    Engine::Button& button = Engine::UIFactory::MakeButton(parent, name, anchor, size, {}, "", {});
+                                                        SoulWeaponInventoryPopup& popup, Engine::Vector2 offset) {
+    Engine::Button& button = Engine::UIFactory::MakeButton(parent, name, anchor, size, offset, "", {});
     DisassembleToggleButton& toggle = button.gameObject().AddComponent<DisassembleToggleButton>();
     toggle.inventoryPopup = &popup;
     toggle.button = &button;

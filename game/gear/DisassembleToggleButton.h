@@ -24,7 +24,7 @@ public:
     SoulWeaponInventoryPopup* inventoryPopup = nullptr;
 
     static DisassembleToggleButton& Build(Engine::Transform& parent, const std::string& name, Engine::Vector2 anchor,
-                                          Engine::Vector2 size, SoulWeaponInventoryPopup& popup);
+                                          Engine::Vector2 size, SoulWeaponInventoryPopup& popup, Engine::Vector2 offset);
 
     virtual void SetTier(int32_t value) { tier = value; }
     virtual void SetButtonDisabled();

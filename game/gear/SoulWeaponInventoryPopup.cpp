@@ -257,13 +257,16 @@ void SoulWeaponInventoryPopup::BuildDisassembleBar(Engine::Transform& panel) {
     dimming.gameObject().SetActive(false);
     disassembleDimmingObj = &dimming.gameObject();
 
-    Engine::GameObject& bar = UIFactory::Box(panel, "DisassembleToggleButtonsWrapper", {0.5f, 0.8f}, {960, 300});
+    // Over the party and the soul-powder row, clear of the buttons' row below them.
+    Engine::GameObject& bar = UIFactory::Box(panel, "DisassembleToggleButtonsWrapper", {0.5f, 0.832f}, {960, 300});
     UIFactory::AddImage(bar, "PopupFrame");
     disassembleToggleButtonsWrapper = &bar;
+    // One row across the bar, a small gap between neighbours.
+    constexpr float kTogglePitch = 137.0f;
     for (int32_t tier = 0; tier <= kTierCount; ++tier) {
-        const float x = (static_cast<float>(tier) + 0.5f) / static_cast<float>(kTierCount + 1);
-        DisassembleToggleButton& toggle = DisassembleToggleButton::Build(bar.transform(), fmt::format("DisassembleToggle{}", tier),
-                                                                         {x, 0.72f}, {120, 90}, popup);
+        DisassembleToggleButton& toggle = DisassembleToggleButton::Build(
+            bar.transform(), fmt::format("DisassembleToggle{}", tier), {0.5f, 0.72f}, {130, 90}, popup,
+            UIFactory::RowOffset(static_cast<size_t>(tier), static_cast<size_t>(kTierCount + 1), kTogglePitch));
         toggle.SetTier(tier);
         popup.labels.AddButtonLabel(*toggle.button.Get(), tier == 0 ? "ALL" : "TIER_" + std::to_string(tier));
         disassembleToggleButtons[static_cast<size_t>(tier)] = &toggle;

@@ -25,10 +25,12 @@ SoulWeaponInventorySlot& SoulWeaponInventorySlot::Build(Engine::Transform& paren
     cell.soulWeaponIcon = &icon.gameObject().AddComponent<SoulWeaponIcon>();
     // An empty cell shows its frame alone until a weapon fills it.
     icon.gameObject().SetActive(false);
-    cell.rarityText = &UIFactory::AddText(UIFactory::Box(root.transform(), "RarityText", {0.5f, 0.88f}, {size.x, 24}), "", 18);
+    // The rarity along the top edge, the kind's element and class icons below it at the sides:
+    // a four-digit rarity is wider than the room between the icons.
+    cell.rarityText = &UIFactory::AddText(UIFactory::Box(root.transform(), "RarityText", {0.5f, 0.95f}, {size.x, 24}), "", 18);
     cell.levelText = &UIFactory::AddText(UIFactory::Box(root.transform(), "LevelText", {0.5f, 0.12f}, {size.x, 24}), "", 18);
     auto synergy = [&](const char* iconName, float x) {
-        Engine::GameObject& obj = UIFactory::Box(root.transform(), iconName, {x, 0.7f}, {24, 24});
+        Engine::GameObject& obj = UIFactory::Box(root.transform(), iconName, {x, 0.6f}, {24, 24});
         UIFactory::AddImage(obj, "", Engine::Color{1, 1, 1, 1}, false);
         return Engine::Handle<SynergyIcon>(&obj.AddComponent<SynergyIcon>());
     };

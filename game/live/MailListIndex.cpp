@@ -33,8 +33,9 @@ MailListIndex& MailListIndex::Build(Engine::Transform& parent, const std::string
     using Engine::UIFactory;
     Engine::GameObject& row = UIFactory::Box(parent, name, anchor, {860, 150});
     MailListIndex& index = row.AddComponent<MailListIndex>();
-    index.rowButton = &IconButton::Build(row.transform(), "RowButton", {0.4f, 0.5f}, {680, 150}, {}, "MailRowBackground",
-                                             [&index] { index.OnClickMailListIndex(); });
+    // The whole row opens the mail; its icon and its claim button lie on it and take their own taps.
+    index.rowButton = &IconButton::Build(row.transform(), "RowButton", {0.5f, 0.5f}, {860, 150}, {}, "MailRowBackground",
+                                         [&index] { index.OnClickMailListIndex(); });
     index.rewardIcon = &RewardIcon::Build(row.transform(), "RewardIcon", {0.08f, 0.5f}, {110, 110});
     index.mailTitleText = &UIFactory::AddText(UIFactory::Box(row.transform(), "TitleText", {0.45f, 0.65f}, {520, 50}),
                                               "", 30, Engine::TextAlignment::Left);

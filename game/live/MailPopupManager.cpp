@@ -134,8 +134,7 @@ MailPopupManager& MailPopupManager::Build(Engine::Transform& parent) {
     Engine::Transform& admin = popup.tabWrappers[0].Get()->transform();
     Engine::GameObject& adminList = RowList(admin, "AdminList");
     Engine::GameObject& adRow = UIFactory::Box(adminList.transform(), "AdMailRow", {0.5f, 1.0f}, {860, 150});
-    UIFactory::AddImage(adRow, "MailRowBackground", Engine::Color{1, 1, 1, 1}, false);
-    IconButton::Build(adRow.transform(), "RowButton", {0.4f, 0.5f}, {680, 150}, {}, "MailRowBackground",
+    IconButton::Build(adRow.transform(), "RowButton", {0.5f, 0.5f}, {860, 150}, {}, "MailRowBackground",
                       [&popup] { popup.OnClickAdRewardMailListIndex(); });
     popup.adRowRewardIcon = &RewardIcon::Build(adRow.transform(), "RewardIcon", {0.08f, 0.5f}, {110, 110});
     popup.adRowRewardIcon.Get()->SetRewardIcon(Reward(RewardType::Diamond, kAdMailDiamonds));

@@ -49,9 +49,7 @@ ConditionalProductPopup& ConditionalProductPopup::Build(Engine::Transform& paren
     Engine::GameObject& host = UIFactory::Stretched(parent, "ConditionalProductPopup");
     ConditionalProductPopup& popup = host.AddComponent<ConditionalProductPopup>();
     Engine::Transform& panel = popup.BuildFrame({1000, 1200});
-    popup.labels.AddButtonLabel(
-        PopupCloseButton::Build(panel, {1.0f, 1.0f}, {90, 90}, {-20, -20}, [&popup] { popup.ClosePopup(); }),
-        "CLOSE");
+    PopupCloseButton::Build(panel, {1.0f, 1.0f}, {90, 90}, {-20, -20}, [&popup] { popup.ClosePopup(); });
     Engine::GameObject& wrapper = UIFactory::Box(panel, "ConditionalProductIndicesWrapper", {0.5f, 0.45f}, {960, 1000});
     for (int32_t i = 0; i < kRowCount; ++i) {
         Engine::GameObject& rowObj =
@@ -60,8 +58,10 @@ ConditionalProductPopup& ConditionalProductPopup::Build(Engine::Transform& paren
         ConditionalProductIndex& row = rowObj.AddComponent<ConditionalProductIndex>();
         row.owner = &popup;
         row.backgroundImage = &UIFactory::AddImage(rowObj, "CP_Scene_01");
-        row.titleText = &UIFactory::AddText(UIFactory::Box(rowObj.transform(), "TitleText", {0.4f, 0.7f}, {600, 60}), "", 30);
-        row.timeText = &UIFactory::AddText(UIFactory::Box(rowObj.transform(), "TimeText", {0.4f, 0.3f}, {300, 50}), "-", 28);
+        // Left of the enter button; a title a language words longer is set smaller.
+        row.titleText = &UIFactory::AddText(UIFactory::Box(rowObj.transform(), "TitleText", {0.3f, 0.7f}, {460, 60}), "", 30);
+        row.titleText.Get()->autoSizing = true;
+        row.timeText = &UIFactory::AddText(UIFactory::Box(rowObj.transform(), "TimeText", {0.3f, 0.3f}, {300, 50}), "-", 28);
         Engine::Button& enter = UIFactory::MakeButton(rowObj.transform(), "EnterButton", {0.85f, 0.5f}, {220, 100}, {}, "",
                                                       [&row] { row.OnClickEnterButton(); });
         popup.labels.AddButtonLabel(enter, "ENTER");
@@ -85,8 +85,7 @@ std::string ConditionalProductPopup::LastServerTime() const {
 
 void ConditionalProductPopup::HideHudButton() {
     UIManager::Instance().HideInterface(InterfaceWrapperType::ConditionalProduct, true);
-    if (IconsDrawerManager::HasInstance() && IconsDrawerManager::Instance().isDrawerOpened)
-        IconsDrawerManager::Instance().InvokeInstantOpenDrawer();
+    IconsDrawerManager::RefitIfOpen();
 }
 
 int32_t ConditionalProductPopup::shownRowCount() const {
@@ -247,6 +246,7 @@ Engine::Routine ConditionalProductPopup::ConditionalProductRemainingTimeRoutine(
         co_return;
     }
     UIManager::Instance().ShowInterface(InterfaceWrapperType::ConditionalProduct, true);
+    IconsDrawerManager::RefitIfOpen();
     if (pending.size() > conditionalProductIndices.size()) pending.resize(conditionalProductIndices.size());
     while (true) {
         std::optional<double> soonest;

@@ -82,8 +82,7 @@ void PopupPackagePopup::CheckAndShowGradePackageButton() {
     if (PurchaseManager::BasicTutorialCount() >= CORE_CONFIG::GRADE_PACKAGE_OPEN_TUTORIAL && grade > 0 &&
         CanBuyGradePackage(grade)) {
         ui.ShowInterface(InterfaceWrapperType::GradePackage, true);
-        if (IconsDrawerManager::HasInstance() && IconsDrawerManager::Instance().isDrawerOpened)
-            IconsDrawerManager::Instance().InvokeInstantOpenDrawer();
+        IconsDrawerManager::RefitIfOpen();
         if (Engine::Image* icon = gradePackageButtonIconImage.Get()) icon->spriteName = GradeId(grade);
         if (KelvaranNotification* badge = gradePackageButtonNotiObj.Get()) badge->Show(NotificationType::Normal);
         if (IconsDrawerManager::HasInstance()) IconsDrawerManager::Instance().UpdateNoti();

@@ -54,9 +54,12 @@ void ShopListIndex::BuildWidgets(int32_t rewardIconCount) {
     titleText->autoSizing = true;
     Engine::GameObject& icons = UIFactory::Box(root, "RewardIconWrapper", {0.3f, 0.4f}, {300, 80});
     rewardIconWrapper = &icons;
+    // Side by side with a gap, so that a finger meant for one icon's info never opens its neighbour's.
+    constexpr float kIconSize = 70.0f, kIconPitch = 75.0f;
     for (int32_t i = 0; i < rewardIconCount; ++i)
-        shopRewardIcons.emplace_back(&RewardIcon::Build(icons.transform(), fmt::format("RewardIcon{}", i),
-                                                        {0.125f + 0.25f * static_cast<float>(i), 0.5f}, {70, 70}));
+        shopRewardIcons.emplace_back(&RewardIcon::Build(
+            icons.transform(), fmt::format("RewardIcon{}", i), {0.5f, 0.5f}, {kIconSize, kIconSize},
+            UIFactory::RowOffset(static_cast<size_t>(i), static_cast<size_t>(rewardIconCount), kIconPitch)));
     Engine::Button& button =
         UIFactory::MakeButton(root, "PurchaseButton", {0.82f, 0.45f}, {150, 64}, {}, "", [this] { OnClickPurchaseButton(); });
     purchaseButton = &button;

@@ -706,8 +706,7 @@ void BattleManager::OnStageCleared() {
     }
     if (player.bestStage == kRuneRevealStage && UIManager::HasInstance()) {
         UIManager::Instance().ShowInterface(InterfaceWrapperType::Rune, false);
-        if (IconsDrawerManager::HasInstance() && IconsDrawerManager::Instance().isDrawerOpened)
-            IconsDrawerManager::Instance().InvokeInstantOpenDrawer();
+        IconsDrawerManager::RefitIfOpen();
     }
     Invoke("GoToNextStageRoutine", kNextStageDelaySeconds, [this] { GoToNextStageRoutine(); });
 }

@@ -77,6 +77,10 @@ void IconsDrawerManager::InvokeInstantOpenDrawer() {
     Invoke("InstantOpenDrawer", INSTANT_OPEN_DELAY, [this] { OpenDrawer(false); });
 }
 
+void IconsDrawerManager::RefitIfOpen() {
+    if (HasInstance() && Instance().isDrawerOpened) Instance().InvokeInstantOpenDrawer();
+}
+
 void IconsDrawerManager::UpdateNoti() {
     KelvaranNotification* badge = notiObj.Get();
     if (!badge) return;

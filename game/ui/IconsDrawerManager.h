@@ -60,6 +60,8 @@ public:
     virtual void CloseDrawer(float targetHeight, bool isInstant);
     // Opens the drawer, animated, 0.01 s of game time later (after a new icon was shown).
     virtual void InvokeInstantOpenDrawer();
+    // A side icon was shown or hidden: an open drawer opens again, to its new height and layout.
+    static void RefitIfOpen();
     // Normal when any active inner badge is Normal, else Ad when any is active, else hidden.
     virtual void UpdateNoti();
     virtual void SetInstantHeight(float height);

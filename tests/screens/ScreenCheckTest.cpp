@@ -49,11 +49,7 @@ struct KnownDefect {
     const char* kind;
     const char* languages;
 };
-const std::vector<KnownDefect> kKnownDefects = {
-    {"KelvaranPopupManager/MailPopup/PopupObj/Panel/AdminWrapper/AdminList/Rows/AdminMail*/RowButton", "taps overlap", ""},
-    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/TabScrollView/PackageContent/Rows/PKG_*/RewardIconWrapper/RewardIcon*", "taps overlap", ""},
-    {"KelvaranPopupManager/ShopPopup/PopupObj/Panel/TabScrollView/SpecialContent/Rows/SPA_*/RewardIconWrapper/RewardIcon*", "taps overlap", ""},
-};
+const std::vector<KnownDefect> kKnownDefects = {};
 
 // Screens the tour must reach, beside every footer popup, tab, menu entry and side icon it finds:
 // those a player finds only inside another screen or after something happens.
@@ -61,8 +57,9 @@ constexpr const char* kScreensToReach[] = {
     "Character-HeroDetail", "Property-UpgradeResults", "Event-SpireLifeGuide", "Event-SpireLifeGuide-FirstStep",
     "Event-SpireLifeGuide-LastStep", "Event-SpireLifeGuide-GuidePass", "Event-SupportEvent", "Event-LaunchEvent",
     "Side-RankingButton-Rewards", "Side-RuneButton", "Side-SoulWeaponInventoryButton", "Side-SoulWeaponInventoryButton-AllHeroes",
-    "Side-PresetButton", "Dungeons", "Dungeons-Detail", "ClearGuide", "Summon-Results", "Mail-Detail", "Rewards",
-    "Offer-Booster", "Settings-LanguageButton",
+    "Side-SoulWeaponInventoryButton-Disassemble",
+    "Side-PresetButton", "Dungeons", "Dungeons-Detail", "ClearGuide", "Summon-Results", "Mail-Detail", "Rewards", "Menu-Notice",
+    "Offer-Booster", "Offer-Conditional", "Offer-Conditional-Choices", "Side-ConditionalProductButton", "Settings-LanguageButton",
 };
 
 // The texts of one language that another words otherwise, each as the pieces between its
