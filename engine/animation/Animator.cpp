@@ -200,7 +200,7 @@ bool Animator::Deliver(const AnimationEvent& event, uint64_t generation) {
     for (size_t i = 0; i < object.components().size(); ++i) {
         Component* c = object.components()[i].get();
         if (c->IsBeingDestroyed()) continue;
-        if (auto* receiver = dynamic_cast<AnimationEventReceiver*>(c)) {
+        if (auto* receiver = ComponentCast<AnimationEventReceiver>(c)) {
             handled = receiver->OnAnimationEvent(event) || handled;
             if (!Current(generation)) return false;
         }

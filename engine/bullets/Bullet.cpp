@@ -30,9 +30,8 @@ void Bullet::FixedUpdate() {
 
 void Bullet::Retire() {
     if (!alive_) return;
-    for (Component* c : gameObject().GetComponents<Component>()) {
-        if (auto* listener = dynamic_cast<BulletListener*>(c); listener && listener->OnBulletRetiring(*this)) return;
-    }
+    for (BulletListener* listener : gameObject().GetComponents<BulletListener>())
+        if (listener->OnBulletRetiring(*this)) return;
     End();
 }
 

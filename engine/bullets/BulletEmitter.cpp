@@ -65,8 +65,8 @@ void BulletEmitter::Play() {
             bullet.travelled = 0.0f;
             bullet.transform().setPosition(origin);
             bullet.transform().localRotation = heading + offset;
-            for (Component* c : bullet.gameObject().GetComponents<Component>())
-                if (auto* listener = dynamic_cast<BulletListener*>(c)) listener->OnBulletSpawned(bullet, bullet);
+            for (BulletListener* listener : bullet.gameObject().GetComponents<BulletListener>())
+                listener->OnBulletSpawned(bullet, bullet);
         }
         PlayShotSound();
     }

@@ -1,9 +1,16 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/ComponentCast.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 
 namespace Engine {
+
+uint32_t detail::NewComponentTypeIndex() {
+    static uint32_t next = 0;
+    return next++;
+}
 
 Component::~Component() = default;
 

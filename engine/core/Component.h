@@ -72,12 +72,15 @@ public:
     // This component as a receiver of its object's contact callbacks, or null: known from its class
     // when it is added, so the physics step does not look it up for every contact.
     ContactReceiver2D* contactReceiver() const { return contactReceiver_; }
+    // The number of this component's own class (see ComponentCast), set when it is added.
+    uint32_t typeIndex() const { return typeIndex_; }
 
 private:
     friend class GameObject;
     friend class Runtime;
     GameObject* gameObject_ = nullptr;
     uint64_t creationIndex_ = 0;
+    uint32_t typeIndex_ = 0;
     size_t registryIndex_ = SIZE_MAX;  // place in the runtime's update list
     bool enabled_ = true;
     bool awoken_ = false;

@@ -8,7 +8,7 @@ namespace Engine {
 GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {
     auto transform = std::make_unique<Transform>();
     transform_ = transform.get();
-    Attach(std::move(transform), FrameSteps{}, nullptr);
+    Attach(std::move(transform), ComponentTypeIndex<Transform>(), FrameSteps{}, nullptr);
 }
 
 GameObject::~GameObject() = default;
@@ -35,9 +35,10 @@ void GameObject::SetActive(bool active) {
         scene_->runtime().DeactivateTree(*this);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, FrameSteps steps, ContactReceiver2D* receiver) {
+void GameObject::Attach(std::unique_ptr<Component> component, uint32_t typeIndex, FrameSteps steps, ContactReceiver2D* receiver) {
     Component& c = *component;
     c.gameObject_ = this;
+    c.typeIndex_ = typeIndex;
     c.steps_ = steps;
     c.contactReceiver_ = receiver;
     components_.push_back(std::move(component));

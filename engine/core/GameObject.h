@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/ContactReceiver2D.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -44,21 +44,21 @@ public:
         T& ref = *component;
         ContactReceiver2D* receiver = nullptr;
         if constexpr (std::is_base_of_v<ContactReceiver2D, T>) receiver = &ref;
-        Attach(std::move(component), FrameStepsOf<T>(), receiver);
+        Attach(std::move(component), ComponentTypeIndex<T>(), FrameStepsOf<T>(), receiver);
         return ref;
     }
 
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = As<T>(c.get())) return t;
+            if (auto* t = ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : components_)
-            if (auto* t = As<T>(c.get())) found.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) found.push_back(t);
         return found;
     }
     // Depth first, this object first; inactive objects only when asked.
@@ -90,22 +90,13 @@ private:
     friend class Scene;
     friend class Component;
     friend class Transform;
-    void Attach(std::unique_ptr<Component> component, FrameSteps steps, ContactReceiver2D* receiver);
+    void Attach(std::unique_ptr<Component> component, uint32_t typeIndex, FrameSteps steps, ContactReceiver2D* receiver);
     void RefreshActiveInHierarchy();
-    // A final class is known by its exact type, which is cheaper to ask than a cast that walks
-    // the bases: layout and hit tests look up boxes of deep rows every frame.
-    template <class T>
-    static T* As(Component* component) {
-        if constexpr (std::is_final_v<T>)
-            return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
-        else
-            return dynamic_cast<T*>(component);
-    }
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
         for (const auto& c : components_)
-            if (auto* t = As<T>(c.get())) found.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) found.push_back(t);
         for (Transform* child : transform_->children())
             child->gameObject().template CollectInChildren<T>(found, includeInactive);
     }

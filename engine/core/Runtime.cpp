@@ -1,6 +1,7 @@
 #include "engine/core/Runtime.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -107,7 +108,7 @@ void Runtime::ApplySceneLoads() {
 void Runtime::RegisterComponent(Component& component) {
     component.creationIndex_ = nextCreationIndex_++;
     // Transforms have no frame steps.
-    if (dynamic_cast<Transform*>(&component)) return;
+    if (ComponentCast<Transform>(&component)) return;
     component.registryIndex_ = components_.size();
     components_.push_back(&component);
     Schedule(component);
@@ -186,7 +187,7 @@ void Runtime::Destroy(GameObject& object) {
 
 void Runtime::Destroy(Component& component) {
     if (component.IsBeingDestroyed()) return;
-    if (dynamic_cast<Transform*>(&component)) return;  // a transform leaves only with its object
+    if (ComponentCast<Transform>(&component)) return;  // a transform leaves only with its object
     component.MarkBeingDestroyed();
     pendingComponentDestroy_.push_back(&component);
 }

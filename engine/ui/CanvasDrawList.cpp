@@ -78,7 +78,7 @@ std::vector<DrawnGraphic> CanvasDrawList::Collect(const Runtime& runtime, Vector
                                           : ClipOf(object, canvasSize);
         if (clip.width <= 0.0f || clip.height <= 0.0f) continue;
         // A text is set around its box, even an empty one; an image fills its box.
-        const bool isText = dynamic_cast<const Text*>(g) != nullptr;
+        const bool isText = ComponentCast<Text>(g) != nullptr;
         const Rect shown = ClipArea::Overlap(box, clip);
         if (isText ? !clip.Contains(box.center()) && (shown.width <= 0.0f || shown.height <= 0.0f)
                    : box.width < kSmallest || box.height < kSmallest || shown.width <= 0.0f || shown.height <= 0.0f)

@@ -1,8 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
-#include <typeinfo>
-#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -73,8 +71,7 @@ bool FarOutside(const Rect& box, Vector2 p) {
 }
 
 // The components of an object the walk looks at, found in one pass over them (the first of
-// each kind). What a component is depends on its type alone, so that is worked out once per
-// type instead of by casts each time.
+// each kind).
 struct Parts {
     Canvas* canvas = nullptr;
     RectMask2D* mask = nullptr;
@@ -83,35 +80,15 @@ struct Parts {
     bool hasGraphic = false;
 };
 
-enum Kind : unsigned { kGraphic = 1, kCanvas = 2, kMask = 4, kScroll = 8, kRect = 16 };
-
-unsigned KindOf(Component& component) {
-    static std::unordered_map<const std::type_info*, unsigned> known;
-    const std::type_info* type = &typeid(component);
-    auto it = known.find(type);
-    if (it == known.end()) {
-        unsigned kind = 0;
-        if (dynamic_cast<Graphic*>(&component)) kind |= kGraphic;
-        if (dynamic_cast<Canvas*>(&component)) kind |= kCanvas;
-        if (dynamic_cast<RectMask2D*>(&component)) kind |= kMask;
-        if (dynamic_cast<ScrollRect*>(&component)) kind |= kScroll;
-        if (dynamic_cast<RectTransform*>(&component)) kind |= kRect;
-        it = known.emplace(type, kind).first;
-    }
-    return it->second;
-}
-
 Parts PartsOf(const GameObject& o) {
     Parts parts;
     for (const auto& component : o.components()) {
-        Component& c = *component;
-        const unsigned kind = KindOf(c);
-        if (kind == 0) continue;
-        if ((kind & kGraphic) != 0) parts.hasGraphic = true;
-        if ((kind & kCanvas) != 0 && !parts.canvas) parts.canvas = static_cast<Canvas*>(&c);
-        if ((kind & kMask) != 0 && !parts.mask) parts.mask = static_cast<RectMask2D*>(&c);
-        if ((kind & kScroll) != 0 && !parts.scroll) parts.scroll = static_cast<ScrollRect*>(&c);
-        if ((kind & kRect) != 0 && !parts.rect) parts.rect = static_cast<RectTransform*>(&c);
+        Component* c = component.get();
+        if (ComponentCast<Graphic>(c)) parts.hasGraphic = true;
+        if (!parts.canvas) parts.canvas = ComponentCast<Canvas>(c);
+        if (!parts.mask) parts.mask = ComponentCast<RectMask2D>(c);
+        if (!parts.scroll) parts.scroll = ComponentCast<ScrollRect>(c);
+        if (!parts.rect) parts.rect = ComponentCast<RectTransform>(c);
     }
     return parts;
 }
@@ -131,7 +108,7 @@ public:
         if (parts.canvas && !parts.canvas->enabled()) return;
         if (parts.hasGraphic)
             for (const auto& component : o.components())
-                if ((KindOf(*component) & kGraphic) != 0) Test(static_cast<Graphic&>(*component), drawIndex_++);
+                if (Graphic* g = ComponentCast<Graphic>(component.get())) Test(*g, drawIndex_++);
         if (o.transform().children().empty()) return;
         // A mask or a list clips what it holds, not its own back.
         if (const auto* mask = parts.mask; mask && mask->enabled())
@@ -209,7 +186,7 @@ GameObject* EventSystem::Raycast(Vector2 position) const {
 Component* EventSystem::HandlerOf(GameObject& object) {
     for (GameObject* o = &object; o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr)
         for (const auto& c : o->components())
-            if (dynamic_cast<PointerHandler*>(c.get()) && c->isActiveAndEnabled()) return c.get();
+            if (ComponentCast<PointerHandler>(c.get()) && c->isActiveAndEnabled()) return c.get();
     return nullptr;
 }
 
@@ -225,7 +202,7 @@ ScrollRect* EventSystem::ScrollViewAt(Vector2 position) const {
 }
 
 ScrollRect* EventSystem::DragTargetOf(GameObject& top) {
-    if (auto* handler = dynamic_cast<PointerHandler*>(HandlerOf(top)); handler && handler->FollowsDrag()) return nullptr;
+    if (auto* handler = ComponentCast<PointerHandler>(HandlerOf(top)); handler && handler->FollowsDrag()) return nullptr;
     return ScrollViewAbove(top);
 }
 
@@ -236,7 +213,7 @@ Component* EventSystem::HandlerAt(Vector2 position) const {
 
 PointerHandler* EventSystem::PressedHandler() const {
     Component* c = pressed_.Get();
-    return c && c->isActiveAndEnabled() ? dynamic_cast<PointerHandler*>(c) : nullptr;
+    return c && c->isActiveAndEnabled() ? ComponentCast<PointerHandler>(c) : nullptr;
 }
 
 void EventSystem::BeginDragIfMoved(Vector2 position) {
@@ -324,7 +301,7 @@ void EventSystem::Apply(const Event& e) {
             dragCandidate_.Reset();
             Component* pressed = pressed_.Get();
             pressed_.Reset();
-            PointerHandler* h = pressed && pressed->isActiveAndEnabled() ? dynamic_cast<PointerHandler*>(pressed) : nullptr;
+            PointerHandler* h = pressed && pressed->isActiveAndEnabled() ? ComponentCast<PointerHandler>(pressed) : nullptr;
             if (!h) return;
             h->OnPointerUp({e.position, pressPosition_});
             if (HandlerAt(e.position) == pressed) h->OnPointerClick({e.position, pressPosition_});

@@ -68,8 +68,8 @@ bool AtOrUnder(const GameObject& object, const GameObject& ancestor) {
 // A graphic a player can see: shown, not see-through, with its picture or text.
 bool Shows(const Graphic& g) {
     if (!g.isActiveAndEnabled() || g.IsBeingDestroyed() || g.EffectiveColor().a < kVisibleAlpha) return false;
-    if (auto* image = dynamic_cast<const Image*>(&g)) return !image->spriteName.empty();
-    if (auto* text = dynamic_cast<const Text*>(&g)) return !text->PlainText().empty();
+    if (auto* image = ComponentCast<Image>(&g)) return !image->spriteName.empty();
+    if (auto* text = ComponentCast<Text>(&g)) return !text->PlainText().empty();
     return true;
 }
 
