@@ -190,7 +190,7 @@ void BM_BattleFrameMixing(benchmark::State& state) {
     });
     output.seconds = 0.0;
     const Engine::AudioLog& log = Engine::AudioBackend::Current().log();
-    const size_t soundsBefore = log.entries().size();
+    const uint64_t soundsBefore = log.recordedCount();
     const double mixerBefore = ThreadCpuSeconds("SDLAudio");
     double frames = 0.0;
     for (auto _ : state) {
@@ -203,7 +203,7 @@ void BM_BattleFrameMixing(benchmark::State& state) {
     runtime.RemoveSystem(after);
     state.counters["audio_ms"] = (output.seconds + updating) * 1000.0 / frames;
     state.counters["mixer_thread_ms"] = (ThreadCpuSeconds("SDLAudio") - mixerBefore) * 1000.0 / frames;
-    state.counters["sounds_per_frame"] = static_cast<double>(log.entries().size() - soundsBefore) / frames;
+    state.counters["sounds_per_frame"] = static_cast<double>(log.recordedCount() - soundsBefore) / frames;
     state.counters["voices"] = Engine::AudioBackend::Current().voices()->soundCount();
     // The game's sounds go before the speaker, the speaker before the window, which closes SDL.
     scene.reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,11 +23,21 @@ struct AudioLogEntry {
     float EffectiveGain() const;
 };
 
+// The latest requests. A game plays sounds all day long, so the log keeps no more than twice
+// kKeptEntries: when full it drops all but the last kKeptEntries at once, which keeps a drop rare.
 class AudioLog {
 public:
-    void Record(AudioLogEntry entry) { entries_.push_back(std::move(entry)); }
+    static constexpr size_t kKeptEntries = 16384;
+
+    void Record(AudioLogEntry entry);
+    // At least the last kKeptEntries requests since the last Clear, oldest first.
     const std::vector<AudioLogEntry>& entries() const { return entries_; }
-    void Clear() { entries_.clear(); }
+    // Every request since the last Clear, the dropped ones included.
+    uint64_t recordedCount() const { return recorded_; }
+    void Clear() {
+        entries_.clear();
+        recorded_ = 0;
+    }
 
     int Count(const std::string& sound) const;
     int CountOf(AudioLogEntry::Kind kind) const;
@@ -36,6 +47,7 @@ public:
 
 private:
     std::vector<AudioLogEntry> entries_;
+    uint64_t recorded_ = 0;
 };
 
 }  // namespace Engine

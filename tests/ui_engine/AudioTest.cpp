@@ -51,6 +51,25 @@ TEST_F(AudioTest, BankSoundsAndHeldInstancesAreLoggedWithTheirVolume) {
     EXPECT_EQ(audio.log().Count("ui_click"), 2);
 }
 
+TEST_F(AudioTest, LogKeepsTheLatestRequestsWithinItsBound) {
+    SoundBank bank("Hit", {"hit", "end"}, sfx);
+    AudioBackend& audio = AudioBackend::Current();
+    const uint64_t hits = 5 * AudioLog::kKeptEntries + 7;
+    for (uint64_t i = 0; i < hits; ++i) {
+        audio.PlaySound(bank, "hit");
+        ASSERT_LE(audio.log().entries().size(), 2 * AudioLog::kKeptEntries) << "after " << i + 1 << " sounds";
+    }
+    audio.PlaySound(bank, "end");
+    EXPECT_GE(audio.log().entries().size(), AudioLog::kKeptEntries);
+    EXPECT_EQ(audio.log().recordedCount(), hits + 1);
+    ASSERT_NE(audio.log().Last(), nullptr);
+    EXPECT_EQ(audio.log().Last()->sound, "end");
+    EXPECT_EQ(audio.log().Count("end"), 1);
+    audio.log().Clear();
+    EXPECT_EQ(audio.log().recordedCount(), 0u);
+    EXPECT_EQ(audio.log().Last(), nullptr);
+}
+
 TEST_F(AudioTest, BanksFromDataRejectBadEntries) {
     std::string error;
     auto good = SoundBank::Parse("Hit", R"(["hit_0", "hit_1"])", &error);
