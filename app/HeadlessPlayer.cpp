@@ -19,7 +19,10 @@ void HeadlessPlayer::Act(Engine::Runtime& runtime) {
         _tappedStart = true;
         return;
     }
-    if (!_signedIn && HeadlessFinger::Tap(title->googleButtonObj.Get(), "signs in with Google")) {
+    // A stored token signs in without the button, which then never shows: a hidden button is not tried,
+    // so a returning player's run does not ask the driver about it every frame.
+    Engine::GameObject* google = title->googleButtonObj.Get();
+    if (!_signedIn && google && google->activeInHierarchy() && HeadlessFinger::Tap(google, "signs in with Google")) {
         _signedIn = true;
         return;
     }
