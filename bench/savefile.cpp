@@ -97,6 +97,24 @@ void BM_SyncFullSave(benchmark::State& state)
 }
 BENCHMARK(BM_SyncFullSave)->Unit(benchmark::kMillisecond);
 
+// The main thread's share of a save point's write: the content is built and handed to the writer
+// thread, which seals, writes and flushes it meanwhile (the newest one of those handed over).
+void BM_HandOverFullSave(benchmark::State& state)
+{
+    BenchFolder folder;
+    Platform::EncryptedFileStore store(Options(folder.Path()));
+    FillFullSave(store);
+    store.Sync();
+    std::int32_t stage = 0;
+    for (auto _ : state) {
+        store.Set(account + "_BestStage", ++stage);
+        const auto result = store.SyncInBackground();
+        if (result.status != Platform::SaveSyncStatus::Pending) state.SkipWithError(result.message.c_str());
+    }
+    if (store.WaitForWrites().status != Platform::SaveSyncStatus::Written) state.SkipWithError("the last write failed");
+}
+BENCHMARK(BM_HandOverFullSave)->Unit(benchmark::kMillisecond);
+
 // Opening derives two keys at the default iteration count: the start-up cost.
 void BM_OpenFullSave(benchmark::State& state)
 {

@@ -21,8 +21,14 @@ EncryptedFileStore::EncryptedFileStore(EncryptedFileStoreOptions options)
       log_(options.log ? std::move(options.log)
                        : [](std::string line) { Engine::Log::Warning("[SaveStore] " + line); }),
       beforeReplace_(std::move(options.beforeReplace)),
+      backgroundFailed_(std::move(options.backgroundFailed)),
       // A file names its own count; more than this store would write is damage, not a slow open.
-      iterationLimit_(std::max(options.kdfIterations, DEFAULT_SAVE_KDF_ITERATIONS))
+      iterationLimit_(std::max(options.kdfIterations, DEFAULT_SAVE_KDF_ITERATIONS)),
+      writer_([this](const std::string& content) { return SealAndWrite(content); },
+              [this](const SaveSyncResult& outcome, bool background) {
+                  if (outcome.status == SaveSyncStatus::Failed || !outcome.message.empty())
+                      reports_.Post([this, outcome, background] { ReportWrite(outcome, background); });
+              })
 {
     cipher_ = SaveFileCipher::Create(options.password, options.kdfIterations, cipherError_);
     if (!cipher_) Log("save file encryption is unavailable, nothing will be written: " + cipherError_);
@@ -170,6 +176,16 @@ void EncryptedFileStore::DeleteAll()
 
 SaveSyncResult EncryptedFileStore::Sync()
 {
+    // A write under way may yet fail, so the content counts as unchanged only once it has ended.
+    if (!dirty_) WaitForWrites();
+    const auto handed = HandOver(false);
+    return handed.status == SaveSyncStatus::Pending ? WaitForWrites() : handed;
+}
+
+SaveSyncResult EncryptedFileStore::SyncInBackground() { return HandOver(true); }
+
+SaveSyncResult EncryptedFileStore::HandOver(bool background)
+{
     if (!writable_) {
         SaveSyncResult result{SaveSyncStatus::Refused,
                               "save file not written: " + file_.Target().string() +
@@ -179,7 +195,7 @@ SaveSyncResult EncryptedFileStore::Sync()
         return result;
     }
     if (!cipher_) return {SaveSyncStatus::Failed, "save file not written: " + cipherError_};
-    if (!dirty_) return {SaveSyncStatus::Unchanged, {}};
+    if (!dirty_ && !writer_.NewestFailed()) return {SaveSyncStatus::Unchanged, {}};
 
     std::string payload;
     try {
@@ -188,33 +204,56 @@ SaveSyncResult EncryptedFileStore::Sync()
         Log(std::string("save file not written: its content could not be encoded: ") + failure.what());
         return {SaveSyncStatus::Failed, failure.what()};
     }
-    std::string error;
-    const auto sealed = cipher_->Seal(payload, error);
-    if (!sealed) {
-        Log("save file not written: " + error);
-        return {SaveSyncStatus::Failed, error};
-    }
-    auto written = file_.Write(*sealed, DurableFile::Flush::Whole, beforeReplace_);
-    if (!written.written) {
-        Log("save file not written: " + written.message + "; the previous file is unchanged");
-        return {SaveSyncStatus::Failed, written.message};
-    }
-    if (!written.message.empty()) Log("save file written, but " + written.message);
+    writer_.HandOver(std::move(payload), background);
     dirty_ = false;
+    return {SaveSyncStatus::Pending, {}};
+}
+
+SaveSyncResult EncryptedFileStore::SealAndWrite(const std::string& content)
+{
+    std::string error;
+    const auto sealed = cipher_->Seal(content, error);
+    if (!sealed) return {SaveSyncStatus::Failed, error};
+    auto written = file_.Write(*sealed, DurableFile::Flush::Whole, beforeReplace_);
+    if (!written.written) return {SaveSyncStatus::Failed, written.message};
     renameUnflushed_ = true;
     return {SaveSyncStatus::Written, written.message};
 }
 
+void EncryptedFileStore::ReportWrite(const SaveSyncResult& outcome, bool background) const
+{
+    if (outcome.status != SaveSyncStatus::Failed) {
+        Log("save file written, but " + outcome.message);
+        return;
+    }
+    Log("save file not written: " + outcome.message + "; the previous file is unchanged");
+    if (background && backgroundFailed_) backgroundFailed_(outcome);
+}
+
+SaveSyncResult EncryptedFileStore::WaitForWrites()
+{
+    auto newest = writer_.Wait();
+    ReportFinishedWrites();
+    return newest;
+}
+
+void EncryptedFileStore::ReportFinishedWrites()
+{
+    while (reports_.RunOne()) {
+    }
+}
+
 bool EncryptedFileStore::FlushToDevice()
 {
-    if (!renameUnflushed_) return true;
+    const bool written = WaitForWrites().status != SaveSyncStatus::Failed;
+    if (!renameUnflushed_) return written;
     std::string error;
     if (!file_.FlushFolder(error)) {
         Log("save file written, but " + error);
         return false;
     }
     renameUnflushed_ = false;
-    return true;
+    return written;
 }
 
 const SaveEntry* EncryptedFileStore::FindEntry(std::string_view key) const

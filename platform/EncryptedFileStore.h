@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -10,8 +11,10 @@
 
 #include "platform/DurableFile.h"
 #include "platform/SaveFileCipher.h"
+#include "platform/SaveFileWriter.h"
 #include "platform/SavePayload.h"
 #include "platform/SaveStore.h"
+#include "platform/backend/MainThreadQueue.h"
 
 namespace Platform {
 
@@ -42,17 +45,22 @@ struct EncryptedFileStoreOptions {
     std::string fileName{DEFAULT_SAVE_FILE_NAME};
     std::string password{DEFAULT_SAVE_FILE_PASSWORD};
     std::uint32_t kdfIterations = DEFAULT_SAVE_KDF_ITERATIONS;
-    std::function<void(std::string)> log;  // empty: the engine log
-    // Runs between the complete temporary file and its rename over the save;
-    // false abandons the write as a crash there would. For tests.
+    std::function<void(std::string)> log;  // empty: the engine log; called on the main thread
+    // Runs on the save writer thread between the complete temporary file and its
+    // rename over the save; false abandons the write as a crash there would. For tests.
     std::function<bool()> beforeReplace;
+    // Hears, on the main thread, that a write handed over by SyncInBackground failed.
+    std::function<void(const SaveSyncResult&)> backgroundFailed;
 };
 
 // The save store on one encrypted file (see SaveFileCipher for the format and
 // DurableFile for how it is replaced). The file is read once, when the store
 // is made; OpenResult says what was found. Sync writes the file whole but
 // leaves its rename to the file system's next commit, since the game saves
-// often; FlushToDevice (and the end of the store) makes the last one durable. While the status is Damaged or
+// often; FlushToDevice (and the end of the store) makes the last one durable.
+// The main thread builds the content; a writer thread seals and writes it
+// (SaveFileWriter), so a write the game need not wait for costs it no disk
+// time: SyncInBackground. While the status is Damaged or
 // WrongPassword the store works in memory but Sync refuses to write over the
 // files, until the caller decides: AcceptFreshStart, or a new store with the
 // right password.
@@ -75,9 +83,20 @@ public:
     bool HasKey(std::string_view key) const override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
+    // Writes the content and waits for the writer: on return it is on disk, or the write failed.
     SaveSyncResult Sync() override;
-    // Puts the last written generation itself on the device (its rename), for the moments the app
-    // may be stopped: writes nothing new. False, with a log line, when the flush failed.
+    // Hands the content to the writer and returns at once (Pending). A failure is logged and
+    // reported to backgroundFailed at the next ReportFinishedWrites or wait, and the next Sync
+    // writes again.
+    SaveSyncResult SyncInBackground();
+    // Returns once everything handed over is written or has failed, its failures reported: the
+    // newest write's outcome. For whatever reads the file, or relies on it, next.
+    SaveSyncResult WaitForWrites();
+    // Logs and reports the writes that ended since the last call; the game calls it every frame.
+    void ReportFinishedWrites();
+    // Waits for the writer, then puts the last written generation itself on the device (its
+    // rename), for the moments the app may be stopped. False, with a log line, when the write or
+    // the flush failed.
     bool FlushToDevice();
 
 protected:
@@ -97,10 +116,16 @@ private:
 
     void Open(std::string_view password);
     Loaded Load(const std::filesystem::path& path, std::string_view password) const;
+    // The checks and the content of a write: Pending once handed to the writer.
+    SaveSyncResult HandOver(bool background);
+    // On the writer thread.
+    SaveSyncResult SealAndWrite(const std::string& content);
+    void ReportWrite(const SaveSyncResult& outcome, bool background) const;
 
     DurableFile file_;
     std::function<void(std::string)> log_;
     std::function<bool()> beforeReplace_;
+    std::function<void(const SaveSyncResult&)> backgroundFailed_;
     std::uint32_t iterationLimit_;
     std::optional<SaveFileCipher> cipher_;
     std::string cipherError_;
@@ -108,8 +133,10 @@ private:
     SaveOpenResult openResult_;
     bool writable_ = true;
     bool refusalLogged_ = false;
-    bool dirty_ = false;
-    bool renameUnflushed_ = false;  // a write since the last folder flush
+    bool dirty_ = false;  // changed since the last hand-over
+    std::atomic<bool> renameUnflushed_ = false;  // a write since the last folder flush; set by the writer
+    MainThreadQueue reports_;  // the writer's outcomes, logged on the main thread
+    SaveFileWriter writer_;    // last: its thread uses the members above and ends first
 };
 
 }  // namespace Platform

@@ -24,6 +24,7 @@ enum class SaveSyncStatus {
     Unchanged,  // nothing changed since the last write, so nothing was written
     Refused,    // the file on disk is damaged or unreadable and is not written over
     Failed,     // the write failed; the previous file is untouched and the changes stay in memory
+    Pending,    // handed to the save writer, which reports a failure when it happens
 };
 
 struct SaveSyncResult {

@@ -21,6 +21,10 @@ namespace Log = KelvaranTools;
 
 const std::string kInvalidTime(KstCalendar::kInvalidTime);
 
+void LogUnwritten(const Platform::SaveSyncResult& result) {
+    Log::LogError("SyncData: the save file was not written: " + result.message);
+}
+
 std::string CellText(const nlohmann::json& row, std::string_view column, const char* member) {
     if (!row.is_object()) return {};
     auto it = row.find(column);
@@ -57,6 +61,7 @@ void SaveAndLoadManager::OnCreate() {
     options.password = _fileSettings.password;
     options.kdfIterations = _fileSettings.kdfIterations;
     options.beforeReplace = _fileSettings.beforeReplace;
+    options.backgroundFailed = LogUnwritten;
     _storeFile = std::make_unique<Platform::EncryptedFileStore>(std::move(options));
     const auto& opened = _storeFile->OpenResult();
     if (opened.status != Platform::SaveOpenStatus::Opened && opened.status != Platform::SaveOpenStatus::NewFile)
@@ -68,6 +73,9 @@ void SaveAndLoadManager::OnCreate() {
         Log::LogError("save file: the damaged files could not be moved aside; nothing will be written over them");
     _tableRefreshedList.fill(false);
 }
+
+// The writes of past frames' ends that failed are logged here, a frame later at the most.
+void SaveAndLoadManager::Update() { _storeFile->ReportFinishedWrites(); }
 
 // Deactivating or destroying the manager stops its routines, so a requested write is made here.
 void SaveAndLoadManager::OnDisable() { WritePendingNow(); }
@@ -208,19 +216,25 @@ void SaveAndLoadManager::SyncDataAtFrameEnd() {
     AddSessionTime();
     if (_frameEndWriteRoutine != 0) return;
     _frameEndWriteRoutine = StartRoutine(WriteAtFrameEndRoutine());
-    if (_frameEndWriteRoutine == 0) WriteFile();  // no frames run for an inactive manager: write now
+    if (_frameEndWriteRoutine == 0) HandFileToWriter();  // no frames run for an inactive manager: hand over now
 }
 
 Platform::SaveSyncResult SaveAndLoadManager::WriteFile() {
     auto result = _storeFile->Sync();
-    if (!result.Ok()) Log::LogError("SyncData: the save file was not written: " + result.message);
+    if (!result.Ok()) LogUnwritten(result);
     return result;
+}
+
+// Nothing waits for a save point's write: the writer thread makes it while the game goes on.
+void SaveAndLoadManager::HandFileToWriter() {
+    const auto result = _storeFile->SyncInBackground();
+    if (!result.Ok() && result.status != Platform::SaveSyncStatus::Pending) LogUnwritten(result);
 }
 
 Engine::Routine SaveAndLoadManager::WriteAtFrameEndRoutine() {
     co_await Engine::EndOfFrame();
     _frameEndWriteRoutine = 0;
-    WriteFile();
+    HandFileToWriter();
 }
 
 void SaveAndLoadManager::WritePendingNow() {
@@ -230,7 +244,8 @@ void SaveAndLoadManager::WritePendingNow() {
     WriteFile();
 }
 
-// The app may be stopped after these moments: what was written must survive a power loss too.
+// The app may be stopped after these moments: what was written must be on disk, and survive a power
+// loss too.
 void SaveAndLoadManager::KeepOnDevice() {
     WritePendingNow();
     _storeFile->FlushToDevice();

@@ -72,6 +72,7 @@ public:
     ~SaveAndLoadManager() override;
 
     void OnCreate() override;
+    void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
     void OnApplicationFocus(bool focused) override;
@@ -95,7 +96,9 @@ public:
     Platform::SaveSyncResult SyncData();
     // The save point of a player action: counts the played seconds now and writes the file once at
     // the end of this frame, however many save points the frame passes (a stage clear passes up to
-    // five). A quit, or the manager's deactivation or end, writes a pending request at once.
+    // five), on the save writer thread: the game does not wait for it, and a failure is logged by
+    // the next frame. A quit, or the manager's deactivation or end, writes a pending request at once
+    // and waits for it.
     void SyncDataAtFrameEnd();
     void AddSessionTime();
     void ResetLastSessionTime();
@@ -153,6 +156,7 @@ private:
     void CountFailure();
     Engine::Routine AutoSyncToServerRoutine();
     Platform::SaveSyncResult WriteFile();
+    void HandFileToWriter();
     Engine::Routine WriteAtFrameEndRoutine();
     void WritePendingNow();
     void KeepOnDevice();

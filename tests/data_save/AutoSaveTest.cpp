@@ -1,6 +1,9 @@
 #include "SaveTestGame.h"
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "game/tools/EventRegister.h"
 #include "game/tools/GeneralEvent.h"
@@ -139,6 +142,7 @@ TEST_F(AutoSaveTest, TheSavePointsOfOneFrameWriteTheFileOnceWithEveryValue) {
         EXPECT_EQ(*writes, 0) << "nothing is written before the frame ends";
     });
     phone.Frames(1);
+    phone.Save().Store().WaitForWrites();  // the frame's end hands the file to the writer thread
     EXPECT_EQ(*writes, 1);
     const auto file = phone.ReadFileAgain();
     EXPECT_EQ(file->Get<int32_t>(account + "_BestStage", 0), 20);
@@ -154,6 +158,7 @@ TEST_F(AutoSaveTest, TheSavePointsOfOneFrameWriteTheFileOnceWithEveryValue) {
         EXPECT_EQ(phone.ReadFileAgain()->Get<int32_t>(account + "_BestStage", 0), 21);
     });
     phone.Frames(1);
+    phone.Save().Store().WaitForWrites();
     EXPECT_EQ(*writes, 1) << "nothing changed after the upload, so the frame's end writes nothing more";
 }
 
@@ -177,6 +182,78 @@ TEST_F(AutoSaveTest, ASavePointIsWrittenWhenTheAppEndsBeforeItsFrameDoes) {
         phone.Save().SyncDataAtFrameEnd();
         c.end(phone);
         EXPECT_EQ(phone.ReadFileAgain()->Get<int32_t>(account + "_LastFeverStage", 0), 12) << c.name;
+    }
+}
+
+// The frame's end hands a save point to the writer thread; the moments after which the app may be
+// stopped wait for it, however slowly the device writes.
+TEST_F(AutoSaveTest, FocusLossPauseAndQuitWaitForTheSavePointBeingWritten) {
+    struct Case {
+        const char* name;
+        std::function<void(Device&)> leave;
+    };
+    const Case cases[] = {
+        {"focus loss", [](Device& phone) { phone.Runtime().SendApplicationFocus(false); }},
+        {"pause", [](Device& phone) { phone.Runtime().SendApplicationPause(true); }},
+        {"quit", [](Device& phone) { phone.Runtime().Quit(); }},
+    };
+    for (const Case& c : cases) {
+        auto slow = std::make_shared<std::atomic<bool>>(false);
+        Device& phone = NewDevice(c.name);
+        phone.Start([slow] {
+            if (*slow) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            return true;
+        });
+        const std::string account = phone.SignIn(std::string("player-") + c.name);
+        phone.EnterBattle();
+        phone.Save().StopAutoSave();  // these moments write nothing of their own then
+        KelvaranPlayerManager::Instance().SetLastFeverStage(12, true);
+        phone.Save().SyncDataAtFrameEnd();
+        *slow = true;
+        phone.Frames(1);
+        c.leave(phone);
+        phone.Frames(1);  // the runtime passes focus and pause on in its next frame
+        EXPECT_EQ(phone.ReadFileAgain()->Get<int32_t>(account + "_LastFeverStage", 0), 12) << c.name;
+    }
+}
+
+// A save point's write that fails is logged by a later frame, or by the next wait, and the next
+// save writes the file again.
+TEST_F(AutoSaveTest, ASavePointsFailedWriteIsLoggedAndWrittenAgain) {
+    auto fail = std::make_shared<std::atomic<bool>>(false);
+    Device& phone = NewDevice("phone");
+    phone.Start([fail] { return !*fail; });
+    const std::string account = phone.SignIn("player-1");
+    phone.EnterBattle();
+    phone.Save().StopAutoSave();
+    const char* unwritten = "SyncData: the save file was not written";
+    for (bool byAFrame : {true, false}) {
+        Engine::LogCapture log;
+        *fail = true;
+        KelvaranPlayerManager::Instance().SetLastFeverStage(byAFrame ? 13 : 14, true);
+        phone.Save().SyncDataAtFrameEnd();
+        phone.Frames(1);
+        if (byAFrame) {
+            // The writer takes a moment; the frames after it log its failure.
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (!log.Contains(unwritten) && std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                phone.Frames(1);
+            }
+        } else {
+            phone.Runtime().SendApplicationFocus(false);
+            phone.Frames(1);
+        }
+        EXPECT_EQ(log.CountContaining(unwritten), 1u) << (byAFrame ? "by a frame" : "by the wait");
+        EXPECT_TRUE(log.Contains("the write was interrupted"));
+        EXPECT_EQ(phone.ReadFileAgain()->Get<int32_t>(account + "_LastFeverStage", 0), byAFrame ? 0 : 13);
+
+        *fail = false;
+        phone.Save().SyncDataAtFrameEnd();
+        phone.Frames(1);
+        phone.Save().Store().WaitForWrites();
+        EXPECT_EQ(log.CountContaining(unwritten), 1u);
+        EXPECT_EQ(phone.ReadFileAgain()->Get<int32_t>(account + "_LastFeverStage", 0), byAFrame ? 13 : 14);
     }
 }
 

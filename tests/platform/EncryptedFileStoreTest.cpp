@@ -1,7 +1,12 @@
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +22,7 @@ namespace {
 using Platform::EncryptedFileStore;
 using Platform::EncryptedFileStoreOptions;
 using Platform::SaveOpenStatus;
+using Platform::SaveSyncResult;
 using Platform::SaveSyncStatus;
 
 constexpr const char* account = "2024-05-01T09:12:33.123Z";
@@ -640,6 +646,140 @@ TEST_F(EncryptedFileStoreTest, AValueNestedTooDeepIsNotStored)
     EXPECT_TRUE(Logged("nests deeper than 61 levels"));
     ASSERT_EQ(store->Sync().status, SaveSyncStatus::Written);
     EXPECT_EQ(Open()->OpenResult().status, SaveOpenStatus::Opened);
+}
+
+// Holds the save writer at the rename of each write until released, and counts the writes.
+class WriterGate {
+public:
+    std::function<bool()> BeforeReplace()
+    {
+        return [this] {
+            std::unique_lock lock(mutex_);
+            ++arrivals_;
+            changed_.notify_all();
+            changed_.wait(lock, [this] { return !held_; });
+            return true;
+        };
+    }
+    void WaitForArrivals(int count)
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return arrivals_ >= count; });
+    }
+    void Release()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            held_ = false;
+        }
+        changed_.notify_all();
+    }
+    int Arrivals() const
+    {
+        std::lock_guard lock(mutex_);
+        return arrivals_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    bool held_ = true;
+    int arrivals_ = 0;
+};
+
+// Contents handed over while a write is under way: only the newest is written after it, and the
+// generation it replaces is the one under way, so no older content lands after a newer one.
+TEST_F(EncryptedFileStoreTest, TheNewestContentHandedOverIsWrittenAndNoOlderOneAfterIt)
+{
+    WriterGate gate;
+    auto options = Options();
+    options.beforeReplace = gate.BeforeReplace();
+    auto store = Open(std::move(options));
+    store->Set(Key("BestStage"), 1);
+    EXPECT_EQ(store->SyncInBackground().status, SaveSyncStatus::Pending);
+    gate.WaitForArrivals(1);
+    for (int stage : {2, 3, 4}) {
+        store->Set(Key("BestStage"), stage);
+        EXPECT_EQ(store->SyncInBackground().status, SaveSyncStatus::Pending);
+    }
+    gate.Release();
+    EXPECT_EQ(store->WaitForWrites().status, SaveSyncStatus::Written);
+    EXPECT_EQ(gate.Arrivals(), 2) << "the waiting 2 and 3 were replaced by 4";
+    EXPECT_EQ(store->SyncInBackground().status, SaveSyncStatus::Unchanged);
+
+    EXPECT_EQ(Open()->Get(Key("BestStage"), 0), 4);
+    auto backup = Options();
+    backup.fileName = BackupPath().filename().string();
+    EXPECT_EQ(Open(std::move(backup))->Get(Key("BestStage"), 0), 1);
+}
+
+// Whatever the game relies on next waits for a write still under way.
+TEST_F(EncryptedFileStoreTest, SyncFlushAndTheStoresEndWaitForTheWriteUnderWay)
+{
+    struct Case {
+        const char* name;
+        std::function<void(std::unique_ptr<EncryptedFileStore>&)> wait;
+    };
+    const Case cases[] = {
+        {"Sync", [](auto& store) { EXPECT_EQ(store->Sync().status, SaveSyncStatus::Unchanged); }},
+        {"WaitForWrites", [](auto& store) { EXPECT_EQ(store->WaitForWrites().status, SaveSyncStatus::Written); }},
+        {"FlushToDevice", [](auto& store) { EXPECT_TRUE(store->FlushToDevice()); }},
+        {"the store's end", [](auto& store) { store.reset(); }},
+    };
+    int stage = 0;
+    for (const Case& c : cases) {
+        WriterGate gate;
+        auto options = Options();
+        options.beforeReplace = gate.BeforeReplace();
+        auto store = Open(std::move(options));
+        store->Set(Key("BestStage"), ++stage);
+        ASSERT_EQ(store->SyncInBackground().status, SaveSyncStatus::Pending);
+        gate.WaitForArrivals(1);
+        std::atomic<bool> released = false;
+        std::thread releaser([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            released = true;
+            gate.Release();
+        });
+        c.wait(store);
+        EXPECT_TRUE(released) << c.name << " returned before the write ended";
+        releaser.join();
+        store.reset();
+        EXPECT_EQ(Open()->Get(Key("BestStage"), 0), stage) << c.name;
+    }
+}
+
+// A write nobody waits for that fails is logged and reported on the main thread, not taken for a
+// success: the next write makes the file again though nothing changed since.
+TEST_F(EncryptedFileStoreTest, AFailedBackgroundWriteIsReportedAndWrittenAgain)
+{
+    std::atomic<bool> interrupt = true;
+    std::vector<SaveSyncResult> failures;
+    auto options = Options();
+    options.beforeReplace = [&] { return !interrupt; };
+    options.backgroundFailed = [&](const SaveSyncResult& failure) { failures.push_back(failure); };
+    auto store = Open(std::move(options));
+    store->Set(Key("BestStage"), 5);
+    ASSERT_EQ(store->SyncInBackground().status, SaveSyncStatus::Pending);
+    EXPECT_TRUE(failures.empty()) << "reported where the game reads it, not on the writer thread";
+    EXPECT_EQ(store->WaitForWrites().status, SaveSyncStatus::Failed);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].status, SaveSyncStatus::Failed);
+    EXPECT_NE(failures[0].message.find("interrupted"), std::string::npos) << failures[0].message;
+    EXPECT_TRUE(Logged("save file not written: the write was interrupted"));
+    EXPECT_FALSE(std::filesystem::exists(SavePath()));
+
+    // A waited write reports to its caller only.
+    EXPECT_EQ(store->Sync().status, SaveSyncStatus::Failed);
+    EXPECT_EQ(failures.size(), 1u);
+
+    interrupt = false;
+    EXPECT_EQ(store->SyncInBackground().status, SaveSyncStatus::Pending);
+    store->ReportFinishedWrites();
+    EXPECT_EQ(store->WaitForWrites().status, SaveSyncStatus::Written);
+    EXPECT_EQ(failures.size(), 1u);
+    store.reset();
+    EXPECT_EQ(Open()->Get(Key("BestStage"), 0), 5);
 }
 
 }  // namespace
