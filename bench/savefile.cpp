@@ -80,7 +80,9 @@ void FillFullSave(Platform::SaveStore& store)
     store.Set(key("DropRate"), 0.125);
 }
 
-void BM_SyncFullSave(benchmark::State& state)
+// Each iteration changes one key and writes the full save through `write`, which answers `expected`.
+void WriteEachIteration(benchmark::State& state, Platform::SaveSyncResult (Platform::EncryptedFileStore::*write)(),
+                        Platform::SaveSyncStatus expected)
 {
     BenchFolder folder;
     Platform::EncryptedFileStore store(Options(folder.Path()));
@@ -89,11 +91,17 @@ void BM_SyncFullSave(benchmark::State& state)
     std::int32_t stage = 0;
     for (auto _ : state) {
         store.Set(account + "_BestStage", ++stage);
-        const auto result = store.Sync();
-        if (result.status != Platform::SaveSyncStatus::Written) state.SkipWithError(result.message.c_str());
+        const auto result = (store.*write)();
+        if (result.status != expected) state.SkipWithError(result.message.c_str());
     }
+    if (store.WaitForWrites().status != Platform::SaveSyncStatus::Written) state.SkipWithError("the last write failed");
     state.counters["file_bytes"] =
         static_cast<double>(std::filesystem::file_size(folder.Path() / Platform::DEFAULT_SAVE_FILE_NAME));
+}
+
+void BM_SyncFullSave(benchmark::State& state)
+{
+    WriteEachIteration(state, &Platform::EncryptedFileStore::Sync, Platform::SaveSyncStatus::Written);
 }
 BENCHMARK(BM_SyncFullSave)->Unit(benchmark::kMillisecond);
 
@@ -101,17 +109,7 @@ BENCHMARK(BM_SyncFullSave)->Unit(benchmark::kMillisecond);
 // thread, which seals, writes and flushes it meanwhile (the newest one of those handed over).
 void BM_HandOverFullSave(benchmark::State& state)
 {
-    BenchFolder folder;
-    Platform::EncryptedFileStore store(Options(folder.Path()));
-    FillFullSave(store);
-    store.Sync();
-    std::int32_t stage = 0;
-    for (auto _ : state) {
-        store.Set(account + "_BestStage", ++stage);
-        const auto result = store.SyncInBackground();
-        if (result.status != Platform::SaveSyncStatus::Pending) state.SkipWithError(result.message.c_str());
-    }
-    if (store.WaitForWrites().status != Platform::SaveSyncStatus::Written) state.SkipWithError("the last write failed");
+    WriteEachIteration(state, &Platform::EncryptedFileStore::SyncInBackground, Platform::SaveSyncStatus::Pending);
 }
 BENCHMARK(BM_HandOverFullSave)->Unit(benchmark::kMillisecond);
 
