@@ -89,7 +89,8 @@ std::vector<DrawnGraphic> CanvasDrawList::Collect(const Runtime& runtime, Vector
         const RectTransform* rect = g->rectTransformOrNull();
         if (!rect) continue;
         const Text* text = ComponentCast<Text>(g);
-        const Rect box = text ? SetBox(*text, rect->WorldRect()) : rect->WorldRect();
+        const Rect world = rect->WorldRect();
+        const Rect box = text ? SetBox(*text, world) : world;
         const bool apart = above && std::find(above->held.apart.begin(), above->held.apart.end(), &object) !=
                                         above->held.apart.end();
         const Rect clip = above && !apart ? ClipArea::Overlap(Rect{0.0f, 0.0f, canvasSize.x, canvasSize.y}, above->held.area)
