@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -39,6 +41,7 @@
 #include "game/live/MailListIndex.h"
 #include "game/live/MailPopupManager.h"
 #include "game/live/RankingPopup.h"
+#include "game/live/RoutineEventPopup.h"
 #include "game/live/SpireLifeGuidePopup.h"
 #include "game/live/UrgentNoticePopup.h"
 #include "game/gear/SoulWeapon.h"
@@ -54,6 +57,7 @@
 #include "game/stage/DungeonSelectPopup.h"
 #include "game/shop/SummonManager.h"
 #include "game/shop/UnlockPopup.h"
+#include "game/tools/DateTimeText.h"
 #include "game/tools/EnumNames.h"
 #include "game/ui/ConfirmPopup.h"
 #include "game/ui/DrawerIndex.h"
@@ -83,6 +87,9 @@ constexpr int32_t kReturningSkillSummons = 4590;
 constexpr double kDungeonFightSeconds = 120.0;
 // Taps on a dungeon's entry before the tour gives up.
 constexpr int kEntryTries = 10;
+// The server's time when the tour starts, running on from there: noon KST inside the dark-cube
+// event's days, so that its screen is toured with every other event of the hub.
+constexpr std::string_view kServerTimeAtStart = "2024-06-16T03:00:00.000Z";
 
 std::string PathOf(const Engine::GameObject* object) {
     std::string path;
@@ -102,7 +109,15 @@ Engine::GameObject& UIRoot() { return UIManager::Instance().gameObject(); }
 
 }  // namespace
 
-ScreenTour::ScreenTour(Options options, Hooks hooks) : options_(std::move(options)), hooks_(std::move(hooks)) {}
+ScreenTour::ScreenTour(Options options, Hooks hooks) : options_(std::move(options)), hooks_(std::move(hooks)) {
+    using std::chrono::system_clock;
+    const auto parsed = DateTimeText::ParseInstant(kServerTimeAtStart, std::chrono::minutes{0});
+    const system_clock::time_point start = parsed ? std::chrono::time_point_cast<system_clock::duration>(*parsed) : system_clock::now();
+    // Both starts of the device share one server clock, which the backend's thread reads too.
+    serverClock_ = [start, since = std::chrono::steady_clock::now()] {
+        return start + std::chrono::duration_cast<system_clock::duration>(std::chrono::steady_clock::now() - since);
+    };
+}
 
 ScreenTour::~ScreenTour() = default;
 
@@ -111,7 +126,7 @@ bool ScreenTour::Open(std::string& error) {
     Engine::Application::Reset();
     Engine::Application::SetSystemLanguage(options_.language);
     player_ = HeadlessPlayer{};
-    session_ = GameSession::Open({options_.dataFolder, options_.seed, {}, false, {}}, error);
+    session_ = GameSession::Open({options_.dataFolder, options_.seed, {}, false, serverClock_}, error);
     if (!session_) return false;
     session_->Start();
     return true;
@@ -494,6 +509,7 @@ void ScreenTour::Events() {
         const std::string screen = "Event-" + std::string(Wrenfold::Tools::EnumName(row->eventType));
         std::function<void()> inside;
         if (row->eventType == EventType::SpireLifeGuide) inside = [this, screen] { StageGuide(screen); };
+        if (row->eventType == EventType::RoutineEvent) inside = [this, screen] { RoutineEvent(screen); };
         Visit(screen, Engine::UIDriver::Find(row->gameObject(), "EnterButton"), inside);
     }
 }
@@ -513,6 +529,19 @@ void ScreenTour::StageGuide(const std::string& screen) {
         Look(screen + name);
     }
     Visit(screen + "-GuidePass", guide->purchaseGuidePassButtonObj.Get());
+}
+
+void ScreenTour::RoutineEvent(const std::string& screen) {
+    // The event's cover, then the event itself once joined, and its odds.
+    RoutineEventPopup* event = KelvaranPopupManager::Instance().routineEventPopup.Get();
+    if (!event || !TapNamed(event->gameObject(), "JoinButton", screen + "-Join")) return;
+    UntilLoaded();
+    if (RewardManager::Instance().rewardInfoPopup) RewardManager::Instance().HideRewardPopup();
+    Play(kSettleSeconds);
+    Look(screen + "-Joined");
+    if (!TapNamed(event->gameObject(), "SummonProbButton", screen + "-Odds")) return;
+    Look(screen + "-Odds");
+    Back();
 }
 
 void ScreenTour::RankingRewards(const std::string& screen) {
@@ -628,6 +657,12 @@ void ScreenTour::SummonBatch(Engine::GameObject& shop, const std::string& button
     Play(kSettleSeconds);
     Look(screen + "-Results");
     TapOn(summons.closeButtonObj.Get(), screen + "-Close");
+    // Inside the dark-cube event a summon pays cubes too, shown once the results close.
+    if (RewardManager::Instance().rewardInfoPopup) {
+        Look(screen + "-DarkCubes");
+        RewardManager::Instance().HideRewardPopup();
+        Play(kSettleSeconds);
+    }
 }
 
 void ScreenTour::ConditionalOffer() {

@@ -23,14 +23,15 @@ class Runtime;
 // first tutorial's dialogue and battle); then the same device as a returning player well into the
 // game: the battle screen, each footer popup and each of its tabs, each menu-drawer entry, each
 // side icon and what it leads to (each event of the event hub, the stage guide's whole ladder, the
-// ranking's rewards), the upgrade results, the dungeon list and the guide a lost dungeon fight
-// opens, a summon's results and the conditional offer a skill summon's level opens (its list,
-// scene, choices and side icon), the rewards popup, an offer, a mail and its detail, the menu's
-// Notice entry while an operator's urgent notice stands, the settings pages, the rune and
-// soul-weapon screens with the disassemble mode, the hero detail and the presets; last a change of
-// language on the settings page. At each screen, once it has settled, `look`
-// gets its name; a step the tour could not take (the widget missing, hidden or covered) goes to
-// `missed` with the reason, and the tour goes on.
+// dark-cube event joined and its odds, the ranking's rewards), the upgrade results, the dungeon
+// list and the guide a lost dungeon fight opens, a summon's results (and the dark cubes it pays)
+// and the conditional offer a skill summon's level opens (its list, scene, choices and side icon),
+// the rewards popup, an offer, a mail and its detail, the menu's Notice entry while an operator's
+// urgent notice stands, the settings pages, the rune and soul-weapon screens with the disassemble
+// mode, the hero detail and the presets; last a change of language on the settings page. The
+// server's clock runs from a day inside the dark-cube event, so that the tour meets it. At each
+// screen, once it has settled, `look` gets its name; a step the tour could not take (the widget
+// missing, hidden or covered) goes to `missed` with the reason, and the tour goes on.
 class ScreenTour {
 public:
     struct Options {
@@ -89,6 +90,7 @@ private:
     void SideIcons();
     void Events();
     void StageGuide(const std::string& screen);
+    void RoutineEvent(const std::string& screen);
     void RankingRewards(const std::string& screen);
     void SoulWeaponViews(const std::string& screen);
     void Dungeons();
@@ -105,6 +107,7 @@ private:
 
     Options options_;
     Hooks hooks_;
+    Platform::BackendClock serverClock_;
     std::unique_ptr<GameSession> session_;
     HeadlessPlayer player_;
     std::set<std::string> looked_;

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ClipArea.h"
@@ -27,6 +28,22 @@ bool CanvasDrawList::CanvasesShow(const GameObject& object) {
     for (const GameObject* o = &object; o; o = ParentObject(*o))
         if (auto* c = o->GetComponent<Canvas>(); c && !c->enabled()) return false;
     return true;
+}
+
+Rect CanvasDrawList::SetBox(const Text& text, Rect box) {
+    const GameObject* holder = &text.gameObject();
+    if (!holder->GetComponent<Button>()) holder = ParentObject(*holder);
+    const RectTransform* button = holder && holder->GetComponent<Button>() ? holder->GetComponent<RectTransform>() : nullptr;
+    if (!button) return box;
+    const Rect edges = button->WorldRect();
+    // A caption at the button's edge (a count, a countdown) is not its label.
+    if (!box.Contains(edges.center())) return box;
+    const float padX = std::min(kLabelPadding, edges.width * kLabelPaddingShare);
+    const float padY = std::min(kLabelPadding, edges.height * kLabelPaddingShare);
+    const float left = std::max(box.x, edges.x + padX), right = std::min(box.x + box.width, edges.x + edges.width - padX);
+    const float bottom = std::max(box.y, edges.y + padY), top = std::min(box.y + box.height, edges.y + edges.height - padY);
+    if (right <= left || top <= bottom) return box;
+    return {left, bottom, right - left, top - bottom};
 }
 
 Rect CanvasDrawList::ClipOf(const GameObject& object, Vector2 canvasSize) {
@@ -71,14 +88,16 @@ std::vector<DrawnGraphic> CanvasDrawList::Collect(const Runtime& runtime, Vector
         if (color.a < kInvisible) continue;
         const RectTransform* rect = g->rectTransformOrNull();
         if (!rect) continue;
-        const Rect box = rect->WorldRect();
+        const Text* text = ComponentCast<Text>(g);
+        const Rect world = rect->WorldRect();
+        const Rect box = text ? SetBox(*text, world) : world;
         const bool apart = above && std::find(above->held.apart.begin(), above->held.apart.end(), &object) !=
                                         above->held.apart.end();
         const Rect clip = above && !apart ? ClipArea::Overlap(Rect{0.0f, 0.0f, canvasSize.x, canvasSize.y}, above->held.area)
                                           : ClipOf(object, canvasSize);
         if (clip.width <= 0.0f || clip.height <= 0.0f) continue;
         // A text is set around its box, even an empty one; an image fills its box.
-        const bool isText = ComponentCast<Text>(g) != nullptr;
+        const bool isText = text != nullptr;
         const Rect shown = ClipArea::Overlap(box, clip);
         if (isText ? !clip.Contains(box.center()) && (shown.width <= 0.0f || shown.height <= 0.0f)
                    : box.width < kSmallest || box.height < kSmallest || shown.width <= 0.0f || shown.height <= 0.0f)

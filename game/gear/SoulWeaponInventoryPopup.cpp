@@ -8,6 +8,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollList.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/common/ItemType.h"
@@ -263,12 +264,15 @@ void SoulWeaponInventoryPopup::BuildDisassembleBar(Engine::Transform& panel) {
     disassembleToggleButtonsWrapper = &bar;
     // One row across the bar, a small gap between neighbours.
     constexpr float kTogglePitch = 137.0f;
+    constexpr float kToggleNameMinSize = 16.0f;
     for (int32_t tier = 0; tier <= kTierCount; ++tier) {
         DisassembleToggleButton& toggle = DisassembleToggleButton::Build(
             bar.transform(), fmt::format("DisassembleToggle{}", tier), {0.5f, 0.72f}, {130, 90}, popup,
             UIFactory::RowOffset(static_cast<size_t>(tier), static_cast<size_t>(kTierCount + 1), kTogglePitch));
         toggle.SetTier(tier);
         popup.labels.AddButtonLabel(*toggle.button.Get(), tier == 0 ? "ALL" : "TIER_" + std::to_string(tier));
+        // Seven names across the bar: the longest (German) is set a little smaller than other labels.
+        if (Engine::Text* name = toggle.gameObject().GetComponentInChildren<Engine::Text>(true)) name->fontSizeMin = kToggleNameMinSize;
         disassembleToggleButtons[static_cast<size_t>(tier)] = &toggle;
     }
     RewardIcon::Build(bar.transform(), "DisassembleSoulPowderIcon", {0.25f, 0.25f}, {56, 56})

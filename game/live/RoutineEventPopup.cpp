@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include "engine/ui/ScrollList.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/common/CORE_CONFIG.h"
@@ -76,18 +78,25 @@ RoutineEventPopup& RoutineEventPopup::Build(Engine::Transform& parent) {
     // Summons and the 200-pull gauge.
     popup.darkCubeStatusAmountText =
         &UIFactory::AddText(UIFactory::Box(panel, "DarkCubeAmount", {0.5f, 0.62f}, {500, 50}), "", 32);
+    // One row with gaps: the three summons, then the odds button at its right end.
+    constexpr float kSummonWidth = 250.0f, kSummonPitch = 270.0f, kSummonRowLeft = -465.0f;
     for (int32_t i = 0; i < kSummonButtonCount; ++i) {
         const auto u = static_cast<size_t>(i);
-        Engine::Button& button = UIFactory::MakeButton(panel, fmt::format("SummonButton{}", i),
-                                                       {0.2f + 0.3f * static_cast<float>(i), 0.55f}, {280, 110}, {}, "",
+        const Engine::Vector2 at{kSummonRowLeft + kSummonWidth * 0.5f + kSummonPitch * static_cast<float>(i), 0.0f};
+        Engine::Button& button = UIFactory::MakeButton(panel, fmt::format("SummonButton{}", i), {0.5f, 0.55f},
+                                                       {kSummonWidth, 110}, at, "",
                                                        [&popup, i] { popup.OnClickDarkCubeSummonButton(i + 1); });
         popup.summonButtons[u] = &button;
         popup.summonButtonPriceTexts[u] =
-            &UIFactory::AddText(UIFactory::Box(button.transform(), "PriceText", {0.5f, 0.5f}, {260, 90}), "", 30);
+            &UIFactory::AddText(UIFactory::Stretched(button.transform(), "PriceText"), "", 30);
         SetText(popup.summonButtonPriceTexts[u], KelvaranTools::GetCompressedStr(mpz_class(SummonPrice(i + 1))));
     }
-    Engine::GameObject& gauge = UIFactory::Box(panel, "SummonGauge", {0.45f, 0.48f}, {700, 30});
-    popup.summonCountFillImage = &UIFactory::AddImage(gauge, "SliderFill", Engine::Color{1, 1, 1, 1}, false);
+    // The fill grows from the left under the count, which keeps its size.
+    constexpr Engine::Vector2 kGaugeSize{700, 30};
+    Engine::GameObject& gauge = UIFactory::Box(panel, "SummonGauge", {0.45f, 0.48f}, kGaugeSize);
+    UIFactory::AddImage(gauge, "SliderBackground", COLOR_PRESET::KELVARAN_COLOR_BLACK[2], false);
+    popup.summonCountFillImage =
+        &UIFactory::AddImage(UIFactory::Box(gauge.transform(), "Fill", {0.0f, 0.5f}, kGaugeSize), "SliderFill", Engine::Color{1, 1, 1, 1}, false);
     popup.summonCountText = &UIFactory::AddText(UIFactory::Box(gauge.transform(), "CountText", {0.5f, 0.5f}, {300, 30}), "", 24);
     popup.gaugeRewardIcon = &RewardIcon::Build(panel, "GaugeRewardIcon", {0.9f, 0.48f}, {90, 90});
 
@@ -104,7 +113,10 @@ RoutineEventPopup& RoutineEventPopup::Build(Engine::Transform& parent) {
         UIFactory::AddImage(icon, "", Engine::Color{1, 1, 1, 1}, false);
         popup.eventSynergyIcons[i] = &icon.AddComponent<SynergyIcon>();
     }
-    UIFactory::MakeButton(hero.transform(), "HeroButton", {0.5f, 0.5f}, {360, 360}, {}, "", [&popup] { popup.OnClickHero(); });
+    // The hero itself is tapped: its button takes the tap without hiding it.
+    Engine::Button& heroButton =
+        UIFactory::MakeButton(hero.transform(), "HeroButton", {0.5f, 0.5f}, {360, 360}, {}, "", [&popup] { popup.OnClickHero(); });
+    heroButton.gameObject().GetComponent<Engine::Image>()->color = Engine::Color{1, 1, 1, 0};
     UIFactory::MakeButton(panel, "InfoButton", {0.06f, 0.96f}, {70, 70}, {}, "?", [&popup] { popup.OnClickInfo(); });
     UIFactory::MakeButton(panel, "GaugeInfoButton", {0.05f, 0.48f}, {60, 60}, {}, "?", [&popup] { popup.OnClickGaugeInfo(); });
     popup.currentGemRewardIcon = &RewardIcon::Build(panel, "GemIcon", {0.7f, 0.92f}, {50, 50});
@@ -116,16 +128,39 @@ RoutineEventPopup& RoutineEventPopup::Build(Engine::Transform& parent) {
     for (size_t i = 0; i < RoutineEventManager::GetSummonList().size(); ++i)
         popup.rewardableIcons.emplace_back(&RewardIcon::Build(
             prizes.transform(), fmt::format("PrizeIcon{}", i), {(static_cast<float>(i) + 0.5f) / 7.0f, 0.5f}, {90, 90}));
-    UIFactory::MakeButton(panel, "SummonProbButton", {0.9f, 0.55f}, {120, 80}, {}, "%", [&popup] { popup.OpenSummonProbPopup(); });
-    for (size_t i = 0; i < kGemShopProductIds.size(); ++i)
-        popup.shopListIndexByGems.emplace_back(&ShopListIndex::Build<ShopListIndexByGem>(
-            panel, std::string(kGemShopProductIds[i]), 2, {0.18f + 0.32f * static_cast<float>(i), 0.06f}, {310, 190}));
+    constexpr float kOddsWidth = 120.0f;
+    const float oddsAt = kSummonRowLeft + kSummonPitch * static_cast<float>(kSummonButtonCount) + kOddsWidth * 0.5f;
+    UIFactory::MakeButton(panel, "SummonProbButton", {0.5f, 0.55f}, {kOddsWidth, 80}, {oddsAt, 0.0f}, "%",
+                          [&popup] { popup.OpenSummonProbPopup(); });
+    // Side by side with a gap, each narrower than a shop row: its name across the top, its value
+    // below, the icons at the left and the price at the right.
+    constexpr float kShopRowWidth = 310.0f, kShopRowPitch = 320.0f;
+    auto place = [](Engine::GameObject* object, Engine::Vector2 anchor, Engine::Vector2 size) {
+        if (!object) return;
+        Engine::RectTransform& rect = Engine::RectTransform::Of(*object);
+        rect.anchorMin = rect.anchorMax = rect.pivot = anchor;
+        rect.sizeDelta = size;
+        rect.anchoredPosition = {};
+    };
+    for (size_t i = 0; i < kGemShopProductIds.size(); ++i) {
+        ShopListIndexByGem& row = ShopListIndex::Build<ShopListIndexByGem>(panel, std::string(kGemShopProductIds[i]), 2,
+                                                                          {0.5f, 0.06f}, {kShopRowWidth, 190});
+        Engine::RectTransform::Of(row.gameObject()).anchoredPosition =
+            UIFactory::RowOffset(i, kGemShopProductIds.size(), kShopRowPitch);
+        place(row.titleText.Get() ? &row.titleText.Get()->gameObject() : nullptr, {0.5f, 1.0f}, {kShopRowWidth, 50});
+        place(row.badges.efficiencyObj.Get(), {0.5f, 0.68f}, {160, 24});
+        place(row.rewardIconWrapper.Get(), {0.0f, 0.3f}, {150, 80});
+        place(row.purchaseButton.Get() ? &row.purchaseButton.Get()->gameObject() : nullptr, {1.0f, 0.4f}, {150, 64});
+        place(row.purchaseCountObj.Get(), {1.0f, 0.05f}, {150, 24});
+        popup.shopListIndexByGems.emplace_back(&row);
+    }
 
-    // The join cover over everything until the player joins.
+    // The join cover hides the event (not filled in before the player joins) until the player joins.
     Engine::GameObject& cover = UIFactory::Box(panel, "StartDimming", {0.5f, 0.45f}, {1000, 1500});
-    UIFactory::AddImage(cover, "Dimming", Engine::Color{0, 0, 0, 0.8f});
-    UIFactory::MakeButton(cover.transform(), "JoinButton", {0.5f, 0.3f}, {400, 130}, {}, "",
-                          [&popup] { popup.OnClickJoinButton(); });
+    UIFactory::AddImage(cover, "Dimming", Engine::Color{0, 0, 0, 1});
+    Engine::Button& join = UIFactory::MakeButton(cover.transform(), "JoinButton", {0.5f, 0.3f}, {400, 130}, {}, "",
+                                                 [&popup] { popup.OnClickJoinButton(); });
+    popup.labels.AddButtonLabel(join, "ENTER");
     popup.startDimmingObj = &cover;
 
     // The probability panel over the popup.

@@ -18,7 +18,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasDrawList.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
@@ -101,6 +103,38 @@ protected:
     GameObject* canvas = nullptr;
     GameObject* screen = nullptr;
 };
+
+// A button's label is set, shrunk and checked in the button's box less a padding on each side: the
+// size the shrink picks is one the check accepts and leaves the glyphs clear of the button's edges;
+// a fixed-size label that reaches the edges overflows; a caption at the button's edge keeps its box.
+TEST_F(ScreenCheckRules, AButtonsLabelKeepsClearOfItsEdges) {
+    Engine::Button& shrinking = UIFactory::MakeButton(screen->transform(), "Shrinking", {0, 0}, {240, 80}, {100, 1700}, "Premium-Pass", {});
+    Engine::Button& fixed = UIFactory::MakeButton(screen->transform(), "Fixed", {0, 0}, {240, 80}, {100, 1500}, "Premium-Pass", {});
+    fixed.gameObject().GetComponentInChildren<Engine::Text>()->autoSizing = false;
+    Engine::Text& caption = UIFactory::AddText(UIFactory::Box(shrinking.transform(), "Caption", {0.5f, 0.0f}, {200, 30}), "59:15", 22);
+    Engine::Text& label = *shrinking.gameObject().GetComponentInChildren<Engine::Text>();
+    EXPECT_TRUE(Found("Shrinking/Label").empty());
+    EXPECT_EQ(Found("Fixed/Label"), std::vector<Kind>{Kind::TextOverflows});
+    EXPECT_TRUE(Found("Caption").empty());
+
+    Engine::Rect labelBox, captionBox;
+    for (const Engine::DrawnGraphic& drawn : Engine::CanvasDrawList::Collect(runtime, {1080, 1920})) {
+        if (drawn.graphic == &label) labelBox = drawn.box;
+        if (drawn.graphic == &caption) captionBox = drawn.box;
+    }
+    const Engine::Rect edges = Engine::RectTransform::Of(shrinking.gameObject()).WorldRect();
+    const float padX = std::min(Engine::CanvasDrawList::kLabelPadding, edges.width * Engine::CanvasDrawList::kLabelPaddingShare);
+    const float padY = std::min(Engine::CanvasDrawList::kLabelPadding, edges.height * Engine::CanvasDrawList::kLabelPaddingShare);
+    EXPECT_GT(padX, 0.0f);
+    EXPECT_GT(padY, 0.0f);
+    EXPECT_EQ(labelBox, (Engine::Rect{edges.x + padX, edges.y + padY, edges.width - 2 * padX, edges.height - 2 * padY}));
+    EXPECT_EQ(captionBox, Engine::RectTransform::Of(caption.gameObject()).WorldRect());
+    Engine::TextLayout layout(*fonts);
+    const Engine::TextLayout::Setting setting = layout.SettingOf(label, labelBox.width, labelBox.height, 1.0f);
+    const Engine::TextLayout::Laid laid = layout.Lay(label.text, label.fontName, setting.pixelSize, setting.wrapWidth);
+    EXPECT_LT(setting.pixelSize, label.fontSize);
+    EXPECT_LE(static_cast<float>(laid.width), labelBox.width + 1.0f);
+}
 
 // An image shows a picture the folder has; a plain box or a name without a file is unfinished.
 TEST_F(ScreenCheckRules, AnImageNeedsAPictureThatExists) {

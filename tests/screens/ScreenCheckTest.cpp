@@ -6,6 +6,7 @@
 #include <ostream>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -56,43 +57,61 @@ const std::vector<KnownDefect> kKnownDefects = {};
 constexpr const char* kScreensToReach[] = {
     "Character-HeroDetail", "Property-UpgradeResults", "Event-SpireLifeGuide", "Event-SpireLifeGuide-FirstStep",
     "Event-SpireLifeGuide-LastStep", "Event-SpireLifeGuide-GuidePass", "Event-SupportEvent", "Event-LaunchEvent",
+    "Event-RoutineEvent", "Event-RoutineEvent-Joined", "Event-RoutineEvent-Odds", "Summon-DarkCubes",
     "Side-RankingButton-Rewards", "Side-RuneButton", "Side-SoulWeaponInventoryButton", "Side-SoulWeaponInventoryButton-AllHeroes",
     "Side-SoulWeaponInventoryButton-Disassemble",
     "Side-PresetButton", "Dungeons", "Dungeons-Detail", "ClearGuide", "Summon-Results", "Mail-Detail", "Rewards", "Menu-Notice",
     "Offer-Booster", "Offer-Conditional", "Offer-Conditional-Choices", "Side-ConditionalProductButton", "Settings-LanguageButton",
 };
 
-// The texts of one language that another words otherwise, each as the pieces between its
-// arguments: a text of these on the screen in the other language was not translated (or, after a
-// change of language, not redrawn). Only texts with words to tell the languages apart by count,
-// not a number and its unit.
 using Pieces = std::vector<std::string>;
-std::vector<Pieces> TextsWordedOtherwise(const std::string& locale, const std::string& otherLocale) {
-    std::vector<Pieces> texts;
+
+// Every entry of the string tables.
+void ForEachEntry(const std::function<void(const nlohmann::json& entry)>& visit) {
     const std::filesystem::path folder = Engine::Resources::Root() / "Kelvaran" / "Localization";
     for (const auto& file : std::filesystem::directory_iterator(folder)) {
         std::ifstream in(file.path());
         const nlohmann::json table = nlohmann::json::parse(in, nullptr, false);
         if (!table.is_object()) continue;
-        for (const auto& [key, entry] : table.items()) {
-            if (!entry.is_object() || !entry.contains(locale) || !entry.contains(otherLocale)) continue;
-            const std::string text = entry[locale].get<std::string>();
-            if (text == entry[otherLocale].get<std::string>()) continue;
-            Pieces pieces(1);
-            size_t letters = 0;
-            for (size_t i = 0; i < text.size(); ++i) {
-                if (text[i] == '{' && text.find('}', i) != std::string::npos) {
-                    pieces.emplace_back();
-                    i = text.find('}', i);
-                    continue;
-                }
-                pieces.back() += text[i];
-                // Letters of any script (a byte above ASCII belongs to one).
-                if (std::isalpha(static_cast<unsigned char>(text[i])) || static_cast<unsigned char>(text[i]) >= 0x80) ++letters;
-            }
-            if (letters >= 3) texts.push_back(std::move(pieces));
-        }
+        for (const auto& [key, entry] : table.items())
+            if (entry.is_object()) visit(entry);
     }
+}
+
+// The whole texts of one language: one of them on the screen is that language's, even where it
+// reads like another's with its arguments filled in ("Poudre de rune" and "{0} rune").
+std::set<std::string> TextsOf(const std::string& locale) {
+    std::set<std::string> texts;
+    ForEachEntry([&](const nlohmann::json& entry) {
+        if (entry.contains(locale)) texts.insert(entry[locale].get<std::string>());
+    });
+    return texts;
+}
+
+// The texts of one language that another words otherwise, each as the pieces between its
+// arguments: a text of these on the screen in the other language was not translated (or, after a
+// change of language, not redrawn). Only texts with words to tell the languages apart by count,
+// not a number and its unit.
+std::vector<Pieces> TextsWordedOtherwise(const std::string& locale, const std::string& otherLocale) {
+    std::vector<Pieces> texts;
+    ForEachEntry([&](const nlohmann::json& entry) {
+        if (!entry.contains(locale) || !entry.contains(otherLocale)) return;
+        const std::string text = entry[locale].get<std::string>();
+        if (text == entry[otherLocale].get<std::string>()) return;
+        Pieces pieces(1);
+        size_t letters = 0;
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '{' && text.find('}', i) != std::string::npos) {
+                pieces.emplace_back();
+                i = text.find('}', i);
+                continue;
+            }
+            pieces.back() += text[i];
+            // Letters of any script (a byte above ASCII belongs to one).
+            if (std::isalpha(static_cast<unsigned char>(text[i])) || static_cast<unsigned char>(text[i]) >= 0x80) ++letters;
+        }
+        if (letters >= 3) texts.push_back(std::move(pieces));
+    });
     return texts;
 }
 
@@ -154,6 +173,7 @@ TEST_P(ScreenCheckTest, EveryScreenIsDrawnAndLabelled) {
     const std::vector<Pieces> oldTexts = TextsWordedOtherwise(language.locale, nextLocale);
     const std::vector<Pieces> englishTexts =
         std::string(language.locale) == "en" ? std::vector<Pieces>{} : TextsWordedOtherwise("en", language.locale);
+    const std::set<std::string> ownTexts = TextsOf(language.locale), nextTexts = TextsOf(nextLocale);
 
     // Each defect once, with the first screen it was seen on.
     std::map<std::string, std::string> found;
@@ -169,10 +189,12 @@ TEST_P(ScreenCheckTest, EveryScreenIsDrawnAndLabelled) {
         // Texts left in English, and after the change of language texts left in the old one.
         const bool changed = screen.starts_with(ScreenTour::kLanguageChanged);
         const std::vector<Pieces>& foreign = changed ? oldTexts : englishTexts;
+        const std::set<std::string>& own = changed ? nextTexts : ownTexts;
         for (const Engine::DrawnGraphic& drawn : Engine::CanvasDrawList::Collect(runtime, {1080.0f, 1920.0f})) {
             const auto* text = dynamic_cast<const Engine::Text*>(drawn.graphic);
             if (!text) continue;
             const std::string plain = text->PlainText();
+            if (own.count(plain)) continue;
             for (const Pieces& pieces : foreign)
                 if (Matches(plain, pieces)) {
                     note(ScreenCheck::PathOf(text->gameObject()), changed ? "old language" : "untranslated", screen + ": \"" + plain + "\"");
