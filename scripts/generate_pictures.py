@@ -793,6 +793,7 @@ UI_SPRITES = {
     "MailReceiveMark": ("emblem:gift", 0xFFFFFF),
     "MailRowBackground": ("panel", 0x3A4A6A), "RankingRowBackground": ("panel", 0x3A4A6A),
     "PresetRowBackground": ("panel", 0x3A4A6A), "DungeonRowBackground": ("panel", 0xFFFFFF),
+    "ShopRowBackground": ("panel", 0x3A4A6A),
     "HeroPortraitBackground": ("panel", 0x46557A),
     "AutoGrowthIncluded": ("icon:square:check", 0x4CB35A), "AutoGrowthExcluded": ("icon:square:cross", 0x6A7280),
     # The trait tree: a node's frame and the lines to its prerequisites, both tinted by their state.

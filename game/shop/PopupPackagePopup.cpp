@@ -39,7 +39,8 @@ PopupPackagePopup& PopupPackagePopup::Build(Engine::Transform& parent, Engine::T
     std::vector<std::string> ids = {"SPA_005", "kelvaran.pack.booster"};
     for (int32_t grade = 1; grade <= kGradeCount; ++grade) ids.push_back(GradeId(grade));
     for (const std::string& id : ids) {
-        auto& row = ShopListIndex::Build<ShopListIndexPopupPackage>(wrapper.transform(), id);
+        // Inside the frame's rim, so that the row's panel reads as one.
+        auto& row = ShopListIndex::Build<ShopListIndexPopupPackage>(wrapper.transform(), id, 4, {0.5f, 0.5f}, {940, 240});
         row.gameObject().SetActive(false);
         popup.shopListIndices.emplace_back(&row);
     }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/shop/PurchaseManager.h"
@@ -48,6 +49,8 @@ void ShopValueBadges::UpdateValueText(const Product& product) {
 void ShopListIndex::BuildWidgets(int32_t rewardIconCount) {
     using Engine::UIFactory;
     Engine::Transform& root = transform();
+    // Each offer on a panel of its own, so that a price is read with its row; drags pass to the list.
+    UIFactory::AddImage(gameObject(), "ShopRowBackground", Engine::Color{1, 1, 1, 1}, false);
     // Room for two lines at the top of the row (an ad buff's duration stands on a line of its own
     // in some languages); a product a language names longer is set smaller.
     titleText = &UIFactory::AddText(UIFactory::Box(root, "TitleText", {0.5f, 0.95f}, {480, 56}), "", 26);
@@ -64,6 +67,7 @@ void ShopListIndex::BuildWidgets(int32_t rewardIconCount) {
         UIFactory::MakeButton(root, "PurchaseButton", {0.82f, 0.45f}, {150, 64}, {}, "", [this] { OnClickPurchaseButton(); });
     purchaseButton = &button;
     purchaseButtonText = &UIFactory::AddText(UIFactory::Box(button.transform(), "Label", {0.5f, 0.5f}, {140, 56}), "", 24);
+    purchasePriceIcon = &BuildPriceIcon(button);
     Engine::GameObject& count = UIFactory::Box(root, "PurchaseCount", {0.82f, 0.1f}, {150, 24});
     purchaseCountObj = &count;
     purchaseCountText = &UIFactory::AddText(count, "", 24);
@@ -84,6 +88,42 @@ RewardType ShopListIndex::GetRewardTypeByPurchaseMethod(PurchaseMethodType metho
         case PurchaseMethodType::Gem: return RewardType::Gem;
         default: return RewardType::Etc;
     }
+}
+
+std::string ShopListIndex::PriceIconName(PurchaseMethodType method) {
+    const RewardType currency = GetRewardTypeByPurchaseMethod(method);
+    return currency == RewardType::Etc ? std::string() : RewardIcon::GetRewardIconName(Reward(currency, 0));
+}
+
+namespace {
+// The price icon's room at the left of its button, and the caption's margin at the right.
+constexpr float kPriceIconSize = 52.0f, kPriceIconMargin = 4.0f, kCaptionMargin = 6.0f;
+}  // namespace
+
+Engine::Image& ShopListIndex::BuildPriceIcon(Engine::Button& button) {
+    using Engine::UIFactory;
+    Engine::GameObject& box =
+        UIFactory::Box(button.transform(), "PriceIcon", {0.0f, 0.5f}, {kPriceIconSize, kPriceIconSize}, {kPriceIconMargin, 0});
+    box.SetActive(false);
+    // Not a target: a tap on the price buys, as anywhere on its button.
+    return UIFactory::AddImage(box, "", Engine::Color{1, 1, 1, 1}, false);
+}
+
+void ShopListIndex::ShowPriceIcon(const Engine::Handle<Engine::Image>& icon, const Engine::Handle<Engine::Text>& caption,
+                                  PurchaseMethodType method) {
+    Engine::Image* image = icon.Get();
+    Engine::Text* text = caption.Get();
+    if (!image || !text) return;
+    const std::string name = PriceIconName(method);
+    image->spriteName = name;
+    image->gameObject().SetActive(!name.empty());
+    Engine::Transform* button = text->transform().parent();
+    if (!button) return;
+    const float width = Engine::RectTransform::Of(button->gameObject()).sizeDelta.x;
+    const float left = name.empty() ? kCaptionMargin : kPriceIconMargin + kPriceIconSize + 2.0f;
+    Engine::RectTransform& rect = Engine::RectTransform::Of(text->gameObject());
+    rect.sizeDelta.x = width - left - kCaptionMargin;
+    rect.anchoredPosition.x = (left - kCaptionMargin) / 2.0f;
 }
 
 void ShopListIndex::HideAllRewardIcons() {

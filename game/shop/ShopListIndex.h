@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "game/common/RewardType.h"
@@ -45,6 +46,8 @@ public:
     Engine::Handle<Engine::GameObject> rewardIconWrapper;
     Engine::Handle<Engine::Button> purchaseButton;
     Engine::Handle<Engine::Text> purchaseButtonText;
+    // The picture of the currency the purchase button's price is paid in; hidden for none.
+    Engine::Handle<Engine::Image> purchasePriceIcon;
     Engine::Handle<Engine::GameObject> purchaseCountObj;
     Engine::Handle<Engine::Text> purchaseCountText;
     Engine::Handle<Engine::GameObject> soldOutDimmingObj;
@@ -71,6 +74,9 @@ public:
     virtual void OnClickPurchaseButton() {}
 
     static RewardType GetRewardTypeByPurchaseMethod(PurchaseMethodType method);
+    // The picture of the currency a method pays in (the same as its reward icon's); empty for a
+    // method that pays in none (free, ad, in-app).
+    static std::string PriceIconName(PurchaseMethodType method);
     // The limit check every click runs first: false (with the toast "CANNOT_PURCHASE") when the
     // product's count has reached a positive maximum, whatever its period.
     bool CheckIsValidPurchase() const;
@@ -93,6 +99,12 @@ protected:
     void SetCaption(const std::string& caption);
     void SetTitle(const std::string& title);
     void HideAllRewardIcons();
+    // A price's currency picture at the left of a button, hidden until ShowPriceIcon.
+    static Engine::Image& BuildPriceIcon(Engine::Button& button);
+    // Shows the picture of the method's currency beside the caption, the caption moved right of it;
+    // without a currency the caption has the whole button.
+    static void ShowPriceIcon(const Engine::Handle<Engine::Image>& icon, const Engine::Handle<Engine::Text>& caption,
+                              PurchaseMethodType method);
     static void SetObjectShown(const Engine::Handle<Engine::GameObject>& handle, bool shown);
 };
 

@@ -12,6 +12,7 @@ void ShopListIndexByGem::BuildWidgets(int32_t rewardIconCount) {
 void ShopListIndexByGem::InitProduct() {
     ShopListIndex::InitProduct();
     badges.Init(product, true);
+    ShowPriceIcon(purchasePriceIcon, purchaseButtonText, PurchaseMethodType::Gem);
     SetCaption(product.price.get_str());
 }
 

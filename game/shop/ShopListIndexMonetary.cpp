@@ -20,12 +20,6 @@ bool IsCurrencyMethod(PurchaseMethodType method) {
 }
 }  // namespace
 
-void ShopListIndexMonetary::BuildWidgets(int32_t rewardIconCount) {
-    ShopListIndex::BuildWidgets(rewardIconCount);
-    if (Engine::Button* button = purchaseButton.Get())
-        priceRewardIcon = &RewardIcon::Build(button->transform(), "PriceRewardIcon", {0.15f, 0.5f}, {30, 30});
-}
-
 void ShopListIndexMonetary::OnEnable() {
     Wrenfold::Tools::EventRegister::WFEventStartListening<MonetaryDataEvent>(this);
 }
@@ -51,8 +45,7 @@ mpz_class ShopListIndexMonetary::GetCurrentHavings(PurchaseMethodType method) {
 
 void ShopListIndexMonetary::InitProduct() {
     ShopListIndex::InitProduct();
-    if (RewardIcon* price = priceRewardIcon.Get())
-        price->SetRewardIcon(Reward(GetRewardTypeByPurchaseMethod(product.purchaseMethodType), product.price));
+    ShowPriceIcon(purchasePriceIcon, purchaseButtonText, product.purchaseMethodType);
     SetCaption(KelvaranTools::GetCompressedStr(product.price));
 }
 

@@ -10,11 +10,10 @@
 namespace Kelvaran::Core {
 
 // A row priced in a game currency (Diamond to Feather) or in honour medals; it follows the
-// holdings while it is shown.
+// holdings while it is shown. Its price shows the currency's plain picture on the purchase button,
+// not a tappable reward icon, so that a tap on the price buys.
 class ShopListIndexMonetary : public ShopListIndex, public Wrenfold::Tools::WFEventListener<MonetaryDataEvent> {
 public:
-    Engine::Handle<RewardIcon> priceRewardIcon;
-
     void InitProduct() override;
     void UpdateUI() override;
     void OnClickPurchaseButton() override;
@@ -26,9 +25,6 @@ public:
     static mpz_class GetCurrentHavings(PurchaseMethodType method);
     // The method minus 2 (Diamond -> Diamond ... Feather -> Feather).
     static MonetaryType GetMonetaryTypeByPurchaseMethodType(PurchaseMethodType method);
-
-    // Builds the kind's widgets (called by Build).
-    void BuildWidgets(int32_t rewardIconCount) override;
 
 private:
     void Buy();

@@ -28,15 +28,17 @@ void ShopListIndexPopupPackage::BuildWidgets(int32_t rewardIconCount) {
     Engine::Button& ad = UIFactory::MakeButton(transform(), "PurchaseByAdButton", {0.82f, 0.45f}, {150, 64}, {}, "",
                                                [this] { OnClickPurchaseByAdButton(); });
     purchaseByAdButton = &ad;
-    Engine::Button& gem = UIFactory::MakeButton(transform(), "PurchaseByGemButton", {0.58f, 0.45f}, {110, 64}, {}, "",
+    Engine::Button& gem = UIFactory::MakeButton(transform(), "PurchaseByGemButton", {0.58f, 0.45f}, {150, 64}, {}, "",
                                                 [this] { OnClickPurchaseByGemButton(); });
     purchaseByGemButton = &gem;
-    gemPriceText = &UIFactory::AddText(UIFactory::Box(gem.transform(), "Label", {0.5f, 0.5f}, {100, 56}), "", 22);
+    gemPriceText = &UIFactory::AddText(UIFactory::Box(gem.transform(), "Label", {0.5f, 0.5f}, {140, 56}), "", 24);
+    gemPriceIcon = &BuildPriceIcon(gem);
 }
 
 void ShopListIndexPopupPackage::InitProduct() {
     ShopListIndex::InitProduct();
     badges.Init(product, true);
+    ShowPriceIcon(gemPriceIcon, gemPriceText, PurchaseMethodType::Gem);
     if (Engine::Image* icon = packageIconImage.Get())
         icon->spriteName = KelvaranAssetManager::Instance().HasIcon(productId) ? productId : "PRD";
 }

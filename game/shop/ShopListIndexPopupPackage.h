@@ -14,6 +14,7 @@ public:
     Engine::Handle<Engine::Button> purchaseByAdButton;
     Engine::Handle<Engine::Button> purchaseByGemButton;
     Engine::Handle<Engine::Text> gemPriceText;
+    Engine::Handle<Engine::Image> gemPriceIcon;
 
     void InitProduct() override;
     void UpdateUI() override;

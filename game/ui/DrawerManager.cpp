@@ -25,6 +25,11 @@ std::string LabelKey(DrawerButtonType type) {
     return {};
 }
 
+// An entry's label: in canvas pixels, as a text's size is whatever the scale of its box; its margin
+// at each side in drawer units.
+constexpr float kLabelSize = 28.0f;
+constexpr float kLabelMargin = 6.0f;
+
 void SetActive(const Engine::Handle<Engine::GameObject>& object, bool active) {
     if (Engine::GameObject* o = object.Get()) o->SetActive(active);
 }
@@ -174,8 +179,12 @@ DrawerManager& DrawerManager::Build(Engine::Transform& parent) {
                                   {120, ENTRY_HEIGHT}, {}, "", {});
         DrawerIndex* entry = &button.gameObject().AddComponent<DrawerIndex>();
         entry->drawerButtonType = type;
-        entry->drawerIndexText = &drawer._labels.Add(
-            UIFactory::AddText(UIFactory::Stretched(button.gameObject().transform(), "Label"), "", 12), LabelKey(type));
+        // As large as the labels of the other lists' rows, set smaller where a language words it longer.
+        Engine::GameObject& labelBox = UIFactory::Stretched(button.gameObject().transform(), "Label");
+        Engine::RectTransform::Of(labelBox).sizeDelta = Engine::Vector2{-2.0f * kLabelMargin, 0.0f};  // clear of the rim
+        Engine::Text& label = UIFactory::AddText(labelBox, "", kLabelSize);
+        label.autoSizing = true;
+        entry->drawerIndexText = &drawer._labels.Add(label, LabelKey(type));
         button.onClick.AddListener([entry] { entry->OnClickDrawerIndex(); });
     }
 

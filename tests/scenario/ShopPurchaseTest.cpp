@@ -35,6 +35,9 @@ TEST_F(ShopPurchases, AGoldPackPaysTheOfflineGoldOfItsHours) {
     ShopListIndex* pack = Shop().FindRow("FTD_001");  // 100 diamonds: two hours of offline gold
     ASSERT_NE(pack, nullptr);
     ASSERT_EQ(pack->product.reward, Reward(RewardType::GoldPack, 1, "2"));
+    // The price the player sees is in diamonds: the button shows the diamond's picture.
+    EXPECT_TRUE(pack->purchasePriceIcon.Get()->gameObject().activeInHierarchy());
+    EXPECT_EQ(pack->purchasePriceIcon.Get()->spriteName, RewardIcon::GetRewardIconName(Reward(RewardType::Diamond, 0)));
     Give(MonetaryType::Diamond, 100);
     const mpz_class diamonds = Held(MonetaryType::Diamond);
     TapOn(pack->purchaseButton.Get());

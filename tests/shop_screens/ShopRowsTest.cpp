@@ -33,6 +33,41 @@ TEST_F(Rows, EveryShopProductHasOneRowOfTheKindOfItsPayment) {
     EXPECT_EQ(shop->honorBoxShopListIndex.Get(), shop->FindRow("SPH_000"));
 }
 
+// A price reads with its currency: the picture beside it is the currency's own (the one its rewards
+// show), and the amount stands clear of it; a price in no currency has no picture.
+TEST_F(Rows, EveryPriceShowsThePictureOfItsCurrencyBesideItsAmount) {
+    struct Case {
+        const char* productId;
+        bool gemButton;       // the package row's gem alternative, else the purchase button
+        const char* picture;  // empty: no currency
+    };
+    const Case cases[] = {
+        {"PKG_008", false, "GEM"},          {"MON_007", false, "MON_001"}, {"FTD_001", false, "MON_001"},
+        {"FTD_000", false, ""},             {"SPA_003", false, ""},        {"kelvaran.pack.adfree", false, ""},
+        {"kelvaran.pack.adfree", true, "GEM"},
+    };
+    for (const Case& c : cases) {
+        ShopListIndex& row = *shop->FindRow(c.productId);
+        row.UpdateUI();
+        Engine::Handle<Engine::Image> icon = row.purchasePriceIcon;
+        Engine::Handle<Engine::Text> caption = row.purchaseButtonText;
+        if (c.gemButton) {
+            auto& package = dynamic_cast<ShopListIndexPopupPackage&>(row);
+            icon = package.gemPriceIcon;
+            caption = package.gemPriceText;
+        }
+        ASSERT_NE(icon.Get(), nullptr) << c.productId;
+        const bool shown = icon.Get()->gameObject().activeSelf();
+        EXPECT_EQ(shown, *c.picture != '\0') << c.productId;
+        if (!shown) continue;
+        EXPECT_EQ(icon.Get()->spriteName, c.picture) << c.productId;
+        EXPECT_FALSE(ScreensFixture::TextOf(caption).empty()) << c.productId;
+        const Engine::Rect iconBox = Engine::RectTransform::Of(icon.Get()->gameObject()).WorldRect();
+        const Engine::Rect captionBox = Engine::RectTransform::Of(caption.Get()->gameObject()).WorldRect();
+        EXPECT_LE(iconBox.x + iconBox.width, captionBox.x) << c.productId << ": the amount lies over its currency";
+    }
+}
+
 TEST_F(Rows, SoldOutOnceProductsLeaveTheShopAndDoubleOffersGiveWayToSingles) {
     PurchaseManager& purchases = PurchaseManager::Instance();
     ShopListIndex& adFree = *shop->FindRow("kelvaran.pack.adfree");
