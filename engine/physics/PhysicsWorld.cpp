@@ -16,6 +16,13 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
+// Box2D times each part of its step with the system clock, several reads per island, for a profile
+// nothing here reads. These definitions take the place of the library's (the program's own symbols
+// come first), so a step reads no clock.
+b2Timer::b2Timer() {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0.0f; }
+
 namespace Engine {
 
 namespace {
