@@ -16,10 +16,10 @@ GameObject::~GameObject() = default;
 void GameObject::RefreshActiveInHierarchy() {
     const Transform* parent = transform_->parent();
     const bool active = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
-    if (active != activeInHierarchy_) {
-        activeInHierarchy_ = active;
-        for (auto& c : components_) scene_->runtime().Schedule(*c);
-    }
+    // Every object's flag is kept right, so where this one's stays, its children's stay too.
+    if (active == activeInHierarchy_) return;
+    activeInHierarchy_ = active;
+    for (auto& c : components_) scene_->runtime().Schedule(*c);
     for (Transform* child : transform_->children()) child->gameObject().RefreshActiveInHierarchy();
 }
 

@@ -123,7 +123,9 @@ void Runtime::UnregisterComponent(Component& component) {
     for (CreationOrderList* step : {&starting_, &fixedUpdating_, &updating_, &lateUpdating_}) step->Remove(component);
 }
 
-bool Runtime::IsRunning(const Component& c) { return c.started_ && c.isActiveAndEnabled() && !c.IsBeingDestroyed(); }
+bool Runtime::IsRunning(const Component& c) {
+    return c.started_ && c.enabled_ && c.gameObject_->activeInHierarchy() && !c.IsBeingDestroyed();
+}
 
 void Runtime::Schedule(Component& c) {
     if (c.registryIndex_ == SIZE_MAX) return;  // a transform, or gone
@@ -305,15 +307,22 @@ bool Runtime::WaitIsOver(const RoutineWait& wait, Phase phase) const {
 }
 
 void Runtime::ResumeRoutines(Phase phase) {
+    // The fixed step and the end of the frame resume only routines waiting for them, most wait for
+    // the update: those are passed over at the look at their wait's kind.
+    const bool onlyItsOwn = phase != Phase::Update;
+    const RoutineWait::Kind ownKind = phase == Phase::Fixed ? RoutineWait::Kind::FixedStep : RoutineWait::Kind::EndOfFrame;
     // Routines started during this pass have already run to their first wait.
     size_t count = routines_.size();
     for (size_t i = 0; i < count; ++i) {
         if (!routines_[i].routine.Valid()) continue;
+        Routine::Handle inner = routines_[i].routine.Innermost();
+        // Not this phase's: a routine whose owner is gone (its owner's destruction stops it anyway)
+        // is let go by the update's pass, which looks at every one.
+        if (onlyItsOwn && inner.promise().wait.kind != ownKind) continue;
         if (routines_[i].ownerLife.expired()) {
             routines_[i].routine = Routine();
             continue;
         }
-        Routine::Handle inner = routines_[i].routine.Innermost();
         if (!WaitIsOver(inner.promise().wait, phase)) continue;
         RoutineId id = routines_[i].id;
         routines_[i].running = true;

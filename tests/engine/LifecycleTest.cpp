@@ -167,6 +167,39 @@ TEST(Hierarchy, ReparentingUnderAnInactiveParentDisables) {
     EXPECT_TRUE(flag.on);
 }
 
+// Toggles and moves inside a switched-off branch change no flag below it; switching the branch
+// on, or moving a grandchild's branch out of it, sets every flag below at once.
+TEST(Hierarchy, ActiveInHierarchyFollowsEveryAncestorThroughTogglesAndMoves) {
+    Runtime runtime;
+    Scene& scene = runtime.activeScene();
+    GameObject& root = scene.CreateGameObject("root");
+    GameObject& child = scene.CreateGameObject("child", &root.transform());
+    GameObject& grandchild = scene.CreateGameObject("grandchild", &child.transform());
+    GameObject& leaf = scene.CreateGameObject("leaf", &grandchild.transform());
+    GameObject& outside = scene.CreateGameObject("outside");
+    auto flags = [&] {
+        return std::vector<bool>{root.activeInHierarchy(), child.activeInHierarchy(), grandchild.activeInHierarchy(),
+                                 leaf.activeInHierarchy()};
+    };
+
+    root.SetActive(false);
+    EXPECT_EQ(flags(), (std::vector<bool>{false, false, false, false}));
+    grandchild.SetActive(false);  // under a branch already off
+    grandchild.SetActive(true);
+    child.SetActive(false);
+    EXPECT_EQ(flags(), (std::vector<bool>{false, false, false, false}));
+    root.SetActive(true);
+    EXPECT_EQ(flags(), (std::vector<bool>{true, false, false, false}));
+    child.SetActive(true);
+    EXPECT_EQ(flags(), (std::vector<bool>{true, true, true, true}));
+
+    root.SetActive(false);
+    grandchild.transform().SetParent(&outside.transform());
+    EXPECT_EQ(flags(), (std::vector<bool>{false, false, true, true}));
+    grandchild.transform().SetParent(&child.transform());
+    EXPECT_EQ(flags(), (std::vector<bool>{false, false, false, false}));
+}
+
 TEST(Scenes, LoadReplacesTheSceneButKeepsPersistentObjects) {
     Runtime runtime;
     int built = 0;

@@ -153,4 +153,42 @@ TEST_F(RoutineTest, InactiveObjectsStartNoRoutine) {
     EXPECT_EQ(host.StartRoutine(CountGameSeconds(&frames)), 0u);
 }
 
+Routine Tagged(std::string tag, detail::WaitAwaiter (*wait)(), int times, std::vector<std::string>* log) {
+    for (int i = 0; i < times; ++i) {
+        co_await wait();
+        log->push_back(tag);
+    }
+}
+
+detail::WaitAwaiter AtEndOfFrame() { return EndOfFrame(); }
+detail::WaitAwaiter AtFixedStep() { return WaitForFixedUpdate(); }
+
+Routine StartsOthersAtEndOfFrame(Host* host, std::vector<std::string>* log) {
+    co_await EndOfFrame();
+    // Begun inside a pass of the end of the frame: one waits for the next end, one for a fixed step.
+    host->StartRoutine(Tagged("late end", &AtEndOfFrame, 1, log));
+    host->StartRoutine(Tagged("late fixed", &AtFixedStep, 1, log));
+}
+
+// Passes of the fixed step and of the end of the frame that find no routine waiting for them are
+// skipped: a wait begun later, from inside another pass or after one was stopped, still ends.
+TEST_F(RoutineTest, EndOfFrameAndFixedStepWaitsEndInStartOrderWhateverWaitedBefore) {
+    std::vector<std::string> log;
+    runtime.RunFrames(3);  // passes with nothing to resume
+    const RoutineId stopped = host.StartRoutine(Tagged("stopped", &AtEndOfFrame, 1, &log));
+    host.StopRoutine(stopped);
+    runtime.RunFrame();
+    EXPECT_TRUE(log.empty());
+
+    host.StartRoutine(Tagged("end a", &AtEndOfFrame, 2, &log));
+    host.StartRoutine(Tagged("fixed a", &AtFixedStep, 1, &log));
+    host.StartRoutine(Tagged("end b", &AtEndOfFrame, 2, &log));
+    host.StartRoutine(StartsOthersAtEndOfFrame(&host, &log));
+    runtime.RunFrame();
+    EXPECT_EQ(log, (std::vector<std::string>{"fixed a", "end a", "end b"}));
+    log.clear();
+    runtime.RunFrames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"late fixed", "end a", "end b", "late end"}));
+}
+
 }  // namespace
