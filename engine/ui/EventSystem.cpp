@@ -7,6 +7,7 @@
 #include "engine/core/RuntimeService.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasDrawList.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ClipArea.h"
 #include "engine/ui/Graphic.h"
@@ -136,7 +137,8 @@ private:
         const RectTransform* rect = g.rectTransformOrNull();
         if (!rect || !rect->WorldRect().Contains(position_)) return;
         Canvas* canvas = Canvas::Of(g.gameObject());
-        if (!canvas || !CanvasGroup::AllowsRaycasts(g.gameObject())) return;
+        // A switched-off canvas is neither drawn nor touched.
+        if (!canvas || !CanvasGroup::AllowsRaycasts(g.gameObject()) || !CanvasDrawList::CanvasesShow(g.gameObject())) return;
         if (RaycastHole::PassesThrough(g.gameObject(), position_)) {
             if (const GameObject* shows = RaycastHole::AimedAt(g.gameObject())) aims_.push_back({canvas->EffectiveSortingOrder(), drawIndex, shows});
             return;

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasDrawList.h"
 #include "engine/ui/ClipArea.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -54,12 +55,6 @@ GameObject* FindByName(GameObject& root, const std::string& name) {
 std::string Quoted(const GameObject& object) { return "'" + PathOf(object) + "'"; }
 
 std::string PointText(Vector2 p) { return fmt::format("({:.0f}, {:.0f})", p.x, p.y); }
-
-bool CanvasesShow(const GameObject& object) {
-    for (const GameObject* o = &object; o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr)
-        if (auto* c = o->GetComponent<Canvas>(); c && !c->enabled()) return false;
-    return true;
-}
 
 bool AtOrUnder(const GameObject& object, const GameObject& ancestor) {
     return &object == &ancestor || object.transform().IsChildOf(ancestor.transform());
@@ -132,7 +127,7 @@ std::string WhyNotSeen(GameObject& widget, Rect& part) {
     if (!widget.activeInHierarchy() || widget.IsBeingDestroyed()) return "it is hidden";
     if (!widget.GetComponent<RectTransform>()) return "it is no UI widget";
     if (!Canvas::Of(widget)) return "it lies on no canvas";
-    if (!CanvasesShow(widget)) return "its canvas is switched off";
+    if (!CanvasDrawList::CanvasesShow(widget)) return "its canvas is switched off";
     if (std::string why = WhyNotDrawn(widget); !why.empty()) return "it " + why;
     if (std::string why = VisiblePart(widget, part); !why.empty()) return "it " + why;
     return {};

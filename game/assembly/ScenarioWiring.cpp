@@ -38,7 +38,9 @@ using Engine::UIFactory;
 using Engine::Vector2;
 
 constexpr Vector2 kScreen{1080, 1920};
-constexpr int kViewCanvasOrder = 45;  // over the HUD, under the popups (the selection, the rewards)
+// Over the HUD, the footer and the five main screens, which the scene switches off while it plays;
+// under the registry's popups, where its selection, the purchase confirmation and the rewards open.
+constexpr int kViewCanvasOrder = 49;
 constexpr const char* kSpeakerController = "SPEAKER_MysteriousMan";
 // The scenarios are staged away from the battlefield, which goes on behind them.
 constexpr Vector2 kStagePosition{0.0f, -200.0f};

@@ -109,8 +109,7 @@ Engine::Button* Shown(const Engine::Handle<Engine::Button>& handle) {
 Engine::Button* ButtonOf(Engine::GameObject* object) { return object ? object->GetComponent<Engine::Button>() : nullptr; }
 
 // In the dock's equip mode, the first slot a skill can go to: an open one, else one to change. Out
-// of it, the first set of the dock of the skill tab shown, which a tap unfolds to show its slots;
-// that dock is drawn where an unfolded one is, above the property screen that would cover it.
+// of it, the first set of the dock of the skill tab shown, which a tap unfolds to show its slots.
 Engine::Button* FirstDockSlot(const PropertyPopup* property) {
     KelvaranSkillDockManager& dock = KelvaranSkillDockManager::Instance();
     const bool activeTab = property && property->currentFocusedTabType == PropertyType::ActiveSkill;
@@ -124,10 +123,7 @@ Engine::Button* FirstDockSlot(const PropertyPopup* property) {
                     if (Engine::Button* shown = Shown(button)) return shown;
     const auto& sets = dock.Entries(type);
     const SkillDockEntry* first = sets.empty() ? nullptr : sets.front().Get();
-    Engine::Button* set = first ? Shown(first->mainButton) : nullptr;
-    if (set && dock.shadowDimmingCanvas)
-        dock.SetCanvasGroupSortingLayer(type, dock.shadowDimmingCanvas->sortingOrder + KelvaranSkillDockManager::kUnfoldedAboveShadow);
-    return set;
+    return first ? Shown(first->mainButton) : nullptr;
 }
 
 // The roster's cell of the first owned hero, a follower-to-be before the party's own.

@@ -151,6 +151,7 @@ void GuideTutorialManager::StartGuideTutorial(const std::string& tutorialId) {
 void GuideTutorialManager::StopEveryRoutine() {
     StopAllRoutines();
     ReleaseTarget();
+    LowerTarget();
     CancelInvoke("TimeOff");
     stepLoop_ = 0;
     circleFollow_ = 0;
@@ -390,6 +391,7 @@ void GuideTutorialManager::ShowSpotlight(const std::string& buttonId) {
 // The target takes the step's tap itself: what pressing it runs, then the step ends.
 void GuideTutorialManager::AimAt(const GuideButtonInfo* info, const std::string& buttonId) {
     ReleaseTarget();
+    LowerTarget();
     currentTargetButton_ = info ? info->button : Engine::Handle<Engine::Button>{};
     Engine::Button* target = currentTargetButton_.Get();
     if (!target) {
@@ -398,6 +400,20 @@ void GuideTutorialManager::AimAt(const GuideButtonInfo* info, const std::string&
     }
     targetListener_ = target->onTapped.AddListener([this] { OnClickButton(); });
     if (Engine::RaycastHole* hole = overlay.blockerHole.Get()) hole->shows = &target->gameObject();
+    LiftTarget(target->gameObject());
+}
+
+// The target is drawn just under the overlay, over any screen that lies between (a dock under the
+// property screen): the player sees what the circle points at. Its own canvas keeps its masks and
+// lists, so a cell of a list is still cut by the list.
+void GuideTutorialManager::LiftTarget(Engine::GameObject& target) {
+    const Engine::Canvas* overlayCanvas = overlay.canvas.Get();
+    if (!overlayCanvas) return;
+    Engine::Canvas* canvas = target.GetComponent<Engine::Canvas>();
+    if (!canvas) canvas = &target.AddComponent<Engine::Canvas>();
+    liftedTarget_ = {canvas, canvas->overrideSorting, canvas->sortingOrder};
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = overlayCanvas->sortingOrder - 1;
 }
 
 void GuideTutorialManager::ReleaseTarget() {
@@ -405,6 +421,15 @@ void GuideTutorialManager::ReleaseTarget() {
         target->onTapped.RemoveListener(targetListener_);
     targetListener_ = 0;
     if (Engine::RaycastHole* hole = overlay.blockerHole.Get()) hole->shows = {};
+}
+
+void GuideTutorialManager::LowerTarget() {
+    // A canvas the lift added stays, inheriting its parent's order as before the lift.
+    if (Engine::Canvas* canvas = liftedTarget_.canvas.Get()) {
+        canvas->overrideSorting = liftedTarget_.overrideSorting;
+        canvas->sortingOrder = liftedTarget_.sortingOrder;
+    }
+    liftedTarget_ = {};
 }
 
 void GuideTutorialManager::OnClickButton() {
@@ -415,6 +440,7 @@ void GuideTutorialManager::OnClickButton() {
 }
 
 void GuideTutorialManager::CloseButtonCircle() {
+    LowerTarget();
     SetActive(overlay.highlightCircleObj, false);
     StopFollowHighlightCircle();
 }

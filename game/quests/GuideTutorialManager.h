@@ -125,6 +125,9 @@ private:
     void StopEveryRoutine();
     void AimAt(const GuideButtonInfo* info, const std::string& buttonId);
     void ReleaseTarget();
+    // While the circle shows the target, it is drawn over the screens between it and the overlay.
+    void LiftTarget(Engine::GameObject& target);
+    void LowerTarget();
     void ShowRewardsArea(const std::vector<Reward>& rewards);
     void CollectSceneParts();
 
@@ -135,6 +138,13 @@ private:
     Engine::Handle<Engine::Button> currentTargetButton_;
     // The step's listener on the target's taps, 0 when none.
     int targetListener_ = 0;
+    // The target's canvas while the circle shows it, with the sorting it had.
+    struct LiftedTarget {
+        Engine::Handle<Engine::Canvas> canvas;
+        bool overrideSorting = false;
+        int sortingOrder = 0;
+    };
+    LiftedTarget liftedTarget_;
     DialogueSpeakerType previousSpeaker_ = DialogueSpeakerType::NoSpeaker;
     bool isButtonClicked_ = false;
     bool isDialogueClicked_ = false;

@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/common/TextSplit.h"
 #include "game/common/CORE_CONFIG.h"
@@ -207,8 +209,16 @@ Engine::GameObject* ConditionalProductManager::ScenarioObject(int32_t scenarioNu
     return Scenarios[static_cast<size_t>(scenarioNumber - 1)].Get();
 }
 
-// While a scenario plays the scenario camera shows it and the UI camera draws only the UI layer.
+// While a scenario plays the scenario camera shows it and the UI camera draws only the UI layer:
+// the offer view and what opens over it. The screens drawn under the view (the HUD, an open shop)
+// are switched off, so they neither hide the scene nor take its taps, and come back as they were.
 void ConditionalProductManager::SwitchCameras(bool toScenario) {
+    const Engine::GameObject* view = conditionalProductViewObj.Get();
+    const Engine::Canvas* viewCanvas = view ? Engine::Canvas::Of(*view) : nullptr;
+    if (toScenario && viewCanvas)
+        _screensUnderTheView.SwitchOff(gameObject().scene().runtime(), viewCanvas->EffectiveSortingOrder());
+    else
+        _screensUnderTheView.SwitchBackOn();
     if (CameraManager::HasInstance()) {
         CameraManager& cameras = CameraManager::Instance();
         if (toScenario) {

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/tween/TweenAnimation.h"
+#include "engine/ui/CanvasesUnder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -188,6 +189,7 @@ private:
 
     int32_t _scenarioNumber = 0;
     DialogueBehaviour* _currentDialogue = nullptr;
+    Engine::CanvasesUnder _screensUnderTheView;
 };
 
 }  // namespace Kelvaran::Core

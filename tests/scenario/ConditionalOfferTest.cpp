@@ -56,6 +56,28 @@ TEST_F(ConditionalOffers, AnOfferScenarioPlaysThroughTheScenarioCameraAndGivesTh
     EXPECT_FALSE(CineCameraManager::Instance().isCineCameraEnabled());
 }
 
+// The offer is entered from the list that opened over the shop: its scene plays on top, the shop and
+// the footer under it neither show nor take taps, its dialogue and Skip do, and "later" gives the
+// shop back as it was.
+TEST_F(ConditionalOffers, AnOfferEnteredOverTheShopPlaysOnTopAndGivesTheShopBack) {
+    ReachAnOffer();
+    ASSERT_TRUE(Shop().isOpen());
+    Engine::GameObject* shopRow = Engine::UIDriver::Find(Shop().gameObject(), "SkillSummonButton11");
+    Engine::GameObject* footer = &Widget("XPopupButton_Shop");
+    ASSERT_NE(shopRow, nullptr);
+    Engine::GameObject* dialogue = &Offers().dialogueBoxButton.Get()->gameObject();
+    ASSERT_TRUE(PlayUntil([dialogue] { return Engine::UIDriver::IsTappable(*dialogue); }, 3.0)) << Engine::UIDriver::LastRefusal();
+    EXPECT_FALSE(Engine::UIDriver::IsTappable(*shopRow));
+    EXPECT_FALSE(Engine::UIDriver::IsTappable(*footer));
+    SkipToTheSelection();
+    EXPECT_FALSE(Engine::UIDriver::IsTappable(*shopRow));
+    TapOn(Selection().laterButton.Get());
+    EXPECT_FALSE(Offers().isScenarioPlaying);
+    EXPECT_TRUE(Shop().isOpen());
+    EXPECT_TRUE(Engine::UIDriver::IsTappable(*shopRow)) << Engine::UIDriver::LastRefusal();
+    EXPECT_TRUE(Engine::UIDriver::IsTappable(*footer)) << Engine::UIDriver::LastRefusal();
+}
+
 TEST_F(ConditionalOffers, TheGemChoiceIsBoughtWithGemsAndMovesThePurchaseParameter) {
     ReachTheSelection();
     KelvaranGemManager::Instance().EarnGem(300, "PurchaseRewardIAP");

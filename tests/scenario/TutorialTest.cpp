@@ -1,10 +1,14 @@
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <set>
 
 #include "VeteranScenario.h"
+#include "engine/ui/CanvasDrawList.h"
+#include "engine/ui/ClipArea.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TouchJoystick.h"
 #include "game/combat/KelvaranPlayerBrain.h"
@@ -115,6 +119,19 @@ protected:
             Engine::GameObject* top = Engine::EventSystem::Current().Raycast(beside);
             EXPECT_TRUE(top && top->transform().IsChildOf(Tutorials().tutorialWrapperObj->transform()))
                 << "a tap beside the circle at " << StepId() << " reaches " << (top ? top->name() : std::string("nothing"));
+        }
+        // The button is drawn over every screen that lies between it and the overlay.
+        const std::vector<Engine::DrawnGraphic> drawn = Engine::CanvasDrawList::Collect(runtime(), {1080, 1920});
+        const auto own = [target](const Engine::Graphic* g) {
+            return g->gameObject().transform().IsChildOf(target->transform()) || &g->gameObject() == &target->gameObject();
+        };
+        const auto first = std::find_if(drawn.begin(), drawn.end(), [&own](const Engine::DrawnGraphic& d) { return own(d.graphic); });
+        EXPECT_NE(first, drawn.end()) << "the button is not drawn at " << StepId();
+        for (auto d = first; d != drawn.end(); ++d) {
+            const Engine::GameObject& over = d->graphic->gameObject();
+            if (own(d->graphic) || over.transform().IsChildOf(Tutorials().tutorialWrapperObj->transform())) continue;
+            EXPECT_FALSE(Engine::ClipArea::Overlap(d->box, d->clip).Contains(middle))
+                << over.name() << " (" << d->sortingOrder << ", button " << first->sortingOrder << ") is drawn over the button at " << StepId();
         }
         int shown = 0;
         for (const auto& hand : Overlay().hands) {

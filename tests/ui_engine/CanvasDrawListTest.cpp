@@ -7,6 +7,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasDrawList.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasesUnder.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -67,6 +69,40 @@ TEST_F(CanvasDrawListTest, ViewportsAndMasksClipTheirContent) {
     const std::vector<DrawnGraphic> drawn = CanvasDrawList::Collect(runtime, {1080, 1920});
     EXPECT_EQ(drawn[0].clip, (Rect{0, 0, 1080, 1920})) << "a scroll view's own back is not clipped by it";
     EXPECT_EQ(drawn[1].clip, (Rect{100, 100, 400, 400}));
+}
+
+// A scene that keeps its canvas alone: the canvases under its order, an overriding one inside a
+// higher root too, are neither drawn nor hit; afterwards exactly those come back, and one that was
+// already off stays off.
+TEST_F(CanvasDrawListTest, CanvasesUnderAnOrderAreSwitchedOffAndExactlyThoseComeBack) {
+    GameObject& hud = Screen("Hud", 1);
+    UIFactory::AddImage(Box(hud, "HudBar", {0, 0, 100, 100}), "A");
+    GameObject& popups = Screen("Popups", 8);
+    UIFactory::AddImage(Box(popups, "Confirm", {0, 0, 100, 100}), "A");
+    GameObject& shop = Box(popups, "Shop", {0, 0, 100, 100});
+    UIFactory::AddImage(shop, "A");
+    Canvas& shopCanvas = shop.AddComponent<Canvas>();
+    shopCanvas.overrideSorting = true;
+    shopCanvas.sortingOrder = 3;
+    GameObject& off = Screen("Off", 2);
+    UIFactory::AddImage(Box(off, "Hidden", {0, 0, 100, 100}), "A");
+    off.GetComponent<Canvas>()->setEnabled(false);
+    GameObject& view = Screen("View", 5);
+    UIFactory::AddImage(Box(view, "Dialogue", {0, 0, 100, 100}), "A");
+    const auto hits = [this] {
+        std::vector<std::string> names;
+        for (GameObject* o : EventSystem::Current().RaycastAll({50, 50})) names.push_back(o->name());
+        return names;
+    };
+
+    CanvasesUnder under;
+    under.SwitchOff(runtime, 5);
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"Dialogue", "Confirm"}));
+    EXPECT_EQ(hits(), (std::vector<std::string>{"Confirm", "Dialogue"}));
+    under.SwitchBackOn();
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"HudBar", "Shop", "Dialogue", "Confirm"}));
+    EXPECT_EQ(hits(), (std::vector<std::string>{"Confirm", "Dialogue", "Shop", "HudBar"}));
+    EXPECT_FALSE(off.GetComponent<Canvas>()->enabled());
 }
 
 }  // namespace
