@@ -264,16 +264,19 @@ void FrameWiring::LinkHud(const Hud& hud) {
     spec.battlePowerTextWidget = hud.battlePowerText;
     spec.UpdateBattlePowerText();
 
-    // The developer overlays stay inert; the counter counts the bullets in flight when shown.
-    for (BulletCounter* counter : Engine::Runtime::Current().FindObjectsOfType<BulletCounter>(true))
-        counter->liveBulletCount = [] {
-            int32_t live = 0;
-            for (const Engine::Bullet* bullet : Engine::Runtime::Current().FindObjectsOfType<Engine::Bullet>())
-                if (bullet->isAlive()) ++live;
-            return live;
-        };
-    for (TestScenario* harness : Engine::Runtime::Current().FindObjectsOfType<TestScenario>(true))
-        harness->manager = &ConditionalProductManager::Instance();
+    // The developer overlays stay inert; the counter counts the bullets in flight when shown. One
+    // walk of the scene finds both kinds.
+    for (Engine::Component* component : Engine::Runtime::Current().FindObjectsOfType<Engine::Component>(true)) {
+        if (BulletCounter* counter = Engine::ComponentCast<BulletCounter>(component))
+            counter->liveBulletCount = [] {
+                int32_t live = 0;
+                for (const Engine::Bullet* bullet : Engine::Runtime::Current().FindObjectsOfType<Engine::Bullet>())
+                    if (bullet->isAlive()) ++live;
+                return live;
+            };
+        if (TestScenario* harness = Engine::ComponentCast<TestScenario>(component))
+            harness->manager = &ConditionalProductManager::Instance();
+    }
 }
 
 void FrameWiring::LinkWidgets(UILinks& links) {

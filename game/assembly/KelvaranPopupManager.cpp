@@ -43,63 +43,44 @@ bool IsOpen(const Engine::Handle<T>& popup) {
     T* p = popup.Get();
     return p && p->isOpen();
 }
+
+// The first component of each component class in the tree, in tree order. Whether a component
+// casts to a popup class depends on its class alone, so the first of these that casts is the
+// first in the whole tree that does, and the tree holds far more components than classes.
+std::vector<Engine::Component*> FirstOfEachClass(const std::vector<Engine::Component*>& tree) {
+    std::vector<Engine::Component*> firsts;
+    std::vector<bool> seen;
+    for (Engine::Component* component : tree) {
+        const uint32_t type = component->typeIndex();
+        if (type >= seen.size()) seen.resize(type + 1, false);
+        if (!seen[type]) {
+            seen[type] = true;
+            firsts.push_back(component);
+        }
+    }
+    return firsts;
+}
+
+// The first of the class in the popups' tree, in the order GetComponentInChildren walks it.
+template <class T>
+void TakeFirst(const std::vector<Engine::Component*>& tree, Engine::Handle<T>& into) {
+    T* found = nullptr;
+    for (Engine::Component* component : tree)
+        if ((found = Engine::ComponentCast<T>(component))) break;
+    into = found;
+}
 }  // namespace
 
 // ---- creation ----
 
 void KelvaranPopupManager::OnCreate() {
     WFSingleton<KelvaranPopupManager>::OnCreate();
-    Engine::GameObject& self = gameObject();
-    infoPopup = self.GetComponentInChildren<InfoPopup>(true);
-    characterSelectPopup = self.GetComponentInChildren<CharacterSelectPopup>(true);
-    dungeonSelectPopup = self.GetComponentInChildren<DungeonSelectPopup>(true);
-    growthPopup = self.GetComponentInChildren<GrowthPopup>(true);
-    offlineRewardPopup = self.GetComponentInChildren<OfflineRewardPopup>(true);
-    collectionPopup = self.GetComponentInChildren<CollectionPopup>(true);
-    presetPopup = self.GetComponentInChildren<PresetPopup>(true);
-    changeLanguagePopup = self.GetComponentInChildren<ChangeLanguagePopup>(true);
-    contactPopup = self.GetComponentInChildren<ContactPopup>(true);
-    networkCheckPopup = self.GetComponentInChildren<NetworkCheckPopup>(true);
-    confirmPopup = self.GetComponentInChildren<ConfirmPopup>(true);
-    sliderPopup = self.GetComponentInChildren<SliderPopup>(true);
-    dailyRewardPopup = self.GetComponentInChildren<DailyRewardPopup>(true);
-    mailPopupManager = self.GetComponentInChildren<MailPopupManager>(true);
-    rankingPopup = self.GetComponentInChildren<RankingPopup>(true);
-    soulWeaponSelectionPopup = self.GetComponentInChildren<SoulWeaponSelectionPopup>(true);
-    soulWeaponInventoryPopup = self.GetComponentInChildren<SoulWeaponInventoryPopup>(true);
-    spireLifeGuidePopup = self.GetComponentInChildren<SpireLifeGuidePopup>(true);
-    supportEventPopup = self.GetComponentInChildren<SupportEventPopup>(true);
-    launchEventPopup = self.GetComponentInChildren<LaunchEventPopup>(true);
-    runePopup = self.GetComponentInChildren<KelvaranRunePopup>(true);
-    couponPopup = self.GetComponentInChildren<CouponPopup>(true);
-    ratePopup = self.GetComponentInChildren<RatePopup>(true);
-    urgentNoticePopup = self.GetComponentInChildren<UrgentNoticePopup>(true);
-    loginPopup = self.GetComponentInChildren<LoginPopup>(true);
-    propertyPopup = self.GetComponentInChildren<PropertyPopup>(true);
-    upgradeResultPopup = self.GetComponentInChildren<UpgradeResultPopup>(true);
-    itemInfoPopup = self.GetComponentInChildren<ItemInfoPopup>(true);
-    specDetailPopup = self.GetComponentInChildren<SpecDetailPopup>(true);
-    synergyDetailPopup = self.GetComponentInChildren<SynergyDetailPopup>(true);
-    dungeonResultPopup = self.GetComponentInChildren<DungeonResultPopup>(true);
-    shopPopup = self.GetComponentInChildren<ShopPopup>(true);
-    purchaseConfirmPopup = self.GetComponentInChildren<PurchaseConfirmPopup>(true);
-    unlockPopup = self.GetComponentInChildren<UnlockPopup>(true);
-    purchaseEventPopup = self.GetComponentInChildren<PurchaseEventPopup>(true);
-    summonProbPopup = self.GetComponentInChildren<SummonProbPopup>(true);
-    heroSummonProbPopup = self.GetComponentInChildren<HeroSummonProbPopup>(true);
-    clearGuidePopup = self.GetComponentInChildren<ClearGuidePopup>(true);
-    soulWeaponDetailPopup = self.GetComponentInChildren<SoulWeaponDetailPopup>(true);
-    soulWeaponSummonResultPopup = self.GetComponentInChildren<SoulWeaponSummonResultPopup>(true);
-    popupPackagePopup = self.GetComponentInChildren<PopupPackagePopup>(true);
-    purchaseGemPopup = self.GetComponentInChildren<PurchaseGemPopup>(true);
-    conditionalProductPopup = self.GetComponentInChildren<ConditionalProductPopup>(true);
-    missionPopup = self.GetComponentInChildren<MissionPopup>(true);
-    monthlyPassPurchasePopup = self.GetComponentInChildren<MonthlyPassPurchasePopup>(true);
-    eventPopup = self.GetComponentInChildren<EventPopup>(true);
-    spireLifeGuidePurchasePopup = self.GetComponentInChildren<SpireLifeGuidePurchasePopup>(true);
-    routineEventPopup = self.GetComponentInChildren<RoutineEventPopup>(true);
-    noticePopupManager = self.GetComponentInChildren<NoticePopupManager>(true);
-    mailDetailPopup = self.GetComponentInChildren<MailDetailPopup>(true);
+    live_ = this;
+    // The tree is walked once and each popup taken from the list: a walk of the whole tree per popup
+    // was a tenth of the start.
+    const std::vector<Engine::Component*> tree =
+        FirstOfEachClass(gameObject().GetComponentsInChildren<Engine::Component>(true));
+    VisitPopups(*this, [&tree](auto& property) { TakeFirst(tree, property); });
 
     using Wrenfold::Tools::EventRegister;
     EventRegister::WFEventStartListening<DataEvent>(this);
@@ -110,18 +91,7 @@ void KelvaranPopupManager::OnCreate() {
 
 int KelvaranPopupManager::registeredPopupCount() const {
     int count = 0;
-    auto note = [&count](const auto& handle) { count += handle.Get() != nullptr ? 1 : 0; };
-    note(infoPopup), note(networkCheckPopup), note(confirmPopup), note(sliderPopup), note(dailyRewardPopup);
-    note(mailPopupManager), note(rankingPopup), note(soulWeaponSelectionPopup), note(soulWeaponInventoryPopup);
-    note(spireLifeGuidePopup), note(supportEventPopup), note(launchEventPopup), note(runePopup), note(couponPopup);
-    note(ratePopup), note(urgentNoticePopup), note(characterSelectPopup), note(dungeonSelectPopup), note(growthPopup);
-    note(offlineRewardPopup), note(collectionPopup), note(presetPopup), note(changeLanguagePopup), note(contactPopup);
-    note(loginPopup), note(propertyPopup), note(upgradeResultPopup), note(itemInfoPopup), note(specDetailPopup);
-    note(synergyDetailPopup), note(dungeonResultPopup), note(shopPopup), note(purchaseConfirmPopup), note(unlockPopup);
-    note(purchaseEventPopup), note(summonProbPopup), note(heroSummonProbPopup), note(clearGuidePopup);
-    note(soulWeaponDetailPopup), note(soulWeaponSummonResultPopup), note(popupPackagePopup), note(purchaseGemPopup);
-    note(conditionalProductPopup), note(missionPopup), note(monthlyPassPurchasePopup), note(eventPopup);
-    note(spireLifeGuidePurchasePopup), note(routineEventPopup), note(noticePopupManager), note(mailDetailPopup);
+    VisitPopups(*this, [&count](const auto& property) { count += property.Get() != nullptr ? 1 : 0; });
     return count;
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Object.h"
 #include "game/data/ChangeLanguagePopup.h"
@@ -160,8 +161,44 @@ public:
     static std::function<Popup*()> Lookup(Engine::Handle<Popup> KelvaranPopupManager::*property) {
         return [property] { return Find(property); };
     }
+    // The registry's popup of the class, for a caller that knows only the class: none while the
+    // scene has no live registry or the registry holds no such popup.
+    template <class Popup>
+    static Popup* FindOfClass() {
+        KelvaranPopupManager* registry = live_.Get();
+        Popup* found = nullptr;
+        if (registry && !registry->IsBeingDestroyed())
+            VisitPopups(*registry, [&found](auto& property) {
+                if constexpr (std::is_same_v<std::remove_cvref_t<decltype(property)>, Engine::Handle<Popup>>)
+                    found = property.Get();
+            });
+        return found;
+    }
 
 private:
+    // The registry as it was created; unlike Instance(), reading it never searches the scene or
+    // makes a registry (a popup may be asked for while the scene is torn down).
+    static inline Engine::Handle<KelvaranPopupManager> live_;
+    // Calls visit on each of the fifty properties: the one list the finding, the count and the
+    // look-up by class share.
+    template <class Registry, class Visit>
+    static void VisitPopups(Registry& r, Visit&& visit) {
+        visit(r.infoPopup), visit(r.characterSelectPopup), visit(r.dungeonSelectPopup), visit(r.growthPopup);
+        visit(r.offlineRewardPopup), visit(r.collectionPopup), visit(r.presetPopup), visit(r.changeLanguagePopup);
+        visit(r.contactPopup), visit(r.networkCheckPopup), visit(r.confirmPopup), visit(r.sliderPopup);
+        visit(r.dailyRewardPopup), visit(r.mailPopupManager), visit(r.rankingPopup);
+        visit(r.soulWeaponSelectionPopup), visit(r.soulWeaponInventoryPopup), visit(r.spireLifeGuidePopup);
+        visit(r.supportEventPopup), visit(r.launchEventPopup), visit(r.runePopup), visit(r.couponPopup);
+        visit(r.ratePopup), visit(r.urgentNoticePopup), visit(r.loginPopup), visit(r.propertyPopup);
+        visit(r.upgradeResultPopup), visit(r.itemInfoPopup), visit(r.specDetailPopup), visit(r.synergyDetailPopup);
+        visit(r.dungeonResultPopup), visit(r.shopPopup), visit(r.purchaseConfirmPopup), visit(r.unlockPopup);
+        visit(r.purchaseEventPopup), visit(r.summonProbPopup), visit(r.heroSummonProbPopup);
+        visit(r.clearGuidePopup), visit(r.soulWeaponDetailPopup), visit(r.soulWeaponSummonResultPopup);
+        visit(r.popupPackagePopup), visit(r.purchaseGemPopup), visit(r.conditionalProductPopup);
+        visit(r.missionPopup), visit(r.monthlyPassPurchasePopup), visit(r.eventPopup);
+        visit(r.spireLifeGuidePurchasePopup), visit(r.routineEventPopup), visit(r.noticePopupManager);
+        visit(r.mailDetailPopup);
+    }
     bool IsRefreshing() const { return services.isAutoSaving && services.isAutoSaving(); }
     std::string LoginTime() const { return services.myLoginTime ? services.myLoginTime() : std::string(); }
     std::string LastServerTime() const { return services.myLastServerTime ? services.myLastServerTime() : std::string(); }

@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "game/assembly/KelvaranPopupManager.h"
 
 namespace Kelvaran::Core {
 
@@ -17,7 +18,12 @@ Popup* FindScenePopup() {
     static Engine::Handle<Popup> found;
     if (Popup* kept = found.Get(); kept && !kept->IsBeingDestroyed() && &kept->gameObject().scene().runtime() == &runtime)
         return kept;
-    found = runtime.FindObjectOfType<Popup>(true);
+    // The registry holds most popups: asking it spares a walk of the whole scene.
+    Popup* registered = KelvaranPopupManager::FindOfClass<Popup>();
+    if (registered && !registered->IsBeingDestroyed() && &registered->gameObject().scene().runtime() == &runtime)
+        found = registered;
+    else
+        found = runtime.FindObjectOfType<Popup>(true);
     return found.Get();
 }
 

@@ -77,11 +77,14 @@ void GuideTutorialManager::OnWFEvent(const GeneralEvent& generalEvent) {
 void GuideTutorialManager::Start() { CollectSceneParts(); }
 
 void GuideTutorialManager::CollectSceneParts() {
-    Engine::Runtime& runtime = Engine::Runtime::Current();
-    for (GuideTutorialButton* mark : runtime.FindObjectsOfType<GuideTutorialButton>(true))
-        AddButton(mark->buttonId, mark->button.Get(), mark->directionType);
+    // One walk of the scene finds the marks and the footer's locks.
     footerLocks_.clear();
-    for (XPopupButtonLock* lock : runtime.FindObjectsOfType<XPopupButtonLock>(true)) footerLocks_.emplace_back(lock);
+    for (Engine::Component* component : Engine::Runtime::Current().FindObjectsOfType<Engine::Component>(true)) {
+        if (GuideTutorialButton* mark = Engine::ComponentCast<GuideTutorialButton>(component))
+            AddButton(mark->buttonId, mark->button.Get(), mark->directionType);
+        if (XPopupButtonLock* lock = Engine::ComponentCast<XPopupButtonLock>(component))
+            footerLocks_.emplace_back(lock);
+    }
 }
 
 void GuideTutorialManager::SetBasicTutorialIdx(int32_t idx, bool isTrigger) {

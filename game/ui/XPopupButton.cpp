@@ -30,12 +30,17 @@ XPopupButton* XPopupButton::Find(XPopupType type) {
     Engine::Handle<XPopupButton>& found = found_.at(static_cast<size_t>(type));
     if (XPopupButton* button = found.Get(); button && button->xPopupType == type && !button->IsBeingDestroyed())
         return button;
-    for (XPopupButton* button : Engine::Runtime::Current().FindObjectsOfType<XPopupButton>(true))
-        if (button->xPopupType == type && !button->IsBeingDestroyed()) {
-            found = button;
-            return button;
-        }
-    return nullptr;
+    // One walk keeps the first button of every type not yet kept: the footer's are asked for one
+    // after another as the scene is wired, and each walk is of the whole scene.
+    for (XPopupButton* button : Engine::Runtime::Current().FindObjectsOfType<XPopupButton>(true)) {
+        const auto slot = static_cast<size_t>(button->xPopupType);
+        if (button->IsBeingDestroyed() || slot >= found_.size()) continue;
+        Engine::Handle<XPopupButton>& kept = found_[slot];
+        if (XPopupButton* other = kept.Get(); !other || other->xPopupType != button->xPopupType || other->IsBeingDestroyed())
+            kept = button;
+    }
+    XPopupButton* button = found.Get();
+    return button && button->xPopupType == type && !button->IsBeingDestroyed() ? button : nullptr;
 }
 
 XPopupButton* XPopupButton::OpenThroughFooter(XPopupType type) {

@@ -1,6 +1,8 @@
 #include "FlowTestScene.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "game/assembly/ScenePopupLookup.h"
 #include "game/heroes/CharacterSelectPopup.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/PropertyPopup.h"
@@ -41,6 +43,25 @@ TEST_F(FlowScene, RegistryHoldsEveryBuiltPopupAsItsChild) {
     EXPECT_EQ(registry.confirmPopup->gameObject().GetComponentInParent<KelvaranPopupManager>(), &registry);
     ASSERT_TRUE(registry.shopPopup);
     EXPECT_EQ(registry.shopPopup->gameObject().GetComponentInParent<KelvaranPopupManager>(), &registry);
+}
+
+// The registry takes each popup from one walk of its tree; the popup a search of the scene finds
+// is the one it holds, and the save wiring's look-up by class gives the same.
+TEST_F(FlowScene, RegistryHoldsThePopupsASceneSearchFinds) {
+    LoadMainScene();
+    KelvaranPopupManager& registry = KelvaranPopupManager::Instance();
+    const Engine::Runtime& runtime = Engine::Runtime::Current();
+    auto check = [&](auto& property) {
+        using Popup = std::remove_pointer_t<decltype(property.Get())>;
+        ASSERT_TRUE(property.Get());
+        EXPECT_EQ(property.Get(), runtime.FindObjectOfType<Popup>(true));
+        EXPECT_EQ(KelvaranPopupManager::FindOfClass<Popup>(), property.Get());
+        EXPECT_EQ(FindScenePopup<Popup>(), property.Get());
+    };
+    check(registry.characterSelectPopup);  // built first
+    check(registry.confirmPopup);
+    check(registry.shopPopup);
+    check(registry.mailDetailPopup);  // built last
 }
 
 TEST_F(FlowScene, ANewDayResetsFreeSummonsButRefreshesTheShopsButtonsOnlyWhileItIsOpen) {
