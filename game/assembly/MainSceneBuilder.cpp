@@ -231,7 +231,8 @@ T& Popup(Engine::Scene& scene, Engine::Transform& parent, const char* name) {
     return scene.CreateGameObject(name, &parent).AddComponent<T>();
 }
 
-void BuildPopups(Engine::Scene& scene, Engine::Transform& uiRoot, const Hud& hud, const MainSceneContext& context) {
+// The popup registry's canvas, which every popup lies on.
+Engine::GameObject& BuildPopups(Engine::Scene& scene, Engine::Transform& uiRoot, const Hud& hud, const MainSceneContext& context) {
     Engine::GameObject& registryObject = Canvas(scene, uiRoot, "KelvaranPopupManager", 50);
     Engine::Transform& parent = registryObject.transform();
     Popup<CharacterSelectPopup>(scene, parent, "CharacterSelectPopup");
@@ -288,6 +289,7 @@ void BuildPopups(Engine::Scene& scene, Engine::Transform& uiRoot, const Hud& hud
     HudBuilder::Finish(hud, registryObject);
     KelvaranPopupManager& registry = registryObject.AddComponent<KelvaranPopupManager>();
     WireRegistry(registry, context.backendClient != nullptr);
+    return registryObject;
 }
 
 // The string tables are read once, as the app starts, so every screen can look its texts up.
@@ -518,7 +520,7 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     UIManager& ui = UIManager::Build(scene, &uiRoot.transform());
     const Hud hud = HudBuilder::Build(ui);
     BuildCanvases(scene, root.transform(), uiRoot.transform(), game, canvases, flow, title);
-    BuildPopups(scene, uiRoot.transform(), hud, context);
+    Engine::GameObject& popupLayer = BuildPopups(scene, uiRoot.transform(), hud, context);
     WireUIManager(ui);
     PowerSaveManager& powerSave = PowerSaveManager::Build(scene);
     powerSave.gameObject().transform().SetParent(&uiRoot.transform());
@@ -530,7 +532,7 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     DungeonWiring::BuildHud(managers, uiRoot.transform(), ui);
     HeroesWiring::Build(managers, ui, context.settingsStore);
     TutorialWiring::Build(scene, uiRoot.transform());
-    ScenarioWiring::Build(scene, managers, uiRoot.transform());
+    ScenarioWiring::Build(scene, managers, popupLayer.transform());
 
     root.SetActive(true);
     ScreenLinks::LinkAll(KelvaranPopupManager::Instance());

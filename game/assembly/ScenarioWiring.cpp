@@ -12,7 +12,6 @@
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -37,10 +36,6 @@ namespace {
 using Engine::UIFactory;
 using Engine::Vector2;
 
-constexpr Vector2 kScreen{1080, 1920};
-// Over the HUD, the footer and the five main screens, which the scene switches off while it plays;
-// under the registry's popups, where its selection, the purchase confirmation and the rewards open.
-constexpr int kViewCanvasOrder = 49;
 constexpr const char* kSpeakerController = "SPEAKER_MysteriousMan";
 // The scenarios are staged away from the battlefield, which goes on behind them.
 constexpr Vector2 kStagePosition{0.0f, -200.0f};
@@ -147,7 +142,7 @@ void BuildDialogueBox(Engine::Transform& view, ConditionalProductManager& offers
 
 }  // namespace
 
-void ScenarioWiring::Build(Engine::Scene& scene, Engine::Transform& world, Engine::Transform& uiRoot) {
+void ScenarioWiring::Build(Engine::Scene& scene, Engine::Transform& world, Engine::Transform& popupLayer) {
     ConditionalProductManager& offers = ConditionalProductManager::Instance();
 
     Engine::GameObject& cameraObject = scene.CreateGameObject("ScenarioCamera", &world);
@@ -162,9 +157,9 @@ void ScenarioWiring::Build(Engine::Scene& scene, Engine::Transform& world, Engin
 
     offers.emotionBubble = &EmotionBubble::Build(scene, &world);
 
-    Engine::GameObject& canvas = Engine::Canvas::CreateScreenCanvas(scene, "ConditionalProductCanvas", kScreen, kViewCanvasOrder);
-    canvas.transform().SetParent(&uiRoot);
-    Engine::GameObject& view = UIFactory::Stretched(canvas.transform(), "ConditionalProductView");
+    // One of the popups: it opens over those open before it, which it switches off while it plays,
+    // and under those opened meanwhile (its choices, a purchase's confirmation).
+    Engine::GameObject& view = UIFactory::Stretched(popupLayer, "ConditionalProductView");
     view.SetActive(false);
     offers.conditionalProductViewObj = &view;
     BuildDialogueBox(view.transform(), offers);

@@ -7,7 +7,6 @@
 #include <fmt/ranges.h>
 
 #include "engine/core/Scene.h"
-#include "engine/ui/Canvas.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/common/TextSplit.h"
 #include "game/common/CORE_CONFIG.h"
@@ -210,15 +209,17 @@ Engine::GameObject* ConditionalProductManager::ScenarioObject(int32_t scenarioNu
 }
 
 // While a scenario plays the scenario camera shows it and the UI camera draws only the UI layer:
-// the offer view and what opens over it. The screens drawn under the view (the HUD, an open shop)
-// are switched off, so they neither hide the scene nor take its taps, and come back as they were.
+// the offer view and what opens over it. The view opens as a popup does, over the popups open
+// before it; whatever is drawn under it (the HUD, an open shop, a dungeon's results) is switched
+// off, so it neither hides the scene nor takes its taps, and comes back as it was.
 void ConditionalProductManager::SwitchCameras(bool toScenario) {
-    const Engine::GameObject* view = conditionalProductViewObj.Get();
-    const Engine::Canvas* viewCanvas = view ? Engine::Canvas::Of(*view) : nullptr;
-    if (toScenario && viewCanvas)
-        _screensUnderTheView.SwitchOff(gameObject().scene().runtime(), viewCanvas->EffectiveSortingOrder());
-    else
+    Engine::GameObject* view = conditionalProductViewObj.Get();
+    if (toScenario && view) {
+        view->transform().SetAsLastSibling();
+        _screensUnderTheView.SwitchOff(gameObject().scene().runtime(), *view);
+    } else {
         _screensUnderTheView.SwitchBackOn();
+    }
     if (CameraManager::HasInstance()) {
         CameraManager& cameras = CameraManager::Instance();
         if (toScenario) {

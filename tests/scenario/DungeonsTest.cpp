@@ -4,12 +4,15 @@
 #include <string>
 
 #include "engine/core/SpriteRenderer.h"
+#include "engine/ui/CanvasDrawList.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/UIDriver.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/ServerManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/common/Reward.h"
 #include "game/holdings/RewardIcon.h"
+#include "game/shop/CPSelectionPopup.h"
 #include "game/shop/ConditionalProductManager.h"
 #include "game/shop/ConditionalProductPopup.h"
 #include "game/stage/BattleManager.h"
@@ -48,6 +51,14 @@ protected:
     static ConditionalProductManager& Offers() { return ConditionalProductManager::Instance(); }
     static ConditionalProductPopup& OfferList() { return *KelvaranPopupManager::Instance().conditionalProductPopup.Get(); }
     static std::string LastServerTime() { return ServerManager::Instance().myLastServerTime; }
+    // Something of the widget is drawn now.
+    bool Drawn(const Engine::GameObject& widget) {
+        for (const Engine::DrawnGraphic& drawn : Engine::CanvasDrawList::Collect(runtime(), {1080, 1920})) {
+            const Engine::GameObject& object = drawn.graphic->gameObject();
+            if (&object == &widget || object.transform().IsChildOf(widget.transform())) return true;
+        }
+        return false;
+    }
     // A tap on the HUD dungeon button.
     void OpenDungeonList() {
         ASSERT_TRUE(TapWhenShown(Engine::UIDriver::Require(UIManager::Instance().gameObject(), "DungeonButton")));
@@ -223,6 +234,40 @@ TEST_F(Dungeons, ASkipIntoLevelTenEnrolsTheKindsOfferAtAFreshServerTime) {
     EXPECT_NE(offer.startTime, fetchedBefore);
     EXPECT_EQ(offer.startTime, LastServerTime());
     EXPECT_TRUE(OfferList().isOpen());
+}
+
+// A won run at level 11 enrols the kind's offer, whose list opens over the results. The offer's
+// scene entered from there covers the results: while it plays they are neither drawn nor tapped,
+// its own dialogue and choices are, and "later" gives the results back as they were.
+TEST_F(Dungeons, AnOfferEnteredOverTheResultsCoversThemAndGivesThemBack) {
+    StartAsVeteran(400, 600);
+    Kinds().SetDungeonLevels({0, 10}, true);  // Vault levels 1 to 10 cleared
+    ASSERT_TRUE(PlayUntil([this] { return InStageWaves(); }, 15.0));
+    OpenDungeonList();
+    ASSERT_TRUE(TapWhenShown(SelectWidget(RowName(DungeonType::Vault))));
+    ASSERT_EQ(Select().currentDifficulty, 10);
+    ASSERT_TRUE(TapWhenShown(SelectWidget("EnterButton")));
+    ASSERT_TRUE(PlayUntil([] { return Result().isOpen(); }, 40.0)) << "the run was not won";
+    ASSERT_TRUE(PlayUntil([] { return OfferList().isOpen(); }, 5.0)) << "the win opened no offer list";
+    Engine::GameObject& exit = Engine::UIDriver::Require(Result().gameObject(), "ExitButton");
+    ASSERT_TRUE(TapWhenShown(Engine::UIDriver::Require(OfferList().gameObject(), "EnterButton")));
+    ASSERT_TRUE(Offers().isScenarioPlaying);
+
+    Engine::GameObject& dialogue = Offers().dialogueBoxButton.Get()->gameObject();
+    ASSERT_TRUE(PlayUntil([&dialogue] { return Engine::UIDriver::IsTappable(dialogue); }, 3.0)) << Engine::UIDriver::LastRefusal();
+    EXPECT_TRUE(Result().isOpen()) << "the results stay open under the scene";
+    EXPECT_FALSE(Drawn(Result().gameObject())) << "the results are drawn over the scene";
+    EXPECT_FALSE(Engine::UIDriver::IsTappable(exit));
+    ASSERT_TRUE(TapWhenShown(Offers().skipButton.Get()->gameObject()));
+    CPSelectionPopup& choices = *Offers().conditionalPopup.Get();
+    ASSERT_TRUE(PlayUntil([&choices] { return choices.isShown(); }, 3.0)) << "the skip did not reach the choices";
+    EXPECT_FALSE(Drawn(Result().gameObject()));
+    ASSERT_TRUE(TapWhenShown(choices.laterButton.Get()->gameObject()));
+
+    EXPECT_FALSE(Offers().isScenarioPlaying);
+    EXPECT_TRUE(Result().isOpen());
+    EXPECT_TRUE(Drawn(Result().gameObject()));
+    EXPECT_TRUE(TapWhenShown(exit)) << Engine::UIDriver::LastRefusal();
 }
 
 }  // namespace

@@ -33,6 +33,12 @@ struct CanvasDrawListTest : ::testing::Test {
         for (const DrawnGraphic& d : CanvasDrawList::Collect(runtime, {1080, 1920})) names.push_back(d.graphic->gameObject().name());
         return names;
     }
+    // What a tap at the point reaches, from the top.
+    static std::vector<std::string> Hits(Vector2 point) {
+        std::vector<std::string> names;
+        for (GameObject* o : EventSystem::Current().RaycastAll(point)) names.push_back(o->name());
+        return names;
+    }
 };
 
 // Back to front: by the canvases' sorting order, then in scene order; hidden, transparent and
@@ -89,20 +95,44 @@ TEST_F(CanvasDrawListTest, CanvasesUnderAnOrderAreSwitchedOffAndExactlyThoseCome
     off.GetComponent<Canvas>()->setEnabled(false);
     GameObject& view = Screen("View", 5);
     UIFactory::AddImage(Box(view, "Dialogue", {0, 0, 100, 100}), "A");
-    const auto hits = [this] {
-        std::vector<std::string> names;
-        for (GameObject* o : EventSystem::Current().RaycastAll({50, 50})) names.push_back(o->name());
-        return names;
-    };
 
     CanvasesUnder under;
-    under.SwitchOff(runtime, 5);
+    under.SwitchOff(runtime, view);
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"Dialogue", "Confirm"}));
-    EXPECT_EQ(hits(), (std::vector<std::string>{"Confirm", "Dialogue"}));
+    EXPECT_EQ(Hits({50, 50}), (std::vector<std::string>{"Confirm", "Dialogue"}));
     under.SwitchBackOn();
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"HudBar", "Shop", "Dialogue", "Confirm"}));
-    EXPECT_EQ(hits(), (std::vector<std::string>{"Confirm", "Dialogue", "Shop", "HudBar"}));
+    EXPECT_EQ(Hits({50, 50}), (std::vector<std::string>{"Confirm", "Dialogue", "Shop", "HudBar"}));
     EXPECT_FALSE(off.GetComponent<Canvas>()->enabled());
+}
+
+// A screen among popups sharing one canvas, opened last: the popups open before it and the
+// canvases under that order are switched off, a popup closed then is not and shows when it opens
+// over the screen; afterwards the popups are drawn as before, with no canvas of their own left.
+TEST_F(CanvasDrawListTest, AScreenAmongPopupsHidesThoseOpenBeforeItAndNotThoseOpenedLater) {
+    GameObject& hud = Screen("Hud", 1);
+    UIFactory::AddImage(Box(hud, "HudBar", {0, 0, 100, 100}), "A");
+    GameObject& popups = Screen("Popups", 8);
+    GameObject& results = Box(popups, "Results", {0, 0, 100, 100});
+    UIFactory::AddImage(Box(results, "ResultsPanel", {0, 0, 100, 100}), "A");
+    GameObject& confirm = Box(popups, "Confirm", {0, 0, 100, 100});
+    UIFactory::AddImage(Box(confirm, "ConfirmPanel", {0, 0, 100, 100}), "A");
+    confirm.SetActive(false);
+    GameObject& scene = Box(popups, "Scene", {0, 0, 100, 100});
+    UIFactory::AddImage(Box(scene, "Dialogue", {0, 0, 100, 100}), "A");
+
+    CanvasesUnder under;
+    under.SwitchOff(runtime, scene);
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"Dialogue"}));
+    confirm.transform().SetAsLastSibling();
+    confirm.SetActive(true);
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"Dialogue", "ConfirmPanel"}));
+    EXPECT_EQ(Hits({50, 50}), (std::vector<std::string>{"ConfirmPanel", "Dialogue"}));
+    under.SwitchBackOn();
+    runtime.RunFrame();
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"HudBar", "ResultsPanel", "Dialogue", "ConfirmPanel"}));
+    EXPECT_EQ(results.GetComponent<Canvas>(), nullptr);
+    EXPECT_FALSE(under.isSwitchedOff());
 }
 
 }  // namespace
