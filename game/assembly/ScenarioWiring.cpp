@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SpriteRenderer.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -52,6 +53,8 @@ CPScenarioController* CurrentController() { return Controller(ConditionalProduct
 Engine::Animator& Speaker(Engine::Scene& scene, Engine::Transform& parent) {
     Engine::GameObject& speaker = scene.CreateGameObject("Speaker", &parent);
     speaker.transform().localPosition = {2.0f, 0.0f};
+    // His figure on the stage: the picture of the state his animator plays.
+    speaker.AddComponent<Engine::SpriteRenderer>();
     Engine::Animator& animator = speaker.AddComponent<Engine::Animator>();
     KelvaranAssetManager& assets = KelvaranAssetManager::Instance();
     animator.SetController(CharacterAnimatorControllers::Get(assets.GetAnimatorController(kSpeakerController)));
@@ -120,7 +123,7 @@ void BuildDialogueBox(Engine::Transform& view, ConditionalProductManager& offers
     offers.champIllustImage = &UIFactory::AddImage(champ, "", Engine::Color{1, 1, 1, 1}, false);
     Engine::GameObject& other = UIFactory::Box(holder.transform(), "OtherIllust", {0.12f, 1.0f}, {240, 320}, {0, 120});
     offers.otherIllustImage = &UIFactory::AddImage(other, "NPC_MysteriousMan", Engine::Color{1, 1, 1, 1}, false);
-    Engine::GameObject& name = UIFactory::Box(holder.transform(), "SpeakerName", {0.4f, 0.88f}, {420, 60});
+    Engine::GameObject& name = UIFactory::Box(holder.transform(), "SpeakerName", {0.47f, 0.88f}, {420, 60});
     offers.speakerNameText = &UIFactory::AddText(name, "", 34, Engine::TextAlignment::Left);
     Engine::GameObject& line = UIFactory::Box(holder.transform(), "DialogueText", {0.5f, 0.45f}, {900, 260});
     Engine::Text& text = UIFactory::AddText(line, "", 38, Engine::TextAlignment::Left);

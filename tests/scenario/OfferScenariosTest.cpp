@@ -2,11 +2,14 @@
 
 #include "engine/animation/TimelinePlayer.h"
 #include "engine/audio/AudioBackend.h"
+#include "engine/core/Camera.h"
+#include "engine/core/SpriteRenderer.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Typewriter.h"
 #include "game/shop/KelvaranGemManager.h"
 #include "game/stage/CPScenarioController.h"
 #include "game/stage/CameraManager.h"
+#include "game/stage/CineCameraManager.h"
 #include "game/stage/EmotionBubble.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 
@@ -44,6 +47,15 @@ TEST_F(OfferScenarios, AnOfferPlaysItsSceneTheBoughtEndingAndHandsBackTheBattle)
     EmotionBubble* bubble = Offers().emotionBubble.Get();
     ASSERT_TRUE(PlayUntil([bubble] { return bubble->gameObject().activeInHierarchy(); }, 2.0)) << "no emotion bubble";
     EXPECT_EQ(bubble->transform().parent()->gameObject().name(), "Speaker");
+    // He stands on the stage the scenario camera films, drawn by the picture his animator plays.
+    Engine::GameObject& speaker = bubble->transform().parent()->gameObject();
+    const Engine::SpriteRenderer* figure = speaker.GetComponent<Engine::SpriteRenderer>();
+    ASSERT_NE(figure, nullptr) << "no figure on the stage";
+    EXPECT_TRUE(figure->isActiveAndEnabled());
+    const Engine::Camera& lens = *CineCameraManager::Instance().mainCamera.Get();
+    EXPECT_TRUE(lens.isActiveAndEnabled() && lens.Draws(speaker.layer()));
+    const Engine::Vector2 onScreen = lens.WorldToScreenPoint(speaker.transform().position(), {1080, 1920});
+    EXPECT_TRUE(onScreen.x > 0 && onScreen.x < 1080 && onScreen.y > 0 && onScreen.y < 1920) << onScreen.x << ", " << onScreen.y;
     ASSERT_TRUE(Typewriter().isTyping());
     TapTheDialogue();
     EXPECT_FALSE(Typewriter().isTyping());
