@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <string_view>
 #include <system_error>
@@ -53,6 +54,7 @@
 #include "game/shop/ShopPopup.h"
 #include "game/stage/BattleManager.h"
 #include "game/stage/ClearGuidePopup.h"
+#include "game/stage/DealingStatusManager.h"
 #include "game/stage/DungeonResultPopup.h"
 #include "game/stage/DungeonSelectPopup.h"
 #include "game/shop/SummonManager.h"
@@ -336,6 +338,16 @@ bool ScreenTour::BecomeReturningPlayer(std::string& error) {
 void ScreenTour::BattleScreen() {
     Play(3.0);
     Look("Battle");
+    // The damage meter unfolded, with a row of each kind of damage dealer, short amounts and long.
+    if (!TapOn(Engine::UIDriver::Find(UIRoot(), "ExpandButton"), "Battle-DamageMeter")) return;
+    DealingStatusManager& meter = DealingStatusManager::Instance();
+    constexpr std::array<double, 4> kDealt = {1.5e3, 4.5e6, 987.65e9, 123.45e15};
+    for (size_t kind = 0; kind < kDealt.size(); ++kind)
+        meter.AddDealingAmount(static_cast<DealingType>(kind), 1, BigDecimal(kDealt[kind]));
+    meter.ShowAllValidDealingIndices();
+    Play(kSettleSeconds);
+    Look("Battle-DamageMeter");
+    TapOn(Engine::UIDriver::Find(UIRoot(), "CollapseButton"), "Battle-DamageMeter-Folded");
 }
 
 void ScreenTour::Visit(const std::string& screen, Engine::GameObject* wayIn, const std::function<void()>& inside) {

@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasDrawList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "engine/core/GameObject.h"
@@ -102,7 +103,12 @@ std::vector<DrawnGraphic> CanvasDrawList::Collect(const Runtime& runtime, Vector
         if (isText ? !clip.Contains(box.center()) && (shown.width <= 0.0f || shown.height <= 0.0f)
                    : box.width < kSmallest || box.height < kSmallest || shown.width <= 0.0f || shown.height <= 0.0f)
             continue;
-        drawn.push_back({g, box, clip, color, canvas->EffectiveSortingOrder()});
+        float fontScale = 1.0f;
+        if (isText) {
+            const Vector2 scale = rect->WorldScale();
+            fontScale = std::min(std::fabs(scale.x), std::fabs(scale.y));
+        }
+        drawn.push_back({g, box, clip, color, canvas->EffectiveSortingOrder(), fontScale});
     }
     std::stable_sort(drawn.begin(), drawn.end(),
                      [](const DrawnGraphic& a, const DrawnGraphic& b) { return a.sortingOrder < b.sortingOrder; });

@@ -22,6 +22,9 @@ struct DrawnGraphic {
     // With the opacity of the canvas groups above.
     Color color;
     int sortingOrder = 0;
+    // A text's font size is in its own units, so it is drawn scaled with its box: canvas units per
+    // unit of its size (the box's smaller world scale, so a squeezed box still holds it). 1 for an image.
+    float fontScale = 1.0f;
 };
 
 // What the canvases show now, back to front: every active graphic of a shown canvas that can be

@@ -53,6 +53,14 @@ Rect RectTransform::WorldRect() const {
     return Rect{std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
 }
 
+Vector2 RectTransform::WorldScale() const {
+    // As LayoutInCanvas's frame, without laying out the boxes.
+    Vector2 scale = transform().localScale;
+    for (const RectTransform* p = parentRect(); p; p = p->parentRect())
+        scale = Vector2{scale.x * p->transform().localScale.x, scale.y * p->transform().localScale.y};
+    return scale;
+}
+
 void RectTransform::Stretch() {
     anchorMin = Vector2{0.0f, 0.0f};
     anchorMax = Vector2{1.0f, 1.0f};

@@ -23,6 +23,9 @@ public:
     Rect rect() const;
     // The box in canvas space (screen points in the headless build), used by hit tests.
     Rect WorldRect() const;
+    // How much larger than its own units the box is drawn in canvas space: the scales of the
+    // boxes from it up to the canvas, multiplied (signed: a mirrored box has a negative one).
+    Vector2 WorldScale() const;
 
     // Stretches the box over the whole parent box.
     void Stretch();

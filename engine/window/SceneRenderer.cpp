@@ -274,8 +274,8 @@ void SceneRenderer::DrawCanvases(const Runtime& runtime) {
         if (auto* image = dynamic_cast<const Image*>(drawn.graphic)) {
             DrawImage(*image, box, drawn.color);
             ++counts_.images;
-        } else if (auto* text = dynamic_cast<const Text*>(drawn.graphic)) {
-            DrawText(*text, box, drawn.color);
+        } else if (dynamic_cast<const Text*>(drawn.graphic)) {
+            DrawText(drawn, box);
             ++counts_.texts;
         }
     }
@@ -324,8 +324,10 @@ void SceneRenderer::DrawImage(const Image& image, const Rect& box, Color color) 
     }
 }
 
-void SceneRenderer::DrawText(const Text& text, const Rect& box, Color color) {
-    const TextLayout::Setting setting = texts_.layout().SettingOf(text, box.width, box.height, view_.scale());
+void SceneRenderer::DrawText(const DrawnGraphic& drawn, const Rect& box) {
+    const auto& text = static_cast<const Text&>(*drawn.graphic);
+    const Color color = drawn.color;
+    const TextLayout::Setting setting = texts_.layout().SettingOf(drawn, view_.scale());
     const TextPainter::Painted* painted =
         texts_.Paint(text.text, text.fontName, setting.pixelSize, setting.wrapWidth, text.alignment, color);
     if (!painted) return;

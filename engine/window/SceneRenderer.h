@@ -21,6 +21,7 @@ class Image;
 class PictureLibrary;
 class Runtime;
 class ScaledPictures;
+struct DrawnGraphic;
 struct Picture;
 class SpriteRenderer;
 class Text;
@@ -83,7 +84,8 @@ private:
                        const std::vector<Text*>& texts);
     void DrawCanvases(const Runtime& runtime);
     void DrawImage(const Image& image, const Rect& box, Color color);
-    void DrawText(const Text& text, const Rect& box, Color color);
+    // A text of the draw list, set in its box in window pixels.
+    void DrawText(const DrawnGraphic& drawn, const Rect& box);
     void FillBox(const Rect& box, Color color);
     // The picture in the box: through copies made at the drawn size on the software renderer.
     void Blit(const Picture& picture, const Rect& box, Color color, bool mirrorX, bool mirrorY, float degrees,

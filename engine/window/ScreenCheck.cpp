@@ -220,7 +220,7 @@ std::vector<ScreenCheck::Defect> ScreenCheck::Check(const Runtime& runtime) {
         }
         if (std::regex_search(plain, UnfilledArgument()))
             defects.push_back({PathOf(text->gameObject()), Kind::RawFormat, "\"" + plain + "\""});
-        const TextLayout::Setting setting = layout_.SettingOf(*text, drawn.box.width, drawn.box.height, 1.0f);
+        const TextLayout::Setting setting = layout_.SettingOf(drawn, 1.0f);
         const TextLayout::Laid laid = layout_.Lay(text->text, text->fontName, setting.pixelSize, setting.wrapWidth);
         if (laid.lines.empty()) continue;
         if (!TextLayout::Fits(laid, drawn.box.width, drawn.box.height))

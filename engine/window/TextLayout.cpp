@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/CanvasDrawList.h"
 #include "engine/ui/Text.h"
 #include "engine/window/FontLibrary.h"
 #include "engine/window/Utf8.h"
@@ -184,7 +185,10 @@ TextLayout::Laid TextLayout::Lay(const std::string& text, const std::string& fon
     return laid;
 }
 
-TextLayout::Setting TextLayout::SettingOf(const Text& text, float boxWidth, float boxHeight, float scale) {
+TextLayout::Setting TextLayout::SettingOf(const DrawnGraphic& drawn, float pixelsPerUnit) {
+    const auto& text = static_cast<const Text&>(*drawn.graphic);
+    const float boxWidth = drawn.box.width * pixelsPerUnit, boxHeight = drawn.box.height * pixelsPerUnit;
+    const float scale = drawn.fontScale * pixelsPerUnit;
     Setting setting{text.fontSize * scale, text.wordWrapping ? boxWidth : 0.0f};
     if (text.autoSizing && text.fontSizeMin < text.fontSize)
         setting.pixelSize = FittedSize(text.text, text.fontName, setting.pixelSize, text.fontSizeMin * scale, boxWidth,

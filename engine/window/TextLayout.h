@@ -11,7 +11,7 @@ typedef struct _TTF_Font TTF_Font;
 namespace Engine {
 
 class FontLibrary;
-class Text;
+struct DrawnGraphic;
 
 // Rich text set in lines with the fonts it is drawn in: wrapped at a width, broken between
 // words, and between any two characters of scripts written without spaces; a word wider than a
@@ -50,9 +50,10 @@ public:
 
     explicit TextLayout(FontLibrary& fonts) : fonts_(fonts) {}
 
-    // Its own size, or for an auto-sizing text the size at which it fits; wrapped at the box's
-    // width when it wraps.
-    Setting SettingOf(const Text& text, float boxWidth, float boxHeight, float scale);
+    // How a text of the draw list is set in its box at this many pixels per canvas unit: its own
+    // size scaled with its box, or for an auto-sizing text the size at which it fits; wrapped at
+    // the box's width when it wraps.
+    Setting SettingOf(const DrawnGraphic& drawn, float pixelsPerUnit);
 
     // Empty lines (no `lines`) for a text that draws nothing: empty, or no font could be opened.
     // `wrapWidth` <= 0: lines break only where the text breaks them.

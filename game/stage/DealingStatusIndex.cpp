@@ -19,6 +19,10 @@ namespace {
 using Engine::UIFactory;
 
 constexpr Engine::Vector2 kRowSize{78.0f, 30.0f};
+// The amount stands right of the icon (26 wide, 15 in); a long one is set smaller.
+constexpr Engine::Vector2 kAmountSize{33.0f, 26.0f};
+constexpr float kAmountTextSize = 14.0f;
+constexpr float kAmountTextSizeMin = 8.0f;
 
 std::string IconOf(DealingType type, int32_t idx) {
     switch (type) {
@@ -60,8 +64,11 @@ DealingStatusIndex& DealingStatusIndex::Build(Engine::Transform& parent, int32_t
     Engine::Button& button = UIFactory::MakeButton(object.transform(), "IconButton", {0.0f, 0.5f}, {26, 26}, {15, 0}, "",
                                                    [&row] { row.OnClickIndex(); });
     row.iconImage = button.gameObject().GetComponent<Engine::Image>();
-    Engine::GameObject& amount = UIFactory::Box(object.transform(), "DealingAmountText", {1.0f, 0.5f}, {48, 26}, {-25, 0});
-    row.dealingAmountText = &UIFactory::AddText(amount, "", 14, Engine::TextAlignment::Right);
+    Engine::GameObject& amount = UIFactory::Box(object.transform(), "DealingAmountText", {1.0f, 0.5f}, kAmountSize, {-2, 0});
+    Engine::Text& amountText = UIFactory::AddText(amount, "", kAmountTextSize, Engine::TextAlignment::Right);
+    amountText.autoSizing = true;
+    amountText.fontSizeMin = kAmountTextSizeMin;
+    row.dealingAmountText = &amountText;
     object.SetActive(false);
     return row;
 }

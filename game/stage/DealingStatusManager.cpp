@@ -28,8 +28,10 @@ using Engine::UIFactory;
 using Engine::Vector2;
 
 constexpr int kToggleSound = 16;
-// The panel is laid out at this scale of its own size, so the small meter reads on the screen.
+// The panel is laid out at this scale of its own size, so the small meter reads on the screen; its
+// texts are drawn scaled with it.
 constexpr float kPanelScale = 3.0f;
+constexpr float kTextSize = 10.0f;
 
 void SetShown(const Engine::Handle<Engine::GameObject>& handle, bool shown) {
     if (Engine::GameObject* object = handle.Get()) object->SetActive(shown);
@@ -217,17 +219,19 @@ void DealingStatusManager::BuildPanel(Engine::Transform& parent, DealingStatusMa
     meter.viewRectTransform = &view;
 
     Engine::GameObject& time = UIFactory::Box(panel.transform(), "TimeElapsedText", {0.5f, 1.0f}, {78, 14}, {0, -8});
-    meter.timeElapsedText = &UIFactory::AddText(time, ElapsedText(0), 10);
+    meter.timeElapsedText = &UIFactory::AddText(time, ElapsedText(0), kTextSize);
     Engine::GameObject& dps = UIFactory::Box(panel.transform(), "DpsText", {0.5f, 1.0f}, {78, 14}, {0, -22});
-    meter.dpsText = &UIFactory::AddText(dps, "", 10);
-    meter.collapseButtonObj = &UIFactory::MakeButton(panel.transform(), "CollapseButton", {1.0f, 0.0f}, {22, 14}, {-12, 8}, "^",
-                                                     [&meter] { meter.OnClickToggleView(); })
-                                   .gameObject();
-    meter.expandButtonObj = &UIFactory::MakeButton(panel.transform(), "ExpandButton", {1.0f, 0.0f}, {22, 14}, {-12, 8}, "v",
-                                                   [&meter] { meter.OnClickToggleView(); })
-                                 .gameObject();
-    UIFactory::MakeButton(panel.transform(), "ResetButton", {0.0f, 0.0f}, {22, 14}, {12, 8}, "0",
-                          [&meter] { meter.OnClickResetButton(); });
+    meter.dpsText = &UIFactory::AddText(dps, "", kTextSize);
+    // The factory labels a button at a full-sized button's size.
+    auto button = [&panel](const char* name, Vector2 anchor, Vector2 offset, const char* label,
+                           std::function<void()> onClick) -> Engine::GameObject& {
+        Engine::Button& made = UIFactory::MakeButton(panel.transform(), name, anchor, {22, 14}, offset, label, std::move(onClick));
+        made.gameObject().GetComponentInChildren<Engine::Text>(true)->fontSize = kTextSize;
+        return made.gameObject();
+    };
+    meter.collapseButtonObj = &button("CollapseButton", {1.0f, 0.0f}, {-12, 8}, "^", [&meter] { meter.OnClickToggleView(); });
+    meter.expandButtonObj = &button("ExpandButton", {1.0f, 0.0f}, {-12, 8}, "v", [&meter] { meter.OnClickToggleView(); });
+    button("ResetButton", {0.0f, 0.0f}, {12, 8}, "0", [&meter] { meter.OnClickResetButton(); });
 
     Engine::GameObject& list = UIFactory::Box(panel.transform(), "DealingStatusList", {0.5f, 1.0f}, {78, 150}, {0, -30});
     Engine::RectTransform::Of(list).pivot = Vector2{0.5f, 1.0f};
@@ -242,7 +246,7 @@ void DealingStatusManager::BuildPanel(Engine::Transform& parent, DealingStatusMa
     for (int32_t row = 0; row < kRowCount; ++row) DealingStatusIndex::Build(content.transform(), row);
 
     Engine::GameObject& none = UIFactory::Box(list.transform(), "NoIndexText", {0.5f, 1.0f}, {78, 14}, {0, -8});
-    UIFactory::AddText(none, "-", 10);
+    UIFactory::AddText(none, "-", kTextSize);
     meter.noIndexObj = &none;
 }
 

@@ -25,9 +25,9 @@ std::string LabelKey(DrawerButtonType type) {
     return {};
 }
 
-// An entry's label: in canvas pixels, as a text's size is whatever the scale of its box; its margin
-// at each side in drawer units.
-constexpr float kLabelSize = 28.0f;
+// An entry's label and its margin at each side, in drawer units as the entry itself.
+constexpr float kLabelSize = 14.0f;
+constexpr float kLabelSizeMin = 9.0f;
 constexpr float kLabelMargin = 6.0f;
 
 void SetActive(const Engine::Handle<Engine::GameObject>& object, bool active) {
@@ -184,6 +184,7 @@ DrawerManager& DrawerManager::Build(Engine::Transform& parent) {
         Engine::RectTransform::Of(labelBox).sizeDelta = Engine::Vector2{-2.0f * kLabelMargin, 0.0f};  // clear of the rim
         Engine::Text& label = UIFactory::AddText(labelBox, "", kLabelSize);
         label.autoSizing = true;
+        label.fontSizeMin = kLabelSizeMin;
         entry->drawerIndexText = &drawer._labels.Add(label, LabelKey(type));
         button.onClick.AddListener([entry] { entry->OnClickDrawerIndex(); });
     }

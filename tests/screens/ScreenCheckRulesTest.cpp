@@ -87,6 +87,13 @@ protected:
         label.color = Engine::Color{0, 0, 0, 1};
         return label;
     }
+    // The graphic's entry of the draw list.
+    Engine::DrawnGraphic Drawn(const Engine::Graphic& graphic) {
+        for (const Engine::DrawnGraphic& drawn : Engine::CanvasDrawList::Collect(runtime, {1080, 1920}))
+            if (drawn.graphic == &graphic) return drawn;
+        ADD_FAILURE() << graphic.gameObject().name() << " is not drawn";
+        return {};
+    }
     // The kinds the check finds for the widget named.
     std::vector<Kind> Found(const std::string& name) {
         std::vector<Kind> kinds;
@@ -117,11 +124,8 @@ TEST_F(ScreenCheckRules, AButtonsLabelKeepsClearOfItsEdges) {
     EXPECT_EQ(Found("Fixed/Label"), std::vector<Kind>{Kind::TextOverflows});
     EXPECT_TRUE(Found("Caption").empty());
 
-    Engine::Rect labelBox, captionBox;
-    for (const Engine::DrawnGraphic& drawn : Engine::CanvasDrawList::Collect(runtime, {1080, 1920})) {
-        if (drawn.graphic == &label) labelBox = drawn.box;
-        if (drawn.graphic == &caption) captionBox = drawn.box;
-    }
+    const Engine::DrawnGraphic labelDrawn = Drawn(label);
+    const Engine::Rect labelBox = labelDrawn.box, captionBox = Drawn(caption).box;
     const Engine::Rect edges = Engine::RectTransform::Of(shrinking.gameObject()).WorldRect();
     const float padX = std::min(Engine::CanvasDrawList::kLabelPadding, edges.width * Engine::CanvasDrawList::kLabelPaddingShare);
     const float padY = std::min(Engine::CanvasDrawList::kLabelPadding, edges.height * Engine::CanvasDrawList::kLabelPaddingShare);
@@ -130,7 +134,7 @@ TEST_F(ScreenCheckRules, AButtonsLabelKeepsClearOfItsEdges) {
     EXPECT_EQ(labelBox, (Engine::Rect{edges.x + padX, edges.y + padY, edges.width - 2 * padX, edges.height - 2 * padY}));
     EXPECT_EQ(captionBox, Engine::RectTransform::Of(caption.gameObject()).WorldRect());
     Engine::TextLayout layout(*fonts);
-    const Engine::TextLayout::Setting setting = layout.SettingOf(label, labelBox.width, labelBox.height, 1.0f);
+    const Engine::TextLayout::Setting setting = layout.SettingOf(labelDrawn, 1.0f);
     const Engine::TextLayout::Laid laid = layout.Lay(label.text, label.fontName, setting.pixelSize, setting.wrapWidth);
     EXPECT_LT(setting.pixelSize, label.fontSize);
     EXPECT_LE(static_cast<float>(laid.width), labelBox.width + 1.0f);
@@ -167,7 +171,7 @@ TEST_F(ScreenCheckRules, ATextFitsItsBoxOrShrinksAsItsWidgetSays) {
     EXPECT_EQ(Found("Cut"), std::vector<Kind>{Kind::TextOverflows});
     EXPECT_TRUE(Found("Shrinking").empty());
     Engine::TextLayout layout(*fonts);
-    const Engine::TextLayout::Setting setting = layout.SettingOf(shrinking, 80, 80, 1.0f);
+    const Engine::TextLayout::Setting setting = layout.SettingOf(Drawn(shrinking), 1.0f);
     EXPECT_LT(setting.pixelSize, shrinking.fontSize);
     EXPECT_GE(setting.pixelSize, shrinking.fontSizeMin);
 }

@@ -55,6 +55,7 @@ const std::vector<KnownDefect> kKnownDefects = {};
 // Screens the tour must reach, beside every footer popup, tab, menu entry and side icon it finds:
 // those a player finds only inside another screen or after something happens.
 constexpr const char* kScreensToReach[] = {
+    "Battle-DamageMeter",
     "Character-HeroDetail", "Property-UpgradeResults", "Event-SpireLifeGuide", "Event-SpireLifeGuide-FirstStep",
     "Event-SpireLifeGuide-LastStep", "Event-SpireLifeGuide-GuidePass", "Event-SupportEvent", "Event-LaunchEvent",
     "Event-RoutineEvent", "Event-RoutineEvent-Joined", "Event-RoutineEvent-Odds", "Summon-DarkCubes",

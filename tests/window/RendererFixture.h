@@ -5,18 +5,22 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
+#include "app/window/GameWindowSetup.h"
 #include "engine/core/Runtime.h"
 #include "engine/window/WindowBackend.h"
 #include "window/XvfbDisplay.h"
 
-// A window on a virtual display over a hand-built scene, with a picture folder of plain colours:
+// A window on a virtual display over a hand-built scene, with the game's fallback fonts for texts
+// naming none and a picture folder of plain colours:
 // "Red", "Blue", "Green" and "White" squares of 8 pixels, and "Halves", red on the left and blue on
 // the right.
 class RendererFixture : public ::testing::Test {
@@ -43,6 +47,7 @@ protected:
         options.window.height = kHeight;
         options.window.softwareRenderer = true;
         options.pictureFolder = pictures;
+        options.fallbackFonts = GameWindowSetup::FallbackFonts();
         options.scene.sortingLayers = {"Back", "Default", "Front"};
         options.scene.fallbackView = [this] { return fallback; };
         std::string error;
@@ -75,6 +80,27 @@ protected:
         SDL_RenderReadPixels(backend->window().renderer(), &one, SDL_PIXELFORMAT_RGBA32, px, 4);
         backend->Present();
         return (static_cast<Uint32>(px[0]) << 16) | (static_cast<Uint32>(px[1]) << 8) | px[2];
+    }
+
+    // The bounds of what is drawn lighter than the background in a canvas box, in window pixels
+    // (empty when nothing is).
+    SDL_Rect InkIn(const Engine::Rect& canvasBox) {
+        backend->Draw(runtime);
+        const Engine::Rect window = backend->view().ToWindow(canvasBox);
+        const SDL_Rect area{static_cast<int>(window.x), static_cast<int>(window.y), static_cast<int>(window.width),
+                            static_cast<int>(window.height)};
+        std::vector<Uint8> px(static_cast<size_t>(area.w) * area.h * 4);
+        SDL_RenderReadPixels(backend->window().renderer(), &area, SDL_PIXELFORMAT_RGBA32, px.data(), area.w * 4);
+        backend->Present();
+        int left = area.w, right = -1, top = area.h, bottom = -1;
+        for (int y = 0; y < area.h; ++y)
+            for (int x = 0; x < area.w; ++x)
+                if (px[(static_cast<size_t>(y) * area.w + x) * 4] > 128) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+        if (right < 0) return {};
+        return {left, top, right - left + 1, bottom - top + 1};
     }
 
     XvfbDisplay display;

@@ -5,11 +5,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasDrawList.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "engine/window/TextLayout.h"
 #include "window/RendererFixture.h"
 
 namespace {
@@ -82,6 +85,54 @@ TEST_F(SceneRendererTest, ScrollViewsClipAndFilledImagesShowTheirShare) {
 
     UIFactory::AddImage(UIFactory::Box(canvas.transform(), "Plain", {0.5f, 0.9f}, {200, 100}), "", Color{1, 0, 0, 1});
     EXPECT_EQ(ColourAt(540, 1728), kRed);
+}
+
+// A text's size is in its own units: under a parent drawn three times larger it is set (shrunk to
+// fit included) and drawn as a text three times larger in the same box, the scale of its box.
+TEST_F(SceneRendererTest, ATextUnderAScaledParentIsSetAndDrawnAtTheScaledSize) {
+    GameObject& canvas = ScreenCanvas("Canvas", 0);
+    GameObject& panel = UIFactory::Box(canvas.transform(), "Panel", {0, 0}, {200, 100}, {100, 1200});
+    panel.transform().localScale = {3, 3};
+    Engine::Text& scaled = UIFactory::AddText(UIFactory::Box(panel.transform(), "Scaled", {0, 0}, {150, 40}), "Meter", 12);
+    Engine::Text& shrinking =
+        UIFactory::AddText(UIFactory::Box(panel.transform(), "Shrinking", {0, 0}, {100, 20}, {0, 60}), "Damage per second", 16);
+    shrinking.autoSizing = true;
+    shrinking.fontSizeMin = 4;
+    // The same text at its drawn size in a box of its drawn size, unscaled.
+    Engine::Text& plain =
+        UIFactory::AddText(UIFactory::Box(canvas.transform(), "Plain", {0, 0}, {450, 120}, {100, 600}), "Meter", 36);
+    for (Engine::Text* text : {&scaled, &shrinking, &plain}) text->color = Color{1, 1, 1, 1};
+
+    Engine::TextLayout layout(backend->fonts());
+    auto entry = [&](const Engine::Text& text) {
+        for (const Engine::DrawnGraphic& drawn : Engine::CanvasDrawList::Collect(runtime, {1080, 1920}))
+            if (drawn.graphic == &text) return drawn;
+        ADD_FAILURE() << text.gameObject().name() << " is not drawn";
+        return Engine::DrawnGraphic{};
+    };
+    const Engine::DrawnGraphic scaledEntry = entry(scaled), plainEntry = entry(plain), shrinkingEntry = entry(shrinking);
+    EXPECT_EQ(scaledEntry.box, (Engine::Rect{100, 1200, 450, 120}));
+    EXPECT_FLOAT_EQ(scaledEntry.fontScale, 3.0f);
+    EXPECT_FLOAT_EQ(plainEntry.fontScale, 1.0f);
+    EXPECT_FLOAT_EQ(layout.SettingOf(scaledEntry, 1.0f).pixelSize, 36.0f);
+    EXPECT_FLOAT_EQ(layout.SettingOf(scaledEntry, 0.5f).pixelSize, 18.0f);
+    // Shrunk to the box it is drawn in: smaller than three times its size, never below three times its least.
+    const Engine::TextLayout::Setting fitted = layout.SettingOf(shrinkingEntry, 1.0f);
+    EXPECT_LT(fitted.pixelSize, 48.0f);
+    EXPECT_GE(fitted.pixelSize, 12.0f);
+    auto fits = [&](float pixels) {
+        const Engine::TextLayout::Laid laid = layout.Lay(shrinking.text, shrinking.fontName, pixels, fitted.wrapWidth);
+        return Engine::TextLayout::Fits(laid, shrinkingEntry.box.width, shrinkingEntry.box.height);
+    };
+    EXPECT_TRUE(fits(fitted.pixelSize));
+    EXPECT_FALSE(fits(fitted.pixelSize + 4.0f));
+
+    const SDL_Rect scaledInk = InkIn(scaledEntry.box), plainInk = InkIn(plainEntry.box);
+    ASSERT_GT(plainInk.h, 0);
+    EXPECT_NEAR(scaledInk.w, plainInk.w, 1);
+    EXPECT_NEAR(scaledInk.h, plainInk.h, 1);
+    // Unscaled, the 12-point text would be drawn 6 pixels high in this half-size window.
+    EXPECT_GT(scaledInk.h, 10);
 }
 
 // The world through a camera: a sprite at the camera's position sits at the canvas centre, sorting
