@@ -29,7 +29,8 @@ std::string LabelKey(DrawerButtonType type) {
 // at each side in drawer units.
 constexpr float kLabelSize = 28.0f;
 constexpr float kLabelMargin = 6.0f;
-// The toggle's badge, in drawer units: its corner inset leaves it wholly on the 40-unit toggle.
+// The toggle's badge, in drawer units: inset by half its size from the corner, it stays wholly on
+// the 40-unit toggle.
 constexpr float kBadgeSize = 24.0f;
 
 void SetActive(const Engine::Handle<Engine::GameObject>& object, bool active) {
