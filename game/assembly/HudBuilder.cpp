@@ -210,10 +210,15 @@ void HangBadge(KelvaranNotification* badge, Engine::GameObject* button) {
 }
 
 void HangBadges(const Hud& hud, Engine::GameObject& popupRegistry) {
-    if (MissionPopup* mission = popupRegistry.GetComponentInChildren<MissionPopup>(true)) {
-        XPopupButton* footer = XPopupButton::Find(XPopupType::Mission);
-        HangBadge(mission->notiObj.Get(), footer ? &footer->gameObject() : nullptr);
-    }
+    auto footer = [](XPopupType type) -> Engine::GameObject* {
+        XPopupButton* button = XPopupButton::Find(type);
+        return button ? &button->gameObject() : nullptr;
+    };
+    if (MissionPopup* mission = popupRegistry.GetComponentInChildren<MissionPopup>(true))
+        HangBadge(mission->notiObj.Get(), footer(XPopupType::Mission));
+    // Left on the shop's screen-wide host it would sit at the screen's corner, on the menu's toggle.
+    if (ShopPopup* shop = popupRegistry.GetComponentInChildren<ShopPopup>(true))
+        HangBadge(shop->mainNotification.Get(), footer(XPopupType::Shop));
     if (EventPopup* events = popupRegistry.GetComponentInChildren<EventPopup>(true))
         HangBadge(events->mainNotification.Get(), hud.eventButton.Get());
     // The drawer's badge counts the event hub's, now inside it.

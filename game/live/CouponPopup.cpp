@@ -83,14 +83,12 @@ CouponPopup& CouponPopup::Build(Engine::Transform& parent) {
                                                       [&popup] { popup.OpenCouponHistoryPopup(); }),
                                 "COUPON_HISTORY");
 
-    // The history panel over the popup.
-    Engine::GameObject& history = UIFactory::Box(popup.popupObj.Get()->transform(), "CouponHistoryPopup", {0.5f, 0.5f},
-                                                 {860, 1500});
-    UIFactory::AddImage(history, "PopupFrame");
-    popup.labels.Add(UIFactory::AddText(UIFactory::Box(history.transform(), "TitleText", {0.5f, 0.95f}, {700, 80}), "", 40),
+    // The history panel over the popup, which it dims.
+    Engine::Transform& history = popup.BuildInnerPanel("CouponHistoryPopup", {860, 1500});
+    popup.labels.Add(UIFactory::AddText(UIFactory::Box(history, "TitleText", {0.5f, 0.95f}, {700, 80}), "", 40),
                      "COUPON_HISTORY");
-    PopupCloseButton::Build(history.transform(), {0.93f, 0.95f}, {80, 80}, {}, [&popup] { popup.CloseCouponHistoryPopup(); });
-    Engine::GameObject& rows = UIFactory::Box(history.transform(), "Rows", {0.5f, 0.47f}, {800, 1300});
+    PopupCloseButton::Build(history, {0.93f, 0.95f}, {80, 80}, {}, [&popup] { popup.CloseCouponHistoryPopup(); });
+    Engine::GameObject& rows = UIFactory::Box(history, "Rows", {0.5f, 0.47f}, {800, 1300});
     Engine::LayoutGroup& column = rows.AddComponent<Engine::LayoutGroup>();
     column.spacing = 8.0f;
     for (size_t i = 0; i < kMaxHistory; ++i) {
@@ -98,11 +96,10 @@ CouponPopup& CouponPopup::Build(Engine::Transform& parent) {
         row.gameObject().SetActive(false);
         popup.couponHistoryIndices.emplace_back(&row);
     }
-    Engine::GameObject& none = UIFactory::Box(history.transform(), "NoCouponHistory", {0.5f, 0.5f}, {700, 80});
+    Engine::GameObject& none = UIFactory::Box(history, "NoCouponHistory", {0.5f, 0.5f}, {700, 80});
     popup.labels.Add(UIFactory::AddText(none, "", 32), "NO_COUPON_HISTORY");
     popup.noCouponHistoryObj = &none;
-    history.SetActive(false);
-    popup.couponHistoryPopupObj = &history;
+    popup.couponHistoryPopupObj = &history.parent()->gameObject();
     return popup;
 }
 

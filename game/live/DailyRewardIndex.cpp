@@ -5,17 +5,26 @@
 
 namespace Kelvaran::Core {
 
+namespace {
+// Inside the cell's focus frame: the icon's square, then the day's text, with a gap between.
+constexpr float kInset = 6.0f, kDayTextHeight = 40.0f;
+constexpr Engine::Vector2 kIconAnchor{0.5f, 1.0f}, kIconSize{110, 110}, kIconOffset{0, -kInset};
+static_assert(kInset + kIconSize.y + kInset + kDayTextHeight + kInset <= DailyRewardIndex::kSize.y);
+}  // namespace
+
 DailyRewardIndex& DailyRewardIndex::Build(Engine::Transform& parent, const std::string& name, Engine::Vector2 anchor) {
     using Engine::UIFactory;
     Engine::GameObject& row = UIFactory::Box(parent, name, anchor, kSize);
     DailyRewardIndex& index = row.AddComponent<DailyRewardIndex>();
-    index.rewardIcon = &RewardIcon::Build(row.transform(), "RewardIcon", {0.5f, 0.6f}, {110, 110});
-    index.dayText = &UIFactory::AddText(UIFactory::Box(row.transform(), "DayText", {0.5f, 0.1f}, {130, 40}), "", 24);
+    // The icon at the top and the day's text in the strip below it, apart (a box's pivot is its anchor).
+    index.rewardIcon = &RewardIcon::Build(row.transform(), "RewardIcon", kIconAnchor, kIconSize, kIconOffset);
+    index.dayText =
+        &UIFactory::AddText(UIFactory::Box(row.transform(), "DayText", {0.5f, 0.0f}, {kSize.x, kDayTextHeight}, {0, kInset}), "", 24);
     Engine::GameObject& focused = UIFactory::Box(row.transform(), "Focused", {0.5f, 0.5f}, kSize);
     UIFactory::AddImage(focused, "DailyRewardFocused", Engine::Color{1, 1, 1, 1}, false);
     focused.SetActive(false);
     index.focusedObj = &focused;
-    Engine::GameObject& received = UIFactory::Box(row.transform(), "Received", {0.5f, 0.6f}, {110, 110});
+    Engine::GameObject& received = UIFactory::Box(row.transform(), "Received", kIconAnchor, kIconSize, kIconOffset);
     UIFactory::AddImage(received, "CheckMark", Engine::Color{1, 1, 1, 1}, false);
     received.SetActive(false);
     index.receivedObj = &received;

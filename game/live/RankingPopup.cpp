@@ -200,15 +200,12 @@ RankingPopup& RankingPopup::Build(Engine::Transform& parent) {
     popup.myRankingListIndex = &RankingListIndex::Build(mine.transform(), "MyRankingListIndex");
 
     // Over the ranking, which it dims so that none of its texts mix with the rewards'.
-    Engine::GameObject& rewardCover = UIFactory::Stretched(popup.popupObj.Get()->transform(), "RewardInfoPopup");
-    UIFactory::AddImage(rewardCover, "Dimming", Engine::Color{0, 0, 0, 0.75f});
-    Engine::GameObject& rewardPanel = UIFactory::Box(rewardCover.transform(), "Panel", {0.5f, 0.5f}, {900, 1500});
-    UIFactory::AddImage(rewardPanel, "PopupFrame");
-    popup.labels.Add(UIFactory::AddText(UIFactory::Box(rewardPanel.transform(), "TitleText", {0.5f, 1.0f}, {700, 80}, {0, -40}), "", 40),
+    Engine::Transform& rewardPanel = popup.BuildInnerPanel("RewardInfoPopup", {900, 1500});
+    popup.labels.Add(UIFactory::AddText(UIFactory::Box(rewardPanel, "TitleText", {0.5f, 1.0f}, {700, 80}, {0, -40}), "", 40),
                      "RANKING_REWARDS");
-    PopupCloseButton::Build(rewardPanel.transform(), {1.0f, 1.0f}, {80, 80}, {-30, -40}, [&popup] { popup.OnClickCloseRewardInfoPopup(); });
+    PopupCloseButton::Build(rewardPanel, {1.0f, 1.0f}, {80, 80}, {-30, -40}, [&popup] { popup.OnClickCloseRewardInfoPopup(); });
     // The rows below the title and the close button.
-    popup.rewardScrollRect = &UIFactory::MakeScrollList(UIFactory::Box(rewardPanel.transform(), "RewardRows", {0.5f, 0.0f}, {840, 1320}, {0, 30}),
+    popup.rewardScrollRect = &UIFactory::MakeScrollList(UIFactory::Box(rewardPanel, "RewardRows", {0.5f, 0.0f}, {840, 1320}, {0, 30}),
                                                         "Rows", 8.0f, {.left = 10.0f});
     Engine::Transform& rewardRows = popup.rewardScrollRect->content->transform();
     for (int32_t i = 0; i < kRewardRowCount; ++i) {
@@ -216,8 +213,7 @@ RankingPopup& RankingPopup::Build(Engine::Transform& parent) {
         row.gameObject().SetActive(false);
         popup._rankingRewardListIndices.emplace_back(&row);
     }
-    rewardCover.SetActive(false);
-    popup.rewardInfoPopupObj = &rewardCover;
+    popup.rewardInfoPopupObj = &rewardPanel.parent()->gameObject();
     return popup;
 }
 

@@ -87,8 +87,11 @@ RoutineEventPopup& RoutineEventPopup::Build(Engine::Transform& parent) {
                                                        {kSummonWidth, 110}, at, "",
                                                        [&popup, i] { popup.OnClickDarkCubeSummonButton(i + 1); });
         popup.summonButtons[u] = &button;
+        // The dark cube's picture beside the price, as on the shop's price buttons.
         popup.summonButtonPriceTexts[u] =
-            &UIFactory::AddText(UIFactory::Stretched(button.transform(), "PriceText"), "", 30);
+            &UIFactory::AddText(UIFactory::Box(button.transform(), "PriceText", {0.5f, 0.5f}, {kSummonWidth, 100}), "", 30);
+        ShopListIndex::ShowPriceIcon(&ShopListIndex::BuildPriceIcon(button), popup.summonButtonPriceTexts[u],
+                                     RewardIcon::GetRewardIconName(Reward(RewardType::DarkCube, 0)));
         SetText(popup.summonButtonPriceTexts[u], KelvaranTools::GetCompressedStr(mpz_class(SummonPrice(i + 1))));
     }
     // The fill grows from the left under the count, which keeps its size.
@@ -163,12 +166,11 @@ RoutineEventPopup& RoutineEventPopup::Build(Engine::Transform& parent) {
     popup.labels.AddButtonLabel(join, "ENTER");
     popup.startDimmingObj = &cover;
 
-    // The probability panel over the popup.
-    Engine::GameObject& odds = UIFactory::Box(popup.popupObj.Get()->transform(), "SummonProbPopup", {0.5f, 0.5f}, {900, 1300});
-    UIFactory::AddImage(odds, "PopupFrame");
-    PopupCloseButton::Build(odds.transform(), {0.93f, 0.95f}, {80, 80}, {}, [&popup] { popup.CloseSummonProbPopup(); });
+    // The probability panel over the popup, which it dims so that none of the event's texts mix with it.
+    Engine::Transform& odds = popup.BuildInnerPanel("SummonProbPopup", {900, 1300});
+    PopupCloseButton::Build(odds, {0.93f, 0.95f}, {80, 80}, {}, [&popup] { popup.CloseSummonProbPopup(); });
     for (size_t i = 0; i < popup.rewardableIcons.size(); ++i) {
-        Engine::GameObject& rowObj = UIFactory::Box(odds.transform(), fmt::format("SummonProbIndex{}", i),
+        Engine::GameObject& rowObj = UIFactory::Box(odds, fmt::format("SummonProbIndex{}", i),
                                                     {0.5f, 0.88f - 0.07f * static_cast<float>(i)}, {820, 80});
         SummonProbIndex& row = rowObj.AddComponent<SummonProbIndex>();
         row.propertyIcon = &RewardIcon::Build(rowObj.transform(), "PropertyIcon", {0.1f, 0.5f}, {70, 70});
@@ -179,12 +181,11 @@ RoutineEventPopup& RoutineEventPopup::Build(Engine::Transform& parent) {
     for (size_t k = 0; k < popup.skillSummonProbTitleTexts.size(); ++k) {
         const float y = 0.34f - 0.04f * static_cast<float>(k);
         popup.skillSummonProbTitleTexts[k] =
-            &UIFactory::AddText(UIFactory::Box(odds.transform(), fmt::format("SkillTierTitle{}", k), {0.35f, y}, {500, 45}), "", 24);
+            &UIFactory::AddText(UIFactory::Box(odds, fmt::format("SkillTierTitle{}", k), {0.35f, y}, {500, 45}), "", 24);
         popup.skillSummonProbProbTexts[k] =
-            &UIFactory::AddText(UIFactory::Box(odds.transform(), fmt::format("SkillTierProb{}", k), {0.8f, y}, {250, 45}), "", 24);
+            &UIFactory::AddText(UIFactory::Box(odds, fmt::format("SkillTierProb{}", k), {0.8f, y}, {250, 45}), "", 24);
     }
-    odds.SetActive(false);
-    popup.summonProbPopupObj = &odds;
+    popup.summonProbPopupObj = &odds.parent()->gameObject();
     popup.Initialization();
     popup.InitRewardIcons();
     return popup;

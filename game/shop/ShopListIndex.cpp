@@ -111,10 +111,14 @@ Engine::Image& ShopListIndex::BuildPriceIcon(Engine::Button& button) {
 
 void ShopListIndex::ShowPriceIcon(const Engine::Handle<Engine::Image>& icon, const Engine::Handle<Engine::Text>& caption,
                                   PurchaseMethodType method) {
+    ShowPriceIcon(icon, caption, PriceIconName(method));
+}
+
+void ShopListIndex::ShowPriceIcon(const Engine::Handle<Engine::Image>& icon, const Engine::Handle<Engine::Text>& caption,
+                                  const std::string& name) {
     Engine::Image* image = icon.Get();
     Engine::Text* text = caption.Get();
     if (!image || !text) return;
-    const std::string name = PriceIconName(method);
     image->spriteName = name;
     image->gameObject().SetActive(!name.empty());
     Engine::Transform* button = text->transform().parent();

@@ -88,6 +88,14 @@ public:
     // Builds the shared widgets (called by Build).
     virtual void BuildWidgets(int32_t rewardIconCount);
 
+    // A price's currency picture at the left of a button (whose caption is a box centred on it),
+    // hidden until ShowPriceIcon: the shop's price buttons and any other screen's.
+    static Engine::Image& BuildPriceIcon(Engine::Button& button);
+    // Shows the picture beside the caption, the caption moved right of it; with no picture (empty)
+    // the caption has the whole button.
+    static void ShowPriceIcon(const Engine::Handle<Engine::Image>& icon, const Engine::Handle<Engine::Text>& caption,
+                              const std::string& picture);
+
 protected:
     // Hidden for an empty id, a stage below the unlock, a sold-out Once product (except product
     // indices 8 to 10) and the MON pair rule; true when the row may show.
@@ -99,8 +107,6 @@ protected:
     void SetCaption(const std::string& caption);
     void SetTitle(const std::string& title);
     void HideAllRewardIcons();
-    // A price's currency picture at the left of a button, hidden until ShowPriceIcon.
-    static Engine::Image& BuildPriceIcon(Engine::Button& button);
     // Shows the picture of the method's currency beside the caption, the caption moved right of it;
     // without a currency the caption has the whole button.
     static void ShowPriceIcon(const Engine::Handle<Engine::Image>& icon, const Engine::Handle<Engine::Text>& caption,

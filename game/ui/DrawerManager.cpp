@@ -29,6 +29,9 @@ std::string LabelKey(DrawerButtonType type) {
 constexpr float kLabelSize = 14.0f;
 constexpr float kLabelSizeMin = 9.0f;
 constexpr float kLabelMargin = 6.0f;
+// The toggle's badge, in drawer units: inset by half its size from the corner, it stays wholly on
+// the 40-unit toggle.
+constexpr float kBadgeSize = 24.0f;
 
 void SetActive(const Engine::Handle<Engine::GameObject>& object, bool active) {
     if (Engine::GameObject* o = object.Get()) o->SetActive(active);
@@ -155,7 +158,9 @@ DrawerManager& DrawerManager::Build(Engine::Transform& parent) {
             .gameObject();
     closeButton.SetActive(false);
     drawer.drawerToggleButtons = {&openButton, &closeButton};
-    drawer.notiObj = &KelvaranNotification::Build(root.transform(), "Notification");
+    // On the toggle's place, whichever of the two shows, and inside it: a larger badge would hang
+    // over the first entry below.
+    drawer.notiObj = &KelvaranNotification::Build(root.transform(), "Notification", kBadgeSize);
 
     // The frame hangs below the button and grows downwards.
     Engine::GameObject& frame = UIFactory::Box(root.transform(), "DrawerFrame", {0.5f, 0}, {120, 0});

@@ -191,7 +191,8 @@ IconsDrawerManager& IconsDrawerManager::Build(Engine::Transform& parent,
     Engine::GameObject& closeButton = toggleButton("DrawerCloseButton", "Icon_DrawerClose");
     closeButton.SetActive(false);
     drawer.drawerToggleButtons = {&openButton, &closeButton};
-    drawer.notiObj = &KelvaranNotification::Build(openButton.transform(), "Notification", 12.0f);
+    // Inset by half its size from the corner, it stays on the toggle at a third of its height.
+    drawer.notiObj = &KelvaranNotification::Build(openButton.transform(), "Notification", TOGGLE_HEIGHT / 1.5f);
 
     root.SetActive(true);
     return drawer;

@@ -13,6 +13,11 @@
 
 namespace Kelvaran::Core {
 
+namespace {
+// What shows of the screens behind a popup or an inner panel.
+constexpr Engine::Color kDimming{0, 0, 0, 0.75f};
+}  // namespace
+
 void KelvaranPopup::OnCreate() { Wrenfold::Tools::EventRegister::WFEventStartListening<GeneralEvent>(this); }
 
 void KelvaranPopup::OnWFEvent(const GeneralEvent& generalEvent) {
@@ -70,13 +75,23 @@ Engine::GameObject* KelvaranPopup::dimmingObject() const {
     return dim ? &dim->gameObject() : nullptr;
 }
 
+Engine::Transform& KelvaranPopup::BuildInnerPanel(const std::string& name, Engine::Vector2 panelSize) {
+    using Engine::UIFactory;
+    Engine::GameObject& cover = UIFactory::Stretched(popupObj.Get()->transform(), name);
+    UIFactory::AddImage(cover, "Dimming", kDimming);
+    Engine::GameObject& panel = UIFactory::Box(cover.transform(), "Panel", {0.5f, 0.5f}, panelSize);
+    UIFactory::AddImage(panel, "PopupFrame");
+    cover.SetActive(false);
+    return panel.transform();
+}
+
 Engine::Transform& KelvaranPopup::BuildFrame(Engine::Vector2 panelSize) {
     using Engine::UIFactory;
     Engine::GameObject& root = UIFactory::Stretched(transform(), "PopupObj");
     root.SetActive(false);
     popupObj = &root;
     Engine::GameObject& dimming = UIFactory::Stretched(root.transform(), "Dimming");
-    UIFactory::AddImage(dimming, "Dimming", Engine::Color{0, 0, 0, 0.75f});
+    UIFactory::AddImage(dimming, "Dimming", kDimming);
     Engine::GameObject& panel = UIFactory::Box(root.transform(), "Panel", {0.5f, 0.5f}, panelSize);
     UIFactory::AddImage(panel, "PopupFrame");
     Engine::CanvasGroup& group = panel.AddComponent<Engine::CanvasGroup>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -51,6 +52,10 @@ protected:
     // centred "Panel" of the given size whose pop-in tween is the open animation. Returns the panel.
     Engine::Transform& BuildFrame(Engine::Vector2 panelSize);
     Engine::GameObject* dimmingObject() const;
+    // A panel of the popup's own laid over it: a cover `name` that dims the whole popup behind it,
+    // holding a centred framed "Panel" of the given size. The cover is what is shown and hidden
+    // (the panel's parent, built hidden). Returns the panel.
+    Engine::Transform& BuildInnerPanel(const std::string& name, Engine::Vector2 panelSize);
     // An opening popup lies over the popups opened before it (it becomes the last of its siblings),
     // so a confirmation asked from a screen built later than it is still in reach.
     void BringToFront();

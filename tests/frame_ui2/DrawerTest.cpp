@@ -101,6 +101,23 @@ TEST_F(DrawerTest, MenuBadgeMirrorsTheMailboxBadge) {
     EXPECT_FALSE(menu->notiObj->isOn());
 }
 
+// A drawer's badge lies on its toggle, whichever way it stands, and not over the entries below it.
+TEST_F(DrawerTest, BadgesLieOnTheirToggles) {
+    auto box = [](const Engine::Component& c) { return Engine::RectTransform::Of(c.gameObject()).WorldRect(); };
+    auto inside = [](const Engine::Rect& inner, const Engine::Rect& outer) {
+        return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+               inner.y + inner.height <= outer.y + outer.height;
+    };
+    menu->OpenDrawer(true);
+    runtime.RunFrame();
+    const Engine::Rect badge = box(*menu->notiObj.Get());
+    for (const auto& toggle : menu->drawerToggleButtons)
+        EXPECT_TRUE(inside(badge, Engine::RectTransform::Of(*toggle.Get()).WorldRect())) << toggle->name();
+    const Engine::Rect first = box(Entry(DrawerButtonType::Settings));
+    EXPECT_LE(first.y + first.height, badge.y);
+    EXPECT_TRUE(inside(box(*icons->notiObj.Get()), Engine::RectTransform::Of(*icons->drawerToggleButtons[0].Get()).WorldRect()));
+}
+
 TEST_F(DrawerTest, MenuEntriesOpenTheirPagesAndPowerSaveWarnsOutsideStageBattles) {
     int settingsOpened = 0;
     menu->services.openSettingsPopup = [&] { ++settingsOpened; };

@@ -162,6 +162,21 @@ TEST_F(PassesTest, DailyLoginBoardMarksTheDaysClaimed) {
     EXPECT_TRUE(daily.board.getButton.Get()->interactable);
 }
 
+// A day's text has a strip of its own under its icon, inside the cell's focus frame; the claimed
+// mark lies on the icon.
+TEST_F(PassesTest, ADaysTextLiesBelowItsIcon) {
+    DailyRewardPopup& daily = DailyRewardPopup::Build(canvas->transform());
+    runtime.RunFrame();
+    DailyRewardIndex& day = *daily.board.rows[0].Get();
+    auto box = [](Engine::GameObject& object) { return Engine::RectTransform::Of(object).WorldRect(); };
+    const Engine::Rect cell = box(day.gameObject()), icon = box(day.rewardIcon.Get()->gameObject());
+    const Engine::Rect text = box(day.dayText.Get()->gameObject()), mark = box(*day.receivedObj.Get());
+    EXPECT_LE(text.y + text.height, icon.y);
+    EXPECT_GE(text.y, cell.y);
+    EXPECT_LE(icon.y + icon.height, cell.y + cell.height);
+    EXPECT_EQ(mark, icon);
+}
+
 TEST_F(PassesTest, DayByDayEventsClaimInOrderWithinTheirWindows) {
     LaunchEventPopup& launch = LaunchEventPopup::Build(canvas->transform());
     SupportEventPopup& support = SupportEventPopup::Build(canvas->transform());

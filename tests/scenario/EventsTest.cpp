@@ -220,6 +220,13 @@ TEST_F(RoutineEvent, TheDarkCubeEventIsJoinedAndPaysItsDailyCubes) {
     ASSERT_TRUE(WaitWhileLoading());
     EXPECT_TRUE(RoutineEventManager::Instance().IsJoinedCurrentEvent());
     EXPECT_FALSE(Popup().startDimmingObj.Get()->activeSelf());
+    // Each summon's price shows the dark cube's picture beside it.
+    for (const auto& button : Popup().summonButtons) {
+        Engine::GameObject* price = Engine::UIDriver::Find(button.Get()->gameObject(), "PriceIcon");
+        ASSERT_NE(price, nullptr);
+        EXPECT_TRUE(price->activeInHierarchy());
+        EXPECT_EQ(price->GetComponent<Engine::Image>()->spriteName, RewardIcon::GetRewardIconName(Reward(RewardType::DarkCube, 0)));
+    }
 
     const mpz_class cubes = Held(MonetaryType::DarkCube);
     ASSERT_TRUE(TapNamed(Popup().gameObject(), "GetButton"));
@@ -236,6 +243,11 @@ TEST_F(RoutineEvent, TheDarkCubeEventIsJoinedAndPaysItsDailyCubes) {
     ASSERT_TRUE(TapNamed(Popup().gameObject(), "SummonProbButton"));
     EXPECT_TRUE(Popup().summonProbPopupObj.Get()->activeSelf());
     EXPECT_FALSE(Popup().skillSummonProbProbTexts[0].Get()->text.empty());
+    // It dims the whole event behind it, whose buttons a finger cannot reach meanwhile, its close
+    // button above the panel too.
+    Engine::GameObject* eventClose = Engine::UIDriver::Find(Popup().gameObject(), "PopupObj/Panel/CloseButton");
+    ASSERT_NE(eventClose, nullptr);
+    EXPECT_FALSE(Engine::UIDriver::IsTappable(*eventClose));
     PressBack();  // the panel first
     EXPECT_FALSE(Popup().summonProbPopupObj.Get()->activeSelf());
     EXPECT_TRUE(Popup().isOpen());
