@@ -19,11 +19,12 @@
 
 namespace Kelvaran::Core {
 
-// The badges of a priced row: the honour medals that come with it, the value ("PRODUCT_VALUE")
-// and the one-plus-one mark of the double currency offers.
+// The badges of a priced row: the honour medals that come with it (the medal's icon beside their
+// count), the value ("PRODUCT_VALUE") and the one-plus-one mark of the double currency offers.
 struct ShopValueBadges {
     Engine::Handle<Engine::GameObject> honorMedalWrapperObj;
     Engine::Handle<Engine::Text> honorMedalText;
+    Engine::Handle<RewardIcon> honorMedalRewardIcon;
     Engine::Handle<Engine::GameObject> efficiencyObj;
     Engine::Handle<Engine::Text> efficiencyText;
     Engine::Handle<Engine::GameObject> onePlusOneObj;
@@ -87,6 +88,8 @@ public:
 
     // Builds the shared widgets (called by Build).
     virtual void BuildWidgets(int32_t rewardIconCount);
+    // The panel a shop row lies on (also the summon tab's rows), drawn under the row's widgets.
+    static void AddRowPanel(Engine::GameObject& row);
 
 protected:
     // Hidden for an empty id, a stage below the unlock, a sold-out Once product (except product
