@@ -17,15 +17,8 @@ namespace Kelvaran::Core {
 
 void ShopValueBadges::Build(Engine::Transform& row) {
     using Engine::UIFactory;
-    // Right of the purchase button, clear of the title: the medal, then "+n" beside it.
-    constexpr float kMedalSize = 40.0f;
-    Engine::GameObject& medals = UIFactory::Box(row, "HonorMedalWrapper", {0.99f, 0.45f}, {130, kMedalSize});
-    honorMedalWrapperObj = &medals;
-    RewardIcon& medal = RewardIcon::Build(medals.transform(), "HonorMedalRewardIcon", {0.0f, 0.5f}, {kMedalSize, kMedalSize});
-    medal.SetRewardIcon(Reward(RewardType::HonorMedal, 0));
-    honorMedalRewardIcon = &medal;
-    honorMedalText = &UIFactory::AddText(UIFactory::Box(medals.transform(), "HonorMedalText", {1.0f, 0.5f}, {130 - kMedalSize - 4, kMedalSize}),
-                                         "", 24, Engine::TextAlignment::Left);
+    // Right of the purchase button, clear of the title.
+    honorMedalWrapperObj = &BuildHonorMedals(row, {0.99f, 0.45f}, {130, 40}, 24, honorMedalRewardIcon, honorMedalText);
     Engine::GameObject& value = UIFactory::Box(row, "Efficiency", {0.1f, 0.85f}, {100, 24});
     efficiencyObj = &value;
     efficiencyText = &UIFactory::AddText(value, "", 22);
@@ -34,6 +27,20 @@ void ShopValueBadges::Build(Engine::Transform& row) {
     Engine::GameObject& onePlusOne = UIFactory::Box(row, "OnePlusOne", {0.05f, 0.5f}, {40, 40});
     UIFactory::AddImage(onePlusOne, "OnePlusOne", Engine::Color{1, 1, 1, 1}, false);
     onePlusOneObj = &onePlusOne;
+}
+
+Engine::GameObject& ShopValueBadges::BuildHonorMedals(Engine::Transform& parent, Engine::Vector2 anchor, Engine::Vector2 size,
+                                                      float fontSize, Engine::Handle<RewardIcon>& icon,
+                                                      Engine::Handle<Engine::Text>& count) {
+    using Engine::UIFactory;
+    Engine::GameObject& medals = UIFactory::Box(parent, "HonorMedalWrapper", anchor, size);
+    // The kind alone: the count stands beside it, not on it.
+    RewardIcon& medal = RewardIcon::Build(medals.transform(), "HonorMedalRewardIcon", {0.0f, 0.5f}, {size.y, size.y});
+    medal.SetRewardIcon(Reward(RewardType::HonorMedal, 0));
+    icon = &medal;
+    count = &UIFactory::AddText(UIFactory::Box(medals.transform(), "HonorMedalText", {1.0f, 0.5f}, {size.x - size.y - 4.0f, size.y}),
+                                "", fontSize, Engine::TextAlignment::Left);
+    return medals;
 }
 
 void ShopValueBadges::Init(const Product& product, bool valueShown) {

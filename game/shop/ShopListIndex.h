@@ -30,6 +30,9 @@ struct ShopValueBadges {
     Engine::Handle<Engine::GameObject> onePlusOneObj;
 
     void Build(Engine::Transform& row);
+    // A box under parent with the medal's icon at its left and the count beside it (set with "+n").
+    static Engine::GameObject& BuildHonorMedals(Engine::Transform& parent, Engine::Vector2 anchor, Engine::Vector2 size,
+                                                float fontSize, Engine::Handle<RewardIcon>& icon, Engine::Handle<Engine::Text>& count);
     // Medals "+n" when the product carries any, the value badge above an efficiency of 1 (and
     // when valueShown allows), one-plus-one for MON_006 to MON_011.
     void Init(const Product& product, bool valueShown);
