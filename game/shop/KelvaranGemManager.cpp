@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/ui/UIFactory.h"
+#include "game/holdings/RewardIcon.h"
 #include "game/shop/PurchaseManager.h"
 #include "game/shop/ShopPopup.h"
 #include "game/tools/KelvaranToolsLog.h"
@@ -47,6 +49,17 @@ void KelvaranGemManager::ReCalculateGemAbusingScore() { gemAbusingScore = totalE
 void KelvaranGemManager::UpdateGemTexts(int32_t gems) {
     for (const auto& handle : gemAmountTexts)
         if (Engine::Text* text = handle.Get()) text->text = std::to_string(gems);
+}
+
+void KelvaranGemManager::AddGemCounter(Engine::Transform& parent, Engine::Vector2 anchor, Engine::Vector2 size, float fontSize) {
+    using Engine::UIFactory;
+    Engine::GameObject& counter = UIFactory::Box(parent, "GemCounter", anchor, size);
+    // The gem's own picture, as its prices show it: a bare count would read as diamonds.
+    UIFactory::AddImage(UIFactory::Box(counter.transform(), "GemIcon", {0.0f, 0.5f}, {size.y, size.y}),
+                        RewardIcon::GetRewardIconName(Reward(RewardType::Gem, 0)), Engine::Color{1, 1, 1, 1}, false);
+    Engine::Text& text = UIFactory::AddText(UIFactory::Box(counter.transform(), "GemAmountText", {1.0f, 0.5f}, {size.x - size.y - 4.0f, size.y}),
+                                            std::to_string(gem), fontSize, Engine::TextAlignment::Left);
+    gemAmountTexts.emplace_back(&text);
 }
 
 void KelvaranGemManager::UpdateEarnGemProducts() {

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Transform.h"
+#include "engine/core/Vector2.h"
 #include "engine/ui/Text.h"
 
 #include "game/tools/WFSingleton.h"
@@ -38,6 +40,9 @@ public:
     // Earned minus held minus used.
     void ReCalculateGemAbusingScore();
     void UpdateGemTexts(int32_t gems);
+    // A counter of the held gems in a box under parent: the gem's picture, the count beside it
+    // (redrawn with the other gem texts).
+    void AddGemCounter(Engine::Transform& parent, Engine::Vector2 anchor, Engine::Vector2 size, float fontSize);
     // After an in-app gem pack: the open shop redraws its tab when that tab sells for gems.
     void UpdateEarnGemProducts();
 

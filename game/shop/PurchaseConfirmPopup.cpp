@@ -4,6 +4,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/shop/PurchaseManager.h"
+#include "game/shop/ShopListIndex.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/NumberFormat.h"
 #include "game/ui/UIManager.h"
@@ -29,7 +30,8 @@ PurchaseConfirmPopup& PurchaseConfirmPopup::Build(Engine::Transform& parent) {
     popup.productImage = &UIFactory::AddImage(UIFactory::Box(panel, "ProductImage", {0.5f, 0.7f}, {260, 260}), "PRD");
     popup.descriptionText = &UIFactory::AddText(UIFactory::Box(panel, "DescriptionText", {0.5f, 0.45f}, {800, 200}), "", 28);
     popup.valueText = &UIFactory::AddText(UIFactory::Box(panel, "ValueText", {0.2f, 0.8f}, {240, 50}), "", 24);
-    popup.honorMedalText = &UIFactory::AddText(UIFactory::Box(panel, "HonorMedalText", {0.8f, 0.8f}, {200, 50}), "", 24);
+    // Right of the product's picture, clear of it.
+    ShopValueBadges::BuildHonorMedals(panel, {0.85f, 0.8f}, {200, 50}, 24, popup.honorMedalRewardIcon, popup.honorMedalText);
     Engine::Button& iap = UIFactory::MakeButton(panel, "IAPButton", {0.5f, 0.12f}, {360, 110}, {}, "",
                                                 [&popup] { popup.OnPaymentSuccess(); });
     popup.iapButtonWrapper = &iap.gameObject();

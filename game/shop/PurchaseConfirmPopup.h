@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/Product.h"
+#include "game/holdings/RewardIcon.h"
 #include "game/ui/KelvaranPopup.h"
 
 namespace Kelvaran::Core {
@@ -22,6 +23,8 @@ public:
 
     Engine::Handle<Engine::CanvasGroup> canvasGroup;
     Engine::Handle<Engine::Text> titleText, descriptionText, priceText, priceWithGemText, valueText, honorMedalText;
+    // The medal's icon beside honorMedalText.
+    Engine::Handle<RewardIcon> honorMedalRewardIcon;
     Engine::Handle<Engine::Image> productImage;
     Engine::Handle<Engine::GameObject> iapButtonWrapper;
     Engine::Handle<Engine::GameObject> gemButtonWrapper;

@@ -15,8 +15,7 @@ PurchaseGemPopup& PurchaseGemPopup::Build(Engine::Transform& parent) {
     Engine::GameObject& host = UIFactory::Stretched(parent, "PurchaseGemPopup");
     PurchaseGemPopup& popup = host.AddComponent<PurchaseGemPopup>();
     Engine::Transform& panel = popup.BuildFrame({1000, 1400});
-    KelvaranGemManager::Instance().gemAmountTexts.emplace_back(
-        &UIFactory::AddText(UIFactory::Box(panel, "GemAmountText", {0.85f, 0.97f}, {200, 50}), "0", 30));
+    KelvaranGemManager::Instance().AddGemCounter(panel, {0.85f, 0.97f}, {254, 50}, 30);
     Engine::GameObject& wrapper = UIFactory::Box(panel, "ShopListIndices", {0.5f, 0.45f}, {960, 1200});
     std::vector<std::string> packs;
     for (const auto& [id, product] : KelvaranAssetManager::Instance().productDic())

@@ -17,9 +17,8 @@ namespace Kelvaran::Core {
 
 void ShopValueBadges::Build(Engine::Transform& row) {
     using Engine::UIFactory;
-    Engine::GameObject& medals = UIFactory::Box(row, "HonorMedalWrapper", {0.82f, 0.8f}, {150, 24});
-    honorMedalWrapperObj = &medals;
-    honorMedalText = &UIFactory::AddText(medals, "", 24);
+    // Right of the purchase button, clear of the title.
+    honorMedalWrapperObj = &BuildHonorMedals(row, {0.99f, 0.45f}, {130, 40}, 24, honorMedalRewardIcon, honorMedalText);
     Engine::GameObject& value = UIFactory::Box(row, "Efficiency", {0.1f, 0.85f}, {100, 24});
     efficiencyObj = &value;
     efficiencyText = &UIFactory::AddText(value, "", 22);
@@ -28,6 +27,20 @@ void ShopValueBadges::Build(Engine::Transform& row) {
     Engine::GameObject& onePlusOne = UIFactory::Box(row, "OnePlusOne", {0.05f, 0.5f}, {40, 40});
     UIFactory::AddImage(onePlusOne, "OnePlusOne", Engine::Color{1, 1, 1, 1}, false);
     onePlusOneObj = &onePlusOne;
+}
+
+Engine::GameObject& ShopValueBadges::BuildHonorMedals(Engine::Transform& parent, Engine::Vector2 anchor, Engine::Vector2 size,
+                                                      float fontSize, Engine::Handle<RewardIcon>& icon,
+                                                      Engine::Handle<Engine::Text>& count) {
+    using Engine::UIFactory;
+    Engine::GameObject& medals = UIFactory::Box(parent, "HonorMedalWrapper", anchor, size);
+    // The kind alone: the count stands beside it, not on it.
+    RewardIcon& medal = RewardIcon::Build(medals.transform(), "HonorMedalRewardIcon", {0.0f, 0.5f}, {size.y, size.y});
+    medal.SetRewardIcon(Reward(RewardType::HonorMedal, 0));
+    icon = &medal;
+    count = &UIFactory::AddText(UIFactory::Box(medals.transform(), "HonorMedalText", {1.0f, 0.5f}, {size.x - size.y - 4.0f, size.y}),
+                                "", fontSize, Engine::TextAlignment::Left);
+    return medals;
 }
 
 void ShopValueBadges::Init(const Product& product, bool valueShown) {
@@ -49,8 +62,7 @@ void ShopValueBadges::UpdateValueText(const Product& product) {
 void ShopListIndex::BuildWidgets(int32_t rewardIconCount) {
     using Engine::UIFactory;
     Engine::Transform& root = transform();
-    // Each offer on a panel of its own, so that a price is read with its row; drags pass to the list.
-    UIFactory::AddImage(gameObject(), "ShopRowBackground", Engine::Color{1, 1, 1, 1}, false);
+    AddRowPanel(gameObject());
     // Room for two lines at the top of the row (an ad buff's duration stands on a line of its own
     // in some languages); a product a language names longer is set smaller.
     titleText = &UIFactory::AddText(UIFactory::Box(root, "TitleText", {0.5f, 0.95f}, {480, 56}), "", 26);
@@ -75,6 +87,11 @@ void ShopListIndex::BuildWidgets(int32_t rewardIconCount) {
     UIFactory::AddImage(soldOut, "SoldOut", Engine::Color{0, 0, 0, 0.6f}, false);
     soldOutDimmingObj = &soldOut;
     soldOut.SetActive(false);
+}
+
+void ShopListIndex::AddRowPanel(Engine::GameObject& row) {
+    // Each offer on a panel of its own, so that a price is read with its row; drags pass to the list.
+    Engine::UIFactory::AddImage(row, "ShopRowBackground", Engine::Color{1, 1, 1, 1}, false);
 }
 
 RewardType ShopListIndex::GetRewardTypeByPurchaseMethod(PurchaseMethodType method) {

@@ -19,16 +19,20 @@
 
 namespace Kelvaran::Core {
 
-// The badges of a priced row: the honour medals that come with it, the value ("PRODUCT_VALUE")
-// and the one-plus-one mark of the double currency offers.
+// The badges of a priced row: the honour medals that come with it (the medal's icon beside their
+// count), the value ("PRODUCT_VALUE") and the one-plus-one mark of the double currency offers.
 struct ShopValueBadges {
     Engine::Handle<Engine::GameObject> honorMedalWrapperObj;
     Engine::Handle<Engine::Text> honorMedalText;
+    Engine::Handle<RewardIcon> honorMedalRewardIcon;
     Engine::Handle<Engine::GameObject> efficiencyObj;
     Engine::Handle<Engine::Text> efficiencyText;
     Engine::Handle<Engine::GameObject> onePlusOneObj;
 
     void Build(Engine::Transform& row);
+    // A box under parent with the medal's icon at its left and the count beside it (set with "+n").
+    static Engine::GameObject& BuildHonorMedals(Engine::Transform& parent, Engine::Vector2 anchor, Engine::Vector2 size,
+                                                float fontSize, Engine::Handle<RewardIcon>& icon, Engine::Handle<Engine::Text>& count);
     // Medals "+n" when the product carries any, the value badge above an efficiency of 1 (and
     // when valueShown allows), one-plus-one for MON_006 to MON_011.
     void Init(const Product& product, bool valueShown);
@@ -87,6 +91,8 @@ public:
 
     // Builds the shared widgets (called by Build).
     virtual void BuildWidgets(int32_t rewardIconCount);
+    // The panel a shop row lies on (also the summon tab's rows), drawn under the row's widgets.
+    static void AddRowPanel(Engine::GameObject& row);
 
     // A price's currency picture at the left of a button (whose caption is a box centred on it),
     // hidden until ShowPriceIcon: the shop's price buttons and any other screen's.

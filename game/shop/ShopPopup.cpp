@@ -138,8 +138,7 @@ ShopPopup& ShopPopup::Build(Engine::Transform& parent) {
     Engine::GameObject& host = UIFactory::Stretched(parent, "ShopPopup");
     ShopPopup& popup = host.AddComponent<ShopPopup>();
     Engine::Transform& panel = popup.BuildFrame({1080, 1700});
-    KelvaranGemManager::Instance().gemAmountTexts.emplace_back(
-        &UIFactory::AddText(UIFactory::Box(panel, "GemAmountText", {0.9f, 0.995f}, {180, 44}), "0", 28));
+    KelvaranGemManager::Instance().AddGemCounter(panel, {0.9f, 0.995f}, {224, 44}, 28);
     popup.mainNotification = &KelvaranNotification::Build(host.transform(), "MainNotification");
 
     Engine::GameObject& effect = UIFactory::Stretched(panel, "BackgroundEffect");
@@ -186,20 +185,22 @@ ShopPopup& ShopPopup::Build(Engine::Transform& parent) {
     // Summon tab: the summon kinds, and the lock covers over the later ones.
     Engine::Transform& summon = *contents[0];
     SummonScreens::BuildSummonTab(summon, popup, SummonManager::Instance());
-    auto cover = [&](const char* name, float y, int32_t stage, auto onClick, Engine::Handle<Engine::GameObject>& obj,
+    // Each cover takes its row's place, so that it hides the whole row and nothing else.
+    auto cover = [&](const char* name, const char* rowName, int32_t stage, auto onClick, Engine::Handle<Engine::GameObject>& obj,
                      Engine::Handle<Engine::Text>& text) {
-        Engine::Button& button = UIFactory::MakeButton(summon, name, {0.5f, y}, {1000, 200}, {}, "", onClick);
+        const Engine::RectTransform& row = Engine::RectTransform::Of(summon.Find(rowName)->gameObject());
+        Engine::Button& button = UIFactory::MakeButton(summon, name, row.anchorMin, row.sizeDelta, {}, "", onClick);
         obj = &button.gameObject();
         text = &UIFactory::AddText(UIFactory::Box(button.transform(), "UnlockText", {0.5f, 0.5f}, {900, 80}),
                                    std::to_string(stage), 32);
     };
-    cover("SummonRelicUnlock", 0.4f, CORE_CONFIG::PROPERTY_RELIC_UNLOCK_STAGE[0],
+    cover("SummonRelicUnlock", "RelicSummon", CORE_CONFIG::PROPERTY_RELIC_UNLOCK_STAGE[0],
           [] { UIManager::ShowLockedStageToast(CORE_CONFIG::PROPERTY_RELIC_UNLOCK_STAGE[0]); },
           popup.summonRelicUnlockObj, popup.summonRelicUnlockText);
-    cover("SummonWingUnlock", 0.2f, CORE_CONFIG::PROPERTY_WING_UNLOCK_STAGE[0],
+    cover("SummonWingUnlock", "WingSummon", CORE_CONFIG::PROPERTY_WING_UNLOCK_STAGE[0],
           [] { UIManager::ShowLockedStageToast(CORE_CONFIG::PROPERTY_WING_UNLOCK_STAGE[0]); },
           popup.summonWingUnlockObj, popup.summonWingUnlockText);
-    cover("SummonRuneUnlock", 0.05f, CORE_CONFIG::RUNE_UNLOCK_STAGE,
+    cover("SummonRuneUnlock", "RuneSummon", CORE_CONFIG::RUNE_UNLOCK_STAGE,
           [] { UIManager::ShowLockedStageToast(CORE_CONFIG::RUNE_UNLOCK_STAGE); },
           popup.summonRuneUnlockObj, popup.summonRuneUnlockText);
 

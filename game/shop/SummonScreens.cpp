@@ -10,6 +10,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/common/PropertyType.h"
+#include "game/shop/ShopListIndex.h"
 #include "game/shop/ShopPopup.h"
 #include "game/shop/SummonManager.h"
 #include "game/tools/CompressedNumber.h"
@@ -25,8 +26,9 @@ constexpr Engine::Vector2 kRowSize{1000, 200};
 constexpr Engine::Vector2 kButtonSize{230, 90};
 constexpr float kResultListWidth = 940.0f, kResultListHeight = 1235.0f, kCellSpacing = 6.0f;
 
-// The rows of the tab from the top; the lock covers of relics, wings and runes lie over theirs. A
-// collectible row's floating button goes to that kind's tab of the property screen.
+// The rows of the tab from the top, one under the other with an even gap between their panels; the
+// lock covers of relics, wings and runes lie over theirs. A collectible row's floating button goes
+// to that kind's tab of the property screen.
 struct KindRow {
     SummonType kind;
     float y;
@@ -36,9 +38,9 @@ struct KindRow {
 constexpr KindRow kRows[] = {{SummonType::Hero, 0.92f, "HERO", std::nullopt},
                              {SummonType::Skill, 0.75f, "SKILL", PropertyType::BasicSkill},
                              {SummonType::Equipment, 0.58f, "EQUIPMENT", PropertyType::Weapon},
-                             {SummonType::Relic, 0.4f, "RELIC", PropertyType::Relic},
-                             {SummonType::Wing, 0.2f, "WING", PropertyType::Wing},
-                             {SummonType::Rune, 0.05f, "RUNE", std::nullopt}};
+                             {SummonType::Relic, 0.41f, "RELIC", PropertyType::Relic},
+                             {SummonType::Wing, 0.24f, "WING", PropertyType::Wing},
+                             {SummonType::Rune, 0.07f, "RUNE", std::nullopt}};
 // The row's right end: the go and odds buttons side by side on the title's line, the free-summon
 // button under them on the summon buttons' line. A box lies at its anchor's share of the room the
 // row leaves around it, so these keep to the row and clear of each other.
@@ -69,6 +71,7 @@ void SummonScreens::BuildSummonTab(Engine::Transform& content, ShopPopup& shop, 
         const auto k = static_cast<size_t>(kind);
         const std::string name(Wrenfold::Tools::EnumName(kind));
         Engine::GameObject& box = UIFactory::Box(content, name + "Summon", {0.5f, row.y}, kRowSize);
+        ShopListIndex::AddRowPanel(box);
         Engine::Transform& t = box.transform();
         shop.labels.Add(UIFactory::AddText(UIFactory::Box(t, "Title", {0.12f, 0.85f}, {220, 50}), "", 30), row.title);
         Put(summons.summonGradeTexts, k, UIFactory::AddText(UIFactory::Box(t, "SummonGradeText", {0.35f, 0.85f}, {200, 50}), "", 28));

@@ -4,6 +4,7 @@
 #include "shop_screens/ShopScreensFixture.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/shop/HeroSummonProbPopup.h"
+#include "engine/ui/RectTransform.h"
 #include "game/shop/PurchaseConfirmPopup.h"
 #include "game/shop/SummonProbPopup.h"
 
@@ -80,6 +81,14 @@ TEST_F(OddsAndConfirm, AProgressPassSectionIsShownAfterItsLayoutAndActivatedByGe
     EXPECT_FALSE(ScreensFixture::Shown(purchaseConfirm->iapButtonWrapper));
     EXPECT_EQ(ScreensFixture::TextOf(purchaseConfirm->priceWithGemText), "500");
     EXPECT_EQ(ScreensFixture::TextOf(purchaseConfirm->honorMedalText), "+50");
+    // The medals read as medals: the medal's own icon stands beside their count.
+    RewardIcon* medal = purchaseConfirm->honorMedalRewardIcon.Get();
+    ASSERT_NE(medal, nullptr);
+    EXPECT_TRUE(medal->gameObject().activeInHierarchy());
+    EXPECT_EQ(medal->rewardIconImage, "Item_HonorMedal");
+    EXPECT_EQ(medal->rewardAmountText, "");
+    const Engine::Rect medalBox = Engine::RectTransform::Of(medal->gameObject()).WorldRect();
+    EXPECT_LE(medalBox.x + medalBox.width, Engine::RectTransform::Of(purchaseConfirm->honorMedalText.Get()->gameObject()).WorldRect().x);
     EXPECT_EQ(ScreensFixture::TextOf(purchaseConfirm->descriptionText), KelvaranTools::GetLocalizedString("Shop", "PPL_INFO"));
     EXPECT_FLOAT_EQ(purchaseConfirm->canvasGroup.Get()->alpha, 0.0f);
     RunSeconds(0.25);

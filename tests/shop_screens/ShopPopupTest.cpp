@@ -130,6 +130,34 @@ TEST_F(Shop, LevelBarsShowTheStepWithinTheLevel) {
     EXPECT_LT(ads.x + ads.width, honor.x);
 }
 
+// The gems held read as gems wherever they are counted (the shop, the gem packs): the gem's
+// picture stands beside the count, which follows the holding.
+TEST_F(Shop, TheHeldGemsShowTheGemPictureBesideTheirCount) {
+    KelvaranGemManager::Instance().SetGem(1234, false);
+    auto inside = [](Engine::Transform* at, const Engine::GameObject& root) {
+        for (; at; at = at->parent())
+            if (&at->gameObject() == &root) return true;
+        return false;
+    };
+    for (const Engine::GameObject* screen : {&shop->gameObject(), &gemPopup->gameObject()}) {
+        Engine::Text* count = nullptr;
+        for (const auto& handle : KelvaranGemManager::Instance().gemAmountTexts)
+            if (handle.Get() && inside(&handle.Get()->transform(), *screen)) count = handle.Get();
+        ASSERT_NE(count, nullptr) << screen->name();
+        EXPECT_EQ(count->text, "1234") << screen->name();
+        Engine::Transform* counter = count->transform().parent();
+        ASSERT_NE(counter, nullptr);
+        Engine::Transform* icon = counter->Find("GemIcon");
+        ASSERT_NE(icon, nullptr) << screen->name();
+        const Engine::Image* picture = icon->gameObject().GetComponent<Engine::Image>();
+        ASSERT_NE(picture, nullptr) << screen->name();
+        EXPECT_EQ(picture->spriteName, RewardIcon::GetRewardIconName(Reward(RewardType::Gem, 0))) << screen->name();
+        const Engine::Rect iconBox = Engine::RectTransform::Of(icon->gameObject()).WorldRect();
+        EXPECT_LE(iconBox.x + iconBox.width, Engine::RectTransform::Of(count->gameObject()).WorldRect().x)
+            << screen->name() << ": the count lies over the gem";
+    }
+}
+
 // Every button of a summon row (the draws, the free draw, the odds and the way to that kind's
 // screen) lies inside its row, none over another.
 TEST_F(Shop, TheButtonsOfASummonRowLieSideBySide) {

@@ -3,6 +3,7 @@
 
 #include "shop_screens/ShopScreensFixture.h"
 #include "game/shop/ShopListIndexAd.h"
+#include "game/shop/ShopListIndexByGem.h"
 #include "game/shop/ShopListIndexFree.h"
 #include "game/shop/ShopListIndexHonorBox.h"
 #include "game/shop/ShopListIndexHybrid.h"
@@ -65,6 +66,90 @@ TEST_F(Rows, EveryPriceShowsThePictureOfItsCurrencyBesideItsAmount) {
         const Engine::Rect iconBox = Engine::RectTransform::Of(icon.Get()->gameObject()).WorldRect();
         const Engine::Rect captionBox = Engine::RectTransform::Of(caption.Get()->gameObject()).WorldRect();
         EXPECT_LE(iconBox.x + iconBox.width, captionBox.x) << c.productId << ": the amount lies over its currency";
+    }
+}
+
+bool Apart(const Engine::Rect& a, const Engine::Rect& b) {
+    return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+}
+Engine::Rect BoxOf(Engine::GameObject& object) { return Engine::RectTransform::Of(object).WorldRect(); }
+
+// The medals a product brings show the medal's own picture beside their count, right of the
+// purchase button, clear of the title and the buttons; a product without medals shows none.
+TEST_F(Rows, HonourMedalsThatComeWithAProductShowTheMedalBesideTheirCount) {
+    ShopListIndexPopupPackage* grade = nullptr;
+    for (const auto& handle : packages->shopListIndices)
+        if (handle.Get() && handle.Get()->productId == "PKG_001") grade = handle.Get();
+    ASSERT_NE(grade, nullptr);
+    struct Case {
+        ShopListIndex* row;
+        const ShopValueBadges* badges;
+        const char* medals;  // empty: none
+    };
+    auto& adFree = RowOf<ShopListIndexHybrid>("kelvaran.pack.adfree");
+    auto& booster = RowOf<ShopListIndexHybrid>("kelvaran.pack.booster");
+    auto& cubes = RowOf<ShopListIndexByGem>("PKG_008");
+    const Case cases[] = {
+        {&adFree, &adFree.badges, "+100"}, {&booster, &booster.badges, "+200"}, {grade, &grade->badges, "+50"}, {&cubes, &cubes.badges, ""}};
+    for (const Case& c : cases) {
+        c.row->InitProduct();
+        c.row->UpdateUI();
+        const std::string& id = c.row->productId;
+        Engine::GameObject* holder = c.badges->honorMedalWrapperObj.Get();
+        ASSERT_NE(holder, nullptr) << id;
+        EXPECT_EQ(holder->activeSelf(), *c.medals != '\0') << id;
+        if (!holder->activeSelf()) continue;
+        EXPECT_EQ(ScreensFixture::TextOf(c.badges->honorMedalText), c.medals) << id;
+        RewardIcon* medal = c.badges->honorMedalRewardIcon.Get();
+        ASSERT_NE(medal, nullptr) << id;
+        EXPECT_TRUE(medal->gameObject().activeSelf()) << id;
+        EXPECT_EQ(medal->currentReward.rewardType, RewardType::HonorMedal) << id;
+        ASSERT_NE(medal->rewardIconImageWidget.Get(), nullptr) << id;
+        EXPECT_EQ(medal->rewardIconImageWidget.Get()->spriteName, "Item_HonorMedal") << id;
+        EXPECT_EQ(ScreensFixture::TextOf(medal->rewardAmountLabel), "") << id << ": the count stands beside the medal";
+        const Engine::Rect medalBox = BoxOf(medal->gameObject());
+        const Engine::Rect countBox = BoxOf(c.badges->honorMedalText.Get()->gameObject());
+        EXPECT_LE(medalBox.x + medalBox.width, countBox.x) << id << ": the count lies over the medal";
+        const Engine::Rect holderBox = BoxOf(*holder), rowBox = BoxOf(c.row->gameObject());
+        EXPECT_TRUE(holderBox.x >= rowBox.x && holderBox.x + holderBox.width <= rowBox.x + rowBox.width &&
+                    holderBox.y >= rowBox.y && holderBox.y + holderBox.height <= rowBox.y + rowBox.height)
+            << id << ": the medals stick out of their row";
+        EXPECT_TRUE(Apart(holderBox, BoxOf(c.row->titleText.Get()->gameObject()))) << id << ": the medals lie over the title";
+        EXPECT_TRUE(Apart(holderBox, BoxOf(c.row->purchaseButton.Get()->gameObject()))) << id;
+    }
+}
+
+// Every row of every tab lies on the shop's row panel, the summon tab's too; the summon rows do
+// not lie over each other, and each lock cover hides exactly its row.
+TEST_F(Rows, EveryRowOfEveryTabLiesOnAPanelOfItsOwn) {
+    auto panelled = [](const Engine::GameObject& row) {
+        const Engine::Image* panel = row.GetComponent<Engine::Image>();
+        return panel && panel->spriteName == "ShopRowBackground" && !panel->raycastTarget;
+    };
+    const auto rows = shop->gameObject().GetComponentsInChildren<ShopListIndex>(true);
+    EXPECT_GE(rows.size(), 20u);
+    for (ShopListIndex* row : rows) EXPECT_TRUE(panelled(row->gameObject())) << row->gameObject().name();
+
+    Engine::Transform& summons = shop->tabContentRects[0].Get()->transform();
+    std::vector<Engine::GameObject*> summonRows;
+    for (Engine::Transform* child : summons.children())
+        if (child->gameObject().name().ends_with("Summon")) summonRows.push_back(&child->gameObject());
+    ASSERT_EQ(summonRows.size(), 6u);
+    for (size_t a = 0; a < summonRows.size(); ++a) {
+        EXPECT_TRUE(panelled(*summonRows[a])) << summonRows[a]->name();
+        for (size_t b = a + 1; b < summonRows.size(); ++b)
+            EXPECT_TRUE(Apart(BoxOf(*summonRows[a]), BoxOf(*summonRows[b])))
+                << summonRows[a]->name() << " lies over " << summonRows[b]->name();
+    }
+    const std::pair<const char*, Engine::GameObject*> covers[] = {{"RelicSummon", shop->summonRelicUnlockObj.Get()},
+                                                                  {"WingSummon", shop->summonWingUnlockObj.Get()},
+                                                                  {"RuneSummon", shop->summonRuneUnlockObj.Get()}};
+    for (const auto& [rowName, cover] : covers) {
+        ASSERT_NE(cover, nullptr) << rowName;
+        const Engine::Rect coverBox = BoxOf(*cover), rowBox = BoxOf(summons.Find(rowName)->gameObject());
+        EXPECT_TRUE(coverBox.x == rowBox.x && coverBox.y == rowBox.y && coverBox.width == rowBox.width &&
+                    coverBox.height == rowBox.height)
+            << rowName;
     }
 }
 
