@@ -31,12 +31,10 @@ public:
     GameObject* Find(const std::string& path) const;
     size_t objectCount() const { return objects_.size(); }
 
+    // Appends to `found`, root by root in scene order: the draw list asks this every frame.
     template <class T>
     void CollectComponents(std::vector<T*>& found, bool includeInactive) const {
-        for (Transform* root : roots_) {
-            auto more = root->gameObject().template GetComponentsInChildren<T>(includeInactive);
-            found.insert(found.end(), more.begin(), more.end());
-        }
+        for (Transform* root : roots_) root->gameObject().template CollectInChildren<T>(found, includeInactive);
     }
 
 private:

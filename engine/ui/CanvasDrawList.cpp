@@ -65,10 +65,14 @@ struct Above {
 }  // namespace
 
 std::vector<DrawnGraphic> CanvasDrawList::Collect(const Runtime& runtime, Vector2 canvasSize) {
+    return Collect(runtime.FindObjectsOfType<Graphic>(false), canvasSize);
+}
+
+std::vector<DrawnGraphic> CanvasDrawList::Collect(const std::vector<Graphic*>& graphics, Vector2 canvasSize) {
     std::vector<DrawnGraphic> drawn;
     // Most graphics share their parent with others (rows, icons, labels): ask the walk up once.
     std::unordered_map<const GameObject*, Above> parents;
-    for (Graphic* g : runtime.FindObjectsOfType<Graphic>(false)) {
+    for (Graphic* g : graphics) {
         if (!g->isActiveAndEnabled() || g->IsBeingDestroyed()) continue;
         const GameObject& object = g->gameObject();
         const GameObject* parent = ParentObject(object);

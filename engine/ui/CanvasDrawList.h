@@ -43,6 +43,9 @@ public:
     static constexpr float kLabelPaddingShare = 0.05f;
 
     static std::vector<DrawnGraphic> Collect(const Runtime& runtime, Vector2 canvasSize);
+    // The same of these graphics (the runtime's active ones in scene order): the window walks the
+    // scenes once a frame for the world's texts and the canvases.
+    static std::vector<DrawnGraphic> Collect(const std::vector<Graphic*>& graphics, Vector2 canvasSize);
     // The part of the canvas a graphic of this object may show in.
     static Rect ClipOf(const class GameObject& object, Vector2 canvasSize);
     // The box a text is set in, shrunk to and checked against: its own box, kept clear of the edges

@@ -41,6 +41,11 @@ void Tint(SDL_Texture* texture, Color color) {
 
 SDL_FRect ToSdl(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
 
+// The pixels the software renderer fills for a box: its corner and size cut to whole pixels.
+SDL_Rect FilledRect(const SDL_FRect& r) {
+    return {static_cast<int>(r.x), static_cast<int>(r.y), std::max(static_cast<int>(r.w), 1), std::max(static_cast<int>(r.h), 1)};
+}
+
 SDL_Rect PixelRect(const Rect& r) {
     const int left = static_cast<int>(std::floor(r.x)), top = static_cast<int>(std::floor(r.y));
     return {left, top, static_cast<int>(std::ceil(r.x + r.width)) - left, static_cast<int>(std::ceil(r.y + r.height)) - top};
@@ -83,15 +88,21 @@ void SceneRenderer::Draw(const Runtime& runtime) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
     }
-    SDL_SetRenderDrawColor(renderer_, Byte(config_.background.r), Byte(config_.background.g), Byte(config_.background.b), 255);
+    const Uint8 red = Byte(config_.background.r), green = Byte(config_.background.g), blue = Byte(config_.background.b);
     const SDL_FRect area = ToSdl(view_.windowArea());
-    SDL_RenderFillRectF(renderer_, &area);
+    if (!windowPixels_ || !windowPixels_->BeginFrame(FilledRect(area), red, green, blue)) {
+        SDL_SetRenderDrawColor(renderer_, red, green, blue, 255);
+        SDL_RenderFillRectF(renderer_, &area);
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     const SDL_Rect clip = PixelRect(view_.windowArea());
     SDL_RenderSetClipRect(renderer_, &clip);
-    DrawWorld(runtime);
-    DrawCanvases(runtime);
+    // One walk of the scenes for the world's texts and the canvases.
+    const std::vector<Graphic*> graphics = runtime.FindObjectsOfType<Graphic>(false);
+    DrawWorld(runtime, graphics);
+    DrawCanvases(graphics);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (windowPixels_) windowPixels_->EndFrame();
     texts_.EndFrame();
     if (scaled_) scaled_->EndFrame();
 }
@@ -104,6 +115,7 @@ void SceneRenderer::Blit(const Picture& picture, const Rect& box, Color color, b
         SDL_Texture* texture = picture.texture;
         Tint(texture, color);
         const SDL_FRect dst{box.x, box.y, box.width * fill, box.height};
+        PrepareBox(dst, degrees);
         if (fill < 1.0f) {
             const SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(picture.width * fill))), picture.height};
             SDL_RenderCopyF(renderer_, texture, &src, &dst);
@@ -145,6 +157,19 @@ void SceneRenderer::Blit(const Picture& picture, const Rect& box, Color color, b
     }
 }
 
+void SceneRenderer::PrepareBox(const SDL_FRect& box, float degrees) {
+    if (!windowPixels_) return;
+    Rect reach{box.x, box.y, box.w, box.h};
+    // Turned about its middle, a box stays inside the circle through its corners.
+    if (std::fabs(degrees) > 0.01f) {
+        const float radius = std::hypot(box.w, box.h) * 0.5f;
+        reach = {box.x + box.w * 0.5f - radius, box.y + box.h * 0.5f - radius, radius * 2.0f, radius * 2.0f};
+    }
+    // A pixel more on each side for the renderer's rounding.
+    const SDL_Rect pixels = PixelRect(reach);
+    windowPixels_->Prepare({pixels.x - 1, pixels.y - 1, pixels.w + 2, pixels.h + 2});
+}
+
 int SceneRenderer::SortingLayerIndex(const std::string& name) const {
     auto found = std::find(config_.sortingLayers.begin(), config_.sortingLayers.end(), name);
     if (found == config_.sortingLayers.end())
@@ -171,7 +196,7 @@ std::string SceneRenderer::SpriteNameOf(const SpriteRenderer& renderer) const {
     return controller.name();
 }
 
-void SceneRenderer::DrawWorld(const Runtime& runtime) {
+void SceneRenderer::DrawWorld(const Runtime& runtime, const std::vector<Graphic*>& graphics) {
     // Asked once per parent: the bullets and the enemies hang under a few pools.
     std::unordered_map<const GameObject*, bool> parentOnCanvas;
     auto onCanvas = [&parentOnCanvas](const GameObject& object) {
@@ -195,9 +220,10 @@ void SceneRenderer::DrawWorld(const Runtime& runtime) {
         return a->sortingOrder < b->sortingOrder;
     });
     std::vector<Text*> texts;
-    for (Text* text : runtime.FindObjectsOfType<Text>(false))
-        if (text->isActiveAndEnabled() && !text->IsBeingDestroyed() && !text->text.empty() && text->color.a >= kInvisible &&
-            !onCanvas(text->gameObject()))
+    for (Graphic* graphic : graphics)
+        if (Text* text = ComponentCast<Text>(graphic); text && text->isActiveAndEnabled() && !text->IsBeingDestroyed() &&
+                                                       !text->text.empty() && text->color.a >= kInvisible &&
+                                                       !onCanvas(text->gameObject()))
             texts.push_back(text);
     bool drewAny = false;
     for (Camera* camera : runtime.FindObjectsOfType<Camera>(false)) {
@@ -256,14 +282,15 @@ void SceneRenderer::DrawWorldFrom(const WorldView& world, const std::vector<Spri
         SDL_SetTextureAlphaMod(painted->texture, Byte(text->color.a));
         const SDL_FRect box{std::round(center.x - painted->width * 0.5f), std::round(center.y - painted->height * 0.5f),
                             static_cast<float>(painted->width), static_cast<float>(painted->height)};
+        PrepareBox(box, 0.0f);
         SDL_RenderCopyF(renderer_, painted->texture, nullptr, &box);
         ++counts_.worldTexts;
     }
 }
 
-void SceneRenderer::DrawCanvases(const Runtime& runtime) {
+void SceneRenderer::DrawCanvases(const std::vector<Graphic*>& graphics) {
     SDL_Rect currentClip = PixelRect(view_.windowArea());
-    for (const DrawnGraphic& drawn : CanvasDrawList::Collect(runtime, view_.canvasSize())) {
+    for (const DrawnGraphic& drawn : CanvasDrawList::Collect(graphics, view_.canvasSize())) {
         const Rect box = view_.ToWindow(drawn.box);
         const SDL_Rect clip = PixelRect(view_.ToWindow(drawn.clip));
         if (clip.w <= 0 || clip.h <= 0) continue;
@@ -284,6 +311,7 @@ void SceneRenderer::DrawCanvases(const Runtime& runtime) {
 void SceneRenderer::FillBox(const Rect& box, Color color) {
     SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
     const SDL_FRect r = ToSdl(box);
+    PrepareBox(r, 0.0f);
     SDL_RenderFillRectF(renderer_, &r);
 }
 
@@ -354,6 +382,7 @@ void SceneRenderer::DrawText(const DrawnGraphic& drawn, const Rect& box) {
     SDL_SetTextureColorMod(painted->texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(painted->texture, Byte(color.a));
     const SDL_FRect dst{std::round(x), std::round(y), w, h};
+    PrepareBox(dst, 0.0f);
     SDL_RenderCopyF(renderer_, painted->texture, nullptr, &dst);
 }
 

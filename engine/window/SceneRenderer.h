@@ -13,10 +13,12 @@
 #include "engine/core/Vector2.h"
 #include "engine/window/CanvasView.h"
 
+struct SDL_FRect;
 struct SDL_Renderer;
 
 namespace Engine {
 
+class Graphic;
 class Image;
 class PictureLibrary;
 class Runtime;
@@ -79,10 +81,10 @@ public:
     std::optional<Vector2> WorldToWindow(Vector2 world) const;
 
 private:
-    void DrawWorld(const Runtime& runtime);
+    void DrawWorld(const Runtime& runtime, const std::vector<Graphic*>& graphics);
     void DrawWorldFrom(const WorldView& view, const std::vector<SpriteRenderer*>& sprites,
                        const std::vector<Text*>& texts);
-    void DrawCanvases(const Runtime& runtime);
+    void DrawCanvases(const std::vector<Graphic*>& graphics);
     void DrawImage(const Image& image, const Rect& box, Color color);
     // A text of the draw list, set in its box in window pixels.
     void DrawText(const DrawnGraphic& drawn, const Rect& box);
@@ -90,6 +92,9 @@ private:
     // The picture in the box: through copies made at the drawn size on the software renderer.
     void Blit(const Picture& picture, const Rect& box, Color color, bool mirrorX, bool mirrorY, float degrees,
               bool sliced, float fill);
+    // Before the renderer draws into this window box, turned by `degrees` about its middle: the
+    // background under it is laid.
+    void PrepareBox(const SDL_FRect& box, float degrees);
     int SortingLayerIndex(const std::string& name) const;
 
     SDL_Renderer* renderer_;

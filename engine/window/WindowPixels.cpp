@@ -90,6 +90,17 @@ uint32_t WindowPixels::Blend(uint32_t source, uint32_t destination, uint32_t alp
     return low | (high << 8);
 }
 
+bool WindowPixels::BeginFrame(const SDL_Rect& area, uint8_t red, uint8_t green, uint8_t blue) {
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    SDL_Surface* target = window ? SDL_GetWindowSurface(window) : nullptr;
+    if (!target) return false;
+    // What is queued (the bars' clear) lands before the first tile is laid.
+    SDL_RenderFlush(renderer_);
+    // The pixel the renderer's fill would write.
+    backdrop_.Begin(*target, area, SDL_MapRGBA(target->format, red, green, blue, 255));
+    return true;
+}
+
 void WindowPixels::Copy(const SDL_Surface& pixels, const SDL_Rect& part, int x, int y, bool opaque, uint8_t fade) {
     SDL_Window* window = SDL_RenderGetWindow(renderer_);
     SDL_Surface* target = window ? SDL_GetWindowSurface(window) : nullptr;
@@ -104,6 +115,11 @@ void WindowPixels::Copy(const SDL_Surface& pixels, const SDL_Rect& part, int x, 
     SDL_Rect drawn{};
     if (!SDL_IntersectRect(&area, &wanted, &drawn)) return;
     SDL_RenderFlush(renderer_);
+    const bool written = opaque && fade == 255;
+    if (written)
+        backdrop_.Cover(drawn);
+    else
+        backdrop_.Prepare(drawn);
     const int fromX = part.x + drawn.x - x, fromY = part.y + drawn.y - y;
     const FadeTable faded(fade);
     for (int row = 0; row < drawn.h; ++row) {
@@ -111,7 +127,7 @@ void WindowPixels::Copy(const SDL_Surface& pixels, const SDL_Rect& part, int x, 
                                                             (fromY + row) * pixels.pitch) + fromX;
         auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + (drawn.y + row) * target->pitch) +
                     drawn.x;
-        if (opaque && fade == 255) {
+        if (written) {
             std::memcpy(out, in, static_cast<size_t>(drawn.w) * 4);
             continue;
         }

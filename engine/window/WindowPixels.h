@@ -5,6 +5,8 @@
 
 #include <SDL_rect.h>
 
+#include "engine/window/WindowBackdrop.h"
+
 struct SDL_Renderer;
 struct SDL_Surface;
 
@@ -23,6 +25,14 @@ public:
     // The format copies are made in: the window's own, with alpha.
     uint32_t copyFormat() const { return copyFormat_; }
 
+    // A frame whose `area` shows this colour under what is drawn, laid as it is drawn over
+    // (WindowBackdrop): whatever the renderer is to draw in it is prepared first. False when the
+    // window has no pixels to write.
+    bool BeginFrame(const SDL_Rect& area, uint8_t red, uint8_t green, uint8_t blue);
+    // Before the renderer draws into `box`.
+    void Prepare(const SDL_Rect& box) { backdrop_.Prepare(box); }
+    void EndFrame() { backdrop_.End(); }
+
     // `part` of `pixels` (in copyFormat) with its top left at (x, y), inside the renderer's clip;
     // blended unless `opaque`, its alpha first multiplied by `fade` (rounded as a tint rounds).
     void Copy(const SDL_Surface& pixels, const SDL_Rect& part, int x, int y, bool opaque, uint8_t fade);
@@ -34,6 +44,7 @@ private:
 
     SDL_Renderer* renderer_;
     uint32_t copyFormat_;
+    WindowBackdrop backdrop_;
 };
 
 }  // namespace Engine
