@@ -598,13 +598,18 @@ CURRENCIES = [("Gold", "coin", GOLD), ("Diamond", "gem", 0x4FD8F0), ("DarkStone"
               ("RuneSummonStone", "rune", 0x3F8FE0), ("RunePowder", "drop", 0x8FA0C0), ("DarkCube", "square", 0x2A1A4A)]
 
 
+# The dialogue speakers' portraits: the look their stage figure is drawn in.
+SPEAKER_LOOK = ("Darkness", "Warlock")
+SPEAKER_PORTRAITS = {"NPC_MysteriousMan": SPEAKER_LOOK}
+
+
 def icon_picture(name, heroes):
     """The emblem and tile an icon's name calls for."""
     c = Canvas(64, 64)
     number = int("".join(ch for ch in name if ch.isdigit()) or 0)
     tier = TIER_COLOURS[(number - 1) % len(TIER_COLOURS)] if number else TIER_COLOURS[0]
-    if name.startswith("HR_") or name.startswith("CHAMP_"):
-        element, cls = heroes[name]
+    if name.startswith("HR_") or name.startswith("CHAMP_") or name in SPEAKER_PORTRAITS:
+        element, cls = heroes.get(name) or SPEAKER_PORTRAITS[name]
         icon_tile(c, shade(ELEMENT_COLOURS[element], 0.9))
         inner = Canvas(64, 64)
         inner.figure(hero_parts(element, cls, "a", s=1.55, ox=-17.6, oy=-10))
@@ -1169,7 +1174,7 @@ def build():
             put("effects/TouchEffect.png", touch_effect_picture(), [name])
         elif name.startswith("SPEAKER_"):
             # A speaker of the dialogues: a hooded stranger in the colours of darkness.
-            put("heroes/%s.png" % name, hero_picture("Darkness", "Warlock", "a"), [name])
+            put("heroes/%s.png" % name, hero_picture(*SPEAKER_LOOK, "a"), [name])
         elif name == "CHAMP_Main":
             # Every hero shares this controller; a body shows its own sprite set once it has one.
             element, cls = heroes[1]

@@ -123,7 +123,8 @@ void BuildDialogueBox(Engine::Transform& view, ConditionalProductManager& offers
     offers.champIllustImage = &UIFactory::AddImage(champ, "", Engine::Color{1, 1, 1, 1}, false);
     Engine::GameObject& other = UIFactory::Box(holder.transform(), "OtherIllust", {0.12f, 1.0f}, {240, 320}, {0, 120});
     offers.otherIllustImage = &UIFactory::AddImage(other, "NPC_MysteriousMan", Engine::Color{1, 1, 1, 1}, false);
-    Engine::GameObject& name = UIFactory::Box(holder.transform(), "SpeakerName", {0.47f, 0.88f}, {420, 60});
+    // A box is pinned at its own anchor point: at 0.62 the name starts right of the portrait's edge.
+    Engine::GameObject& name = UIFactory::Box(holder.transform(), "SpeakerName", {0.62f, 0.88f}, {420, 60});
     offers.speakerNameText = &UIFactory::AddText(name, "", 34, Engine::TextAlignment::Left);
     Engine::GameObject& line = UIFactory::Box(holder.transform(), "DialogueText", {0.5f, 0.45f}, {900, 260});
     Engine::Text& text = UIFactory::AddText(line, "", 38, Engine::TextAlignment::Left);

@@ -16,16 +16,18 @@ PropertyIcon& PropertyIcon::Build(Engine::Transform& parent, const std::string& 
     using Engine::UIFactory;
     Engine::GameObject& root = UIFactory::Box(parent, name, anchor, size, offset);
     PropertyIcon& icon = root.AddComponent<PropertyIcon>();
-    auto layer = [&](const char* layerName, Engine::Vector2 layerSize) {
+    auto layer = [&](const char* layerName, Engine::Vector2 layerSize, Engine::Color tint) {
         Engine::GameObject& object = UIFactory::Box(root.transform(), layerName, {0.5f, 0.5f}, layerSize);
-        return Engine::Handle<Engine::Image>(&UIFactory::AddImage(object, "", Engine::Color{1, 1, 1, 1}, false));
+        return Engine::Handle<Engine::Image>(&UIFactory::AddImage(object, "", tint, false));
     };
     // The frame is the largest shape, drawn first: its tier colour shows as a rim round the
-    // background (the shapes' sizes 32, 28 and 24 of their names).
-    icon.frame = layer("Frame", size);
-    icon.background = layer("Background", size * (28.0f / 32.0f));
-    icon.innerBackground = layer("InnerBackground", size * (24.0f / 32.0f));
-    icon.iconImage = layer("Icon", size * 0.7f);
+    // background (the shapes' sizes 32, 28 and 24 of their names). The grounds are a dark slot,
+    // so an empty icon reads as a place to fill, not a blank white box.
+    const Engine::Color white{1, 1, 1, 1};
+    icon.frame = layer("Frame", size, white);
+    icon.background = layer("Background", size * (28.0f / 32.0f), COLOR_PRESET::KELVARAN_COLOR_BLACK[1]);
+    icon.innerBackground = layer("InnerBackground", size * (24.0f / 32.0f), COLOR_PRESET::KELVARAN_COLOR_BLACK[2]);
+    icon.iconImage = layer("Icon", size * 0.7f, white);
     return icon;
 }
 

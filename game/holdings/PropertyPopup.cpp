@@ -318,7 +318,10 @@ void PropertyPopup::BuildPlayerInfoView(Engine::Transform& panel) {
                                                            if (idx > 0) DisplayPropertyInfo(kind, idx);
                                                        });
         playerInfoViewIcons[i] = &PropertyIcon::Build(button.transform(), "Icon", {0.5f, 0.5f}, {86, 86});
-        playerInfoViewAddObjs[i] = &UIFactory::Box(button.transform(), "Add", {0.5f, 0.5f}, {40, 40});
+        Engine::GameObject& add = UIFactory::Box(button.transform(), "Add", {0.5f, 0.5f}, {40, 40});
+        // An empty slot says it takes an item.
+        UIFactory::AddImage(add, "icon_add_24x24", Engine::Color{1, 1, 1, 1}, false);
+        playerInfoViewAddObjs[i] = &add;
         const int32_t stage = kind == PropertyType::Relic ? CORE_CONFIG::PROPERTY_RELIC_UNLOCK_STAGE[static_cast<size_t>(slot)]
                               : kind == PropertyType::Wing ? CORE_CONFIG::PROPERTY_WING_UNLOCK_STAGE[static_cast<size_t>(slot)]
                                                            : 0;

@@ -37,9 +37,13 @@ MailListIndex& MailListIndex::Build(Engine::Transform& parent, const std::string
     index.rowButton = &IconButton::Build(row.transform(), "RowButton", {0.5f, 0.5f}, {860, 150}, {}, "MailRowBackground",
                                          [&index] { index.OnClickMailListIndex(); });
     index.rewardIcon = &RewardIcon::Build(row.transform(), "RewardIcon", {0.08f, 0.5f}, {110, 110});
-    index.mailTitleText = &UIFactory::AddText(UIFactory::Box(row.transform(), "TitleText", {0.45f, 0.65f}, {520, 50}),
+    // Between the icon (60 to 170) and the button (598 to 778): a box is pinned at its anchor
+    // point, so at 0.402 a 400-wide one runs from 185 to 585.
+    index.mailTitleText = &UIFactory::AddText(UIFactory::Box(row.transform(), "TitleText", {0.402f, 0.65f}, {400, 50}),
                                               "", 30, Engine::TextAlignment::Left);
-    index.timeText = &UIFactory::AddText(UIFactory::Box(row.transform(), "TimeText", {0.45f, 0.3f}, {520, 40}), "", 24,
+    index.mailTitleText->wordWrapping = false;
+    index.mailTitleText->autoSizing = true;
+    index.timeText = &UIFactory::AddText(UIFactory::Box(row.transform(), "TimeText", {0.402f, 0.3f}, {400, 40}), "", 24,
                                          Engine::TextAlignment::Left);
     Engine::Button& receive = UIFactory::MakeButton(row.transform(), "ReceiveButton", {0.88f, 0.5f}, {180, 100}, {}, "",
                                                     [&index] { index.OnClickReceiveButton(); });
@@ -199,9 +203,10 @@ MailHistoryIndex& MailHistoryIndex::Build(Engine::Transform& parent, const std::
     IconButton::Build(row.transform(), "RowButton", {0.5f, 0.5f}, {860, 130}, {}, "MailRowBackground",
                       [&index] { index.OnClickIndex(); });
     index.rewardIcon = &RewardIcon::Build(row.transform(), "RewardIcon", {0.08f, 0.5f}, {100, 100});
-    index.mailTitleText = &UIFactory::AddText(UIFactory::Box(row.transform(), "TitleText", {0.5f, 0.6f}, {560, 50}), "",
+    // Right of the icon (61 to 161): at 0.583 a 560-wide box runs from 175 to 735.
+    index.mailTitleText = &UIFactory::AddText(UIFactory::Box(row.transform(), "TitleText", {0.583f, 0.6f}, {560, 50}), "",
                                               28, Engine::TextAlignment::Left);
-    index.rewardedTimeText = &UIFactory::AddText(UIFactory::Box(row.transform(), "TimeText", {0.5f, 0.25f}, {560, 40}),
+    index.rewardedTimeText = &UIFactory::AddText(UIFactory::Box(row.transform(), "TimeText", {0.583f, 0.25f}, {560, 40}),
                                                  "", 22, Engine::TextAlignment::Left);
     return index;
 }

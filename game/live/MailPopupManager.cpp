@@ -138,10 +138,13 @@ MailPopupManager& MailPopupManager::Build(Engine::Transform& parent) {
                       [&popup] { popup.OnClickAdRewardMailListIndex(); });
     popup.adRowRewardIcon = &RewardIcon::Build(adRow.transform(), "RewardIcon", {0.08f, 0.5f}, {110, 110});
     popup.adRowRewardIcon.Get()->SetRewardIcon(Reward(RewardType::Diamond, kAdMailDiamonds));
-    popup.labels.Add(UIFactory::AddText(UIFactory::Box(adRow.transform(), "TitleText", {0.45f, 0.65f}, {520, 50}), "", 30,
-                                        Engine::TextAlignment::Left),
-                     "MAIL_AD_BONUS_TITLE");
-    popup.adRowTimeText = &UIFactory::AddText(UIFactory::Box(adRow.transform(), "TimeText", {0.45f, 0.3f}, {520, 40}), "",
+    // Laid out as a mail row: the texts between the icon and the button.
+    Engine::Text& adTitle = UIFactory::AddText(UIFactory::Box(adRow.transform(), "TitleText", {0.402f, 0.65f}, {400, 50}), "", 30,
+                                               Engine::TextAlignment::Left);
+    adTitle.wordWrapping = false;
+    adTitle.autoSizing = true;
+    popup.labels.Add(adTitle, "MAIL_AD_BONUS_TITLE");
+    popup.adRowTimeText = &UIFactory::AddText(UIFactory::Box(adRow.transform(), "TimeText", {0.402f, 0.3f}, {400, 40}), "",
                                               24, Engine::TextAlignment::Left);
     Engine::Button& adClaim = UIFactory::MakeButton(adRow.transform(), "AdRewardButton", {0.88f, 0.5f}, {180, 100}, {}, "",
                                                     [&popup] { popup.OnClickAdRewardButton(); });

@@ -74,14 +74,14 @@ void DailyQuestListIndex::BuildWidgets() {
     noAd.SetActive(false);
     noAdObj = &noAd;
     if (Engine::Button* button = rewardButton.Get()) {
-        Engine::GameObject& icon = UIFactory::Box(button->transform(), "AdIcon", {0.12f, 0.5f}, {36, 36});
+        // At the button's left edge (8 to 44), clear of the label that starts at 49.
+        Engine::GameObject& icon = UIFactory::Box(button->transform(), "AdIcon", {0.05f, 0.5f}, {36, 36});
         adIconImage = &UIFactory::AddImage(icon, "AdIcon", COLOR_PRESET::KELVARAN_LIGHT_GRAY, false);
         // The label keeps to the right of the icon, set smaller where a language words it longer.
         if (Engine::Text* label = rewardButtonText.Get()) {
             Engine::RectTransform& rect = Engine::RectTransform::Of(label->gameObject());
             rect.sizeDelta.x -= 44.0f;
             rect.anchoredPosition.x += 22.0f;
-            label->autoSizing = true;
         }
     }
 }

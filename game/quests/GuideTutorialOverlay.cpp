@@ -51,7 +51,8 @@ void BuildDialogue(Engine::Transform& root, GuideTutorialOverlay& o, GuideTutori
     openAnim.SetTween(open);
     o.dialogueOpenAnim = &openAnim;
 
-    Engine::GameObject& profile = UIFactory::Box(box.transform(), "Profile", {0.0f, 1.0f}, {400, 80}, {220, 40});
+    // The name stands right of the speaker's figure, which rises over the box's left part.
+    Engine::GameObject& profile = UIFactory::Box(box.transform(), "Profile", {0.0f, 1.0f}, {400, 80}, {480, 40});
     o.profileObj = &profile;
     o.speakerNameText = &UIFactory::AddText(UIFactory::Box(profile.transform(), "SpeakerName", {0.5f, 0.5f}, {380, 70}), "", 38);
     // A long name keeps to its one line, smaller.

@@ -273,13 +273,19 @@ Engine::GameObject& QuestListIndex::MakeRowObject(Engine::Transform& parent, con
 void QuestListIndex::BuildWidgets() {
     using Engine::UIFactory;
     Engine::Transform& root = transform();
-    questCommentText = &UIFactory::AddText(UIFactory::Box(root, "QuestCommentText", {0.38f, 0.72f}, {480, 50}), "", 28,
+    // The comment and its bar keep a gap to the reward icon on their left and the button on their
+    // right: a box is pinned at its anchor point, so at 0.37 a 400-wide one runs from 185 to 585.
+    constexpr float kMiddleWidth = 400.0f;
+    questCommentText = &UIFactory::AddText(UIFactory::Box(root, "QuestCommentText", {0.37f, 0.72f}, {kMiddleWidth, 50}), "", 28,
                                            Engine::TextAlignment::Left);
-    Engine::GameObject& bar = UIFactory::Box(root, "Slider", {0.38f, 0.32f}, {480, 34});
+    // A long comment keeps to its one line above the bar, smaller.
+    questCommentText->wordWrapping = false;
+    questCommentText->autoSizing = true;
+    Engine::GameObject& bar = UIFactory::Box(root, "Slider", {0.37f, 0.32f}, {kMiddleWidth, 34});
     UIFactory::AddImage(bar, "SliderBackground", COLOR_PRESET::KELVARAN_COLOR_BLACK[2], false);
-    Engine::GameObject& fill = UIFactory::Box(bar.transform(), "Fill", {0.0f, 0.5f}, {480, 34});
+    Engine::GameObject& fill = UIFactory::Box(bar.transform(), "Fill", {0.0f, 0.5f}, {kMiddleWidth, 34});
     sliderFillImage = &UIFactory::AddImage(fill, "SliderFill", COLOR_PRESET::KELVARAN_COLOR_WATER[2], false);
-    questProgressText = &UIFactory::AddText(UIFactory::Box(bar.transform(), "QuestProgressText", {0.5f, 0.5f}, {480, 34}),
+    questProgressText = &UIFactory::AddText(UIFactory::Box(bar.transform(), "QuestProgressText", {0.5f, 0.5f}, {kMiddleWidth, 34}),
                                             "", 22);
     rewardIcon = &RewardIcon::Build(root, "RewardIcon", {0.07f, 0.5f}, {110, 110});
     Engine::Button& button = UIFactory::MakeButton(root, "RewardButton", {0.86f, 0.5f}, {200, 100}, {}, "",
@@ -287,6 +293,9 @@ void QuestListIndex::BuildWidgets() {
     rewardButton = &button;
     rewardButtonImage = button.gameObject().GetComponent<Engine::Image>();
     rewardButtonText = &UIFactory::AddText(UIFactory::Box(button.transform(), "Label", {0.5f, 0.5f}, {190, 90}), "", 26);
+    // One line, smaller where a language words it longer: a phrase without spaces breaks mid-word.
+    rewardButtonText->wordWrapping = false;
+    rewardButtonText->autoSizing = true;
     Engine::GameObject& cleared = UIFactory::Stretched(root, "ClearedObj");
     UIFactory::AddImage(cleared, "QuestCleared", Engine::Color{0, 0, 0, 0.5f}, false);
     cleared.SetActive(false);
