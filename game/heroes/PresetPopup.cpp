@@ -87,9 +87,7 @@ void PresetPopup::OnCreate() {
     Engine::Transform& panel = BuildFrame({1000.0f, 1700.0f});
     presets.assign(kPresetCount, KelvaranPreset());
     BuildCurrentInfo(panel);
-    // Boxes are pinned at their anchor point: the list runs from 66 to 1086, under the current
-    // party's box (1096 to 1536), so its rows never lie over the party's wing and relic icons.
-    Engine::GameObject& list = UIFactory::Box(panel, "PresetList", {0.5f, 0.097f}, {960, 1020});
+    Engine::GameObject& list = UIFactory::Box(panel, "PresetList", {0.5f, 0.38f}, {960, 1100});
     Engine::GameObject& content = UIFactory::Box(list.transform(), "Content", {0.5f, 1.0f}, {960, 140.0f * kPresetCount});
     Engine::ScrollRect& scroll = list.AddComponent<Engine::ScrollRect>();
     scroll.content = &Engine::RectTransform::Of(content);
@@ -102,16 +100,15 @@ void PresetPopup::OnCreate() {
 }
 
 void PresetPopup::BuildCurrentInfo(Engine::Transform& panel) {
-    // From the bottom: relics 15 to 85, wings 95 to 165, the heroes 173 to 373, their synergies on top.
-    Engine::GameObject& current = UIFactory::Box(panel, "CurrentInfo", {0.5f, 0.87f}, {960, 440});
+    Engine::GameObject& current = UIFactory::Box(panel, "CurrentInfo", {0.5f, 0.87f}, {960, 400});
     for (int32_t pos = 0; pos < 3; ++pos) {
         Engine::Button& button = IconButton::Build(current.transform(), fmt::format("CurrentHero{}", pos),
-                                                   {0.2f + 0.3f * static_cast<float>(pos), 0.72f}, {200, 200}, {}, "HeroPortraitBackground",
+                                                   {0.2f + 0.3f * static_cast<float>(pos), 0.65f}, {200, 200}, {}, "HeroPortraitBackground",
                                                        [this, pos] { OnClickCurrentSettingsUICharacter(pos); });
         uiCharacters[static_cast<size_t>(pos)] = &UICharacter::Build(button.transform(), "UICharacter");
     }
-    IconRow(current.transform(), "WingIcons", _wingIcons, 0.257f, 70);
-    IconRow(current.transform(), "RelicIcons", _relicIcons, 0.0405f, 70);
+    IconRow(current.transform(), "WingIcons", _wingIcons, 0.3f, 70);
+    IconRow(current.transform(), "RelicIcons", _relicIcons, 0.12f, 70);
     _synergyIndices = &SynergyIndexGroup::Build(current.transform(), "SynergyIndices", {0.5f, 0.95f});
 }
 
