@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIDriver.h"
 #include "game/ui/KelvaranPopup.h"
@@ -39,9 +38,7 @@ bool HeadlessFinger::LooksEnabled(Engine::GameObject* widget) {
 }
 
 Engine::GameObject* HeadlessFinger::CoverOf(Engine::GameObject* widget) {
-    // The driver's refusal tells a widget lying under another from one hidden or out of view.
-    if (!widget || !Engine::UIDriver::WhyNotTappable(*widget).starts_with("it is covered by")) return nullptr;
-    Engine::GameObject* top = Engine::EventSystem::Current().Raycast(Engine::UIDriver::TapPointOf(*widget));
+    Engine::GameObject* top = widget ? Engine::UIDriver::CoverOf(*widget) : nullptr;
     return top && !Holds(*widget, *top) && !Holds(*top, *widget) ? top : nullptr;
 }
 

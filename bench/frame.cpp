@@ -32,6 +32,27 @@ void BM_FrameWithThousandUpdatingObjects(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithThousandUpdatingObjects)->Unit(benchmark::kMicrosecond);
 
+// A component whose routine waits out its seconds, as most of the game's routines do.
+class Waiter : public Engine::Component {
+public:
+    void Start() override { StartRoutine(Wait()); }
+
+private:
+    static Engine::Routine Wait() {
+        for (;;) co_await Engine::WaitForSeconds(1.0);
+    }
+};
+
+// One simulated frame of 1,000 routines waiting for seconds: the fixed step and the end of the
+// frame have none to resume.
+void BM_FrameWithThousandWaitingRoutines(benchmark::State& state) {
+    Engine::Runtime runtime;
+    for (int i = 0; i < 1000; ++i) runtime.activeScene().CreateGameObject("Waiter").AddComponent<Waiter>();
+    runtime.RunFrame();
+    for (auto _ : state) runtime.RunFrame();
+}
+BENCHMARK(BM_FrameWithThousandWaitingRoutines)->Unit(benchmark::kMicrosecond);
+
 // One idle frame of the real main scene: the headless run's own game, signed in as a new guest
 // and on the battle screen, every screen of the game built and waiting.
 void BM_IdleMainSceneFrame(benchmark::State& state) {

@@ -311,6 +311,12 @@ void Runtime::ResumeRoutines(Phase phase) {
     // the update: those are passed over at the look at their wait's kind.
     const bool onlyItsOwn = phase != Phase::Update;
     const RoutineWait::Kind ownKind = phase == Phase::Fixed ? RoutineWait::Kind::FixedStep : RoutineWait::Kind::EndOfFrame;
+    // Few routines ever wait for those two: their passes are skipped while none does.
+    bool* ownWaits = !onlyItsOwn ? nullptr : phase == Phase::Fixed ? &fixedStepWaits_ : &endOfFrameWaits_;
+    if (ownWaits) {
+        if (!*ownWaits) return;
+        *ownWaits = false;  // set again by each routine found still waiting, or beginning such a wait
+    }
     // Routines started during this pass have already run to their first wait.
     size_t count = routines_.size();
     for (size_t i = 0; i < count; ++i) {
@@ -323,7 +329,10 @@ void Runtime::ResumeRoutines(Phase phase) {
             routines_[i].routine = Routine();
             continue;
         }
-        if (!WaitIsOver(inner.promise().wait, phase)) continue;
+        if (!WaitIsOver(inner.promise().wait, phase)) {
+            if (ownWaits) *ownWaits = true;
+            continue;
+        }
         RoutineId id = routines_[i].id;
         routines_[i].running = true;
         inner.resume();
@@ -342,8 +351,10 @@ void Runtime::CompactRoutines() {
 }
 
 void detail::BeginWait(RoutineWait& wait, RoutineWait::Kind kind, double seconds, std::function<bool()> condition) {
-    const Runtime& runtime = Runtime::Current();
+    Runtime& runtime = Runtime::Current();
     const TimeState& t = runtime.time_;
+    if (kind == RoutineWait::Kind::FixedStep) runtime.fixedStepWaits_ = true;
+    if (kind == RoutineWait::Kind::EndOfFrame) runtime.endOfFrameWaits_ = true;
     wait.kind = kind;
     wait.setFrame = t.frameCount;
     wait.setFixedStep = t.fixedStepCount;

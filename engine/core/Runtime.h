@@ -179,6 +179,10 @@ private:
     std::vector<Component*> pendingComponentDestroy_;
 
     std::vector<RoutineEntry> routines_;
+    // Some routine may wait for the fixed step / the end of the frame: set as one begins such a
+    // wait, cleared by a pass of that phase that leaves none waiting.
+    bool fixedStepWaits_ = false;
+    bool endOfFrameWaits_ = false;
     RoutineId nextRoutineId_ = 1;
     std::vector<InvokeEntry> invokes_;
     uint64_t nextInvokeSequence_ = 1;

@@ -71,6 +71,22 @@ bool FarOutside(const Rect& box, Vector2 p) {
            p.y > box.y + box.height + kMargin;
 }
 
+// What the walk looks for in a component, asked of each component class once: the walk passes
+// every component of every shown object, and one look at a table beats a cast for each kind.
+enum PartKind : uint8_t { kGraphic = 1, kCanvas = 2, kMask = 4, kScroll = 8, kRect = 16, kAsked = 128 };
+
+uint8_t KindOf(Component& c) {
+    static std::vector<uint8_t> kinds;  // by component class number
+    const uint32_t type = c.typeIndex();
+    if (type >= kinds.size()) kinds.resize(type + 1, 0);
+    uint8_t& kind = kinds[type];
+    if (!kind)
+        kind = kAsked | (ComponentCast<Graphic>(&c) ? kGraphic : 0) | (ComponentCast<Canvas>(&c) ? kCanvas : 0) |
+               (ComponentCast<RectMask2D>(&c) ? kMask : 0) | (ComponentCast<ScrollRect>(&c) ? kScroll : 0) |
+               (ComponentCast<RectTransform>(&c) ? kRect : 0);
+    return kind;
+}
+
 // The components of an object the walk looks at, found in one pass over them (the first of
 // each kind).
 struct Parts {
@@ -85,11 +101,12 @@ Parts PartsOf(const GameObject& o) {
     Parts parts;
     for (const auto& component : o.components()) {
         Component* c = component.get();
-        if (ComponentCast<Graphic>(c)) parts.hasGraphic = true;
-        if (!parts.canvas) parts.canvas = ComponentCast<Canvas>(c);
-        if (!parts.mask) parts.mask = ComponentCast<RectMask2D>(c);
-        if (!parts.scroll) parts.scroll = ComponentCast<ScrollRect>(c);
-        if (!parts.rect) parts.rect = ComponentCast<RectTransform>(c);
+        const uint8_t kind = KindOf(*c);
+        if (kind & kGraphic) parts.hasGraphic = true;
+        if ((kind & kCanvas) && !parts.canvas) parts.canvas = static_cast<Canvas*>(c);
+        if ((kind & kMask) && !parts.mask) parts.mask = static_cast<RectMask2D*>(c);
+        if ((kind & kScroll) && !parts.scroll) parts.scroll = static_cast<ScrollRect*>(c);
+        if ((kind & kRect) && !parts.rect) parts.rect = static_cast<RectTransform*>(c);
     }
     return parts;
 }
@@ -109,7 +126,7 @@ public:
         if (parts.canvas && !parts.canvas->enabled()) return;
         if (parts.hasGraphic)
             for (const auto& component : o.components())
-                if (Graphic* g = ComponentCast<Graphic>(component.get())) Test(*g, drawIndex_++);
+                if (KindOf(*component) & kGraphic) Test(static_cast<Graphic&>(*component), drawIndex_++);
         if (o.transform().children().empty()) return;
         // A mask or a list clips what it holds, not its own back.
         if (const auto* mask = parts.mask; mask && mask->enabled())

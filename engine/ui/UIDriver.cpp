@@ -106,8 +106,9 @@ std::string VisiblePart(GameObject& widget, Rect& part) {
     return {};
 }
 
-// Empty when the topmost tap target at the point is the widget or a part of it.
-std::string WhyNotOnTop(GameObject& widget, Vector2 point) {
+// Empty when the topmost tap target at the point is the widget or a part of it; `cover` is told
+// what lies over the widget there when that is why.
+std::string WhyNotOnTop(GameObject& widget, Vector2 point, GameObject** cover = nullptr) {
     GameObject* top = EventSystem::Current().Raycast(point);
     if (!top) return "takes no tap at " + PointText(point);
     Component* own = EventSystem::HandlerOf(widget);
@@ -120,6 +121,7 @@ std::string WhyNotOnTop(GameObject& widget, Vector2 point) {
     }
     // A label or icon of a button: the tap lands on the button.
     if (AtOrUnder(widget, *top) && own && reached == own) return {};
+    if (cover) *cover = top;
     return "is covered by " + Quoted(*top) + " at " + PointText(point);
 }
 
@@ -227,6 +229,14 @@ std::string UIDriver::WhyNotTappable(GameObject& widget) {
     if (std::string why = WhyNotSeen(widget, part); !why.empty()) return why;
     if (std::string why = WhyNotOnTop(widget, part.center()); !why.empty()) return "it " + why;
     return {};
+}
+
+GameObject* UIDriver::CoverOf(GameObject& widget) {
+    Rect part;
+    if (!WhyNotSeen(widget, part).empty()) return nullptr;
+    GameObject* cover = nullptr;
+    WhyNotOnTop(widget, part.center(), &cover);
+    return cover;
 }
 
 Vector2 UIDriver::TapPointOf(GameObject& widget) {

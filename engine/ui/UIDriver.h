@@ -32,6 +32,9 @@ public:
     // Why a finger could not tap the widget now, in one line; empty when it could.
     static std::string WhyNotTappable(GameObject& widget);
     static bool IsTappable(GameObject& widget) { return WhyNotTappable(widget).empty(); }
+    // What lies over the widget at its tap point and takes the tap (the refusal "it is covered
+    // by"), found by the one hit test; null when the widget is hidden, out of view or on top.
+    static GameObject* CoverOf(GameObject& widget);
     // Where a finger taps the widget: the middle of its part that can be seen.
     static Vector2 TapPointOf(GameObject& widget);
     // Queues a tap at the widget's tap point.

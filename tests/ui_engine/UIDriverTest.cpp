@@ -65,12 +65,13 @@ struct Screen {
 struct UIDriverTest : ::testing::Test, Screen {};
 
 // Each way a finger could not reach a button: the tap is refused, nothing is queued, and the one
-// line says why, naming the widget.
+// line says why, naming the widget; what lies over it is named only when that is why.
 TEST(UIDriverRefusal, RefusesWhatAFingerCouldNotReachAndSaysWhy) {
     const struct {
         const char* name;
         std::function<void(Screen&, Button&)> arrange;
         const char* why;
+        const char* cover = nullptr;
     } kCases[] = {
         {"hidden", [](Screen&, Button& b) { b.gameObject().SetActive(false); }, "it is hidden"},
         {"outside the canvas", [](Screen&, Button& b) { RectTransform::Of(b.gameObject()).anchoredPosition = {1100, 100}; },
@@ -93,10 +94,10 @@ TEST(UIDriverRefusal, RefusesWhatAFingerCouldNotReachAndSaysWhy) {
          "lies outside the mask 'Screen/Frame'"},
         {"under another target",
          [](Screen& t, Button&) { t.Box("Footer", t.canvas.transform(), {0, 0, 1080, 250}).AddComponent<Image>().spriteName = "Footer"; },
-         "is covered by 'Screen/Footer'"},
+         "is covered by 'Screen/Footer'", "Footer"},
         {"under an invisible blocker",
          [](Screen& t, Button&) { t.Box("Blocker", t.canvas.transform(), {0, 0, 1080, 1920}).AddComponent<Image>().color.a = 0.0f; },
-         "is covered by 'Screen/Blocker'"},
+         "is covered by 'Screen/Blocker'", "Blocker"},
         {"invisible", [](Screen&, Button& b) { b.gameObject().AddComponent<CanvasGroup>().alpha = 0.0f; },
          "is invisible"},
         {"no picture", [](Screen&, Button& b) { b.gameObject().GetComponent<Image>()->spriteName.clear(); },
@@ -120,6 +121,8 @@ TEST(UIDriverRefusal, RefusesWhatAFingerCouldNotReachAndSaysWhy) {
         EXPECT_NE(why.find("cannot tap 'Screen/"), std::string::npos) << why;
         EXPECT_NE(why.find(c.why), std::string::npos) << why;
         EXPECT_EQ(why.find('\n'), std::string::npos) << why;
+        const GameObject* cover = UIDriver::CoverOf(buy.gameObject());
+        EXPECT_EQ(cover ? cover->name() : "none", c.cover ? c.cover : "none");
         EXPECT_FALSE(UIDriver::Press(buy.gameObject()));
         t.runtime.RunFrame();
         EXPECT_EQ(t.clicks, 0);
