@@ -204,7 +204,7 @@ SaveSyncResult EncryptedFileStore::HandOver(bool background)
         Log(std::string("save file not written: its content could not be encoded: ") + failure.what());
         return {SaveSyncStatus::Failed, failure.what()};
     }
-    writer_.HandOver(std::move(payload), background);
+    handedOver_ = writer_.HandOver(std::move(payload), background);
     dirty_ = false;
     return {SaveSyncStatus::Pending, {}};
 }
@@ -241,6 +241,19 @@ void EncryptedFileStore::ReportFinishedWrites()
 {
     while (reports_.RunOne()) {
     }
+    // The writer reports a write before it counts it as ended, so its failure is logged first.
+    const auto ended = writer_.EndedThrough();
+    while (!afterWrites_.empty() && afterWrites_.front().through <= ended) {
+        auto action = std::move(afterWrites_.front().action);
+        afterWrites_.pop_front();
+        action();
+    }
+}
+
+void EncryptedFileStore::AfterWrites(std::function<void()> action)
+{
+    afterWrites_.push_back({handedOver_, std::move(action)});
+    if (writer_.EndedThrough() >= handedOver_) ReportFinishedWrites();
 }
 
 bool EncryptedFileStore::FlushToDevice()
