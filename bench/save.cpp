@@ -1,5 +1,6 @@
 // The save layer as a player feels it: SyncData of a full save (every key of the account set) and an
-// upload of all six backend tables, answer included. Goal: each under 20 ms in Release.
+// upload of all six backend tables, answer included. Goal: each under 20 ms in Release; the main
+// thread's share of an upload well under that.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -146,16 +147,35 @@ void FiveSavePointsOfOneFrame(benchmark::State& state) {
 }
 BENCHMARK(FiveSavePointsOfOneFrame)->Unit(benchmark::kMillisecond);
 
+// The upload leaves once its save file is on disk, so the answer comes after the write.
 void UploadOfAllSixTables(benchmark::State& state) {
     SavedGame game;
     for (auto _ : state) {
         std::optional<bool> answered;
         for (size_t t = 0; t < kTableCount; ++t) game.Save().MarkTable(static_cast<TableType>(t));
         game.Save().UploadToServer([&](bool ok) { answered = ok; });
+        game.Save().Store().WaitForWrites();
         game.Until([&] { return answered.has_value(); });
         if (!answered.value_or(false)) state.SkipWithError("the upload failed");
     }
 }
 BENCHMARK(UploadOfAllSixTables)->Unit(benchmark::kMillisecond);
+
+// The main thread's share of an upload: the tables' columns built and the file handed to the
+// writer; the write and the answer come while the game goes on (outside the timing here).
+void UploadOnTheMainThread(benchmark::State& state) {
+    SavedGame game;
+    for (auto _ : state) {
+        std::optional<bool> answered;
+        for (size_t t = 0; t < kTableCount; ++t) game.Save().MarkTable(static_cast<TableType>(t));
+        game.Save().UploadToServer([&](bool ok) { answered = ok; });
+        state.PauseTiming();
+        game.Save().Store().WaitForWrites();
+        game.Until([&] { return answered.has_value(); });
+        if (!answered.value_or(false)) state.SkipWithError("the upload failed");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(UploadOnTheMainThread)->Unit(benchmark::kMillisecond);
 
 }  // namespace
