@@ -108,7 +108,7 @@ public:
 
 protected:
     const SaveEntry* FindEntry(std::string_view key) const override;
-    void PutEntry(std::string_view key, SaveEntry entry) override;
+    void PutEntry(std::string_view key, SaveEntry entry, std::string text) override;
     void Log(std::string line) const override;
 
 private:
@@ -137,6 +137,7 @@ private:
     std::optional<SaveFileCipher> cipher_;
     std::string cipherError_;
     Entries entries_;
+    SavePayload::EntryTexts entryTexts_;  // what the last hand-over encoded, for the next one
     SaveOpenResult openResult_;
     bool writable_ = true;
     bool refusalLogged_ = false;
