@@ -147,35 +147,28 @@ void FiveSavePointsOfOneFrame(benchmark::State& state) {
 }
 BENCHMARK(FiveSavePointsOfOneFrame)->Unit(benchmark::kMillisecond);
 
-// The upload leaves once its save file is on disk, so the answer comes after the write.
-void UploadOfAllSixTables(benchmark::State& state) {
+// Uploads of all six tables, each answered. The upload leaves once its save file is on disk, so the
+// answer comes after the write; `mainThreadShare` times only what the upload call itself costs (the
+// columns built, the file handed to the writer), since the write and the answer come while the
+// game goes on.
+void UploadsOfAllSixTables(benchmark::State& state, bool mainThreadShare) {
     SavedGame game;
     for (auto _ : state) {
         std::optional<bool> answered;
         for (size_t t = 0; t < kTableCount; ++t) game.Save().MarkTable(static_cast<TableType>(t));
         game.Save().UploadToServer([&](bool ok) { answered = ok; });
+        if (mainThreadShare) state.PauseTiming();
         game.Save().Store().WaitForWrites();
         game.Until([&] { return answered.has_value(); });
         if (!answered.value_or(false)) state.SkipWithError("the upload failed");
+        if (mainThreadShare) state.ResumeTiming();
     }
 }
+
+void UploadOfAllSixTables(benchmark::State& state) { UploadsOfAllSixTables(state, false); }
 BENCHMARK(UploadOfAllSixTables)->Unit(benchmark::kMillisecond);
 
-// The main thread's share of an upload: the tables' columns built and the file handed to the
-// writer; the write and the answer come while the game goes on (outside the timing here).
-void UploadOnTheMainThread(benchmark::State& state) {
-    SavedGame game;
-    for (auto _ : state) {
-        std::optional<bool> answered;
-        for (size_t t = 0; t < kTableCount; ++t) game.Save().MarkTable(static_cast<TableType>(t));
-        game.Save().UploadToServer([&](bool ok) { answered = ok; });
-        state.PauseTiming();
-        game.Save().Store().WaitForWrites();
-        game.Until([&] { return answered.has_value(); });
-        if (!answered.value_or(false)) state.SkipWithError("the upload failed");
-        state.ResumeTiming();
-    }
-}
+void UploadOnTheMainThread(benchmark::State& state) { UploadsOfAllSixTables(state, true); }
 BENCHMARK(UploadOnTheMainThread)->Unit(benchmark::kMillisecond);
 
 }  // namespace
