@@ -1,5 +1,6 @@
 // The save layer as a player feels it: SyncData of a full save (every key of the account set) and an
-// upload of all six backend tables, answer included. Goal: each under 20 ms in Release.
+// upload of all six backend tables, answer included. Goal: each under 20 ms in Release; the main
+// thread's share of an upload well under that.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -146,16 +147,28 @@ void FiveSavePointsOfOneFrame(benchmark::State& state) {
 }
 BENCHMARK(FiveSavePointsOfOneFrame)->Unit(benchmark::kMillisecond);
 
-void UploadOfAllSixTables(benchmark::State& state) {
+// Uploads of all six tables, each answered. The upload leaves once its save file is on disk, so the
+// answer comes after the write; `mainThreadShare` times only what the upload call itself costs (the
+// columns built, the file handed to the writer), since the write and the answer come while the
+// game goes on.
+void UploadsOfAllSixTables(benchmark::State& state, bool mainThreadShare) {
     SavedGame game;
     for (auto _ : state) {
         std::optional<bool> answered;
         for (size_t t = 0; t < kTableCount; ++t) game.Save().MarkTable(static_cast<TableType>(t));
         game.Save().UploadToServer([&](bool ok) { answered = ok; });
+        if (mainThreadShare) state.PauseTiming();
+        game.Save().Store().WaitForWrites();
         game.Until([&] { return answered.has_value(); });
         if (!answered.value_or(false)) state.SkipWithError("the upload failed");
+        if (mainThreadShare) state.ResumeTiming();
     }
 }
+
+void UploadOfAllSixTables(benchmark::State& state) { UploadsOfAllSixTables(state, false); }
 BENCHMARK(UploadOfAllSixTables)->Unit(benchmark::kMillisecond);
+
+void UploadOnTheMainThread(benchmark::State& state) { UploadsOfAllSixTables(state, true); }
+BENCHMARK(UploadOnTheMainThread)->Unit(benchmark::kMillisecond);
 
 }  // namespace

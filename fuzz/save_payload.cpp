@@ -25,7 +25,9 @@ protected:
         const auto found = entries_.find(key);
         return found == entries_.end() ? nullptr : &found->second;
     }
-    void PutEntry(std::string_view key, Platform::SaveEntry entry) override { entries_[std::string(key)] = std::move(entry); }
+    void PutEntry(std::string_view key, Platform::SaveEntry entry, std::string) override {
+        entries_[std::string(key)] = std::move(entry);
+    }
     void Log(std::string) const override {}
 
 private:

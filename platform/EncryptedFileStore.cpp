@@ -164,6 +164,7 @@ void EncryptedFileStore::DeleteKey(std::string_view key)
     const auto found = entries_.find(key);
     if (found == entries_.end()) return;
     entries_.erase(found);
+    entryTexts_.Forget(key);
     dirty_ = true;
 }
 
@@ -171,6 +172,7 @@ void EncryptedFileStore::DeleteAll()
 {
     if (entries_.empty()) return;
     entries_.clear();
+    entryTexts_ = {};
     dirty_ = true;
 }
 
@@ -199,12 +201,12 @@ SaveSyncResult EncryptedFileStore::HandOver(bool background)
 
     std::string payload;
     try {
-        payload = SavePayload::Build(entries_);
+        payload = SavePayload::Build(entries_, entryTexts_);
     } catch (const std::exception& failure) {
         Log(std::string("save file not written: its content could not be encoded: ") + failure.what());
         return {SaveSyncStatus::Failed, failure.what()};
     }
-    writer_.HandOver(std::move(payload), background);
+    handedOver_ = writer_.HandOver(std::move(payload), background);
     dirty_ = false;
     return {SaveSyncStatus::Pending, {}};
 }
@@ -241,6 +243,20 @@ void EncryptedFileStore::ReportFinishedWrites()
 {
     while (reports_.RunOne()) {
     }
+    if (afterWrites_.empty()) return;
+    // The writer reports a write before it counts it as ended, so its failure is logged first.
+    const auto ended = writer_.EndedThrough();
+    while (!afterWrites_.empty() && afterWrites_.front().through <= ended) {
+        auto action = std::move(afterWrites_.front().action);
+        afterWrites_.pop_front();
+        action();
+    }
+}
+
+void EncryptedFileStore::AfterWrites(std::function<void()> action)
+{
+    afterWrites_.push_back({handedOver_, std::move(action)});
+    if (writer_.EndedThrough() >= handedOver_) ReportFinishedWrites();
 }
 
 bool EncryptedFileStore::FlushToDevice()
@@ -262,7 +278,7 @@ const SaveEntry* EncryptedFileStore::FindEntry(std::string_view key) const
     return found == entries_.end() ? nullptr : &found->second;
 }
 
-void EncryptedFileStore::PutEntry(std::string_view key, SaveEntry entry)
+void EncryptedFileStore::PutEntry(std::string_view key, SaveEntry entry, std::string text)
 {
     const auto found = entries_.find(key);
     if (found == entries_.end()) {
@@ -272,6 +288,7 @@ void EncryptedFileStore::PutEntry(std::string_view key, SaveEntry entry)
         if (found->second.kind == entry.kind && found->second.value == entry.value) return;
         found->second = std::move(entry);
     }
+    entryTexts_.Keep(key, std::move(text));
     dirty_ = true;
 }
 

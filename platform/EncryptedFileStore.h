@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -92,8 +93,14 @@ public:
     // Returns once everything handed over is written or has failed, its failures reported: the
     // newest write's outcome. For whatever reads the file, or relies on it, next.
     SaveSyncResult WaitForWrites();
-    // Logs and reports the writes that ended since the last call; the game calls it every frame.
+    // Logs and reports the writes that ended since the last call, then runs the actions of AfterWrites
+    // whose writes have ended; the game calls it every frame.
     void ReportFinishedWrites();
+    // Runs the action on the main thread, in the order given, once everything handed over until now is
+    // written or has failed (its failure reported first): at once when nothing is under way, else at
+    // the first ReportFinishedWrites or wait after that. For what must not leave the device before the
+    // file it depends on is on disk, while the game goes on meanwhile.
+    void AfterWrites(std::function<void()> action);
     // Waits for the writer, then puts the last written generation itself on the device (its
     // rename), for the moments the app may be stopped. False, with a log line, when the write or
     // the flush failed.
@@ -101,7 +108,7 @@ public:
 
 protected:
     const SaveEntry* FindEntry(std::string_view key) const override;
-    void PutEntry(std::string_view key, SaveEntry entry) override;
+    void PutEntry(std::string_view key, SaveEntry entry, std::string text) override;
     void Log(std::string line) const override;
 
 private:
@@ -130,12 +137,19 @@ private:
     std::optional<SaveFileCipher> cipher_;
     std::string cipherError_;
     Entries entries_;
+    SavePayload::EntryTexts entryTexts_;  // what the last hand-over encoded, for the next one
     SaveOpenResult openResult_;
     bool writable_ = true;
     bool refusalLogged_ = false;
     bool dirty_ = false;  // changed since the last hand-over
     std::atomic<bool> renameUnflushed_ = false;  // a write since the last folder flush; set by the writer
     MainThreadQueue reports_;  // the writer's outcomes, logged on the main thread
+    std::uint64_t handedOver_ = 0;  // the writer's number of the newest content handed over
+    struct AfterWrite {
+        std::uint64_t through = 0;  // runs once the writer has ended this content
+        std::function<void()> action;
+    };
+    std::deque<AfterWrite> afterWrites_;
     SaveFileWriter writer_;    // last: its thread uses the members above and ends first
 };
 

@@ -19,13 +19,16 @@ SaveFileWriter::~SaveFileWriter()
     thread_.join();
 }
 
-void SaveFileWriter::HandOver(std::string content, bool background)
+std::uint64_t SaveFileWriter::HandOver(std::string content, bool background)
 {
+    std::uint64_t number = 0;
     {
         std::lock_guard lock(mutex_);
-        waiting_ = Job{std::move(content), background};
+        number = ++handedOver_;
+        waiting_ = Job{std::move(content), background, number};
     }
     changed_.notify_all();
+    return number;
 }
 
 SaveSyncResult SaveFileWriter::Wait()
@@ -39,6 +42,12 @@ bool SaveFileWriter::NewestFailed() const
 {
     std::lock_guard lock(mutex_);
     return !waiting_ && !writing_ && newest_.status == SaveSyncStatus::Failed;
+}
+
+std::uint64_t SaveFileWriter::EndedThrough() const
+{
+    std::lock_guard lock(mutex_);
+    return ended_;
 }
 
 void SaveFileWriter::Run()
@@ -60,6 +69,7 @@ void SaveFileWriter::Run()
         finished_(outcome, job.background);
         lock.lock();
         writing_ = false;
+        ended_ = job.number;
         newest_ = std::move(outcome);
         changed_.notify_all();
     }

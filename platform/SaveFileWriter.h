@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -27,16 +28,21 @@ public:
     SaveFileWriter(const SaveFileWriter&) = delete;
     SaveFileWriter& operator=(const SaveFileWriter&) = delete;
 
-    void HandOver(std::string content, bool background);
+    // Returns the content's number: handed-over contents are numbered 1, 2, ... in order.
+    std::uint64_t HandOver(std::string content, bool background);
     // Returns once every content handed over is written or has failed: the newest write's outcome.
     SaveSyncResult Wait();
     // The newest write failed and nothing newer is on its way: the content must be handed over again.
     bool NewestFailed() const;
+    // Every content up to this number is written or has failed (one replaced while it waited is
+    // covered by the newer one written in its place).
+    std::uint64_t EndedThrough() const;
 
 private:
     struct Job {
         std::string content;
         bool background = false;
+        std::uint64_t number = 0;
     };
 
     void Run();
@@ -48,6 +54,8 @@ private:
     std::optional<Job> waiting_;
     bool writing_ = false;
     bool stopping_ = false;
+    std::uint64_t handedOver_ = 0;
+    std::uint64_t ended_ = 0;
     SaveSyncResult newest_{SaveSyncStatus::Unchanged, {}};
     std::thread thread_;  // last: it starts once everything it uses is made
 };

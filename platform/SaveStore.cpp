@@ -42,15 +42,16 @@ void SaveStore::Store(std::string_view key, SaveEntry entry)
     }
     // The file is JSON, which only carries UTF-8: refuse here, before the bad
     // text could make a later Sync fail for every key.
+    // The text made for the check is the one the file is written with.
+    std::string text;
     try {
-        (void)nlohmann::json(key).dump();
-        (void)entry.value.dump();
+        text = SavePayload::EntryText(key, entry);
     } catch (const nlohmann::json::exception&) {
         Log("save key " + nlohmann::json(key).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
             " was not written: its key or value is not valid UTF-8 text");
         return;
     }
-    PutEntry(key, std::move(entry));
+    PutEntry(key, std::move(entry), std::move(text));
 }
 
 }  // namespace Platform

@@ -72,7 +72,8 @@ public:
 
 protected:
     virtual const SaveEntry* FindEntry(std::string_view key) const = 0;
-    virtual void PutEntry(std::string_view key, SaveEntry entry) = 0;
+    // `text` is the entry as the save file writes it (SavePayload::EntryText), made once here.
+    virtual void PutEntry(std::string_view key, SaveEntry entry, std::string text) = 0;
     virtual void Log(std::string line) const = 0;
 
 private:

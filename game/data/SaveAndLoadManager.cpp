@@ -74,11 +74,15 @@ void SaveAndLoadManager::OnCreate() {
     _tableRefreshedList.fill(false);
 }
 
-// The writes of past frames' ends that failed are logged here, a frame later at the most.
+// The writes of past frames' ends that failed are logged here, a frame later at the most, and the
+// uploads whose save file is now on disk are sent.
 void SaveAndLoadManager::Update() { _storeFile->ReportFinishedWrites(); }
 
 // Deactivating or destroying the manager stops its routines, so a requested write is made here.
-void SaveAndLoadManager::OnDisable() { WritePendingNow(); }
+void SaveAndLoadManager::OnDisable() {
+    WritePendingNow();
+    _storeFile->WaitForWrites();  // and sends the uploads that waited for them
+}
 
 void SaveAndLoadManager::OnDestroy() {
     Wrenfold::Tools::EventRegister::WFEventStopListening<DataEvent>(this);
@@ -319,7 +323,27 @@ void SaveAndLoadManager::UploadToServer(std::function<void(bool)> afterAction) {
         auto params = BuildTableColumns(table, _serverStack);
         if (!params.Empty()) updates.push_back({std::string(EnumName(table)), where, std::move(params)});
     }
-    SyncData();
+    // The file with the new counter is handed to the writer, and the write leaves for the server only
+    // once that file is on disk: a device that dies in between never finds the server's counter ahead
+    // of its own file, which would make the next sign-in replace the file with the server's copy.
+    AddSessionTime();
+    HandFileToWriter();
+    Engine::Handle<SaveAndLoadManager> self(this);
+    _storeFile->AfterWrites([self, marked, afterAction, updates = std::move(updates)]() mutable {
+        if (auto* manager = self.Get()) manager->SendUpload(std::move(updates), marked, afterAction);
+    });
+}
+
+void SaveAndLoadManager::SendUpload(std::vector<Platform::BackendTableUpdate> updates,
+                                    std::array<bool, kTableCount> marked, std::function<void(bool)> afterAction) {
+    auto* client = ServerManager::HasInstance() ? ServerManager::Instance().Client() : nullptr;
+    if (!client) {
+        Log::LogError("UploadToServer(): the backend client was gone once the save file was written: nothing was sent");
+        for (size_t t = 0; t < kTableCount; ++t)
+            if (marked[t]) _tableRefreshedList[t] = true;
+        if (afterAction) afterAction(false);
+        return;
+    }
     Engine::Handle<SaveAndLoadManager> self(this);
     client->TransactionWrite(std::move(updates), [self, marked, afterAction](const Platform::BackendAnswer& answer) {
         if (auto* manager = self.Get()) manager->OnUploadAnswer(answer, marked, afterAction);

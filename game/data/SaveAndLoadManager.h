@@ -91,7 +91,7 @@ public:
     // The local file.
     void LoadLocalData();
     // Counts the played seconds and writes the file now: for what needs it on disk before the next
-    // step (an upload, a download, the app leaving, a restart). The file is always whole; the
+    // step (a download, the app leaving, a restart). The file is always whole; the
     // focus loss, pause and quit also flush its rename, so the write survives a power loss.
     Platform::SaveSyncResult SyncData();
     // The save point of a player action: counts the played seconds now and writes the file once at
@@ -108,7 +108,8 @@ public:
     void SaveLocalBackEndChartId(BackEndChartType chartType, std::string_view id);
     std::string GetLocalBackEndChartId(BackEndChartType chartType) const;
 
-    // The backend tables.
+    // The backend tables. The upload is built at once, with the content handed to the save writer;
+    // it is sent once that content is on disk (see Platform::EncryptedFileStore::AfterWrites).
     void UploadToServer(std::function<void(bool)> afterAction = {});
     void UploadToServerAllData();
     bool IsTableMarked(TableType table) const { return _tableRefreshedList[static_cast<size_t>(table)]; }
@@ -151,6 +152,8 @@ private:
     void WriteItems(const std::vector<size_t>& items);
     SaveValue DefaultOf(size_t item) const;
     void ReadTable(TableType table, const nlohmann::json& row, std::string_view doneLine);
+    void SendUpload(std::vector<Platform::BackendTableUpdate> updates, std::array<bool, kTableCount> marked,
+                    std::function<void(bool)> afterAction);
     void OnUploadAnswer(const Platform::BackendAnswer& answer, std::array<bool, kTableCount> sent,
                         const std::function<void(bool)>& afterAction);
     void CountFailure();

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "game/tools/EventRegister.h"
@@ -42,6 +43,8 @@ TEST_F(AutoSaveTest, EveryTenMinutesTheFileIsWrittenAndTheTablesUploaded) {
     EXPECT_FALSE(ServerRow(phone, "Shop").contains("Gem"));
     phone.Seconds(2);
     EXPECT_EQ(phone.Save().SessionTime(), 600);
+    phone.Save().Store().WaitForWrites();  // the tick's upload leaves once its file is on disk
+    phone.Frames(1);
     EXPECT_EQ(ServerRow(phone, "Shop")["Gem"]["N"], "12");
     EXPECT_EQ(phone.ReadFileAgain()->Get<int32_t>(phone.Server().myInDate + "_Gem", 0), 12);
 
@@ -120,7 +123,8 @@ TEST_F(AutoSaveTest, FocusLossPauseAndQuitSaveOnlyWhileAutoSaving) {
 }
 
 // A stage clear passes up to five save points in one frame: the file is written once, when the
-// frame ends, and holds every value the frame changed. An upload still writes before it sends.
+// frame ends, and holds every value the frame changed. An upload in that frame hands the file over
+// in their place.
 TEST_F(AutoSaveTest, TheSavePointsOfOneFrameWriteTheFileOnceWithEveryValue) {
     auto writes = std::make_shared<int>(0);
     Device& phone = NewDevice("phone");
@@ -154,12 +158,52 @@ TEST_F(AutoSaveTest, TheSavePointsOfOneFrameWriteTheFileOnceWithEveryValue) {
         player.SetBestStage(21, true);
         save.SyncDataAtFrameEnd();
         save.UploadToServer();
-        EXPECT_EQ(*writes, 1) << "the upload writes the file before it sends";
-        EXPECT_EQ(phone.ReadFileAgain()->Get<int32_t>(account + "_BestStage", 0), 21);
     });
     phone.Frames(1);
     phone.Save().Store().WaitForWrites();
     EXPECT_EQ(*writes, 1) << "nothing changed after the upload, so the frame's end writes nothing more";
+    EXPECT_EQ(phone.ReadFileAgain()->Get<int32_t>(account + "_BestStage", 0), 21);
+}
+
+// The game goes on while an upload's save file is written, but the upload leaves only once that
+// file is on disk: a device that dies meanwhile keeps a file whose counter is the server's, so
+// the next sign-in keeps the file rather than taking the server's copy over it.
+TEST_F(AutoSaveTest, AnUploadLeavesOnlyOnceItsSaveFileIsOnDisk) {
+    auto held = std::make_shared<std::atomic<bool>>(false);
+    auto holding = std::make_shared<std::atomic<bool>>(false);
+    Device& phone = NewDevice("phone");
+    phone.Start([held, holding] {
+        while (*held) {
+            *holding = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    });
+    const std::string account = phone.SignIn("player-1");
+    phone.EnterBattle();
+    phone.Save().StopAutoSave();
+    KelvaranPlayerManager::Instance().SetBestStage(2, true);
+    ASSERT_TRUE(phone.Upload());
+
+    *held = true;
+    KelvaranGemManager::Instance().SetGem(40, true);
+    std::optional<bool> answered;
+    phone.Save().UploadToServer([&](bool ok) { answered = ok; });
+    ASSERT_TRUE(phone.FramesUntil([&] { return holding->load(); }, 100'000'000)) << "the writer is under way";
+    phone.Frames(300);
+    EXPECT_FALSE(answered.has_value());
+    EXPECT_EQ(ServerRow(phone, "PlayerInfoIdle")["ServerStack"]["S"], "1") << "nothing left before the file";
+    EXPECT_EQ(phone.ReadFileAgain()->Get<std::string>(account + "_ServerStack", ""), "1")
+        << "had the device died now, its file and the server would agree";
+
+    *held = false;
+    EXPECT_TRUE(phone.FramesUntil([&] { return answered.has_value(); }, 1'000'000));
+    EXPECT_TRUE(answered.value_or(false));
+    EXPECT_EQ(ServerRow(phone, "PlayerInfoIdle")["ServerStack"]["S"], "2");
+    EXPECT_EQ(ServerRow(phone, "Shop")["Gem"]["N"], "40") << "the upload sends what the file was handed";
+    const auto file = phone.ReadFileAgain();
+    EXPECT_EQ(file->Get<std::string>(account + "_ServerStack", ""), "2");
+    EXPECT_EQ(file->Get<int32_t>(account + "_Gem", 0), 40);
 }
 
 // A save point whose frame never ends (the app quits, the process ends) is written all the same.

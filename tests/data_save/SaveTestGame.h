@@ -191,10 +191,12 @@ public:
         Save().StartAutoSave();
     }
 
-    // Uploads and waits for the answer.
+    // Uploads and waits for the answer. The upload leaves once its save file is on disk, which takes
+    // a test's empty frames longer than a player's: the wait for the disk stands for those frames.
     bool Upload() {
         std::optional<bool> ok;
         Save().UploadToServer([&](bool uploaded) { ok = uploaded; });
+        Save().Store().WaitForWrites();
         EXPECT_TRUE(FramesUntil([&] { return ok.has_value(); })) << "no upload answer";
         return ok.value_or(false);
     }

@@ -60,6 +60,7 @@ TEST_F(ServerTablesTest, ColumnsAreSentInTheirCellKindsAndListTexts) {
     WeeklyQuestManager::Instance().SetQuestList({mpz_class(-1), mpz_class(-1)}, true);
     KelvaranPlayerManager::Instance().SetTotalPlayedSeconds(3'000'000'000);
     phone.Save().UploadToServerAllData();
+    phone.Save().Store().WaitForWrites();  // the upload leaves once its file is on disk
     phone.Frames(2);
     auto progress = ServerRow(phone, "PlayerInfoProgress");
     EXPECT_EQ(progress["DungeonLevels"]["S"], "3/0/-1/0/0/0/0");

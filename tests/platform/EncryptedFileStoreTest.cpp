@@ -749,6 +749,50 @@ TEST_F(EncryptedFileStoreTest, SyncFlushAndTheStoresEndWaitForTheWriteUnderWay)
     }
 }
 
+// What waits for the writes handed over so far runs, in order, once they have ended, on the thread
+// that reports them, after their failures are reported; with nothing under way it runs at once.
+TEST_F(EncryptedFileStoreTest, ActionsAfterWritesRunOnceThoseWritesHaveEnded)
+{
+    std::vector<std::string> seen;
+    auto gate = std::make_unique<WriterGate>();
+    std::atomic<bool> interrupt = false;
+    auto options = Options();
+    options.beforeReplace = [&] { return gate->BeforeReplace()() && !interrupt; };
+    options.backgroundFailed = [&](const SaveSyncResult&) { seen.push_back("failure reported"); };
+    auto store = Open(std::move(options));
+
+    store->AfterWrites([&] { seen.push_back("nothing under way"); });
+    EXPECT_EQ(seen, std::vector<std::string>{"nothing under way"});
+
+    seen.clear();
+    store->Set(Key("BestStage"), 1);
+    ASSERT_EQ(store->SyncInBackground().status, SaveSyncStatus::Pending);
+    store->AfterWrites([&] { seen.push_back("after 1: " + std::to_string(Open()->Get(Key("BestStage"), 0))); });
+    gate->WaitForArrivals(1);
+    store->Set(Key("BestStage"), 2);
+    ASSERT_EQ(store->SyncInBackground().status, SaveSyncStatus::Pending);
+    store->AfterWrites([&] { seen.push_back("after 2: " + std::to_string(Open()->Get(Key("BestStage"), 0))); });
+    store->ReportFinishedWrites();
+    EXPECT_TRUE(seen.empty()) << "the first write is still under way";
+    gate->Release();
+    EXPECT_EQ(store->WaitForWrites().status, SaveSyncStatus::Written);
+    EXPECT_EQ(seen, (std::vector<std::string>{"after 1: 2", "after 2: 2"}))
+        << "both run once the writes handed over before them have ended, in the order given";
+
+    seen.clear();
+    gate = std::make_unique<WriterGate>();
+    gate->Release();
+    interrupt = true;
+    store->Set(Key("BestStage"), 3);
+    ASSERT_EQ(store->SyncInBackground().status, SaveSyncStatus::Pending);
+    store->AfterWrites([&] { seen.push_back("after the failure"); });
+    while (seen.empty()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        store->ReportFinishedWrites();
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"failure reported", "after the failure"}));
+}
+
 // A write nobody waits for that fails is logged and reported on the main thread, not taken for a
 // success: the next write makes the file again though nothing changed since.
 TEST_F(EncryptedFileStoreTest, AFailedBackgroundWriteIsReportedAndWrittenAgain)

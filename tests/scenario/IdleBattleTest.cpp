@@ -116,9 +116,15 @@ TEST_F(IdleBattle, TheFirstBossFallsWithinTwoMinutesAndTheBestStageIsSavedAndUpl
         << narrator.battle().lines().back();
     EXPECT_FALSE(Battle().isStageFailed);
     ASSERT_TRUE(PlayUntil([this] { return InWaves() && Battle().currentBattleDifficulty == 2; }, 10.0)) << "on to stage 2";
-    ASSERT_TRUE(PlayUntil([&] { return log.Contains("SUCCESS"); }, 10.0));
-    EXPECT_TRUE(log.Contains("UploadToServer Table Entries Shop PlayerInfoProgress PlayerInfoLevels PlayerInfoIdle "
-                             "PlayerInfoEtc Metadata"));
+    // The upload leaves once its save file is on disk, which takes longer than these frames of test.
+    SaveAndLoadManager::Instance().Store().WaitForWrites();
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            return log.Contains("UploadToServer Table Entries Shop PlayerInfoProgress PlayerInfoLevels PlayerInfoIdle "
+                                "PlayerInfoEtc Metadata");
+        },
+        10.0));
+    EXPECT_TRUE(log.Contains("SUCCESS 200"));
 
     Open();
     ASSERT_TRUE(PlayUntil([this] { return InWaves(); }, 120.0));

@@ -40,6 +40,7 @@ TEST_F(Rewards, WhatAChestPaysIsSavedAndReachesTheBackend) {
     OpenSideIcons();
     ASSERT_TRUE(Tap(Widget("FarmingManager")));
     ASSERT_EQ(FarmingChests(), 0);
+    SaveAndLoadManager::Instance().Store().WaitForWrites();  // the upload leaves once its file is on disk
     Play(2.0);  // the upload's answer
     const std::string gold = holdings.GetMonetary(MonetaryType::Gold).get_str();
     const std::vector<int32_t> items = holdings.itemList;
