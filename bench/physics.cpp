@@ -50,12 +50,20 @@ Vector2 InField(RandomStream& random) {
     return {r * std::cos(angle), r * std::sin(angle)};
 }
 
+// An emitter that turns its bullets with it, as a spinning skill carries the shots it fired.
+class Turner : public Component {
+public:
+    void FixedUpdate() override { transform().localRotation += 90.0f * Time::fixedDeltaTime(); }
+};
+
 // The battle field: enemies (bodies, each with a contact capsule), party members (bodies with a
 // sensing circle) and bullets (trigger capsules), a few steps in.
 struct FieldSize {
     int enemies, heroes, bullets;
+    int emitters = 0;  // bullets ride this many turning emitters, a share each; 0: bullets are roots
 };
 constexpr FieldSize kFullField{50, 3, 200};
+constexpr FieldSize kFullFieldTurningEmitters{50, 3, 200, 10};
 // What the headless run's battle holds on average in its first hour: about a dozen bodies and
 // thirty colliders.
 constexpr FieldSize kHeadlessBattle{8, 3, 8};
@@ -99,8 +107,16 @@ public:
             circle.setIsTrigger(true);
             circle.setRadius(6.0f);
         }
+        std::vector<Transform*> emitters;
+        for (int i = 0; i < size.emitters; ++i) {
+            GameObject& emitter = scene.CreateGameObject("emitter");
+            emitter.transform().localPosition = InField(random) * 0.5f;
+            emitter.AddComponent<Turner>();
+            emitters.push_back(&emitter.transform());
+        }
         for (int i = 0; i < size.bullets; ++i) {
-            GameObject& bullet = scene.CreateGameObject("bullet");
+            Transform* emitter = emitters.empty() ? nullptr : emitters[static_cast<size_t>(i) % emitters.size()];
+            GameObject& bullet = scene.CreateGameObject("bullet", emitter);
             bullet.setLayer(kImpactPlayer);
             bullet.transform().localPosition = InField(random);
             bullet.AddComponent<Bullet>().velocity = {random.Range(-12.0f, 12.0f), random.Range(-12.0f, 12.0f)};
@@ -126,6 +142,15 @@ void BM_PhysicsStepFullField(benchmark::State& state) {
     state.counters["pairs"] = static_cast<double>(world.contactPairCount());
 }
 BENCHMARK(BM_PhysicsStepFullField)->Unit(benchmark::kMicrosecond);
+
+// The full field with its bullets riding ten turning emitters: each bullet's place comes from a
+// turned parent, so every step walks up to it.
+void BM_PhysicsStepTurningEmitters(benchmark::State& state) {
+    FullField field(kFullFieldTurningEmitters);
+    for (auto _ : state) field.runtime().RunFrame();
+    state.counters["pairs"] = static_cast<double>(PhysicsWorld::Current().contactPairCount());
+}
+BENCHMARK(BM_PhysicsStepTurningEmitters)->Unit(benchmark::kMicrosecond);
 
 // One physics step of a field the size of the headless run's battles, where what a step costs
 // whatever it holds (the world's own bookkeeping, Box2D's step) counts more than the searches.

@@ -67,18 +67,37 @@ void CosSin(float radians, float& c, float& s) {
         s = std::sin(radians);
     }
 }
+
+// A point in the parent's space taken into the grandparent's.
+Vector2 IntoParentOf(const Transform& parent, Vector2 p) {
+    float radians = parent.localRotation * 3.14159265358979f / 180.0f;
+    float c, s;
+    CosSin(radians, c, s);
+    Vector2 scaled{p.x * parent.localScale.x, p.y * parent.localScale.y};
+    return Vector2{scaled.x * c - scaled.y * s, scaled.x * s + scaled.y * c} + parent.localPosition;
+}
 }  // namespace
 
 Vector2 Transform::position() const {
     Vector2 p = localPosition;
-    for (const Transform* t = parent_; t; t = t->parent_) {
-        float radians = t->localRotation * 3.14159265358979f / 180.0f;
-        float c, s;
-        CosSin(radians, c, s);
-        Vector2 scaled{p.x * t->localScale.x, p.y * t->localScale.y};
-        p = Vector2{scaled.x * c - scaled.y * s, scaled.x * s + scaled.y * c} + t->localPosition;
-    }
+    for (const Transform* t = parent_; t; t = t->parent_) p = IntoParentOf(*t, p);
     return p;
+}
+
+float Transform::rotation() const {
+    float degrees = 0.0f;
+    for (const Transform* t = this; t; t = t->parent_) degrees += t->localRotation;
+    return degrees;
+}
+
+Transform::WorldPlace Transform::worldPlace() const {
+    WorldPlace place{localPosition, 0.0f + localRotation, localScale};
+    for (const Transform* t = parent_; t; t = t->parent_) {
+        place.position = IntoParentOf(*t, place.position);
+        place.rotation += t->localRotation;
+        place.scale = Vector2{place.scale.x * t->localScale.x, place.scale.y * t->localScale.y};
+    }
+    return place;
 }
 
 void Transform::setPosition(Vector2 worldPosition) {
@@ -86,12 +105,10 @@ void Transform::setPosition(Vector2 worldPosition) {
         localPosition = worldPosition;
         return;
     }
-    Vector2 parentWorld = parent_->position();
-    Vector2 scale = parent_->lossyScale();
-    float rotation = 0.0f;
-    for (const Transform* t = parent_; t; t = t->parent_) rotation += t->localRotation;
-    float radians = -rotation * 3.14159265358979f / 180.0f;
-    Vector2 d = worldPosition - parentWorld;
+    const WorldPlace parent = parent_->worldPlace();
+    const Vector2 scale = parent.scale;
+    float radians = -parent.rotation * 3.14159265358979f / 180.0f;
+    Vector2 d = worldPosition - parent.position;
     float c, s;
     CosSin(radians, c, s);
     Vector2 unrotated{d.x * c - d.y * s, d.x * s + d.y * c};

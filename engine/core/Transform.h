@@ -32,6 +32,15 @@ public:
     Vector2 position() const;
     void setPosition(Vector2 worldPosition);
     Vector2 lossyScale() const;
+    float rotation() const;  // degrees, the turns of this object and its parents summed
+
+    // The three above from one walk up the parents, each exactly as its own call gives it.
+    struct WorldPlace {
+        Vector2 position;
+        float rotation = 0.0f;
+        Vector2 scale;
+    };
+    WorldPlace worldPlace() const;
 
     bool IsChildOf(const Transform& ancestor) const;
 

@@ -28,12 +28,6 @@ namespace Engine {
 namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 
-float WorldRotation(const Transform& t) {
-    float r = 0.0f;
-    for (const Transform* p = &t; p; p = p->parent()) r += p->localRotation;
-    return r;
-}
-
 Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
 std::pair<uint64_t, uint64_t> Key(const Collider2D& a, const Collider2D& b) {
@@ -254,15 +248,14 @@ void PhysicsWorld::RemoveCollider(Collider2D& c) {
 void PhysicsWorld::AddBody(Rigidbody2D& rb) {
     if (rb.world_) return;
     b2BodyDef def;
-    Vector2 p = rb.transform().position();
-    float rotation = WorldRotation(rb.transform());
-    def.position.Set(p.x, p.y);
-    def.angle = rotation * kDegToRad;
+    const Transform::WorldPlace place = rb.transform().worldPlace();
+    def.position.Set(place.position.x, place.position.y);
+    def.angle = place.rotation * kDegToRad;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
     rb.body_ = world_->CreateBody(&def);
     rb.world_ = this;
-    rb.syncedPosition_ = p;
-    rb.syncedRotation_ = rotation;
+    rb.syncedPosition_ = place.position;
+    rb.syncedRotation_ = place.rotation;
     ApplyBodySettings(rb);
     rb.body_->SetLinearVelocity(b2Vec2(rb.velocity_.x, rb.velocity_.y));
     InsertByCreation(bodies_, &rb);
@@ -326,8 +319,8 @@ void PhysicsWorld::DestroyShapes(Collider2D& c) {
     c.shapeDirty_ = true;
 }
 
-void PhysicsWorld::BuildShapes(Collider2D& c, bool onBody, Vector2 center, Vector2 scale) {
-    Transform& t = c.transform();
+void PhysicsWorld::BuildShapes(Collider2D& c, bool onBody, const Transform::WorldPlace& place, Vector2 center,
+                               Vector2 scale) {
     Collider2D::Shapes shapes;
     c.BuildShapes(center, scale, shapes);
     for (auto& shape : shapes) c.parts_.push_back({std::move(shape)});
@@ -339,9 +332,8 @@ void PhysicsWorld::BuildShapes(Collider2D& c, bool onBody, Vector2 center, Vecto
     if (!onBody) {
         b2BodyDef def;
         def.type = b2_kinematicBody;
-        Vector2 p = t.position();
-        def.position.Set(p.x, p.y);
-        def.angle = WorldRotation(t) * kDegToRad;
+        def.position.Set(place.position.x, place.position.y);
+        def.angle = place.rotation * kDegToRad;
         def.enabled = !c.attached_ || c.attached_->simulated_;
         c.body_ = world_->CreateBody(&def);
         c.ownsBody_ = true;
@@ -359,17 +351,15 @@ void PhysicsWorld::BuildShapes(Collider2D& c, bool onBody, Vector2 center, Vecto
 
 // A trigger takes the place of the body it is on, or of its own transform, and its bounds follow in
 // the trigger tree (which, told how far they moved, keeps room for the next move as Box2D's does).
-void PhysicsWorld::PlaceTrigger(Collider2D& c, bool onBody) {
+void PhysicsWorld::PlaceTrigger(Collider2D& c, bool onBody, const Transform::WorldPlace& world) {
     b2Transform place;
     float angle = 0.0f;
     if (onBody) {
         place = c.body_->GetTransform();
         angle = c.body_->GetAngle();
     } else {
-        const Transform& t = c.transform();
-        Vector2 p = t.position();
-        angle = WorldRotation(t) * kDegToRad;
-        place.p.Set(p.x, p.y);
+        angle = world.rotation * kDegToRad;
+        place.p.Set(world.position.x, world.position.y);
         // Most triggers never turn: their sine and cosine are kept.
         place.q = c.proxy_ >= 0 && angle == c.placeAngle_ ? c.place_.q : b2Rot(angle);
     }
@@ -407,7 +397,9 @@ void PhysicsWorld::SyncCollider(Collider2D& c, bool predictive) {
     // just made a trigger leaves Box2D's world now.
     if (predictive && c.isTrigger_ && !c.shapeDirty_ && !c.parts_.empty()) return;
     bool onBody = c.attached_ && &c.attached_->gameObject() == &c.gameObject();
-    const Vector2 signedScale = t.lossyScale();
+    // A collider on its body's object takes the body's place, any other its transform's.
+    const Transform::WorldPlace place = onBody ? Transform::WorldPlace{{}, 0.0f, t.lossyScale()} : t.worldPlace();
+    const Vector2 signedScale = place.scale;
     const Vector2 scale(std::fabs(signedScale.x), std::fabs(signedScale.y));
     const Vector2 center(c.offset_.x * signedScale.x, c.offset_.y * signedScale.y);
     int layer = c.gameObject().layer();
@@ -415,7 +407,7 @@ void PhysicsWorld::SyncCollider(Collider2D& c, bool predictive) {
     if (!c.parts_.empty() && (c.shapeDirty_ || !(scale == c.builtScale_) || !(center == c.builtCenter_))) DestroyShapes(c);
     if (c.parts_.empty()) {
         c.builtLayer_ = layer;
-        BuildShapes(c, onBody, center, scale);
+        BuildShapes(c, onBody, place, center, scale);
     }
     if (layer != c.builtLayer_) {
         // A trigger moves to the tree of its new layer.
@@ -426,10 +418,10 @@ void PhysicsWorld::SyncCollider(Collider2D& c, bool predictive) {
             if (part.fixture) part.fixture->Refilter();
     }
     if (c.isTrigger_) {
-        PlaceTrigger(c, onBody);
+        PlaceTrigger(c, onBody, place);
     } else if (c.ownsBody_) {
-        Vector2 p = t.position();
-        float angle = WorldRotation(t) * kDegToRad;
+        const Vector2 p = place.position;
+        const float angle = place.rotation * kDegToRad;
         const b2Transform& xf = c.body_->GetTransform();
         float dx = p.x - xf.p.x, dy = p.y - xf.p.y;
         // The body's own angle is the one last set, unwrapped like ours.
@@ -447,12 +439,11 @@ void PhysicsWorld::SyncCollider(Collider2D& c, bool predictive) {
 }
 
 void PhysicsWorld::SyncBodyFromTransform(Rigidbody2D& rb) {
-    Vector2 p = rb.transform().position();
-    float rotation = WorldRotation(rb.transform());
-    if (!(p == rb.syncedPosition_) || rotation != rb.syncedRotation_) {
-        rb.body_->SetTransform(b2Vec2(p.x, p.y), rotation * kDegToRad);
-        rb.syncedPosition_ = p;
-        rb.syncedRotation_ = rotation;
+    const Transform::WorldPlace place = rb.transform().worldPlace();
+    if (!(place.position == rb.syncedPosition_) || place.rotation != rb.syncedRotation_) {
+        rb.body_->SetTransform(b2Vec2(place.position.x, place.position.y), place.rotation * kDegToRad);
+        rb.syncedPosition_ = place.position;
+        rb.syncedRotation_ = place.rotation;
     }
 }
 
@@ -462,11 +453,12 @@ void PhysicsWorld::WriteBodyToTransform(Rigidbody2D& rb) {
     Transform& t = rb.transform();
     t.setPosition(Vector2(p.x, p.y));
     if (!rb.freezeRotation_) {
-        float parentRotation = t.parent() ? WorldRotation(*t.parent()) : 0.0f;
+        float parentRotation = t.parent() ? t.parent()->rotation() : 0.0f;
         t.localRotation = rb.body_->GetAngle() / kDegToRad - parentRotation;
     }
-    rb.syncedPosition_ = t.position();
-    rb.syncedRotation_ = WorldRotation(t);
+    const Transform::WorldPlace place = t.worldPlace();
+    rb.syncedPosition_ = place.position;
+    rb.syncedRotation_ = place.rotation;
 }
 
 void PhysicsWorld::SyncTransforms(bool predictive) {

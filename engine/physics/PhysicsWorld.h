@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Vector2.h"
 
 class b2World;
@@ -92,8 +93,9 @@ private:
     void ApplyBodySettings(Rigidbody2D& rb);
     void SyncTransforms(bool predictive);
     void SyncCollider(Collider2D& c, bool predictive);
-    void BuildShapes(Collider2D& c, bool onBody, Vector2 center, Vector2 scale);
-    void PlaceTrigger(Collider2D& c, bool onBody);
+    void BuildShapes(Collider2D& c, bool onBody, const Transform::WorldPlace& place, Vector2 center, Vector2 scale);
+    // A trigger not on its body's object stands where its transform's world place says.
+    void PlaceTrigger(Collider2D& c, bool onBody, const Transform::WorldPlace& world);
     void DestroyShapes(Collider2D& c);
     void SyncBodyFromTransform(Rigidbody2D& rb);
     void WriteBodyToTransform(Rigidbody2D& rb);

@@ -51,12 +51,6 @@ SDL_Rect PixelRect(const Rect& r) {
     return {left, top, static_cast<int>(std::ceil(r.x + r.width)) - left, static_cast<int>(std::ceil(r.y + r.height)) - top};
 }
 
-float WorldRotation(const Transform& transform) {
-    float degrees = 0.0f;
-    for (const Transform* t = &transform; t; t = t->parent()) degrees += t->localRotation;
-    return degrees;
-}
-
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, PictureLibrary& pictures, TextPainter& texts,
@@ -266,7 +260,7 @@ void SceneRenderer::DrawWorldFrom(const WorldView& world, const std::vector<Spri
             center.y - reach > area.y + area.height)
             continue;
         Blit(*picture, Rect{center.x - w * 0.5f, center.y - h * 0.5f, w, h}, sprite->color,
-             sprite->flipX != (scale.x < 0.0f), sprite->flipY != (scale.y < 0.0f), WorldRotation(transform), false, 1.0f);
+             sprite->flipX != (scale.x < 0.0f), sprite->flipY != (scale.y < 0.0f), transform.rotation(), false, 1.0f);
         ++counts_.sprites;
     }
     for (const Text* text : texts) {
@@ -330,7 +324,7 @@ void SceneRenderer::DrawImage(const Image& image, const Rect& box, Color color) 
     const bool sliced = picture->sliced();
     if (!sliced || scaled_ || image.type == Image::Type::Filled) {
         // A turned image (the tutorial's pointing hand) is drawn turned about its box's middle.
-        Blit(*picture, box, color, false, false, WorldRotation(image.transform()), sliced, fill);
+        Blit(*picture, box, color, false, false, image.transform().rotation(), sliced, fill);
         return;
     }
     Tint(picture->texture, color);

@@ -115,9 +115,11 @@ void KelvaranCharacterHealthPlayer::StopHealthChargingRoutine() {
 }
 
 Engine::Routine KelvaranCharacterHealthPlayer::HealthChargingRoutine() {
+    // Made once: a decimal from a double is costly and the term never changes.
+    static const BigDecimal term(kChargingTermSeconds);
     co_await Engine::WaitForSeconds(kChargingTermSeconds);
     while (!isDead) {
-        AddHP(KelvaranSpecManager::Instance().healthChargingSpeed() * BigDecimal(kChargingTermSeconds) * maxHP_);
+        AddHP(KelvaranSpecManager::Instance().healthChargingSpeed() * term * maxHP_);
         co_await Engine::WaitForSeconds(kChargingTermSeconds);
     }
     healthChargingRoutine_ = 0;
