@@ -87,7 +87,9 @@ void PresetPopup::OnCreate() {
     Engine::Transform& panel = BuildFrame({1000.0f, 1700.0f});
     presets.assign(kPresetCount, KelvaranPreset());
     BuildCurrentInfo(panel);
-    Engine::GameObject& list = UIFactory::Box(panel, "PresetList", {0.5f, 0.38f}, {960, 1100});
+    // A box is pinned at its anchor point: the list runs from 40 to 1030, under the current party
+    // (1040 to 1610), so its rows never lie over the party's icons.
+    Engine::GameObject& list = UIFactory::Box(panel, "PresetList", {0.5f, 40.0f / 710.0f}, {960, 990});
     Engine::GameObject& content = UIFactory::Box(list.transform(), "Content", {0.5f, 1.0f}, {960, 140.0f * kPresetCount});
     Engine::ScrollRect& scroll = list.AddComponent<Engine::ScrollRect>();
     scroll.content = &Engine::RectTransform::Of(content);
@@ -100,16 +102,18 @@ void PresetPopup::OnCreate() {
 }
 
 void PresetPopup::BuildCurrentInfo(Engine::Transform& panel) {
-    Engine::GameObject& current = UIFactory::Box(panel, "CurrentInfo", {0.5f, 0.87f}, {960, 400});
+    // From the bottom: relics 10 to 80, wings 90 to 160, the heroes' slots 220 to 420 (their figures,
+    // 300 high, from 170 to 470), the synergies 470 to 570 above them.
+    Engine::GameObject& current = UIFactory::Box(panel, "CurrentInfo", {0.5f, 1040.0f / 1130.0f}, {960, 570});
     for (int32_t pos = 0; pos < 3; ++pos) {
         Engine::Button& button = IconButton::Build(current.transform(), fmt::format("CurrentHero{}", pos),
-                                                   {0.2f + 0.3f * static_cast<float>(pos), 0.65f}, {200, 200}, {}, "HeroPortraitBackground",
+                                                   {0.2f + 0.3f * static_cast<float>(pos), 220.0f / 370.0f}, {200, 200}, {}, "HeroPortraitBackground",
                                                        [this, pos] { OnClickCurrentSettingsUICharacter(pos); });
         uiCharacters[static_cast<size_t>(pos)] = &UICharacter::Build(button.transform(), "UICharacter");
     }
-    IconRow(current.transform(), "WingIcons", _wingIcons, 0.3f, 70);
-    IconRow(current.transform(), "RelicIcons", _relicIcons, 0.12f, 70);
-    _synergyIndices = &SynergyIndexGroup::Build(current.transform(), "SynergyIndices", {0.5f, 0.95f});
+    IconRow(current.transform(), "WingIcons", _wingIcons, 90.0f / 500.0f, 70);
+    IconRow(current.transform(), "RelicIcons", _relicIcons, 10.0f / 500.0f, 70);
+    _synergyIndices = &SynergyIndexGroup::Build(current.transform(), "SynergyIndices", {0.5f, 1.0f});
 }
 
 void PresetPopup::BuildDetail(Engine::Transform& panel) {

@@ -181,6 +181,18 @@ TEST_F(PresetPopupTest, ClosingAfterAChangeSavesAndUploadsOnce) {
     EXPECT_FALSE(popup.isModified());
 }
 
+// The list scrolls under the current party: no row of it lies over the party's heroes, wings or relics.
+TEST_F(PresetPopupTest, TheListLiesUnderTheCurrentParty) {
+    popup.OpenPopup();
+    const float listTop = Engine::RectTransform::Of(popup.scrollRect->gameObject()).WorldRect().max().y;
+    std::vector<Engine::GameObject*> party;
+    for (const auto& hero : popup.uiCharacters) party.push_back(&hero->transform().parent()->gameObject());
+    for (const auto& icon : popup._wingIcons) party.push_back(&icon->gameObject());
+    for (const auto& icon : popup._relicIcons) party.push_back(&icon->gameObject());
+    for (Engine::GameObject* widget : party)
+        EXPECT_GE(Engine::RectTransform::Of(*widget).WorldRect().y, listTop) << widget->name();
+}
+
 TEST_F(PresetPopupTest, RenameFollowsTheNameRuleAndDeleteAsksFirst) {
     popup.OpenPopup();
     popup.OpenPresetDetail(1);
