@@ -31,7 +31,7 @@ PurchaseConfirmPopup& PurchaseConfirmPopup::Build(Engine::Transform& parent) {
     popup.descriptionText = &UIFactory::AddText(UIFactory::Box(panel, "DescriptionText", {0.5f, 0.45f}, {800, 200}), "", 28);
     popup.valueText = &UIFactory::AddText(UIFactory::Box(panel, "ValueText", {0.2f, 0.8f}, {240, 50}), "", 24);
     // Right of the product's picture, clear of it.
-    ShopValueBadges::BuildHonorMedals(panel, {0.85f, 0.8f}, {200, 50}, 24, popup.honorMedalRewardIcon, popup.honorMedalText);
+    popup.honorMedalObj = &ShopValueBadges::BuildHonorMedals(panel, {0.85f, 0.8f}, {200, 50}, 24, popup.honorMedalRewardIcon, popup.honorMedalText);
     Engine::Button& iap = UIFactory::MakeButton(panel, "IAPButton", {0.5f, 0.12f}, {360, 110}, {}, "",
                                                 [&popup] { popup.OnPaymentSuccess(); });
     popup.iapButtonWrapper = &iap.gameObject();
@@ -40,6 +40,7 @@ PurchaseConfirmPopup& PurchaseConfirmPopup::Build(Engine::Transform& parent) {
                                                 [&popup] { popup.OnClickPurchaseByGemButton(); });
     popup.gemButtonWrapper = &gem.gameObject();
     popup.priceWithGemText = &UIFactory::AddText(UIFactory::Box(gem.transform(), "Label", {0.5f, 0.5f}, {340, 90}), "", 30);
+    popup.gemPriceIcon = &ShopListIndex::BuildPriceIcon(gem);
     return popup;
 }
 
@@ -51,6 +52,7 @@ bool PurchaseConfirmPopup::IsProgressPassSection() const {
 void PurchaseConfirmPopup::ShowPurchaseConfirmPopup(const std::string& productID) {
     currentProductID = productID;
     kelvaranProduct = KelvaranAssetManager::Instance().GetProduct(productID);
+    Shown(honorMedalObj, kelvaranProduct.honorMedal > 0);
     Write(honorMedalText, "+" + std::to_string(kelvaranProduct.honorMedal));
     const PurchaseManager& purchases = PurchaseManager::Instance();
     if (kelvaranProduct.purchaseMethodType == PurchaseMethodType::IAP) {
@@ -61,6 +63,7 @@ void PurchaseConfirmPopup::ShowPurchaseConfirmPopup(const std::string& productID
         Shown(iapButtonWrapper, false);
         Shown(gemButtonWrapper, true);
         Write(priceWithGemText, kelvaranProduct.price.get_str());
+        ShopListIndex::ShowPriceIcon(gemPriceIcon, priceWithGemText, ShopListIndex::PriceIconName(PurchaseMethodType::Gem));
     }
     if (IsProgressPassSection()) {
         Write(titleText, KelvaranTools::GetLocalizedString("Shop", productID));

@@ -25,6 +25,10 @@ public:
     Engine::Handle<Engine::Text> titleText, descriptionText, priceText, priceWithGemText, valueText, honorMedalText;
     // The medal's icon beside honorMedalText.
     Engine::Handle<RewardIcon> honorMedalRewardIcon;
+    // The medals' icon and count, shown only for a product that brings medals.
+    Engine::Handle<Engine::GameObject> honorMedalObj;
+    // The gem picture beside priceWithGemText.
+    Engine::Handle<Engine::Image> gemPriceIcon;
     Engine::Handle<Engine::Image> productImage;
     Engine::Handle<Engine::GameObject> iapButtonWrapper;
     Engine::Handle<Engine::GameObject> gemButtonWrapper;

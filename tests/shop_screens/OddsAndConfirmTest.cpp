@@ -6,6 +6,7 @@
 #include "game/shop/HeroSummonProbPopup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/shop/PurchaseConfirmPopup.h"
+#include "game/shop/ShopListIndex.h"
 #include "game/shop/SummonProbPopup.h"
 
 namespace ShopScreensTest {
@@ -80,6 +81,13 @@ TEST_F(OddsAndConfirm, AProgressPassSectionIsShownAfterItsLayoutAndActivatedByGe
     EXPECT_TRUE(ScreensFixture::Shown(purchaseConfirm->gemButtonWrapper));
     EXPECT_FALSE(ScreensFixture::Shown(purchaseConfirm->iapButtonWrapper));
     EXPECT_EQ(ScreensFixture::TextOf(purchaseConfirm->priceWithGemText), "500");
+    // The price reads as gems: the gem's picture stands at the button's left, the amount right of it.
+    Engine::Image* gem = purchaseConfirm->gemPriceIcon.Get();
+    ASSERT_NE(gem, nullptr);
+    EXPECT_TRUE(gem->gameObject().activeInHierarchy());
+    EXPECT_EQ(gem->spriteName, ShopListIndex::PriceIconName(PurchaseMethodType::Gem));
+    const Engine::Rect gemBox = Engine::RectTransform::Of(gem->gameObject()).WorldRect();
+    EXPECT_LE(gemBox.x + gemBox.width, Engine::RectTransform::Of(purchaseConfirm->priceWithGemText.Get()->gameObject()).WorldRect().x);
     EXPECT_EQ(ScreensFixture::TextOf(purchaseConfirm->honorMedalText), "+50");
     // The medals read as medals: the medal's own icon stands beside their count.
     RewardIcon* medal = purchaseConfirm->honorMedalRewardIcon.Get();
@@ -103,6 +111,14 @@ TEST_F(OddsAndConfirm, AProgressPassSectionIsShownAfterItsLayoutAndActivatedByGe
     EXPECT_EQ(KelvaranGemManager::Instance().gem, 100);
     EXPECT_FALSE(purchaseConfirm->isOpen());
     EXPECT_EQ(refreshed, 1);
+}
+
+// A product without honour medals shows no "+0" beside a medal.
+TEST_F(OddsAndConfirm, AProductWithoutMedalsShowsNoMedals) {
+    purchaseConfirm->ShowPurchaseConfirmPopup("PPL_001");
+    EXPECT_TRUE(ScreensFixture::Shown(purchaseConfirm->honorMedalObj));
+    purchaseConfirm->ShowPurchaseConfirmPopup("PKG_008");
+    EXPECT_FALSE(ScreensFixture::Shown(purchaseConfirm->honorMedalObj));
 }
 
 }  // namespace
