@@ -84,4 +84,10 @@ bool GameWindow::SaveScreenshot(const std::filesystem::path& file, std::string& 
 
 void GameWindow::Present() { SDL_RenderPresent(renderer_); }
 
+void GameWindow::Present(const std::vector<SDL_Rect>& changed) {
+    // The software renderer's present sends its whole surface, which is the window's.
+    SDL_RenderFlush(renderer_);
+    if (!changed.empty()) SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size()));
+}
+
 }  // namespace Engine

@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Window;
 
@@ -35,6 +37,8 @@ public:
     // Saves what has been drawn since the last present as a PNG file.
     bool SaveScreenshot(const std::filesystem::path& file, std::string& error) const;
     void Present();
+    // Shows only these parts of what the software renderer drew (the rest is as last shown).
+    void Present(const std::vector<SDL_Rect>& changed);
 
 private:
     GameWindow() = default;

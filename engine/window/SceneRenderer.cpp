@@ -81,6 +81,7 @@ void SceneRenderer::Draw(const Runtime& runtime) {
         fills.height < static_cast<float>(height)) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
+        ForgetWindow();
     }
     const Uint8 red = Byte(config_.background.r), green = Byte(config_.background.g), blue = Byte(config_.background.b);
     const SDL_FRect area = ToSdl(view_.windowArea());
@@ -99,6 +100,14 @@ void SceneRenderer::Draw(const Runtime& runtime) {
     if (windowPixels_) windowPixels_->EndFrame();
     texts_.EndFrame();
     if (scaled_) scaled_->EndFrame();
+}
+
+bool SceneRenderer::TakeChanges(std::vector<SDL_Rect>& areas) {
+    return windowPixels_ && windowPixels_->TakeChanges(areas);
+}
+
+void SceneRenderer::ForgetWindow() {
+    if (windowPixels_) windowPixels_->Forget();
 }
 
 void SceneRenderer::Blit(const Picture& picture, const Rect& box, Color color, bool mirrorX, bool mirrorY,

@@ -14,6 +14,7 @@
 #include "engine/window/CanvasView.h"
 
 struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Renderer;
 
 namespace Engine {
@@ -74,6 +75,11 @@ public:
     // The view of the last drawn frame for a window of this size.
     CanvasView ViewFor(int windowWidth, int windowHeight) const;
     const Counts& lastCounts() const { return counts_; }
+    // The parts of the window the frames drawn since the last call changed; false when they are
+    // not known (any part may have changed).
+    bool TakeChanges(std::vector<SDL_Rect>& areas);
+    // The window's pixels were lost or written by another (it was exposed or resized).
+    void ForgetWindow();
     // The picture a sprite renderer shows now; empty for none.
     std::string SpriteNameOf(const SpriteRenderer& renderer) const;
     // Where a world point was drawn in the window in the last frame (through its first view of

@@ -40,9 +40,19 @@ bool WindowBackend::PumpEvents(Runtime& runtime) {
     const CanvasView pointView = scene_->ViewFor(width, height);
     bool open = true;
     SDL_Event event;
-    while (SDL_PollEvent(&event))
+    while (SDL_PollEvent(&event)) {
+        // Shown again, resized or restored: the window may have lost what it showed.
+        if (event.type == SDL_WINDOWEVENT) scene_->ForgetWindow();
         if (!input_.Take(event, runtime, pointView)) open = false;
+    }
     return open;
+}
+
+void WindowBackend::Present() {
+    if (scene_->TakeChanges(changes_))
+        window_->Present(changes_);
+    else
+        window_->Present();
 }
 
 void WindowBackend::Draw(const Runtime& runtime) { scene_->Draw(runtime); }

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include <SDL_rect.h>
+
 #include "engine/window/FontLibrary.h"
 #include "engine/window/GameWindow.h"
 #include "engine/window/PictureLibrary.h"
@@ -38,7 +40,8 @@ public:
     bool PumpEvents(Runtime& runtime);
     // Draws the scenes (shown at the next Present).
     void Draw(const Runtime& runtime);
-    void Present() { window_->Present(); }
+    // Shows what was drawn: only the parts the frames changed when the renderer knows them.
+    void Present();
     bool SaveScreenshot(const std::filesystem::path& file, std::string& error) const {
         return window_->SaveScreenshot(file, error);
     }
@@ -60,6 +63,7 @@ private:
     std::unique_ptr<TextPainter> texts_;
     std::unique_ptr<SceneRenderer> scene_;
     WindowInput input_;
+    std::vector<SDL_Rect> changes_;
 };
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include <SDL_rect.h>
 
@@ -32,6 +33,10 @@ public:
     // Before the renderer draws into `box`.
     void Prepare(const SDL_Rect& box) { backdrop_.Prepare(box); }
     void EndFrame() { backdrop_.End(); }
+    // The window's pixels were written outside the frames (cleared by the renderer, or lost).
+    void Forget() { backdrop_.Forget(); }
+    // What the frames changed in the window since the last call (WindowBackdrop::TakeChanges).
+    bool TakeChanges(std::vector<SDL_Rect>& areas) { return backdrop_.TakeChanges(areas); }
 
     // `part` of `pixels` (in copyFormat) with its top left at (x, y), inside the renderer's clip;
     // blended unless `opaque`, its alpha first multiplied by `fade` (rounded as a tint rounds).

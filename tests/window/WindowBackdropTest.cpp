@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/window/WindowBackdrop.h"
 
 namespace {
@@ -77,6 +79,64 @@ TEST_F(WindowBackdropTest, LaysATileBeforeItIsFirstDrawnOver) {
     EXPECT_EQ(At(10, 10), 0xFFFFFFFFu);
     EXPECT_EQ(At(92, 64), kColour);
     EXPECT_EQ(At(93, 65), kUnlaid);
+}
+
+// A tile nothing drew on still holds the colour in the next frame and is not written again; one
+// drawn on in the last frame is laid again, whether drawn on now or not.
+TEST_F(WindowBackdropTest, LaysAgainOnlyTheTilesTheLastFrameDrewOn) {
+    Engine::WindowBackdrop backdrop;
+    backdrop.Begin(*surface, area, kColour);
+    backdrop.Prepare({19, 21, 10, 10});
+    backdrop.End();
+    auto mark = [this](int x, int y) {
+        reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch)[x] = kUnlaid;
+    };
+    mark(20, 22);  // as if drawn on in the first frame
+    mark(60, 40);  // left plain: a write the frames did not make
+    backdrop.Begin(*surface, area, kColour);
+    backdrop.Prepare({50, 50, 4, 4});
+    backdrop.End();
+    EXPECT_EQ(At(20, 22), kColour);
+    EXPECT_EQ(At(60, 40), kUnlaid);
+    // Once forgotten, every tile is laid again.
+    backdrop.Forget();
+    backdrop.Begin(*surface, area, kColour);
+    backdrop.End();
+    EXPECT_EQ(At(60, 40), kColour);
+}
+
+// The changes are the tiles drawn on since they were last taken, and those of the frame before
+// them (laid back to the colour), in rectangles of whole tiles cut at the area; unknown at first
+// and after Forget.
+TEST_F(WindowBackdropTest, ChangesAreTheTilesDrawnOnNowOrInTheFrameBefore) {
+    Engine::WindowBackdrop backdrop;
+    std::vector<SDL_Rect> changes;
+    auto frame = [&](std::vector<SDL_Rect> boxes) {
+        backdrop.Begin(*surface, area, kColour);
+        for (const SDL_Rect& box : boxes) backdrop.Prepare(box);
+        backdrop.End();
+    };
+    auto expect = [&](bool known, std::vector<SDL_Rect> wanted) {
+        ASSERT_EQ(backdrop.TakeChanges(changes), known);
+        ASSERT_EQ(changes.size(), wanted.size());
+        for (size_t i = 0; i < wanted.size(); ++i) EXPECT_TRUE(SDL_RectEquals(&changes[i], &wanted[i])) << i;
+    };
+    expect(false, {});
+    frame({{20, 22, 20, 20}});
+    expect(false, {});  // the first frame laid every tile
+    frame({{20, 22, 20, 20}, {85, 60, 4, 4}});
+    // Two by two tiles from (19, 21) in one rectangle; the last tile, cut at the area's corner.
+    expect(true, {{19, 21, 32, 32}, {83, 53, 10, 12}});
+    frame({});
+    expect(true, {{19, 21, 32, 32}, {83, 53, 10, 12}});
+    frame({});
+    expect(true, {});
+    // Two frames before the changes are taken: both count.
+    frame({{3, 5, 1, 1}});
+    frame({{3, 37, 1, 1}});
+    expect(true, {{3, 5, 16, 16}, {3, 37, 16, 16}});
+    backdrop.Forget();
+    expect(false, {});
 }
 
 }  // namespace
