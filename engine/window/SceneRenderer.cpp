@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 #include "engine/animation/AnimatedSprite.h"
 #include "engine/animation/Animator.h"
@@ -12,6 +11,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasDrawList.h"
@@ -92,10 +92,15 @@ void SceneRenderer::Draw(const Runtime& runtime) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     const SDL_Rect clip = PixelRect(view_.windowArea());
     SDL_RenderSetClipRect(renderer_, &clip);
-    // One walk of the scenes for the world's texts and the canvases.
-    const std::vector<Graphic*> graphics = runtime.FindObjectsOfType<Graphic>(false);
-    DrawWorld(runtime, graphics);
-    DrawCanvases(graphics);
+    // One walk of the scenes for the world and the canvases.
+    shown_.graphics.clear();
+    shown_.sprites.clear();
+    shown_.worldTexts.clear();
+    shown_.cameras.clear();
+    for (const Scene* scene : runtime.AllScenes())
+        for (const Transform* root : scene->roots()) Find(root->gameObject(), false);
+    DrawWorld();
+    DrawCanvases();
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (windowPixels_) windowPixels_->EndFrame();
     texts_.EndFrame();
@@ -199,43 +204,44 @@ std::string SceneRenderer::SpriteNameOf(const SpriteRenderer& renderer) const {
     return controller.name();
 }
 
-void SceneRenderer::DrawWorld(const Runtime& runtime, const std::vector<Graphic*>& graphics) {
-    // Asked once per parent: the bullets and the enemies hang under a few pools.
-    std::unordered_map<const GameObject*, bool> parentOnCanvas;
-    auto onCanvas = [&parentOnCanvas](const GameObject& object) {
-        if (object.GetComponent<Canvas>()) return true;
-        const Transform* parent = object.transform().parent();
-        if (!parent) return false;
-        auto [known, added] = parentOnCanvas.try_emplace(&parent->gameObject(), false);
-        if (added) known->second = Canvas::Of(parent->gameObject()) != nullptr;
-        return known->second;
-    };
-    std::vector<SpriteRenderer*> sprites;
-    for (SpriteRenderer* sprite : runtime.FindObjectsOfType<SpriteRenderer>(false)) {
-        if (!sprite->isActiveAndEnabled() || sprite->IsBeingDestroyed() || sprite->color.a < kInvisible) continue;
-        // Renderers kept under a canvas feed UI images; they are not part of the world.
-        if (onCanvas(sprite->gameObject())) continue;
-        sprites.push_back(sprite);
+void SceneRenderer::Find(const GameObject& object, bool underCanvas) {
+    if (!object.activeInHierarchy()) return;
+    // Renderers and texts kept under a canvas feed the UI; they are not part of the world.
+    underCanvas = underCanvas || object.GetComponent<Canvas>();
+    for (const auto& owned : object.components()) {
+        Component* component = owned.get();
+        if (auto* graphic = ComponentCast<Graphic>(component)) {
+            shown_.graphics.push_back(graphic);
+            if (auto* text = ComponentCast<Text>(graphic); text && !underCanvas && text->isActiveAndEnabled() &&
+                                                           !text->IsBeingDestroyed() && !text->text.empty() &&
+                                                           text->color.a >= kInvisible)
+                shown_.worldTexts.push_back(text);
+        } else if (auto* sprite = ComponentCast<SpriteRenderer>(component)) {
+            if (!underCanvas && sprite->isActiveAndEnabled() && !sprite->IsBeingDestroyed() && sprite->color.a >= kInvisible)
+                shown_.sprites.push_back(sprite);
+        } else if (auto* camera = ComponentCast<Camera>(component)) {
+            shown_.cameras.push_back(camera);
+        }
     }
+    for (const Transform* child : object.transform().children()) Find(child->gameObject(), underCanvas);
+}
+
+void SceneRenderer::DrawWorld() {
+    std::vector<SpriteRenderer*>& sprites = shown_.sprites;
     std::stable_sort(sprites.begin(), sprites.end(), [this](const SpriteRenderer* a, const SpriteRenderer* b) {
         const int la = SortingLayerIndex(a->sortingLayerName), lb = SortingLayerIndex(b->sortingLayerName);
         if (la != lb) return la < lb;
         return a->sortingOrder < b->sortingOrder;
     });
-    std::vector<Text*> texts;
-    for (Graphic* graphic : graphics)
-        if (Text* text = ComponentCast<Text>(graphic); text && text->isActiveAndEnabled() && !text->IsBeingDestroyed() &&
-                                                       !text->text.empty() && text->color.a >= kInvisible &&
-                                                       !onCanvas(text->gameObject()))
-            texts.push_back(text);
     bool drewAny = false;
-    for (Camera* camera : runtime.FindObjectsOfType<Camera>(false)) {
+    for (const Camera* camera : shown_.cameras) {
         if (!camera->isActiveAndEnabled()) continue;
-        DrawWorldFrom({camera->viewPosition(), camera->orthographicSize, camera->cullingMask}, sprites, texts);
+        DrawWorldFrom({camera->viewPosition(), camera->orthographicSize, camera->cullingMask}, sprites, shown_.worldTexts);
         drewAny = true;
     }
     if (!drewAny && config_.fallbackView)
-        if (std::optional<WorldView> fallback = config_.fallbackView()) DrawWorldFrom(*fallback, sprites, texts);
+        if (std::optional<WorldView> fallback = config_.fallbackView())
+            DrawWorldFrom(*fallback, sprites, shown_.worldTexts);
 }
 
 std::optional<Vector2> SceneRenderer::WorldToWindow(Vector2 world) const {
@@ -291,9 +297,9 @@ void SceneRenderer::DrawWorldFrom(const WorldView& world, const std::vector<Spri
     }
 }
 
-void SceneRenderer::DrawCanvases(const std::vector<Graphic*>& graphics) {
+void SceneRenderer::DrawCanvases() {
     SDL_Rect currentClip = PixelRect(view_.windowArea());
-    for (const DrawnGraphic& drawn : CanvasDrawList::Collect(graphics, view_.canvasSize())) {
+    for (const DrawnGraphic& drawn : CanvasDrawList::Collect(shown_.graphics, view_.canvasSize())) {
         const Rect box = view_.ToWindow(drawn.box);
         const SDL_Rect clip = PixelRect(view_.ToWindow(drawn.clip));
         if (clip.w <= 0 || clip.h <= 0) continue;

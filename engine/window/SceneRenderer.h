@@ -19,6 +19,8 @@ struct SDL_Renderer;
 
 namespace Engine {
 
+class Camera;
+class GameObject;
 class Graphic;
 class Image;
 class PictureLibrary;
@@ -87,10 +89,19 @@ public:
     std::optional<Vector2> WorldToWindow(Vector2 world) const;
 
 private:
-    void DrawWorld(const Runtime& runtime, const std::vector<Graphic*>& graphics);
+    // What the scenes show, found in one walk in scene order: every graphic, and the sprite
+    // renderers and texts under no canvas (the world's); kept between frames for their room.
+    struct Shown {
+        std::vector<Graphic*> graphics;
+        std::vector<SpriteRenderer*> sprites;
+        std::vector<Text*> worldTexts;
+        std::vector<Camera*> cameras;
+    };
+    void Find(const GameObject& object, bool underCanvas);
+    void DrawWorld();
     void DrawWorldFrom(const WorldView& view, const std::vector<SpriteRenderer*>& sprites,
                        const std::vector<Text*>& texts);
-    void DrawCanvases(const std::vector<Graphic*>& graphics);
+    void DrawCanvases();
     void DrawImage(const Image& image, const Rect& box, Color color);
     // A text of the draw list, set in its box in window pixels.
     void DrawText(const DrawnGraphic& drawn, const Rect& box);
@@ -110,6 +121,7 @@ private:
     CanvasView view_;
     Counts counts_;
     std::optional<WorldView> firstView_;
+    Shown shown_;
     // Only on the software renderer drawing into a window of 32-bit pixels.
     std::unique_ptr<WindowPixels> windowPixels_;
     std::unique_ptr<ScaledPictures> scaled_;

@@ -13,14 +13,6 @@ namespace Engine {
 
 namespace {
 
-// (a * fade + 127) / 255, as a tint rounds, for every alpha.
-struct FadeTable {
-    explicit FadeTable(uint32_t fade) {
-        for (uint32_t a = 0; a < 256; ++a) alpha[a] = static_cast<uint8_t>((a * fade + 127) / 255);
-    }
-    uint8_t alpha[256];
-};
-
 #ifdef __SSE2__
 // Four pixels as Blend does each, their alphas first faded: sixteen-bit lanes, so every product
 // and share is exact.
@@ -47,7 +39,7 @@ __m128i BlendFour(__m128i source, __m128i destination, __m128i fade) {
 #endif
 
 // One row of pixels blended over the window's.
-void BlendRow(const uint32_t* in, uint32_t* out, int count, uint8_t fade, const FadeTable& faded) {
+void BlendRow(const uint32_t* in, uint32_t* out, int count, uint32_t fade) {
     int i = 0;
 #ifdef __SSE2__
     const __m128i fadeLanes = _mm_set1_epi32(fade);
@@ -59,7 +51,8 @@ void BlendRow(const uint32_t* in, uint32_t* out, int count, uint8_t fade, const 
         _mm_storeu_si128(at, BlendFour(source, _mm_loadu_si128(at), fadeLanes));
     }
 #endif
-    for (; i < count; ++i) out[i] = WindowPixels::Blend(in[i], out[i], faded.alpha[in[i] >> 24]);
+    // The alpha faded as a tint rounds.
+    for (; i < count; ++i) out[i] = WindowPixels::Blend(in[i], out[i], ((in[i] >> 24) * fade + 127) / 255);
 }
 
 }  // namespace
@@ -121,7 +114,6 @@ void WindowPixels::Copy(const SDL_Surface& pixels, const SDL_Rect& part, int x, 
     else
         backdrop_.Prepare(drawn);
     const int fromX = part.x + drawn.x - x, fromY = part.y + drawn.y - y;
-    const FadeTable faded(fade);
     for (int row = 0; row < drawn.h; ++row) {
         const auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels.pixels) +
                                                             (fromY + row) * pixels.pitch) + fromX;
@@ -131,7 +123,7 @@ void WindowPixels::Copy(const SDL_Surface& pixels, const SDL_Rect& part, int x, 
             std::memcpy(out, in, static_cast<size_t>(drawn.w) * 4);
             continue;
         }
-        BlendRow(in, out, drawn.w, fade, faded);
+        BlendRow(in, out, drawn.w, fade);
     }
 }
 
