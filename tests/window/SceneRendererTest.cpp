@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/SpriteLibrary.h"
@@ -159,6 +162,33 @@ TEST_F(SceneRendererTest, TheWorldIsDrawnThroughItsCamera) {
     EXPECT_EQ(ColourAt(540, 960), kBackground);
     fallback = Engine::WorldView{{11, 0}, 5};
     EXPECT_EQ(ColourAt(540, 960), kGreen);
+}
+
+// A sprite that moves shows only where it is now, and of the window only the tiles under where it
+// was and where it is are sent to be shown again.
+TEST_F(SceneRendererTest, AMovedSpriteChangesOnlyTheTilesUnderItsPlaces) {
+    GameObject& eye = runtime.activeScene().CreateGameObject("Camera");
+    eye.AddComponent<Engine::Camera>().orthographicSize = 5;
+    Engine::SpriteRenderer& red = Sprite("Red", {0, 0});
+    std::vector<SDL_Rect> changes;
+    backend->Draw(runtime);
+    EXPECT_FALSE(backend->scene().TakeChanges(changes));  // the first frame: all of the window
+    // Two units on: 384 canvas points, 192 window pixels.
+    red.gameObject().transform().localPosition = {2, 0};
+    backend->Draw(runtime);
+    ASSERT_TRUE(backend->scene().TakeChanges(changes));
+    auto sent = [&](int x, int y) {
+        const SDL_Point p{x, y};
+        return std::any_of(changes.begin(), changes.end(), [&](const SDL_Rect& r) { return SDL_PointInRect(&p, &r); });
+    };
+    EXPECT_TRUE(sent(270, 480));
+    EXPECT_TRUE(sent(462, 480));
+    EXPECT_FALSE(sent(270, 100));
+    long area = 0;
+    for (const SDL_Rect& r : changes) area += static_cast<long>(r.w) * r.h;
+    EXPECT_LT(area, kWidth * kHeight / 10);
+    EXPECT_EQ(ColourAt(540, 960), kBackground);
+    EXPECT_EQ(ColourAt(540 + 384, 960), kRed);
 }
 
 // Sprites are drawn mirrored by their flags or a negative scale, turned with their object, and
