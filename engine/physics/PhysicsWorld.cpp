@@ -493,31 +493,34 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
     swept.clear();
     for (Collider2D* c : colliders_) {
         if (!InBroadPhase(*c)) continue;
-        if (!c->isTrigger_ && (matrix_[static_cast<size_t>(c->builtLayer_)] & triggerLayers) == 0) continue;
+        const uint64_t meets = matrix_[static_cast<size_t>(c->builtLayer_)];
+        if (!c->isTrigger_ && (meets & triggerLayers) == 0) continue;
         const b2AABB box = BoundsOf(*c);
         // A collider placed nowhere meets nothing (and would spoil the order).
         if (!std::isfinite(box.lowerBound.x) || !std::isfinite(box.upperBound.x)) continue;
-        swept.push_back({c, box, Layers::Bit(c->builtLayer_)});
+        const uint64_t bit = Layers::Bit(c->builtLayer_);
+        // A trigger meets solid and trigger colliders, a solid one only triggers.
+        swept.push_back({box, c->isTrigger_ ? bit << 32 : bit, c->isTrigger_ ? meets | meets << 32 : meets << 32, c,
+                         c->attached_});
     }
     std::sort(swept.begin(), swept.end(),
               [](const Swept& x, const Swept& y) { return x.box.lowerBound.x < y.box.lowerBound.x; });
-    for (size_t i = 0; i < swept.size(); ++i) {
-        const Swept& first = swept[i];
-        const uint32_t meets = matrix_[static_cast<size_t>(first.collider->builtLayer_)];
-        for (size_t j = i + 1; j < swept.size() && swept[j].box.lowerBound.x <= first.box.upperBound.x; ++j) {
-            const Swept& second = swept[j];
-            if ((!first.collider->isTrigger_ && !second.collider->isTrigger_) || (meets & second.layerBit) == 0) continue;
-            if (second.box.lowerBound.y > first.box.upperBound.y || first.box.lowerBound.y > second.box.upperBound.y)
+    const Swept* const end = swept.data() + swept.size();
+    for (const Swept* first = swept.data(); first != end; ++first)
+        for (const Swept* second = first + 1; second != end && second->box.lowerBound.x <= first->box.upperBound.x;
+             ++second) {
+            if ((first->meets & second->kind) == 0 || second->box.lowerBound.y > first->box.upperBound.y ||
+                first->box.lowerBound.y > second->box.upperBound.y)
                 continue;
-            const bool older = first.collider->creationIndex() < second.collider->creationIndex();
-            Collider2D* a = older ? first.collider : second.collider;
-            Collider2D* b = older ? second.collider : first.collider;
+            if (first->attached && first->attached == second->attached) continue;  // parts of one body
+            const bool older = first->collider->creationIndex() < second->collider->creationIndex();
+            Collider2D* a = older ? first->collider : second->collider;
+            Collider2D* b = older ? second->collider : first->collider;
             // The exact test runs from the trigger's side (of two triggers, the older one's).
             Collider2D& trigger = a->isTrigger_ ? *a : *b;
             if (!CanTouch(*a, *b) || !ShapesOverlap(trigger, &trigger == a ? *b : *a)) continue;
             out.push_back(Pair{a, b, true});
         }
-    }
     for (b2Contact* contact = world_->GetContactList(); contact; contact = contact->GetNext()) {
         if (!contact->IsTouching() || !contact->IsEnabled()) continue;
         Collider2D* a = ColliderOf(contact->GetFixtureA());

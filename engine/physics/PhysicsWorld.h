@@ -70,11 +70,14 @@ private:
     friend class Rigidbody2D;
     class Filter;
     class LayerQuery;
-    // A collider in this step's sweep, with the bounds it is swept by.
+    // A collider in this step's sweep, with the bounds it is swept by. Its kind is its layer's bit,
+    // in the high half for a trigger; two meet if one's kind is among the other's meets.
     struct Swept {
-        Collider2D* collider;
         b2AABB box;
-        uint32_t layerBit;
+        uint64_t kind;
+        uint64_t meets;
+        Collider2D* collider;
+        const Rigidbody2D* attached;
     };
 
     struct Pair {
