@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/ContactReceiver2D.h"
 #include "engine/core/GameObject.h"
@@ -102,6 +103,7 @@ void PhysicsWorld::OnDestroy() {
         rb->body_ = nullptr;
     }
     colliders_.clear();
+    swept_.clear();
     bodies_.clear();
     bodyOf_.clear();
     pairs_.clear();
@@ -199,6 +201,7 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
     c.worldSerial_ = nextSerial_++;
     c.shapeDirty_ = true;
     InsertByCreation(colliders_, &c);
+    swept_.push_back({b2AABB{}, 0, 0, &c, nullptr});
     structureDirty_ = true;
 }
 
@@ -215,6 +218,7 @@ void PhysicsWorld::RemoveCollider(Collider2D& c) {
     c.attached_ = nullptr;
     c.contacts_.clear();
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), &c), colliders_.end());
+    std::erase_if(swept_, [&](const Swept& e) { return e.collider == &c; });
     // The familiar engines forget a pair's ignore when one of its colliders goes away.
     std::erase_if(ignoredPairs_, [&](const auto& k) { return k.first == c.creationIndex() || k.second == c.creationIndex(); });
     RebuildContacts();
@@ -484,29 +488,35 @@ b2AABB PhysicsWorld::BoundsOf(const Collider2D& c) {
 
 void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
     // The few hundred colliders of a field at most: sorted by their left edges, each meets only
-    // those starting before its right edge. A solid collider is swept only if a layer it meets
-    // holds triggers, as two solid ones are Box2D's.
+    // those starting before its right edge. A collider out of the sweep goes last.
+    constexpr float kOut = std::numeric_limits<float>::infinity();
     uint32_t triggerLayers = 0;
-    for (const Collider2D* c : colliders_)
-        if (c->isTrigger_ && InBroadPhase(*c)) triggerLayers |= Layers::Bit(c->builtLayer_);
-    std::vector<Swept>& swept = swept_;
-    swept.clear();
-    for (Collider2D* c : colliders_) {
-        if (!InBroadPhase(*c)) continue;
-        const uint64_t meets = matrix_[static_cast<size_t>(c->builtLayer_)];
-        if (!c->isTrigger_ && (meets & triggerLayers) == 0) continue;
-        const b2AABB box = BoundsOf(*c);
+    for (Swept& e : swept_) {
+        Collider2D& c = *e.collider;
+        e.box.lowerBound.x = kOut;
+        if (!InBroadPhase(c)) continue;
+        const b2AABB box = BoundsOf(c);
         // A collider placed nowhere meets nothing (and would spoil the order).
         if (!std::isfinite(box.lowerBound.x) || !std::isfinite(box.upperBound.x)) continue;
-        const uint64_t bit = Layers::Bit(c->builtLayer_);
+        const uint64_t bit = Layers::Bit(c.builtLayer_), meets = matrix_[static_cast<size_t>(c.builtLayer_)];
         // A trigger meets solid and trigger colliders, a solid one only triggers.
-        swept.push_back({box, c->isTrigger_ ? bit << 32 : bit, c->isTrigger_ ? meets | meets << 32 : meets << 32, c,
-                         c->attached_});
+        e = {box, c.isTrigger_ ? bit << 32 : bit, c.isTrigger_ ? meets | meets << 32 : meets << 32, &c, c.attached_};
+        if (c.isTrigger_) triggerLayers |= static_cast<uint32_t>(bit);
     }
-    std::sort(swept.begin(), swept.end(),
-              [](const Swept& x, const Swept& y) { return x.box.lowerBound.x < y.box.lowerBound.x; });
-    const Swept* const end = swept.data() + swept.size();
-    for (const Swept* first = swept.data(); first != end; ++first)
+    // Two solid colliders are Box2D's: one meeting no layer that holds triggers sits out.
+    const uint64_t triggerKinds = static_cast<uint64_t>(triggerLayers) << 32;
+    for (Swept& e : swept_)
+        if (e.box.lowerBound.x != kOut && (e.kind >> 32) == 0 && (e.meets & triggerKinds) == 0) e.box.lowerBound.x = kOut;
+    // Little has moved since the last step: an insertion sort.
+    for (size_t i = 1; i < swept_.size(); ++i) {
+        if (!(swept_[i].box.lowerBound.x < swept_[i - 1].box.lowerBound.x)) continue;
+        const Swept moving = swept_[i];
+        size_t at = i;
+        for (; at > 0 && moving.box.lowerBound.x < swept_[at - 1].box.lowerBound.x; --at) swept_[at] = swept_[at - 1];
+        swept_[at] = moving;
+    }
+    const Swept* const end = swept_.data() + swept_.size();
+    for (const Swept* first = swept_.data(); first != end && first->box.lowerBound.x != kOut; ++first)
         for (const Swept* second = first + 1; second != end && second->box.lowerBound.x <= first->box.upperBound.x;
              ++second) {
             if ((first->meets & second->kind) == 0 || second->box.lowerBound.y > first->box.upperBound.y ||

@@ -132,6 +132,8 @@ private:
     std::unordered_map<const GameObject*, Rigidbody2D*> bodyOf_;  // rebuilt when the structure changes
     std::vector<Pair> pairs_;                               // sorted, after the last step
     // Kept from step to step so that a step allocates nothing once the field has filled.
+    // Every collider in the world, in the sweep's order of the last step (left edges rising, those
+    // out of the broad phase last), so that the next step's sort has little to move.
     std::vector<Swept> swept_;
     std::vector<Pair> nextPairs_;
     std::vector<Event> events_;
