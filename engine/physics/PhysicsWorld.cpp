@@ -545,14 +545,12 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
 
 void PhysicsWorld::RebuildContacts() {
     for (Collider2D* c : colliders_) c->contacts_.clear();
+    // The pairs are in order of their older colliders, then their newer: each collider hears first
+    // of the older ones it touches, rising, then of the newer ones, so its list is in creation order.
     for (const Pair& p : pairs_) {
         p.a->contacts_.push_back(p.b);
         p.b->contacts_.push_back(p.a);
     }
-    for (Collider2D* c : colliders_)
-        if (c->contacts_.size() > 1)
-            std::sort(c->contacts_.begin(), c->contacts_.end(),
-                      [](const Collider2D* x, const Collider2D* y) { return x->creationIndex() < y->creationIndex(); });
 }
 
 bool PhysicsWorld::InWorld(const Collider2D& c, uint64_t serial) const {
