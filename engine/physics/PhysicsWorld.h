@@ -70,7 +70,7 @@ private:
     friend class Rigidbody2D;
     class Filter;
     class LayerQuery;
-    // A collider in this step's sweep, with the bounds it is swept by. Its kind is its layer's bit,
+    // A collider in the sweep, with the bounds it was last swept by. Its kind is its layer's bit,
     // in the high half for a trigger; two meet if one's kind is among the other's meets.
     struct Swept {
         b2AABB box;
@@ -131,10 +131,10 @@ private:
     std::vector<Rigidbody2D*> bodies_;                      // creation order
     std::unordered_map<const GameObject*, Rigidbody2D*> bodyOf_;  // rebuilt when the structure changes
     std::vector<Pair> pairs_;                               // sorted, after the last step
-    // Kept from step to step so that a step allocates nothing once the field has filled.
     // Every collider in the world, in the sweep's order of the last step (left edges rising, those
     // out of the broad phase last), so that the next step's sort has little to move.
     std::vector<Swept> swept_;
+    // Kept from step to step so that a step allocates nothing once the field has filled.
     std::vector<Pair> nextPairs_;
     std::vector<Event> events_;
     std::vector<std::pair<Rigidbody2D*, b2Vec2>> moved_;
