@@ -70,8 +70,8 @@ private:
     bool ownsBody_ = false;    // a transform-driven body made for this solid collider alone
     std::vector<Part> parts_;  // empty until built
     // Triggers stay out of Box2D's world, whose contacts they never take part in: the physics
-    // world keeps their bounds in a tree for their layer and tests their shapes at their place.
-    int proxy_ = -1;
+    // world keeps their place and bounds and sweeps them with everything else each step.
+    bool placed_ = false;  // a trigger's place and bounds are set for its current shapes
     b2Transform place_{b2Vec2(0.0f, 0.0f), b2Rot(0.0f)};
     float placeAngle_ = 0.0f;  // radians, the angle place_ was turned by
     b2AABB bounds_ = {b2Vec2(0.0f, 0.0f), b2Vec2(0.0f, 0.0f)};

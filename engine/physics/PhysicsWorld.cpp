@@ -3,8 +3,8 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/ContactReceiver2D.h"
 #include "engine/core/GameObject.h"
@@ -36,22 +36,15 @@ std::pair<uint64_t, uint64_t> Key(const Collider2D& a, const Collider2D& b) {
 
 }  // namespace
 
-// The colliders in a box that are on the given layers: solid ones from Box2D's world (once per
-// fixture, the layer test first), triggers from the trees of those layers.
+// The solid colliders in a box that are on the given layers, from Box2D's world (once per
+// fixture, the layer test first).
 class PhysicsWorld::LayerQuery : public b2QueryCallback {
 public:
     uint32_t layerMask = Layers::kAll;
-    const b2DynamicTree* tree = nullptr;  // the trigger tree being searched
     std::vector<Collider2D*> found;
     bool ReportFixture(b2Fixture* fixture) override {
         Collider2D* c = ColliderOf(fixture);
         if (layerMask & Layers::Bit(c->builtLayer_)) found.push_back(c);
-        return true;
-    }
-    bool QueryCallback(int32 proxy) {
-        // A trigger keeps its place in the tree while its body is out of the simulation.
-        auto* c = static_cast<Collider2D*>(tree->GetUserData(proxy));
-        if (InBroadPhase(*c)) found.push_back(c);
         return true;
     }
     // The colliders found, each once, in no particular order.
@@ -90,7 +83,6 @@ void PhysicsWorld::OnCreate() {
     world_->SetAllowSleeping(false);
     filter_ = std::make_unique<Filter>(*this);
     world_->SetContactFilter(filter_.get());
-    query_ = std::make_unique<LayerQuery>();
     systemId_ = gameObject().scene().runtime().AddSystem(FramePhase::FixedStep, [this] { Step(); });
 }
 
@@ -102,7 +94,7 @@ void PhysicsWorld::OnDestroy() {
         c->world_ = nullptr;
         c->body_ = nullptr;
         c->parts_.clear();
-        c->proxy_ = -1;
+        c->placed_ = false;
         c->contacts_.clear();
         c->attached_ = nullptr;
     }
@@ -111,10 +103,10 @@ void PhysicsWorld::OnDestroy() {
         rb->body_ = nullptr;
     }
     colliders_.clear();
+    swept_.clear();
     bodies_.clear();
     bodyOf_.clear();
     pairs_.clear();
-    for (auto& tree : triggerTrees_) tree.reset();
     world_.reset();
 }
 
@@ -209,6 +201,7 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
     c.worldSerial_ = nextSerial_++;
     c.shapeDirty_ = true;
     InsertByCreation(colliders_, &c);
+    swept_.push_back({b2AABB{}, 0, 0, &c, nullptr});
     structureDirty_ = true;
 }
 
@@ -225,6 +218,7 @@ void PhysicsWorld::RemoveCollider(Collider2D& c) {
     c.attached_ = nullptr;
     c.contacts_.clear();
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), &c), colliders_.end());
+    std::erase_if(swept_, [&](const Swept& e) { return e.collider == &c; });
     // The familiar engines forget a pair's ignore when one of its colliders goes away.
     std::erase_if(ignoredPairs_, [&](const auto& k) { return k.first == c.creationIndex() || k.second == c.creationIndex(); });
     RebuildContacts();
@@ -304,8 +298,7 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody2D& rb) {
 // ---- shapes and transforms ----
 
 void PhysicsWorld::DestroyShapes(Collider2D& c) {
-    if (c.proxy_ >= 0) TriggerTree(c.builtLayer_).DestroyProxy(c.proxy_);
-    c.proxy_ = -1;
+    c.placed_ = false;
     if (c.ownsBody_) {
         world_->DestroyBody(c.body_);
     } else if (c.body_ && !c.parts_.empty() && c.parts_.front().fixture) {
@@ -349,8 +342,7 @@ void PhysicsWorld::BuildShapes(Collider2D& c, bool onBody, const Transform::Worl
     if (onBody && c.attached_->bodyType_ == RigidbodyType2D::Dynamic) ApplyBodySettings(*c.attached_);
 }
 
-// A trigger takes the place of the body it is on, or of its own transform, and its bounds follow in
-// the trigger tree (which, told how far they moved, keeps room for the next move as Box2D's does).
+// A trigger takes the place of the body it is on, or of its own transform, and its bounds follow.
 void PhysicsWorld::PlaceTrigger(Collider2D& c, bool onBody, const Transform::WorldPlace& world) {
     b2Transform place;
     float angle = 0.0f;
@@ -361,11 +353,10 @@ void PhysicsWorld::PlaceTrigger(Collider2D& c, bool onBody, const Transform::Wor
         angle = world.rotation * kDegToRad;
         place.p.Set(world.position.x, world.position.y);
         // Most triggers never turn: their sine and cosine are kept.
-        place.q = c.proxy_ >= 0 && angle == c.placeAngle_ ? c.place_.q : b2Rot(angle);
+        place.q = c.placed_ && angle == c.placeAngle_ ? c.place_.q : b2Rot(angle);
     }
-    const bool placed = c.proxy_ >= 0;
-    if (placed && place.p == c.place_.p && place.q.s == c.place_.q.s && place.q.c == c.place_.q.c) return;
-    const b2Vec2 moved = placed ? place.p - c.place_.p : b2Vec2(0.0f, 0.0f);
+    if (c.placed_ && place.p == c.place_.p && place.q.s == c.place_.q.s && place.q.c == c.place_.q.c) return;
+    c.placed_ = true;
     c.place_ = place;
     c.placeAngle_ = angle;
     for (size_t i = 0; i < c.parts_.size(); ++i) {
@@ -376,10 +367,6 @@ void PhysicsWorld::PlaceTrigger(Collider2D& c, bool onBody, const Transform::Wor
         else
             c.bounds_.Combine(part.box);
     }
-    if (placed)
-        TriggerTree(c.builtLayer_).MoveProxy(c.proxy_, c.bounds_, moved);
-    else if (Layers::Bit(c.builtLayer_) != 0)
-        c.proxy_ = TriggerTree(c.builtLayer_).CreateProxy(c.bounds_, &c);
 }
 
 void PhysicsWorld::SyncCollider(Collider2D& c, bool predictive) {
@@ -410,9 +397,6 @@ void PhysicsWorld::SyncCollider(Collider2D& c, bool predictive) {
         BuildShapes(c, onBody, place, center, scale);
     }
     if (layer != c.builtLayer_) {
-        // A trigger moves to the tree of its new layer.
-        if (c.proxy_ >= 0) TriggerTree(c.builtLayer_).DestroyProxy(c.proxy_);
-        c.proxy_ = -1;
         c.builtLayer_ = layer;
         for (const Collider2D::Part& part : c.parts_)
             if (part.fixture) part.fixture->Refilter();
@@ -492,87 +476,61 @@ bool PhysicsWorld::ShapesOverlap(const Collider2D& a, const Collider2D& b) {
 bool PhysicsWorld::InBroadPhase(const Collider2D& c) {
     if (c.parts_.empty() || Layers::Bit(c.builtLayer_) == 0) return false;
     // A trigger is out of the simulation with the body it belongs to.
-    return c.isTrigger_ ? c.proxy_ >= 0 && (!c.attached_ || c.attached_->simulated_) : c.body_->IsEnabled();
+    return c.isTrigger_ ? c.placed_ && (!c.attached_ || c.attached_->simulated_) : c.body_->IsEnabled();
 }
 
-b2DynamicTree& PhysicsWorld::TriggerTree(int layer) {
-    auto& tree = triggerTrees_[static_cast<size_t>(layer)];
-    if (!tree) tree = std::make_unique<b2DynamicTree>();
-    return *tree;
-}
-
-void PhysicsWorld::QueryTriggers(LayerQuery& query, const b2AABB& box, uint32_t layers) const {
-    for (; layers; layers &= layers - 1)
-        if (const auto& tree = triggerTrees_[static_cast<size_t>(std::countr_zero(layers))]) {
-            query.tree = tree.get();
-            tree->Query(&query, box);
-        }
-}
-
-PhysicsWorld::TriggerSearch PhysicsWorld::PlanTriggerSearch() const {
-    std::array<int, Layers::kCount> colliders{}, triggers{};
-    TriggerSearch searched;
-    for (const Collider2D* c : colliders_) {
-        if (!InBroadPhase(*c)) continue;
-        ++colliders[static_cast<size_t>(c->builtLayer_)];
-        if (c->isTrigger_) {
-            ++triggers[static_cast<size_t>(c->builtLayer_)];
-            searched.triggerLayers |= Layers::Bit(c->builtLayer_);
-        } else {
-            searched.solidLayers |= Layers::Bit(c->builtLayer_);
-        }
-    }
-    // Each two colliding layers that hold colliders.
-    const uint32_t held = searched.solidLayers | searched.triggerLayers;
-    for (uint32_t restA = held; restA; restA &= restA - 1) {
-        const int a = std::countr_zero(restA);
-        for (uint32_t restB = held & matrix_[static_cast<size_t>(a)]; restB; restB &= restB - 1) {
-            const int b = std::countr_zero(restB);
-            const int inA = colliders[static_cast<size_t>(a)], inB = colliders[static_cast<size_t>(b)];
-            if (inB < inA || (inB == inA && b < a)) continue;  // searched from b's side
-            auto& from = searched.from[static_cast<size_t>(a)];
-            from[1] |= Layers::Bit(b);                                             // a trigger meets all of b
-            if (triggers[static_cast<size_t>(b)] > 0) from[0] |= Layers::Bit(b);  // a solid one only b's triggers
-        }
-    }
-    return searched;
+b2AABB PhysicsWorld::BoundsOf(const Collider2D& c) {
+    if (c.isTrigger_) return c.bounds_;
+    b2AABB box = c.parts_.front().fixture->GetAABB(0);
+    for (size_t i = 1; i < c.parts_.size(); ++i) box.Combine(c.parts_[i].fixture->GetAABB(0));
+    return box;
 }
 
 void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
-    const TriggerSearch searched = PlanTriggerSearch();
-    LayerQuery& query = *query_;
-    for (Collider2D* self : colliders_) {
-        if (!InBroadPhase(*self)) continue;
-        query.layerMask = searched.from[static_cast<size_t>(self->builtLayer_)][self->isTrigger_ ? 1 : 0];
-        if (query.layerMask == 0) continue;
-        // One look into each broad phase for the whole collider, then each collider found once. A
-        // solid collider looks for triggers only.
-        b2AABB box = self->bounds_;
-        if (!self->isTrigger_)
-            for (size_t i = 0; i < self->parts_.size(); ++i) {
-                b2AABB part;
-                self->parts_[i].shape->ComputeAABB(&part, self->body_->GetTransform(), 0);
-                if (i == 0)
-                    box = part;
-                else
-                    box.Combine(part);
-            }
-        query.found.clear();
-        if (self->isTrigger_ && (query.layerMask & searched.solidLayers)) world_->QueryAABB(&query, box);
-        QueryTriggers(query, box, query.layerMask & searched.triggerLayers);
-        for (Collider2D* other : query.Distinct()) {
-            if (other == self || (!self->isTrigger_ && !other->isTrigger_)) continue;
-            // Two of one layer find each other: the pair is taken from the older one's side.
-            if (other->builtLayer_ == self->builtLayer_ && other->creationIndex() < self->creationIndex()) continue;
-            bool older = self->creationIndex() < other->creationIndex();
-            Collider2D* a = older ? self : other;
-            Collider2D* b = older ? other : self;
+    // The few hundred colliders of a field at most: sorted by their left edges, each meets only
+    // those starting before its right edge. A collider out of the sweep goes last.
+    constexpr float kOut = std::numeric_limits<float>::infinity();
+    uint32_t triggerLayers = 0;
+    for (Swept& e : swept_) {
+        Collider2D& c = *e.collider;
+        e.box.lowerBound.x = kOut;
+        if (!InBroadPhase(c)) continue;
+        const b2AABB box = BoundsOf(c);
+        // A collider placed nowhere meets nothing (and would spoil the order).
+        if (!std::isfinite(box.lowerBound.x) || !std::isfinite(box.upperBound.x)) continue;
+        const uint64_t bit = Layers::Bit(c.builtLayer_), meets = matrix_[static_cast<size_t>(c.builtLayer_)];
+        // A trigger meets solid and trigger colliders, a solid one only triggers.
+        e = {box, c.isTrigger_ ? bit << 32 : bit, c.isTrigger_ ? meets | meets << 32 : meets << 32, &c, c.attached_};
+        if (c.isTrigger_) triggerLayers |= static_cast<uint32_t>(bit);
+    }
+    // Two solid colliders are Box2D's: one meeting no layer that holds triggers sits out.
+    const uint64_t triggerKinds = static_cast<uint64_t>(triggerLayers) << 32;
+    for (Swept& e : swept_)
+        if (e.box.lowerBound.x != kOut && (e.kind >> 32) == 0 && (e.meets & triggerKinds) == 0) e.box.lowerBound.x = kOut;
+    // Little has moved since the last step: an insertion sort.
+    for (size_t i = 1; i < swept_.size(); ++i) {
+        if (!(swept_[i].box.lowerBound.x < swept_[i - 1].box.lowerBound.x)) continue;
+        const Swept moving = swept_[i];
+        size_t at = i;
+        for (; at > 0 && moving.box.lowerBound.x < swept_[at - 1].box.lowerBound.x; --at) swept_[at] = swept_[at - 1];
+        swept_[at] = moving;
+    }
+    const Swept* const end = swept_.data() + swept_.size();
+    for (const Swept* first = swept_.data(); first != end && first->box.lowerBound.x != kOut; ++first)
+        for (const Swept* second = first + 1; second != end && second->box.lowerBound.x <= first->box.upperBound.x;
+             ++second) {
+            if ((first->meets & second->kind) == 0 || second->box.lowerBound.y > first->box.upperBound.y ||
+                first->box.lowerBound.y > second->box.upperBound.y)
+                continue;
+            if (first->attached && first->attached == second->attached) continue;  // parts of one body
+            const bool older = first->collider->creationIndex() < second->collider->creationIndex();
+            Collider2D* a = older ? first->collider : second->collider;
+            Collider2D* b = older ? second->collider : first->collider;
             // The exact test runs from the trigger's side (of two triggers, the older one's).
             Collider2D& trigger = a->isTrigger_ ? *a : *b;
             if (!CanTouch(*a, *b) || !ShapesOverlap(trigger, &trigger == a ? *b : *a)) continue;
             out.push_back(Pair{a, b, true});
         }
-    }
     for (b2Contact* contact = world_->GetContactList(); contact; contact = contact->GetNext()) {
         if (!contact->IsTouching() || !contact->IsEnabled()) continue;
         Collider2D* a = ColliderOf(contact->GetFixtureA());
@@ -587,14 +545,12 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
 
 void PhysicsWorld::RebuildContacts() {
     for (Collider2D* c : colliders_) c->contacts_.clear();
+    // The pairs are in order of their older colliders, then their newer: each collider hears first
+    // of the older ones it touches, rising, then of the newer ones, so its list is in creation order.
     for (const Pair& p : pairs_) {
         p.a->contacts_.push_back(p.b);
         p.b->contacts_.push_back(p.a);
     }
-    for (Collider2D* c : colliders_)
-        if (c->contacts_.size() > 1)
-            std::sort(c->contacts_.begin(), c->contacts_.end(),
-                      [](const Collider2D* x, const Collider2D* y) { return x->creationIndex() < y->creationIndex(); });
 }
 
 bool PhysicsWorld::InWorld(const Collider2D& c, uint64_t serial) const {
@@ -695,7 +651,10 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vector2 center, float ra
     LayerQuery query;
     query.layerMask = layerMask;
     world_->QueryAABB(&query, box);
-    if (includeTriggers) QueryTriggers(query, box, layerMask);
+    if (includeTriggers)
+        for (Collider2D* c : colliders_)
+            if (c->isTrigger_ && (layerMask & Layers::Bit(c->builtLayer_)) && b2TestOverlap(c->bounds_, box))
+                query.found.push_back(c);
     for (Collider2D* c : query.Distinct()) {
         if (!InBroadPhase(*c) || (c->isTrigger_ && !includeTriggers)) continue;
         for (const Collider2D::Part& part : c->parts_)

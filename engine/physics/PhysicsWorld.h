@@ -1,5 +1,7 @@
 #pragma once
 
+#include <box2d/b2_collision.h>
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -15,8 +17,6 @@
 
 class b2World;
 class b2Body;
-class b2DynamicTree;
-struct b2AABB;
 struct b2Vec2;
 struct b2Transform;
 
@@ -28,12 +28,13 @@ class Rigidbody2D;
 
 // The runtime's 2D physics: a Box2D world without gravity, stepped once per fixed step after the
 // fixed-step updates and routines. Solid colliders are fixtures in Box2D's world; triggers, which
-// never take part in its contacts, are kept apart in trees of their bounds, one for each layer.
+// never take part in its contacts, are kept apart with only their bounds.
 // Each step:
 //   1. transforms moved by game code teleport their bodies;
 //   2. the world steps (solid contacts between colliders where one body is dynamic);
 //   3. bodies write their places back to their transforms, and transform-driven colliders follow;
-//   4. trigger overlaps are found between any two colliders of colliding layers (one a trigger);
+//   4. trigger overlaps are found between any two colliders of colliding layers (one a trigger),
+//      by one sweep over the bounds of every collider in the broad phase;
 //   5. enter, stay and exit callbacks go out in the order of the pair (collider creation order),
 //      to the lower-created collider's object first.
 // A pair whose layers stop colliding, that is ignored, or whose collider leaves (disabled, its
@@ -69,6 +70,15 @@ private:
     friend class Rigidbody2D;
     class Filter;
     class LayerQuery;
+    // A collider in the sweep, with the bounds it was last swept by. Its kind is its layer's bit,
+    // in the high half for a trigger; two meet if one's kind is among the other's meets.
+    struct Swept {
+        b2AABB box;
+        uint64_t kind;
+        uint64_t meets;
+        Collider2D* collider;
+        const Rigidbody2D* attached;
+    };
 
     struct Pair {
         Collider2D* a;  // lower creation index
@@ -102,20 +112,9 @@ private:
     bool CanTouch(const Collider2D& a, const Collider2D& b) const;
     static const b2Transform& PlaceOf(const Collider2D& c);
     static bool ShapesOverlap(const Collider2D& a, const Collider2D& b);
-    // Which layers a collider of each layer looks for in the broad phase, from[layer][0] for a
-    // solid collider (triggers only) and from[layer][1] for a trigger. Two colliding layers are
-    // searched from the side holding fewer colliders, so a crowd of bullets is found from the few
-    // bodies it can hit rather than by every bullet looking through the crowd.
-    struct TriggerSearch {
-        std::array<std::array<uint32_t, 2>, Layers::kCount> from{};
-        uint32_t solidLayers = 0;    // the layers holding solid colliders
-        uint32_t triggerLayers = 0;  // the layers holding triggers
-    };
     static bool InBroadPhase(const Collider2D& c);
-    TriggerSearch PlanTriggerSearch() const;
-    b2DynamicTree& TriggerTree(int layer);
-    // Adds the triggers on these layers whose bounds meet the box.
-    void QueryTriggers(LayerQuery& query, const b2AABB& box, uint32_t layers) const;
+    // A collider's bounds as the exact test's box check sees them (a solid one's from its fixtures).
+    static b2AABB BoundsOf(const Collider2D& c);
     // Trigger overlaps and touching solid contacts, sorted.
     void FindPairs(std::vector<Pair>& out);
     void Deliver(const Event& e);
@@ -125,8 +124,6 @@ private:
     bool InWorld(const Collider2D& c, uint64_t serial) const;
 
     std::unique_ptr<b2World> world_;
-    // The triggers' bounds, a tree for each layer.
-    std::array<std::unique_ptr<b2DynamicTree>, Layers::kCount> triggerTrees_;
     std::unique_ptr<Filter> filter_;
     std::array<uint32_t, Layers::kCount> matrix_;
     std::set<std::pair<uint64_t, uint64_t>> ignoredPairs_;  // creation indices, lower first
@@ -134,8 +131,10 @@ private:
     std::vector<Rigidbody2D*> bodies_;                      // creation order
     std::unordered_map<const GameObject*, Rigidbody2D*> bodyOf_;  // rebuilt when the structure changes
     std::vector<Pair> pairs_;                               // sorted, after the last step
+    // Every collider in the world, in the sweep's order of the last step (left edges rising, those
+    // out of the broad phase last), so that the next step's sort has little to move.
+    std::vector<Swept> swept_;
     // Kept from step to step so that a step allocates nothing once the field has filled.
-    std::unique_ptr<LayerQuery> query_;
     std::vector<Pair> nextPairs_;
     std::vector<Event> events_;
     std::vector<std::pair<Rigidbody2D*, b2Vec2>> moved_;

@@ -671,3 +671,18 @@ TEST_F(PhysicsTest, OneStepsCallbacksComeInTheOrderOfTheirPairs) {
                              "zone stay shot3", "shot3 stay zone"}));
 }
 }  // namespace
+
+namespace {
+// Overlaps are swept along x from each collider's left edge to its right: shapes whose bounds
+// only just touch, on either axis and whichever side is solid, still meet, and a hair apart they
+// do not.
+TEST_F(PhysicsTest, CollidersWhoseBoundsJustTouchMeetOnEitherAxis) {
+    Circle(Object("zone", {0, 0}), 1.0f, true);
+    Circle(Object("right", {2.0f, 0}), 1.0f, false);
+    Circle(Object("above", {0, 2.0f}), 1.0f, true);
+    Circle(Object("left", {-2.01f, 0}), 1.0f, false);
+    Circle(Object("below", {0, -2.01f}), 1.0f, true);
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"zone enter right", "right enter zone", "zone enter above", "above enter zone"}));
+}
+}  // namespace
