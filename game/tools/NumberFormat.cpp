@@ -105,6 +105,17 @@ void DropDigits(Decimal& value, long count) {
     if (count <= 0) {
         return;
     }
+    // Digits that fit in a word are cut in it: the same quotient and the same half-way test.
+    constexpr long kWordPowers = 19;  // 10^19 still fits in 64 bits
+    if (count <= kWordPowers && mpz_fits_ulong_p(value.digits.get_mpz_t())) {
+        unsigned long unit = 1;
+        for (long i = 0; i < count; ++i) unit *= 10;
+        const unsigned long digits = mpz_get_ui(value.digits.get_mpz_t());
+        const unsigned long remainder = digits % unit;
+        value.digits = digits / unit + (remainder >= unit - remainder ? 1UL : 0UL);
+        value.exponent += count;
+        return;
+    }
     mpz_class unit = DecimalDigits::PowerOfTen(static_cast<std::size_t>(count));
     mpz_class remainder;
     mpz_tdiv_qr(value.digits.get_mpz_t(), remainder.get_mpz_t(), value.digits.get_mpz_t(), unit.get_mpz_t());

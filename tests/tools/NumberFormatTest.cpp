@@ -129,6 +129,43 @@ std::string PrintfDecimalText(double value) {
     return (value < 0 ? "-" : "") + out;
 }
 
+// A decimal text rounded half away from zero to exactly `places` fraction digits, as "0.000" writes it.
+std::string RoundedText(const std::string& text, size_t places) {
+    const bool negative = text[0] == '-';
+    std::string digits = text.substr(negative ? 1 : 0);
+    size_t point = digits.find('.');
+    if (point == std::string::npos) {
+        point = digits.size();
+        digits += '.';
+    }
+    digits.append(places + 1, '0');
+    const bool up = digits[point + 1 + places] >= '5';
+    std::string kept = digits.substr(0, point) + digits.substr(point + 1, places);
+    for (size_t i = kept.size(); up && i-- > 0;) {
+        if (kept[i] != '9') {
+            ++kept[i];
+            break;
+        }
+        kept[i] = '0';
+        if (i == 0) kept.insert(0, "1");
+    }
+    const std::string whole = kept.substr(0, kept.size() - places);
+    const bool zero = kept.find_first_not_of('0') == std::string::npos;
+    return (negative && !zero ? "-" : "") + (whole.empty() ? "0" : whole) + "." + kept.substr(kept.size() - places);
+}
+
+TEST(NumberFormat, FractionDigitsRoundTheFifteenSignificantOnesHalfAway) {
+    std::mt19937_64 random(11);
+    std::uniform_real_distribution<double> power(-6.0, 15.0);
+    std::uniform_int_distribution<int> sign(0, 1);
+    for (int i = 0; i < 20000; ++i) {
+        const double value = (sign(random) ? -1.0 : 1.0) * std::pow(10.0, power(random));
+        EXPECT_EQ(NumberFormat::Format(value, "0.000"), RoundedText(PrintfDecimalText(value), 3)) << value;
+    }
+    for (double value : {0.0005, -0.0005, 0.0004999, 9.9995, 999999999999.9995})
+        EXPECT_EQ(NumberFormat::Format(value, "0.000"), RoundedText(PrintfDecimalText(value), 3)) << value;
+}
+
 TEST(NumberFormat, DoubleToDecimalTextOfManySizes) {
     std::mt19937_64 random(7);
     std::uniform_real_distribution<double> power(-15.0, 15.0);
