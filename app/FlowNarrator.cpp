@@ -1,5 +1,7 @@
 #include "app/FlowNarrator.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "game/data/MaintenancePopup.h"
@@ -15,16 +17,16 @@ using namespace Kelvaran::Core;
 bool Active(const Engine::Handle<Engine::GameObject>& object) { return object && object->activeInHierarchy(); }
 }  // namespace
 
-void FlowNarrator::Say(const std::string& line) {
-    _lines.push_back(line);
+void FlowNarrator::Say(std::string line) {
     Engine::Log::Info("[screen] " + line);
+    _lines.push_back(std::move(line));
 }
 
-void FlowNarrator::Note(bool now, bool& before, const std::string& shown, const std::string& hidden) {
+void FlowNarrator::Note(bool now, bool& before, std::string_view shown, std::string_view hidden) {
     if (now == before) return;
     before = now;
-    const std::string& line = now ? shown : hidden;
-    if (!line.empty()) Say(line);
+    const std::string_view line = now ? shown : hidden;
+    if (!line.empty()) Say(std::string(line));
 }
 
 void FlowNarrator::Observe(const Engine::Runtime& runtime) {
@@ -46,13 +48,14 @@ void FlowNarrator::Observe(const Engine::Runtime& runtime) {
         Note(Active(title->touchStartObj), _touchStart, "Title: touch to start", "");
         Note(Active(title->loginButtonsWrapper), _loginButtons, "Title: sign-in buttons", "");
     }
-    if (MaintenancePopup* maintenance = _maintenancePopup.Get(runtime)) {
+    // The notices' lines carry their texts, so they are made only when a notice opens or closes.
+    if (MaintenancePopup* maintenance = _maintenancePopup.Get(runtime); maintenance && maintenance->isOpen() != _maintenance) {
         const std::string title = maintenance->titleText ? maintenance->titleText->text : std::string();
-        Note(maintenance->isOpen(), _maintenance, "Maintenance notice: " + title, "Maintenance notice gone");
+        Note(!_maintenance, _maintenance, "Maintenance notice: " + title, "Maintenance notice gone");
     }
-    if (UpdatePopup* update = _updatePopup.Get(runtime)) {
+    if (UpdatePopup* update = _updatePopup.Get(runtime); update && update->isOpen() != _update) {
         const std::string version = update->latestVersionText ? update->latestVersionText->text : std::string();
-        Note(update->isOpen(), _update, (update->isForced() ? "Update required: " : "Update offered: ") + version,
+        Note(!_update, _update, (update->isForced() ? "Update required: " : "Update offered: ") + version,
              "Update notice gone");
     }
     if (UIManager* ui = _ui.Get(runtime)) Note(ui->isFading(), _dark, "Screen dimmed", "Screen clear");

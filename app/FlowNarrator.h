@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/BattleNarrator.h"
@@ -24,8 +25,8 @@ public:
     const BattleNarrator& battle() const { return _battleNarrator; }
 
 private:
-    void Say(const std::string& line);
-    void Note(bool now, bool& before, const std::string& shown, const std::string& hidden);
+    void Say(std::string line);
+    void Note(bool now, bool& before, std::string_view shown, std::string_view hidden);
 
     CachedLookup<Kelvaran::Core::LoadingSceneController> _loading;
     CachedLookup<Kelvaran::Core::CanvasManager> _canvases;

@@ -48,9 +48,8 @@ Engine::GameObject* HeadlessFinger::TakeCoveredTarget() {
     return target;
 }
 
-bool HeadlessFinger::CloseWhatCovers(Engine::GameObject& widget) {
-    Engine::GameObject* cover = CoverOf(&widget);
-    if (!cover) return false;
+bool HeadlessFinger::CloseWhatCovers(Engine::GameObject& widget, Engine::GameObject& coverOfWidget) {
+    Engine::GameObject* cover = &coverOfWidget;
     // The covering screen: the outermost part of the cover's branch that does not hold the widget.
     Engine::Transform* screen = &cover->transform();
     while (screen->parent() && !Holds(screen->parent()->gameObject(), widget)) screen = screen->parent();

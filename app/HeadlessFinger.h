@@ -28,8 +28,9 @@ public:
     static Engine::GameObject* CoverOf(Engine::GameObject* widget);
     // The widget a tap last could not reach for something lying over it, forgotten once asked for.
     static Engine::GameObject* TakeCoveredTarget();
-    // Taps the close button of the screen that lies over the widget; false when it shows none.
-    static bool CloseWhatCovers(Engine::GameObject& widget);
+    // Taps the close button of the screen that lies over the widget, given what CoverOf found over
+    // it this frame; false when that screen shows none.
+    static bool CloseWhatCovers(Engine::GameObject& widget, Engine::GameObject& coverOfWidget);
     // The widget is not greyed out: a button or other control the player may operate now.
     static bool LooksEnabled(Engine::GameObject* widget);
     // Taps an input field, then types the text into it once it has the focus.

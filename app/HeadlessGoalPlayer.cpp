@@ -842,7 +842,7 @@ bool HeadlessGoalPlayer::Uncover() {
     Engine::GameObject* target = HeadlessFinger::TakeCoveredTarget();
     Engine::GameObject* cover = HeadlessFinger::CoverOf(target);
     if (!cover) return false;
-    if (HeadlessFinger::CloseWhatCovers(*target)) return true;
+    if (HeadlessFinger::CloseWhatCovers(*target, *cover)) return true;
     // The back key closes the top screen: pressed only when that screen is what covers the target.
     const std::vector<IStackableUI*> stack = UIManager::Instance().uiStack();
     const auto* top = stack.empty() ? nullptr : dynamic_cast<const Engine::Component*>(stack.back());

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -50,7 +52,23 @@ float WorldRotation(const Engine::Transform& t) {
 
 const Engine::Color kWhite{1, 1, 1, 1};
 
+// Every bullet made and not yet destroyed, in the order made.
+std::vector<Engine::Handle<KelvaranBullet>>& MadeBullets() {
+    static std::vector<Engine::Handle<KelvaranBullet>> made;
+    return made;
+}
+
 }  // namespace
+
+std::vector<KelvaranBullet*> KelvaranBullet::Shown() {
+    std::vector<KelvaranBullet*> shown;
+    const Engine::Runtime& runtime = Engine::Runtime::Current();
+    for (const auto& handle : MadeBullets())
+        if (KelvaranBullet* made = handle.Get();
+            made && made->gameObject().activeInHierarchy() && &made->gameObject().scene().runtime() == &runtime)
+            shown.push_back(made);
+    return shown;
+}
 
 KelvaranBullet::CriticalComposition KelvaranBullet::ComposeCritical(double c, double s1, double s2, double s3,
                                                                     double s4, double m) {
@@ -91,6 +109,7 @@ void KelvaranBullet::BuildPrefab(Engine::GameObject& object) {
 }
 
 void KelvaranBullet::OnCreate() {
+    MadeBullets().emplace_back(this);
     bullet = gameObject().GetComponent<Engine::Bullet>();
     if (Engine::Transform* sprite = transform().Find("Sprite")) {
         spriteWrapper_ = &sprite->gameObject();
@@ -103,6 +122,14 @@ void KelvaranBullet::OnCreate() {
             impactOnTouch->EnableImpact(false);
         }
     }
+}
+
+void KelvaranBullet::OnDestroy() {
+    // Those of a runtime gone without destroying them are dropped with it.
+    std::erase_if(MadeBullets(), [this](const Engine::Handle<KelvaranBullet>& made) {
+        const KelvaranBullet* bullet = made.Get();
+        return !bullet || bullet == this;
+    });
 }
 
 void KelvaranBullet::OnDisable() {

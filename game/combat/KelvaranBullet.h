@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/bullets/Bullet.h"
 #include "engine/core/Color.h"
@@ -47,6 +48,9 @@ public:
     // The bullet's parts: the sprite wrapper "Sprite" (with the relay of its animation's events)
     // and the hit capsule "Impact".
     static void BuildPrefab(Engine::GameObject& object);
+    // The bullets of the running scene that are shown, in the order they were made, which is the
+    // order of the scene's roots they are: a clear of the battle asks without walking the scene.
+    static std::vector<KelvaranBullet*> Shown();
 
     int32_t penetrate = 0;
     bool justColliding = false;
@@ -61,6 +65,7 @@ public:
     Engine::Color explosionColor{1, 1, 1, 1};
 
     void OnCreate() override;
+    void OnDestroy() override;
     // Switched off from outside (a pool cleared): the life ends without an explosion.
     void OnDisable() override;
     void OnWFEvent(const BattleEvent& battleEvent) override;

@@ -486,9 +486,14 @@ void WriteSeconds(Engine::Text& label, double remaining, ShownCooldown& shown) {
     const double nearest = std::round(tenths);
     // Away from a rounding edge the shown tenths are plainly the nearest; at one, format again.
     const bool plain = std::fabs(tenths - nearest) < 0.499;
-    if (!plain || nearest != shown.tenths) {
+    if (plain && nearest != shown.tenths) {
+        // Plainly the nearest tenths: written from the whole count of them, which is what "0.0" gives.
+        const auto count = static_cast<std::int64_t>(nearest);
+        shown.text = fmt::format("{}.{}", count / 10, count % 10);
+        shown.tenths = nearest;
+    } else if (!plain) {
         shown.text = NumberFormat::Format(remaining, "0.0").value_or("");
-        shown.tenths = plain ? nearest : -1.0;
+        shown.tenths = -1.0;
     }
     if (label.text != shown.text) label.text = shown.text;
 }

@@ -492,7 +492,7 @@ void BattleManager::EnableStageAdjust(bool value) {
 void BattleManager::ClearBattleObjs(bool exceptEnemyPool) {
     KelvaranTools::Log("ClearBattleObjs()");
     KelvaranPlayerManager::Instance().RemovePlayerCharacter();
-    for (KelvaranBullet* bullet : Engine::Runtime::Current().FindObjectsOfType<KelvaranBullet>())
+    for (KelvaranBullet* bullet : KelvaranBullet::Shown())
         if (bullet->isBulletAlive) bullet->Destroy();
     PoolingManager& pools = PoolingManager::Instance();
     if (!exceptEnemyPool)

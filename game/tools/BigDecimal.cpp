@@ -1,6 +1,9 @@
 #include "game/tools/BigDecimal.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <utility>
 
@@ -18,6 +21,25 @@ constexpr std::size_t kMaxFractionDigits = 10;
 constexpr unsigned long kMaxFractionScale = 10'000'000'000UL;
 
 const char* const kDivideByZero = "Divisor cannot be zero.";
+
+// The whole part, the fraction and the scale of a value when each is a double exactly (below 2^53,
+// at most 19 fraction digits), worked out without GMP; false when they are not.
+struct SmallParts {
+    uint64_t integer = 0;
+    uint64_t fraction = 0;
+    uint64_t scale = 1;
+};
+
+bool SplitSmall(const BigDecimalMagnitude& magnitude, uint32_t fractionDigits, SmallParts& parts) {
+    constexpr uint64_t kExactInDouble = uint64_t{1} << 53;
+    constexpr uint32_t kMostDigits = 19;  // 10^19 still fits in 64 bits
+    if (GMP_NUMB_BITS != 64 || magnitude.size() > 1 || fractionDigits > kMostDigits) return false;
+    const uint64_t scaled = magnitude.IsZero() ? 0 : magnitude.limbs()[0];
+    uint64_t scale = 1;
+    for (uint32_t i = 0; i < fractionDigits; ++i) scale *= 10;
+    parts = {scaled / scale, scaled % scale, scale};
+    return parts.integer < kExactInDouble && parts.fraction < kExactInDouble;
+}
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -80,14 +102,32 @@ BigDecimal::BigDecimal(double number) {
     if (!std::isfinite(number)) {
         throw std::invalid_argument("BigDecimal: not a finite number: " + NumberFormat::DoubleToDecimalText(number));
     }
+    // The damage path makes the same few factors again and again, and the decimal text of a double
+    // is dear: the last ones made are kept, by the double's bits (so -0.0 stays apart from 0.0).
+    struct Remembered {
+        std::uint64_t bits = 0;
+        bool filled = false;
+        BigDecimal value;
+    };
+    constexpr int kSlotBits = 6;
+    thread_local std::array<Remembered, std::size_t{1} << kSlotBits> remembered;
+    const auto bits = std::bit_cast<std::uint64_t>(number);
+    Remembered& slot = remembered[(bits * 0x9E3779B97F4A7C15ULL) >> (64 - kSlotBits)];
+    if (slot.filled && slot.bits == bits) {
+        *this = slot.value;
+        return;
+    }
     std::string text = NumberFormat::DoubleToDecimalText(number);
     if (text.find('.') != std::string::npos) {
         *this = *TryParse(text);
-        return;
+    } else {
+        // A whole number takes its sign from the double, so a negative too small to show stays negative.
+        sign_ = number < 0 ? -1 : 1;
+        magnitude_.Assign(ReadDigits(text[0] == '-' ? std::string_view(text).substr(1) : std::string_view(text)).get_mpz_t());
     }
-    // A whole number takes its sign from the double, so a negative too small to show stays negative.
-    sign_ = number < 0 ? -1 : 1;
-    magnitude_.Assign(ReadDigits(text[0] == '-' ? std::string_view(text).substr(1) : std::string_view(text)).get_mpz_t());
+    slot.bits = bits;
+    slot.value = *this;
+    slot.filled = true;
 }
 
 BigDecimal::BigDecimal(std::string_view text) {
@@ -319,6 +359,12 @@ double BigDecimal::FractionAsDouble(const mpz_class& fraction) const {
 }
 
 double BigDecimal::ToDouble() const {
+    // Every part a double exactly: the same sums as below, made without GMP (the gauges ask each frame).
+    if (SmallParts parts; SplitSmall(magnitude_, fractionDigits_, parts)) {
+        double value = static_cast<double>(parts.integer);
+        if (parts.fraction != 0) value += static_cast<double>(parts.fraction) / static_cast<double>(parts.scale);
+        return sign_ == -1 ? -value : value;
+    }
     mpz_class integer, fraction;
     Split(integer, fraction);
     double value = integer.get_d();
@@ -329,6 +375,12 @@ double BigDecimal::ToDouble() const {
 }
 
 float BigDecimal::ToFloat() const {
+    if (SmallParts parts; SplitSmall(magnitude_, fractionDigits_, parts)) {
+        auto value = static_cast<float>(static_cast<double>(parts.integer));
+        if (parts.fraction != 0)
+            value += static_cast<float>(static_cast<double>(parts.fraction)) / static_cast<float>(static_cast<double>(parts.scale));
+        return sign_ == -1 ? -value : value;
+    }
     constexpr std::size_t kFloatSafeBits = 120;
     mpz_class integer, fraction;
     Split(integer, fraction);

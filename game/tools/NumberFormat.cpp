@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "game/tools/DecimalDigits.h"
 
@@ -103,6 +105,17 @@ void DropDigits(Decimal& value, long count) {
     if (count <= 0) {
         return;
     }
+    // Digits that fit in a word are cut in it: the same quotient and the same half-way test.
+    constexpr long kWordPowers = 19;  // 10^19 still fits in 64 bits
+    if (count <= kWordPowers && mpz_fits_ulong_p(value.digits.get_mpz_t())) {
+        unsigned long unit = 1;
+        for (long i = 0; i < count; ++i) unit *= 10;
+        const unsigned long digits = mpz_get_ui(value.digits.get_mpz_t());
+        const unsigned long remainder = digits % unit;
+        value.digits = digits / unit + (remainder >= unit - remainder ? 1UL : 0UL);
+        value.exponent += count;
+        return;
+    }
     mpz_class unit = DecimalDigits::PowerOfTen(static_cast<std::size_t>(count));
     mpz_class remainder;
     mpz_tdiv_qr(value.digits.get_mpz_t(), remainder.get_mpz_t(), value.digits.get_mpz_t(), unit.get_mpz_t());
@@ -144,6 +157,61 @@ Decimal ExactDecimal(double number) {
         value.digits *= five;
         value.exponent = shift;
     }
+    return value;
+}
+
+// The double at 15 significant digits in 128-bit integers, for the sizes the game's texts show
+// (about 10^-13 up to 10^15): |number| = m x 2^e, so |number| x 10^k = m x 5^k / 2^-(e + k), cut
+// and rounded half away from zero like DropDigits. std::nullopt for the rest, which GMP does.
+std::optional<Decimal> SignificantDecimalInWords(double number) {
+    using Wide = unsigned __int128;
+    constexpr int kMostPowers = 27;  // 5^27 still fits in 64 bits
+    constexpr std::uint64_t kLowest = 100'000'000'000'000;  // 10^14: 15 whole digits and more
+    constexpr std::uint64_t kBeyond = 10 * kLowest;
+    if (number == 0.0) return std::nullopt;
+    int binaryExponent = 0;
+    const double mantissa = std::frexp(std::fabs(number), &binaryExponent);
+    const auto bits = static_cast<std::uint64_t>(std::ldexp(mantissa, 53));
+    const int e = binaryExponent - 53;
+    int k = kDoubleSignificantDigits - 1 - static_cast<int>(std::floor(std::log10(std::fabs(number))));
+    // The logarithm may be one off at a power of ten: the whole part says which way.
+    for (int tries = 0; tries < 3; ++tries) {
+        if (k < 0 || k > kMostPowers) return std::nullopt;
+        std::uint64_t five = 1;
+        for (int i = 0; i < k; ++i) five *= 5;
+        const Wide scaled = static_cast<Wide>(bits) * five;
+        const int shift = -(e + k);
+        Wide whole = 0;
+        bool roundsUp = false;
+        if (shift <= 0) {
+            if (-shift > 126 || (scaled >> (127 + shift)) != 0) return std::nullopt;
+            whole = scaled << -shift;
+        } else {
+            if (shift > 126) return std::nullopt;
+            whole = scaled >> shift;
+            roundsUp = (scaled & ((Wide{1} << shift) - 1)) >= (Wide{1} << (shift - 1));
+        }
+        if (whole < kLowest) {
+            ++k;
+            continue;
+        }
+        if (whole >= kBeyond) {
+            --k;
+            continue;
+        }
+        Decimal value;
+        value.negative = std::signbit(number);
+        value.digits = static_cast<unsigned long>(whole + (roundsUp ? 1 : 0));
+        value.exponent = -k;
+        return value;
+    }
+    return std::nullopt;
+}
+
+Decimal SignificantDecimal(double number) {
+    if (auto value = SignificantDecimalInWords(number)) return std::move(*value);
+    Decimal value = ExactDecimal(number);
+    RoundToSignificant(value, kDoubleSignificantDigits);
     return value;
 }
 
@@ -229,8 +297,7 @@ std::string FormatDouble(double number, const Pattern& pattern) {
     if (auto text = NotFiniteText(number)) {
         return *text;
     }
-    Decimal value = ExactDecimal(number);
-    RoundToSignificant(value, kDoubleSignificantDigits);
+    Decimal value = SignificantDecimal(number);
     RoundToFraction(value, pattern.maxFraction);
     return Render(value, pattern);
 }
@@ -285,8 +352,7 @@ std::string NumberFormat::DoubleToDecimalText(double number) {
     if (auto text = NotFiniteText(number)) {
         return *text;
     }
-    Decimal value = ExactDecimal(number);
-    RoundToSignificant(value, kDoubleSignificantDigits);
+    Decimal value = SignificantDecimal(number);
     RoundToFraction(value, kDecimalTextMaxFraction);
     return Render(value, Pattern{false, false, 1, 0, kDecimalTextMaxFraction});
 }

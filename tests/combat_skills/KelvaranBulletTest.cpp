@@ -1,5 +1,6 @@
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/bullets/Bullet.h"
 #include "engine/core/SpriteRenderer.h"
@@ -112,6 +113,20 @@ TEST_F(KelvaranBulletTest, ABattleResetEndsFlyingBulletsWithoutABurst) {
     EXPECT_FALSE(other.isBulletAlive);
     BattleEvent::Trigger(BattleEventType::InitBattle);
     EXPECT_FALSE(other.gameObject().activeSelf());
+}
+
+TEST_F(KelvaranBulletTest, TheShownBulletsAreTheScenesInTheOrderMade) {
+    KelvaranCharacter& enemy = Target();
+    const KelvaranSkill skill = Skill(TargetingType::OneTarget, 0, false);
+    KelvaranBullet& first = Fire(skill, &enemy);
+    KelvaranBullet& second = Fire(skill, &enemy);
+    KelvaranBullet& third = Fire(skill, &enemy);
+    second.gameObject().SetActive(false);
+    EXPECT_EQ(KelvaranBullet::Shown(), runtime.FindObjectsOfType<KelvaranBullet>());
+    EXPECT_EQ(KelvaranBullet::Shown(), (std::vector<KelvaranBullet*>{&first, &third}));
+    runtime.Destroy(third.gameObject());
+    runtime.RunFrames(1);
+    EXPECT_EQ(KelvaranBullet::Shown(), (std::vector<KelvaranBullet*>{&first}));
 }
 
 TEST_F(KelvaranBulletTest, TheEndOfTheLifetimeExplodesTheBullet) {

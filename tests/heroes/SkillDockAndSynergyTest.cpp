@@ -67,19 +67,24 @@ TEST_F(SkillDockTest, CooldownsAndBansDecideWhichSetsMayFire) {
 
 TEST_F(SkillDockTest, TheCountdownShowsEveryTenthOfASecondLeft) {
     dock->InitWithSavedData(SkillType::BasicSkill, {{0, 0, 0}, {3, 0, 0}, {0, 0, 0}, {0, 0, 0}}, false);
-    dock->TriggerCooldown(SkillType::BasicSkill, 1, 2.0f);
     SkillDockEntry& entry = Set(SkillType::BasicSkill, 1);
-    std::vector<std::string> shown;
-    for (int frame = 0; frame < 200; ++frame) {
-        runtime.RunFrames(1);
-        if (!Shown(&entry.cooldownImage->gameObject())) break;
-        if (shown.empty() || shown.back() != entry.cooldownText->text) shown.push_back(entry.cooldownText->text);
+    // A short one, and one whose label loses a digit on the way.
+    for (const float cooldown : {2.0f, 10.5f}) {
+        dock->TriggerCooldown(SkillType::BasicSkill, 1, cooldown);
+        std::vector<std::string> shown;
+        for (int frame = 0; frame < 1000; ++frame) {
+            runtime.RunFrames(1);
+            if (!Shown(&entry.cooldownImage->gameObject())) break;
+            if (shown.empty() || shown.back() != entry.cooldownText->text) shown.push_back(entry.cooldownText->text);
+        }
+        const auto tenths = static_cast<size_t>(cooldown * 10.0f);
+        ASSERT_GE(shown.size(), tenths - 1) << cooldown;
+        EXPECT_EQ(shown.front(), NumberFormat::Format(static_cast<double>(cooldown), "0.0").value_or("")) << cooldown;
+        // Each tenth in turn, none skipped: the label follows the clock though it is written only on a change.
+        for (size_t i = 1; i < shown.size(); ++i)
+            EXPECT_EQ(shown[i], NumberFormat::Format(static_cast<double>(tenths - i) / 10.0, "0.0").value_or(""))
+                << cooldown << " " << i;
     }
-    ASSERT_GE(shown.size(), 19u);
-    EXPECT_EQ(shown.front(), "2.0");
-    // Each tenth in turn, none skipped: the label follows the clock though it is written only on a change.
-    for (size_t i = 1; i < shown.size(); ++i)
-        EXPECT_EQ(shown[i], NumberFormat::Format(2.0 - 0.1 * static_cast<double>(i), "0.0").value_or("")) << i;
 }
 
 TEST_F(SkillDockTest, ASetsCooldownIsTheMeanOfItsSkillsAndAnEmptySetHasNone) {

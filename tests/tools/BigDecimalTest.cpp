@@ -49,6 +49,21 @@ TEST(BigDecimalConstruction, FromIntegersDoublesAndTexts) {
     ExpectFields(BigDecimal::MinusOne(), {-1, "1", "0", "1"});
 }
 
+TEST(BigDecimalConstruction, ADoubleMadeAgainGivesTheSameValue) {
+    // More doubles than are remembered, so some share a place; and pairs that differ only in sign.
+    std::vector<double> doubles = {0.0, -0.0, 1e-40, -1e-40, 2.5, -2.5};
+    for (int i = 1; i <= 300; ++i) doubles.push_back(i * 0.37);
+    std::vector<BigDecimal> first;
+    for (double d : doubles) first.emplace_back(d);
+    for (size_t i = doubles.size(); i-- > 0;) {
+        const BigDecimal again(doubles[i]);
+        EXPECT_TRUE(again == first[i]) << doubles[i];
+        EXPECT_EQ(again.sign(), first[i].sign()) << doubles[i];
+    }
+    EXPECT_EQ(BigDecimal(-1e-40).sign(), -1);
+    EXPECT_EQ(BigDecimal(1e-40).sign(), 1);
+}
+
 TEST(BigDecimalConstruction, RejectsMalformedTextAndNonFiniteDoubles) {
     for (const char* text : {"", " ", "-", ".5", "-.5", "5.", "1.2.3", "abc", "1e5", "--5", "1.-5", "+-1", "1,000",
                              "12a", "0x10", "1. 5"}) {
@@ -208,6 +223,23 @@ TEST(BigDecimalConversion, ToDoubleAndFloat) {
     BigDecimal longFraction(std::string_view("-1." + std::string(400, '5')));
     EXPECT_DOUBLE_EQ(longFraction.ToDouble(), -1.5555555555555556);
     EXPECT_FLOAT_EQ(longFraction.ToFloat(), -1.5555556f);
+}
+
+TEST(BigDecimalConversion, ToDoubleAndFloatAreTheWholePartPlusTheFractionOverTheScale) {
+    // Both sides of the edges of a value held in one limb whose parts are doubles exactly.
+    for (const char* text : {"0", "-0.0", "-3.14159", "9007199254740991", "9007199254740993", "9007199254740993.5",
+                             "-12.0000000000000000001", "0.1234567890123456789", "18446744073709551615",
+                             "18446744073709551616.25", "123456789012.3456789"}) {
+        const BigDecimal value{std::string_view(text)};
+        // The whole part as GMP gives it: cut toward zero past 2^53.
+        double expected = value.integerValue().get_d();
+        if (value.fractionalValue() != 0) expected += value.fractionalValue().get_d() / value.scale().get_d();
+        EXPECT_EQ(value.ToDouble(), value.sign() < 0 ? -expected : expected) << text;
+        auto expectedFloat = static_cast<float>(value.integerValue().get_d());
+        if (value.fractionalValue() != 0)
+            expectedFloat += static_cast<float>(value.fractionalValue().get_d()) / static_cast<float>(value.scale().get_d());
+        EXPECT_EQ(value.ToFloat(), value.sign() < 0 ? -expectedFloat : expectedFloat) << text;
+    }
 }
 
 TEST(BigDecimalText, Forms) {

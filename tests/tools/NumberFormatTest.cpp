@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <random>
 #include <limits>
 #include <string>
 #include <vector>
@@ -96,6 +98,93 @@ TEST(NumberFormat, DoubleToDecimalText) {
     for (const auto& c : cases) {
         EXPECT_EQ(NumberFormat::DoubleToDecimalText(c.value), c.text) << c.value;
     }
+}
+
+// The double's exact digits as printf writes them, cut to 15 and rounded half away from zero,
+// then written out in full.
+std::string PrintfDecimalText(double value) {
+    char buffer[80];
+    std::snprintf(buffer, sizeof buffer, "%.40e", std::fabs(value));
+    const std::string text = buffer;
+    long long leading = std::stoll(text.substr(0, 1) + text.substr(2, 14));
+    int exponent = std::stoi(text.substr(text.find('e') + 1));
+    if (text[16] >= '5') ++leading;
+    if (leading == 1'000'000'000'000'000LL) {
+        leading /= 10;
+        ++exponent;
+    }
+    const std::string digits = std::to_string(leading);
+    std::string out;
+    if (exponent >= 14) {
+        out = digits + std::string(static_cast<size_t>(exponent - 14), '0');
+    } else if (exponent >= 0) {
+        out = digits.substr(0, static_cast<size_t>(exponent + 1)) + "." + digits.substr(static_cast<size_t>(exponent + 1));
+    } else {
+        out = "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+    }
+    if (out.find('.') != std::string::npos) {
+        while (out.back() == '0') out.pop_back();
+        if (out.back() == '.') out.pop_back();
+    }
+    return (value < 0 ? "-" : "") + out;
+}
+
+// A decimal text rounded half away from zero to exactly `places` fraction digits, as "0.000" writes it.
+std::string RoundedText(const std::string& text, size_t places) {
+    const bool negative = text[0] == '-';
+    std::string digits = text.substr(negative ? 1 : 0);
+    size_t point = digits.find('.');
+    if (point == std::string::npos) {
+        point = digits.size();
+        digits += '.';
+    }
+    digits.append(places + 1, '0');
+    const bool up = digits[point + 1 + places] >= '5';
+    std::string kept = digits.substr(0, point) + digits.substr(point + 1, places);
+    for (size_t i = kept.size(); up && i-- > 0;) {
+        if (kept[i] != '9') {
+            ++kept[i];
+            break;
+        }
+        kept[i] = '0';
+        if (i == 0) kept.insert(0, "1");
+    }
+    const std::string whole = kept.substr(0, kept.size() - places);
+    const bool zero = kept.find_first_not_of('0') == std::string::npos;
+    return (negative && !zero ? "-" : "") + (whole.empty() ? "0" : whole) + "." + kept.substr(kept.size() - places);
+}
+
+TEST(NumberFormat, FractionDigitsRoundTheFifteenSignificantOnesHalfAway) {
+    std::mt19937_64 random(11);
+    std::uniform_real_distribution<double> power(-6.0, 15.0);
+    std::uniform_int_distribution<int> sign(0, 1);
+    for (int i = 0; i < 20000; ++i) {
+        const double value = (sign(random) ? -1.0 : 1.0) * std::pow(10.0, power(random));
+        EXPECT_EQ(NumberFormat::Format(value, "0.000"), RoundedText(PrintfDecimalText(value), 3)) << value;
+    }
+    for (double value : {0.0005, -0.0005, 0.0004999, 9.9995, 999999999999.9995})
+        EXPECT_EQ(NumberFormat::Format(value, "0.000"), RoundedText(PrintfDecimalText(value), 3)) << value;
+}
+
+TEST(NumberFormat, DoubleToDecimalTextOfManySizes) {
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> power(-15.0, 15.0);
+    std::uniform_int_distribution<int> sign(0, 1);
+    for (int i = 0; i < 20000; ++i) {
+        const double value = (sign(random) ? -1.0 : 1.0) * std::pow(10.0, power(random));
+        EXPECT_EQ(NumberFormat::DoubleToDecimalText(value), PrintfDecimalText(value)) << value;
+    }
+    // Powers of ten and their neighbours, where the count of whole digits changes.
+    for (int exponent = -15; exponent <= 15; ++exponent) {
+        const double ten = std::pow(10.0, exponent);
+        for (double value : {ten, std::nextafter(ten, 0.0), std::nextafter(ten, 1e300)})
+            EXPECT_EQ(NumberFormat::DoubleToDecimalText(value), PrintfDecimalText(value)) << value;
+    }
+    // A tie at the sixteenth digit goes away from zero.
+    EXPECT_EQ(NumberFormat::DoubleToDecimalText(123456789012344.5), "123456789012345");
+    EXPECT_EQ(NumberFormat::DoubleToDecimalText(-0.0000000000000125), "-0.0000000000000125");
+    EXPECT_EQ(NumberFormat::Format(0.85, "0.0"), "0.9");
+    EXPECT_EQ(NumberFormat::Format(1.0 - 9.0 / 60.0, "0.0"), "0.9");
 }
 
 TEST(NumberFormat, GroupDigits) {
