@@ -12,6 +12,7 @@ one look: heroes by element colour and class silhouette, enemies as small creatu
 as crowned brutes in their element's colour, bullets as glowing shapes, explosions as bursts,
 icons as emblems on a tile, panels and buttons as rounded frames drawn sliced.
 """
+import functools
 import hashlib
 import json
 import math
@@ -629,14 +630,19 @@ def icon_picture(name, heroes):
         return synergy_icon(SYNERGIES[number])
     if name.startswith("max_synergy_icon_") and name[len("max_synergy_icon_"):] in SYNERGY_EMBLEMS:
         return synergy_icon(name[len("max_synergy_icon_"):], highest=True)
+    stat, tile = None, None
     if name.startswith("TR_"):
         # A trait node: the symbol and colour of the stat it raises, on a hex.
-        stat = name[3:]
+        stat, tile = name[3:], "hex"
+    elif name.startswith("GR_") and 1 <= number <= len(growth_stats()):
+        # A growth stat: the same symbol and colour as the trait of its stat, on a circle.
+        stat, tile = growth_stats()[number - 1], "circle"
+    if stat:
         for word, kind, colour in (("Cooldown", "clock", 0x3FA3B0), ("Critical", "star", 0xD08A20), ("Defend", "shield", 0x7F8C8D),
                                    ("Gold", "coin", GOLD), ("HealthCharging", "potion", 0x4CB35A), ("Health", "heart", 0xE84A6A),
                                    ("Skill", "bolt", 0x8A4FD0), ("Special", "flame", 0xE8452C), ("Power", "sword", 0x3F6FB0)):
             if word in stat:
-                icon_tile(c, colour, "hex")
+                icon_tile(c, colour, tile)
                 emblem(c, kind, 0xFFFFFF if kind not in ("coin", "clock") else colour, 0.72)
                 if "Multiplier" in stat:
                     c.paint(circle(50, 50, 9), shade(colour, 0.5))
@@ -1079,6 +1085,12 @@ def calls(code, opening):
 def load(path):
     with open(os.path.join(CONTENT, path), encoding="utf-8") as f:
         return json.load(f)
+
+
+@functools.cache
+def growth_stats():
+    # The stat each growth row raises, in the table's order ("PlayerOnlyBuff/Power/0/300/Add").
+    return [row["SPEC"].split("/")[1] for row in load("Databases/KelvaranGrowthSpec_DB.json")]
 
 
 def hero_facts():

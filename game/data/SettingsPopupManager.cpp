@@ -73,14 +73,18 @@ Engine::TweenAnimation& AddPopIn(Engine::GameObject& panel) {
     return anim;
 }
 
-// An on/off mark pair on a button: index 0 the "off" mark, index 1 the "on" mark.
-std::array<Engine::Handle<Engine::GameObject>, 2> AddMarks(Engine::Transform& button, const std::string& first,
-                                                           const std::string& second) {
+// An on/off mark pair on a button, each with its word ("ON", "OFF") so the state reads without
+// its colour: `first` and `second` name the marks at index 0 and 1 ("On" or "Off").
+std::array<Engine::Handle<Engine::GameObject>, 2> AddMarks(Engine::Transform& button, LocalizedLabelSet& labels,
+                                                           const std::string& first, const std::string& second) {
     std::array<Engine::Handle<Engine::GameObject>, 2> marks;
     const std::string names[2] = {first, second};
     for (size_t i = 0; i < 2; ++i) {
         Engine::GameObject& mark = UIFactory::Stretched(button, names[i]);
         UIFactory::AddImage(mark, names[i], Engine::Color{1, 1, 1, 1}, false);
+        Engine::Text& word = labels.Add(UIFactory::AddText(UIFactory::Box(mark.transform(), "Label", {0.5f, 0.5f}, {170, 60}), "", 32),
+                                        names[i] == "On" ? "ON" : "OFF");
+        word.autoSizing = true;
         mark.SetActive(false);
         marks[i] = &mark;
     }
@@ -162,24 +166,25 @@ SettingsPopupManager& SettingsPopupManager::Build(Engine::Transform& parent) {
                     "JOYSTICK_TOUCH_FOLLOW");
     Engine::Button& follow = UIFactory::MakeButton(panel, "JoystickTouchFollowButton", {0.8f, 0.65f}, {200, 80}, {}, "",
                                                    call(&SettingsPopupManager::OnClickJoystickTouchFollowStateToggle));
-    page.joystickTouchFollowOnOffImages = AddMarks(follow.transform(), "Off", "On");
+    page.joystickTouchFollowOnOffImages = AddMarks(follow.transform(), page.labels, "Off", "On");
+    // The group starts 40 in from the panel's edge; its label and button line up with the rows above and below.
     Engine::GameObject& fixedGroup = UIFactory::Box(panel, "JoystickCenterFixedGroup", {0.5f, 0.59f}, {900, 80});
     page.joystickCenterFixedGroup = &fixedGroup.AddComponent<Engine::CanvasGroup>();
     page.labels.Add(
-        UIFactory::AddText(UIFactory::Box(fixedGroup.transform(), "JoystickCenterFixedLabel", {0.1f, 0.5f}, {500, 60}),
+        UIFactory::AddText(UIFactory::Box(fixedGroup.transform(), "JoystickCenterFixedLabel", {0.0f, 0.5f}, {500, 60}, {32, 0}),
                            "", 32, Engine::TextAlignment::Left),
         "JOYSTICK_CENTER_FIXED");
     Engine::Button& fixed =
-        UIFactory::MakeButton(fixedGroup.transform(), "JoystickCenterFixedButton", {0.83f, 0.5f}, {200, 80}, {}, "",
+        UIFactory::MakeButton(fixedGroup.transform(), "JoystickCenterFixedButton", {0.0f, 0.5f}, {200, 80}, {584, 0}, "",
                               call(&SettingsPopupManager::OnClickJoystickCenterFixedStateToggle));
-    page.joystickCenterFixedOnOffImages = AddMarks(fixed.transform(), "Off", "On");
+    page.joystickCenterFixedOnOffImages = AddMarks(fixed.transform(), page.labels, "Off", "On");
     page.joystickCenterFixedButton = &fixed;
     page.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "PushLabel", {0.15f, 0.53f}, {500, 60}), "", 32,
                                        Engine::TextAlignment::Left),
                     "PUSH_MESSAGES");
     Engine::Button& push = UIFactory::MakeButton(panel, "PushButton", {0.8f, 0.53f}, {200, 80}, {}, "",
                                                  call(&SettingsPopupManager::OnClickPushButton));
-    page.pushOnOffObj = AddMarks(push.transform(), "On", "Off");
+    page.pushOnOffObj = AddMarks(push.transform(), page.labels, "On", "Off");
 
     // Save, language, contact, coupon, community. A box's pivot is its anchor, so a pair of
     // buttons keeps apart at 0.1 and 0.9.
@@ -212,12 +217,12 @@ SettingsPopupManager& SettingsPopupManager::Build(Engine::Transform& parent) {
                                                              p->links.openContactPopup();
                                                      }),
                                "CONTACT_TITLE");
-    UIFactory::MakeButton(panel, "YouTubeButton", {0.1f, 0.29f}, {260, 100}, {}, "YouTube",
+    UIFactory::MakeButton(panel, "YouTubeButton", {0.5f, 0.29f}, {260, 100}, {-150, 0}, "YouTube",
                           call(&SettingsPopupManager::OnClickYouTubeButton));
-    page.discordButtonObj = &UIFactory::MakeButton(panel, "DiscordButton", {0.5f, 0.29f}, {260, 100}, {}, "Discord",
+    page.discordButtonObj = &UIFactory::MakeButton(panel, "DiscordButton", {0.5f, 0.29f}, {260, 100}, {150, 0}, "Discord",
                                                    call(&SettingsPopupManager::OnClickDiscordButton))
                                  .gameObject();
-    page.loungeButtonObj = &UIFactory::MakeButton(panel, "LoungeButton", {0.5f, 0.29f}, {260, 100}, {}, "Lounge",
+    page.loungeButtonObj = &UIFactory::MakeButton(panel, "LoungeButton", {0.5f, 0.29f}, {260, 100}, {150, 0}, "Lounge",
                                                   call(&SettingsPopupManager::OnClickLoungeButton))
                                 .gameObject();
 

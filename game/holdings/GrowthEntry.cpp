@@ -26,6 +26,14 @@ using Wrenfold::Tools::EventRegister;
 namespace {
 constexpr int32_t kContinuousPriceLevels = 20;
 
+// The later stats' icons stand on darker tiers, two stats to a tier.
+size_t IconFrameTier(int32_t idx) {
+    if (idx >= 10) return 4;
+    if (idx >= 8) return 3;
+    if (idx >= 6) return 2;
+    return 1;
+}
+
 mpz_class HeldGold() { return KelvaranPropertyManager::Instance().GetMonetary(MonetaryType::Gold); }
 
 void ShowUpgradeDone(bool sound) {
@@ -62,31 +70,55 @@ GrowthEntry& GrowthEntry::Build(Engine::Transform& parent, int32_t position) {
     // The list's layout puts the row in its place.
     Engine::GameObject& row = UIFactory::Box(parent, fmt::format("GrowthEntry{}", position), {0.5f, 1.0f}, {kWidth, 150});
     GrowthEntry& entry = row.AddComponent<GrowthEntry>();
+    UIFactory::AddImage(row, "QuestRowBackground", Engine::Color{1, 1, 1, 1}, false);
+    entry.frameEffect = &UpgradeFrameEffect::Build(row.transform(), "UpgradeFrameEffect");
+    // Boxes are placed by their left or right edge, so the row reads left to right: auto-growth toggle,
+    // icon, name and level, then the buttons (or what unlocks the stat) against the right edge.
+    auto label = [&](Engine::Transform& under, const char* name, Engine::Vector2 anchor, Engine::Vector2 size,
+                     Engine::Vector2 offset, float font, Engine::TextAlignment alignment) {
+        Engine::GameObject& box = UIFactory::Box(under, name, anchor, size, offset);
+        Engine::Text& text = UIFactory::AddText(box, "", font, alignment);
+        text.autoSizing = true;
+        return Engine::Handle<Engine::Text>(&text);
+    };
+    constexpr float kTextLeft = 230.0f;
+    constexpr float kTextWidth = 320.0f;
+    constexpr float kRightArea = 360.0f;
+    constexpr float kRightMargin = -20.0f;
+    // Name, icon and level stay on a locked row; its contents (value and buttons) give way to the lock.
+    Engine::GameObject& iconFrame = UIFactory::Box(row.transform(), "IconFrame", {0.0f, 0.5f}, {120, 120}, {95, 0});
+    entry.iconFrameImage = &UIFactory::AddImage(iconFrame, "kelvaran_square", Engine::Color{1, 1, 1, 1}, false);
+    entry.iconImage = &UIFactory::AddImage(UIFactory::Box(iconFrame.transform(), "Icon", {0.5f, 0.5f}, {96, 96}), "",
+                                           Engine::Color{1, 1, 1, 1}, false);
+    entry.nameLabel = label(row.transform(), "NameText", {0.0f, 0.75f}, {kTextWidth, 46}, {kTextLeft, 0}, 34,
+                            Engine::TextAlignment::Left);
+    entry.levelLabel = label(row.transform(), "LevelText", {0.0f, 0.45f}, {kTextWidth, 38}, {kTextLeft, 0}, 28,
+                             Engine::TextAlignment::Left);
     Engine::GameObject& contents = UIFactory::Stretched(row.transform(), "Contents");
     entry.contentsObject = &contents;
-    entry.frameEffect = &UpgradeFrameEffect::Build(row.transform(), "UpgradeFrameEffect");
-    auto label = [&](Engine::Transform& under, const char* name, Engine::Vector2 anchor, Engine::Vector2 size, float font) {
-        Engine::GameObject& box = UIFactory::Box(under, name, anchor, size);
-        return Engine::Handle<Engine::Text>(&UIFactory::AddText(box, "", font, Engine::TextAlignment::Left));
-    };
-    entry.nameLabel = label(contents.transform(), "NameText", {0.3f, 0.75f}, {420, 50}, 34);
-    entry.levelLabel = label(contents.transform(), "LevelText", {0.3f, 0.45f}, {420, 40}, 28);
-    entry.statValueLabel = label(contents.transform(), "StatValueText", {0.3f, 0.18f}, {420, 40}, 28);
-    Engine::GameObject& buy = UIFactory::Box(contents.transform(), "BuyButton", {0.68f, 0.5f}, {200, 110});
-    UIFactory::AddImage(buy, "Button_Upgrade");
-    entry.buyButton = &buy.AddComponent<CustomButton>();
-    entry.priceLabel = label(buy.transform(), "PriceText", {0.5f, 0.3f}, {180, 40}, 28);
-    Engine::Button& buyMax = UIFactory::MakeButton(contents.transform(), "BuyMaxButton", {0.88f, 0.5f}, {150, 110}, {},
-                                                   KelvaranTools::GetLocalizedString("General", "MAX"),
+    entry.statValueLabel = label(contents.transform(), "StatValueText", {0.0f, 0.18f}, {kTextWidth, 38}, {kTextLeft, 0},
+                                 28, Engine::TextAlignment::Left);
+    Engine::Button& buyMax = UIFactory::MakeButton(contents.transform(), "BuyMaxButton", {1.0f, 0.5f}, {150, 110},
+                                                   {kRightMargin, 0}, KelvaranTools::GetLocalizedString("General", "MAX"),
                                                    [&entry] { entry.OnClickTotalGrowthButton(); });
     entry.buyMaxButton = &buyMax;
-    Engine::GameObject& maxLevel = UIFactory::Box(contents.transform(), "MaxLevelObj", {0.78f, 0.5f}, {360, 110});
+    Engine::GameObject& buy = UIFactory::Box(contents.transform(), "BuyButton", {1.0f, 0.5f}, {200, 110},
+                                             {kRightMargin - 160.0f, 0});
+    UIFactory::AddImage(buy, "Button_Upgrade");
+    entry.buyButton = &buy.AddComponent<CustomButton>();
+    entry.priceLabel = label(buy.transform(), "PriceText", {0.5f, 0.5f}, {180, 50}, {}, 30, Engine::TextAlignment::Center);
+    Engine::GameObject& maxLevel = UIFactory::Box(contents.transform(), "MaxLevelObj", {1.0f, 0.5f}, {kRightArea, 110},
+                                                  {kRightMargin, 0});
     entry.maxLevelLabel = Engine::Handle<Engine::Text>(&UIFactory::AddText(maxLevel, "", 32));
     entry.maxLevelObject = &maxLevel;
-    Engine::GameObject& locked = UIFactory::Stretched(row.transform(), "LockedObj");
-    entry.lockedLabel = Engine::Handle<Engine::Text>(&UIFactory::AddText(locked, "", 30));
+    Engine::GameObject& locked = UIFactory::Box(row.transform(), "LockedObj", {1.0f, 0.5f}, {kRightArea, 110},
+                                                {kRightMargin, 0});
+    UIFactory::AddImage(UIFactory::Box(locked.transform(), "LockIcon", {0.0f, 0.5f}, {56, 56}), "LockIcon",
+                        Engine::Color{1, 1, 1, 1}, false);
+    entry.lockedLabel = label(locked.transform(), "LockedText", {1.0f, 0.5f}, {kRightArea - 66.0f, 100}, {}, 28,
+                              Engine::TextAlignment::Center);
     entry.lockedObject = &locked;
-    Engine::GameObject& toggles = UIFactory::Box(row.transform(), "AutoUpgradeWrapper", {0.05f, 0.5f}, {70, 70});
+    Engine::GameObject& toggles = UIFactory::Box(row.transform(), "AutoUpgradeWrapper", {0.0f, 0.5f}, {70, 70}, {15, 0});
     entry.autoUpgradeWrapperObject = &toggles;
     entry.includedObject = &IconButton::Build(toggles.transform(), "Included", {0.5f, 0.5f}, {70, 70}, {}, "AutoGrowthIncluded",
                                                   [&entry] { entry.OnClickAutoUpgradeIncludedButton(); })
@@ -196,6 +228,8 @@ void GrowthEntry::SetGrowthEntry(int32_t idx) {
     _growthId = KelvaranGrowthManager::GetGrowthIdByIdx(GrowthCategory::Growth, idx);
     continueBaseLevel = growthSpec.preReqIdx >= 1 ? growthSpec.preReqLevel : 0;
     maxLevelText = KelvaranTools::GetLocalizedString("General", "MAX_LEVEL") + " " + std::to_string(growthSpec.maxLevel);
+    if (Engine::Image* icon = iconImage.Get()) icon->spriteName = _growthId;
+    if (Engine::Image* frame = iconFrameImage.Get()) frame->color = COLOR_PRESET::KELVARAN_COLOR_TIER_DARK[IconFrameTier(idx)];
     SetGrowthEntryUI();
 }
 

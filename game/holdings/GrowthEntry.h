@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/GrowthSpec.h"
 #include "game/tools/BigDecimal.h"
@@ -59,6 +60,7 @@ public:
     // The frame flash of a bought level.
     Engine::Handle<UpgradeFrameEffect> frameEffect;
     // The row's widgets (absent when the row is built without them).
+    Engine::Handle<Engine::Image> iconFrameImage, iconImage;
     Engine::Handle<Engine::Text> nameLabel, levelLabel, statValueLabel, maxLevelLabel, priceLabel, lockedLabel;
     Engine::Handle<CustomButton> buyButton;
     Engine::Handle<Engine::Button> buyMaxButton;

@@ -97,9 +97,23 @@ void GrowthPopup::OnCreate() {
     auto text = [](Engine::Transform& under, const char* name, Engine::Vector2 anchor, Engine::Vector2 size, float font) {
         return Engine::Handle<Engine::Text>(&UIFactory::AddText(UIFactory::Box(under, name, anchor, size), "", font));
     };
-    monetaryLabel = text(panel, "MonetaryText", {0.75f, 0.96f}, {300, 60}, 34);
-    battlePowerLabel = text(panel, "BattlePowerText", {0.3f, 0.91f}, {400, 50}, 30);
-    maxHealthLabel = text(panel, "MaxHealthText", {0.7f, 0.91f}, {400, 50}, 30);
+    // The header: the held currency beside its picture, and under it battle power and health beside theirs.
+    auto pictured = [&](Engine::Transform& under, const char* name, Engine::Vector2 anchor, Engine::Vector2 offset,
+                        float width, float height, const std::string& sprite, float font) {
+        Engine::GameObject& box = UIFactory::Box(under, name, anchor, {width, height}, offset);
+        Engine::Image& picture = UIFactory::AddImage(UIFactory::Box(box.transform(), "Icon", {0.0f, 0.5f}, {height, height}),
+                                                     sprite, Engine::Color{1, 1, 1, 1}, false);
+        Engine::Text& label = UIFactory::AddText(
+            UIFactory::Box(box.transform(), "Text", {1.0f, 0.5f}, {width - height - 10.0f, height}), "", font,
+            Engine::TextAlignment::Left);
+        label.autoSizing = true;
+        return std::pair{&picture, Engine::Handle<Engine::Text>(&label)};
+    };
+    auto [currencyIcon, currencyLabel] = pictured(panel, "Monetary", {1.0f, 0.96f}, {-50, 0}, 300, 64, "Gold", 34);
+    monetaryIconImage = currencyIcon;
+    monetaryLabel = currencyLabel;
+    battlePowerLabel = pictured(panel, "BattlePower", {0.5f, 0.91f}, {-220, 0}, 400, 50, "TR_Power", 30).second;
+    maxHealthLabel = pictured(panel, "MaxHealth", {0.5f, 0.91f}, {220, 0}, 400, 50, "TR_Health", 30).second;
     UIFactory::MakeButton(panel, "GrowthTabButton", {0.25f, 0.86f}, {300, 80}, {},
                           KelvaranTools::GetLocalizedString("General", "GROWTH"),
                           [this] { OnClickTabButton(static_cast<int32_t>(GrowthCategory::Growth)); });
@@ -125,19 +139,19 @@ void GrowthPopup::OnCreate() {
         growthEntries[static_cast<size_t>(n)] = &entry;
     }
     // Beside the gold at the top: the footer bar covers the panel's bottom edge.
-    Engine::GameObject& autoButtons = UIFactory::Box(panel, "AutoUpgradeButtons", {0.3f, 0.96f}, {600, 90});
+    Engine::GameObject& autoButtons = UIFactory::Box(panel, "AutoUpgradeButtons", {0.0f, 0.96f}, {420, 90}, {50, 0});
     autoUpgradeButtonsObject = &autoButtons;
-    autoUpgradeOnObject = &UIFactory::MakeButton(autoButtons.transform(), "AutoGrowthOn", {0.4f, 0.5f}, {300, 90}, {},
+    autoUpgradeOnObject = &UIFactory::MakeButton(autoButtons.transform(), "AutoGrowthOn", {0.0f, 0.5f}, {300, 90}, {},
                                                  KelvaranTools::GetLocalizedString("General", "AUTO_GROWTH"),
                                                  [this] { OnClickAutoUpgradeEnabled(); })
                                .gameObject();
-    autoUpgradeOffObject = &UIFactory::MakeButton(autoButtons.transform(), "AutoGrowthOff", {0.4f, 0.5f}, {300, 90}, {},
+    autoUpgradeOffObject = &UIFactory::MakeButton(autoButtons.transform(), "AutoGrowthOff", {0.0f, 0.5f}, {300, 90}, {},
                                                   KelvaranTools::GetLocalizedString("General", "AUTO_GROWTH"),
                                                   [this] { OnClickAutoUpgradeDisabled(); })
                                 .gameObject();
-    UIFactory::MakeButton(autoButtons.transform(), "AutoGrowthInfo", {0.85f, 0.5f}, {90, 90}, {}, "?",
+    UIFactory::MakeButton(autoButtons.transform(), "AutoGrowthInfo", {1.0f, 0.5f}, {90, 90}, {}, "?",
                           [this] { OnClickAutoUpgradeInfoButton(); });
-    autoUpgradeLockedObject = &UIFactory::MakeButton(autoButtons.transform(), "AutoGrowthLocked", {0.4f, 0.5f},
+    autoUpgradeLockedObject = &UIFactory::MakeButton(autoButtons.transform(), "AutoGrowthLocked", {0.0f, 0.5f},
                                                      {300, 90}, {}, "", [this] { OnClickAutoUpgradeLockedObj(); })
                                    .gameObject();
 
@@ -183,10 +197,12 @@ void GrowthPopup::Present() {
         if (Engine::GameObject* o = object.Get()) o->SetActive(shown);
     };
     write(monetaryLabel, monetaryText);
+    if (Engine::Image* icon = monetaryIconImage.Get())
+        icon->spriteName = currentFocusedTabType == GrowthCategory::Growth ? "Gold" : "Item_TraitPoint";
     // The trait tab shows no battle power.
     for (const auto& [label, value] : {std::pair{&battlePowerLabel, &battlePowerText}, std::pair{&maxHealthLabel, &maxHealthText}})
         if (Engine::Text* t = label->Get()) {
-            t->gameObject().SetActive(battlePowerWrapper);
+            t->transform().parent()->gameObject().SetActive(battlePowerWrapper);
             t->text = *value;
         }
     show(growthTabObject, currentFocusedTabType == GrowthCategory::Growth);

@@ -70,6 +70,7 @@ public:
     bool needPrerequisiteObj = false;
 
     // The frame's widgets.
+    Engine::Handle<Engine::Image> monetaryIconImage;
     Engine::Handle<Engine::Text> monetaryLabel, battlePowerLabel, maxHealthLabel, traitDetailTitleLabel,
         currentEffectLabel, nextEffectLabel, traitFeeLabel;
     Engine::Handle<Engine::GameObject> growthTabObject, traitTabObject, traitTabLockObject, autoUpgradeButtonsObject,

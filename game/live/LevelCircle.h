@@ -19,7 +19,9 @@ public:
     Engine::Handle<Engine::Image> circleImage;
     Engine::Handle<Engine::Text> levelText;
 
-    static LevelCircle& Build(Engine::Transform& parent, const std::string& name, Engine::Vector2 anchor);
+    // A circle `diameter` across whose pivot sits at `anchor` of the parent, moved by `offset`.
+    static LevelCircle& Build(Engine::Transform& parent, const std::string& name, Engine::Vector2 anchor,
+                              float diameter = 70.0f, Engine::Vector2 offset = {});
 
     void SetLevelText(int32_t level);
     void SetCircleColor(Engine::Color color);

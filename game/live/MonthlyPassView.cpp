@@ -100,7 +100,10 @@ MonthlyPassView& MonthlyPassView::Build(MissionPopup& mission) {
 
     // The quests tab.
     Engine::Transform& quests = mission.monthlyPassInnerTabContentObjs[1].Get()->transform();
-    Engine::GameObject& list = QuestListIndex::MakeList(quests, "PassQuestList");
+    // The list starts below the pass's time left, which the view shows over both tabs, and far enough
+    // down that its view ends between two rows rather than across a claim button.
+    constexpr float kTimeLeftRoom = 95.0f;
+    Engine::GameObject& list = QuestListIndex::MakeList(quests, "PassQuestList", kTimeLeftRoom);
     for (int32_t i = 0; i < Kelvaran::CORE_CONFIG::MONTHLY_PASS_QUEST_CNT; ++i)
         view.questRows.emplace_back(
             &QuestListIndex::BuildRow<MonthlyPassQuestListIndex>(list.transform(), fmt::format("PassQuest{}", i), i));

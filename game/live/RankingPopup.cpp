@@ -174,13 +174,16 @@ RankingPopup& RankingPopup::Build(Engine::Transform& parent) {
         // The first place in the middle, the second left, the third right; above the list, so that
         // the nicknames at the slots' feet stay clear of its rows.
         const float x = i == 0 ? 0.5f : i == 1 ? 0.2f : 0.8f;
-        Engine::GameObject& slot = UIFactory::Box(panel, fmt::format("Ranker{}", i), {x, 0.82f}, {300, 340});
+        // The figure stands on the nickname's line rather than over it.
+        Engine::GameObject& slot = UIFactory::Box(panel, fmt::format("Ranker{}", i), {x, 0.82f}, {300, 380}, {0, 30});
         slot.SetActive(false);
         popup.rankerSlotObjs[i] = &slot;
-        popup.rankerCharacters[i] = &UICharacter::Build(slot.transform(), "UICharacter");
-        popup.rankerNicknameTexts[i] = &UIFactory::AddText(UIFactory::Box(slot.transform(), "NicknameText", {0.5f, 0.05f}, {300, 50}), "", 26);
+        UICharacter& figure = UICharacter::Build(slot.transform(), "UICharacter");
+        Engine::RectTransform::Of(figure.gameObject()).anchoredPosition = {0, 20};
+        popup.rankerCharacters[i] = &figure;
+        popup.rankerNicknameTexts[i] = &UIFactory::AddText(UIFactory::Box(slot.transform(), "NicknameText", {0.5f, 0.0f}, {300, 50}), "", 26);
         popup.rankerMedalImages[i] =
-            &UIFactory::AddImage(UIFactory::Box(slot.transform(), "Medal", {0.5f, 0.95f}, {70, 70}), "", Engine::Color{1, 1, 1, 1}, false);
+            &UIFactory::AddImage(UIFactory::Box(slot.transform(), "Medal", {0.5f, 1.0f}, {70, 70}), "", Engine::Color{1, 1, 1, 1}, false);
     }
     popup.listScrollRect = &UIFactory::MakeScrollList(UIFactory::Box(panel, "RankingList", {0.5f, 0.326f}, {920, 780}), "Rows", 6.0f,
                                                       {.left = 10.0f, .top = 6.0f, .bottom = 6.0f});

@@ -15,17 +15,18 @@ SpireLifeGuideIndex& SpireLifeGuideIndex::Build(Engine::Transform& parent, const
     Engine::GameObject& row = UIFactory::Box(parent, name, {0.5f, 1.0f}, {900, 150});
     SpireLifeGuideIndex& step = row.AddComponent<SpireLifeGuideIndex>();
     step.backgroundImage = &UIFactory::AddImage(row, "GuideStepBackground", Engine::Color{1, 1, 1, 1}, false);
-    step.levelCircle = &LevelCircle::Build(row.transform(), "LevelCircle", {0.08f, 0.5f});
-    Engine::GameObject& unlock = UIFactory::Box(row.transform(), "UnlockTextBackground", {0.45f, 0.5f}, {460, 130});
+    // Left to right, each box by its left edge: the stage's dot, what the stage opens, its reward.
+    step.levelCircle = &LevelCircle::Build(row.transform(), "LevelCircle", {0.0f, 0.5f}, kDotDiameter, {kDotLeft, 0});
+    Engine::GameObject& unlock = UIFactory::Box(row.transform(), "UnlockTextBackground", {0.0f, 0.5f}, {450, 130}, {170, 0});
     UIFactory::AddImage(unlock, "UnlockTextBackground", Engine::Color{1, 1, 1, 1}, false);
     step.unlockTextBackgroundObj = &unlock;
     // Kept off the background's rim.
-    step.unlockCommentText = &UIFactory::AddText(UIFactory::Box(unlock.transform(), "UnlockCommentText", {0.5f, 0.5f}, {430, 120}), "",
+    step.unlockCommentText = &UIFactory::AddText(UIFactory::Box(unlock.transform(), "UnlockCommentText", {0.5f, 0.5f}, {420, 120}), "",
                                                  24, Engine::TextAlignment::Left);
-    Engine::GameObject& rewardBackground = UIFactory::Box(row.transform(), "RewardBackground", {0.45f, 0.5f}, {460, 130});
+    Engine::GameObject& rewardBackground = UIFactory::Box(row.transform(), "RewardBackground", {0.0f, 0.5f}, {450, 130}, {170, 0});
     step.rewardBackgroundObj = &rewardBackground;
     // The step's reward on its claim button: the icon shows, the button takes the tap.
-    Engine::Button& get = IconButton::Build(row.transform(), "GetRewardButton", {0.82f, 0.5f}, {130, 130}, {},
+    Engine::Button& get = IconButton::Build(row.transform(), "GetRewardButton", {0.0f, 0.5f}, {130, 130}, {640, 0},
                                             "RewardIconBackground", [&step] { step.OnClickIndex(); });
     step.getRewardButton = &get;
     step.rewardInfoIndexBackgroundImage = get.gameObject().GetComponent<Engine::Image>();

@@ -68,6 +68,10 @@ public:
     Reward reward;
     SpireLifeGuidePopup* popup = nullptr;
 
+    // The stage's dot in a row, by its left edge; the ladder's bar runs through the dots' middle.
+    static constexpr float kDotDiameter = 110.0f;
+    static constexpr float kDotLeft = 35.0f;
+
     static SpireLifeGuideIndex& Build(Engine::Transform& parent, const std::string& name);
 
     void InitIndex(int32_t stage, const Reward& stepReward, bool isPremiumIndex);

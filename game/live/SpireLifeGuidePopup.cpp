@@ -36,16 +36,19 @@ SpireLifeGuidePopup& SpireLifeGuidePopup::Build(Engine::Transform& parent) {
                                                 [&popup] { popup.OnClickPurchaseGuidePassButton(); });
     popup.purchaseGuidePassButtonObj = &buy.gameObject();
     popup.passPriceText = &UIFactory::AddText(UIFactory::Box(buy.transform(), "PriceText", {0.5f, 0.5f}, {340, 80}), "", 30);
-    popup.passValueText = &UIFactory::AddText(UIFactory::Box(panel, "ValueText", {0.35f, 0.9f}, {400, 50}), "", 28);
+    // Left of the price button, clear of it.
+    popup.passValueText = &UIFactory::AddText(UIFactory::Box(panel, "ValueText", {0.0f, 0.9f}, {400, 50}, {60, 0}), "", 28);
     Engine::GameObject& bought = UIFactory::Box(panel, "GuidePassPurchased", {0.75f, 0.9f}, {360, 90});
     popup.labels.Add(UIFactory::AddText(bought, "", 30), "GUIDE_PASS_TITLE");
     bought.SetActive(false);
     popup.guidePassPurchasedObj = &bought;
     // The bar and the ladder between the pass's row and the claim-all button, clear of both.
     constexpr float kLadderY = 0.381f, kLadderHeight = 1280.0f;
-    Engine::GameObject& bar = UIFactory::Box(panel, "ProgressBar", {0.08f, kLadderY}, {12, kLadderHeight});
+    constexpr float kLadderLeft = 55.0f, kBarWidth = 12.0f;
+    constexpr float kBarLeft = kLadderLeft + SpireLifeGuideIndex::kDotLeft + (SpireLifeGuideIndex::kDotDiameter - kBarWidth) / 2.0f;
+    Engine::GameObject& bar = UIFactory::Box(panel, "ProgressBar", {0.0f, kLadderY}, {kBarWidth, kLadderHeight}, {kBarLeft, 0});
     popup.progressImageFill = &UIFactory::AddImage(bar, "SliderFill", Engine::Color{1, 1, 1, 1}, false);
-    Engine::GameObject& viewport = UIFactory::Box(panel, "SpireLifeGuideList", {0.55f, kLadderY}, {900, kLadderHeight});
+    Engine::GameObject& viewport = UIFactory::Box(panel, "SpireLifeGuideList", {0.0f, kLadderY}, {900, kLadderHeight}, {kLadderLeft, 0});
     popup.scrollRect = &UIFactory::MakeScrollList(viewport, "SpireLifeGuideIndices", 8.0f);
     Engine::GameObject& ladder = popup.scrollRect->content->gameObject();
     const auto unlocks = GetAllUnlockInfos();

@@ -66,13 +66,18 @@ void DailyQuestListIndex::GetRewardInnerProcess() {
 void DailyQuestListIndex::BuildWidgets() {
     using Engine::UIFactory;
     QuestListIndex::BuildWidgets();
-    Engine::GameObject& ad = UIFactory::Box(transform(), "AdObj", {0.02f, 0.85f}, {40, 40});
+    Engine::Transform& buttonBox = rewardButton.Get() ? rewardButton.Get()->transform() : transform();
+    // The marks stand on the claim button's top-left corner, half over it, clear of its label.
+    auto corner = [&](const char* name) -> Engine::GameObject& {
+        Engine::GameObject& mark = UIFactory::Box(buttonBox, name, {0.0f, 1.0f}, {40, 40});
+        Engine::RectTransform::Of(mark).pivot = {0.5f, 0.5f};
+        mark.SetActive(false);
+        return mark;
+    };
+    Engine::GameObject& ad = corner("AdObj");
     UIFactory::AddImage(ad, "AdMark", Engine::Color{1, 1, 1, 1}, false);
-    ad.SetActive(false);
     adObj = &ad;
-    Engine::GameObject& noAd = UIFactory::Box(transform(), "NoAdObj", {0.02f, 0.85f}, {40, 40});
-    noAd.SetActive(false);
-    noAdObj = &noAd;
+    noAdObj = &corner("NoAdObj");
     if (Engine::Button* button = rewardButton.Get()) {
         // At the button's left edge (8 to 44), clear of the label that starts at 49.
         Engine::GameObject& icon = UIFactory::Box(button->transform(), "AdIcon", {0.05f, 0.5f}, {36, 36});

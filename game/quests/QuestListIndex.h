@@ -88,8 +88,8 @@ public:
     // Reorders the rows among their list's children by that order.
     static void ReOrder(std::span<QuestListIndex* const> rows);
 
-    // The column that holds a manager's rows.
-    static Engine::GameObject& MakeList(Engine::Transform& parent, const std::string& name);
+    // The column that holds a manager's rows, `topRoom` below the top of `parent`.
+    static Engine::GameObject& MakeList(Engine::Transform& parent, const std::string& name, float topRoom = 0.0f);
     // A row of kind Row with its widgets under `parent`.
     template <class Row>
     static Row& BuildRow(Engine::Transform& parent, const std::string& name, int32_t position) {

@@ -138,6 +138,8 @@ TEXTS = {
     "JOYSTICK_TOUCH_FOLLOW": ("Joystick follows your finger", "조이스틱이 손가락을 따라감", "ジョイスティックが指に追従", "摇杆跟随手指", "搖桿跟隨手指", "Le joystick suit le doigt", "Joystick folgt dem Finger", "จอยสติกเคลื่อนตามนิ้ว"),
     "JOYSTICK_CENTER_FIXED": ("Joystick stays in place", "조이스틱 위치 고정", "ジョイスティックの位置を固定", "固定摇杆位置", "固定搖桿位置", "Joystick fixe", "Joystick bleibt an seinem Platz", "จอยสติกอยู่กับที่"),
     "PUSH_MESSAGES": ("Push messages", "푸시 알림", "プッシュ通知", "推送通知", "推播通知", "Notifications", "Push-Nachrichten", "การแจ้งเตือนแบบพุช"),
+    "ON": ("ON", "ON", "ON", "开", "開", "ON", "AN", "เปิด"),
+    "OFF": ("OFF", "OFF", "OFF", "关", "關", "OFF", "AUS", "ปิด"),
     "COUPON": ("Coupon", "쿠폰", "クーポン", "兑换码", "兌換碼", "Coupon", "Gutschein", "คูปอง"),
     "SIGN_OUT": ("Sign out", "로그아웃", "ログアウト", "退出登录", "登出", "Se déconnecter", "Abmelden", "ออกจากระบบ"),
     "WITHDRAWAL": ("Delete account", "회원 탈퇴", "退会", "注销账号", "註銷帳號", "Supprimer le compte", "Konto löschen", "ลบบัญชี"),

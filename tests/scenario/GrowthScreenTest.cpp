@@ -60,6 +60,42 @@ TEST_F(GrowthScreen, TheRowsLieBelowTheTabsAndTheLastIsReachedByDraggingTheList)
     EXPECT_TRUE(Tappable(Engine::UIDriver::Require(rows.back()->gameObject(), "BuyButton")));
 }
 
+// A locked row still says which stat it is: its icon, name and level stay, and what unlocks it stands
+// where its buttons would be, clear of the name.
+TEST_F(GrowthScreen, ALockedRowShowsItsStatBesideWhatUnlocksIt) {
+    StartAsVeteran();
+    ASSERT_NO_FATAL_FAILURE(OpenGrowthInBattle());
+    Play(0.5);
+    // The first stat that waits on a stat without a prerequisite of its own, the latter set back to 0.
+    GrowthEntry* locked = nullptr;
+    for (GrowthEntry* entry : Growth().growthEntries) {
+        if (!entry || entry->growthSpec.preReqIdx <= 0) continue;
+        const GrowthEntry* prerequisite = Growth().growthEntries.at(static_cast<size_t>(entry->growthSpec.preReqIdx));
+        if (prerequisite && prerequisite->growthSpec.preReqIdx == 0) {
+            locked = entry;
+            break;
+        }
+    }
+    ASSERT_NE(locked, nullptr);
+    KelvaranGrowthManager::Instance().SetGrowthLevel(locked->growthSpec.preReqIdx, 0, true, true);
+    Growth().UpdateVisibilityGrowthEntries();
+    locked->SetGrowthEntryUI();
+    Play(0.5);
+    ASSERT_TRUE(locked->gameObject().activeInHierarchy());
+    Engine::GameObject& row = locked->gameObject();
+    auto shown = [&row](const char* name) { return Engine::UIDriver::Require(row, name).activeInHierarchy(); };
+    EXPECT_TRUE(shown("LockedText"));
+    EXPECT_FALSE(shown("BuyButton"));
+    for (const char* name : {"IconFrame", "NameText", "LevelText"}) EXPECT_TRUE(shown(name)) << name << " is hidden";
+    ASSERT_NE(locked->iconImage.Get(), nullptr);
+    EXPECT_EQ(locked->iconImage.Get()->spriteName, KelvaranGrowthManager::GetGrowthIdByIdx(GrowthCategory::Growth, locked->growthIdx));
+    ASSERT_NE(locked->nameLabel.Get(), nullptr);
+    EXPECT_FALSE(locked->nameLabel.Get()->text.empty());
+    const Engine::Rect name = Box(Engine::UIDriver::Require(row, "NameText"));
+    const Engine::Rect lock = Box(Engine::UIDriver::Require(row, "LockedObj"));
+    EXPECT_LE(name.x + name.width, lock.x) << "the unlock condition runs into the name";
+}
+
 // The trait tree scrolls between the tabs and the trait detail, clear of the footer: the tab opens on
 // the first tier, the node of the last tier lies past the viewport until the tree is dragged, and a
 // tap on it shows its detail.
