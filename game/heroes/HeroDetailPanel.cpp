@@ -158,9 +158,10 @@ HeroDetailPanel& HeroDetailPanel::Build(Engine::Transform& parent, CharacterSele
     Engine::GameObject& buttons = UIFactory::Box(w, "ButtonsWrapper", {0.5f, 0.08f}, {960, 200});
     panel.heroDetailButtonsWrapper = &buttons;
     Engine::Transform& b = buttons.transform();
-    // Labelled through the roster's labels, so a change of language relabels them.
+    // Labelled through the roster's labels, so a change of language relabels them; centred on their
+    // anchors, so that neighbours shown together keep apart.
     auto button = [&](const char* name, float x, const char* key, std::function<void()> onClick) -> Engine::Button& {
-        return roster.labels.AddButtonLabel(UIFactory::MakeButton(b, name, {x, 0.5f}, {240, 90}, {}, "", std::move(onClick)), key);
+        return roster.labels.AddButtonLabel(Centred(UIFactory::MakeButton(b, name, {x, 0.5f}, {240, 90}, {}, "", std::move(onClick))), key);
     };
     panel.levelUpButton = &button("LevelUpButton", 0.8f, "LEVEL_UP", [&roster] { roster.OnClickLevelUpButton(); });
     panel.joinHeroButton = &button("JoinHeroButton", 0.5f, "JOIN", [&roster] { roster.OnClickJoinCharacterButton(); });
