@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/data/KelvaranLogger.h"
@@ -178,9 +179,10 @@ void GearWiring::LinkSoulWeaponScreens(KelvaranPopupManager& registry, Engine::S
         if (Engine::Canvas* row = roster->partyWrapperCanvas.Get()) {
             SoulWeaponViewSlots& slots = roster->gameObject().AddComponent<SoulWeaponViewSlots>();
             for (int32_t pos = 0; pos < SoulWeaponViewSlots::kPartySize; ++pos) {
-                const Engine::Vector2 anchor = CharacterSelectPopup::PartySlotAnchor(pos);
-                slots.soulWeaponViewSlots[static_cast<size_t>(pos)] = &SoulWeaponViewSlot::Build(
-                    row->transform(), fmt::format("SoulWeaponViewSlot{}", pos), {anchor.x + 0.1f, 0.1f}, {80, 80});
+                SoulWeaponViewSlot& slot = SoulWeaponViewSlot::Build(row->transform(), fmt::format("SoulWeaponViewSlot{}", pos),
+                                                                     CharacterSelectPopup::PartySoulWeaponAnchor(pos), {80, 80});
+                Engine::RectTransform::Of(slot.gameObject()).pivot = {0.5f, 0.5f};
+                slots.soulWeaponViewSlots[static_cast<size_t>(pos)] = &slot;
             }
             HeroesLinks::Current().updateSoulWeaponViewIcons = [views = Engine::Handle<SoulWeaponViewSlots>(&slots)] {
                 if (SoulWeaponViewSlots* shown = views.Get()) shown->UpdatePlayerInfoViewSoulWeaponViewIcons();

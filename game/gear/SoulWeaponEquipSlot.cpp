@@ -16,9 +16,9 @@ namespace Kelvaran::Core {
 using GearUi::SetShown;
 
 SoulWeaponEquipSlot& SoulWeaponEquipSlot::Build(Engine::Transform& parent, const std::string& name,
-                                                Engine::Vector2 anchor, Engine::Vector2 size) {
+                                                Engine::Vector2 anchor, Engine::Vector2 size, Engine::Vector2 offset) {
     using Engine::UIFactory;
-    Engine::GameObject& root = UIFactory::Box(parent, name, anchor, size);
+    Engine::GameObject& root = UIFactory::Box(parent, name, anchor, size, offset);
     SoulWeaponEquipSlot& slot = root.AddComponent<SoulWeaponEquipSlot>();
     Engine::Button& icon = UIFactory::MakeButton(root.transform(), "SoulWeaponIcon", {0.5f, 0.5f}, size, {}, "",
                                                  [&slot] { slot.OnClickEquippedSlot(); });

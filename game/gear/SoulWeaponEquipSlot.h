@@ -45,7 +45,7 @@ public:
     SoulWeaponInventoryPopup* inventoryPopup = nullptr;
 
     static SoulWeaponEquipSlot& Build(Engine::Transform& parent, const std::string& name, Engine::Vector2 anchor,
-                                      Engine::Vector2 size);
+                                      Engine::Vector2 size, Engine::Vector2 offset = {});
 
     void SetSlotPos(int32_t pos) { slotPos = pos; }
     void SetHeroSynergy(int32_t heroElem, int32_t heroClass) {

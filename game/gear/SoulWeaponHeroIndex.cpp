@@ -20,18 +20,22 @@ SoulWeaponHeroIndex& SoulWeaponHeroIndex::Build(Engine::Transform& parent, const
     UIFactory::AddImage(root, "hero_row_frame", Engine::Color{1, 1, 1, 1}, false);
     SoulWeaponHeroIndex& index = root.AddComponent<SoulWeaponHeroIndex>();
     const Engine::Vector2 profileSize{size.y * 0.8f, size.y * 0.8f};
-    index.backgroundImage = &UIFactory::AddImage(UIFactory::Box(root.transform(), "TierBackground", {0.08f, 0.5f}, profileSize),
-                                                 "kelvaran_square", Engine::Color{1, 1, 1, 1}, false);
-    Engine::Button& profile = UIFactory::MakeButton(root.transform(), "ProfileIcon", {0.08f, 0.5f}, profileSize, {}, "",
+    // The portrait at the left edge, the hero's element above its class just right of it.
+    constexpr float kMargin = 24.0f, kIcon = 40.0f;
+    index.backgroundImage = &UIFactory::AddImage(
+        UIFactory::Box(root.transform(), "TierBackground", {0.0f, 0.5f}, profileSize, {kMargin, 0}), "kelvaran_square",
+        Engine::Color{1, 1, 1, 1}, false);
+    Engine::Button& profile = UIFactory::MakeButton(root.transform(), "ProfileIcon", {0.0f, 0.5f}, profileSize, {kMargin, 0}, "",
                                                     [&index] { index.OnClickProfileIcon(); });
     index.profileImage = profile.gameObject().GetComponent<Engine::Image>();
-    auto synergy = [&](const char* iconName, float x) {
-        Engine::GameObject& obj = UIFactory::Box(root.transform(), iconName, {x, 0.85f}, {40, 40});
+    auto synergy = [&](const char* iconName, float up) {
+        Engine::GameObject& obj = UIFactory::Box(root.transform(), iconName, {0.0f, 0.5f}, {kIcon, kIcon},
+                                                 {kMargin * 1.5f + profileSize.x, up * (kIcon * 0.5f + 2.0f)});
         UIFactory::AddImage(obj, "", Engine::Color{1, 1, 1, 1}, false);
         return Engine::Handle<SynergyIcon>(&obj.AddComponent<SynergyIcon>());
     };
-    index.elementalIcon = synergy("ElementalIcon", 0.1f);
-    index.classIcon = synergy("ClassIcon", 0.25f);
+    index.elementalIcon = synergy("ElementalIcon", 1.0f);
+    index.classIcon = synergy("ClassIcon", -1.0f);
     index.soulWeaponEquipSlot = &SoulWeaponEquipSlot::Build(root.transform(), "SoulWeaponEquipSlot", {0.75f, 0.5f},
                                                             {size.y * 0.8f, size.y * 0.8f});
     Engine::GameObject& dimming = UIFactory::Stretched(root.transform(), "AddDimming");

@@ -189,17 +189,20 @@ void SoulWeaponInventoryPopup::BuildParty(Engine::Transform& panel) {
     SoulWeaponInventoryPopup& popup = *this;
     Engine::GameObject& party = UIFactory::Box(panel, "PartyWrapper", {0.5f, 0.921f}, {960, 300});
     partyWrapperObj = &party;
+    // A column per party slot: the hero at the top, its soul weapon's slot at the bottom, clear of the
+    // hero's feet (the figure is drawn taller than its background) and the hero's head clear of the
+    // summon level above the row.
     for (int32_t pos = 0; pos < kPartySize; ++pos) {
-        const float x = (static_cast<float>(pos) + 0.5f) / static_cast<float>(kPartySize);
-        Engine::Button& figure = IconButton::Build(party.transform(), fmt::format("PartyHero{}", pos), {x, 0.72f}, {200, 160}, {},
-                                                   "HeroPortraitBackground", [&popup, pos] { popup.OnClickUICharacter(pos); });
+        const float x = UIFactory::RowOffset(static_cast<size_t>(pos), kPartySize, 320).x;
+        Engine::Button& figure = IconButton::Build(party.transform(), fmt::format("PartyHero{}", pos), {0.5f, 1.0f}, {200, 160},
+                                                   {x, -30}, "HeroPortraitBackground", [&popup, pos] { popup.OnClickUICharacter(pos); });
         playerInfoViewUICharacters[static_cast<size_t>(pos)] = &UICharacter::Build(figure.transform(), "UICharacter");
         playerInfoViewUICharactersSynergyIconsElem[static_cast<size_t>(pos)] =
             SynergyIconBox(figure.transform(), "ElemIcon", {0.1f, 0.9f});
         playerInfoViewUICharactersSynergyIconsClass[static_cast<size_t>(pos)] =
             SynergyIconBox(figure.transform(), "ClassIcon", {0.9f, 0.9f});
         SoulWeaponEquipSlot& slot = SoulWeaponEquipSlot::Build(party.transform(), fmt::format("JoinedHeroEquipSlot{}", pos),
-                                                               {x, 0.2f}, {120, 120});
+                                                               {0.5f, 0.0f}, {90, 90}, {x, 0});
         slot.inventoryPopup = &popup;
         joinedHeroEquipSlots[static_cast<size_t>(pos)] = &slot;
     }

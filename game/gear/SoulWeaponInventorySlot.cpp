@@ -1,6 +1,7 @@
 #include "game/gear/SoulWeaponInventorySlot.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/common/SynergyAttribute.h"
@@ -20,23 +21,26 @@ SoulWeaponInventorySlot& SoulWeaponInventorySlot::Build(Engine::Transform& paren
     UIFactory::AddImage(root, "soul_weapon_cell", Engine::Color{1, 1, 1, 1}, false);
     SoulWeaponInventorySlot& cell = root.AddComponent<SoulWeaponInventorySlot>();
     cell.inventoryPopup = &popup;
-    Engine::Button& icon = UIFactory::MakeButton(root.transform(), "SoulWeaponIcon", {0.5f, 0.5f}, size, {}, "",
+    // The rarity has the strip along the top edge to itself, the level the strip along the bottom,
+    // the weapon the square between them, the kind's element and class icons at its lower corners.
+    constexpr float kStrip = 18.0f;
+    const Engine::Vector2 iconSize{size.y - 2 * kStrip, size.y - 2 * kStrip};
+    Engine::Button& icon = UIFactory::MakeButton(root.transform(), "SoulWeaponIcon", {0.5f, 0.5f}, iconSize, {}, "",
                                                  [&cell] { cell.OnClickInventorySlot(); });
     cell.soulWeaponIcon = &icon.gameObject().AddComponent<SoulWeaponIcon>();
     // An empty cell shows its frame alone until a weapon fills it.
     icon.gameObject().SetActive(false);
-    // The rarity along the top edge, the kind's element and class icons below it at the sides:
-    // a four-digit rarity is wider than the room between the icons.
-    cell.rarityText = &UIFactory::AddText(UIFactory::Box(root.transform(), "RarityText", {0.5f, 0.95f}, {size.x, 24}), "", 18);
-    cell.levelText = &UIFactory::AddText(UIFactory::Box(root.transform(), "LevelText", {0.5f, 0.12f}, {size.x, 24}), "", 18);
-    auto synergy = [&](const char* iconName, float x) {
-        Engine::GameObject& obj = UIFactory::Box(root.transform(), iconName, {x, 0.6f}, {24, 24});
+    cell.rarityText = &UIFactory::AddText(UIFactory::Box(root.transform(), "RarityText", {0.5f, 1.0f}, {size.x, kStrip}), "", 18);
+    cell.levelText = &UIFactory::AddText(UIFactory::Box(root.transform(), "LevelText", {0.5f, 0.0f}, {size.x, kStrip}), "", 18);
+    auto synergy = [&](const char* iconName, float side) {
+        Engine::GameObject& obj = UIFactory::Box(root.transform(), iconName, {side, 0.0f}, {22, 22}, {0, kStrip});
         UIFactory::AddImage(obj, "", Engine::Color{1, 1, 1, 1}, false);
         return Engine::Handle<SynergyIcon>(&obj.AddComponent<SynergyIcon>());
     };
-    cell.synergyIconElem = synergy("SynergyIconElem", 0.18f);
-    cell.synergyIconClass = synergy("SynergyIconClass", 0.82f);
+    cell.synergyIconElem = synergy("SynergyIconElem", 0.0f);
+    cell.synergyIconClass = synergy("SynergyIconClass", 1.0f);
     cell.notification = &KelvaranNotification::Build(root.transform(), "Notification", 24.0f);
+    Engine::RectTransform::Of(cell.notification->gameObject()).anchoredPosition = {};  // in the very corner, clear of the rarity
 
     Engine::GameObject& pick = UIFactory::Stretched(root.transform(), "EquipAddObj");
     UIFactory::AddImage(pick, "Dimming", Engine::Color{0, 0, 0, 0.5f});

@@ -35,11 +35,12 @@ CharacterSelectIndex& CharacterSelectIndex::Build(Engine::Transform& parent, int
     button.onClick.AddListener([&index] { index.OnClickIndex(); });
     index.backgroundImage = cell.GetComponent<Engine::Image>();
     index.backgroundImage->spriteName = "HeroCellBackground";
-    index.profileIconImage = &UIFactory::AddImage(UIFactory::Box(cell.transform(), "Portrait", {0.5f, 0.6f}, {160, 160}), "",
+    // The portrait hangs from the top, the level has the strip below it to itself.
+    index.profileIconImage = &UIFactory::AddImage(UIFactory::Box(cell.transform(), "Portrait", {0.5f, 1.0f}, {160, 160}, {0, -8}), "",
                                                   Engine::Color{1, 1, 1, 1}, false);
     index.elementalIcon = &UIFactory::Box(cell.transform(), "ElementalIcon", {0.15f, 0.3f}, {44, 44}).AddComponent<SynergyIcon>();
     index.classIcon = &UIFactory::Box(cell.transform(), "ClassIcon", {0.85f, 0.3f}, {44, 44}).AddComponent<SynergyIcon>();
-    index.levelText = &UIFactory::AddText(UIFactory::Box(cell.transform(), "LevelText", {0.5f, 0.1f}, {170, 40}), "", 24);
+    index.levelText = &UIFactory::AddText(UIFactory::Box(cell.transform(), "LevelText", {0.5f, 0.0f}, {170, 40}, {0, 6}), "", 24);
     index.upgradableIconObj = &UIFactory::Box(cell.transform(), "Upgradable", {0.9f, 0.9f}, {40, 40});
     UIFactory::AddImage(*index.upgradableIconObj, "LevelUpMark", Engine::Color{1, 1, 1, 1}, false);
     index.equippedObj = &UIFactory::Box(cell.transform(), "Equipped", {0.1f, 0.9f}, {40, 40});

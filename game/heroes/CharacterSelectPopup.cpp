@@ -145,10 +145,13 @@ void CharacterSelectPopup::BuildPartyRow(Engine::Transform& panel) {
         if (KelvaranNotification* badge = hero.kelvaranNotification.Get()) badge->SetNotiType(NotificationType::Normal);
         partyHeroIndices[static_cast<size_t>(slot)] = &hero;
         Engine::GameObject& portal = UIFactory::Box(row.transform(), fmt::format("Portal{}", slot), anchor, {220, 220});
+        Engine::RectTransform::Of(portal).pivot = {0.5f, 0.5f};
         portalAnimators.emplace_back(&portal.AddComponent<Engine::Animator>());
 
+        // Under its slot's column, centred on it as the column is.
         Engine::Button& wing = UIFactory::MakeButton(wings.transform(), fmt::format("WingSlot{}", slot), anchor, {100, 100}, {}, "",
                                                      [this, slot] { OnClickWingButton(slot); });
+        Engine::RectTransform::Of(wing.gameObject()).pivot = {0.5f, 0.5f};
         wingPropertyIcons[static_cast<size_t>(slot)] = &PropertyIcon::Build(wing.transform(), "WingIcon", {0.5f, 0.5f}, {90, 90});
         Engine::GameObject& add = UIFactory::Box(wing.transform(), "AddButton", {0.5f, 0.5f}, {50, 50});
         UIFactory::AddImage(add, "icon_add_24x24", Engine::Color{1, 1, 1, 1}, false);
@@ -156,6 +159,7 @@ void CharacterSelectPopup::BuildPartyRow(Engine::Transform& panel) {
         if (slot == 0) continue;
         Engine::Button& cover = IconButton::Build(wings.transform(), fmt::format("WingDisabled{}", slot), anchor, {100, 100}, {}, "SlotLocked",
                                                       [this] { OnClickWingDisabledObj(); });
+        Engine::RectTransform::Of(cover.gameObject()).pivot = {0.5f, 0.5f};
         wingDisabledObjs[static_cast<size_t>(slot)] = &cover.gameObject();
     }
 }

@@ -46,8 +46,11 @@ public:
     static constexpr int32_t kJoinDimmedOrder = 134;
     static constexpr int32_t kPartyRowOrder = 131;
 
-    // Where party slot i sits in the party row: its hero, its portal and its hero's soul weapon.
+    // Where party slot i's centre sits in the party row (and its wing's in the wings row), as fractions.
     static Engine::Vector2 PartySlotAnchor(int32_t slot) { return {0.2f + 0.3f * static_cast<float>(slot), 0.5f}; }
+    // Where the centre of the soul weapon of party slot i's hero sits in the party row: right of the
+    // slot's wing, in the wings row's band under the figures.
+    static Engine::Vector2 PartySoulWeaponAnchor(int32_t slot) { return {PartySlotAnchor(slot).x + 0.1f, 0.19f}; }
 
     void OnCreate() override;
     void OnPopUIStack() override;

@@ -94,6 +94,9 @@ void CollectionPopup::OnCreate() {
     for (int32_t r = 0; r < rows; ++r)
         _collectionIndices.emplace_back(&CollectionIndex::Build(content.transform(), *this, r,
                                                                 {0.5f, 1.0f - (static_cast<float>(r) + 0.5f) / static_cast<float>(rows)}));
+    noEntryObj = &UIFactory::Box(panel, "NoEntry", {0.5f, 0.6f}, {800, 80});
+    labels.Add(UIFactory::AddText(*noEntryObj, "", 32), "CANNOT_USE_YET");
+    noEntryObj->SetActive(false);
     PopupCloseButton::Build(panel, {0.95f, 0.97f}, {80, 80}, {}, [this] { ClosePopup(true); });
 }
 
@@ -411,6 +414,7 @@ void CollectionPopup::ActivateTab(CollectionType type) {
         row->SetIndex(idx, type, *info);
         ++_currentActivatedIndexCount;
     }
+    Show(noEntryObj, _currentActivatedIndexCount == 0);
     UpdateScrollPosition(false);
 }
 

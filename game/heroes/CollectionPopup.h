@@ -51,6 +51,8 @@ public:
     std::array<Engine::Handle<Engine::Button>, kTabCount> tabUpgradeAllButtons, tabButtons;
     std::array<Engine::Handle<Engine::GameObject>, kTabCount> tabFocusedObjs;
     Engine::Handle<Engine::GameObject> relicTabLockedObj, wingTabLockedObj, collectionIndicesWrapperObj;
+    // Says so while the guide's progress lists no entry of the tab yet, instead of a blank page.
+    Engine::Handle<Engine::GameObject> noEntryObj;
     Engine::Handle<Engine::ScrollRect> scrollRect;
     std::vector<Engine::Handle<CollectionIndex>> _collectionIndices;
     int32_t _currentActivatedIndexCount = 0;

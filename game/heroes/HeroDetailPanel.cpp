@@ -67,8 +67,15 @@ Engine::Handle<Engine::Image> Picture(Engine::Transform& parent, const char* nam
     return &UIFactory::AddImage(UIFactory::Box(parent, name, anchor, size), sprite, Engine::Color{1, 1, 1, 1}, false);
 }
 
+// What stands over, under or beside another is centred on its anchor (a box is pinned at it).
+template <class T>
+T& Centred(T& widget) {
+    Engine::RectTransform::Of(widget.gameObject()).pivot = {0.5f, 0.5f};
+    return widget;
+}
+
 SynergyIcon& Icon(Engine::Transform& parent, const char* name, Engine::Vector2 anchor) {
-    Engine::Button& button = UIFactory::MakeButton(parent, name, anchor, {70, 70}, {}, "", {});
+    Engine::Button& button = Centred(UIFactory::MakeButton(parent, name, anchor, {70, 70}, {}, "", {}));
     SynergyIcon& icon = button.gameObject().AddComponent<SynergyIcon>();
     button.onClick.AddListener([&icon] { icon.OpenDetailPopup(true); });
     return icon;
@@ -102,16 +109,17 @@ HeroDetailPanel& HeroDetailPanel::Build(Engine::Transform& parent, CharacterSele
     Engine::GameObject& figure = UIFactory::Box(w, "Figure", {0.5f, 0.75f}, {320, 320});
     panel.uiCharacter = &UICharacter::Build(figure.transform(), "UICharacter");
 
-    // Each tier's name over its dot at either end of the bar, set smaller where a language words it longer.
-    panel.heroDetailCurrentTierText = Label(w, "CurrentTierText", {0.1125f, 0.627f}, {240, 40}, 24);
-    panel.heroDetailNextTierText = Label(w, "NextTierText", {0.8875f, 0.627f}, {240, 40}, 24);
+    // Each tier's name over its dot at either end of the bar and the tier's level under it, set
+    // smaller where a language words it longer; the bar runs from one dot's centre to the other's.
+    panel.heroDetailCurrentTierText = &Centred(*Label(w, "CurrentTierText", {0.2f, 0.627f}, {240, 40}, 24));
+    panel.heroDetailNextTierText = &Centred(*Label(w, "NextTierText", {0.8f, 0.627f}, {240, 40}, 24));
     panel.heroDetailCurrentTierText->autoSizing = true;
     panel.heroDetailNextTierText->autoSizing = true;
-    panel.heroDetailCurrentDotImage = Picture(w, "CurrentDot", {0.2f, 0.6f}, {30, 30}, "MilestoneDot");
-    panel.heroDetailNextDotImage = Picture(w, "NextDot", {0.8f, 0.6f}, {30, 30}, "MilestoneDot");
-    panel.heroDetailCurrentDotLevelText = Label(w, "CurrentDotLevelText", {0.2f, 0.57f}, {80, 30}, 20);
-    panel.heroDetailNextDotLevelText = Label(w, "NextDotLevelText", {0.8f, 0.57f}, {80, 30}, 20);
-    panel.heroDetailTierProgressBarFillImage = Picture(w, "TierProgressBarFill", {0.2f, 0.6f}, {560, 14}, "BarFill");
+    panel.heroDetailCurrentDotImage = &Centred(*Picture(w, "CurrentDot", {0.2f, 0.6f}, {30, 30}, "MilestoneDot"));
+    panel.heroDetailNextDotImage = &Centred(*Picture(w, "NextDot", {0.8f, 0.6f}, {30, 30}, "MilestoneDot"));
+    panel.heroDetailCurrentDotLevelText = &Centred(*Label(w, "CurrentDotLevelText", {0.2f, 0.57f}, {80, 30}, 20));
+    panel.heroDetailNextDotLevelText = &Centred(*Label(w, "NextDotLevelText", {0.8f, 0.57f}, {80, 30}, 20));
+    panel.heroDetailTierProgressBarFillImage = Picture(w, "TierProgressBarFill", {0.2f, 0.6f}, {576, 14}, "BarFill");
     Engine::RectTransform::Of(panel.heroDetailTierProgressBarFillImage->gameObject()).pivot = {0.0f, 0.5f};
     panel.heroDetailAmountSliderImage = Picture(w, "AmountSlider", {0.1f, 0.53f}, {600, 30}, "BarFill");
     Engine::RectTransform::Of(panel.heroDetailAmountSliderImage->gameObject()).pivot = {0.0f, 0.5f};
@@ -120,10 +128,11 @@ HeroDetailPanel& HeroDetailPanel::Build(Engine::Transform& parent, CharacterSele
     for (size_t i = 0; i < panel.heroDetailLeaderEffectSynergyIcons.size(); ++i)
         panel.heroDetailLeaderEffectSynergyIcons[i] = &Icon(w, i == 0 ? "LeaderEffectIcon0" : "LeaderEffectIcon1",
                                                             {0.15f + 0.1f * static_cast<float>(i), 0.46f});
-    panel.heroDetailElemSynergyIcon = &Icon(w, "ElemSynergyIcon", {0.55f, 0.46f});
-    panel.heroDetailElemSynergyText = Label(w, "ElemSynergyText", {0.63f, 0.46f}, {120, 40}, 24);
-    panel.heroDetailClassSynergyIcon = &Icon(w, "ClassSynergyIcon", {0.75f, 0.46f});
-    panel.heroDetailClassSynergyText = Label(w, "ClassSynergyText", {0.83f, 0.46f}, {120, 40}, 24);
+    // Each synergy's share just right of its icon.
+    panel.heroDetailElemSynergyIcon = &Icon(w, "ElemSynergyIcon", {0.52f, 0.46f});
+    panel.heroDetailElemSynergyText = &Centred(*Label(w, "ElemSynergyText", {0.605f, 0.46f}, {100, 40}, 24));
+    panel.heroDetailClassSynergyIcon = &Icon(w, "ClassSynergyIcon", {0.74f, 0.46f});
+    panel.heroDetailClassSynergyText = &Centred(*Label(w, "ClassSynergyText", {0.825f, 0.46f}, {100, 40}, 24));
     panel.heroDetailSpecialInfo = Label(w, "SpecialInfo", {0.5f, 0.39f}, {880, 90}, 24);
     panel.heroDetailSpecialCooldownText = Label(w, "SpecialCooldownText", {0.85f, 0.42f}, {200, 36}, 22);
     panel.heroDetailPassivePowerText = Label(w, "PassivePowerText", {0.5f, 0.33f}, {880, 40}, 24);
@@ -149,9 +158,10 @@ HeroDetailPanel& HeroDetailPanel::Build(Engine::Transform& parent, CharacterSele
     Engine::GameObject& buttons = UIFactory::Box(w, "ButtonsWrapper", {0.5f, 0.08f}, {960, 200});
     panel.heroDetailButtonsWrapper = &buttons;
     Engine::Transform& b = buttons.transform();
-    // Labelled through the roster's labels, so a change of language relabels them.
+    // Labelled through the roster's labels, so a change of language relabels them; centred on their
+    // anchors, so that neighbours shown together keep apart.
     auto button = [&](const char* name, float x, const char* key, std::function<void()> onClick) -> Engine::Button& {
-        return roster.labels.AddButtonLabel(UIFactory::MakeButton(b, name, {x, 0.5f}, {240, 90}, {}, "", std::move(onClick)), key);
+        return roster.labels.AddButtonLabel(Centred(UIFactory::MakeButton(b, name, {x, 0.5f}, {240, 90}, {}, "", std::move(onClick))), key);
     };
     panel.levelUpButton = &button("LevelUpButton", 0.8f, "LEVEL_UP", [&roster] { roster.OnClickLevelUpButton(); });
     panel.joinHeroButton = &button("JoinHeroButton", 0.5f, "JOIN", [&roster] { roster.OnClickJoinCharacterButton(); });

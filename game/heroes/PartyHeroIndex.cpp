@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fmt/format.h>
 
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranAssetManager.h"
@@ -43,32 +44,46 @@ void AddOnce(std::vector<SynergyAttribute>& list, SynergyAttribute attribute) {
 }  // namespace
 
 PartyHeroIndex& PartyHeroIndex::Build(Engine::Transform& parent, CharacterSelectPopup& roster, int32_t slot, Engine::Vector2 anchor) {
-    Engine::GameObject& root = UIFactory::Box(parent, fmt::format("PartyHeroIndex{}", slot), anchor, {260, 400});
+    // A column 260 wide: the level on top, the remove control in the corner beside it, the figure
+    // below them; the wing and soul-weapon row lies under the column's lower edge.
+    constexpr Engine::Vector2 kColumn{260, 400}, kFigure{228, 228};
+    constexpr float kTopStrip = 44;
+    Engine::GameObject& root = UIFactory::Box(parent, fmt::format("PartyHeroIndex{}", slot), anchor, kColumn);
+    Engine::RectTransform::Of(root).pivot = {0.5f, 0.5f};  // centred on its anchor, like its wing below it
     PartyHeroIndex& index = root.AddComponent<PartyHeroIndex>();
     index.roster = &roster;
-    Engine::Button& figure = UIFactory::MakeButton(root.transform(), "UICharacterButton", {0.5f, 0.6f}, {240, 240}, {}, "",
+    const Engine::Vector2 figureAt{0, -kTopStrip};
+    Engine::Button& figure = UIFactory::MakeButton(root.transform(), "UICharacterButton", {0.5f, 1.0f}, kFigure, figureAt, "",
                                                    [&index] { index.OnClickUICharacter(); });
     index.uiCharacterButton = &figure;
     index.uiCharacter = &UICharacter::Build(figure.transform(), "UICharacter");
-    index.elemSynergyIcon = &UIFactory::Box(root.transform(), "ElemSynergyIcon", {0.2f, 0.2f}, {56, 56}).AddComponent<SynergyIcon>();
-    index.classSynergyIcon = &UIFactory::Box(root.transform(), "ClassSynergyIcon", {0.8f, 0.2f}, {56, 56}).AddComponent<SynergyIcon>();
-    index.heroLevelText = &UIFactory::AddText(UIFactory::Box(root.transform(), "HeroLevelText", {0.5f, 0.08f}, {220, 40}), "", 26);
-    Engine::Button& guide = IconButton::Build(root.transform(), "AddGuide", {0.5f, 0.6f}, {240, 240}, {}, "Icon_Add",
-                                                  [&index] { index.OnClickAddGuide(); });
+    // On the figure's lower corners.
+    index.elemSynergyIcon = &UIFactory::Box(figure.transform(), "ElemSynergyIcon", {0.0f, 0.0f}, {56, 56}, {4, 4}).AddComponent<SynergyIcon>();
+    index.classSynergyIcon = &UIFactory::Box(figure.transform(), "ClassSynergyIcon", {1.0f, 0.0f}, {56, 56}, {-4, 4}).AddComponent<SynergyIcon>();
+    index.heroLevelText = &UIFactory::AddText(UIFactory::Box(root.transform(), "HeroLevelText", {0.5f, 1.0f}, {170, 36}, {0, -4}), "", 26);
+    Engine::Button& guide = IconButton::Build(root.transform(), "AddGuide", {0.5f, 1.0f}, kFigure, figureAt, "Icon_Add",
+                                              [&index] { index.OnClickAddGuide(); });
     index.addGuideButton = &guide;
     index.addGuideObj = &guide.gameObject();
-    index.addButtonObj = &IconButton::Build(root.transform(), "AddButton", {0.5f, 0.6f}, {240, 240}, {}, "Icon_Add",
-                                                [&index] { index.OnClickAddObj(); })
+    index.addButtonObj = &IconButton::Build(root.transform(), "AddButton", {0.5f, 1.0f}, kFigure, figureAt, "Icon_Add",
+                                            [&index] { index.OnClickAddObj(); })
                               .gameObject();
-    Engine::Button& remove = UIFactory::MakeButton(root.transform(), "RemoveButton", {0.9f, 0.95f}, {60, 60}, {}, "",
+    Engine::Button& remove = UIFactory::MakeButton(root.transform(), "RemoveButton", {1.0f, 1.0f}, {kTopStrip, kTopStrip}, {}, "",
                                                    [&index] { index.OnClickRemoveButton(); });
     index.removeButton = &remove;
     index.removeButtonObj = &remove.gameObject();
-    Engine::Button& lock = UIFactory::MakeButton(root.transform(), "LockedObj", {0.5f, 0.5f}, {260, 400}, {}, "",
+    Engine::Button& lock = UIFactory::MakeButton(root.transform(), "LockedObj", {0.5f, 0.5f}, kColumn, {}, "",
                                                  [&index] { index.OnClickLockedObj(); });
     index.lockedObj = &lock.gameObject();
     index.lockedText = &UIFactory::AddText(UIFactory::Box(lock.transform(), "LockedText", {0.5f, 0.4f}, {240, 50}), "", 30);
-    index.kelvaranNotification = &KelvaranNotification::Build(root.transform(), "Notification");
+    // The badge of an empty slot sits on the rim of its round add guide, up and to the right.
+    KelvaranNotification& badge = KelvaranNotification::Build(root.transform(), "Notification");
+    Engine::RectTransform& badgeRect = Engine::RectTransform::Of(badge.gameObject());
+    const float rim = kFigure.x * 0.5f * 0.7071f;
+    badgeRect.anchorMin = badgeRect.anchorMax = {0.5f, 1.0f};
+    badgeRect.pivot = {0.5f, 0.5f};
+    badgeRect.anchoredPosition = {rim, figureAt.y - kFigure.y * 0.5f + rim};
+    index.kelvaranNotification = &badge;
     index.addButtonObj->SetActive(false);
     index.lockedObj->SetActive(false);
     return index;
