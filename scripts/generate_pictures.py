@@ -843,10 +843,12 @@ def ui_picture(look, colour):
             c.paint(cut(box(24, 24, 23.5, 23.5, 10), box(24, 24, 19, 19, 7)), col)
         return c, [16, 16, 16, 16]
     if look == "ground":
+        # Repeated over the floor: one even colour and spots clear of the edges, so copies meet
+        # without a seam.
         c = Canvas(64, 64)
-        c.paint(box(32, 32, 32, 32), vertical(shade(col, 1.05), shade(col, 0.9), 0, 64))
+        c.paint(box(32, 32, 32, 32), shade(col, 0.95))
         for x, y, r in ((12, 14, 5), (44, 10, 4), (30, 36, 6), (54, 46, 5), (14, 52, 4)):
-            c.paint(ellipse(x, y, r, r * 0.7), shade(col, 0.75))
+            c.paint(ellipse(x, y, r, r * 0.7), shade(col, 0.85))
         return c, None
     if look == "bar":
         c = Canvas(32, 16)

@@ -4,6 +4,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/Vector2.h"
 
 namespace Engine {
 
@@ -17,6 +18,12 @@ public:
     int sortingOrder = 0;
     bool flipX = false;
     bool flipY = false;
+    // Simple draws the picture once at its own size; Tiled repeats it at its own size over `size`
+    // (world units, before the object's scale), a whole number of times, so a small seamless
+    // picture can cover a floor.
+    enum class DrawMode { Simple, Tiled };
+    DrawMode drawMode = DrawMode::Simple;
+    Vector2 size;
 };
 
 }  // namespace Engine

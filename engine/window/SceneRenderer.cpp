@@ -244,6 +244,32 @@ void SceneRenderer::DrawWorld() {
             DrawWorldFrom(*fallback, sprites, shown_.worldTexts);
 }
 
+void SceneRenderer::DrawTiled(const Picture& picture, Vector2 center, Vector2 covered, Vector2 cell, Color color,
+                              bool mirrorX, bool mirrorY) {
+    // A whole number of copies, each stretched a little when the covered size is no multiple of
+    // the picture, so neighbouring tiles meet without a seam.
+    const int across = std::max(1, static_cast<int>(std::lround(covered.x / cell.x)));
+    const int down = std::max(1, static_cast<int>(std::lround(covered.y / cell.y)));
+    const float w = covered.x / static_cast<float>(across), h = covered.y / static_cast<float>(down);
+    const Rect area = view_.windowArea();
+    const float left = center.x - covered.x * 0.5f, top = center.y - covered.y * 0.5f;
+    // Only the copies that reach into the window are drawn.
+    const int firstColumn = std::max(0, static_cast<int>(std::floor((area.x - left) / w)));
+    const int lastColumn = std::min(across - 1, static_cast<int>(std::floor((area.x + area.width - left) / w)));
+    const int firstRow = std::max(0, static_cast<int>(std::floor((area.y - top) / h)));
+    const int lastRow = std::min(down - 1, static_cast<int>(std::floor((area.y + area.height - top) / h)));
+    for (int row = firstRow; row <= lastRow; ++row)
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            // Whole-pixel edges, shared by neighbours, leave no gap between copies.
+            const float x0 = std::round(left + w * static_cast<float>(column));
+            const float x1 = std::round(left + w * static_cast<float>(column + 1));
+            const float y0 = std::round(top + h * static_cast<float>(row));
+            const float y1 = std::round(top + h * static_cast<float>(row + 1));
+            Blit(picture, Rect{x0, y0, x1 - x0, y1 - y0}, color, mirrorX, mirrorY, 0.0f, false, 1.0f);
+            ++counts_.sprites;
+        }
+}
+
 std::optional<Vector2> SceneRenderer::WorldToWindow(Vector2 world) const {
     if (!firstView_) return std::nullopt;
     return view_.ToWindow(Camera::WorldToScreenPoint(world, firstView_->center, firstView_->orthographicSize, view_.canvasSize()));
@@ -270,12 +296,20 @@ void SceneRenderer::DrawWorldFrom(const WorldView& world, const std::vector<Spri
         if (w < 0.5f || h < 0.5f) continue;
         const Vector2 at = transform.position();
         const Vector2 center = view_.ToWindow(Camera::WorldToScreenPoint(at, world.center, world.orthographicSize, canvas));
+        const bool mirrorX = sprite->flipX != (scale.x < 0.0f), mirrorY = sprite->flipY != (scale.y < 0.0f);
+        if (sprite->drawMode == SpriteRenderer::DrawMode::Tiled) {
+            const float unitsToWindow = unitsToCanvas * view_.scale();
+            DrawTiled(*picture, center,
+                      {sprite->size.x * std::fabs(scale.x) * unitsToWindow, sprite->size.y * std::fabs(scale.y) * unitsToWindow},
+                      {w, h}, sprite->color, mirrorX, mirrorY);
+            continue;
+        }
         const float reach = std::max(w, h);
         if (center.x + reach < area.x || center.x - reach > area.x + area.width || center.y + reach < area.y ||
             center.y - reach > area.y + area.height)
             continue;
-        Blit(*picture, Rect{center.x - w * 0.5f, center.y - h * 0.5f, w, h}, sprite->color,
-             sprite->flipX != (scale.x < 0.0f), sprite->flipY != (scale.y < 0.0f), transform.rotation(), false, 1.0f);
+        Blit(*picture, Rect{center.x - w * 0.5f, center.y - h * 0.5f, w, h}, sprite->color, mirrorX, mirrorY,
+             transform.rotation(), false, 1.0f);
         ++counts_.sprites;
     }
     for (const Text* text : texts) {

@@ -101,6 +101,10 @@ private:
     void DrawWorld();
     void DrawWorldFrom(const WorldView& view, const std::vector<SpriteRenderer*>& sprites,
                        const std::vector<Text*>& texts);
+    // A tiled sprite: copies of the picture, `cell` window pixels each, over `covered` pixels
+    // around `center`.
+    void DrawTiled(const Picture& picture, Vector2 center, Vector2 covered, Vector2 cell, Color color, bool mirrorX,
+                   bool mirrorY);
     void DrawCanvases();
     void DrawImage(const Image& image, const Rect& box, Color color);
     // A text of the draw list, set in its box in window pixels.

@@ -61,13 +61,14 @@ Engine::Routine CallWhenUnlockDone(UnlockPopup* popup, std::function<void()> don
     if (done) done();
 }
 
-// The HUD booster icon, on and off, each with its picture.
+// The HUD booster icon, on and off, each with its picture; on the left under the damage meter
+// even when the meter is unfolded, above the auto buttons.
 void BuildBoosterIcon(Engine::Transform& hud) {
     using Engine::UIFactory;
     PurchaseManager& purchases = PurchaseManager::Instance();
-    Engine::Button& on = IconButton::Build(hud, "BoosterOnIcon", {0.08f, 0.62f}, {110, 110}, {}, "Booster_On",
+    Engine::Button& on = IconButton::Build(hud, "BoosterOnIcon", {0.08f, 0.44f}, {110, 110}, {}, "Booster_On",
                                            [] { PurchaseManager::Instance().OnClickBoosterIcon(true); });
-    Engine::Button& off = IconButton::Build(hud, "BoosterOffIcon", {0.08f, 0.62f}, {110, 110}, {}, "Booster_Off",
+    Engine::Button& off = IconButton::Build(hud, "BoosterOffIcon", {0.08f, 0.44f}, {110, 110}, {}, "Booster_Off",
                                             [] { PurchaseManager::Instance().OnClickBoosterIcon(false); });
     on.gameObject().SetActive(false);
     purchases.boosterOnObj = &on.gameObject();

@@ -386,6 +386,38 @@ std::optional<SpriteAsset> KelvaranFileManager::LoadSprite(std::string_view fold
     return std::nullopt;
 }
 
+std::optional<Engine::Vector2> KelvaranFileManager::LoadPictureSize(std::string_view spriteName) {
+    const auto manifest = Engine::Resources::LoadText(kPictureManifest);
+    if (!manifest) return std::nullopt;
+    Platform::JsonReadFailure failure;
+    const auto parsed = Platform::BoundedJson::Parse(*manifest, failure);
+    if (!parsed || !parsed->is_object() || !parsed->contains("pictures") || !(*parsed)["pictures"].is_object()) {
+        Tools::LogError(fmt::format("{}: no \"pictures\" object ({})", kPictureManifest, failure.Describe()));
+        return std::nullopt;
+    }
+    const json& pictures = (*parsed)["pictures"];
+    const auto file = pictures.find(std::string(spriteName));
+    if (file == pictures.end() || !file->is_string()) {
+        Tools::LogError(fmt::format("{}: no picture for the sprite \"{}\"", kPictureManifest, spriteName));
+        return std::nullopt;
+    }
+    const std::string path = fmt::format("{}/{}", std::filesystem::path(kPictureManifest).parent_path().generic_string(),
+                                         file->get<std::string>());
+    const auto png = Engine::Resources::LoadText(path);
+    // The PNG signature, then the IHDR chunk whose first fields are width and height (big-endian).
+    constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+    if (!png || png->size() < 24 || std::string_view(*png).substr(0, 8) != kSignature || png->compare(12, 4, "IHDR") != 0) {
+        Tools::LogError(fmt::format("{}: not a PNG picture", path));
+        return std::nullopt;
+    }
+    auto field = [&png](size_t at) {
+        uint32_t value = 0;
+        for (size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>((*png)[at + i]);
+        return static_cast<float>(value);
+    };
+    return Engine::Vector2{field(16), field(20)};
+}
+
 TableResult<std::unordered_map<std::string, SpriteAsset>> KelvaranFileManager::GetSpriteDic(
     std::string_view folderName) {
     const std::string folder = fmt::format("{}/Sprites", kAssetFolder);

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Vector2.h"
 #include "game/data/ActionPattern.h"
 #include "game/data/BuffSpec.h"
 #include "game/data/CharacterBasicStat.h"
@@ -147,6 +148,11 @@ public:
     // The sprite of that name in a sprite folder ("Kelvaran/Assets/Sprites/Grounds"); none when
     // the folder or the sprite is missing.
     static std::optional<SpriteAsset> LoadSprite(std::string_view folder, std::string_view fileName);
+    static constexpr std::string_view kPictureManifest = "Kelvaran/Pictures/pictures.json";
+    // The size in pixels of the picture drawn for a sprite (the manifest names its PNG file, whose
+    // header holds the size): a screen that shows a picture at its own size asks for it. None,
+    // with a log line naming what was missing, when the manifest, the name or the file is.
+    static std::optional<Engine::Vector2> LoadPictureSize(std::string_view spriteName);
     // Every sprite of a folder under "Kelvaran/Assets/Sprites/", by name (a later one of the same
     // name replaces an earlier).
     static TableResult<std::unordered_map<std::string, SpriteAsset>> GetSpriteDic(std::string_view folderName);

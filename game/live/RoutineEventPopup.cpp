@@ -158,12 +158,16 @@ RoutineEventPopup& RoutineEventPopup::Build(Engine::Transform& parent) {
         popup.shopListIndexByGems.emplace_back(&row);
     }
 
-    // The join cover hides the event (not filled in before the player joins) until the player joins.
-    Engine::GameObject& cover = UIFactory::Box(panel, "StartDimming", {0.5f, 0.45f}, {1000, 1500});
-    UIFactory::AddImage(cover, "Dimming", Engine::Color{0, 0, 0, 1});
-    Engine::Button& join = UIFactory::MakeButton(cover.transform(), "JoinButton", {0.5f, 0.3f}, {400, 130}, {}, "",
+    // The join cover hides the event (not filled in before the player joins) until the player joins:
+    // everything under the title, inside the frame's rim, with what the event is about over the button.
+    Engine::GameObject& cover = UIFactory::Box(panel, "StartDimming", {0.5f, 0.0f}, {950, 1570}, {0, 24});
+    UIFactory::AddImage(cover, "Dimming", Engine::Color{0.12f, 0.15f, 0.24f, 1});
+    // A language whose words run longer is set smaller.
+    popup.labels.Add(UIFactory::AddText(UIFactory::Box(cover.transform(), "JoinInfoText", {0.5f, 0.5f}, {800, 240}), "", 36),
+                     "ROUTINE_EVENT_INFO_DETAIL").autoSizing = true;
+    Engine::Button& join = UIFactory::MakeButton(cover.transform(), "JoinButton", {0.5f, 0.3f}, {440, 130}, {}, "",
                                                  [&popup] { popup.OnClickJoinButton(); });
-    popup.labels.AddButtonLabel(join, "ENTER");
+    popup.labels.AddButtonLabel(join, "JOIN_EVENT");
     popup.startDimmingObj = &cover;
 
     // The probability panel over the popup, which it dims so that none of the event's texts mix with it.

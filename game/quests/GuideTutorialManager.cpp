@@ -13,6 +13,7 @@
 #include "game/data/ChangeLanguagePopup.h"
 #include "game/data/ContactPopup.h"
 #include "game/data/KelvaranAssetManager.h"
+#include "game/data/KelvaranFileManager.h"
 #include "game/data/SaveAndLoadManager.h"
 #include "game/data/KelvaranLogger.h"
 #include "game/data/ServerManager.h"
@@ -314,6 +315,9 @@ void GuideTutorialManager::ShowDialogue(DialogueSpeakerType speaker, const std::
                 if (Engine::Image* illustration = overlay.illustrationImage.Get()) {
                     illustration->gameObject().SetActive(true);
                     illustration->spriteName = speakerKey;
+                    // The figure at its picture's own size, enlarged 2.4 times.
+                    if (const auto size = KelvaranFileManager::LoadPictureSize(speakerKey))
+                        Engine::RectTransform::Of(illustration->gameObject()).sizeDelta = *size;
                     illustration->transform().localScale = Engine::Vector2{2.4f, 2.4f};
                 }
                 const KelvaranAssetManager& assets = KelvaranAssetManager::Instance();

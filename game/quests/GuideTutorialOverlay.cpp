@@ -58,7 +58,9 @@ void BuildDialogue(Engine::Transform& root, GuideTutorialOverlay& o, GuideTutori
     // A long name keeps to its one line, smaller.
     o.speakerNameText->wordWrapping = false;
     o.speakerNameText->autoSizing = true;
-    Engine::GameObject& illustration = UIFactory::Box(dialogue.transform(), "Illustration", {0.2f, 0.42f}, {200, 200});
+    // The figure stands on the box's top edge by its feet, so it grows upwards at any size.
+    Engine::GameObject& illustration = UIFactory::Box(box.transform(), "Illustration", {0.25f, 1.0f}, {200, 200});
+    Engine::RectTransform::Of(illustration).pivot = Vector2{0.5f, 0.0f};
     o.illustrationImage = &UIFactory::AddImage(illustration, "", Engine::Color{1, 1, 1, 1}, false);
     o.illustrationAnimator = &illustration.AddComponent<Engine::Animator>();
 

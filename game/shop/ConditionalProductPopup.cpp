@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/common/KstCalendar.h"
@@ -42,19 +43,28 @@ std::string MinutesSeconds(double seconds) {
 
 ShopLinks& Links() { return PurchaseManager::Instance().links; }
 
+constexpr float kRowHeight = 230.0f;
+constexpr float kRowPitch = 257.0f;
+// Room for the close button over the first row, and the rim under the last.
+constexpr float kTopMargin = 110.0f;
+constexpr float kBottomMargin = 50.0f;
+
+float PanelHeight(int32_t rows) { return kTopMargin + kRowPitch * static_cast<float>(rows - 1) + kRowHeight + kBottomMargin; }
 }  // namespace
 
 ConditionalProductPopup& ConditionalProductPopup::Build(Engine::Transform& parent, Engine::Transform& hudParent) {
     using Engine::UIFactory;
     Engine::GameObject& host = UIFactory::Stretched(parent, "ConditionalProductPopup");
     ConditionalProductPopup& popup = host.AddComponent<ConditionalProductPopup>();
-    Engine::Transform& panel = popup.BuildFrame({1000, 1200});
+    // The rows hang from the panel's top under the close button; the panel is as tall as the rows shown.
+    Engine::Transform& panel = popup.BuildFrame({1000, PanelHeight(kRowCount)});
+    popup.panelRect = &Engine::RectTransform::Of(panel.gameObject());
     PopupCloseButton::Build(panel, {1.0f, 1.0f}, {90, 90}, {-20, -20}, [&popup] { popup.ClosePopup(); });
-    Engine::GameObject& wrapper = UIFactory::Box(panel, "ConditionalProductIndicesWrapper", {0.5f, 0.45f}, {960, 1000});
+    Engine::GameObject& wrapper = UIFactory::Box(panel, "ConditionalProductIndicesWrapper", {0.5f, 1.0f},
+                                                 {960, kRowPitch * kRowCount}, {0, -kTopMargin});
     for (int32_t i = 0; i < kRowCount; ++i) {
-        Engine::GameObject& rowObj =
-            UIFactory::Box(wrapper.transform(), fmt::format("ConditionalProductIndex{}", i),
-                           {0.5f, 1.0f - static_cast<float>(i) / static_cast<float>(kRowCount - 1)}, {940, 230});
+        Engine::GameObject& rowObj = UIFactory::Box(wrapper.transform(), fmt::format("ConditionalProductIndex{}", i),
+                                                    {0.5f, 1.0f}, {940, kRowHeight}, {0, -kRowPitch * static_cast<float>(i)});
         ConditionalProductIndex& row = rowObj.AddComponent<ConditionalProductIndex>();
         row.owner = &popup;
         row.backgroundImage = &UIFactory::AddImage(rowObj, "CP_Scene_01");
@@ -169,6 +179,8 @@ void ConditionalProductPopup::UpdateConditionalProductIndexList(const std::strin
     for (size_t i = filled; i < conditionalProductIndices.size(); ++i)
         if (ConditionalProductIndex* row = conditionalProductIndices[i].Get()) row->gameObject().SetActive(false);
     if (filled == 0) HideHudButton();
+    if (Engine::RectTransform* panel = panelRect.Get())
+        panel->sizeDelta.y = PanelHeight(std::max<int32_t>(1, static_cast<int32_t>(filled)));
     UpdateNotifications(currentTime);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/shop/ConditionalProductIndex.h"
 #include "game/ui/KelvaranNotification.h"
@@ -51,6 +52,8 @@ public:
 
 private:
     Engine::Routine ConditionalProductRemainingTimeRoutine();
+    // The frame's panel, sized to the rows shown.
+    Engine::Handle<Engine::RectTransform> panelRect;
     void HideHudButton();
     std::string LastServerTime() const;
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UIFactory.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/shop/PurchaseManager.h"
@@ -23,27 +24,42 @@ bool IsShopOpen() {
     return shop && shop->isOpen();
 }
 std::string GradeId(int32_t grade) { return fmt::format("PKG_{:03}", grade); }
+constexpr float kPanelWidth = 1000.0f;
+constexpr float kPanelPadding = 30.0f;
+constexpr float kRowHeight = 240.0f;
 }  // namespace
 
 PopupPackagePopup& PopupPackagePopup::Build(Engine::Transform& parent, Engine::Transform& hudParent) {
     using Engine::UIFactory;
     Engine::GameObject& host = UIFactory::Stretched(parent, "PopupPackagePopup");
     PopupPackagePopup& popup = host.AddComponent<PopupPackagePopup>();
-    Engine::Transform& panel = popup.BuildFrame({1000, 1400});
-    popup.titleText = &UIFactory::AddText(UIFactory::Box(panel, "TitleText", {0.5f, 0.93f}, {900, 80}), "", 42);
-    popup.withdrawalInfoText = &UIFactory::AddText(UIFactory::Box(panel, "WithdrawalInfoText", {0.5f, 0.05f}, {900, 50}), "", 20);
-    Engine::GameObject& remaining = UIFactory::Box(panel, "RemainingTimeWrapper", {0.5f, 0.86f}, {600, 50});
+    // Title, countdown, rows and notice stack from the top; the panel is as tall as the rows shown.
+    Engine::Transform& panel = popup.BuildFrame({kPanelWidth, kRowHeight});
+    Engine::LayoutGroup& column = panel.gameObject().AddComponent<Engine::LayoutGroup>();
+    column.padding = {kPanelPadding, kPanelPadding, 40.0f, 40.0f};
+    column.spacing = 24.0f;
+    Engine::ContentSizeFitter& panelFitter = panel.gameObject().AddComponent<Engine::ContentSizeFitter>();
+    panelFitter.verticalFit = Engine::ContentSizeFitter::FitMode::PreferredSize;
+    popup.panelFitter = &panelFitter;
+    const float inner = kPanelWidth - 2.0f * kPanelPadding;
+    popup.titleText = &UIFactory::AddText(UIFactory::Box(panel, "TitleText", {0.5f, 1.0f}, {inner, 80}), "", 42);
+    Engine::GameObject& remaining = UIFactory::Box(panel, "RemainingTimeWrapper", {0.5f, 1.0f}, {inner, 50});
     remaining.SetActive(false);
     popup.remainingTimeWrapper = &remaining;
-    Engine::GameObject& wrapper = UIFactory::Box(panel, "ShopListIndicesWrapper", {0.5f, 0.45f}, {960, 1000});
+    Engine::GameObject& wrapper = UIFactory::Box(panel, "ShopListIndicesWrapper", {0.5f, 1.0f}, {inner, kRowHeight});
+    wrapper.AddComponent<Engine::LayoutGroup>().spacing = 20.0f;
+    Engine::ContentSizeFitter& rowsFitter = wrapper.AddComponent<Engine::ContentSizeFitter>();
+    rowsFitter.verticalFit = Engine::ContentSizeFitter::FitMode::PreferredSize;
+    popup.rowsFitter = &rowsFitter;
     std::vector<std::string> ids = {"SPA_005", "kelvaran.pack.booster"};
     for (int32_t grade = 1; grade <= kGradeCount; ++grade) ids.push_back(GradeId(grade));
     for (const std::string& id : ids) {
         // Inside the frame's rim, so that the row's panel reads as one.
-        auto& row = ShopListIndex::Build<ShopListIndexPopupPackage>(wrapper.transform(), id, 4, {0.5f, 0.5f}, {940, 240});
+        auto& row = ShopListIndex::Build<ShopListIndexPopupPackage>(wrapper.transform(), id, 4, {0.5f, 0.5f}, {inner, kRowHeight});
         row.gameObject().SetActive(false);
         popup.shopListIndices.emplace_back(&row);
     }
+    popup.withdrawalInfoText = &UIFactory::AddText(UIFactory::Box(panel, "WithdrawalInfoText", {0.5f, 1.0f}, {inner, 50}), "", 20);
     // The HUD grade-package button.
     Engine::GameObject& hud = UIFactory::Box(hudParent, "GradePackageButton", {0.92f, 0.7f}, {120, 120});
     Engine::Button& button = hud.AddComponent<Engine::Button>();
@@ -159,6 +175,12 @@ void PopupPackagePopup::SetProducts(const std::vector<std::string>& productIds) 
         row->gameObject().SetActive(listed);
         if (listed) row->UpdateUI();
     }
+    FitToContent();
+}
+
+void PopupPackagePopup::FitToContent() {
+    if (Engine::ContentSizeFitter* rows = rowsFitter.Get()) rows->SetLayoutVertical();
+    if (Engine::ContentSizeFitter* panel = panelFitter.Get()) panel->SetLayoutVertical();
 }
 
 void PopupPackagePopup::SetTitleText(const std::string& text) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/PopupPackageType.h"
@@ -29,6 +30,9 @@ public:
     Engine::Handle<Engine::Text> withdrawalInfoText;
     Engine::Handle<Engine::GameObject> remainingTimeWrapper;
     std::vector<Engine::Handle<ShopListIndexPopupPackage>> shopListIndices;
+    // The rows' column and the panel, each as tall as what it shows.
+    Engine::Handle<Engine::ContentSizeFitter> rowsFitter;
+    Engine::Handle<Engine::ContentSizeFitter> panelFitter;
     PopupPackageType currentPopupPackageType = PopupPackageType::SpecialAdPackage;
 
     // With one row per offered product ("SPA_005", PKG_001 to PKG_006, "kelvaran.pack.booster"),
@@ -57,6 +61,10 @@ public:
     void CheckAndSetProducts(PopupPackageType type);
     void CloseIfNoActivatedIndex();
     int32_t visibleRowCount() const;
+
+private:
+    // The rows' column, then the panel around title, rows and notice, fitted to the rows shown.
+    void FitToContent();
 };
 
 }  // namespace Kelvaran::Core

@@ -38,6 +38,9 @@ GroundManager& GroundManager::Build(Engine::Scene& scene, Engine::Transform& par
         Engine::SpriteRenderer& sprite = tile.AddComponent<Engine::SpriteRenderer>();
         sprite.sprite = kDefaultGround;
         sprite.sortingLayerName = "Ground";
+        // The floor picture is a small seamless patch, repeated over the tile's whole edge.
+        sprite.drawMode = Engine::SpriteRenderer::DrawMode::Tiled;
+        sprite.size = {manager.unitSize(), manager.unitSize()};
         tile.AddComponent<KelvaranGround>();
     }
     object.SetActive(true);

@@ -155,6 +155,7 @@ TEXTS = {
     "UNLOCK_INFO_AutoGrowth": ("Auto growth opens", "자동 성장 개방", "自動成長が解放", "自动成长开放", "自動成長開放", "Croissance auto débloquée", "Auto-Wachstum frei", "ปลดล็อกการเติบโตอัตโนมัติ"),
     "UNLOCK_INFO_Rune": ("Runes open", "룬 개방", "ルーンが解放", "符文开放", "符文開放", "Runes débloquées", "Runen freigeschaltet", "ปลดล็อกรูน"),
     "ROUTINE_SUMMON_INFO_2": ("Each summon also pays dark cubes.", "소환할 때마다 어둠의 큐브를 추가로 얻습니다.", "召喚するたびに闇のキューブも得られます。", "每次召唤还可获得黑暗魔方。", "每次召喚還可獲得黑暗魔方。", "Chaque invocation rapporte aussi des cubes obscurs.", "Jede Beschwörung bringt auch Dunkelwürfel.", "ทุกการอัญเชิญจะได้คิวบ์มืดด้วย"),
+    "JOIN_EVENT": ("Join the event", "이벤트 참여", "イベントに参加", "参加活动", "參加活動", "Participer", "Teilnehmen", "เข้าร่วมกิจกรรม"),
     "ROUTINE_EVENT_INFO_DETAIL": ("Gather dark cubes, summon with them and climb the event ranking.", "어둠의 큐브를 모아 소환하고 이벤트 랭킹에 도전하세요.", "闇のキューブを集めて召喚し、イベントランキングに挑みましょう。", "收集黑暗魔方进行召唤，冲击活动排名吧。", "收集黑暗魔方進行召喚，衝擊活動排名吧。", "Récoltez des cubes obscurs, invoquez et grimpez au classement.", "Sammle Dunkelwürfel, beschwöre damit und steige in der Rangliste auf.", "สะสมคิวบ์มืด อัญเชิญ และไต่อันดับกิจกรรม"),
     "SECTION_PASS_LOGIN": ("Login pass", "출석 패스", "ログインパス", "登录通行证", "登入通行證", "Passe de connexion", "Login-Pass", "พาสล็อกอิน"),
     "SECTION_PASS_STAGE": ("Stage pass", "스테이지 패스", "ステージパス", "关卡通行证", "關卡通行證", "Passe de niveaux", "Stufen-Pass", "พาสด่าน"),

@@ -456,3 +456,21 @@ TEST(TableLoader, FontsFollowTheLanguageAndAMissingOneKeepsTheCurrent) {
     EXPECT_EQ(KelvaranFileManager::GetFontName(LanguageType::th), "Garuda-Book SDF");
     EXPECT_EQ(KelvaranFileManager::GetFontName(LanguageType::de), "NotoSansCJKjp-Regular SDF");
 }
+
+// A picture's size comes from the PNG header of the file the manifest names; a sprite without a
+// picture, a missing file or a file that is no PNG gives none.
+TEST(TableLoader, PictureSizesAreReadFromThePngHeaderTheManifestNames) {
+    TempResources resources;
+    // Signature, IHDR length and type, then width 200 and height 64 (big-endian).
+    const std::string header = std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\xc8\0\0\0\x40", 24);
+    resources.Write("Kelvaran/Pictures/heroes/Speaker.png", header + std::string(8, '\0'));
+    resources.Write("Kelvaran/Pictures/ui/Broken.png", "GIF89a, not a picture we draw");
+    resources.Write("Kelvaran/Pictures/pictures.json",
+                    R"({"pixelsPerUnit": 40, "pictures": {"Speaker": "heroes/Speaker.png", "Broken": "ui/Broken.png",)"
+                    R"( "Gone": "ui/Gone.png"}})");
+    const auto size = KelvaranFileManager::LoadPictureSize("Speaker");
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->x, 200.0f);
+    EXPECT_EQ(size->y, 64.0f);
+    for (const char* name : {"Broken", "Gone", "NoSuchSprite"}) EXPECT_FALSE(KelvaranFileManager::LoadPictureSize(name)) << name;
+}

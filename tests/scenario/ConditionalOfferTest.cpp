@@ -107,6 +107,12 @@ TEST_F(ConditionalOffers, AnOfferLeftForLaterStaysListedAndSeen) {
     list->OpenPopup(true, true);
     ASSERT_TRUE(PlayUntil([list] { return list->isOpen(); }, 3.0));
     EXPECT_EQ(list->shownRowCount(), 1);
+    // The list's panel holds its one row and its close button, without an empty band under them.
+    const Engine::Rect panel = Engine::RectTransform::Of(Engine::UIDriver::Require(list->gameObject(), "Panel")).WorldRect();
+    const Engine::Rect row =
+        Engine::RectTransform::Of(Engine::UIDriver::Require(list->gameObject(), "ConditionalProductIndex0")).WorldRect();
+    EXPECT_TRUE(panel.Contains(row.min()) && panel.Contains(row.max()));
+    EXPECT_LT(panel.height, row.height * 2.0f);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/ui/TouchJoystick.h"
 #include "game/combat/KelvaranPlayerBrain.h"
 #include "game/combat/KelvaranPlayerManager.h"
+#include "game/data/KelvaranFileManager.h"
 #include "game/frame/CanvasManager.h"
 #include "game/frame/PowerSaveManager.h"
 #include "game/gear/SoulWeaponManager.h"
@@ -428,6 +429,14 @@ TEST_F(GuidedTutorial, ANewPlayerIsLedThroughTheFirstTutorialsByTaps) {
     ASSERT_TRUE(PlayUntil([] { return Tutorials().isTutorialIng(); }, 10.0)) << "no tutorial started for a new player";
     EXPECT_EQ(Tutorials().currentBasicTutorialIdx, 0);
     EXPECT_FALSE(InterfaceShown(InterfaceWrapperType::FooterMain)) << "the first tutorial hides the whole HUD";
+    // The guide speaks first, his figure his picture's own size enlarged 2.4 times.
+    Engine::GameObject& figure = Overlay().illustrationImage->gameObject();
+    ASSERT_TRUE(PlayUntil([&figure] { return Shown(Overlay().dialogueObj) && VeteranScenario::Shown(&figure); }, 10.0));
+    const auto native = KelvaranFileManager::LoadPictureSize("SPEAKER_MysteriousMan");
+    ASSERT_TRUE(native);
+    EXPECT_EQ(Engine::RectTransform::Of(figure).sizeDelta.x, native->x);
+    EXPECT_EQ(Engine::RectTransform::Of(figure).sizeDelta.y, native->y);
+    EXPECT_EQ(figure.transform().localScale.x, 2.4f);
 
     // The opening lines, then the walk: distance counts, so back and forth completes it.
     PlayToStep("TUT_000_17");

@@ -107,6 +107,28 @@ TEST_F(Offers, TheBoosterOfferOpensOnlyWhileTheBoosterIsOff) {
     EXPECT_TRUE(KelvaranAudioManager::Instance().isCloseShopRoutineRunning());
 }
 
+// The offer's panel is as tall as what it shows: the title over the one offered row, the notice
+// under it, all inside the panel, with no empty band left for rows that are not offered.
+TEST_F(Offers, TheOfferPanelFitsItsTitleRowAndNotice) {
+    PurchaseManager::Instance().SetBoosterOnStatus(0, false);
+    packages->OpenPopupByPopupPackageType(static_cast<int32_t>(PopupPackageType::BoosterPackage), "");
+    ASSERT_TRUE(packages->isOpen());
+    auto rectOf = [this](const std::string& name) {
+        Engine::GameObject* object = Engine::UIDriver::Find(packages->gameObject(), name);
+        EXPECT_NE(object, nullptr) << name;
+        return object ? Engine::RectTransform::Of(*object).WorldRect() : Engine::Rect{};
+    };
+    const Engine::Rect panel = rectOf("Panel"), title = rectOf("TitleText"), notice = rectOf("WithdrawalInfoText");
+    const Engine::Rect row = rectOf("kelvaran.pack.booster");
+    for (const Engine::Rect& inside : {title, row, notice}) {
+        EXPECT_TRUE(panel.Contains(inside.min()) && panel.Contains(inside.max()));
+    }
+    EXPECT_GE(title.y, row.y + row.height);
+    EXPECT_GE(row.y, notice.y + notice.height);
+    const float shown = title.height + row.height + notice.height;
+    EXPECT_LT(panel.height, shown + 200.0f) << "the panel leaves an empty band";
+}
+
 TEST_F(Offers, PurchasedDaysAreClaimedTogetherUpToTheSeventh) {
     struct Case {
         int32_t days;

@@ -218,6 +218,28 @@ TEST_F(SceneRendererTest, SpritesAreMirroredTurnedAndTinted) {
     (void)plain;
 }
 
+// A tiled sprite repeats its picture at the picture's own size over the whole covered area, and
+// nothing beyond it: a small floor patch covers a wide tile.
+TEST_F(SceneRendererTest, ATiledSpriteRepeatsItsPictureOverItsSize) {
+    GameObject& eye = runtime.activeScene().CreateGameObject("Camera");
+    eye.AddComponent<Engine::Camera>().orthographicSize = 5;
+    Engine::SpriteRenderer& floor = Sprite("Halves", {0, 0});
+    floor.drawMode = Engine::SpriteRenderer::DrawMode::Tiled;
+    floor.size = {3, 1};
+    const float x0 = 540, y0 = 960, unit = 192;
+    for (int copy = -1; copy <= 1; ++copy) {
+        EXPECT_EQ(ColourAt(x0 + unit * static_cast<float>(copy) - 48, y0), kRed) << "copy " << copy;
+        EXPECT_EQ(ColourAt(x0 + unit * static_cast<float>(copy) + 48, y0), kBlue) << "copy " << copy;
+    }
+    EXPECT_EQ(ColourAt(x0 + 2 * unit, y0), kBackground);
+    EXPECT_EQ(ColourAt(x0, y0 + unit), kBackground);
+    // The object's scale stretches the copies with the area: three copies two units wide.
+    floor.transform().localScale = {2, 1};
+    EXPECT_EQ(ColourAt(x0 + unit + 48, y0), kRed);
+    EXPECT_EQ(ColourAt(x0 + 3 * unit - 48, y0), kBlue);
+    EXPECT_EQ(ColourAt(x0 + 3 * unit + 48, y0), kBackground);
+}
+
 // A body with no sprite of its own shows the frame of its sprite set that its animator's clip is at.
 TEST_F(SceneRendererTest, AnAnimatedBodyShowsItsClipsFrame) {
     Engine::AnimatorControllerDefinition definition;
