@@ -30,6 +30,7 @@ void Animator::Reset() {
     stateTicks_ = 0;
     fresh_ = false;
     enterPending_ = false;
+    settled_ = false;
     if (!controller_) return;
     for (const auto& p : controller_->parameters()) values_.push_back(p.defaultValue);
     anyHeld_.assign(controller_->transitions().size(), 0);
@@ -68,6 +69,7 @@ bool Animator::SwitchState(int to) {
     stateTicks_ = 0;
     fresh_ = true;
     enterPending_ = false;
+    settled_ = false;
     return EnterBehaviours(generation);
 }
 
@@ -108,33 +110,30 @@ int Animator::Parameter(int32_t hash, const char* use) const {
 
 bool Animator::HasParameter(int32_t hash) const { return controller_ && controller_->FindParameter(hash) >= 0; }
 
-void Animator::SetBool(int32_t hash, bool value) {
-    if (int i = Parameter(hash, "SetBool"); i >= 0) values_[static_cast<size_t>(i)] = value ? 1.0 : 0.0;
+void Animator::SetValue(int32_t hash, double value, const char* use) {
+    const int i = Parameter(hash, use);
+    if (i < 0 || values_[static_cast<size_t>(i)] == value) return;
+    values_[static_cast<size_t>(i)] = value;
+    settled_ = false;
 }
+
+void Animator::SetBool(int32_t hash, bool value) { SetValue(hash, value ? 1.0 : 0.0, "SetBool"); }
 bool Animator::GetBool(int32_t hash) const {
     int i = Parameter(hash, "GetBool");
     return i >= 0 && values_[static_cast<size_t>(i)] != 0.0;
 }
-void Animator::SetInteger(int32_t hash, int32_t value) {
-    if (int i = Parameter(hash, "SetInteger"); i >= 0) values_[static_cast<size_t>(i)] = value;
-}
+void Animator::SetInteger(int32_t hash, int32_t value) { SetValue(hash, value, "SetInteger"); }
 int32_t Animator::GetInteger(int32_t hash) const {
     int i = Parameter(hash, "GetInteger");
     return i >= 0 ? static_cast<int32_t>(values_[static_cast<size_t>(i)]) : 0;
 }
-void Animator::SetFloat(int32_t hash, float value) {
-    if (int i = Parameter(hash, "SetFloat"); i >= 0) values_[static_cast<size_t>(i)] = value;
-}
+void Animator::SetFloat(int32_t hash, float value) { SetValue(hash, value, "SetFloat"); }
 float Animator::GetFloat(int32_t hash) const {
     int i = Parameter(hash, "GetFloat");
     return i >= 0 ? static_cast<float>(values_[static_cast<size_t>(i)]) : 0.0f;
 }
-void Animator::SetTrigger(int32_t hash) {
-    if (int i = Parameter(hash, "SetTrigger"); i >= 0) values_[static_cast<size_t>(i)] = 1.0;
-}
-void Animator::ResetTrigger(int32_t hash) {
-    if (int i = Parameter(hash, "ResetTrigger"); i >= 0) values_[static_cast<size_t>(i)] = 0.0;
-}
+void Animator::SetTrigger(int32_t hash) { SetValue(hash, 1.0, "SetTrigger"); }
+void Animator::ResetTrigger(int32_t hash) { SetValue(hash, 0.0, "ResetTrigger"); }
 
 // ---- the update ----
 
@@ -172,6 +171,15 @@ bool Animator::Holds(const AnimatorController::Transition& t) const {
 }
 
 int Animator::PickTransition() {
+    const bool atEnd = stateTicks_ >= controller_->states()[static_cast<size_t>(state_)].lengthTicks;
+    if (settled_ && settledAtEnd_ == atEnd) return -1;
+    const int chosen = LookForTransition();
+    settled_ = chosen < 0;
+    settledAtEnd_ = atEnd;
+    return chosen;
+}
+
+int Animator::LookForTransition() {
     const auto& transitions = controller_->transitions();
     int chosen = -1;
     bool decided = false;
@@ -195,6 +203,7 @@ int Animator::PickTransition() {
 }
 
 bool Animator::Deliver(const AnimationEvent& event, uint64_t generation) {
+    auto controller = controller_;  // a receiver may swap it while the event is out
     GameObject& object = gameObject();
     bool handled = false;
     for (size_t i = 0; i < object.components().size(); ++i) {
@@ -214,6 +223,7 @@ bool Animator::Deliver(const AnimationEvent& event, uint64_t generation) {
 bool Animator::FireWindow(const AnimatorController::State& state, int64_t from, int64_t to, bool includeStart,
                           uint64_t generation) {
     auto due = [&](int64_t at) { return (at > from || (includeStart && at == from)) && at <= to; };
+    if (state.events.empty()) return true;
     const int64_t length = state.lengthTicks;
     if (!state.loop || length <= 0) {
         for (size_t i = 0; i < state.events.size(); ++i)
@@ -229,7 +239,9 @@ bool Animator::FireWindow(const AnimatorController::State& state, int64_t from, 
 
 void Animator::Advance(int64_t deltaTicks) {
     if (!controller_ || state_ < 0 || deltaTicks <= 0) return;
-    auto controller = controller_;  // an event may swap the controller
+    // Swapping the controller changes the generation, and every call out below is followed by a
+    // look at it, so the controller stays the same while in use here; those calls keep it alive.
+    const AnimatorController* controller = controller_.get();
     uint64_t generation = generation_;
     if (enterPending_) {
         enterPending_ = false;

@@ -81,12 +81,15 @@ private:
     void Reset();
     bool SwitchState(int to);
     bool EnterBehaviours(uint64_t generation);
+    // The transition to take now, or -1; a look that found none is not repeated while nothing changed.
     int PickTransition();
+    int LookForTransition();
     bool Holds(const AnimatorController::Transition& t) const;
     bool FireWindow(const AnimatorController::State& state, int64_t from, int64_t to, bool includeStart,
                     uint64_t generation);
     bool Deliver(const AnimationEvent& event, uint64_t generation);
     int Parameter(int32_t hash, const char* use) const;
+    void SetValue(int32_t hash, double value, const char* use);
     bool Current(uint64_t generation) const { return generation_ == generation && isActiveAndEnabled(); }
 
     std::shared_ptr<const AnimatorController> controller_;
@@ -97,6 +100,10 @@ private:
     bool fresh_ = false;          // entered and no clip time spent yet (events at 0 still due)
     bool enterPending_ = false;   // a reset state's enter behaviours run at the next update
     uint64_t generation_ = 0;     // changes whenever the state changes from outside the update
+    // The last look found no transition to take and what the conditions read (the parameters, the
+    // state and whether its clip is at its end) has not changed since: none can hold yet.
+    bool settled_ = false;
+    bool settledAtEnd_ = false;
     float speed_ = 1.0f;
     AnimatorSystem* system_ = nullptr;
     mutable std::set<std::string> warned_;

@@ -1,7 +1,5 @@
 #include "engine/animation/AnimatorSystem.h"
 
-#include <algorithm>
-
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -18,36 +16,21 @@ void AnimatorSystem::OnCreate() {
 void AnimatorSystem::OnDestroy() {
     if (systemId_) gameObject().scene().runtime().RemoveSystem(systemId_);
     systemId_ = 0;
-    for (Animator* a : animators_) a->system_ = nullptr;
-    animators_.clear();
-}
-
-void AnimatorSystem::Add(Animator& animator) {
-    auto at = std::lower_bound(animators_.begin(), animators_.end(), &animator, [](const Animator* x, const Animator* y) {
-        return x->creationIndex() < y->creationIndex();
+    animators_.ForEachPresentAtStart([this](Component& c) {
+        static_cast<Animator&>(c).system_ = nullptr;
+        animators_.Remove(c);
     });
-    if (at != animators_.end() && *at == &animator) return;
-    animators_.insert(at, &animator);
 }
 
-void AnimatorSystem::Remove(Animator& animator) {
-    auto it = std::find(animators_.begin(), animators_.end(), &animator);
-    if (it != animators_.end()) animators_.erase(it);
-}
+void AnimatorSystem::Add(Animator& animator) { animators_.Add(animator); }
+
+void AnimatorSystem::Remove(Animator& animator) { animators_.Remove(animator); }
 
 void AnimatorSystem::Step() {
     int64_t delta = gameObject().scene().runtime().time().deltaGameTicks;
     if (delta <= 0) return;
-    // Events may switch animators on and off: walk a copy, skipping those that left.
-    std::vector<Animator*> current = animators_;
-    for (Animator* a : current) {
-        if (a->system_ != this || !std::binary_search(animators_.begin(), animators_.end(), a,
-                                                      [](const Animator* x, const Animator* y) {
-                                                          return x->creationIndex() < y->creationIndex();
-                                                      }))
-            continue;
-        a->Advance(delta);
-    }
+    // Events may switch animators on and off: one switched on during the pass waits for the next frame.
+    animators_.ForEachPresentAtStart([delta](Component& c) { static_cast<Animator&>(c).Advance(delta); });
 }
 
 }  // namespace Engine

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/Component.h"
+#include "engine/core/CreationOrderList.h"
 
 namespace Engine {
 
@@ -25,7 +24,7 @@ private:
     void Remove(Animator& animator);
     void Step();
 
-    std::vector<Animator*> animators_;  // creation order
+    CreationOrderList animators_;
     int systemId_ = 0;
 };
 

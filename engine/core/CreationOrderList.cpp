@@ -1,6 +1,7 @@
 #include "engine/core/CreationOrderList.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Component.h"
 
@@ -22,13 +23,20 @@ void CreationOrderList::Add(Component& component) {
         }
         return;
     }
+    if (holdAdditions_) {
+        if (std::find(held_.begin(), held_.end(), &component) == held_.end()) held_.push_back(&component);
+        return;
+    }
     entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(position), Entry{index, &component});
     if (next_ != kNoPass && position < next_) ++next_;  // behind the pass: it waits for the next one
 }
 
 void CreationOrderList::Remove(Component& component) {
     const size_t position = PositionOf(component.creationIndex());
-    if (position == entries_.size() || entries_[position].component != &component) return;
+    if (position == entries_.size() || entries_[position].component != &component) {
+        std::erase(held_, &component);
+        return;
+    }
     if (next_ != kNoPass) {
         entries_[position].component = nullptr;
         ++gaps_;
@@ -37,10 +45,14 @@ void CreationOrderList::Remove(Component& component) {
     }
 }
 
-void CreationOrderList::CloseGaps() {
-    if (gaps_ == 0) return;
-    std::erase_if(entries_, [](const Entry& entry) { return entry.component == nullptr; });
-    gaps_ = 0;
+void CreationOrderList::EndPass() {
+    next_ = kNoPass;
+    holdAdditions_ = false;
+    if (gaps_ > 0) {
+        std::erase_if(entries_, [](const Entry& entry) { return entry.component == nullptr; });
+        gaps_ = 0;
+    }
+    for (Component* component : std::exchange(held_, {})) Add(*component);
 }
 
 }  // namespace Engine

@@ -120,7 +120,10 @@ void Runtime::UnregisterComponent(Component& component) {
     if (index >= components_.size() || components_[index] != &component) return;
     components_[index] = nullptr;
     componentsLeft_ = true;
-    for (CreationOrderList* step : {&starting_, &fixedUpdating_, &updating_, &lateUpdating_}) step->Remove(component);
+    if (!component.started_) starting_.Remove(component);
+    if (component.steps_.fixedUpdate) fixedUpdating_.Remove(component);
+    if (component.steps_.update) updating_.Remove(component);
+    if (component.steps_.lateUpdate) lateUpdating_.Remove(component);
 }
 
 bool Runtime::IsRunning(const Component& c) {
@@ -130,11 +133,15 @@ bool Runtime::IsRunning(const Component& c) {
 void Runtime::Schedule(Component& c) {
     if (c.registryIndex_ == SIZE_MAX) return;  // a transform, or gone
     const bool live = c.enabled_ && c.gameObject().activeInHierarchy();
-    starting_.Set(c, live && !c.started_);
-    const bool running = live && c.started_;
-    fixedUpdating_.Set(c, running && c.steps_.fixedUpdate);
-    updating_.Set(c, running && c.steps_.update);
-    lateUpdating_.Set(c, running && c.steps_.lateUpdate);
+    // A started component is out of the start list for good, and one is never in the list of a step
+    // its class lacks: most components (transforms aside) need no look at all.
+    if (!c.started_) {
+        starting_.Set(c, live);
+        return;
+    }
+    if (c.steps_.fixedUpdate) fixedUpdating_.Set(c, live);
+    if (c.steps_.update) updating_.Set(c, live);
+    if (c.steps_.lateUpdate) lateUpdating_.Set(c, live);
 }
 
 void Runtime::EnableComponent(Component& c) {
@@ -538,6 +545,7 @@ void Runtime::RunFrame() {
     starting_.ForEachCreatedBefore(madeBeforeStarts, [this](Component& c) {
         if (c.started_ || !c.isActiveAndEnabled() || c.IsBeingDestroyed()) return;
         c.started_ = true;
+        starting_.Remove(c);
         Schedule(c);
         c.Start();
     });

@@ -179,6 +179,78 @@ TEST_F(AnimatorTest, TransitionsFollowParameters) {
     EXPECT_NEAR(a.stateTime(), 0.3, 1e-9);
 }
 
+// Sets a trigger from an event, as a clip that hands over to another state at one of its moments.
+class Lander : public Component, public AnimationEventReceiver {
+public:
+    Lander() {
+        RegisterAnimationEvent("Flap", [this](const AnimationEvent&) { gameObject().GetComponent<Animator>()->SetTrigger("Down"); });
+    }
+};
+
+TEST_F(AnimatorTest, AStateThatHoldsLooksAgainOnceAParameterItsStateOrTheClipsEndChanges) {
+    Def d;
+    d.name = "PERCH";
+    d.parameters = {{"Tired", AnimatorParameterType::Bool}, {"Down", AnimatorParameterType::Trigger}};
+    d.defaultState = "Fly";
+    d.states = {{"Fly", "Fly", 0.5f, true, {Ev(0.25f, "Flap")}, {}},
+                {"Glide", "Glide", 1.0f, true, {}, {}},
+                {"Rest", "Rest", 0.2f, true, {}, {}},
+                {"Land", "Land", 0.4f, false, {}, {}}};
+    d.transitions = {{"Fly", "Glide", {If("Tired")}},
+                     {"Glide", "Rest", {AtEnd(), If("Tired")}},
+                     {"Any", "Land", {{"Down", AnimatorConditionMode::Triggered}}}};
+    GameObject& o = runtime.activeScene().CreateGameObject("bird");
+    Animator& a = o.AddComponent<Animator>();
+    a.SetController(Build(d));
+    a.Update(0.1);
+    a.Update(0.1);
+    EXPECT_TRUE(a.IsInState("Fly"));
+    a.SetBool("Tired", true);
+    a.Update(0.1);
+    EXPECT_TRUE(a.IsInState("Glide"));
+    a.Update(0.5);
+    EXPECT_TRUE(a.IsInState("Glide"));
+    a.Update(0.6);  // the clip's end lets the second condition count
+    EXPECT_TRUE(a.IsInState("Rest"));
+    EXPECT_NEAR(a.stateTime(), 0.2, 1e-9);
+
+    // A trigger set by an event within an update is seen in that update (a looping clip spends the
+    // whole update before its events go out).
+    o.AddComponent<Lander>();
+    a.SetBool("Tired", false);
+    a.Play("Fly");
+    a.Update(0.3);
+    EXPECT_TRUE(a.IsInState("Land"));
+    EXPECT_EQ(a.stateTime(), 0.0);
+}
+
+// Switches another object on from an event.
+class Waker : public Component, public AnimationEventReceiver {
+public:
+    explicit Waker(GameObject& other) {
+        RegisterAnimationEvent("Wake", [&other](const AnimationEvent&) { other.SetActive(true); });
+    }
+};
+
+TEST_F(AnimatorTest, AnAnimatorSwitchedOnByAnotherOnesEventStartsWithTheNextFrame) {
+    Def first;
+    first.name = "FIRST";
+    first.defaultState = "S";
+    first.states = {{"S", "S", 1.0f, false, {Ev(0.0f, "Wake")}, {}}};
+    Def second;
+    second.name = "SECOND";
+    second.defaultState = "S";
+    second.states = {{"S", "S", 1.0f, false, {Ev(0.0f, "A")}, {}}};
+    GameObject& waker = runtime.activeScene().CreateGameObject("waker");
+    waker.AddComponent<Animator>().SetController(Build(first));
+    Animator& later = MakeAnimator(second, "later:");
+    later.gameObject().SetActive(false);
+    waker.AddComponent<Waker>(later.gameObject());
+    runtime.RunFrames(2);
+    // Made after the waker's, so ahead of it in the frame's pass: it still waits a frame.
+    EXPECT_EQ(Take(), (Lines{"later:A@2"}));
+}
+
 // The enemy brain's pattern: start a cast, then wait until the animation's end event clears the flag.
 class Brain : public Component {
 public:
