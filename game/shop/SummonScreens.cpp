@@ -148,12 +148,18 @@ void SummonScreens::BuildSummonTab(Engine::Transform& content, ShopPopup& shop, 
         {MonetaryType::RelicFragment, &summons.relicFragmentAmountText},
         {MonetaryType::Feather, &summons.featherAmountText},
         {MonetaryType::RuneSummonStone, &summons.runeSummonStoneAmountText}};
-    float x = 0.14f;
+    // Each amount starts just right of its currency's picture, so the two read as one.
+    constexpr Engine::Vector2 kCounterIconSize{40, 40}, kCounterTextSize{150, 40};
+    constexpr float kCounterGap = 8.0f;
+    float x = 0.08f;
     for (const auto& [currency, text] : counters) {
         const std::string name(Wrenfold::Tools::EnumName(currency));
         summons.monetaryStatusRewardIcons.emplace_back(
-            &UIFactory::AddImage(UIFactory::Box(content, name + "Icon", {x - 0.06f, 0.995f}, {40, 40}), name, {1, 1, 1, 1}, false));
-        *text = &UIFactory::AddText(UIFactory::Box(content, name + "AmountText", {x + 0.03f, 0.995f}, {150, 40}), "", 24);
+            &UIFactory::AddImage(UIFactory::Box(content, name + "Icon", {x, 0.995f}, kCounterIconSize), name, {1, 1, 1, 1}, false));
+        // Boxes lie at their anchor's share of the room around them: this moves the text's left edge to the icon's right.
+        const float textLeft = kCounterIconSize.x + kCounterGap + x * (kCounterTextSize.x - kCounterIconSize.x);
+        *text = &UIFactory::AddText(UIFactory::Box(content, name + "AmountText", {x, 0.995f}, kCounterTextSize, {textLeft, 0}), "",
+                                    24, Engine::TextAlignment::Left);
         x += 0.24f;
     }
 }
