@@ -670,7 +670,7 @@ def icon_picture(name, heroes):
         ("Booster_On", "bolt", 0xF5D33B, "circle"), ("Booster_Off", "bolt", 0x6A6A6A, "circle"),
         ("PKG_", "gift", tier, "square"), ("PRD", "gift", 0xE8452C, "square"), ("CP_Scene", "scene", 0x4C7A34, "square"),
         ("HonorBox", "chest", tier, "square"), ("RankerMedal", "medal", [GOLD, STEEL, 0xC07A3A][(number - 1) % 3], None),
-        ("AdCount", "play", 0x3FA34F, None), ("Notification", "bang", 0xFFFFFF, "circle"),
+        ("AdCount", "play", 0x3FA34F, None), ("Notification", "bang", 0xE8452C, "circle"),
         ("x-close-red", "cross", 0xFFFFFF, "circle"), ("icon_add", "plus", 0xFFFFFF, None), ("icon_refresh", "refresh", 0xFFFFFF, None),
         ("Icon_QuestionMark", "question", 0xFFFFFF, "circle"), ("NPC_", "person", tier, "circle"),
         ("SynergyIcons", "hex", None, None), ("max_synergy_icon", "star", None, "hex"),
@@ -687,7 +687,9 @@ def icon_picture(name, heroes):
             colour = ELEMENT_COLOURS[ELEMENTS[index]] if index < 10 else TIER_COLOURS[index % len(TIER_COLOURS)]
         if tile:
             icon_tile(c, colour, tile)
-            emblem(c, kind, shade(colour, 1.3) if colour != 0xFFFFFF else 0xFFFFFF, 0.8)
+            # A notification badge is the red dot the game tells the player to look for, its mark white on it.
+            light = colour == 0xFFFFFF or prefix == "Notification"
+            emblem(c, kind, 0xFFFFFF if light else shade(colour, 1.3), 0.8)
         else:
             emblem(c, kind, colour)
         return c
@@ -809,8 +811,10 @@ UI_SPRITES = {
     "AutoGrowthIncluded": ("icon:square:check", 0x4CB35A), "AutoGrowthExcluded": ("icon:square:cross", 0x6A7280),
     # The trait tree: a node's frame and the lines to its prerequisites, both tinted by their state.
     "TraitNodeFrame": ("panel", 0x9AA3AE), "TraitLine": ("white", 0),
-    "clear_guide_0": ("emblem:sword", 0xE8452C), "clear_guide_1": ("emblem:up", 0x5FB35F), "clear_guide_2": ("emblem:person", 0x3F8FE0),
-    "clear_guide_3": ("emblem:amulet", 0xA35FE0), "clear_guide_4": ("emblem:star", GOLD), "clear_guide_5": ("emblem:gem", 0xE85FC8),
+    # The ways to get stronger, each in the look of what it leads to: growth's arrow, a dungeon key, the missions'
+    # check, a diamond, the heroes' figure and a notification badge.
+    "clear_guide_0": ("emblem:up", 0x5FB35F), "clear_guide_1": ("emblem:key", GOLD), "clear_guide_2": ("emblem:check", GOLD),
+    "clear_guide_3": ("emblem:gem", 0x4FD8F0), "clear_guide_4": ("emblem:person", 0x3F8FE0), "clear_guide_5": ("badge:bang", 0xE8452C),
 }
 DUNGEONS = {"Mine": 0x8B6B4A, "Vault": GOLD, "Obelisk": 0x7A48B8, "AncientRoom": 0xA89A7A, "Temple": 0xE8E0D0,
             "Tomb": 0x5A6A5A, "Sanctuary": 0x8FE3F5}

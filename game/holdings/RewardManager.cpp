@@ -39,10 +39,15 @@ constexpr int32_t kRowsPerLine = 5;
 constexpr Engine::Vector2 kRowSize{160, 160};
 constexpr Engine::Vector2 kListSize{900, 1100};
 constexpr float kSpacing = 20.0f;
-// A line of that many rows, centred in the list.
+// A line of that many rows centred in the list's width, and the lines centred in its height while
+// they fit, so a few rewards stand in the middle of the screen rather than under its top edge.
 Engine::LayoutPadding LinePadding(size_t rows) {
     const auto n = static_cast<float>(std::clamp<size_t>(rows, 1, kRowsPerLine));
-    return Engine::ScrollList::Centred(kListSize.x, n * kRowSize.x + (n - 1) * kSpacing, kSpacing);
+    Engine::LayoutPadding padding = Engine::ScrollList::Centred(kListSize.x, n * kRowSize.x + (n - 1) * kSpacing, kSpacing);
+    const auto perLine = static_cast<size_t>(kRowsPerLine);
+    const auto lines = static_cast<float>((std::max<size_t>(rows, 1) + perLine - 1) / perLine);
+    padding.top = std::max(kSpacing, (kListSize.y - lines * kRowSize.y - (lines - 1.0f) * kSpacing) / 2.0f);
+    return padding;
 }
 
 // Counts are granted as 32-bit values except currencies; a count beyond that range is clamped, never wrapped.

@@ -10,9 +10,9 @@
 
 namespace Kelvaran::Core {
 
-EventIndex& EventIndex::Build(Engine::Transform& parent, const std::string& name, float y, LocalizedLabelSet& labels) {
+EventIndex& EventIndex::Build(Engine::Transform& parent, const std::string& name, LocalizedLabelSet& labels) {
     using Engine::UIFactory;
-    Engine::GameObject& row = UIFactory::Box(parent, name, {0.5f, y}, {860, 180});
+    Engine::GameObject& row = UIFactory::Box(parent, name, {0.5f, 0.5f}, kSize);
     UIFactory::AddImage(row, "EventIndexBackground");
     EventIndex& index = row.AddComponent<EventIndex>();
     // Title and time keep left of the enter button; a title worded longer is set smaller.

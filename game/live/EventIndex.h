@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Vector2.h"
 #include "engine/ui/Text.h"
 #include "game/common/EventType.h"
 #include "game/live/EventDurationType.h"
@@ -28,8 +29,9 @@ public:
     // Opens the event's popup (set by the hub).
     std::function<void(EventType)> onEnter;
 
-    // The enter button's word joins the hub's `labels`.
-    static EventIndex& Build(Engine::Transform& parent, const std::string& name, float y, LocalizedLabelSet& labels);
+    static constexpr Engine::Vector2 kSize{860, 180};
+    // One row, placed by the list it is built in; the enter button's word joins the hub's `labels`.
+    static EventIndex& Build(Engine::Transform& parent, const std::string& name, LocalizedLabelSet& labels);
 
     void SetEventType(EventType type) { eventType = type; }
     void SetEventDurationType(EventDurationType type) { eventDurationType = type; }

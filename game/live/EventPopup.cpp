@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/ScrollList.h"
 #include "engine/ui/UIFactory.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/common/KstCalendar.h"
@@ -27,10 +28,13 @@ EventPopup& EventPopup::Build(Engine::Transform& parent) {
     Engine::GameObject& title = UIFactory::Box(panel, "TitleText", {0.5f, 0.94f}, {800, 80});
     popup.labels.Add(UIFactory::AddText(title, "", 46), "EVENT_TITLE");
     PopupCloseButton::Build(panel, {0.93f, 0.94f}, {80, 80}, {}, [&popup] { popup.ClosePopup(); });
-    Engine::GameObject& wrapper = UIFactory::Box(panel, "EventIndices", {0.5f, 0.45f}, {880, 880});
+    // The rows one below another under the title, evenly spaced; a hidden event leaves no gap.
+    constexpr Engine::Vector2 kListSize{880, 860};
+    Engine::GameObject& wrapper = Engine::ScrollList::Build(panel, "EventIndices", {0.5f, 0.1f}, kListSize, 16.0f,
+                                                            Engine::ScrollList::Centred(kListSize.x, EventIndex::kSize.x));
     popup.eventIndicesWrapper = &wrapper;
     for (int32_t i = 0; i < kEventCount; ++i) {
-        EventIndex& row = EventIndex::Build(wrapper.transform(), fmt::format("EventIndex{}", i), 0.88f - 0.25f * i, popup.labels);
+        EventIndex& row = EventIndex::Build(wrapper.transform(), fmt::format("EventIndex{}", i), popup.labels);
         popup.eventIndices[static_cast<size_t>(i)] = &row;
         popup.indexNotifications[static_cast<size_t>(i)] = row.notification;
         row.onEnter = [&popup](EventType type) {

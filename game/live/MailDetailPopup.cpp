@@ -17,9 +17,9 @@ MailDetailPopup& MailDetailPopup::Build(Engine::Transform& parent) {
     // The view's own row only shows the mail: its claim is the view's button.
     MailListIndex& own = MailListIndex::Build(panel, "MailListIndex", {0.5f, 0.82f});
     own.rowButton.Get()->interactable = false;
-    own.receiveButton.Get()->interactable = false;
+    own.receiveButton.Get()->gameObject().SetActive(false);
     popup.mailListIndex = &own;
-    popup.messageText = &UIFactory::AddText(UIFactory::Box(panel, "MessageText", {0.5f, 0.45f}, {800, 450}), "", 30,
+    popup.messageText = &UIFactory::AddText(UIFactory::Box(panel, "MessageText", {0.5f, 0.42f}, {800, 420}), "", 30,
                                             Engine::TextAlignment::TopLeft);
     Engine::Button& get = UIFactory::MakeButton(panel, "GetRewardButton", {0.5f, 0.1f}, {360, 110}, {}, "",
                                                 [&popup] { popup.OnClickGetRewardButton(); });

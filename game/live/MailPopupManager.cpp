@@ -106,9 +106,10 @@ MailPopupManager& MailPopupManager::Build(Engine::Transform& parent) {
     Engine::GameObject& host = UIFactory::Stretched(parent, "MailPopup");
     MailPopupManager& popup = host.AddComponent<MailPopupManager>();
     Engine::Transform& panel = popup.BuildFrame({1000, 1600});
-    popup.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "TitleText", {0.5f, 0.96f}, {700, 80}), "", 46), "MAIL_TITLE");
+    // The notices button at the left, wide enough for its word in every language, the title between it and the close.
+    popup.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "TitleText", {0.5f, 0.96f}, {480, 80}), "", 46), "MAIL_TITLE");
     PopupCloseButton::Build(panel, {0.94f, 0.96f}, {80, 80}, {}, [&popup] { popup.ClosePopup(); });
-    popup.labels.AddButtonLabel(UIFactory::MakeButton(panel, "NoticeButton", {0.12f, 0.96f}, {160, 70}, {}, "",
+    popup.labels.AddButtonLabel(UIFactory::MakeButton(panel, "NoticeButton", {0.0f, 0.96f}, {210, 75}, {40, 0}, "",
                                                       [&popup] { popup.OnClickNoticeButton(); }),
                                 "NOTICE");
 

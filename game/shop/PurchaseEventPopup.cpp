@@ -6,11 +6,13 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollList.h"
 #include "engine/ui/UIFactory.h"
 #include "game/holdings/RewardManager.h"
 #include "game/shop/PurchaseManager.h"
 #include "game/shop/ShopPopup.h"
 #include "game/tools/KelvaranToolsLocalization.h"
+#include "game/ui/PopupCloseButton.h"
 
 namespace Kelvaran::Core {
 
@@ -45,10 +47,18 @@ PurchaseEventPopup& PurchaseEventPopup::Build(Engine::Transform& parent, Engine:
     Engine::GameObject& host = UIFactory::Stretched(parent, "PurchaseEventPopup");
     PurchaseEventPopup& popup = host.AddComponent<PurchaseEventPopup>();
     Engine::Transform& panel = popup.BuildFrame({1000, 1400});
-    Engine::GameObject& wrapper = UIFactory::Box(panel, "PurchaseEventIndicesWrapper", {0.5f, 0.45f}, {960, 1200});
+    // What the seven days are for, above them: the rows alone do not say how a day opens.
+    popup.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "TitleText", {0.5f, 0.95f}, {760, 90}), "", 46),
+                     "PURCHASE_EVENT_TITLE");
+    popup.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "InfoText", {0.5f, 0.86f}, {900, 90}), "", 28),
+                     "PURCHASE_EVENT_INFO");
+    PopupCloseButton::Build(panel, {1.0f, 1.0f}, {90, 90}, {-20, -20}, [&popup] { popup.ClosePopup(); });
+    constexpr Engine::Vector2 kListSize{960, 1060}, kRowSize{940, 140};
+    Engine::GameObject& wrapper = Engine::ScrollList::Build(panel, "PurchaseEventIndicesWrapper", {0.5f, 0.12f}, kListSize, 10.0f,
+                                                            Engine::ScrollList::Centred(kListSize.x, kRowSize.x), 1);
     for (int32_t day = 0; day < kDays; ++day) {
-        Engine::GameObject& rowObj = UIFactory::Box(wrapper.transform(), fmt::format("Day{}", day + 1),
-                                                    {0.5f, 0.93f - 0.14f * static_cast<float>(day)}, {940, 150});
+        Engine::GameObject& rowObj = UIFactory::Box(wrapper.transform(), fmt::format("Day{}", day + 1), {0.5f, 0.5f}, kRowSize);
+        UIFactory::AddImage(rowObj, "EventIndexBackground", Engine::Color{1, 1, 1, 1}, false);
         PurchaseEventIndex& row = rowObj.AddComponent<PurchaseEventIndex>();
         row.owner = &popup;
         row.dayText = &UIFactory::AddText(UIFactory::Box(rowObj.transform(), "DayText", {0.15f, 0.5f}, {240, 60}), "", 30);

@@ -134,14 +134,18 @@ void ShopListIndex::ShowPriceIcon(const Engine::Handle<Engine::Image>& icon, con
 void ShopListIndex::ShowPriceIcon(const Engine::Handle<Engine::Image>& icon, const Engine::Handle<Engine::Text>& caption,
                                   const std::string& name) {
     Engine::Image* image = icon.Get();
-    Engine::Text* text = caption.Get();
-    if (!image || !text) return;
+    if (!image || !caption.Get()) return;
     image->spriteName = name;
     image->gameObject().SetActive(!name.empty());
-    Engine::Transform* button = text->transform().parent();
+    PlaceCaptionBeside(caption, name.empty() ? 0.0f : kPriceIconSize);
+}
+
+void ShopListIndex::PlaceCaptionBeside(const Engine::Handle<Engine::Text>& caption, float pictureWidth) {
+    Engine::Text* text = caption.Get();
+    Engine::Transform* button = text ? text->transform().parent() : nullptr;
     if (!button) return;
     const float width = Engine::RectTransform::Of(button->gameObject()).sizeDelta.x;
-    const float left = name.empty() ? kCaptionMargin : kPriceIconMargin + kPriceIconSize + 2.0f;
+    const float left = pictureWidth <= 0.0f ? kCaptionMargin : kPriceIconMargin + pictureWidth + 2.0f;
     Engine::RectTransform& rect = Engine::RectTransform::Of(text->gameObject());
     rect.sizeDelta.x = width - left - kCaptionMargin;
     rect.anchoredPosition.x = (left - kCaptionMargin) / 2.0f;

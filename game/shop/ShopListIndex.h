@@ -101,6 +101,9 @@ public:
     // the caption has the whole button.
     static void ShowPriceIcon(const Engine::Handle<Engine::Image>& icon, const Engine::Handle<Engine::Text>& caption,
                               const std::string& picture);
+    // Moves a button's caption right of a picture `pictureWidth` wide at the button's left edge (where a
+    // price picture lies); 0 gives it the whole button.
+    static void PlaceCaptionBeside(const Engine::Handle<Engine::Text>& caption, float pictureWidth);
 
 protected:
     // Hidden for an empty id, a stage below the unlock, a sold-out Once product (except product

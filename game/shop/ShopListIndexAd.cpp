@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "engine/ui/UIFactory.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranLogger.h"
 #include "game/common/GameConfiguration.h"
@@ -22,6 +23,7 @@ namespace Kelvaran::Core {
 
 namespace {
 ShopPopup* Shop() { return PurchaseManager::LinkedPopup(&ShopLinks::shopPopup); }
+constexpr float kAdIconSize = 30.0f, kAdIconMargin = 4.0f;
 void SetLoading(bool on) {
     if (UIManager::HasInstance()) UIManager::Instance().IsLoading(on, 0.75f);
 }
@@ -30,9 +32,12 @@ void SetLoading(bool on) {
 void ShopListIndexAd::BuildWidgets(int32_t rewardIconCount) {
     ShopListIndex::BuildWidgets(rewardIconCount);
     if (Engine::Button* button = purchaseButton.Get()) {
-        Engine::GameObject& icon = Engine::UIFactory::Box(button->transform(), "AdIcon", {0.1f, 0.5f}, {24, 24});
+        // The video mark at the button's left edge, the caption beside it rather than over it.
+        Engine::GameObject& icon =
+            Engine::UIFactory::Box(button->transform(), "AdIcon", {0.0f, 0.5f}, {kAdIconSize, kAdIconSize}, {kAdIconMargin, 0});
         Engine::UIFactory::AddImage(icon, "AdIcon", Engine::Color{1, 1, 1, 1}, false);
         adIcon = &icon;
+        PlaceCaptionBeside(purchaseButtonText, kAdIconSize);
     }
 }
 

@@ -237,12 +237,18 @@ ShopPopup& ShopPopup::Build(Engine::Transform& parent) {
     // Periodic tab: the reset countdowns.
     Engine::Transform& periodic = head(*contents[2], 50.0f);
     rowList(ShopCategory::Periodic);
-    popup.dailyRemainingTimeTexts.emplace_back(
-        &UIFactory::AddText(UIFactory::Box(periodic, "DailyRemainingTime", {0.2f, 0.5f}, {320, 40}), "", 22));
-    popup.weeklyRemainingTimeTexts.emplace_back(
-        &UIFactory::AddText(UIFactory::Box(periodic, "WeeklyRemainingTime", {0.5f, 0.5f}, {320, 40}), "", 22));
-    popup.monthlyRemainingTimeTexts.emplace_back(
-        &UIFactory::AddText(UIFactory::Box(periodic, "MonthlyRemainingTime", {0.8f, 0.5f}, {320, 40}), "", 22));
+    // A third of the rows' width each, side by side, so a longer language's words keep to their own third.
+    auto countdown = [&periodic](const char* name, size_t index) {
+        const float third = kRowSize.x / 3.0f;
+        Engine::Text& text = UIFactory::AddText(
+            UIFactory::Box(periodic, name, {0.5f, 0.5f}, {third - 10.0f, 40}, UIFactory::RowOffset(index, 3, third)), "", 22);
+        text.autoSizing = true;
+        text.fontSizeMin = 16;
+        return &text;
+    };
+    popup.dailyRemainingTimeTexts.emplace_back(countdown("DailyRemainingTime", 0));
+    popup.weeklyRemainingTimeTexts.emplace_back(countdown("WeeklyRemainingTime", 1));
+    popup.monthlyRemainingTimeTexts.emplace_back(countdown("MonthlyRemainingTime", 2));
 
     // Package tab.
     Engine::Transform& package = *contents[3];
@@ -701,13 +707,16 @@ Engine::Routine ShopPopup::RemainingTimeRoutine() {
     while (true) {
         const std::string last = LastServerTime();
         if (auto now = KstCalendar::TryParseDateStringToKst(last)) {
-            auto write = [](const std::vector<Engine::Handle<Engine::Text>>& texts, std::chrono::nanoseconds gap) {
+            // Each countdown says which reset it counts down to: three bare times side by side say nothing.
+            auto write = [](const std::vector<Engine::Handle<Engine::Text>>& texts, const char* key, std::chrono::nanoseconds gap) {
+                const std::string shown =
+                    KelvaranTools::GetLocalizedString("General", key, KelvaranTools::GetLocalizedRemainingTimeString(gap));
                 for (const auto& handle : texts)
-                    if (Engine::Text* text = handle.Get()) text->text = KelvaranTools::GetLocalizedRemainingTimeString(gap);
+                    if (Engine::Text* text = handle.Get()) text->text = shown;
             };
-            write(dailyRemainingTimeTexts, KstCalendar::GetNextMidnightDateTime(*now) - *now);
-            write(weeklyRemainingTimeTexts, KstCalendar::GetNextTargetWeeklyTime(*now) - *now);
-            write(monthlyRemainingTimeTexts, KstCalendar::GetNextMonthFirstDayMidnightDateTime(*now) - *now);
+            write(dailyRemainingTimeTexts, "SHOP_RESET_DAILY", KstCalendar::GetNextMidnightDateTime(*now) - *now);
+            write(weeklyRemainingTimeTexts, "SHOP_RESET_WEEKLY", KstCalendar::GetNextTargetWeeklyTime(*now) - *now);
+            write(monthlyRemainingTimeTexts, "SHOP_RESET_MONTHLY", KstCalendar::GetNextMonthFirstDayMidnightDateTime(*now) - *now);
         }
         co_await Engine::WaitForSecondsRealtime(kCountdownSeconds);
     }

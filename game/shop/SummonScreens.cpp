@@ -6,8 +6,10 @@
 #include <fmt/format.h>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/UIFactory.h"
+#include "game/common/COLOR_PRESET.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/common/PropertyType.h"
 #include "game/shop/ShopListIndex.h"
@@ -24,6 +26,7 @@ namespace {
 using Engine::UIFactory;
 constexpr Engine::Vector2 kRowSize{1000, 200};
 constexpr Engine::Vector2 kButtonSize{230, 90};
+constexpr Engine::Vector2 kGaugeSize{300, 16};
 constexpr float kResultListWidth = 940.0f, kResultListHeight = 1235.0f, kCellSpacing = 6.0f;
 
 // The rows of the tab from the top, one under the other with an even gap between their panels; the
@@ -73,11 +76,18 @@ void SummonScreens::BuildSummonTab(Engine::Transform& content, ShopPopup& shop, 
         Engine::GameObject& box = UIFactory::Box(content, name + "Summon", {0.5f, row.y}, kRowSize);
         ShopListIndex::AddRowPanel(box);
         Engine::Transform& t = box.transform();
-        shop.labels.Add(UIFactory::AddText(UIFactory::Box(t, "Title", {0.12f, 0.85f}, {220, 50}), "", 30), row.title);
-        Put(summons.summonGradeTexts, k, UIFactory::AddText(UIFactory::Box(t, "SummonGradeText", {0.35f, 0.85f}, {200, 50}), "", 28));
+        // The title's line, left to right and clear of each other: the kind over the first summon button, its level,
+        // and the count over a gauge on its track that fills from the left end (an empty one still shows its track).
+        shop.labels.Add(UIFactory::AddText(UIFactory::Box(t, "Title", {0.0f, 0.85f}, {230, 50}, {87, 0}), "", 30), row.title);
+        Put(summons.summonGradeTexts, k,
+            UIFactory::AddText(UIFactory::Box(t, "SummonGradeText", {0.0f, 0.85f}, {130, 50}, {327, 0}), "", 28));
         Put(summons.summonGaugeCountTexts, k,
-            UIFactory::AddText(UIFactory::Box(t, "SummonGaugeCountText", {0.65f, 0.85f}, {300, 40}), "", 24));
-        Put(summons.summonGaugeImages, k, UIFactory::AddImage(UIFactory::Box(t, "SummonGaugeImage", {0.65f, 0.68f}, {400, 16}), "Gauge"));
+            UIFactory::AddText(UIFactory::Box(t, "SummonGaugeCountText", {0.0f, 0.85f}, {kGaugeSize.x, 40}, {470, 0}), "", 24));
+        Engine::GameObject& gauge = UIFactory::Box(t, "SummonGauge", {0.0f, 0.68f}, kGaugeSize, {470, 0});
+        UIFactory::AddImage(gauge, "SliderBackground", COLOR_PRESET::KELVARAN_COLOR_BLACK[2], false);
+        Put(summons.summonGaugeImages, k,
+            UIFactory::AddImage(UIFactory::Box(gauge.transform(), "SummonGaugeImage", {0.0f, 0.5f}, kGaugeSize), "Gauge",
+                                Engine::Color{1, 1, 1, 1}, false));
         UIFactory::MakeButton(t, "SummonInfoButton", kInfoButtonAnchor, kInfoButtonSize, {}, "?", [&shop, kind] {
             shop.OnClickSummonInfoButton(static_cast<int32_t>(kind));
         });
@@ -138,12 +148,18 @@ void SummonScreens::BuildSummonTab(Engine::Transform& content, ShopPopup& shop, 
         {MonetaryType::RelicFragment, &summons.relicFragmentAmountText},
         {MonetaryType::Feather, &summons.featherAmountText},
         {MonetaryType::RuneSummonStone, &summons.runeSummonStoneAmountText}};
-    float x = 0.14f;
+    // Each amount starts just right of its currency's picture, so the two read as one.
+    constexpr Engine::Vector2 kCounterIconSize{40, 40}, kCounterTextSize{150, 40};
+    constexpr float kCounterGap = 8.0f;
+    float x = 0.08f;
     for (const auto& [currency, text] : counters) {
         const std::string name(Wrenfold::Tools::EnumName(currency));
         summons.monetaryStatusRewardIcons.emplace_back(
-            &UIFactory::AddImage(UIFactory::Box(content, name + "Icon", {x - 0.06f, 0.995f}, {40, 40}), name, {1, 1, 1, 1}, false));
-        *text = &UIFactory::AddText(UIFactory::Box(content, name + "AmountText", {x + 0.03f, 0.995f}, {150, 40}), "", 24);
+            &UIFactory::AddImage(UIFactory::Box(content, name + "Icon", {x, 0.995f}, kCounterIconSize), name, {1, 1, 1, 1}, false));
+        // Boxes lie at their anchor's share of the room around them: this moves the text's left edge to the icon's right.
+        const float textLeft = kCounterIconSize.x + kCounterGap + x * (kCounterTextSize.x - kCounterIconSize.x);
+        *text = &UIFactory::AddText(UIFactory::Box(content, name + "AmountText", {x, 0.995f}, kCounterTextSize, {textLeft, 0}), "",
+                                    24, Engine::TextAlignment::Left);
         x += 0.24f;
     }
 }

@@ -220,6 +220,8 @@ DungeonSelectPopup& DungeonSelectPopup::Build(Engine::Transform& parent) {
     host.SetActive(false);
     DungeonSelectPopup& popup = host.AddComponent<DungeonSelectPopup>();
     Engine::Transform& panel = popup.BuildFrame({980, 1700});
+    popup.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "TitleText", {0.5f, 1.0f}, {600, 90}, {0, -50}), "", 46),
+                     "DUNGEON_TITLE");
     PopupCloseButton::Build(panel, {1.0f, 1.0f}, {100, 100}, {-60, -60}, [&popup] { popup.ClosePopup(); });
     BuildOverview(popup, panel);
     BuildDetail(popup, panel);
@@ -483,7 +485,8 @@ void DungeonSelectPopup::UpdateRemainingTime() {
         return;
     }
     const auto timeOfDay = *now - std::chrono::floor<std::chrono::days>(*now);
-    SetText(remainingTimeText, KelvaranTools::GetLocalizedRemainingTimeString(std::chrono::hours(24) - timeOfDay));
+    SetText(remainingTimeText, KelvaranTools::GetLocalizedString(kGeneral, "DUNGEON_RESET_IN",
+                                                                 KelvaranTools::GetLocalizedRemainingTimeString(std::chrono::hours(24) - timeOfDay)));
 }
 
 void DungeonSelectPopup::UpdateAllDungeonSelectIndices() {

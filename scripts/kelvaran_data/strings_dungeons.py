@@ -2,6 +2,8 @@
 Each entry: key -> (en, ko, ja, zhs, zht, fr, de, th)."""
 
 TEXTS = {
+    "DUNGEON_TITLE": ("Dungeons", "던전", "ダンジョン", "地下城", "地下城", "Donjons", "Dungeons", "ดันเจี้ยน"),
+    "DUNGEON_RESET_IN": ("Keys refill in {0}", "열쇠 충전까지 {0}", "鍵の補充まで{0}", "钥匙补充剩余 {0}", "鑰匙補充剩餘 {0}", "Clés rechargées dans {0}", "Schlüssel neu in {0}", "กุญแจเติมใน {0}"),
     "DUNGEON_SWEEP": ("Sweep", "소탕", "掃討", "扫荡", "掃蕩", "Balayage", "Durchfegen", "กวาดล้าง"),
     "FIRST_CLEAR_BONUS": ("First clear", "최초 클리어", "初回クリア", "首次通关", "首次通關", "Première victoire", "Erster Sieg", "เคลียร์ครั้งแรก"),
     "AUTO_DUNGEON_ON": ("Auto ON", "자동 ON", "オート ON", "自动 开", "自動 開", "Auto ON", "Auto AN", "ออโต้ เปิด"),

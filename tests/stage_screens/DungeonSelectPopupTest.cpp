@@ -224,10 +224,11 @@ TEST_F(DungeonSelectPopupTest, TheResetTimeIsTheRestOfTheKstDay) {
         {"2024-05-01T00:30:00Z", KelvaranTools::GetLocalizedString("General", "HOUR_AND_MINUTE", 14, 30)},  // 09:30 KST
         {"2024-05-01T14:10:00Z", Text("LESS_THAN_ONE_HOUR")},                                           // 23:10 KST
     };
+    // The countdown says what it counts down to.
     for (const auto& [time, shown] : cases) {
         serverTime = time;
         popup.OpenPopupWithNoSound();
-        EXPECT_EQ(popup.remainingTimeText->text, shown) << time;
+        EXPECT_EQ(popup.remainingTimeText->text, KelvaranTools::GetLocalizedString("General", "DUNGEON_RESET_IN", shown)) << time;
         popup.ClosePopupWithNoSound();
     }
 }
