@@ -95,7 +95,7 @@ void DailyRewardPopup::SetUI(const std::string& serverTimeStr) {
             return !claimable;
         });
     if (auto now = StoredTime::ReadKst(Live::LastServerTime()))
-        board.SetRemainingTime(KstCalendar::GetNextMidnightDateTime(*now) - *now);
+        board.SetRemainingTime(KstCalendar::GetNextMidnightDateTime(*now) - *now, "SHOP_RESET_DAILY");
 }
 
 void DailyRewardPopup::OnClickGetButton() {

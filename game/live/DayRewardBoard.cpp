@@ -6,6 +6,7 @@
 
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/UIFactory.h"
+#include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/KelvaranToolsRemainingTime.h"
 
 namespace Kelvaran::Core {
@@ -16,6 +17,13 @@ constexpr float kListWidth = 940.0f;
 constexpr float kSpacing = 30.0f;
 // Above the first line and below the last, so that their cells lie clear of the list's edges.
 constexpr float kEdge = 10.0f;
+// The foot line: the time and the button, boxes of one height at one anchor so that their middles
+// line up, the time left of the panel's middle and the button right of it.
+constexpr Engine::Vector2 kFootAnchor{0.5f, 0.08f};
+constexpr Engine::Vector2 kTimeSize{500, 110};
+constexpr Engine::Vector2 kTimeOffset{-200, 0};
+constexpr Engine::Vector2 kButtonSize{320, 110};
+constexpr Engine::Vector2 kButtonOffset{250, 0};
 
 }  // namespace
 
@@ -36,11 +44,12 @@ DayRewardBoard DayRewardBoard::Build(Engine::Transform& panel, LocalizedLabelSet
     for (int32_t i = 0; i < days; ++i)
         board.rows.emplace_back(&DailyRewardIndex::Build(wrapper.transform(), fmt::format("Day{}", i), {0.5f, 0.5f}));
     board.remainingTimeText =
-        &UIFactory::AddText(UIFactory::Box(panel, "RemainingTimeText", {0.3f, 0.08f}, {500, 50}), "", 28);
-    Engine::Button& get = UIFactory::MakeButton(panel, "GetButton", {0.75f, 0.08f}, {320, 110}, {}, "", std::move(onGet));
+        &UIFactory::AddText(UIFactory::Box(panel, "RemainingTimeText", kFootAnchor, kTimeSize, kTimeOffset), "", 28);
+    Engine::Button& get =
+        UIFactory::MakeButton(panel, "GetButton", kFootAnchor, kButtonSize, kButtonOffset, "", std::move(onGet));
     labels.AddButtonLabel(get, "GET_REWARD");
     board.getButton = &get;
-    Engine::GameObject& received = UIFactory::Box(panel, "AlreadyReceived", {0.75f, 0.08f}, {320, 110});
+    Engine::GameObject& received = UIFactory::Box(panel, "AlreadyReceived", kFootAnchor, kButtonSize, kButtonOffset);
     labels.Add(UIFactory::AddText(received, "", 30), "ALREADY_RECEIVED");
     received.SetActive(false);
     board.alreadyReceivedObj = &received;
@@ -77,8 +86,11 @@ void DayRewardBoard::Show(bool claimable, const std::function<bool(int32_t day)>
     }
 }
 
-void DayRewardBoard::SetRemainingTime(std::chrono::nanoseconds left) {
-    if (Engine::Text* text = remainingTimeText.Get()) text->text = KelvaranTools::GetLocalizedRemainingTimeString(left);
+void DayRewardBoard::SetRemainingTime(std::chrono::nanoseconds left, const std::string& labelKey) {
+    Engine::Text* text = remainingTimeText.Get();
+    if (!text) return;
+    const std::string time = KelvaranTools::GetLocalizedRemainingTimeString(left);
+    text->text = labelKey.empty() ? time : KelvaranTools::GetLocalizedString("General", labelKey, time);
 }
 
 }  // namespace Kelvaran::Core

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -47,7 +48,9 @@ struct DayRewardBoard {
     // focused and marked as the callers say.
     void Show(bool claimable, const std::function<bool(int32_t day)>& focused,
               const std::function<bool(int32_t day)>& received);
-    void SetRemainingTime(std::chrono::nanoseconds left);
+    // `labelKey`, a General text with {0} for the time, says what the time runs to; empty shows the
+    // bare time.
+    void SetRemainingTime(std::chrono::nanoseconds left, const std::string& labelKey = {});
 };
 
 }  // namespace Kelvaran::Core

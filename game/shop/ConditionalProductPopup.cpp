@@ -67,13 +67,26 @@ ConditionalProductPopup& ConditionalProductPopup::Build(Engine::Transform& paren
                                                     {0.5f, 1.0f}, {940, kRowHeight}, {0, -kRowPitch * static_cast<float>(i)});
         ConditionalProductIndex& row = rowObj.AddComponent<ConditionalProductIndex>();
         row.owner = &popup;
-        row.backgroundImage = &UIFactory::AddImage(rowObj, "CP_Scene_01");
-        // Left of the enter button; a title a language words longer is set smaller.
-        row.titleText = &UIFactory::AddText(UIFactory::Box(rowObj.transform(), "TitleText", {0.3f, 0.7f}, {460, 60}), "", 30);
+        UIFactory::AddImage(rowObj, "ShopRowBackground", Engine::Color{1, 1, 1, 1}, false);
+        // The scene's picture keeps its shape as a square at the left; title and countdown stand
+        // between it and the enter button, so nothing is drawn over the picture.
+        constexpr float kSceneSide = 190.0f;
+        constexpr float kInset = 20.0f;
+        constexpr float kTextLeft = kInset + kSceneSide + kInset;
+        row.backgroundImage = &UIFactory::AddImage(
+            UIFactory::Box(rowObj.transform(), "SceneImage", {0.0f, 0.5f}, {kSceneSide, kSceneSide}, {kInset, 0}),
+            "CP_Scene_01", Engine::Color{1, 1, 1, 1}, false);
+        // A title a language words longer is set smaller.
+        row.titleText = &UIFactory::AddText(
+            UIFactory::Box(rowObj.transform(), "TitleText", {0.0f, 0.5f}, {440, 60}, {kTextLeft, 35}), "", 30,
+            Engine::TextAlignment::Left);
         row.titleText.Get()->autoSizing = true;
-        row.timeText = &UIFactory::AddText(UIFactory::Box(rowObj.transform(), "TimeText", {0.3f, 0.3f}, {300, 50}), "-", 28);
-        Engine::Button& enter = UIFactory::MakeButton(rowObj.transform(), "EnterButton", {0.85f, 0.5f}, {220, 100}, {}, "",
-                                                      [&row] { row.OnClickEnterButton(); });
+        row.timeText = &UIFactory::AddText(
+            UIFactory::Box(rowObj.transform(), "TimeText", {0.0f, 0.5f}, {300, 50}, {kTextLeft, -40}), "-", 28,
+            Engine::TextAlignment::Left);
+        // Left of the badge's corner, which stays clear above it.
+        Engine::Button& enter = UIFactory::MakeButton(rowObj.transform(), "EnterButton", {1.0f, 0.5f}, {220, 100},
+                                                      {-30, 0}, "", [&row] { row.OnClickEnterButton(); });
         popup.labels.AddButtonLabel(enter, "ENTER");
         row.notiObj = &KelvaranNotification::Build(rowObj.transform(), "Notification");
         rowObj.SetActive(false);

@@ -1,4 +1,7 @@
 #include <chrono>
+#include <string>
+
+#include <gmock/gmock.h>
 
 #include "LiveScenario.h"
 #include "game/combat/KelvaranPlayerManager.h"
@@ -7,6 +10,7 @@
 #include "game/live/DailyRewardPopup.h"
 #include "game/live/ProgressPassManager.h"
 #include "game/quests/GuideTutorialManager.h"
+#include "game/tools/KelvaranToolsLocalization.h"
 
 namespace Scenario {
 namespace {
@@ -42,6 +46,11 @@ TEST_F(DailyReward, ClaimedOnTwoKstDaysAndRefusedTwiceOnOne) {
     const int32_t logins = Logins();
     const mpz_class crystals = Held(MonetaryType::HeroCrystal);
     OpenBoard();
+    // The countdown says what it runs to: the daily reset.
+    const std::string label = KelvaranTools::GetLocalizedString("General", "SHOP_RESET_DAILY", "");
+    const std::string countdown = Board().board.remainingTimeText.Get()->text;
+    EXPECT_THAT(countdown, ::testing::StartsWith(label));
+    EXPECT_GT(countdown.size(), label.size()) << "the time follows the label";
     ASSERT_TRUE(Claim());
     EXPECT_EQ(Held(MonetaryType::HeroCrystal) - crystals, 1000);
     EXPECT_EQ(Logins(), logins + 1);
