@@ -65,7 +65,7 @@ void CollectionPopup::OnCreate() {
         tabFocusedObjs[t] = &UIFactory::Box(button.transform(), "Focused", {0.5f, 0.5f}, {190, 90});
         UIFactory::AddImage(*tabFocusedObjs[t], "focus_frame", Engine::Color{1, 1, 1, 1}, false);
         tabFocusedObjs[t]->transform().SetAsFirstSibling();
-        tabNotifications[t] = &KelvaranNotification::BuildBesideLabel(button.transform(), "Notification");
+        tabNotifications[t] = &KelvaranNotification::BuildOnTopEdge(button.transform(), "Notification");
         tabNotifications[t]->SetNotiType(NotificationType::Normal);
         Engine::Button& all = UIFactory::MakeButton(panel, fmt::format("UpgradeAllButton{}", tab), {0.8f, 0.04f}, {260, 90}, {}, "",
                                                     [this, tab] { OnClickUpgradeAllButton(tab); });

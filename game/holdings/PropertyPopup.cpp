@@ -1,6 +1,7 @@
 #include "game/holdings/PropertyPopup.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include <fmt/format.h>
@@ -35,8 +36,10 @@ constexpr const char* kServerSyncInvoke = "ServerSync";
 constexpr int32_t kCellsPerRow = 4;
 constexpr float kBottomButtonsY = 0.096f;
 constexpr float kPanelHeight = 1860.0f;
-// The kind tabs along the top, ending before the close button in the corner.
-constexpr float kTabWidth = 140.0f, kTabPitch = 144.0f, kTabFirstCentre = 90.0f;
+// The kind tabs along the top, ending before the close button in the corner: the two skill kinds,
+// whose names are long in French and German, get the room the short names can spare.
+constexpr std::array<float, PropertyPopup::kKindCount> kTabWidths = {180.0f, 180.0f, 120.0f, 120.0f, 120.0f, 120.0f};
+constexpr float kTabGap = 4.0f, kTabsLeft = 20.0f, kTabHeight = 80.0f;
 // The cell list: its viewport's bottom edge (above the bottom buttons) and height, its rows.
 constexpr float kListBottom = 270.0f;
 constexpr float kListHeight = 918.0f;
@@ -158,21 +161,20 @@ void PropertyPopup::BuildTabs(Engine::Transform& panel) {
     Engine::GameObject& scroll = UIFactory::Box(panel, "ScrollView", {0.5f, kListBottom / (kPanelHeight - kListHeight)},
                                                 {1000, kListHeight});
     scrollRect = &scroll.AddComponent<Engine::ScrollRect>();
+    float left = kTabsLeft;
     for (int32_t k = 0; k < kKindCount; ++k) {
         const auto kind = static_cast<PropertyType>(k);
         // Side by side from the left edge, each apart from the next and all left of the close button.
-        const Engine::Vector2 at{kTabFirstCentre + kTabPitch * static_cast<float>(k), 0.0f};
-        Engine::Button& tab = UIFactory::MakeButton(panel, fmt::format("Tab{}", k), {0.0f, 0.95f}, {kTabWidth, 80}, at,
+        const Engine::Vector2 size{kTabWidths[static_cast<size_t>(k)], kTabHeight};
+        const Engine::Vector2 at{left + size.x / 2, 0.0f};
+        left += size.x + kTabGap;
+        Engine::Button& tab = UIFactory::MakeButton(panel, fmt::format("Tab{}", k), {0.0f, 0.95f}, size, at,
                                                     KelvaranTools::GetLocalizedString("General", kTabNames[k]),
                                                     [this, kind] { ActivateTab(kind); });
         Engine::RectTransform::Of(tab.gameObject()).pivot.x = 0.5f;
-        tabFocusObjs[k] = &UIFactory::Box(tab.transform(), "Focus", {0.5f, 0.0f}, {kTabWidth, 8});
-        // Above the tab's right end, clear of its name (which fills the narrow tab).
-        KelvaranNotification& tabBadge = KelvaranNotification::Build(tab.transform(), "Notification");
-        Engine::RectTransform& badgeRect = Engine::RectTransform::Of(tabBadge.gameObject());
-        badgeRect.anchoredPosition = Engine::Vector2{-4, badgeRect.sizeDelta.y};
-        tabNotifications[k] = &NormalBadge(tabBadge);
-        tabLockObjs[k] = &UIFactory::MakeButton(tab.transform(), "Lock", {0.5f, 0.5f}, {kTabWidth, 80}, {}, "",
+        tabFocusObjs[k] = &UIFactory::Box(tab.transform(), "Focus", {0.5f, 0.0f}, {size.x, 8});
+        tabNotifications[k] = &NormalBadge(KelvaranNotification::BuildOnTopEdge(tab.transform(), "Notification"));
+        tabLockObjs[k] = &UIFactory::MakeButton(tab.transform(), "Lock", {0.5f, 0.5f}, size, {}, "",
                                                 [this] { OnClickLockedObj(); })
                               .gameObject();
         Engine::GameObject& content = UIFactory::Box(scroll.transform(), fmt::format("Content{}", k), {0.5f, 1.0f}, {1000, kListHeight});

@@ -52,4 +52,10 @@ KelvaranNotification& KelvaranNotification::BuildBesideLabel(Engine::Transform& 
     return Build(button, name, size);
 }
 
+KelvaranNotification& KelvaranNotification::BuildOnTopEdge(Engine::Transform& tab, const std::string& name, float size) {
+    KelvaranNotification& badge = Build(tab, name, size);
+    Engine::RectTransform::Of(badge.gameObject()).anchoredPosition = Engine::Vector2{-4, size};
+    return badge;
+}
+
 }  // namespace Kelvaran::Core

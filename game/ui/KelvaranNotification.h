@@ -30,6 +30,9 @@ public:
     // The same badge on a button with a "Label": the label gives up the badge's side of the
     // button, so that a long word is set smaller instead of lying under the badge.
     static KelvaranNotification& BuildBesideLabel(Engine::Transform& button, const std::string& name, float size = 36.0f);
+    // The same badge on a narrow tab: it sits on the tab's top edge at the right end, so the label
+    // keeps the tab's whole width.
+    static KelvaranNotification& BuildOnTopEdge(Engine::Transform& tab, const std::string& name, float size = 36.0f);
 
     static std::string IconName(NotificationType type);
 };
