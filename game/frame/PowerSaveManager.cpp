@@ -253,7 +253,7 @@ Engine::Routine PowerSaveManager::PowerSaveTimeRoutine() {
 void PowerSaveManager::UpdateBatteryChargingStatus() {
     const float level = Platform::DeviceBattery::Level();
     const auto percentage = static_cast<int32_t>(level * 100.0f);
-    SetText(currentBatteryAmountText, std::to_string(percentage));
+    SetText(currentBatteryAmountText, KelvaranTools::GetLocalizedString("General", "PERCENT_N", percentage));
     if (percentage != _prevBatteryLevelInt) {
         if (Engine::Image* fill = currentBatteryFillImage.Get()) fill->transform().localScale.x = level;
         _prevBatteryLevelInt = percentage;

@@ -7,6 +7,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/UIFactory.h"
 #include "game/common/COLOR_PRESET.h"
@@ -52,6 +53,22 @@ constexpr Engine::Vector2 kFloatingButtonSize{110, 60}, kFloatingButtonOffset{-8
 constexpr Engine::Vector2 kFreeButtonAnchor{0.99f, 0.32f}, kFreeButtonSize{190, 90};
 
 std::string Label(std::string_view key) { return KelvaranTools::GetLocalizedString("General", key); }
+
+// The price line under a summon button's caption: the currency's picture and the price beside it,
+// the two in the middle of the button. A kind's prices stay the same, so the pair is laid once.
+Engine::Text& AddPriceLine(Engine::Button& button, MonetaryType currency, const std::string& price) {
+    constexpr Engine::Vector2 kAnchor{0.5f, 0.25f};
+    constexpr float kIconSize = 32.0f, kGap = 4.0f, kTextWidth = 150.0f, kFontSize = 24.0f;
+    Engine::Transform& t = button.transform();
+    Engine::Text& text = UIFactory::AddText(UIFactory::Box(t, "PriceText", kAnchor, {kTextWidth, 36}), price, kFontSize,
+                                            Engine::TextAlignment::Left);
+    const float left = -(kIconSize + kGap + text.PreferredWidth()) / 2.0f;
+    Engine::RectTransform::Of(text.gameObject()).anchoredPosition.x = left + kIconSize + kGap + kTextWidth / 2.0f;
+    // Not a target: a tap on the price summons, as anywhere on its button.
+    UIFactory::AddImage(UIFactory::Box(t, "PriceIcon", kAnchor, {kIconSize, kIconSize}, {left + kIconSize / 2.0f, 0}),
+                        std::string(Wrenfold::Tools::EnumName(currency)), Engine::Color{1, 1, 1, 1}, false);
+    return text;
+}
 
 template <class T>
 void Put(std::vector<Engine::Handle<T>>& list, size_t at, T& item) {
@@ -125,8 +142,8 @@ void SummonScreens::BuildSummonTab(Engine::Transform& content, ShopPopup& shop, 
                                                            });
             shop.labels.Add(UIFactory::AddText(UIFactory::Box(button.transform(), "Label", {0.5f, 0.7f}, {220, 40}), "", 24),
                             SummonManager::CountLabelKey(countType));
-            Engine::Text& price = UIFactory::AddText(UIFactory::Box(button.transform(), "PriceText", {0.5f, 0.25f}, {220, 36}),
-                                                     KelvaranTools::GetCompressedStr(SummonManager::GetSummonPrice(kind, countType, 0)), 24);
+            Engine::Text& price = AddPriceLine(button, SummonManager::GetSummonCurrency(kind),
+                                               KelvaranTools::GetCompressedStr(SummonManager::GetSummonPrice(kind, countType, 0)));
             if (single) {
                 (kind == SummonType::Relic ? summons.relicSummonButton : summons.wingSummonButton) = &button;
                 (kind == SummonType::Relic ? summons.relicSummonButtonPriceText : summons.wingSummonButtonPriceText) = &price;
