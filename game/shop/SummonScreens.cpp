@@ -48,9 +48,12 @@ constexpr KindRow kRows[] = {{SummonType::Hero, 0.92f, "HERO", std::nullopt},
 // The row's right end: the go and odds buttons side by side on the title's line, the free-summon
 // button under them on the summon buttons' line. A box lies at its anchor's share of the room the
 // row leaves around it, so these keep to the row and clear of each other.
-constexpr Engine::Vector2 kInfoButtonAnchor{0.99f, 0.96f}, kInfoButtonSize{70, 60};
+constexpr Engine::Vector2 kInfoButtonAnchor{0.975f, 0.96f}, kInfoButtonSize{70, 60};
 constexpr Engine::Vector2 kFloatingButtonSize{110, 60}, kFloatingButtonOffset{-80.0f, 0.0f};
-constexpr Engine::Vector2 kFreeButtonAnchor{0.99f, 0.32f}, kFreeButtonSize{190, 90};
+constexpr Engine::Vector2 kFreeButtonAnchor{0.975f, 0.32f}, kFreeButtonSize{190, 90};
+// The summon buttons' line starts near the row's left edge, as the free-summon button ends near its
+// right one, so that the row's width is shared out evenly; the kind's name stands over the first.
+constexpr float kSummonButtonsAnchorX = 0.37f, kTitleLeft = 49.0f;
 
 std::string Label(std::string_view key) { return KelvaranTools::GetLocalizedString("General", key); }
 
@@ -95,7 +98,7 @@ void SummonScreens::BuildSummonTab(Engine::Transform& content, ShopPopup& shop, 
         Engine::Transform& t = box.transform();
         // The title's line, left to right and clear of each other: the kind over the first summon button, its level,
         // and the count over a gauge on its track that fills from the left end (an empty one still shows its track).
-        shop.labels.Add(UIFactory::AddText(UIFactory::Box(t, "Title", {0.0f, 0.85f}, {230, 50}, {87, 0}), "", 30), row.title);
+        shop.labels.Add(UIFactory::AddText(UIFactory::Box(t, "Title", {0.0f, 0.85f}, {230, 50}, {kTitleLeft, 0}), "", 30), row.title);
         Put(summons.summonGradeTexts, k,
             UIFactory::AddText(UIFactory::Box(t, "SummonGradeText", {0.0f, 0.85f}, {130, 50}, {327, 0}), "", 28));
         Put(summons.summonGaugeCountTexts, k,
@@ -137,7 +140,7 @@ void SummonScreens::BuildSummonTab(Engine::Transform& content, ShopPopup& shop, 
             const Engine::Vector2 offset =
                 single ? Engine::Vector2{} : UIFactory::RowOffset(static_cast<size_t>(c - 1), 3, kButtonSize.x + 6.0f);
             Engine::Button& button = UIFactory::MakeButton(t, fmt::format("{}SummonButton{}", name, CORE_CONFIG::SUMMON_CNT[static_cast<size_t>(c)]),
-                                                           {0.42f, 0.32f}, kButtonSize, offset, "", [&summons, kind, countType] {
+                                                           {kSummonButtonsAnchorX, 0.32f}, kButtonSize, offset, "", [&summons, kind, countType] {
                                                                summons.OnClickSummonButton(kind, countType);
                                                            });
             shop.labels.Add(UIFactory::AddText(UIFactory::Box(button.transform(), "Label", {0.5f, 0.7f}, {220, 40}), "", 24),

@@ -188,6 +188,8 @@ DrawerManager& DrawerManager::Build(Engine::Transform& parent) {
         Engine::GameObject& labelBox = UIFactory::Stretched(button.gameObject().transform(), "Label");
         Engine::RectTransform::Of(labelBox).sizeDelta = Engine::Vector2{-2.0f * kLabelMargin, 0.0f};  // clear of the rim
         Engine::Text& label = UIFactory::AddText(labelBox, "", kLabelSize);
+        // On one line, set smaller where a language words it longer.
+        label.wordWrapping = false;
         label.autoSizing = true;
         label.fontSizeMin = kLabelSizeMin;
         entry->drawerIndexText = &drawer._labels.Add(label, LabelKey(type));

@@ -70,10 +70,11 @@ TEST_F(DrawerTest, MenuStandsOnTheStackWhileOpenAndTheBackKeyFoldsIt) {
     EXPECT_TRUE(menu->drawerOpenedWrapperObj->activeSelf());
     runtime.SetTimeScale(0.0f);  // heights move in real time
     runtime.RunSeconds(0.1);
-    EXPECT_GT(menu->height(), 60.0f);
-    EXPECT_LT(menu->height(), 128.0f);
+    const float open = DrawerManager::OpenHeight(5);
+    EXPECT_GT(menu->height(), open / 2.0f);
+    EXPECT_LT(menu->height(), open);
     runtime.RunSeconds(1.0);
-    EXPECT_FLOAT_EQ(menu->height(), 128.0f);
+    EXPECT_FLOAT_EQ(menu->height(), open);
 
     menu->OpenDrawer(false);  // opening an open drawer does not stack it twice
     Back();

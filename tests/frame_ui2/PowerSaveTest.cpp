@@ -138,6 +138,7 @@ TEST_F(PowerSaveTest, ClockCountsGameTimeAndShowsTheDeviceDateAndTime) {
 }
 
 TEST_F(PowerSaveTest, BatteryIsRedrawnAtStartAndEveryFiveSeconds) {
+    Engine::Localization::SetEntry("Localization", "PERCENT_N", "en", "{0}%");
     Platform::DeviceBattery::SetLevel(0.456f);
     Platform::DeviceBattery::SetCharging(true);
     powerSave->PowerSaveOn();
