@@ -660,6 +660,13 @@ def icon_picture(name, heroes):
         kind, colour = CURRENCIES[number][1:]
         emblem(c, kind, colour)
         return c
+    if name.startswith("kelvaran.pack."):
+        # A pack of the store: a gift on a tile of its colour, marked with what it brings.
+        colour, mark = {"booster": (0xF2A03A, "bolt"), "adfree": (0x3F8FE0, "noad")}[name[len("kelvaran.pack."):]]
+        icon_tile(c, colour)
+        emblem(c, "gift", shade(colour, 1.3), 0.9)
+        emblem(c, mark, 0xFFFFFF if mark == "bolt" else 0x3FA34F, 0.5)
+        return c
     rules = [
         ("EW_", "sword", tier, "square"), ("SW_", "sword", 0xB05FF0, "hex"), ("EA_", "armour", tier, "square"),
         ("RL_", "amulet", tier, "square"), ("WG_", "wing", tier, "square"), ("Runes_", "rune", tier, "hex"),
