@@ -505,6 +505,12 @@ def emblem(c, kind, colour, s=1.0):
         "question": [(cut(ring(32, 24, 10 * s, 3 * s), P([(20, 24), (30, 34), (14, 40)])), col), (K(32, 34, 32, 40, 3), col), (C(32, 48, 3.2), col)],
         "bang": [(K(32, 16, 32, 38, 4), col), (C(32, 48, 4), col)],
         "play": [(B(32, 32, 18, 13, 4), col), (P([(28, 24), (28, 40), (40, 32)]), 0xFFFFFF)],
+        # The video mark struck through: no more ads.
+        "noad": [(B(32, 32, 15, 11, 3), col), (P([(29, 26), (29, 38), (38, 32)]), 0xFFFFFF),
+                 (R(32, 32, 21, 3.2), 0xE8452C), (K(18, 18, 46, 46, 3.2), 0xE8452C)],
+        # A cube seen from above a corner: its lit top and two sides in shades of its colour.
+        "cube": [(P([(32, 12), (50, 22), (32, 32), (14, 22)]), light), (P([(14, 22), (32, 32), (32, 52), (14, 42)]), col),
+                 (P([(32, 32), (50, 22), (50, 42), (32, 52)]), dark), (C(32, 22, 3), 0xF0E0FF)],
         "run": [(P([(16, 16), (34, 32), (16, 48)]), col), (P([(32, 16), (50, 32), (32, 48)]), light)],
         "lock": [(ring(32, 24, 9 * s, 3 * s), STEEL), (B(32, 38, 14, 11, 3), col), (C(32, 37, 3), OUTLINE)],
         "person": [(C(32, 24, 9), SKIN), (B(32, 44, 13, 9, 6), col)],
@@ -596,7 +602,7 @@ TIER_COLOURS = [0x9AA3AE, 0x5FB35F, 0x3F8FE0, 0xA35FE0, 0xF2B632, 0xE8452C]
 # The nine currencies in their order (the number of their "MON_" icon): name, emblem, colour.
 CURRENCIES = [("Gold", "coin", GOLD), ("Diamond", "gem", 0x4FD8F0), ("DarkStone", "hex", 0x5A3A8A),
               ("HeroCrystal", "orb", 0x9F6BFF), ("RelicFragment", "amulet", 0xC08040), ("Feather", "wing", 0xF4F6FA),
-              ("RuneSummonStone", "rune", 0x3F8FE0), ("RunePowder", "drop", 0x8FA0C0), ("DarkCube", "square", 0x2A1A4A)]
+              ("RuneSummonStone", "rune", 0x3F8FE0), ("RunePowder", "drop", 0x8FA0C0), ("DarkCube", "cube", 0x7048C0)]
 
 
 # The dialogue speakers' portraits: the look their stage figure is drawn in.
@@ -654,6 +660,13 @@ def icon_picture(name, heroes):
         kind, colour = CURRENCIES[number][1:]
         emblem(c, kind, colour)
         return c
+    if name.startswith("kelvaran.pack."):
+        # A pack of the store: a gift on a tile of its colour, marked with what it brings.
+        colour, mark = {"booster": (0xF2A03A, "bolt"), "adfree": (0x3F8FE0, "noad")}[name[len("kelvaran.pack."):]]
+        icon_tile(c, colour)
+        emblem(c, "gift", shade(colour, 1.3), 0.9)
+        emblem(c, mark, 0xFFFFFF if mark == "bolt" else 0x3FA34F, 0.5)
+        return c
     rules = [
         ("EW_", "sword", tier, "square"), ("SW_", "sword", 0xB05FF0, "hex"), ("EA_", "armour", tier, "square"),
         ("RL_", "amulet", tier, "square"), ("WG_", "wing", tier, "square"), ("Runes_", "rune", tier, "hex"),
@@ -668,6 +681,8 @@ def icon_picture(name, heroes):
         ("Buff_Power", "up", 0xE8452C, "circle"), ("Buff_Health", "heart", 0xE84A6A, "circle"),
         ("Buff_Gold", "coin", GOLD, "circle"), ("Debuff_Slow", "down", 0x5F7FE0, "circle"),
         ("Booster_On", "bolt", 0xF5D33B, "circle"), ("Booster_Off", "bolt", 0x6A6A6A, "circle"),
+        # The shop's goods that are no item: the booster and the end of ads.
+        ("Booster", "bolt", 0xF2A03A, "square"), ("RemoveAd", "noad", 0x3FA34F, None),
         ("PKG_", "gift", tier, "square"), ("PRD", "gift", 0xE8452C, "square"), ("CP_Scene", "scene", 0x4C7A34, "square"),
         ("HonorBox", "chest", tier, "square"), ("RankerMedal", "medal", [GOLD, STEEL, 0xC07A3A][(number - 1) % 3], None),
         ("AdCount", "play", 0x3FA34F, None), ("Notification", "bang", 0xE8452C, "circle"),

@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
@@ -66,21 +67,27 @@ void LayoutGroup::Arrange() {
     Rect inner = own.rect();
     float cursor = axis == Axis::Vertical ? padding.top : padding.left;
     if (axis == Axis::Vertical && cellsPerRow > 1) {
-        float x = padding.left, rowHeight = 0.0f;
-        int inRow = 0;
-        for (RectTransform* c : ActiveChildren(*this)) {
-            if (inRow == cellsPerRow) {
-                cursor += rowHeight + spacing;
-                x = padding.left;
-                rowHeight = 0.0f;
-                inRow = 0;
+        const std::vector<RectTransform*> children = ActiveChildren(*this);
+        const auto perRow = static_cast<size_t>(cellsPerRow);
+        auto rowWidth = [&](size_t first) {
+            float width = 0.0f;
+            const size_t end = std::min(children.size(), first + perRow);
+            for (size_t i = first; i < end; ++i) width += children[i]->rect().width + (i > first ? spacing : 0.0f);
+            return width;
+        };
+        float widest = 0.0f;
+        for (size_t first = 0; first < children.size(); first += perRow) widest = std::max(widest, rowWidth(first));
+        for (size_t first = 0; first < children.size(); first += perRow) {
+            float x = padding.left + (centreShortRows ? (widest - rowWidth(first)) / 2.0f : 0.0f), rowHeight = 0.0f;
+            for (size_t i = first; i < std::min(children.size(), first + perRow); ++i) {
+                RectTransform* c = children[i];
+                c->anchorMin = c->anchorMax = Vector2{0.0f, 1.0f};
+                c->pivot = Vector2{0.0f, 1.0f};
+                c->anchoredPosition = Vector2{x, -cursor};
+                x += c->rect().width + spacing;
+                rowHeight = std::max(rowHeight, c->rect().height);
             }
-            c->anchorMin = c->anchorMax = Vector2{0.0f, 1.0f};
-            c->pivot = Vector2{0.0f, 1.0f};
-            c->anchoredPosition = Vector2{x, -cursor};
-            x += c->rect().width + spacing;
-            rowHeight = std::max(rowHeight, c->rect().height);
-            ++inRow;
+            cursor += rowHeight + spacing;
         }
         return;
     }

@@ -24,6 +24,9 @@ public:
     // A column of rows: above 1, a vertical group lays its children out this many to a row, left to
     // right, with `spacing` between neighbours both ways (a grid); a row is as tall as its tallest cell.
     int cellsPerRow = 1;
+    // In a grid, a row of fewer cells (the last) lies in the middle of the width the full rows take,
+    // as the full rows lie in the middle of their list; off, it starts at the left.
+    bool centreShortRows = false;
 
     void SetLayoutHorizontal();
     void SetLayoutVertical();

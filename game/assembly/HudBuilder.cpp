@@ -102,6 +102,8 @@ void BuildCounters(UIManager& ui, Hud& hud) {
 }
 
 void BuildMenu(UIManager& ui, Hud& hud) {
+    // Unfolded, the menu hangs over the side icons below it: it is drawn (and tapped) above them.
+    Wrapper(ui, W::Menu).SetAsLastSibling();
     DrawerManager& drawer = DrawerManager::Build(Wrapper(ui, W::Menu));
     Engine::RectTransform& rect = Engine::RectTransform::Of(drawer.gameObject());
     drawer.transform().localScale = Vector2{kMenuScale, kMenuScale};

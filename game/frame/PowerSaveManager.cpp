@@ -253,7 +253,7 @@ Engine::Routine PowerSaveManager::PowerSaveTimeRoutine() {
 void PowerSaveManager::UpdateBatteryChargingStatus() {
     const float level = Platform::DeviceBattery::Level();
     const auto percentage = static_cast<int32_t>(level * 100.0f);
-    SetText(currentBatteryAmountText, std::to_string(percentage));
+    SetText(currentBatteryAmountText, KelvaranTools::GetLocalizedString("General", "PERCENT_N", percentage));
     if (percentage != _prevBatteryLevelInt) {
         if (Engine::Image* fill = currentBatteryFillImage.Get()) fill->transform().localScale.x = level;
         _prevBatteryLevelInt = percentage;
@@ -303,6 +303,9 @@ PowerSaveManager& PowerSaveManager::Build(Engine::Scene& scene) {
     manager.currentBatteryAmountText = &text("BatteryAmount", {0.5f, 0.71f}, {200, 50}, 32);
 
     manager.uiCharacter = &UICharacter::Build(parent, "UICharacter");
+    // In the middle of the room between the battery and the counters.
+    Engine::RectTransform& hero = Engine::RectTransform::Of(manager.uiCharacter->gameObject());
+    hero.anchorMin = hero.anchorMax = Vector2{0.5f, 0.56f};
     // Each counter on a line with its name at the left; a name a language words longer is set smaller.
     auto counter = [&](const char* name, const char* key, float y) -> Engine::Handle<Engine::Text> {
         Engine::GameObject& line = UIFactory::Box(parent, name, {0.5f, y}, {920, 60});

@@ -20,7 +20,8 @@ DailyRewardPopup& DailyRewardPopup::Build(Engine::Transform& parent) {
     using Engine::UIFactory;
     Engine::GameObject& host = UIFactory::Stretched(parent, "DailyRewardPopup");
     DailyRewardPopup& popup = host.AddComponent<DailyRewardPopup>();
-    Engine::Transform& panel = popup.BuildFrame({1000, 1000});
+    // As tall as the title, the two lines of days and the foot line need.
+    Engine::Transform& panel = popup.BuildFrame({1000, 800});
     popup.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "TitleText", {0.5f, 0.94f}, {700, 80}), "", 46),
                      "DAILY_REWARD_TITLE");
     PopupCloseButton::Build(panel, {0.93f, 0.94f}, {80, 80}, {}, [&popup] { popup.ClosePopup(); });

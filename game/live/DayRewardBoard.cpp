@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/UIFactory.h"
 #include "game/tools/KelvaranToolsLocalization.h"
@@ -17,13 +18,15 @@ constexpr float kListWidth = 940.0f;
 constexpr float kSpacing = 30.0f;
 // Above the first line and below the last, so that their cells lie clear of the list's edges.
 constexpr float kEdge = 10.0f;
-// The foot line: the time and the button, boxes of one height at one anchor so that their middles
-// line up, the time left of the panel's middle and the button right of it.
-constexpr Engine::Vector2 kFootAnchor{0.5f, 0.08f};
+// The foot line: the time and the button, boxes of one height on one line a fixed way above the
+// panel's bottom edge (whatever the panel's height) so that their middles line up, the time left of
+// the panel's middle and the button right of it.
+constexpr Engine::Vector2 kFootAnchor{0.5f, 0.0f};
+constexpr float kFootBottom = 25.0f;
 constexpr Engine::Vector2 kTimeSize{500, 110};
-constexpr Engine::Vector2 kTimeOffset{-200, 0};
+constexpr Engine::Vector2 kTimeOffset{-200, kFootBottom};
 constexpr Engine::Vector2 kButtonSize{320, 110};
-constexpr Engine::Vector2 kButtonOffset{250, 0};
+constexpr Engine::Vector2 kButtonOffset{250, kFootBottom};
 
 }  // namespace
 
@@ -40,6 +43,8 @@ DayRewardBoard DayRewardBoard::Build(Engine::Transform& panel, LocalizedLabelSet
     Engine::GameObject& wrapper =
         Engine::ScrollList::Build(panel, "DailyRewardIndices", {0.5f, 0.55f}, {kListWidth, std::min(contentHeight, maxListHeight)},
                                   kSpacing, Engine::ScrollList::Centred(kListWidth, lineWidth, kEdge), board.columns);
+    // A last line of fewer days lies in the middle, as the full lines do.
+    if (auto* grid = wrapper.GetComponent<Engine::LayoutGroup>()) grid->centreShortRows = true;
     board.scrollRect = Engine::ScrollList::ViewOf(wrapper);
     for (int32_t i = 0; i < days; ++i)
         board.rows.emplace_back(&DailyRewardIndex::Build(wrapper.transform(), fmt::format("Day{}", i), {0.5f, 0.5f}));

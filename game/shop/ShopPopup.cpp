@@ -19,6 +19,7 @@
 #include "game/common/KstCalendar.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/PropertyPopup.h"
+#include "game/holdings/RewardIcon.h"
 #include "game/shop/AdManager.h"
 #include "game/shop/PopupPackagePopup.h"
 #include "game/shop/PurchaseEventPopup.h"
@@ -204,30 +205,33 @@ ShopPopup& ShopPopup::Build(Engine::Transform& parent) {
           [] { UIManager::ShowLockedStageToast(CORE_CONFIG::RUNE_UNLOCK_STAGE); },
           popup.summonRuneUnlockObj, popup.summonRuneUnlockText);
 
-    // Special tab: the level bars and their badges, side by side over the rows, each with its level
-    // at its left and, at its right, the count over a gauge that fills from its left end.
+    // Special tab: the level bars and their badges, side by side over the rows, each with the picture
+    // of what it counts (ads watched, honour medals held) and its level at its left and, at its
+    // right, the count over a gauge that fills from its left end.
     Engine::Transform& special = head(*contents[1], 100.0f);
     rowList(ShopCategory::Special);
-    constexpr Engine::Vector2 kLevelBarSize{490, 80}, kGaugeSize{280, 12};
-    auto bar = [&](const char* name, size_t index, Engine::Handle<Engine::Text>& level, Engine::Handle<Engine::Text>& count,
-                   Engine::Handle<Engine::Image>& fill, std::function<void()> onClick) {
+    constexpr Engine::Vector2 kLevelBarSize{490, 80}, kGaugeSize{280, 12}, kBarIconSize{52, 52};
+    auto bar = [&](const char* name, size_t index, const std::string& icon, Engine::Handle<Engine::Text>& level,
+                   Engine::Handle<Engine::Text>& count, Engine::Handle<Engine::Image>& fill, std::function<void()> onClick) {
         Engine::Button& button = UIFactory::MakeButton(special, name, {0.5f, 0.5f}, kLevelBarSize,
                                                        UIFactory::RowOffset(index, 2, kRowSize.x / 2.0f + kRowSpacing), "",
                                                        std::move(onClick));
-        level = &UIFactory::AddText(UIFactory::Box(button.transform(), "LevelText", {0.05f, 0.5f}, {160, 60}), "", 26);
+        UIFactory::AddImage(UIFactory::Box(button.transform(), "Icon", {0.0f, 0.5f}, kBarIconSize, {12, 0}), icon,
+                            Engine::Color{1, 1, 1, 1}, false);
+        level = &UIFactory::AddText(UIFactory::Box(button.transform(), "LevelText", {0.0f, 0.5f}, {110, 60}, {70, 0}), "", 26);
         count = &UIFactory::AddText(UIFactory::Box(button.transform(), "CountText", {0.9f, 0.7f}, {kGaugeSize.x, 40}), "", 24);
         Engine::GameObject& gauge = UIFactory::Box(button.transform(), "Gauge", {0.9f, 0.2f}, kGaugeSize);
         UIFactory::AddImage(gauge, "SliderBackground", COLOR_PRESET::KELVARAN_COLOR_BLACK[2], false);
         fill = &UIFactory::AddImage(UIFactory::Box(gauge.transform(), "Fill", {0.0f, 0.5f}, kGaugeSize), "Gauge",
                                     Engine::Color{1, 1, 1, 1}, false);
     };
-    bar("AdLevel", 0, popup.adLevelText, popup.adLevelCountText, popup.adLevelFillImage, [] {
+    bar("AdLevel", 0, "AdIcon", popup.adLevelText, popup.adLevelCountText, popup.adLevelFillImage, [] {
         if (InfoPopup* info = UIManager::SharedPopup(&UIManagerServices::infoPopup))
             info->ShowInfoPopup(KelvaranTools::GetLocalizedString("General", "AD_LEVEL"),
                                 KelvaranTools::GetLocalizedString("General", "AD_LEVEL_INFO_COMMENT"),
                                 Engine::TextAlignment::Center);
     });
-    bar("HonorLevel", 1, popup.honorLevelText, popup.honorLevelCountText, popup.honorLevelFillImage, [] {
+    bar("HonorLevel", 1, RewardIcon::GetRewardIconName(Reward(RewardType::HonorMedal, 0)), popup.honorLevelText, popup.honorLevelCountText, popup.honorLevelFillImage, [] {
         if (InfoPopup* info = UIManager::SharedPopup(&UIManagerServices::infoPopup))
             info->ShowInfoPopup(KelvaranTools::GetLocalizedString("General", "HONOR_LEVEL"),
                                 KelvaranTools::GetLocalizedString("General", "HONOR_LEVEL_INFO_COMMENT"),

@@ -7,6 +7,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/UIFactory.h"
 #include "game/common/COLOR_PRESET.h"
@@ -47,11 +48,30 @@ constexpr KindRow kRows[] = {{SummonType::Hero, 0.92f, "HERO", std::nullopt},
 // The row's right end: the go and odds buttons side by side on the title's line, the free-summon
 // button under them on the summon buttons' line. A box lies at its anchor's share of the room the
 // row leaves around it, so these keep to the row and clear of each other.
-constexpr Engine::Vector2 kInfoButtonAnchor{0.99f, 0.96f}, kInfoButtonSize{70, 60};
+constexpr Engine::Vector2 kInfoButtonAnchor{0.975f, 0.96f}, kInfoButtonSize{70, 60};
 constexpr Engine::Vector2 kFloatingButtonSize{110, 60}, kFloatingButtonOffset{-80.0f, 0.0f};
-constexpr Engine::Vector2 kFreeButtonAnchor{0.99f, 0.32f}, kFreeButtonSize{190, 90};
+constexpr Engine::Vector2 kFreeButtonAnchor{0.975f, 0.32f}, kFreeButtonSize{190, 90};
+// The summon buttons' line starts near the row's left edge, as the free-summon button ends near its
+// right one, so that the row's width is shared out evenly; the kind's name stands over the first.
+constexpr float kSummonButtonsAnchorX = 0.37f, kTitleLeft = 49.0f;
 
 std::string Label(std::string_view key) { return KelvaranTools::GetLocalizedString("General", key); }
+
+// The price line under a summon button's caption: the currency's picture and the price beside it,
+// the two in the middle of the button. A kind's prices stay the same, so the pair is laid once.
+Engine::Text& AddPriceLine(Engine::Button& button, MonetaryType currency, const std::string& price) {
+    constexpr Engine::Vector2 kAnchor{0.5f, 0.25f};
+    constexpr float kIconSize = 32.0f, kGap = 4.0f, kTextWidth = 150.0f, kFontSize = 24.0f;
+    Engine::Transform& t = button.transform();
+    Engine::Text& text = UIFactory::AddText(UIFactory::Box(t, "PriceText", kAnchor, {kTextWidth, 36}), price, kFontSize,
+                                            Engine::TextAlignment::Left);
+    const float left = -(kIconSize + kGap + text.PreferredWidth()) / 2.0f;
+    Engine::RectTransform::Of(text.gameObject()).anchoredPosition.x = left + kIconSize + kGap + kTextWidth / 2.0f;
+    // Not a target: a tap on the price summons, as anywhere on its button.
+    UIFactory::AddImage(UIFactory::Box(t, "PriceIcon", kAnchor, {kIconSize, kIconSize}, {left + kIconSize / 2.0f, 0}),
+                        std::string(Wrenfold::Tools::EnumName(currency)), Engine::Color{1, 1, 1, 1}, false);
+    return text;
+}
 
 template <class T>
 void Put(std::vector<Engine::Handle<T>>& list, size_t at, T& item) {
@@ -78,7 +98,7 @@ void SummonScreens::BuildSummonTab(Engine::Transform& content, ShopPopup& shop, 
         Engine::Transform& t = box.transform();
         // The title's line, left to right and clear of each other: the kind over the first summon button, its level,
         // and the count over a gauge on its track that fills from the left end (an empty one still shows its track).
-        shop.labels.Add(UIFactory::AddText(UIFactory::Box(t, "Title", {0.0f, 0.85f}, {230, 50}, {87, 0}), "", 30), row.title);
+        shop.labels.Add(UIFactory::AddText(UIFactory::Box(t, "Title", {0.0f, 0.85f}, {230, 50}, {kTitleLeft, 0}), "", 30), row.title);
         Put(summons.summonGradeTexts, k,
             UIFactory::AddText(UIFactory::Box(t, "SummonGradeText", {0.0f, 0.85f}, {130, 50}, {327, 0}), "", 28));
         Put(summons.summonGaugeCountTexts, k,
@@ -120,13 +140,13 @@ void SummonScreens::BuildSummonTab(Engine::Transform& content, ShopPopup& shop, 
             const Engine::Vector2 offset =
                 single ? Engine::Vector2{} : UIFactory::RowOffset(static_cast<size_t>(c - 1), 3, kButtonSize.x + 6.0f);
             Engine::Button& button = UIFactory::MakeButton(t, fmt::format("{}SummonButton{}", name, CORE_CONFIG::SUMMON_CNT[static_cast<size_t>(c)]),
-                                                           {0.42f, 0.32f}, kButtonSize, offset, "", [&summons, kind, countType] {
+                                                           {kSummonButtonsAnchorX, 0.32f}, kButtonSize, offset, "", [&summons, kind, countType] {
                                                                summons.OnClickSummonButton(kind, countType);
                                                            });
             shop.labels.Add(UIFactory::AddText(UIFactory::Box(button.transform(), "Label", {0.5f, 0.7f}, {220, 40}), "", 24),
                             SummonManager::CountLabelKey(countType));
-            Engine::Text& price = UIFactory::AddText(UIFactory::Box(button.transform(), "PriceText", {0.5f, 0.25f}, {220, 36}),
-                                                     KelvaranTools::GetCompressedStr(SummonManager::GetSummonPrice(kind, countType, 0)), 24);
+            Engine::Text& price = AddPriceLine(button, SummonManager::GetSummonCurrency(kind),
+                                               KelvaranTools::GetCompressedStr(SummonManager::GetSummonPrice(kind, countType, 0)));
             if (single) {
                 (kind == SummonType::Relic ? summons.relicSummonButton : summons.wingSummonButton) = &button;
                 (kind == SummonType::Relic ? summons.relicSummonButtonPriceText : summons.wingSummonButtonPriceText) = &price;

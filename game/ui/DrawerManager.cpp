@@ -26,9 +26,9 @@ std::string LabelKey(DrawerButtonType type) {
 }
 
 // An entry's label and its margin at each side, in drawer units as the entry itself.
-constexpr float kLabelSize = 14.0f;
-constexpr float kLabelSizeMin = 9.0f;
-constexpr float kLabelMargin = 6.0f;
+constexpr float kLabelSize = 20.0f;
+constexpr float kLabelSizeMin = 12.0f;
+constexpr float kLabelMargin = 8.0f;
 // The toggle's badge, in drawer units: inset by half its size from the corner, it stays wholly on
 // the 40-unit toggle.
 constexpr float kBadgeSize = 24.0f;
@@ -162,10 +162,10 @@ DrawerManager& DrawerManager::Build(Engine::Transform& parent) {
     // over the first entry below.
     drawer.notiObj = &KelvaranNotification::Build(root.transform(), "Notification", kBadgeSize);
 
-    // The frame hangs below the button and grows downwards.
-    Engine::GameObject& frame = UIFactory::Box(root.transform(), "DrawerFrame", {0.5f, 0}, {120, 0});
+    // The frame hangs below the button from its right edge and grows downwards.
+    Engine::GameObject& frame = UIFactory::Box(root.transform(), "DrawerFrame", {1, 0}, {ENTRY_WIDTH, 0});
     Engine::RectTransform& frameRect = Engine::RectTransform::Of(frame);
-    frameRect.pivot = Engine::Vector2{0.5f, 1};
+    frameRect.pivot = Engine::Vector2{1, 1};
     drawer.drawerFrame = &frameRect;
     Engine::GameObject& opened = UIFactory::Stretched(frame.transform(), "DrawerOpened");
     UIFactory::AddImage(opened, "DrawerBackground");
@@ -181,13 +181,15 @@ DrawerManager& DrawerManager::Build(Engine::Transform& parent) {
         const auto type = static_cast<DrawerButtonType>(i);
         Engine::Button& button =
             UIFactory::MakeButton(indices.transform(), std::string(Wrenfold::Tools::EnumName(type)), {0.5f, 1},
-                                  {120, ENTRY_HEIGHT}, {}, "", {});
+                                  {ENTRY_WIDTH, ENTRY_HEIGHT}, {}, "", {});
         DrawerIndex* entry = &button.gameObject().AddComponent<DrawerIndex>();
         entry->drawerButtonType = type;
         // As large as the labels of the other lists' rows, set smaller where a language words it longer.
         Engine::GameObject& labelBox = UIFactory::Stretched(button.gameObject().transform(), "Label");
         Engine::RectTransform::Of(labelBox).sizeDelta = Engine::Vector2{-2.0f * kLabelMargin, 0.0f};  // clear of the rim
         Engine::Text& label = UIFactory::AddText(labelBox, "", kLabelSize);
+        // On one line, set smaller where a language words it longer.
+        label.wordWrapping = false;
         label.autoSizing = true;
         label.fontSizeMin = kLabelSizeMin;
         entry->drawerIndexText = &drawer._labels.Add(label, LabelKey(type));

@@ -44,10 +44,11 @@ KelvaranNotification& KelvaranNotification::Build(Engine::Transform& parent, con
 
 KelvaranNotification& KelvaranNotification::BuildBesideLabel(Engine::Transform& button, const std::string& name, float size) {
     if (Engine::Transform* label = button.Find("Label")) {
-        // The badge's box reaches 1.5 sizes in from the right edge.
+        // The badge's box reaches 1.5 sizes in from the right edge; the label ends a quarter size
+        // before it, so that a long word set to fill its box does not touch the badge.
         Engine::RectTransform& rect = Engine::RectTransform::Of(label->gameObject());
-        rect.sizeDelta.x -= size * 1.5f;
-        rect.anchoredPosition.x -= size * 0.75f;
+        rect.sizeDelta.x -= size * 1.75f;
+        rect.anchoredPosition.x -= size * 0.875f;
     }
     return Build(button, name, size);
 }

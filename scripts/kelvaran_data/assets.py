@@ -224,7 +224,8 @@ def sprite_libraries():
 def icon_names(trait_stats, reward_icon_extras):
     icons = ["GEM", "Icon_QuestionMark", "PRD", "MonthlyPassTicket", "AdCount", "Notification_Normal",
              "Notification_Ad", "x-close-red", "kelvaran_square", "icon_refresh_24x24", "icon_add_24x24",
-             "Debuff_Slow", "LOOT_Gold", "LOOT_FarmingChest", "Booster_On", "Booster_Off",
+             "Debuff_Slow", "LOOT_Gold", "LOOT_FarmingChest", "Booster_On", "Booster_Off", "Booster", "RemoveAd",
+             "kelvaran.pack.booster", "kelvaran.pack.adfree",
              "SkillDockFoldedObjMask_Hex", "SkillDockFoldedObjMask_Circle"]
     icons += ["%s_%s" % (shape, size) for shape in ("circle", "hex") for size in ("24x24", "28x28", "32x32")]
     icons += ["HonorBox_%d" % i for i in (1, 2, 3)] + ["Buff_%s" % b for b in ("Power", "Health", "Gold")]

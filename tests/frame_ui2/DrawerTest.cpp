@@ -49,15 +49,15 @@ protected:
     std::vector<KelvaranNotification*> badges;
 };
 
-TEST_F(DrawerTest, MenuHeightIsTwentySixPerEntryLessTwo) {
-    const std::pair<int, float> cases[] = {{0, 0}, {1, 24}, {2, 50}, {3, 76}, {5, 128}};
+TEST_F(DrawerTest, MenuHeightIsFiftyFourPerEntryLessFour) {
+    const std::pair<int, float> cases[] = {{0, 0}, {1, 50}, {2, 104}, {3, 158}, {5, 266}};
     for (auto [entries, height] : cases) EXPECT_FLOAT_EQ(DrawerManager::OpenHeight(entries), height) << entries;
 
     ASSERT_EQ(menu->drawerIndices().size(), 5u);
     Entry(DrawerButtonType::Notice).gameObject().SetActive(false);
     Entry(DrawerButtonType::DailyReward).gameObject().SetActive(false);
     menu->OpenDrawer(true);
-    EXPECT_FLOAT_EQ(menu->height(), 76.0f);
+    EXPECT_FLOAT_EQ(menu->height(), 158.0f);
 }
 
 TEST_F(DrawerTest, MenuStandsOnTheStackWhileOpenAndTheBackKeyFoldsIt) {
@@ -70,10 +70,11 @@ TEST_F(DrawerTest, MenuStandsOnTheStackWhileOpenAndTheBackKeyFoldsIt) {
     EXPECT_TRUE(menu->drawerOpenedWrapperObj->activeSelf());
     runtime.SetTimeScale(0.0f);  // heights move in real time
     runtime.RunSeconds(0.1);
-    EXPECT_GT(menu->height(), 60.0f);
-    EXPECT_LT(menu->height(), 128.0f);
+    const float open = DrawerManager::OpenHeight(5);
+    EXPECT_GT(menu->height(), open / 2.0f);
+    EXPECT_LT(menu->height(), open);
     runtime.RunSeconds(1.0);
-    EXPECT_FLOAT_EQ(menu->height(), 128.0f);
+    EXPECT_FLOAT_EQ(menu->height(), open);
 
     menu->OpenDrawer(false);  // opening an open drawer does not stack it twice
     Back();

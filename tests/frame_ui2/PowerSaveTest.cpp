@@ -138,19 +138,20 @@ TEST_F(PowerSaveTest, ClockCountsGameTimeAndShowsTheDeviceDateAndTime) {
 }
 
 TEST_F(PowerSaveTest, BatteryIsRedrawnAtStartAndEveryFiveSeconds) {
+    Engine::Localization::SetEntry("Localization", "PERCENT_N", "en", "{0}%");
     Platform::DeviceBattery::SetLevel(0.456f);
     Platform::DeviceBattery::SetCharging(true);
     powerSave->PowerSaveOn();
-    EXPECT_EQ(powerSave->currentBatteryAmountText->text, "45");
+    EXPECT_EQ(powerSave->currentBatteryAmountText->text, "45%");
     EXPECT_FLOAT_EQ(powerSave->currentBatteryFillImage->transform().localScale.x, 0.456f);
     EXPECT_TRUE(powerSave->isBatteryChargingObj->activeSelf());
 
     Platform::DeviceBattery::SetLevel(0.3f);
     Platform::DeviceBattery::SetCharging(false);
     runtime.RunSeconds(3.01);
-    EXPECT_EQ(powerSave->currentBatteryAmountText->text, "45");
+    EXPECT_EQ(powerSave->currentBatteryAmountText->text, "45%");
     runtime.RunSeconds(2.0);
-    EXPECT_EQ(powerSave->currentBatteryAmountText->text, "30");
+    EXPECT_EQ(powerSave->currentBatteryAmountText->text, "30%");
     EXPECT_FLOAT_EQ(powerSave->currentBatteryFillImage->transform().localScale.x, 0.3f);
     EXPECT_FALSE(powerSave->isBatteryChargingObj->activeSelf());
     EXPECT_EQ(Platform::DeviceBattery::LevelReadCount(), 2);

@@ -50,15 +50,17 @@ TEST_F(Drawers, EachMenuEntryStandsInItsOwnPlaceAndOpensItsScreen) {
     KelvaranPopupManager& popups = KelvaranPopupManager::Instance();
     OpenMenu();
     ASSERT_TRUE(Menu().isDrawerOpened);
-    // The notice entry waits for the urgent-notice mode: four entries, 26 x 4 - 2 high.
+    // The notice entry waits for the urgent-notice mode: four entries, 54 x 4 - 4 high.
     EXPECT_FALSE(Shown(&MenuEntry(DrawerButtonType::Notice)));
-    EXPECT_FLOAT_EQ(Menu().height(), 102.0f);
+    EXPECT_FLOAT_EQ(Menu().height(), 212.0f);
     std::set<std::pair<float, float>> places;
     for (DrawerButtonType type : {DrawerButtonType::Settings, DrawerButtonType::Mailbox, DrawerButtonType::DailyReward,
                                   DrawerButtonType::PowerSave}) {
         const Engine::Vector2 centre = Engine::UIDriver::CenterOf(MenuEntry(type));
         places.insert({centre.x, centre.y});
         EXPECT_TRUE(Tappable(MenuEntry(type))) << static_cast<int>(type);
+        // A finger's size on the 1080 x 1920 screen.
+        EXPECT_GE(Engine::RectTransform::Of(MenuEntry(type)).WorldRect().height, 96.0f) << static_cast<int>(type);
     }
     EXPECT_EQ(places.size(), 4u) << "menu entries lie on one another";
 
@@ -143,7 +145,7 @@ TEST_F(Drawers, TheNoticeEntryShowsInTheUrgentModeAndTheBadgeMirrorsTheMailbox) 
     if (notice->isOpen()) PressBack();
     OpenMenu();
     EXPECT_TRUE(Shown(&MenuEntry(DrawerButtonType::Notice)));
-    EXPECT_FLOAT_EQ(Menu().height(), 128.0f);
+    EXPECT_FLOAT_EQ(Menu().height(), 266.0f);
     ASSERT_TRUE(Tap(MenuEntry(DrawerButtonType::Notice)));
     EXPECT_TRUE(notice->isOpen());
 }

@@ -345,6 +345,15 @@ TEST_F(WidgetTest, AGridFillsRowsLeftToRightAndAMaskKeepsWhatLiesOutsideFromTaps
     EXPECT_FALSE(UIDriver::IsTappable(*UIDriver::Find(grid, "cell3")));
     RectTransform::Of(frame).sizeDelta.y = 70;
     EXPECT_EQ(UIDriver::WhyNotTappable(*UIDriver::Find(grid, "cell3")), "");
+
+    // Asked to, a short last row lies in the middle of the full rows' width; the full rows stay.
+    UIDriver::Find(grid, "cell4")->SetActive(false);
+    cells.centreShortRows = true;
+    cells.SetLayoutVertical();
+    EXPECT_EQ(at("cell0").x, 5);
+    EXPECT_EQ(at("cell2").x, 45);
+    EXPECT_EQ(at("cell3").x, 25);
+    EXPECT_EQ(at("cell3").y, -40);
 }
 
 TEST_F(WidgetTest, DriverFindsWidgetsByNameOrPath) {
