@@ -36,10 +36,13 @@ constexpr const char* kServerSyncInvoke = "ServerSync";
 constexpr int32_t kCellsPerRow = 4;
 constexpr float kBottomButtonsY = 0.096f;
 constexpr float kPanelHeight = 1860.0f;
-// The kind tabs along the top, ending before the close button in the corner: the two skill kinds,
-// whose names are long in French and German, get the room the short names can spare.
-constexpr std::array<float, PropertyPopup::kKindCount> kTabWidths = {180.0f, 180.0f, 120.0f, 120.0f, 120.0f, 120.0f};
-constexpr float kTabGap = 4.0f, kTabsLeft = 20.0f, kTabHeight = 80.0f;
+// The kind tabs: a row across the whole panel below the close button in the corner, the two skill
+// kinds' longer names a little wider; a name too long for one line takes two (between its words, or
+// at a long word's soft hyphen) at the row's one size.
+constexpr std::array<float, PropertyPopup::kKindCount> kTabWidths = {184.0f, 184.0f, 150.0f, 150.0f, 150.0f, 150.0f};
+constexpr float kTabGap = 6.0f, kTabHeight = 84.0f, kTabLabelSize = 32.0f;
+constexpr float kTabsTop = 150.0f;  // below the panel's top edge
+constexpr float kTabsLeft = 21.0f;  // the row centred in the panel
 // The cell list: its viewport's bottom edge (above the bottom buttons) and height, its rows.
 constexpr float kListBottom = 270.0f;
 constexpr float kListHeight = 918.0f;
@@ -164,15 +167,17 @@ void PropertyPopup::BuildTabs(Engine::Transform& panel) {
     float left = kTabsLeft;
     for (int32_t k = 0; k < kKindCount; ++k) {
         const auto kind = static_cast<PropertyType>(k);
-        // Side by side from the left edge, each apart from the next and all left of the close button.
         const Engine::Vector2 size{kTabWidths[static_cast<size_t>(k)], kTabHeight};
-        const Engine::Vector2 at{left + size.x / 2, 0.0f};
-        left += size.x + kTabGap;
-        Engine::Button& tab = UIFactory::MakeButton(panel, fmt::format("Tab{}", k), {0.0f, 0.95f}, size, at,
+        Engine::Button& tab = UIFactory::MakeButton(panel, fmt::format("Tab{}", k), {0.0f, 1.0f}, size, {left, -kTabsTop},
                                                     KelvaranTools::GetLocalizedString("General", kTabNames[k]),
                                                     [this, kind] { ActivateTab(kind); });
-        Engine::RectTransform::Of(tab.gameObject()).pivot.x = 0.5f;
-        tabFocusObjs[k] = &UIFactory::Box(tab.transform(), "Focus", {0.5f, 0.0f}, {size.x, 8});
+        left += size.x + kTabGap;
+        // One size for every tab's name, so that the row reads evenly; a longer one shrinks as a label does.
+        if (Engine::Transform* label = tab.transform().Find("Label"))
+            label->gameObject().GetComponent<Engine::Text>()->fontSize = kTabLabelSize;
+        Engine::GameObject& focus = UIFactory::Box(tab.transform(), "Focus", {0.5f, 0.0f}, {size.x, 8});
+        UIFactory::AddImage(focus, "TabFocused", Engine::Color{1, 1, 1, 1}, false);
+        tabFocusObjs[k] = &focus;
         tabNotifications[k] = &NormalBadge(KelvaranNotification::BuildOnTopEdge(tab.transform(), "Notification"));
         tabLockObjs[k] = &UIFactory::MakeButton(tab.transform(), "Lock", {0.5f, 0.5f}, size, {}, "",
                                                 [this] { OnClickLockedObj(); })
@@ -200,8 +205,12 @@ void PropertyPopup::BuildTabs(Engine::Transform& panel) {
             _propertyEntriesList[k].push_back(entry);
         }
     }
-    UIFactory::MakeButton(panel, "ArrowLeftButton", {0.03f, 0.88f}, {60, 60}, {}, "<", [this] { OnClickArrowLeftButton(); });
-    UIFactory::MakeButton(panel, "ArrowRightButton", {0.97f, 0.88f}, {60, 60}, {}, ">", [this] { OnClickArrowRightButton(); });
+    // The arrows step through the kinds from beside the cells they change, in the list's side margins.
+    constexpr float kArrowsBottom = kListBottom + (kListHeight - kFirstRowTop) / 2.0f - 45.0f;
+    UIFactory::MakeButton(panel, "ArrowLeftButton", {0.5f, 0.0f}, {60, 90}, {-450, kArrowsBottom}, "<",
+                          [this] { OnClickArrowLeftButton(); });
+    UIFactory::MakeButton(panel, "ArrowRightButton", {0.5f, 0.0f}, {60, 90}, {450, kArrowsBottom}, ">",
+                          [this] { OnClickArrowRightButton(); });
     // The bottom buttons sit between the list and the footer, which lies over this screen.
     upgradeAllButton = &UIFactory::MakeButton(panel, "UpgradeAllButton", {0.3f, kBottomButtonsY}, {280, 90}, {},
                                               KelvaranTools::GetLocalizedString("General", "UPGRADE_ALL"),
