@@ -176,12 +176,13 @@ void GrowthPopup::OnCreate() {
     Engine::GameObject& detail = UIFactory::Box(panel, "TraitDetail", {0.5f, AnchorForBottom(kGrowthListBottom, kTraitDetailHeight)},
                                                 {960, kTraitDetailHeight});
     traitDetailObject = &detail;
-    traitDetailTitleLabel = text(detail.transform(), "Title", {0.5f, 0.85f}, {900, 50}, 34);
-    currentEffectLabel = text(detail.transform(), "CurrentEffect", {0.5f, 0.6f}, {900, 40}, 28);
-    nextEffectLabel = text(detail.transform(), "NextEffect", {0.5f, 0.4f}, {900, 40}, 28);
+    // Title, current effect and next effect one below another, the upgrade button under them.
+    traitDetailTitleLabel = text(detail.transform(), "Title", {0.5f, 0.9f}, {900, 50}, 34);
+    currentEffectLabel = text(detail.transform(), "CurrentEffect", {0.5f, 0.68f}, {900, 40}, 28);
+    nextEffectLabel = text(detail.transform(), "NextEffect", {0.5f, 0.5f}, {900, 40}, 28);
     // The next level's effect reads apart from the current one.
     if (Engine::Text* next = nextEffectLabel.Get()) next->color = COLOR_PRESET::KELVARAN_COLOR_POISON[3];
-    Engine::Button& upgrade = UIFactory::MakeButton(detail.transform(), "TraitUpgradeButton", {0.5f, 0.15f}, {260, 80},
+    Engine::Button& upgrade = UIFactory::MakeButton(detail.transform(), "TraitUpgradeButton", {0.5f, 0.08f}, {260, 80},
                                                     {}, "", [this] { OnClickTraitUpgradeButton(); });
     traitUpgradeButtonWidget = &upgrade;
     traitFrameEffect = &UpgradeFrameEffect::Build(detail.transform(), "UpgradeFrameEffect");

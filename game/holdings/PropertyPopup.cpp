@@ -49,6 +49,10 @@ constexpr float kListHeight = 918.0f;
 constexpr float kRowHeight = 250.0f;
 constexpr float kFirstRowTop = 130.0f;  // below the content's top edge
 constexpr float kCellHeight = 240.0f;
+// The player-information view's row of ten slots: where the first lies and the pitch (of the view's
+// width), the row's height in the view and a slot's size.
+constexpr float kSlotsLeft = 0.08f, kSlotPitch = 0.093f, kSlotsY = 0.3f;
+constexpr Engine::Vector2 kSlotSize{80, 90};
 
 KelvaranPropertyManager& Holdings() { return KelvaranPropertyManager::Instance(); }
 
@@ -316,8 +320,8 @@ void PropertyPopup::BuildPlayerInfoView(Engine::Transform& panel) {
                                 : i < 7  ? PropertyType::Relic
                                          : PropertyType::Wing;
         const int32_t slot = i < 2 ? 0 : i < 7 ? static_cast<int32_t>(i) - 2 : static_cast<int32_t>(i) - 7;
-        const Engine::Vector2 anchor{0.08f + 0.093f * static_cast<float>(i), 0.3f};
-        Engine::Button& button = UIFactory::MakeButton(view.transform(), fmt::format("SlotIcon{}", i), anchor, {80, 90}, {}, "",
+        const Engine::Vector2 anchor{kSlotsLeft + kSlotPitch * static_cast<float>(i), kSlotsY};
+        Engine::Button& button = UIFactory::MakeButton(view.transform(), fmt::format("SlotIcon{}", i), anchor, kSlotSize, {}, "",
                                                        [this, kind, slot] {
                                                            const KelvaranPropertyManager& h = Holdings();
                                                            const int32_t idx = kind == PropertyType::Weapon ? h.equippedWeapon
@@ -343,8 +347,24 @@ void PropertyPopup::BuildPlayerInfoView(Engine::Transform& panel) {
         playerInfoViewLockObjs[i] = &lock.gameObject();
         lock.gameObject().SetActive(false);
     }
+    // Over the slots, what each group of them holds. A slot's box turns about its anchor, so its middle
+    // lies off the anchor by (0.5 - anchor) of its width; a caption is placed by its own middle.
+    struct SlotGroup {
+        const char* nameKey;
+        size_t first, count;
+    };
+    for (const SlotGroup group : {SlotGroup{"WEAPON", 0, 1}, SlotGroup{"ARMOR", 1, 1}, SlotGroup{"RELIC", 2, 5}, SlotGroup{"WING", 7, 3}}) {
+        const float middle = kSlotsLeft + kSlotPitch * (static_cast<float>(group.first) + static_cast<float>(group.count - 1) * 0.5f);
+        Engine::GameObject& box = UIFactory::Box(view.transform(), fmt::format("SlotCaption{}", group.first), {middle, kSlotsY},
+                                                 {1000.0f * kSlotPitch * static_cast<float>(group.count) - 6.0f, 32},
+                                                 {(0.5f - middle) * kSlotSize.x, (0.5f - kSlotsY) * kSlotSize.y + kSlotSize.y / 2 + 20});
+        Engine::RectTransform::Of(box).pivot = {0.5f, 0.5f};
+        Engine::Text& caption = UIFactory::AddText(box, KelvaranTools::GetLocalizedString("General", group.nameKey), 24);
+        caption.autoSizing = true;
+        caption.color = COLOR_PRESET::KELVARAN_LIGHT_GRAY;
+    }
     for (size_t pos = 0; pos < playerInfoViewHeroes.size(); ++pos) {
-        const Engine::Vector2 anchor{0.25f + 0.25f * static_cast<float>(pos), 0.75f};
+        const Engine::Vector2 anchor{0.25f + 0.25f * static_cast<float>(pos), 0.82f};
         Engine::GameObject& portrait = UIFactory::Box(view.transform(), fmt::format("PartyHero{}", pos), anchor, {200, 200});
         playerInfoViewHeroes[pos] = &UICharacter::Build(portrait.transform(), "UICharacter");
         playerInfoViewWingDisabledObjs[pos] = &UIFactory::Box(portrait.transform(), "WingDisabled", {0.5f, 0.5f}, {200, 200});
