@@ -356,10 +356,10 @@ void PropertyPopup::BuildPlayerInfoView(Engine::Transform& panel) {
     for (const SlotGroup group : {SlotGroup{"WEAPON", 0, 1}, SlotGroup{"ARMOR", 1, 1}, SlotGroup{"RELIC", 2, 5}, SlotGroup{"WING", 7, 3}}) {
         const float middle = kSlotsLeft + kSlotPitch * (static_cast<float>(group.first) + static_cast<float>(group.count - 1) * 0.5f);
         Engine::GameObject& box = UIFactory::Box(view.transform(), fmt::format("SlotCaption{}", group.first), {middle, kSlotsY},
-                                                 {1000.0f * kSlotPitch * static_cast<float>(group.count) - 6.0f, 32},
+                                                 {1000.0f * kSlotPitch * static_cast<float>(group.count) - 16.0f, 32},
                                                  {(0.5f - middle) * kSlotSize.x, (0.5f - kSlotsY) * kSlotSize.y + kSlotSize.y / 2 + 20});
         Engine::RectTransform::Of(box).pivot = {0.5f, 0.5f};
-        Engine::Text& caption = UIFactory::AddText(box, KelvaranTools::GetLocalizedString("General", group.nameKey), 24);
+        Engine::Text& caption = UIFactory::AddText(box, KelvaranTools::GetLocalizedString("General", group.nameKey), 22);
         caption.autoSizing = true;
         caption.color = COLOR_PRESET::KELVARAN_LIGHT_GRAY;
     }
