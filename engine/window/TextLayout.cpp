@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <utility>
 
 #include "engine/ui/CanvasDrawList.h"
 #include "engine/ui/Text.h"
@@ -30,12 +32,18 @@ bool BreaksAnywhere(char32_t cp) {
            (cp >= 0xFF00 && cp <= 0xFFEF);
 }
 
+// The soft hyphen: where a long word may break, drawn as a hyphen only when the line breaks there.
+constexpr char32_t kSoftHyphen = 0x00AD;
+constexpr std::string_view kSoftHyphenUtf8 = "\xC2\xAD";
+
 // A piece of a run that a line never splits (a word, a space, one character of a spaceless script).
+// A word ending in a soft hyphen is the part of a longer word before the place it may break.
 struct Token {
     size_t run;
     size_t begin;
     size_t end;
     enum class Kind { Word, Space, Break } kind;
+    bool softHyphen = false;
 };
 
 std::vector<Token> Tokenize(const std::vector<RichTextRun>& runs) {
@@ -61,7 +69,8 @@ std::vector<Token> Tokenize(const std::vector<RichTextRun>& runs) {
             // with the marks that combine with it.
             size_t end = i + length;
             const bool alone = BreaksAnywhere(c);
-            while (end < s.size()) {
+            bool softHyphen = c == kSoftHyphen;
+            while (end < s.size() && !softHyphen) {
                 const size_t next = Utf8SequenceLength(static_cast<unsigned char>(s[end]));
                 const std::u32string n = DecodeUtf8(std::string_view(s).substr(end, next));
                 const char32_t d = n.empty() ? 0 : n[0];
@@ -71,8 +80,9 @@ std::vector<Token> Tokenize(const std::vector<RichTextRun>& runs) {
                 }
                 if (alone || d == ' ' || d == '\t' || d == '\n' || d == 0x3000 || BreaksAnywhere(d)) break;
                 end += next;
+                softHyphen = d == kSoftHyphen;
             }
-            tokens.push_back({r, i, end, Token::Kind::Word});
+            tokens.push_back({r, i, end, Token::Kind::Word, softHyphen});
             i = end;
         }
     }
@@ -114,13 +124,17 @@ TextLayout::Laid TextLayout::Lay(const std::string& text, const std::string& fon
         line.width += width;
     };
     const int limit = static_cast<int>(wrapWidth);
+    // The line so far ends in a word's part before a soft hyphen: a break here shows the hyphen.
+    const Token* hyphenated = nullptr;
     for (const Token& token : Tokenize(laid.runs)) {
+        const Token* before = std::exchange(hyphenated, nullptr);
         if (token.kind == Token::Kind::Break) {
             lines.emplace_back();
             continue;
         }
         TTF_Font* font = laid.fonts[token.run];
-        const std::string piece = laid.runs[token.run].text.substr(token.begin, token.end - token.begin);
+        std::string piece = laid.runs[token.run].text.substr(token.begin, token.end - token.begin);
+        if (token.softHyphen) piece.resize(piece.size() - kSoftHyphenUtf8.size());
         const int width = Measure(font, piece);
         if (token.kind == Token::Kind::Space) {
             if (limit > 0 && lines.back().width + width > limit) {
@@ -130,7 +144,11 @@ TextLayout::Laid TextLayout::Lay(const std::string& text, const std::string& fon
             if (!(limit > 0 && lines.back().segments.empty() && lines.size() > 1)) place(token.run, piece, width);
             continue;
         }
-        if (limit > 0 && lines.back().width > 0 && lines.back().width + width > limit) lines.emplace_back();
+        if (limit > 0 && lines.back().width > 0 && lines.back().width + width > limit) {
+            if (before) place(before->run, "-", Measure(laid.fonts[before->run], "-"));
+            lines.emplace_back();
+        }
+        if (token.softHyphen) hyphenated = &token;
         if (limit > 0 && width > limit) {
             std::string chunk;
             for (size_t i = 0; i < piece.size();) {

@@ -14,7 +14,8 @@ class FontLibrary;
 struct DrawnGraphic;
 
 // Rich text set in lines with the fonts it is drawn in: wrapped at a width, broken between
-// words, and between any two characters of scripts written without spaces; a word wider than a
+// words, at a word's soft hyphens (U+00AD, drawn as "-" where a line breaks and not at all elsewhere)
+// and between any two characters of scripts written without spaces; a word wider than a
 // whole line is cut between its characters. The painter draws these lines; a check of the
 // screens measures them without drawing.
 class TextLayout {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/common/MonetaryType.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "game/holdings/GrowthPopup.h"
 #include "game/common/COLOR_PRESET.h"
@@ -25,6 +26,8 @@ using Wrenfold::Tools::EventRegister;
 
 namespace {
 constexpr int32_t kContinuousPriceLevels = 20;
+// The auto-growth toggle's width and the gap after it, at the row's left edge.
+constexpr float kToggleRoom = 80.0f;
 
 // The later stats' icons stand on darker tiers, two stats to a tier.
 size_t IconFrameTier(int32_t idx) {
@@ -86,18 +89,21 @@ GrowthEntry& GrowthEntry::Build(Engine::Transform& parent, int32_t position) {
     constexpr float kRightArea = 360.0f;
     constexpr float kRightMargin = -20.0f;
     // Name, icon and level stay on a locked row; its contents (value and buttons) give way to the lock.
-    Engine::GameObject& iconFrame = UIFactory::Box(row.transform(), "IconFrame", {0.0f, 0.5f}, {120, 120}, {95, 0});
+    Engine::GameObject& leading = UIFactory::Stretched(row.transform(), "Leading");
+    Engine::GameObject& iconFrame = UIFactory::Box(leading.transform(), "IconFrame", {0.0f, 0.5f}, {120, 120}, {95, 0});
     entry.iconFrameImage = &UIFactory::AddImage(iconFrame, "kelvaran_square", Engine::Color{1, 1, 1, 1}, false);
     entry.iconImage = &UIFactory::AddImage(UIFactory::Box(iconFrame.transform(), "Icon", {0.5f, 0.5f}, {96, 96}), "",
                                            Engine::Color{1, 1, 1, 1}, false);
-    entry.nameLabel = label(row.transform(), "NameText", {0.0f, 0.75f}, {kTextWidth, 46}, {kTextLeft, 0}, 34,
+    entry.nameLabel = label(leading.transform(), "NameText", {0.0f, 0.75f}, {kTextWidth, 46}, {kTextLeft, 0}, 34,
                             Engine::TextAlignment::Left);
-    entry.levelLabel = label(row.transform(), "LevelText", {0.0f, 0.45f}, {kTextWidth, 38}, {kTextLeft, 0}, 28,
+    entry.levelLabel = label(leading.transform(), "LevelText", {0.0f, 0.45f}, {kTextWidth, 38}, {kTextLeft, 0}, 28,
                              Engine::TextAlignment::Left);
     Engine::GameObject& contents = UIFactory::Stretched(row.transform(), "Contents");
     entry.contentsObject = &contents;
-    entry.statValueLabel = label(contents.transform(), "StatValueText", {0.0f, 0.18f}, {kTextWidth, 38}, {kTextLeft, 0},
+    Engine::GameObject& statLeading = UIFactory::Stretched(contents.transform(), "Leading");
+    entry.statValueLabel = label(statLeading.transform(), "StatValueText", {0.0f, 0.18f}, {kTextWidth, 38}, {kTextLeft, 0},
                                  28, Engine::TextAlignment::Left);
+    entry.leadingObjects = {&leading, &statLeading};
     Engine::Button& buyMax = UIFactory::MakeButton(contents.transform(), "BuyMaxButton", {1.0f, 0.5f}, {150, 110},
                                                    {kRightMargin, 0}, KelvaranTools::GetLocalizedString("General", "MAX"),
                                                    [&entry] { entry.OnClickTotalGrowthButton(); });
@@ -165,6 +171,8 @@ void GrowthEntry::Present() {
     show(contentsObject, contentsObj);
     show(lockedObject, lockedObj);
     show(autoUpgradeWrapperObject, autoUpgradeWrapper);
+    for (const auto& leading : leadingObjects)
+        if (Engine::GameObject* o = leading.Get()) Engine::RectTransform::Of(*o).anchoredPosition.x = autoUpgradeWrapper ? 0.0f : -kToggleRoom;
     show(includedObject, includedMarker);
     show(excludedObject, excludedMarker);
 }

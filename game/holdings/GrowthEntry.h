@@ -2,6 +2,7 @@
 
 #include <gmpxx.h>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -66,6 +67,8 @@ public:
     Engine::Handle<Engine::Button> buyMaxButton;
     Engine::Handle<Engine::GameObject> contentsObject, maxLevelObject, lockedObject, autoUpgradeWrapperObject,
         includedObject, excludedObject;
+    // The icon and texts, which move into the toggle's place while auto growth is off (its toggle hidden).
+    std::array<Engine::Handle<Engine::GameObject>, 2> leadingObjects;
 
     // A row with its widgets under the growth list.
     static GrowthEntry& Build(Engine::Transform& parent, int32_t position);

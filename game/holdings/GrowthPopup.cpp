@@ -1,5 +1,6 @@
 #include "game/holdings/GrowthPopup.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -114,12 +115,16 @@ void GrowthPopup::OnCreate() {
     monetaryLabel = currencyLabel;
     battlePowerLabel = pictured(panel, "BattlePower", {0.5f, 0.91f}, {-220, 0}, 400, 50, "TR_Power", 30).second;
     maxHealthLabel = pictured(panel, "MaxHealth", {0.5f, 0.91f}, {220, 0}, 400, 50, "TR_Health", 30).second;
-    UIFactory::MakeButton(panel, "GrowthTabButton", {0.25f, 0.86f}, {300, 80}, {},
-                          KelvaranTools::GetLocalizedString("General", "GROWTH"),
-                          [this] { OnClickTabButton(static_cast<int32_t>(GrowthCategory::Growth)); });
-    UIFactory::MakeButton(panel, "TraitTabButton", {0.75f, 0.86f}, {300, 80}, {},
-                          KelvaranTools::GetLocalizedString("General", "TRAIT"),
-                          [this] { OnClickTabButton(static_cast<int32_t>(GrowthCategory::Trait)); });
+    for (const GrowthCategory category : {GrowthCategory::Growth, GrowthCategory::Trait}) {
+        const bool growth = category == GrowthCategory::Growth;
+        Engine::Button& tab = UIFactory::MakeButton(panel, growth ? "GrowthTabButton" : "TraitTabButton",
+                                                    {growth ? 0.25f : 0.75f, 0.86f}, {300, 80}, {},
+                                                    KelvaranTools::GetLocalizedString("General", growth ? "GROWTH" : "TRAIT"),
+                                                    [this, category] { OnClickTabButton(static_cast<int32_t>(category)); });
+        Engine::GameObject& mark = UIFactory::Box(tab.transform(), "Focused", {0.5f, 0.0f}, {300, 8});
+        UIFactory::AddImage(mark, "TabFocused", Engine::Color{1, 1, 1, 1}, false);
+        tabFocusMarks[static_cast<size_t>(category)] = &mark;
+    }
     traitTabLockObject = &UIFactory::MakeButton(panel, "TraitLockedObj", {0.75f, 0.86f}, {300, 80}, {}, "",
                                                 [this] { OnClickTraitLockedObj(); })
                               .gameObject();
@@ -171,10 +176,13 @@ void GrowthPopup::OnCreate() {
     Engine::GameObject& detail = UIFactory::Box(panel, "TraitDetail", {0.5f, AnchorForBottom(kGrowthListBottom, kTraitDetailHeight)},
                                                 {960, kTraitDetailHeight});
     traitDetailObject = &detail;
-    traitDetailTitleLabel = text(detail.transform(), "Title", {0.5f, 0.85f}, {900, 50}, 34);
-    currentEffectLabel = text(detail.transform(), "CurrentEffect", {0.5f, 0.6f}, {900, 40}, 28);
-    nextEffectLabel = text(detail.transform(), "NextEffect", {0.5f, 0.4f}, {900, 40}, 28);
-    Engine::Button& upgrade = UIFactory::MakeButton(detail.transform(), "TraitUpgradeButton", {0.8f, 0.15f}, {260, 80},
+    // Title, current effect and next effect one below another, the upgrade button under them.
+    traitDetailTitleLabel = text(detail.transform(), "Title", {0.5f, 0.9f}, {900, 50}, 34);
+    currentEffectLabel = text(detail.transform(), "CurrentEffect", {0.5f, 0.68f}, {900, 40}, 28);
+    nextEffectLabel = text(detail.transform(), "NextEffect", {0.5f, 0.5f}, {900, 40}, 28);
+    // The next level's effect reads apart from the current one.
+    if (Engine::Text* next = nextEffectLabel.Get()) next->color = COLOR_PRESET::KELVARAN_COLOR_POISON[3];
+    Engine::Button& upgrade = UIFactory::MakeButton(detail.transform(), "TraitUpgradeButton", {0.5f, 0.08f}, {260, 80},
                                                     {}, "", [this] { OnClickTraitUpgradeButton(); });
     traitUpgradeButtonWidget = &upgrade;
     traitFrameEffect = &UpgradeFrameEffect::Build(detail.transform(), "UpgradeFrameEffect");
@@ -205,6 +213,7 @@ void GrowthPopup::Present() {
             t->transform().parent()->gameObject().SetActive(battlePowerWrapper);
             t->text = *value;
         }
+    for (size_t tab = 0; tab < tabFocusMarks.size(); ++tab) show(tabFocusMarks[tab], tab == static_cast<size_t>(currentFocusedTabType));
     show(growthTabObject, currentFocusedTabType == GrowthCategory::Growth);
     show(traitTabObject, currentFocusedTabType == GrowthCategory::Trait);
     show(traitTabLockObject, traitLockedObj);
@@ -215,7 +224,7 @@ void GrowthPopup::Present() {
     show(traitDetailObject, traitDetailShown);
     write(traitDetailTitleLabel, traitDetailTitle);
     write(currentEffectLabel, currentEffectText);
-    write(nextEffectLabel, nextEffectObj ? nextEffectText : std::string());
+    write(nextEffectLabel, nextEffectObj ? "\u25B6 " + nextEffectText : std::string());
     write(traitFeeLabel, traitFeeText);
     if (Engine::Button* button = traitUpgradeButtonWidget.Get()) {
         button->gameObject().SetActive(traitUpgradeButton);
@@ -274,8 +283,7 @@ constexpr float kTraitLineWidth = 10.0f;
 // The height of one tier of the tree, and the room left below its lowest node.
 constexpr float kTraitTierHeight = 200.0f;
 constexpr float kTraitTreeMargin = 25.0f;
-// Where the first column's nodes start, and the distance from one column's centres to the next.
-constexpr float kTraitTreeLeft = 100.0f;
+// The distance from one column's centres to the next; the widest tier is centred in the tree.
 constexpr float kTraitColumnPitch = 180.0f;
 
 // A box of the tree placed by its centre, `centre` below the tree's top left corner.
@@ -306,15 +314,22 @@ void GrowthPopup::BuildTraitNodes() {
     lines.transform().SetAsFirstSibling();
     traitLinesObject = &lines;
     std::vector<int32_t> placedInTier;
+    for (const TraitEntry& entry : traitEntries) {
+        const auto tier = static_cast<size_t>(std::max(1, entry.traitEntryInfo.traitTier));
+        if (placedInTier.size() < tier) placedInTier.resize(tier, 0);
+        ++placedInTier[tier - 1];
+    }
+    const int32_t columns = placedInTier.empty() ? 1 : *std::max_element(placedInTier.begin(), placedInTier.end());
+    const float treeLeft = (kGrowthListWidth - kTraitNodeSize.x - kTraitColumnPitch * static_cast<float>(columns - 1)) * 0.5f;
+    std::fill(placedInTier.begin(), placedInTier.end(), 0);
     std::vector<Engine::Vector2> centres;
     // How far below the tree's top the lowest node ends.
     float depth = 0.0f;
     for (const TraitEntry& entry : traitEntries) {
         const int32_t tier = std::max(1, entry.traitEntryInfo.traitTier);
-        if (static_cast<int32_t>(placedInTier.size()) < tier) placedInTier.resize(static_cast<size_t>(tier), 0);
         const int32_t column = placedInTier[static_cast<size_t>(tier - 1)]++;
         const int32_t idx = entry.traitIdx;
-        const Engine::Vector2 centre{kTraitTreeLeft + kTraitNodeSize.x * 0.5f + kTraitColumnPitch * static_cast<float>(column),
+        const Engine::Vector2 centre{treeLeft + kTraitNodeSize.x * 0.5f + kTraitColumnPitch * static_cast<float>(column),
                                      -(kTraitTierHeight + kTraitNodeSize.y) * 0.5f - kTraitTierHeight * static_cast<float>(tier - 1)};
         centres.push_back(centre);
         depth = std::max(depth, kTraitNodeSize.y * 0.5f - centre.y);
@@ -326,11 +341,12 @@ void GrowthPopup::BuildTraitNodes() {
         traitNodeButtons.emplace_back(&node);
         const SpecBuff& spec = entry.traitEntryInfo.specBuffPerLevel;
         const std::string icon = "TR_" + std::string(SpecBuff::GetEnumStr(spec.buffType, spec.enumIdx));
-        UIFactory::AddImage(UIFactory::Box(node.transform(), "Icon", {0.5f, 0.62f}, {84, 84}),
+        // Icon, progress bar and progress text one above another, apart.
+        UIFactory::AddImage(UIFactory::Box(node.transform(), "Icon", {0.5f, 0.68f}, {76, 76}),
                             KelvaranAssetManager::Instance().HasIcon(icon) ? icon : "TR_Power", Engine::Color{1, 1, 1, 1}, false);
-        Engine::GameObject& bar = UIFactory::Box(node.transform(), "ProgressBar", {0.5f, 0.3f}, {124, 16});
+        Engine::GameObject& bar = UIFactory::Box(node.transform(), "ProgressBar", {0.5f, 0.32f}, {124, 14});
         UIFactory::AddImage(bar, "BarBackground", Engine::Color{0.1f, 0.1f, 0.12f, 1.0f}, false);
-        Engine::GameObject& fill = UIFactory::Box(bar.transform(), "Fill", {0.0f, 0.5f}, {124, 16});
+        Engine::GameObject& fill = UIFactory::Box(bar.transform(), "Fill", {0.0f, 0.5f}, {124, 14});
         UIFactory::AddImage(fill, "BarFill", Engine::Color{1, 1, 1, 1}, false);
         traitNodeFills.emplace_back(&fill.transform());
         Engine::GameObject& progress = UIFactory::Box(node.transform(), "ProgressText", {0.5f, 0.1f}, {150, 40});

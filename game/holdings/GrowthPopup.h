@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -76,6 +77,8 @@ public:
     Engine::Handle<Engine::GameObject> growthTabObject, traitTabObject, traitTabLockObject, autoUpgradeButtonsObject,
         autoUpgradeOnObject, autoUpgradeOffObject, autoUpgradeLockedObject, traitDetailObject;
     Engine::Handle<Engine::Button> traitUpgradeButtonWidget;
+    // Under each tab (growth, traits), shown under the chosen one.
+    std::array<Engine::Handle<Engine::GameObject>, 2> tabFocusMarks;
     // The Growth tab's rows and the trait tree scroll in these; a move to a trait eases the tree.
     Engine::Handle<Engine::ScrollRect> growthScrollRect, traitScrollRect;
     KelvaranTools::ListScrollAnimation traitScrollAnimation;

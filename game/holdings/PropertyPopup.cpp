@@ -36,16 +36,23 @@ constexpr const char* kServerSyncInvoke = "ServerSync";
 constexpr int32_t kCellsPerRow = 4;
 constexpr float kBottomButtonsY = 0.096f;
 constexpr float kPanelHeight = 1860.0f;
-// The kind tabs along the top, ending before the close button in the corner: the two skill kinds,
-// whose names are long in French and German, get the room the short names can spare.
-constexpr std::array<float, PropertyPopup::kKindCount> kTabWidths = {180.0f, 180.0f, 120.0f, 120.0f, 120.0f, 120.0f};
-constexpr float kTabGap = 4.0f, kTabsLeft = 20.0f, kTabHeight = 80.0f;
+// The kind tabs: a row across the whole panel below the close button in the corner, the two skill
+// kinds' longer names a little wider; a name too long for one line takes two (between its words, or
+// at a long word's soft hyphen) at the row's one size.
+constexpr std::array<float, PropertyPopup::kKindCount> kTabWidths = {184.0f, 184.0f, 150.0f, 150.0f, 150.0f, 150.0f};
+constexpr float kTabGap = 6.0f, kTabHeight = 84.0f, kTabLabelSize = 32.0f;
+constexpr float kTabsTop = 150.0f;  // below the panel's top edge
+constexpr float kTabsLeft = 21.0f;  // the row centred in the panel
 // The cell list: its viewport's bottom edge (above the bottom buttons) and height, its rows.
 constexpr float kListBottom = 270.0f;
 constexpr float kListHeight = 918.0f;
 constexpr float kRowHeight = 250.0f;
 constexpr float kFirstRowTop = 130.0f;  // below the content's top edge
 constexpr float kCellHeight = 240.0f;
+// The player-information view's row of ten slots: where the first lies and the pitch (of the view's
+// width), the row's height in the view and a slot's size.
+constexpr float kSlotsLeft = 0.08f, kSlotPitch = 0.093f, kSlotsY = 0.3f;
+constexpr Engine::Vector2 kSlotSize{80, 90};
 
 KelvaranPropertyManager& Holdings() { return KelvaranPropertyManager::Instance(); }
 
@@ -164,15 +171,17 @@ void PropertyPopup::BuildTabs(Engine::Transform& panel) {
     float left = kTabsLeft;
     for (int32_t k = 0; k < kKindCount; ++k) {
         const auto kind = static_cast<PropertyType>(k);
-        // Side by side from the left edge, each apart from the next and all left of the close button.
         const Engine::Vector2 size{kTabWidths[static_cast<size_t>(k)], kTabHeight};
-        const Engine::Vector2 at{left + size.x / 2, 0.0f};
-        left += size.x + kTabGap;
-        Engine::Button& tab = UIFactory::MakeButton(panel, fmt::format("Tab{}", k), {0.0f, 0.95f}, size, at,
+        Engine::Button& tab = UIFactory::MakeButton(panel, fmt::format("Tab{}", k), {0.0f, 1.0f}, size, {left, -kTabsTop},
                                                     KelvaranTools::GetLocalizedString("General", kTabNames[k]),
                                                     [this, kind] { ActivateTab(kind); });
-        Engine::RectTransform::Of(tab.gameObject()).pivot.x = 0.5f;
-        tabFocusObjs[k] = &UIFactory::Box(tab.transform(), "Focus", {0.5f, 0.0f}, {size.x, 8});
+        left += size.x + kTabGap;
+        // One size for every tab's name, so that the row reads evenly; a longer one shrinks as a label does.
+        if (Engine::Transform* label = tab.transform().Find("Label"))
+            label->gameObject().GetComponent<Engine::Text>()->fontSize = kTabLabelSize;
+        Engine::GameObject& focus = UIFactory::Box(tab.transform(), "Focus", {0.5f, 0.0f}, {size.x, 8});
+        UIFactory::AddImage(focus, "TabFocused", Engine::Color{1, 1, 1, 1}, false);
+        tabFocusObjs[k] = &focus;
         tabNotifications[k] = &NormalBadge(KelvaranNotification::BuildOnTopEdge(tab.transform(), "Notification"));
         tabLockObjs[k] = &UIFactory::MakeButton(tab.transform(), "Lock", {0.5f, 0.5f}, size, {}, "",
                                                 [this] { OnClickLockedObj(); })
@@ -200,8 +209,12 @@ void PropertyPopup::BuildTabs(Engine::Transform& panel) {
             _propertyEntriesList[k].push_back(entry);
         }
     }
-    UIFactory::MakeButton(panel, "ArrowLeftButton", {0.03f, 0.88f}, {60, 60}, {}, "<", [this] { OnClickArrowLeftButton(); });
-    UIFactory::MakeButton(panel, "ArrowRightButton", {0.97f, 0.88f}, {60, 60}, {}, ">", [this] { OnClickArrowRightButton(); });
+    // The arrows step through the kinds from beside the cells they change, in the list's side margins.
+    constexpr float kArrowsBottom = kListBottom + (kListHeight - kFirstRowTop) / 2.0f - 45.0f;
+    UIFactory::MakeButton(panel, "ArrowLeftButton", {0.5f, 0.0f}, {60, 90}, {-450, kArrowsBottom}, "<",
+                          [this] { OnClickArrowLeftButton(); });
+    UIFactory::MakeButton(panel, "ArrowRightButton", {0.5f, 0.0f}, {60, 90}, {450, kArrowsBottom}, ">",
+                          [this] { OnClickArrowRightButton(); });
     // The bottom buttons sit between the list and the footer, which lies over this screen.
     upgradeAllButton = &UIFactory::MakeButton(panel, "UpgradeAllButton", {0.3f, kBottomButtonsY}, {280, 90}, {},
                                               KelvaranTools::GetLocalizedString("General", "UPGRADE_ALL"),
@@ -307,8 +320,8 @@ void PropertyPopup::BuildPlayerInfoView(Engine::Transform& panel) {
                                 : i < 7  ? PropertyType::Relic
                                          : PropertyType::Wing;
         const int32_t slot = i < 2 ? 0 : i < 7 ? static_cast<int32_t>(i) - 2 : static_cast<int32_t>(i) - 7;
-        const Engine::Vector2 anchor{0.08f + 0.093f * static_cast<float>(i), 0.3f};
-        Engine::Button& button = UIFactory::MakeButton(view.transform(), fmt::format("SlotIcon{}", i), anchor, {80, 90}, {}, "",
+        const Engine::Vector2 anchor{kSlotsLeft + kSlotPitch * static_cast<float>(i), kSlotsY};
+        Engine::Button& button = UIFactory::MakeButton(view.transform(), fmt::format("SlotIcon{}", i), anchor, kSlotSize, {}, "",
                                                        [this, kind, slot] {
                                                            const KelvaranPropertyManager& h = Holdings();
                                                            const int32_t idx = kind == PropertyType::Weapon ? h.equippedWeapon
@@ -334,8 +347,24 @@ void PropertyPopup::BuildPlayerInfoView(Engine::Transform& panel) {
         playerInfoViewLockObjs[i] = &lock.gameObject();
         lock.gameObject().SetActive(false);
     }
+    // Over the slots, what each group of them holds. A slot's box turns about its anchor, so its middle
+    // lies off the anchor by (0.5 - anchor) of its width; a caption is placed by its own middle.
+    struct SlotGroup {
+        const char* nameKey;
+        size_t first, count;
+    };
+    for (const SlotGroup group : {SlotGroup{"WEAPON", 0, 1}, SlotGroup{"ARMOR", 1, 1}, SlotGroup{"RELIC", 2, 5}, SlotGroup{"WING", 7, 3}}) {
+        const float middle = kSlotsLeft + kSlotPitch * (static_cast<float>(group.first) + static_cast<float>(group.count - 1) * 0.5f);
+        Engine::GameObject& box = UIFactory::Box(view.transform(), fmt::format("SlotCaption{}", group.first), {middle, kSlotsY},
+                                                 {1000.0f * kSlotPitch * static_cast<float>(group.count) - 16.0f, 32},
+                                                 {(0.5f - middle) * kSlotSize.x, (0.5f - kSlotsY) * kSlotSize.y + kSlotSize.y / 2 + 20});
+        Engine::RectTransform::Of(box).pivot = {0.5f, 0.5f};
+        Engine::Text& caption = UIFactory::AddText(box, KelvaranTools::GetLocalizedString("General", group.nameKey), 22);
+        caption.autoSizing = true;
+        caption.color = COLOR_PRESET::KELVARAN_LIGHT_GRAY;
+    }
     for (size_t pos = 0; pos < playerInfoViewHeroes.size(); ++pos) {
-        const Engine::Vector2 anchor{0.25f + 0.25f * static_cast<float>(pos), 0.75f};
+        const Engine::Vector2 anchor{0.25f + 0.25f * static_cast<float>(pos), 0.82f};
         Engine::GameObject& portrait = UIFactory::Box(view.transform(), fmt::format("PartyHero{}", pos), anchor, {200, 200});
         playerInfoViewHeroes[pos] = &UICharacter::Build(portrait.transform(), "UICharacter");
         playerInfoViewWingDisabledObjs[pos] = &UIFactory::Box(portrait.transform(), "WingDisabled", {0.5f, 0.5f}, {200, 200});

@@ -10,11 +10,14 @@ UpgradeResultIndex& UpgradeResultIndex::Build(Engine::Transform& parent, const s
     using Engine::UIFactory;
     Engine::GameObject& root = UIFactory::Box(parent, name, {0.5f, 0.5f}, kSize);
     UpgradeResultIndex& row = root.AddComponent<UpgradeResultIndex>();
-    row.propertyIcon = &PropertyIcon::Build(root.transform(), "PropertyIcon", {0.12f, 0.5f}, {110, 110});
-    row.prevLevelText = &UIFactory::AddText(UIFactory::Box(root.transform(), "PrevLevelText", {0.45f, 0.5f}, {200, 60}), "", 36);
-    UIFactory::AddText(UIFactory::Box(root.transform(), "Arrow", {0.62f, 0.5f}, {60, 60}), "\u25B6", 30);
+    UIFactory::AddImage(root, "QuestRowBackground", Engine::Color{1, 1, 1, 1}, false);
+    row.propertyIcon = &PropertyIcon::Build(root.transform(), "PropertyIcon", {0.0f, 0.5f}, {110, 110}, {20, 0});
+    row.prevLevelText = &UIFactory::AddText(UIFactory::Box(root.transform(), "PrevLevelText", {0.4f, 0.5f}, {240, 60}), "", 36);
+    UIFactory::AddText(UIFactory::Box(root.transform(), "Arrow", {0.58f, 0.5f}, {60, 60}), "\u25B6", 30);
     row.resultLevelText =
-        &UIFactory::AddText(UIFactory::Box(root.transform(), "ResultLevelText", {0.8f, 0.5f}, {200, 60}), "", 36);
+        &UIFactory::AddText(UIFactory::Box(root.transform(), "ResultLevelText", {0.76f, 0.5f}, {240, 60}), "", 36);
+    row.resultLevelText.Get()->color = kRaisedColour;
+    for (Engine::Text* level : {row.prevLevelText.Get(), row.resultLevelText.Get()}) level->autoSizing = true;
     // The row swells in, in real time like the reveal itself.
     auto pop = Engine::Tweens::Scale(root.transform(), 1.0f, 0.2f);
     pop->From(Engine::Vector2{0.6f, 0.6f});

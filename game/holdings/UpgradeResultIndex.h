@@ -7,6 +7,7 @@
 #include "engine/core/Vector2.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Text.h"
+#include "game/common/COLOR_PRESET.h"
 #include "game/common/PropertyType.h"
 #include "game/holdings/PropertyIcon.h"
 
@@ -20,6 +21,8 @@ public:
     Engine::Handle<Engine::TweenAnimation> anim;
 
     static constexpr Engine::Vector2 kSize{860, 130};
+    // The colour of what an upgrade raised to.
+    static constexpr Engine::Color kRaisedColour = COLOR_PRESET::KELVARAN_COLOR_POISON[3];
 
     // The result list's layout puts the row in its place.
     static UpgradeResultIndex& Build(Engine::Transform& parent, const std::string& name);

@@ -1,9 +1,12 @@
 #include "game/holdings/UpgradeResultPopup.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/UIFactory.h"
 #include "game/holdings/HoldingsLinks.h"
@@ -15,7 +18,23 @@ namespace Kelvaran::Core {
 
 namespace {
 
-constexpr Engine::Vector2 kListSize{880, 1000};
+// The panel from its top: the title, the rows' list (as tall as its rows, up to the most it shows), then
+// against the bottom edge the totals and the buttons.
+constexpr float kPanelWidth = 920.0f;
+constexpr float kListWidth = 880.0f;
+constexpr float kListTop = 130.0f;
+constexpr float kListMostHeight = 1000.0f;
+constexpr float kRowSpacing = 10.0f;
+constexpr float kTotalsHeight = 200.0f;
+constexpr float kButtonsBottom = 40.0f;
+constexpr float kButtonsHeight = 100.0f;
+constexpr float kTotalsBottom = kButtonsBottom + kButtonsHeight + 20.0f;
+constexpr float kBelowList = kTotalsBottom + kTotalsHeight + 20.0f;
+
+float ListHeight(size_t rows) {
+    const float needed = static_cast<float>(rows) * (UpgradeResultIndex::kSize.y + kRowSpacing) + kRowSpacing;
+    return std::min(needed, kListMostHeight);
+}
 
 void Sound(int32_t index) {
     if (auto& sound = HoldingsLinks::Current().playUiSound) sound(index);
@@ -34,31 +53,47 @@ UpgradeResultPopup& UpgradeResultPopup::Build(Engine::Transform& parent) {
 void UpgradeResultPopup::OnCreate() {
     using Engine::UIFactory;
     KelvaranPopup::OnCreate();
-    Engine::Transform& panel = BuildFrame({920, 1500});
-    Engine::GameObject& rows = Engine::ScrollList::Build(panel, "RowWrapper", {0.5f, 0.6f}, kListSize, 10.0f,
-                                                         Engine::ScrollList::Centred(kListSize.x, UpgradeResultIndex::kSize.x, 10.0f));
+    Engine::Transform& panel = BuildFrame({kPanelWidth, kListTop + kListMostHeight + kBelowList});
+    panelRect = &Engine::RectTransform::Of(panel.gameObject());
+    UIFactory::AddText(UIFactory::Box(panel, "TitleText", {0.5f, 1.0f}, {kListWidth, 60}, {0, -40}),
+                       KelvaranTools::GetLocalizedString("General", "UPGRADE_RESULTS"), 40)
+        .autoSizing = true;
+    Engine::GameObject& rows = Engine::ScrollList::Build(panel, "RowWrapper", {0.5f, 1.0f}, {kListWidth, kListMostHeight}, kRowSpacing,
+                                                         Engine::ScrollList::Centred(kListWidth, UpgradeResultIndex::kSize.x, kRowSpacing));
     rowWrapper = &rows;
     scrollRect = Engine::ScrollList::ViewOf(rows);
-    Engine::GameObject& totals = UIFactory::Box(panel, "TotalTexts", {0.5f, 0.2f}, {880, 200});
+    Engine::RectTransform::Of(scrollRect.Get()->gameObject()).anchoredPosition = {0, -kListTop};
+    Engine::GameObject& totals = UIFactory::Box(panel, "TotalTexts", {0.5f, 0.0f}, {kListWidth, kTotalsHeight}, {0, kTotalsBottom});
     totalTextsObj = &totals;
     totalTitleText = &UIFactory::AddText(UIFactory::Box(totals.transform(), "TotalTitleText", {0.5f, 0.8f}, {860, 50}), "", 34);
-    // The total before, an arrow, the total after: side by side, each in its own place.
-    prevTotalSpecText = &UIFactory::AddText(UIFactory::Box(totals.transform(), "PrevTotalSpecText", {0.0f, 0.3f}, {450, 50}, {20, 0}), "", 30);
-    UIFactory::AddText(UIFactory::Box(totals.transform(), "Arrow", {0.0f, 0.3f}, {60, 50}, {480, 0}), "\u25B6", 30);
-    resultTotalSpecText =
-        &UIFactory::AddText(UIFactory::Box(totals.transform(), "ResultTotalSpecText", {0.0f, 0.3f}, {310, 50}, {550, 0}), "", 30);
+    totalTitleText.Get()->autoSizing = true;
+    // The total before, an arrow, the total after, on one line about the arrow in the middle.
+    constexpr float kArrowWidth = 60.0f, kSideWidth = (kListWidth - kArrowWidth) / 2.0f;
+    prevTotalSpecText = &UIFactory::AddText(UIFactory::Box(totals.transform(), "PrevTotalSpecText", {0.0f, 0.3f}, {kSideWidth, 50}),
+                                            "", 30, Engine::TextAlignment::Right);
+    UIFactory::AddText(UIFactory::Box(totals.transform(), "Arrow", {0.5f, 0.3f}, {kArrowWidth, 50}), "\u25B6", 30);
+    resultTotalSpecText = &UIFactory::AddText(UIFactory::Box(totals.transform(), "ResultTotalSpecText", {1.0f, 0.3f}, {kSideWidth, 50}),
+                                              "", 30, Engine::TextAlignment::Left);
+    for (Engine::Text* side : {prevTotalSpecText.Get(), resultTotalSpecText.Get()}) side->autoSizing = true;
+    resultTotalSpecText.Get()->color = UpgradeResultIndex::kRaisedColour;
     auto fade = Engine::Tweens::Scale(totals.transform(), 1.0f, 0.25f);
     fade->From(Engine::Vector2{0.8f, 0.8f});
     fade->SetUpdate(true);
     auto& anim = totals.AddComponent<Engine::TweenAnimation>();
     anim.SetTween(fade);
     totalTextsAnim = &anim;
-    closeButtonObj = &UIFactory::MakeButton(panel, "CloseButton", {0.5f, 0.06f}, {320, 100}, {},
+    closeButtonObj = &UIFactory::MakeButton(panel, "CloseButton", {0.5f, 0.0f}, {320, kButtonsHeight}, {0, kButtonsBottom},
                                             KelvaranTools::GetLocalizedString("General", "CONFIRM"), [this] { ClosePopup(); })
                           .gameObject();
-    skipObj = &UIFactory::MakeButton(panel, "SkipButton", {0.85f, 0.06f}, {200, 100}, {},
+    skipObj = &UIFactory::MakeButton(panel, "SkipButton", {0.5f, 0.0f}, {200, kButtonsHeight}, {300, kButtonsBottom},
                                      KelvaranTools::GetLocalizedString("General", "SKIP"), [this] { OnClickSkipObj(); })
                    .gameObject();
+}
+
+void UpgradeResultPopup::FitToRows(size_t rows) {
+    const float list = ListHeight(rows);
+    if (Engine::ScrollRect* view = scrollRect.Get()) Engine::RectTransform::Of(view->gameObject()).sizeDelta.y = list;
+    if (Engine::RectTransform* panel = panelRect.Get()) panel->sizeDelta.y = kListTop + list + kBelowList;
 }
 
 UpgradeResultIndex& UpgradeResultPopup::Row(size_t i) {
@@ -79,6 +114,7 @@ void UpgradeResultPopup::StartUpgradeResultRoutine(PropertyType propertyType, co
     _propertyType = propertyType;
     StopUpgradeResultRoutine();
     for (size_t i = 0; i < upgradeInfos.size(); ++i) Row(i);
+    FitToRows(upgradeInfos.size());
     OpenPopup();
     _routine = StartRoutine(UpgradeResultRoutine(prevTotalSpec, resultTotalSpec, std::move(upgradeInfos)));
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/common/PropertyType.h"
@@ -31,6 +32,7 @@ public:
     Engine::Handle<Engine::ScrollRect> scrollRect;
     Engine::Handle<Engine::Text> totalTitleText, prevTotalSpecText, resultTotalSpecText;
     Engine::Handle<Engine::TweenAnimation> totalTextsAnim;
+    Engine::Handle<Engine::RectTransform> panelRect;
 
     static UpgradeResultPopup& Build(Engine::Transform& parent);
     void OnCreate() override;
@@ -47,6 +49,8 @@ private:
     Engine::Routine UpgradeResultRoutine(BigDecimal prevTotalSpec, BigDecimal resultTotalSpec,
                                          std::vector<UpgradeInfo> upgradeInfos);
     UpgradeResultIndex& Row(size_t i);
+    // The list as tall as this many rows (up to the most it shows), and the panel about it.
+    void FitToRows(size_t rows);
     // Scrolls the list to its end, where the row just revealed lies.
     void ShowNewestRow();
     Engine::RoutineId _routine = 0;

@@ -104,7 +104,7 @@ TEXTS = {
     "RUNE_SUMMON_STONE": ("Rune summon stone", "룬 소환석", "ルーン召喚石", "符文召唤石", "符文召喚石", "Pierre d'invocation de rune", "Runen-Beschwörungsstein", "หินอัญเชิญรูน"),
     "RUNE_POWDER": ("Rune powder", "룬 가루", "ルーンの粉", "符文粉末", "符文粉末", "Poudre de rune", "Runenstaub", "ผงรูน"),
     "DARK_CUBE": ("Dark cube", "어둠의 큐브", "闇のキューブ", "黑暗魔方", "黑暗魔方", "Cube obscur", "Dunkler Würfel", "คิวบ์มืด"),
-    "SKILL_BASIC": ("Basic skill", "기본 스킬", "通常スキル", "基础技能", "基礎技能", "Compétence de base", "Grundfähigkeit", "สกิลพื้นฐาน"),
+    "SKILL_BASIC": ("Basic skill", "기본 스킬", "通常スキル", "基础技能", "基礎技能", "Compétence de base", "Grund\u00adfähigkeit", "สกิลพื้นฐาน"),
     "SKILL_ACTIVE": ("Active skill", "액티브 스킬", "アクティブスキル", "主动技能", "主動技能", "Compétence active", "Aktive Fähigkeit", "สกิลแอคทีฟ"),
     "WEAPON": ("Weapon", "무기", "武器", "武器", "武器", "Arme", "Waffe", "อาวุธ"),
     "ARMOR": ("Armour", "방어구", "防具", "防具", "防具", "Armure", "Rüstung", "ชุดเกราะ"),

@@ -176,6 +176,7 @@ TEXTS = {
     "TRAIT": ("Traits", "특성", "特性", "特性", "特性", "Traits", "Merkmale", "คุณลักษณะ"),
     "UPGRADE": ("Upgrade", "강화", "強化", "强化", "強化", "Améliorer", "Verbessern", "อัปเกรด"),
     "UPGRADE_ALL": ("Upgrade all", "일괄 강화", "一括強化", "全部强化", "全部強化", "Tout améliorer", "Alle verbessern", "อัปเกรดทั้งหมด"),
+    "UPGRADE_RESULTS": ("Upgrade results", "강화 결과", "強化結果", "强化结果", "強化結果", "Résultats des améliorations", "Verbesserungsergebnisse", "ผลการอัปเกรด"),
     "REWARD_ALL": ("Claim all", "모두 받기", "一括受取", "全部领取", "全部領取", "Tout récupérer", "Alle abholen", "รับทั้งหมด"),
     "CLEAR_GUIDE_TITLE": ("Ways to get stronger", "강해지는 방법", "強くなる方法", "变强的方法", "變強的方法", "Comment devenir plus fort", "Wege, stärker zu werden", "วิธีทำให้แข็งแกร่งขึ้น"),
     "CLEAR_GUIDE_GOLD": ("Grow your stats with gold", "골드로 능력치를 성장시키세요", "ゴールドで能力を成長させよう", "用金币提升属性", "用金幣提升屬性", "Améliorez vos stats avec l'or", "Steigere deine Werte mit Gold", "เพิ่มค่าสถานะด้วยทอง"),

@@ -138,6 +138,29 @@ TEST_F(SceneRendererTest, ATextUnderAScaledParentIsSetAndDrawnAtTheScaledSize) {
     EXPECT_GT(scaledInk.h, 10);
 }
 
+// A soft hyphen is where a long word may break: a line broken there ends in "-", and a line that
+// holds the whole word shows no mark of it.
+TEST_F(SceneRendererTest, ALongWordBreaksAtItsSoftHyphenShowingAHyphen) {
+    Engine::TextLayout layout(backend->fonts());
+    const std::string word = "Grund\u00ADf\u00E4higkeit";
+    auto lines = [&](float wrapWidth) {
+        std::vector<std::string> texts;
+        for (const Engine::TextLayout::Line& line : layout.Lay(word, "", 30.0f, wrapWidth).lines) {
+            std::string text;
+            for (const Engine::TextLayout::Segment& segment : line.segments) text += segment.text;
+            texts.push_back(text);
+        }
+        return texts;
+    };
+    EXPECT_EQ(lines(0.0f), (std::vector<std::string>{"Grundf\u00E4higkeit"}));
+    EXPECT_EQ(lines(1000.0f), (std::vector<std::string>{"Grundf\u00E4higkeit"}));
+    const Engine::TextLayout::Laid narrow = layout.Lay(word, "", 30.0f, 150.0f);
+    EXPECT_EQ(lines(150.0f), (std::vector<std::string>{"Grund-", "f\u00E4higkeit"}));
+    EXPECT_FALSE(narrow.cutWord);
+    // Too narrow even for the parts: they are cut like any word.
+    EXPECT_TRUE(layout.Lay(word, "", 30.0f, 40.0f).cutWord);
+}
+
 // The world through a camera: a sprite at the camera's position sits at the canvas centre, sorting
 // layers decide before orders, a layer outside the culling mask is not drawn; with no camera the
 // host's view is used, and none means no world.
