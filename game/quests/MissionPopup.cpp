@@ -87,10 +87,14 @@ void BuildTabRow(Engine::Transform& parent, const std::string& prefix, float y,
                                                        {width - 10, 90}, UIFactory::RowOffset(i, N, width), "",
                                                        [onClick, idx] { onClick(idx); });
         labels.AddButtonLabel(button, std::string(keys[i]));
-        // A little smaller than a button's own label, so that a name of two short words keeps to
-        // one line beside the badge; a longer one wraps and shrinks as the label does.
-        if (Engine::Transform* label = button.transform().Find("Label"))
-            label->gameObject().GetComponent<Engine::Text>()->fontSize = kTabLabelSize;
+        // A little smaller than a button's own label, on one line beside the badge: a longer name
+        // shrinks to fit rather than wrapping onto the button's edge.
+        if (Engine::Transform* label = button.transform().Find("Label")) {
+            Engine::Text& text = *label->gameObject().GetComponent<Engine::Text>();
+            text.fontSize = kTabLabelSize;
+            text.wordWrapping = false;
+            text.autoSizing = true;
+        }
         buttons[i] = &button;
         Engine::GameObject& mark = UIFactory::Box(button.transform(), "Focused", {0.5f, 0.0f}, {width - 10, 8});
         UIFactory::AddImage(mark, "TabFocused", Engine::Color{1, 1, 1, 1}, false);
