@@ -71,7 +71,7 @@ void SetColor(const Engine::Handle<Engine::Text>& handle, Engine::Color color) {
 void SetColor(const Engine::Handle<Engine::Image>& handle, Engine::Color color) {
     if (Engine::Image* image = handle.Get()) image->color = color;
 }
-constexpr float kTabLabelSize = 32.0f;
+constexpr float kTabLabelSize = 32.0f, kTabLabelInset = 20.0f;
 // A row of tab buttons, each with a focus mark and a badge, under `parent`.
 template <size_t N>
 void BuildTabRow(Engine::Transform& parent, const std::string& prefix, float y,
@@ -87,13 +87,12 @@ void BuildTabRow(Engine::Transform& parent, const std::string& prefix, float y,
                                                        {width - 10, 90}, UIFactory::RowOffset(i, N, width), "",
                                                        [onClick, idx] { onClick(idx); });
         labels.AddButtonLabel(button, std::string(keys[i]));
-        // A little smaller than a button's own label, on one line beside the badge: a longer name
-        // shrinks to fit rather than wrapping onto the button's edge.
+        // A little smaller than a button's own label, so that a name of two short words keeps to
+        // one line beside the badge; a longer one wraps and shrinks as the label does, inside a box
+        // that keeps its two lines off the button's edges and the focus mark.
         if (Engine::Transform* label = button.transform().Find("Label")) {
-            Engine::Text& text = *label->gameObject().GetComponent<Engine::Text>();
-            text.fontSize = kTabLabelSize;
-            text.wordWrapping = false;
-            text.autoSizing = true;
+            label->gameObject().GetComponent<Engine::Text>()->fontSize = kTabLabelSize;
+            Engine::RectTransform::Of(label->gameObject()).sizeDelta.y = -kTabLabelInset;  // stretched over the button
         }
         buttons[i] = &button;
         Engine::GameObject& mark = UIFactory::Box(button.transform(), "Focused", {0.5f, 0.0f}, {width - 10, 8});
