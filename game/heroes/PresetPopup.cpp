@@ -8,6 +8,7 @@
 #include "game/combat/KelvaranCharacterPlayer.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/combat/KelvaranPlayerSkillCaster.h"
+#include "game/common/COLOR_PRESET.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/heroes/CharacterSelectPopup.h"
 #include "game/heroes/HeroesLinks.h"
@@ -147,20 +148,36 @@ void PresetPopup::BuildDetail(Engine::Transform& panel) {
     presetDetailPopupAnim = &anim;
     Engine::Transform& d = detail.transform();
     presetDetailIndexNumberText = &UIFactory::AddText(UIFactory::Box(d, "IndexNumberText", {0.1f, 0.95f}, {120, 60}), "", 32);
-    presetDetailIndexNameText = &UIFactory::AddText(UIFactory::Box(d, "IndexNameText", {0.45f, 0.95f}, {500, 60}), "", 32);
-    labels.AddButtonLabel(UIFactory::MakeButton(d, "ModifyNameButton", {0.8f, 0.95f}, {160, 60}, {}, "", [this] { OnClickModifyNameButton(); }),
-                          "RENAME");
+    // The title's row across the 1000: the number (88 to 208), the name (220 to 620), the rename
+    // button (650 to 850) and the close button (874 to 954); a box is pinned at its anchor point, so
+    // a left edge L of a box W wide lies at the anchor L / (1000 - W).
+    presetDetailIndexNameText = &UIFactory::AddText(UIFactory::Box(d, "IndexNameText", {220.0f / 600.0f, 0.95f}, {400, 60}), "", 32);
+    labels.AddButtonLabel(
+        UIFactory::MakeButton(d, "ModifyNameButton", {650.0f / 800.0f, 0.95f}, {200, 60}, {}, "", [this] { OnClickModifyNameButton(); }),
+        "RENAME");
     for (int32_t pos = 0; pos < 3; ++pos) {
         Engine::Button& button = IconButton::Build(d, fmt::format("PresetHero{}", pos), {0.2f + 0.3f * static_cast<float>(pos), 0.78f},
                                                    {220, 220}, {}, "HeroPortraitBackground", [this, pos] { OnClickPresetUICharacter(pos); });
         _presetDetailUICharacters[static_cast<size_t>(pos)] = &UICharacter::Build(button.transform(), "UICharacter");
         FitFigure(*_presetDetailUICharacters[static_cast<size_t>(pos)], 220.0f);
     }
-    IconRow(d, "WingIcons", _presetDetailWingIcons, 0.64f, 80);
-    IconRow(d, "RelicIcons", _presetDetailRelicIcons, 0.56f, 80);
-    IconRow(d, "BasicSkillIcons", _presetDetailBasicSkillIcons, 0.46f, 70);
-    IconRow(d, "ActiveSkillIcons", _presetDetailActiveSkillIcons, 0.38f, 70);
-    _presetDetailSynergyIndices = &SynergyIndexGroup::Build(d, "SynergyIndices", {0.5f, 0.28f});
+    // Under the heroes (1154 to 1374 of the 1700), each row of icons under its caption: the wings
+    // from 1000, the relics from 860, the basic skills from 730 and the active ones from 600; the
+    // synergies 470 to 570 under them.
+    constexpr float kHeight = 1700.0f, kCaption = 36.0f;
+    const auto captioned = [&](const char* name, const char* key, float bottom, float size, auto& icons) {
+        labels.Add(UIFactory::AddText(UIFactory::Box(d, std::string(name) + "Caption", {0.5f, (bottom + size + 10.0f) / (kHeight - kCaption)},
+                                                     {900, kCaption}),
+                                      "", 24),
+                   key)
+            .color = COLOR_PRESET::KELVARAN_LIGHT_GRAY;
+        IconRow(d, name, icons, bottom / (kHeight - size), size);
+    };
+    captioned("WingIcons", "WING", 1000.0f, 80.0f, _presetDetailWingIcons);
+    captioned("RelicIcons", "PRESET_RELIC", 860.0f, 80.0f, _presetDetailRelicIcons);
+    captioned("BasicSkillIcons", "PRESET_BASIC_SKILL", 730.0f, 70.0f, _presetDetailBasicSkillIcons);
+    captioned("ActiveSkillIcons", "PRESET_ACTIVE_SKILL", 600.0f, 70.0f, _presetDetailActiveSkillIcons);
+    _presetDetailSynergyIndices = &SynergyIndexGroup::Build(d, "SynergyIndices", {0.5f, 470.0f / (kHeight - 100.0f)});
     // Three buttons of one width in a row with even gaps (70 from the panel's edges and between them);
     // a box is pinned at its anchor point, so a left edge L lies at the anchor L / (1000 - 240).
     constexpr float kActionWidth = 240.0f;
