@@ -256,7 +256,7 @@ void HeroDetailPanel::Draw(int32_t heroIdx) {
         Paint(heroDetailTierProgressBarFillImage, COLOR_PRESET::KELVARAN_COLOR_TIER_DARK[Tier(tier)]);
         ScaleX(heroDetailTierProgressBarFillImage, 1.0f);
     } else {
-        if (Engine::Button* button = levelUpButton.Get()) button->interactable = copies >= cost;
+        ShowLevelUpUsable(copies >= cost);
         const Engine::Color current =
             tier == 0 ? COLOR_PRESET::KELVARAN_COLOR_SOUL[1] : COLOR_PRESET::KELVARAN_COLOR_TIER_DARK[Tier(tier)];
         Paint(heroDetailCurrentDotImage, current);
@@ -350,7 +350,16 @@ void HeroDetailPanel::DrawExp(int32_t heroIdx) {
     const float ratio = cost > 0 ? static_cast<float>(copies) / static_cast<float>(cost) : 1.0f;
     ScaleX(heroDetailAmountSliderImage, std::min(1.0f, ratio));
     Paint(heroDetailAmountSliderImage, ratio >= 1.0f ? COLOR_PRESET::KELVARAN_COLOR_POISON[1] : COLOR_PRESET::KELVARAN_COLOR_WATER[2]);
-    if (Engine::Button* button = levelUpButton.Get()) button->interactable = copies >= cost;
+    ShowLevelUpUsable(copies >= cost);
+}
+
+void HeroDetailPanel::ShowLevelUpUsable(bool usable) {
+    Engine::Button* button = levelUpButton.Get();
+    if (!button) return;
+    button->interactable = usable;
+    // Greyed while the copies do not reach the next level, so that the button does not invite a tap.
+    if (Engine::Image* image = button->gameObject().GetComponent<Engine::Image>())
+        image->color = usable ? Engine::Color{1, 1, 1, 1} : COLOR_PRESET::ColorPresetGray;
 }
 
 void HeroDetailPanel::DrawMemory(int32_t heroIdx) {

@@ -72,9 +72,13 @@ void SetColor(const Engine::Handle<Engine::Image>& handle, Engine::Color color) 
     if (Engine::Image* image = handle.Get()) image->color = color;
 }
 constexpr float kTabLabelSize = 32.0f, kTabLabelInset = 20.0f;
+// Where a tab row's badges stand: inner tabs carry theirs on their top edge, so that the name keeps
+// the whole width; the popup's own row at its foot keeps them beside the name, clear of the content
+// above it.
+enum class BadgePlace { BesideName, OnTopEdge };
 // A row of tab buttons, each with a focus mark and a badge, under `parent`.
 template <size_t N>
-void BuildTabRow(Engine::Transform& parent, const std::string& prefix, float y,
+void BuildTabRow(Engine::Transform& parent, const std::string& prefix, float y, BadgePlace badgePlace,
                  const std::array<std::string_view, N>& keys, LocalizedLabelSet& labels,
                  std::array<Engine::Handle<Engine::Button>, N>& buttons,
                  std::array<Engine::Handle<Engine::GameObject>, N>& focused,
@@ -99,7 +103,9 @@ void BuildTabRow(Engine::Transform& parent, const std::string& prefix, float y,
         UIFactory::AddImage(mark, "TabFocused", Engine::Color{1, 1, 1, 1}, false);
         mark.SetActive(false);
         focused[i] = &mark;
-        if (badges) (*badges)[i] = &KelvaranNotification::BuildBesideLabel(button.transform(), "Notification");
+        if (badges)
+            (*badges)[i] = badgePlace == BadgePlace::BesideName ? &KelvaranNotification::BuildBesideLabel(button.transform(), "Notification")
+                                                                : &KelvaranNotification::BuildOnTopEdge(button.transform(), "Notification");
     }
 }
 // The content object of one tab, stretched over the area under the tab row.
@@ -122,14 +128,14 @@ MissionPopup& MissionPopup::Build(Engine::Transform& parent) {
     popup.labels.Add(UIFactory::AddText(title, "", 46), "QUEST");
     PopupCloseButton::Build(panel, {0.94f, 0.96f}, {80, 80}, {}, [&popup] { popup.ClosePopup(); });
 
-    BuildTabRow<kCategoryCount>(panel, "Mission", 0.05f, kTabKeys, popup.labels, popup.missionTabButtons,
+    BuildTabRow<kCategoryCount>(panel, "Mission", 0.05f, BadgePlace::BesideName, kTabKeys, popup.labels, popup.missionTabButtons,
                                 popup.tabFocusedObjs, &popup.tabNotiObjs,
                                 [&popup](int32_t idx) { popup.OnClickTabButton(idx); });
 
     // Quest tab: inner tabs, the two heads and the three lists.
     Engine::GameObject& quest = BuildContent(panel, "QuestTabContent");
     popup.tabContentObjs[0] = &quest;
-    BuildTabRow<kQuestInnerTabCount>(quest.transform(), "Quest", 0.97f, kQuestTabKeys, popup.labels,
+    BuildTabRow<kQuestInnerTabCount>(quest.transform(), "Quest", 0.97f, BadgePlace::OnTopEdge, kQuestTabKeys, popup.labels,
                                      popup.questInnerTabButtons, popup.questInnerTabFocusedObjs,
                                      &popup.questInnerTabNotiObjs,
                                      [&popup](int32_t idx) { popup.ActivateQuestInnerTab(idx); });
@@ -195,7 +201,7 @@ MissionPopup& MissionPopup::Build(Engine::Transform& parent) {
     // Progress-pass tab: one inner tab per category over one list.
     Engine::GameObject& progress = BuildContent(panel, "ProgressPassTabContent");
     popup.tabContentObjs[1] = &progress;
-    BuildTabRow<kProgressPassInnerTabCount>(progress.transform(), "ProgressPass", 0.97f, kProgressTabKeys, popup.labels,
+    BuildTabRow<kProgressPassInnerTabCount>(progress.transform(), "ProgressPass", 0.97f, BadgePlace::OnTopEdge, kProgressTabKeys, popup.labels,
                                             popup.progressPassInnerTabButtons, popup.progressPassInnerTabFocusedObjs,
                                             &popup.progressPassInnerTabNotiObjs,
                                             [&popup](int32_t idx) { popup.ActivateProgressPassInnerTab(idx); });
@@ -204,7 +210,7 @@ MissionPopup& MissionPopup::Build(Engine::Transform& parent) {
     Engine::GameObject& monthly = BuildContent(panel, "MonthlyPassTabContent");
     popup.tabContentObjs[2] = &monthly;
     std::array<Engine::Handle<KelvaranNotification>, kMonthlyPassInnerTabCount> monthlyBadges;
-    BuildTabRow<kMonthlyPassInnerTabCount>(monthly.transform(), "MonthlyPass", 0.97f, kMonthlyTabKeys, popup.labels,
+    BuildTabRow<kMonthlyPassInnerTabCount>(monthly.transform(), "MonthlyPass", 0.97f, BadgePlace::OnTopEdge, kMonthlyTabKeys, popup.labels,
                                            popup.monthlyInnerTabButtons, popup.monthlyPassInnerTabFocusedObjs,
                                            &monthlyBadges,
                                            [&popup](int32_t idx) { popup.ActivateMonthlyPassInnerTab(idx); });
