@@ -432,6 +432,15 @@ void ScreenTour::FooterPopups() {
                         break;
                     }
             };
+        if (type == XPopupType::Mission)
+            inside = [this] {
+                Engine::GameObject* mission = TopScreen();
+                if (!mission) return;
+                // The quest tab's weekly and repeatable lists, which its tab shows before any tap.
+                for (const char* tab : {"QuestTabButton1", "QuestTabButton2"})
+                    if (TapNamed(*mission, tab, std::string("Mission-") + tab)) Look(std::string("Mission-") + tab);
+                VisitTabs("Mission", *mission);
+            };
         Visit(name, button, inside);
     }
 }
@@ -508,6 +517,7 @@ void ScreenTour::SideIcons() {
         if (object->name() == "EventButton") inside = [this] { Events(); };
         if (object->name() == "RankingButton") inside = [this, screen] { RankingRewards(screen); };
         if (object->name() == "SoulWeaponInventoryButton") inside = [this, screen] { SoulWeaponViews(screen); };
+        if (object->name() == "PresetButton") inside = [this, screen] { PresetViews(screen); };
         Visit(screen, object, inside);
     }
 }
@@ -584,6 +594,22 @@ void ScreenTour::SoulWeaponViews(const std::string& screen) {
     TapNamed(*inventory, "DisassembleToggle0", screen + "-Disassemble-All");
     Look(screen + "-Disassemble");
     Back();
+}
+
+void ScreenTour::PresetViews(const std::string& screen) {
+    Engine::GameObject* presets = TopScreen();
+    if (!presets) return;
+    // The first preset, empty, in detail; saved (an empty preset takes the whole setup at once);
+    // and its row in the list once it holds the party.
+    if (!TapNamed(*presets, "PresetListIndex0", screen + "-Detail")) return;
+    Play(kSettleSeconds);
+    Look(screen + "-Detail");
+    if (!TapNamed(*presets, "SaveButton", screen + "-Detail-Saved")) return;
+    Play(kSettleSeconds);
+    Look(screen + "-Detail-Saved");
+    TapNamed(*presets, "CloseDetailButton", screen + "-Detail-Close");
+    Play(kSettleSeconds);
+    Look(screen + "-Saved");
 }
 
 void ScreenTour::Dungeons() {

@@ -93,6 +93,7 @@ private:
     void RoutineEvent(const std::string& screen);
     void RankingRewards(const std::string& screen);
     void SoulWeaponViews(const std::string& screen);
+    void PresetViews(const std::string& screen);
     void Dungeons();
     void ClearGuide();
     void Summons();

@@ -813,7 +813,7 @@ UI_SPRITES = {
     # The battle's own buttons and marks: the boss challenge, the element synergy's skill, a level-up's burst.
     "TryBoss": ("icon:circle:skull", 0xB03A3A), "MaxElemSkill": ("icon:hex:flame", 0xE8452C),
     "LevelUpEffect": ("burst", GOLD), "Badge": ("badge:bang", 0xE8452C), "PointingHand": ("emblem:down", 0xFFFFFF),
-    "Stem": ("bar", STEEL), "QuestCanClearFocus": ("frame", 0xFFE27A), "PremiumCover": ("lockcover", 0xFFFFFF),
+    "Stem": ("bar", STEEL), "QuestCanClearFocus": ("frame", 0xFFE27A),
     "LevelCircle": ("badge:circle", 0x3F6FB0),
     # Buttons that show what they do: an empty slot to fill, a slot still locked (the reward under
     # it shows dimmed), a reward to claim, rows whose background takes the tap.

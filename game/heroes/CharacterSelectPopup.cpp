@@ -67,7 +67,7 @@ void CharacterSelectPopup::OnCreate() {
                                                        [this] { OnClickUpgradeAllButton(); });
     labels.AddButtonLabel(upgradeAll, "UPGRADE_ALL");
     upgradeAllButton = &upgradeAll;
-    labels.AddButtonLabel(UIFactory::MakeButton(panel, "SummonHeroButton", {0.15f, 0.05f}, {220, 80}, {}, "",
+    labels.AddButtonLabel(UIFactory::MakeButton(panel, "SummonHeroButton", {0.15f, 0.05f}, {300, 80}, {}, "",
                                                 [this] { OnClickSummonHeroButton(); }),
                           "SUMMON_HERO");
     Engine::Button& total = UIFactory::MakeButton(panel, "HeroesTotalLevelButton", {0.5f, 0.97f}, {720, 60}, {}, "",

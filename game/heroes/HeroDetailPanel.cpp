@@ -115,15 +115,23 @@ HeroDetailPanel& HeroDetailPanel::Build(Engine::Transform& parent, CharacterSele
     panel.heroDetailNextTierText = &Centred(*Label(w, "NextTierText", {0.8f, 0.627f}, {240, 40}, 24));
     panel.heroDetailCurrentTierText->autoSizing = true;
     panel.heroDetailNextTierText->autoSizing = true;
+    // The bars grow from their left ends over a dark trough of their whole length.
+    const auto bar = [&w](const char* name, Engine::Vector2 anchor, Engine::Vector2 size) {
+        Engine::Image& trough = *Picture(w, (std::string(name) + "Background").c_str(), anchor, size, "SliderBackground");
+        trough.color = COLOR_PRESET::KELVARAN_COLOR_BLACK[2];
+        Engine::RectTransform::Of(trough.gameObject()).pivot = {0.0f, 0.5f};
+        Engine::Handle<Engine::Image> fill = Picture(w, name, anchor, size, "BarFill");
+        Engine::RectTransform::Of(fill->gameObject()).pivot = {0.0f, 0.5f};
+        return fill;
+    };
+    panel.heroDetailTierProgressBarFillImage = bar("TierProgressBarFill", {0.2f, 0.6f}, {576, 14});
     panel.heroDetailCurrentDotImage = &Centred(*Picture(w, "CurrentDot", {0.2f, 0.6f}, {30, 30}, "MilestoneDot"));
     panel.heroDetailNextDotImage = &Centred(*Picture(w, "NextDot", {0.8f, 0.6f}, {30, 30}, "MilestoneDot"));
     panel.heroDetailCurrentDotLevelText = &Centred(*Label(w, "CurrentDotLevelText", {0.2f, 0.57f}, {80, 30}, 20));
     panel.heroDetailNextDotLevelText = &Centred(*Label(w, "NextDotLevelText", {0.8f, 0.57f}, {80, 30}, 20));
-    panel.heroDetailTierProgressBarFillImage = Picture(w, "TierProgressBarFill", {0.2f, 0.6f}, {576, 14}, "BarFill");
-    Engine::RectTransform::Of(panel.heroDetailTierProgressBarFillImage->gameObject()).pivot = {0.0f, 0.5f};
-    panel.heroDetailAmountSliderImage = Picture(w, "AmountSlider", {0.1f, 0.53f}, {600, 30}, "BarFill");
-    Engine::RectTransform::Of(panel.heroDetailAmountSliderImage->gameObject()).pivot = {0.0f, 0.5f};
-    panel.heroDetailAmountText = Label(w, "AmountText", {0.45f, 0.53f}, {600, 30}, 24);
+    // The copies held against the copies the next level takes, on a bar under the panel's middle.
+    panel.heroDetailAmountSliderImage = bar("AmountSlider", {180.0f / 960.0f, 0.53f}, {600, 30});
+    panel.heroDetailAmountText = &Centred(*Label(w, "AmountText", {0.5f, 0.53f}, {600, 30}, 24));
 
     for (size_t i = 0; i < panel.heroDetailLeaderEffectSynergyIcons.size(); ++i)
         panel.heroDetailLeaderEffectSynergyIcons[i] = &Icon(w, i == 0 ? "LeaderEffectIcon0" : "LeaderEffectIcon1",
@@ -134,7 +142,8 @@ HeroDetailPanel& HeroDetailPanel::Build(Engine::Transform& parent, CharacterSele
     panel.heroDetailClassSynergyIcon = &Icon(w, "ClassSynergyIcon", {0.74f, 0.46f});
     panel.heroDetailClassSynergyText = &Centred(*Label(w, "ClassSynergyText", {0.825f, 0.46f}, {100, 40}, 24));
     panel.heroDetailSpecialInfo = Label(w, "SpecialInfo", {0.5f, 0.39f}, {880, 90}, 24);
-    panel.heroDetailSpecialCooldownText = Label(w, "SpecialCooldownText", {0.85f, 0.42f}, {200, 36}, 22);
+    // The special's cooldown just right of the two icons that name the special.
+    panel.heroDetailSpecialCooldownText = &Centred(*Label(w, "SpecialCooldownText", {0.35f, 0.46f}, {110, 40}, 24));
     panel.heroDetailPassivePowerText = Label(w, "PassivePowerText", {0.5f, 0.33f}, {880, 40}, 24);
     panel.heroDetailHowToObtainText = Label(w, "HowToObtainText", {0.5f, 0.29f}, {880, 40}, 22);
 
@@ -247,7 +256,7 @@ void HeroDetailPanel::Draw(int32_t heroIdx) {
         Paint(heroDetailTierProgressBarFillImage, COLOR_PRESET::KELVARAN_COLOR_TIER_DARK[Tier(tier)]);
         ScaleX(heroDetailTierProgressBarFillImage, 1.0f);
     } else {
-        if (Engine::Button* button = levelUpButton.Get()) button->interactable = copies >= cost;
+        ShowLevelUpUsable(copies >= cost);
         const Engine::Color current =
             tier == 0 ? COLOR_PRESET::KELVARAN_COLOR_SOUL[1] : COLOR_PRESET::KELVARAN_COLOR_TIER_DARK[Tier(tier)];
         Paint(heroDetailCurrentDotImage, current);
@@ -292,7 +301,7 @@ void HeroDetailPanel::Draw(int32_t heroIdx) {
     const CharacterSourceType source = inTable ? assets.GetChampBasicStat(heroIdx).sourceType : CharacterSourceType::NoneType;
     std::string origin = General("OBTAIN_SOURCE") + " : " + General("NOT_OWNED_" + std::string(Wrenfold::Tools::EnumName(source)));
     if (source == CharacterSourceType::Summon)
-        origin += " [" + General("SUMMON_POOL") + std::to_string(inTable ? assets.GetHeroPoolNumber(heroIdx) : 0) + "]";
+        origin += " [" + General("SUMMON_POOL") + " " + std::to_string(inTable ? assets.GetHeroPoolNumber(heroIdx) : 0) + "]";
     Write(heroDetailHowToObtainText, origin);
     Write(characterNameText, KelvaranTools::GetLocalizedString("CharacterName", fmt::format("HR_{:03}", heroIdx)));
 
@@ -341,7 +350,16 @@ void HeroDetailPanel::DrawExp(int32_t heroIdx) {
     const float ratio = cost > 0 ? static_cast<float>(copies) / static_cast<float>(cost) : 1.0f;
     ScaleX(heroDetailAmountSliderImage, std::min(1.0f, ratio));
     Paint(heroDetailAmountSliderImage, ratio >= 1.0f ? COLOR_PRESET::KELVARAN_COLOR_POISON[1] : COLOR_PRESET::KELVARAN_COLOR_WATER[2]);
-    if (Engine::Button* button = levelUpButton.Get()) button->interactable = copies >= cost;
+    ShowLevelUpUsable(copies >= cost);
+}
+
+void HeroDetailPanel::ShowLevelUpUsable(bool usable) {
+    Engine::Button* button = levelUpButton.Get();
+    if (!button) return;
+    button->interactable = usable;
+    // Greyed while the copies do not reach the next level, so that the button does not invite a tap.
+    if (Engine::Image* image = button->gameObject().GetComponent<Engine::Image>())
+        image->color = usable ? Engine::Color{1, 1, 1, 1} : COLOR_PRESET::ColorPresetGray;
 }
 
 void HeroDetailPanel::DrawMemory(int32_t heroIdx) {

@@ -63,6 +63,9 @@ public:
     bool isShown() const;
     // The memory item the hero is fed with.
     static ItemType MemoryItem(int32_t heroIdx);
+
+private:
+    void ShowLevelUpUsable(bool usable);
 };
 
 }  // namespace Kelvaran::Core

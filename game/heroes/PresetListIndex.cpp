@@ -18,16 +18,21 @@ PresetListIndex& PresetListIndex::Build(Engine::Transform& parent, PresetPopup& 
     button.onClick.AddListener([&row] { row.OnClickPresetIndex(); });
     Engine::Transform& t = button.transform();
     row.indexNumberText = &UIFactory::AddText(UIFactory::Box(t, "IndexNumberText", {0.06f, 0.5f}, {90, 60}), "", 30);
-    row.indexNameText = &UIFactory::AddText(UIFactory::Box(t, "IndexNameText", {0.25f, 0.75f}, {300, 50}), "", 28);
-    // Under the name, where the party's heroes stand once it holds some.
-    row.emptyPresetObj = &UIFactory::Box(t, "EmptyPreset", {0.25f, 0.25f}, {300, 50});
-    UIFactory::AddText(*row.emptyPresetObj, HeroesUi::General("EMPTY_PRESET"), 28).autoSizing = true;
-    Engine::GameObject& heroes = UIFactory::Box(t, "HeroIcons", {0.3f, 0.35f}, {330, 90});
+    // The row's 900 x 130 right of its number (49 to 139): the name on a line of its own at the top
+    // (150 to 550, 84 to 120); under it either the empty mark, or the three heroes (150 to 390) and
+    // the synergies, set at three quarters of their size (420 to 870), both 6 above the row's foot.
+    // A box is pinned at its anchor point, so a left edge L of a box W wide lies at L / (900 - W).
+    row.indexNameText = &UIFactory::AddText(UIFactory::Box(t, "IndexNameText", {150.0f / 500.0f, 84.0f / 94.0f}, {400, 36}), "", 26,
+                                            Engine::TextAlignment::Left);
+    row.emptyPresetObj = &UIFactory::Box(t, "EmptyPreset", {150.0f / 500.0f, 0.3f}, {400, 50});
+    UIFactory::AddText(*row.emptyPresetObj, HeroesUi::General("EMPTY_PRESET"), 28, Engine::TextAlignment::Left).autoSizing = true;
+    Engine::GameObject& heroes = UIFactory::Box(t, "HeroIcons", {150.0f / 660.0f, 6.0f / 50.0f}, {240, 80});
     row.heroIconsWrapper = &heroes;
     for (size_t i = 0; i < row.heroIcons.size(); ++i)
-        row.heroIcons[i] = &RewardIcon::Build(heroes.transform(), fmt::format("HeroIcon{}", i),
-                                              {0.17f + 0.33f * static_cast<float>(i), 0.5f}, {90, 90});
-    row.synergyIndices = &SynergyIndexGroup::Build(t, "SynergyIndices", {0.72f, 0.5f});
+        row.heroIcons[i] = &RewardIcon::Build(heroes.transform(), fmt::format("HeroIcon{}", i), {0.5f * static_cast<float>(i), 0.5f}, {70, 70});
+    constexpr float kSynergyScale = 0.75f;
+    row.synergyIndices = &SynergyIndexGroup::Build(t, "SynergyIndices", {420.0f / 450.0f, 6.0f / 55.0f});
+    row.synergyIndices->transform().localScale = Engine::Vector2{kSynergyScale, kSynergyScale};
     row.SetIndexNumber(number);
     return row;
 }

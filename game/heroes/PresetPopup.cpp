@@ -8,6 +8,7 @@
 #include "game/combat/KelvaranCharacterPlayer.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/combat/KelvaranPlayerSkillCaster.h"
+#include "game/common/COLOR_PRESET.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/heroes/CharacterSelectPopup.h"
 #include "game/heroes/HeroesLinks.h"
@@ -75,7 +76,25 @@ void IconRow(Engine::Transform& parent, const char* name, std::array<Engine::Han
 }
 
 void ShowPropertyIcon(const Engine::Handle<PropertyIcon>& icon, PropertyType type, int32_t idx) {
-    if (PropertyIcon* i = icon.Get()) i->SetIcon(type, idx, false, false);
+    PropertyIcon* shown = icon.Get();
+    if (!shown) return;
+    shown->SetIcon(type, idx, false, false);
+    Engine::Image* image = shown->iconImage.Get();
+    if (!image) return;
+    // An empty slot shows a faint outline of its kind, so that it reads as the place of a wing,
+    // a relic or a skill rather than a blank square.
+    image->color = idx == 0 ? Engine::Color{1, 1, 1, 0.15f} : Engine::Color{1, 1, 1, 1};
+    if (idx == 0) {
+        image->spriteName = PropertyIcon::GetIconKey(type, 1);
+        image->gameObject().SetActive(true);
+    }
+}
+
+// The figure is drawn in a 300 box; in a party slot it stands inside the slot's frame.
+void FitFigure(UICharacter& figure, float slot) {
+    constexpr float kFigureBox = 300.0f, kFill = 0.9f;
+    const float scale = slot * kFill / kFigureBox;
+    figure.transform().localScale = Engine::Vector2{scale, scale};
 }
 
 }  // namespace
@@ -110,6 +129,7 @@ void PresetPopup::BuildCurrentInfo(Engine::Transform& panel) {
                                                    {0.2f + 0.3f * static_cast<float>(pos), 220.0f / 370.0f}, {200, 200}, {}, "HeroPortraitBackground",
                                                        [this, pos] { OnClickCurrentSettingsUICharacter(pos); });
         uiCharacters[static_cast<size_t>(pos)] = &UICharacter::Build(button.transform(), "UICharacter");
+        FitFigure(*uiCharacters[static_cast<size_t>(pos)], 200.0f);
     }
     IconRow(current.transform(), "WingIcons", _wingIcons, 90.0f / 500.0f, 70);
     IconRow(current.transform(), "RelicIcons", _relicIcons, 10.0f / 500.0f, 70);
@@ -128,28 +148,48 @@ void PresetPopup::BuildDetail(Engine::Transform& panel) {
     presetDetailPopupAnim = &anim;
     Engine::Transform& d = detail.transform();
     presetDetailIndexNumberText = &UIFactory::AddText(UIFactory::Box(d, "IndexNumberText", {0.1f, 0.95f}, {120, 60}), "", 32);
-    presetDetailIndexNameText = &UIFactory::AddText(UIFactory::Box(d, "IndexNameText", {0.45f, 0.95f}, {500, 60}), "", 32);
-    labels.AddButtonLabel(UIFactory::MakeButton(d, "ModifyNameButton", {0.8f, 0.95f}, {160, 60}, {}, "", [this] { OnClickModifyNameButton(); }),
-                          "RENAME");
+    // The title's row across the 1000: the number (88 to 208), the name (220 to 620), the rename
+    // button (650 to 850) and the close button (874 to 954); a box is pinned at its anchor point, so
+    // a left edge L of a box W wide lies at the anchor L / (1000 - W).
+    presetDetailIndexNameText = &UIFactory::AddText(UIFactory::Box(d, "IndexNameText", {220.0f / 600.0f, 0.95f}, {400, 60}), "", 32);
+    labels.AddButtonLabel(
+        UIFactory::MakeButton(d, "ModifyNameButton", {650.0f / 800.0f, 0.95f}, {200, 60}, {}, "", [this] { OnClickModifyNameButton(); }),
+        "RENAME");
     for (int32_t pos = 0; pos < 3; ++pos) {
-        Engine::Button& button = UIFactory::MakeButton(d, fmt::format("PresetHero{}", pos), {0.2f + 0.3f * static_cast<float>(pos), 0.78f},
-                                                       {220, 220}, {}, "", [this, pos] { OnClickPresetUICharacter(pos); });
+        Engine::Button& button = IconButton::Build(d, fmt::format("PresetHero{}", pos), {0.2f + 0.3f * static_cast<float>(pos), 0.78f},
+                                                   {220, 220}, {}, "HeroPortraitBackground", [this, pos] { OnClickPresetUICharacter(pos); });
         _presetDetailUICharacters[static_cast<size_t>(pos)] = &UICharacter::Build(button.transform(), "UICharacter");
+        FitFigure(*_presetDetailUICharacters[static_cast<size_t>(pos)], 220.0f);
     }
-    IconRow(d, "WingIcons", _presetDetailWingIcons, 0.64f, 80);
-    IconRow(d, "RelicIcons", _presetDetailRelicIcons, 0.56f, 80);
-    IconRow(d, "BasicSkillIcons", _presetDetailBasicSkillIcons, 0.46f, 70);
-    IconRow(d, "ActiveSkillIcons", _presetDetailActiveSkillIcons, 0.38f, 70);
-    _presetDetailSynergyIndices = &SynergyIndexGroup::Build(d, "SynergyIndices", {0.5f, 0.28f});
-    labels.AddButtonLabel(UIFactory::MakeButton(d, "SaveButton", {0.25f, 0.12f}, {260, 90}, {}, "", [this] { OnClickPresetDetailSaveButton(); }),
-                          "SAVE");
-    labels.AddButtonLabel(UIFactory::MakeButton(d, "LoadButton", {0.55f, 0.12f}, {260, 90}, {}, "", [this] { OnClickPresetDetailLoadButton(); }),
-                          "LOAD");
-    labels.AddButtonLabel(UIFactory::MakeButton(d, "DeleteButton", {0.85f, 0.12f}, {200, 90}, {}, "",
-                                                [this] { OnClickPresetDetailDeleteButton(); }),
-                          "DELETE");
-    labels.AddButtonLabel(UIFactory::MakeButton(d, "CloseDetailButton", {0.95f, 0.03f}, {80, 80}, {}, "", [this] { ClosePresetDetail(); }),
-                          "CLOSE");
+    // Under the heroes (1154 to 1374 of the 1700), each row of icons under its caption: the wings
+    // from 1000, the relics from 860, the basic skills from 730 and the active ones from 600; the
+    // synergies 470 to 570 under them.
+    constexpr float kHeight = 1700.0f, kCaption = 36.0f;
+    const auto captioned = [&](const char* name, const char* key, float bottom, float size, auto& icons) {
+        labels.Add(UIFactory::AddText(UIFactory::Box(d, std::string(name) + "Caption", {0.5f, (bottom + size + 10.0f) / (kHeight - kCaption)},
+                                                     {900, kCaption}),
+                                      "", 24),
+                   key)
+            .color = COLOR_PRESET::KELVARAN_LIGHT_GRAY;
+        IconRow(d, name, icons, bottom / (kHeight - size), size);
+    };
+    captioned("WingIcons", "WING", 1000.0f, 80.0f, _presetDetailWingIcons);
+    captioned("RelicIcons", "PRESET_RELIC", 860.0f, 80.0f, _presetDetailRelicIcons);
+    captioned("BasicSkillIcons", "PRESET_BASIC_SKILL", 730.0f, 70.0f, _presetDetailBasicSkillIcons);
+    captioned("ActiveSkillIcons", "PRESET_ACTIVE_SKILL", 600.0f, 70.0f, _presetDetailActiveSkillIcons);
+    _presetDetailSynergyIndices = &SynergyIndexGroup::Build(d, "SynergyIndices", {0.5f, 470.0f / (kHeight - 100.0f)});
+    // Three buttons of one width in a row with even gaps (70 from the panel's edges and between them);
+    // a box is pinned at its anchor point, so a left edge L lies at the anchor L / (1000 - 240).
+    constexpr float kActionWidth = 240.0f;
+    const auto action = [&](const char* name, float left, const char* key, std::function<void()> onClick) {
+        labels.AddButtonLabel(
+            UIFactory::MakeButton(d, name, {left / (1000.0f - kActionWidth), 0.12f}, {kActionWidth, 90}, {}, "", std::move(onClick)), key);
+    };
+    action("SaveButton", 70.0f, "SAVE", [this] { OnClickPresetDetailSaveButton(); });
+    action("LoadButton", 380.0f, "LOAD", [this] { OnClickPresetDetailLoadButton(); });
+    action("DeleteButton", 690.0f, "DELETE", [this] { OnClickPresetDetailDeleteButton(); });
+    Engine::Button& close = PopupCloseButton::Build(d, {0.95f, 0.97f}, {80, 80}, {}, [this] { ClosePresetDetail(); });
+    close.gameObject().setName("CloseDetailButton");
 
     Engine::Button& dimming = UIFactory::MakeButton(d, "Dimming", {0.5f, 0.5f}, {1000, 1700}, {}, "", [this] { DisplayDimming(false); });
     dimming.gameObject().GetComponent<Engine::Image>()->color = Engine::Color{0, 0, 0, 0.6f};

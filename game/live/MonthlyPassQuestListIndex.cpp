@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "game/live/MonthlyPassManager.h"
 #include "game/tools/KelvaranToolsLocalization.h"
@@ -24,16 +26,35 @@ void MonthlyPassQuestListIndex::BuildWidgets() {
     using Engine::UIFactory;
     QuestListIndex::BuildWidgets();
     Engine::Transform& root = transform();
-    typeText = &UIFactory::AddText(UIFactory::Box(root, "TypeText", {0.38f, 0.92f}, {480, 30}), "", 20,
+    // The row's 150 in height from the bottom: the bar 37 to 71, the comment 74 to 114 and the
+    // quest's kind 116 to 144 over it, from the comment's left edge (185), clear of the reward icon.
+    // The claim button is lowered (28 to 108) so that the time left (112 to 140) stands over it.
+    if (Engine::Text* comment = questCommentText.Get()) {
+        Engine::RectTransform& rect = Engine::RectTransform::Of(comment->gameObject());
+        rect.sizeDelta.y = 40.0f;
+        rect.anchorMin.y = rect.anchorMax.y = rect.pivot.y = 74.0f / 110.0f;
+    }
+    typeText = &UIFactory::AddText(UIFactory::Box(root, "TypeText", {0.37f, 116.0f / 122.0f}, {400, 28}), "", 20,
                                    Engine::TextAlignment::Left);
-    timeText = &UIFactory::AddText(UIFactory::Box(root, "TimeText", {0.86f, 0.9f}, {200, 30}), "", 20);
+    constexpr Engine::Vector2 kButtonSize{200, 80};
+    constexpr Engine::Vector2 kButtonAnchor{0.86f, 28.0f / 70.0f};
+    if (Engine::Button* button = rewardButton.Get()) {
+        Engine::RectTransform& rect = Engine::RectTransform::Of(button->gameObject());
+        rect.sizeDelta = kButtonSize;
+        rect.anchorMin = rect.anchorMax = rect.pivot = kButtonAnchor;
+    }
+    if (Engine::Text* label = rewardButtonText.Get()) Engine::RectTransform::Of(label->gameObject()).sizeDelta.y = 70.0f;
+    timeText = &UIFactory::AddText(UIFactory::Box(root, "TimeText", {0.86f, 112.0f / 120.0f}, {200, 30}), "", 20);
     Engine::GameObject& focus = UIFactory::Stretched(root, "CanClearFocus");
     UIFactory::AddImage(focus, "QuestCanClearFocus", Engine::Color{1, 1, 1, 0.3f}, false);
     focus.SetActive(false);
     canClearFocusObj = &focus;
-    // Over the claim button: a premium quest's claim waits for the premium pass.
-    Engine::GameObject& cover = UIFactory::Box(root, "NeedPremiumPass", {0.86f, 0.5f}, {210, 110});
-    UIFactory::AddImage(cover, "PremiumCover", Engine::Color{0, 0, 0, 0.8f});
+    // Over the claim button: a premium quest's claim waits for the premium pass. The button stays
+    // readable under a shade, with the lock at its left edge.
+    Engine::GameObject& cover = UIFactory::Box(root, "NeedPremiumPass", kButtonAnchor, kButtonSize);
+    UIFactory::AddImage(cover, "Dimming", Engine::Color{0, 0, 0, 0.55f});
+    UIFactory::AddImage(UIFactory::Box(cover.transform(), "Lock", {0.0f, 0.5f}, {50, 50}, {-10, 0}), "LockIcon",
+                        Engine::Color{1, 1, 1, 1}, false);
     cover.SetActive(false);
     needPremiumPassObj = &cover;
 }

@@ -30,7 +30,7 @@ MonthlyPassView& MonthlyPassView::Build(MissionPopup& mission) {
     // its bar and the price) above the track, clear of the tab's ticket icon and time left, and the
     // track above the claim-all button.
     Engine::Transform& rewards = mission.monthlyPassInnerTabContentObjs[0].Get()->transform();
-    constexpr float kHeaderHeight = 160.0f, kHeaderTop = 955.0f, kEntriesBottom = 140.0f, kGap = 10.0f;
+    constexpr float kHeaderHeight = 160.0f, kHeaderTop = 1045.0f, kEntriesBottom = 140.0f, kGap = 10.0f;
     constexpr float kEntriesHeight = kHeaderTop - kHeaderHeight - kGap - kEntriesBottom;
     constexpr float kTopRow = 40.0f, kBottomRow = -40.0f;
     Engine::GameObject& header = UIFactory::Box(rewards, "Header", {0.5f, 0.0f}, {920, kHeaderHeight}, {0, kHeaderTop - kHeaderHeight});

@@ -29,8 +29,10 @@ ProgressPassRewardIndex& ProgressPassRewardIndex::Build(Engine::Transform& paren
     UIFactory::AddImage(object, "GoalBackground", Engine::Color{1, 1, 1, 1}, false);
     ProgressPassRewardIndex& row = object.AddComponent<ProgressPassRewardIndex>();
     row.manager = &manager;
-    // The goal keeps left of the free reward, on two lines where a language words it longer.
-    row.goalText = &UIFactory::AddText(UIFactory::Box(object.transform(), "GoalText", {0.0f, 0.5f}, {215, 110}, {15, 0}), "", 24);
+    // Across the row's 600: the goal (15 to 255, on two lines where a language words it longer), the
+    // free reward (290 to 400) and the pass's (440 to 550); a box is pinned at its anchor point, so an
+    // icon's left edge L lies at the anchor L / (600 - 110).
+    row.goalText = &UIFactory::AddText(UIFactory::Box(object.transform(), "GoalText", {0.0f, 0.5f}, {240, 110}, {15, 0}), "", 24);
     row.goalText->autoSizing = true;
     auto side = [&](const char* name, float x, Engine::Handle<RewardIcon>& icon, Engine::Handle<Engine::GameObject>& can,
                     Engine::Handle<Engine::GameObject>& done) {
@@ -42,8 +44,8 @@ ProgressPassRewardIndex& ProgressPassRewardIndex::Build(Engine::Transform& paren
         can = &claim.gameObject();
         done = &Mark(built.transform(), "Rewarded", "CheckMark");
     };
-    side("FreeRewardIcon", 0.5f, row.freeRewardIcon, row.canRewardFreeObj, row.rewardedFreeObj);
-    side("PassRewardIcon", 0.8f, row.passRewardIcon, row.canRewardPassObj, row.rewardedPassObj);
+    side("FreeRewardIcon", 290.0f / 490.0f, row.freeRewardIcon, row.canRewardFreeObj, row.rewardedFreeObj);
+    side("PassRewardIcon", 440.0f / 490.0f, row.passRewardIcon, row.canRewardPassObj, row.rewardedPassObj);
     if (RewardIcon* pass = row.passRewardIcon.Get()) {
         Engine::Button& locked = IconButton::Build(pass->transform(), "Locked", {0.5f, 0.5f}, {110, 110}, {}, "SlotLocked",
                                                        [&row] { row.OnClickLockedObj(); });

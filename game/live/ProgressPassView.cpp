@@ -24,9 +24,10 @@ constexpr std::array<std::string_view, 3> kTitleKeys = {"SECTION_PASS_LOGIN", "S
 constexpr std::array<std::string_view, 3> kCurrentKeys = {"CURRENT_LOGIN", "CURRENT_STAGE", "CURRENT_HLEVEL"};
 constexpr std::array<std::string_view, 3> kPassNumKeys = {"LOGIN_PASS_NUM", "STAGE_PASS_NUM", "HLEVEL_PASS_NUM"};
 
-// The lists' viewports in the tab's content (1250 tall): from above the claim-all row up to below
-// the current measure.
-constexpr float kListHeight = 940.0f;
+// The lists' viewports in the tab's content (1250 tall): from above the claim-all row (100) up to
+// below the current measure (1020 to 1056), which lies under the pass's title (1064 to 1108), clear
+// of the tab row from 1125.
+constexpr float kListHeight = 910.0f;
 constexpr float kListBottom = 100.0f;
 constexpr float kListAnchorY = kListBottom / (1250.0f - kListHeight);
 // Two columns side by side in the content's 940: the sections with their claim-all button on the
@@ -54,9 +55,9 @@ ProgressPassView& ProgressPassView::Build(Engine::Transform& parent, ProgressPas
     ProgressPassView& view = root.AddComponent<ProgressPassView>();
     view.manager = &manager;
     view.progressPassTitleText =
-        &UIFactory::AddText(UIFactory::Box(root.transform(), "TitleText", {0.5f, 0.9f}, {800, 50}), "", 32);
+        &UIFactory::AddText(UIFactory::Box(root.transform(), "TitleText", {0.5f, 1064.0f / 1206.0f}, {800, 44}), "", 32);
     view.progressPassCurrentText =
-        &UIFactory::AddText(UIFactory::Box(root.transform(), "CurrentText", {0.5f, 0.86f}, {800, 40}), "", 26);
+        &UIFactory::AddText(UIFactory::Box(root.transform(), "CurrentText", {0.5f, 1020.0f / 1214.0f}, {800, 36}), "", 26);
     // Both lists scroll between the current measure and the claim-all and purchase row.
     view.leftScrollRect = &UIFactory::MakeScrollList(UIFactory::Box(root.transform(), "SectionList", {kLeftColumnAnchorX, kListAnchorY}, {kLeftColumnWidth, kListHeight}),
                                                      "Sections", 10.0f, {.left = 10.0f});

@@ -20,6 +20,13 @@ void DailyQuestListIndex::UpdateNumbersAndRewardingStatus() {
     if (Engine::GameObject* mark = adObj.Get()) mark->SetActive(isBonus);
     if (Engine::GameObject* mark = noAdObj.Get()) mark->SetActive(!isBonus);
     if (Engine::Image* icon = adIconImage.Get()) icon->gameObject().SetActive(isBonus);
+    // The label keeps to the right of the ad icon where there is one, and is centred on the
+    // button where there is none.
+    if (Engine::Text* label = rewardButtonText.Get()) {
+        Engine::RectTransform& rect = Engine::RectTransform::Of(label->gameObject());
+        rect.sizeDelta.x = _labelWidth - (isBonus ? kAdIconRoom : 0.0f);
+        rect.anchoredPosition.x = _labelX + (isBonus ? kAdIconRoom / 2.0f : 0.0f);
+    }
 }
 
 void DailyQuestListIndex::SetSliderAndRewardButtonsStatus(RewardButtonStatus status, float xScale) {
@@ -82,11 +89,10 @@ void DailyQuestListIndex::BuildWidgets() {
         // At the button's left edge (8 to 44), clear of the label that starts at 49.
         Engine::GameObject& icon = UIFactory::Box(button->transform(), "AdIcon", {0.05f, 0.5f}, {36, 36});
         adIconImage = &UIFactory::AddImage(icon, "AdIcon", COLOR_PRESET::KELVARAN_LIGHT_GRAY, false);
-        // The label keeps to the right of the icon, set smaller where a language words it longer.
         if (Engine::Text* label = rewardButtonText.Get()) {
-            Engine::RectTransform& rect = Engine::RectTransform::Of(label->gameObject());
-            rect.sizeDelta.x -= 44.0f;
-            rect.anchoredPosition.x += 22.0f;
+            const Engine::RectTransform& rect = Engine::RectTransform::Of(label->gameObject());
+            _labelWidth = rect.sizeDelta.x;
+            _labelX = rect.anchoredPosition.x;
         }
     }
 }

@@ -22,6 +22,12 @@ public:
 
 protected:
     void BuildWidgets() override;
+
+private:
+    // The room the ad icon takes at the button's left edge (8 to 44, the label from 49).
+    static constexpr float kAdIconRoom = 44.0f;
+    float _labelWidth = 0.0f;
+    float _labelX = 0.0f;
 };
 
 }  // namespace Kelvaran::Core

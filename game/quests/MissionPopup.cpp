@@ -71,10 +71,14 @@ void SetColor(const Engine::Handle<Engine::Text>& handle, Engine::Color color) {
 void SetColor(const Engine::Handle<Engine::Image>& handle, Engine::Color color) {
     if (Engine::Image* image = handle.Get()) image->color = color;
 }
-constexpr float kTabLabelSize = 32.0f;
+constexpr float kTabLabelSize = 32.0f, kTabLabelInset = 20.0f;
+// Where a tab row's badges stand: inner tabs carry theirs on their top edge, so that the name keeps
+// the whole width; the popup's own row at its foot keeps them beside the name, clear of the content
+// above it.
+enum class BadgePlace { BesideName, OnTopEdge };
 // A row of tab buttons, each with a focus mark and a badge, under `parent`.
 template <size_t N>
-void BuildTabRow(Engine::Transform& parent, const std::string& prefix, float y,
+void BuildTabRow(Engine::Transform& parent, const std::string& prefix, float y, BadgePlace badgePlace,
                  const std::array<std::string_view, N>& keys, LocalizedLabelSet& labels,
                  std::array<Engine::Handle<Engine::Button>, N>& buttons,
                  std::array<Engine::Handle<Engine::GameObject>, N>& focused,
@@ -88,15 +92,20 @@ void BuildTabRow(Engine::Transform& parent, const std::string& prefix, float y,
                                                        [onClick, idx] { onClick(idx); });
         labels.AddButtonLabel(button, std::string(keys[i]));
         // A little smaller than a button's own label, so that a name of two short words keeps to
-        // one line beside the badge; a longer one wraps and shrinks as the label does.
-        if (Engine::Transform* label = button.transform().Find("Label"))
+        // one line beside the badge; a longer one wraps and shrinks as the label does, inside a box
+        // that keeps its two lines off the button's edges and the focus mark.
+        if (Engine::Transform* label = button.transform().Find("Label")) {
             label->gameObject().GetComponent<Engine::Text>()->fontSize = kTabLabelSize;
+            Engine::RectTransform::Of(label->gameObject()).sizeDelta.y = -kTabLabelInset;  // stretched over the button
+        }
         buttons[i] = &button;
         Engine::GameObject& mark = UIFactory::Box(button.transform(), "Focused", {0.5f, 0.0f}, {width - 10, 8});
         UIFactory::AddImage(mark, "TabFocused", Engine::Color{1, 1, 1, 1}, false);
         mark.SetActive(false);
         focused[i] = &mark;
-        if (badges) (*badges)[i] = &KelvaranNotification::BuildBesideLabel(button.transform(), "Notification");
+        if (badges)
+            (*badges)[i] = badgePlace == BadgePlace::BesideName ? &KelvaranNotification::BuildBesideLabel(button.transform(), "Notification")
+                                                                : &KelvaranNotification::BuildOnTopEdge(button.transform(), "Notification");
     }
 }
 // The content object of one tab, stretched over the area under the tab row.
@@ -119,14 +128,14 @@ MissionPopup& MissionPopup::Build(Engine::Transform& parent) {
     popup.labels.Add(UIFactory::AddText(title, "", 46), "QUEST");
     PopupCloseButton::Build(panel, {0.94f, 0.96f}, {80, 80}, {}, [&popup] { popup.ClosePopup(); });
 
-    BuildTabRow<kCategoryCount>(panel, "Mission", 0.05f, kTabKeys, popup.labels, popup.missionTabButtons,
+    BuildTabRow<kCategoryCount>(panel, "Mission", 0.05f, BadgePlace::BesideName, kTabKeys, popup.labels, popup.missionTabButtons,
                                 popup.tabFocusedObjs, &popup.tabNotiObjs,
                                 [&popup](int32_t idx) { popup.OnClickTabButton(idx); });
 
     // Quest tab: inner tabs, the two heads and the three lists.
     Engine::GameObject& quest = BuildContent(panel, "QuestTabContent");
     popup.tabContentObjs[0] = &quest;
-    BuildTabRow<kQuestInnerTabCount>(quest.transform(), "Quest", 0.97f, kQuestTabKeys, popup.labels,
+    BuildTabRow<kQuestInnerTabCount>(quest.transform(), "Quest", 0.97f, BadgePlace::OnTopEdge, kQuestTabKeys, popup.labels,
                                      popup.questInnerTabButtons, popup.questInnerTabFocusedObjs,
                                      &popup.questInnerTabNotiObjs,
                                      [&popup](int32_t idx) { popup.ActivateQuestInnerTab(idx); });
@@ -192,7 +201,7 @@ MissionPopup& MissionPopup::Build(Engine::Transform& parent) {
     // Progress-pass tab: one inner tab per category over one list.
     Engine::GameObject& progress = BuildContent(panel, "ProgressPassTabContent");
     popup.tabContentObjs[1] = &progress;
-    BuildTabRow<kProgressPassInnerTabCount>(progress.transform(), "ProgressPass", 0.97f, kProgressTabKeys, popup.labels,
+    BuildTabRow<kProgressPassInnerTabCount>(progress.transform(), "ProgressPass", 0.97f, BadgePlace::OnTopEdge, kProgressTabKeys, popup.labels,
                                             popup.progressPassInnerTabButtons, popup.progressPassInnerTabFocusedObjs,
                                             &popup.progressPassInnerTabNotiObjs,
                                             [&popup](int32_t idx) { popup.ActivateProgressPassInnerTab(idx); });
@@ -201,15 +210,19 @@ MissionPopup& MissionPopup::Build(Engine::Transform& parent) {
     Engine::GameObject& monthly = BuildContent(panel, "MonthlyPassTabContent");
     popup.tabContentObjs[2] = &monthly;
     std::array<Engine::Handle<KelvaranNotification>, kMonthlyPassInnerTabCount> monthlyBadges;
-    BuildTabRow<kMonthlyPassInnerTabCount>(monthly.transform(), "MonthlyPass", 0.97f, kMonthlyTabKeys, popup.labels,
+    BuildTabRow<kMonthlyPassInnerTabCount>(monthly.transform(), "MonthlyPass", 0.97f, BadgePlace::OnTopEdge, kMonthlyTabKeys, popup.labels,
                                            popup.monthlyInnerTabButtons, popup.monthlyPassInnerTabFocusedObjs,
                                            &monthlyBadges,
                                            [&popup](int32_t idx) { popup.ActivateMonthlyPassInnerTab(idx); });
     popup.monthlyPassRewardTabNotiObj = monthlyBadges[0];
     popup.monthlyPassQuestTabNotiObj = monthlyBadges[1];
     for (int32_t i = 0; i < kMonthlyPassInnerTabCount; ++i) {
-        Engine::GameObject& list =
-            UIFactory::Box(monthly.transform(), fmt::format("MonthlyPassList{}", i), {0.5f, 0.45f}, {920, 1050});
+        // Both from under the tab row (1140 of the content's 1250); the rewards' track reaches down to
+        // the content's foot, where the quest tab's claim button lies, and the quests' list ends 90
+        // higher, between two of its rows.
+        const float bottom = i == 0 ? 0.0f : 90.0f;
+        Engine::GameObject& list = UIFactory::Box(monthly.transform(), fmt::format("MonthlyPassList{}", i), {0.5f, 0.0f},
+                                                  {920, 1140.0f - bottom}, {0.0f, bottom});
         list.SetActive(false);
         popup.monthlyPassInnerTabContentObjs[static_cast<size_t>(i)] = &list;
     }
