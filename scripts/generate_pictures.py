@@ -763,7 +763,7 @@ UI_SPRITES = {
     "DialogueBox": ("panel", 0x1E2638), "RewardsArea": ("panel", 0x1E2638), "HighlightCircle": ("emblem:circle", 0xFFFFFF),
     "TutorialHand": ("emblem:up", 0xFFFFFF), "JoystickGuide": ("joystick", 0xFFFFFF), "GuideQuestFocus": ("frame", 0xFFE27A),
     # Symbols.
-    "Joystick": ("joystick", 0xFFFFFF), "LoadingSpinner": ("spinner", 0xFFFFFF), "RotatingLines": ("spinner", GOLD),
+    "JoystickBase": ("joystick_base", 0xFFFFFF), "JoystickKnob": ("joystick_knob", 0xFFFFFF), "LoadingSpinner": ("spinner", 0xFFFFFF), "RotatingLines": ("spinner", GOLD),
     "CheckMark": ("emblem:check", 0x4CB35A), "Icon_Check": ("emblem:check", 0x4CB35A), "icon_equipped": ("emblem:check", GOLD),
     "lock": ("emblem:lock", 0x6A7280), "MilestoneDot": ("emblem:circle", GOLD), "GapInfoArrow": ("emblem:up", 0x5FD35F),
     "GapInfoIcon": ("emblem:bang", 0xF2B632), "NetworkCheckIcon": ("network", 0xFFFFFF), "AdIcon": ("emblem:play", 0x3FA34F),
@@ -782,7 +782,7 @@ UI_SPRITES = {
     "Icon_Fever": ("icon:circle:flame", 0xE8452C), "Icon_Dungeon": ("icon:square:gate", 0x6A48A8),
     "Icon_Settings": ("icon:circle:gear", 0x5F6B7A), "Icon_Menu": ("icon:square:menu", 0x34507A),
     "Icon_MenuClose": ("icon:square:chevron_up", 0x34507A), "Icon_DrawerOpen": ("icon:square:chevron_down", 0x34507A),
-    "Icon_DrawerClose": ("icon:square:chevron_up", 0x34507A),
+    "Icon_DrawerClose": ("icon:square:chevron_up", 0x34507A), "Icon_Reset": ("icon:square:refresh", 0x34507A),
     "SideIcon_Event": ("icon:square:star", 0xD0602A), "SideIcon_Ranking": ("icon:square:trophy", 0xC89A20),
     "SideIcon_Rune": ("icon:hex:rune", 0x3F6FB0), "SideIcon_SoulWeaponInventory": ("icon:hex:sword", 0x8A4FD0),
     "SideIcon_Collection": ("icon:square:book", 0x3A8A5A), "SideIcon_Preset": ("icon:square:list", 0x5F6B7A),
@@ -916,11 +916,14 @@ def ui_picture(look, colour):
                   (polygon([(100, 24), (156, 24), (156, 70), (128, 110), (100, 70)]), 0x2F5FB0),
                   (star(128, 60, 18, 8), GOLD)], outline=2.5)
         return c, None
-    if look == "joystick":
+    if look in ("joystick", "joystick_base", "joystick_knob"):
+        # The guide shows the whole stick; the battle's joystick moves its knob over its base.
         c = Canvas(128, 128)
-        c.paint(ring(64, 64, 58, 3), (1, 1, 1, 0.7))
-        c.paint(circle(64, 64, 56), (1, 1, 1, 0.12))
-        c.paint(circle(64, 64, 24), (1, 1, 1, 0.55))
+        if look != "joystick_knob":
+            c.paint(ring(64, 64, 58, 3), (1, 1, 1, 0.7))
+            c.paint(circle(64, 64, 56), (1, 1, 1, 0.12))
+        if look != "joystick_base":
+            c.paint(circle(64, 64, 60 if look == "joystick_knob" else 24), (1, 1, 1, 0.55))
         return c, None
     if look == "spinner":
         c = Canvas(64, 64)
