@@ -483,6 +483,8 @@ def emblem(c, kind, colour, s=1.0):
         "key": [(ring(24, 24, 8 * s, 3 * s), col), (K(29, 29, 46, 46, 3), col), (K(40, 46, 44, 42, 2.5), col)],
         "potion": [(C(32, 38, 13), col), (B(32, 21, 4, 6, 1.5), 0xDDEEFF), (C(27, 34, 3.5), light)],
         "star": [(star(32, 32, 20 * s, 9 * s), col)],
+        "cube": [(P([(32, 12), (50, 22), (32, 32), (14, 22)]), light), (P([(14, 22), (32, 32), (32, 52), (14, 42)]), col),
+                 (P([(32, 32), (50, 22), (50, 42), (32, 52)]), dark)],
         "up": [(P([(32, 12), (50, 32), (38, 32), (38, 50), (26, 50), (26, 32), (14, 32)]), col)],
         "down": [(P([(32, 52), (50, 32), (38, 32), (38, 14), (26, 14), (26, 32), (14, 32)]), col)],
         "heart": [(union(C(25, 27, 9), C(39, 27, 9), P([(17, 31), (47, 31), (32, 48)])), col)],
@@ -596,7 +598,7 @@ TIER_COLOURS = [0x9AA3AE, 0x5FB35F, 0x3F8FE0, 0xA35FE0, 0xF2B632, 0xE8452C]
 # The nine currencies in their order (the number of their "MON_" icon): name, emblem, colour.
 CURRENCIES = [("Gold", "coin", GOLD), ("Diamond", "gem", 0x4FD8F0), ("DarkStone", "hex", 0x5A3A8A),
               ("HeroCrystal", "orb", 0x9F6BFF), ("RelicFragment", "amulet", 0xC08040), ("Feather", "wing", 0xF4F6FA),
-              ("RuneSummonStone", "rune", 0x3F8FE0), ("RunePowder", "drop", 0x8FA0C0), ("DarkCube", "square", 0x2A1A4A)]
+              ("RuneSummonStone", "rune", 0x3F8FE0), ("RunePowder", "drop", 0x8FA0C0), ("DarkCube", "cube", 0x5A3A9A)]
 
 
 # The dialogue speakers' portraits: the look their stage figure is drawn in.

@@ -258,8 +258,9 @@ void DealingStatusManager::BuildPanel(Engine::Transform& parent, DealingStatusMa
     meter.dealingStatusIndicesWrapperObj = &content;
     for (int32_t row = 0; row < kRowCount; ++row) DealingStatusIndex::Build(content.transform(), row);
 
-    Engine::GameObject& none = UIFactory::Box(list.transform(), "NoIndexText", {0.5f, 1.0f}, {78, 14}, {0, -2});
-    UIFactory::AddText(none, "", kTextSize);
+    Engine::GameObject& none = UIFactory::Box(list.transform(), "NoIndexText", {0.5f, 1.0f}, {78, 12}, {0, -6});
+    // A little smaller, so it sits clear of the line above and the buttons below in every script.
+    UIFactory::AddText(none, "", kTextSize - 1);
     meter.noIndexObj = &none;
 }
 
