@@ -788,7 +788,7 @@ UI_SPRITES = {
     "SideIcon_Event": ("icon:square:star", 0xD0602A), "SideIcon_Ranking": ("icon:square:trophy", 0xC89A20),
     "SideIcon_Rune": ("icon:hex:rune", 0x3F6FB0), "SideIcon_SoulWeaponInventory": ("icon:hex:sword", 0x8A4FD0),
     "SideIcon_Collection": ("icon:square:book", 0x3A8A5A), "SideIcon_Preset": ("icon:square:list", 0x5F6B7A),
-    "SideIcon_PurchaseEvent": ("icon:square:calendar", 0xC8463C),
+    "SideIcon_PurchaseEvent": ("icon:square:calendar", 0xC8463C), "SideIcon_ConditionalProduct": ("icon:square:gift", 0xC04A8A),
     # The battle's auto toggles show their state by colour and their kind by their symbol.
     "AutoMoveButtonOn": ("icon:square:run", 0x4CB35A), "AutoMoveButtonOff": ("icon:square:run", 0x6A7280),
     "AutoSkillButtonOn": ("icon:square:bolt", 0x4CB35A), "AutoSkillButtonOff": ("icon:square:bolt", 0x6A7280),
