@@ -110,9 +110,11 @@ bool HeadlessFinger::Type(Engine::GameObject* field, const std::string& text, co
     return true;
 }
 
-bool HeadlessFinger::Hold(Engine::GameObject* widget, Engine::Vector2 offset, const std::string& saying) {
-    if (!widget || !Engine::UIDriver::Press(*widget)) return false;
-    Engine::UIDriver::MoveTo(Engine::UIDriver::CenterOf(*widget) + offset);
+bool HeadlessFinger::Hold(Engine::GameObject* area, Engine::Vector2 offset, const std::string& saying) {
+    if (!area) return false;
+    const Engine::Vector2 middle = Engine::UIDriver::CenterOf(*area);
+    if (!Engine::UIDriver::PressAt(*area, middle)) return false;
+    Engine::UIDriver::MoveTo(middle + offset);
     Say(saying);
     return true;
 }

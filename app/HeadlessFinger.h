@@ -35,8 +35,9 @@ public:
     static bool LooksEnabled(Engine::GameObject* widget);
     // Taps an input field, then types the text into it once it has the focus.
     static bool Type(Engine::GameObject* field, const std::string& text, const std::string& saying);
-    // Puts the finger down on the widget and moves it by the offset, holding it there.
-    static bool Hold(Engine::GameObject* widget, Engine::Vector2 offset, const std::string& saying);
+    // Puts the finger down in the middle of an area that takes touches (it need draw nothing) and
+    // moves it by the offset, holding it there.
+    static bool Hold(Engine::GameObject* area, Engine::Vector2 offset, const std::string& saying);
     // Lifts a finger that holds.
     static void Lift(Engine::GameObject& widget);
     static void Back(const std::string& saying);

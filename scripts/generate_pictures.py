@@ -483,6 +483,8 @@ def emblem(c, kind, colour, s=1.0):
         "key": [(ring(24, 24, 8 * s, 3 * s), col), (K(29, 29, 46, 46, 3), col), (K(40, 46, 44, 42, 2.5), col)],
         "potion": [(C(32, 38, 13), col), (B(32, 21, 4, 6, 1.5), 0xDDEEFF), (C(27, 34, 3.5), light)],
         "star": [(star(32, 32, 20 * s, 9 * s), col)],
+        "cube": [(P([(32, 12), (50, 22), (32, 32), (14, 22)]), light), (P([(14, 22), (32, 32), (32, 52), (14, 42)]), col),
+                 (P([(32, 32), (50, 22), (50, 42), (32, 52)]), dark)],
         "up": [(P([(32, 12), (50, 32), (38, 32), (38, 50), (26, 50), (26, 32), (14, 32)]), col)],
         "down": [(P([(32, 52), (50, 32), (38, 32), (38, 14), (26, 14), (26, 32), (14, 32)]), col)],
         "heart": [(union(C(25, 27, 9), C(39, 27, 9), P([(17, 31), (47, 31), (32, 48)])), col)],
@@ -508,9 +510,6 @@ def emblem(c, kind, colour, s=1.0):
         # The video mark struck through: no more ads.
         "noad": [(B(32, 32, 15, 11, 3), col), (P([(29, 26), (29, 38), (38, 32)]), 0xFFFFFF),
                  (R(32, 32, 21, 3.2), 0xE8452C), (K(18, 18, 46, 46, 3.2), 0xE8452C)],
-        # A cube seen from above a corner: its lit top and two sides in shades of its colour.
-        "cube": [(P([(32, 12), (50, 22), (32, 32), (14, 22)]), light), (P([(14, 22), (32, 32), (32, 52), (14, 42)]), col),
-                 (P([(32, 32), (50, 22), (50, 42), (32, 52)]), dark), (C(32, 22, 3), 0xF0E0FF)],
         "run": [(P([(16, 16), (34, 32), (16, 48)]), col), (P([(32, 16), (50, 32), (32, 48)]), light)],
         "lock": [(ring(32, 24, 9 * s, 3 * s), STEEL), (B(32, 38, 14, 11, 3), col), (C(32, 37, 3), OUTLINE)],
         "person": [(C(32, 24, 9), SKIN), (B(32, 44, 13, 9, 6), col)],
@@ -778,7 +777,7 @@ UI_SPRITES = {
     "DialogueBox": ("panel", 0x1E2638), "RewardsArea": ("panel", 0x1E2638), "HighlightCircle": ("emblem:circle", 0xFFFFFF),
     "TutorialHand": ("emblem:up", 0xFFFFFF), "JoystickGuide": ("joystick", 0xFFFFFF), "GuideQuestFocus": ("frame", 0xFFE27A),
     # Symbols.
-    "Joystick": ("joystick", 0xFFFFFF), "LoadingSpinner": ("spinner", 0xFFFFFF), "RotatingLines": ("spinner", GOLD),
+    "JoystickBase": ("joystick_base", 0xFFFFFF), "JoystickKnob": ("joystick_knob", 0xFFFFFF), "LoadingSpinner": ("spinner", 0xFFFFFF), "RotatingLines": ("spinner", GOLD),
     "CheckMark": ("emblem:check", 0x4CB35A), "Icon_Check": ("emblem:check", 0x4CB35A), "icon_equipped": ("emblem:check", GOLD),
     "lock": ("emblem:lock", 0x6A7280), "MilestoneDot": ("emblem:circle", GOLD), "GapInfoArrow": ("emblem:up", 0x5FD35F),
     "GapInfoIcon": ("emblem:bang", 0xF2B632), "NetworkCheckIcon": ("network", 0xFFFFFF), "AdIcon": ("emblem:play", 0x3FA34F),
@@ -797,11 +796,11 @@ UI_SPRITES = {
     "Icon_Fever": ("icon:circle:flame", 0xE8452C), "Icon_Dungeon": ("icon:square:gate", 0x6A48A8),
     "Icon_Settings": ("icon:circle:gear", 0x5F6B7A), "Icon_Menu": ("icon:square:menu", 0x34507A),
     "Icon_MenuClose": ("icon:square:chevron_up", 0x34507A), "Icon_DrawerOpen": ("icon:square:chevron_down", 0x34507A),
-    "Icon_DrawerClose": ("icon:square:chevron_up", 0x34507A),
+    "Icon_DrawerClose": ("icon:square:chevron_up", 0x34507A), "Icon_Reset": ("icon:square:refresh", 0x34507A),
     "SideIcon_Event": ("icon:square:star", 0xD0602A), "SideIcon_Ranking": ("icon:square:trophy", 0xC89A20),
     "SideIcon_Rune": ("icon:hex:rune", 0x3F6FB0), "SideIcon_SoulWeaponInventory": ("icon:hex:sword", 0x8A4FD0),
     "SideIcon_Collection": ("icon:square:book", 0x3A8A5A), "SideIcon_Preset": ("icon:square:list", 0x5F6B7A),
-    "SideIcon_PurchaseEvent": ("icon:square:calendar", 0xC8463C),
+    "SideIcon_PurchaseEvent": ("icon:square:calendar", 0xC8463C), "SideIcon_ConditionalProduct": ("icon:square:gift", 0xC04A8A),
     # The battle's auto toggles show their state by colour and their kind by their symbol.
     "AutoMoveButtonOn": ("icon:square:run", 0x4CB35A), "AutoMoveButtonOff": ("icon:square:run", 0x6A7280),
     "AutoSkillButtonOn": ("icon:square:bolt", 0x4CB35A), "AutoSkillButtonOff": ("icon:square:bolt", 0x6A7280),
@@ -931,11 +930,14 @@ def ui_picture(look, colour):
                   (polygon([(100, 24), (156, 24), (156, 70), (128, 110), (100, 70)]), 0x2F5FB0),
                   (star(128, 60, 18, 8), GOLD)], outline=2.5)
         return c, None
-    if look == "joystick":
+    if look in ("joystick", "joystick_base", "joystick_knob"):
+        # The guide shows the whole stick; the battle's joystick moves its knob over its base.
         c = Canvas(128, 128)
-        c.paint(ring(64, 64, 58, 3), (1, 1, 1, 0.7))
-        c.paint(circle(64, 64, 56), (1, 1, 1, 0.12))
-        c.paint(circle(64, 64, 24), (1, 1, 1, 0.55))
+        if look != "joystick_knob":
+            c.paint(ring(64, 64, 58, 3), (1, 1, 1, 0.7))
+            c.paint(circle(64, 64, 56), (1, 1, 1, 0.12))
+        if look != "joystick_base":
+            c.paint(circle(64, 64, 60 if look == "joystick_knob" else 24), (1, 1, 1, 0.55))
         return c, None
     if look == "spinner":
         c = Canvas(64, 64)

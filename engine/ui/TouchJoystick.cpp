@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
@@ -44,9 +45,14 @@ void TouchJoystick::SetKnob(Vector2 canvasOffset) {
     if (RectTransform* stick = stickRect.Get()) stick->anchoredPosition = canvasOffset / CanvasScale();
 }
 
+void TouchJoystick::ShowBase(bool shown) {
+    if (RectTransform* base = baseRect.Get()) base->gameObject().SetActive(shown);
+}
+
 void TouchJoystick::Press(Vector2 point) {
     if (RectTransform* base = baseRect.Get()) restPosition_ = base->anchoredPosition;
     pressed_ = true;
+    if (hideWhileReleased) ShowBase(true);
     if (moveToTouchPosition) MoveBase(point - BaseCenter());
     Drag(point);
 }
@@ -69,6 +75,7 @@ void TouchJoystick::Release() {
     axes_ = {};
     SetKnob({});
     if (RectTransform* base = baseRect.Get()) base->anchoredPosition = restPosition_;
+    if (hideWhileReleased) ShowBase(false);
 }
 
 void TouchJoystick::InjectPress(Vector2 point) { OnPointerDown({point, point}); }

@@ -16,6 +16,8 @@ class RectTransform;
 //
 // moveToTouchPosition: a press moves the base to the finger (off: the base stays at its anchor).
 // followTouchPosition: a finger dragged beyond the radius pulls the base along.
+// hideWhileReleased: the base (and its knob) is shown only while a finger is down, so a resting
+// joystick draws nothing over what lies under it.
 // On release the axes return to 0 and the base to where it rested before the press.
 class TouchJoystick : public Component, public PointerHandler {
 public:
@@ -24,6 +26,7 @@ public:
     float radius = 100.0f;  // the knob's travel, in canvas points
     bool moveToTouchPosition = true;
     bool followTouchPosition = true;
+    bool hideWhileReleased = false;
 
     // The area's pointer events, passed on for other listeners of the same area.
     UIEvent<const PointerEventData&> onPointerDown;
@@ -64,6 +67,7 @@ private:
     Vector2 BaseCenter() const;
     void MoveBase(Vector2 canvasDelta);
     void SetKnob(Vector2 canvasOffset);
+    void ShowBase(bool shown);
 
     Vector2 axes_;
     bool pressed_ = false;

@@ -274,6 +274,20 @@ bool UIDriver::Press(GameObject& widget) {
     return true;
 }
 
+bool UIDriver::PressAt(GameObject& area, Vector2 point) {
+    std::string why;
+    if (!area.activeInHierarchy() || area.IsBeingDestroyed())
+        why = "it is hidden";
+    else if (!Canvas::Of(area) || !CanvasDrawList::CanvasesShow(area))
+        why = "its canvas is switched off";
+    else if (std::string top = WhyNotOnTop(area, point); !top.empty())
+        why = "it " + top;
+    if (!why.empty()) return Refuse("cannot press " + Quoted(area) + ": " + why);
+    Refusal().clear();
+    EventSystem::Current().QueuePointerDown(point);
+    return true;
+}
+
 void UIDriver::Release(GameObject& widget) { EventSystem::Current().QueuePointerUp(TapPointOf(widget)); }
 
 void UIDriver::SlideOff() {

@@ -48,6 +48,10 @@ public:
     static void TapAt(Vector2 point);
     // Press and release separately, for holds; SlideOff moves the finger off the widget.
     static bool Press(GameObject& widget);
+    // A press at a point of an area that takes touches but draws nothing of its own (the field a
+    // floating joystick steers from); refused when the area is hidden or another widget takes the
+    // press there.
+    static bool PressAt(GameObject& area, Vector2 point);
     static void Release(GameObject& widget);
     static void SlideOff();
     // Moves a finger that is down to the point, as a drag does.

@@ -190,7 +190,7 @@ void BattleWiring::Build(Engine::Scene& scene, Engine::Transform& managers, Canv
     KelvaranLevelManager& level = Built<KelvaranLevelManager>(managers);
     scene.CreateGameObject("BattleWatch", &managers).AddComponent<BattleWatch>();
     KelvaranPlayerBrain& brain = scene.CreateGameObject("KelvaranPlayerBrain", &managers).AddComponent<KelvaranPlayerBrain>();
-    brain.controls.joystick = &canvases.touchControllerObj->AddComponent<Engine::TouchJoystick>();
+    brain.controls.joystick = canvases.touchControllerObj->GetComponent<Engine::TouchJoystick>();
     LinkTouchRegion(*brain.controls.joystick, Built<TouchRegionManager>(managers));
     LinkDamageMeter(ui.interfaceWrapper(InterfaceWrapperType::DPS)->transform(), Built<DealingStatusManager>(managers));
     BuildField(scene, canvases.battlePlane->transform(), battle, Built<KelvaranPlayerManager>(managers));

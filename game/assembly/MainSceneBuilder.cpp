@@ -39,6 +39,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TouchJoystick.h"
 #include "engine/ui/UIFactory.h"
 #include "game/assembly/AccountPagesWiring.h"
 #include "game/data/ChangeLanguagePopup.h"
@@ -218,9 +219,20 @@ void BuildCanvases(Engine::Scene& scene, Engine::Transform& root, Engine::Transf
     Engine::GameObject& banner = UIFactory::Box(inGame.transform(), "BattleBanner", {0.5f, 0.9f}, {900, 120});
     UIFactory::AddImage(banner, "BattleBanner", Engine::Color{1, 1, 1, 1}, false);
     flow.battleSceneStartAnims.push_back(&FadeInAnimation(banner, 0.5f));
-    Engine::GameObject& joystick = UIFactory::Box(inGame.transform(), "TouchController", {0.5f, 0.2f}, {400, 400});
-    UIFactory::AddImage(joystick, "Joystick", Engine::Color{1, 1, 1, 0.5f});
-    canvases.touchControllerObj = &joystick;
+    // A drag anywhere on the field steers; the stick is drawn only under a finger, so at rest it
+    // hides nothing of the battle.
+    Engine::GameObject& touchArea = UIFactory::Stretched(inGame.transform(), "TouchController");
+    UIFactory::AddImage(touchArea, "", Engine::Color{0, 0, 0, 0});
+    Engine::GameObject& base = UIFactory::Box(touchArea.transform(), "JoystickBase", {0.5f, 0.2f}, {280, 280});
+    UIFactory::AddImage(base, "JoystickBase", Engine::Color{1, 1, 1, 0.5f}, false);
+    Engine::GameObject& knob = UIFactory::Box(base.transform(), "JoystickKnob", {0.5f, 0.5f}, {110, 110});
+    UIFactory::AddImage(knob, "JoystickKnob", Engine::Color{1, 1, 1, 0.5f}, false);
+    Engine::TouchJoystick& joystick = touchArea.AddComponent<Engine::TouchJoystick>();
+    joystick.baseRect = &Engine::RectTransform::Of(base);
+    joystick.stickRect = &Engine::RectTransform::Of(knob);
+    joystick.hideWhileReleased = true;
+    base.SetActive(false);
+    canvases.touchControllerObj = &touchArea;
     inGame.SetActive(false);
 }
 

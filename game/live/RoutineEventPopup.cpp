@@ -58,9 +58,9 @@ RoutineEventPopup& RoutineEventPopup::Build(Engine::Transform& parent) {
     Engine::GameObject& host = UIFactory::Stretched(parent, "RoutineEventPopup");
     RoutineEventPopup& popup = host.AddComponent<RoutineEventPopup>();
     Engine::Transform& panel = popup.BuildFrame({1000, 1750});
-    popup.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "TitleText", {0.5f, 0.96f}, {800, 80}), "", 46),
-                     "EVENT_RoutineEvent");
-    PopupCloseButton::Build(panel, {0.94f, 0.96f}, {80, 80}, {}, [&popup] { popup.ClosePopup(); });
+    Engine::GameObject& title = UIFactory::Box(panel, "TitleText", {0.5f, 0.96f}, {800, 80});
+    popup.labels.Add(UIFactory::AddText(title, "", 46), "EVENT_RoutineEvent");
+    Engine::Button& close = PopupCloseButton::Build(panel, {0.94f, 0.96f}, {80, 80}, {}, [&popup] { popup.ClosePopup(); });
     popup.eventPeriodRemainingTimeText =
         &UIFactory::AddText(UIFactory::Box(panel, "EventPeriodRemainingTime", {0.5f, 0.92f}, {700, 50}), "", 28);
 
@@ -120,7 +120,7 @@ RoutineEventPopup& RoutineEventPopup::Build(Engine::Transform& parent) {
     Engine::Button& heroButton =
         UIFactory::MakeButton(hero.transform(), "HeroButton", {0.5f, 0.5f}, {360, 360}, {}, "", [&popup] { popup.OnClickHero(); });
     heroButton.gameObject().GetComponent<Engine::Image>()->color = Engine::Color{1, 1, 1, 0};
-    UIFactory::MakeButton(panel, "InfoButton", {0.06f, 0.96f}, {70, 70}, {}, "?", [&popup] { popup.OnClickInfo(); });
+    Engine::Button& info = UIFactory::MakeButton(panel, "InfoButton", {0.06f, 0.96f}, {70, 70}, {}, "?", [&popup] { popup.OnClickInfo(); });
     UIFactory::MakeButton(panel, "GaugeInfoButton", {0.05f, 0.48f}, {60, 60}, {}, "?", [&popup] { popup.OnClickGaugeInfo(); });
     popup.currentGemRewardIcon = &RewardIcon::Build(panel, "GemIcon", {0.7f, 0.92f}, {50, 50});
     popup.currentGemRewardIcon.Get()->SetRewardIcon(Reward(RewardType::Gem, 0));
@@ -160,15 +160,20 @@ RoutineEventPopup& RoutineEventPopup::Build(Engine::Transform& parent) {
 
     // The join cover hides the event (not filled in before the player joins) until the player joins:
     // everything under the title, inside the frame's rim, with what the event is about over the button.
-    Engine::GameObject& cover = UIFactory::Box(panel, "StartDimming", {0.5f, 0.0f}, {950, 1570}, {0, 24});
+    // Up to the frame's rim, so nothing of the event peeks out; the title and its buttons stay over it.
+    Engine::GameObject& cover = UIFactory::Box(panel, "StartDimming", {0.5f, 0.0f}, {950, 1700}, {0, 24});
     UIFactory::AddImage(cover, "Dimming", Engine::Color{0.12f, 0.15f, 0.24f, 1});
+    // The event's dark cube over what the event is about.
+    UIFactory::AddImage(UIFactory::Box(cover.transform(), "DarkCubePicture", {0.5f, 0.64f}, {360, 360}),
+                        RewardIcon::GetRewardIconName(Reward(RewardType::DarkCube, 0)), Engine::Color{1, 1, 1, 1}, false);
     // A language whose words run longer is set smaller.
-    popup.labels.Add(UIFactory::AddText(UIFactory::Box(cover.transform(), "JoinInfoText", {0.5f, 0.5f}, {800, 240}), "", 36),
+    popup.labels.Add(UIFactory::AddText(UIFactory::Box(cover.transform(), "JoinInfoText", {0.5f, 0.43f}, {800, 240}), "", 36),
                      "ROUTINE_EVENT_INFO_DETAIL").autoSizing = true;
-    Engine::Button& join = UIFactory::MakeButton(cover.transform(), "JoinButton", {0.5f, 0.3f}, {440, 130}, {}, "",
+    Engine::Button& join = UIFactory::MakeButton(cover.transform(), "JoinButton", {0.5f, 0.28f}, {440, 130}, {}, "",
                                                  [&popup] { popup.OnClickJoinButton(); });
     popup.labels.AddButtonLabel(join, "JOIN_EVENT");
     popup.startDimmingObj = &cover;
+    for (Engine::GameObject* onTop : {&title, &close.gameObject(), &info.gameObject()}) onTop->transform().SetAsLastSibling();
 
     // The probability panel over the popup, which it dims so that none of the event's texts mix with it.
     Engine::Transform& odds = popup.BuildInnerPanel("SummonProbPopup", {900, 1300});

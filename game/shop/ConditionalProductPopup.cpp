@@ -15,6 +15,7 @@
 #include "game/shop/ConditionalProductManager.h"
 #include "game/shop/PurchaseManager.h"
 #include "game/tools/KelvaranToolsLog.h"
+#include "game/ui/IconButton.h"
 #include "game/ui/IconsDrawerManager.h"
 #include "game/ui/NetworkCheckPopup.h"
 #include "game/ui/UIManager.h"
@@ -92,8 +93,8 @@ ConditionalProductPopup& ConditionalProductPopup::Build(Engine::Transform& paren
         rowObj.SetActive(false);
         popup.conditionalProductIndices.emplace_back(&row);
     }
-    Engine::Button& hud = UIFactory::MakeButton(hudParent, "ConditionalProductButton", {0.92f, 0.5f}, {120, 120}, {}, "",
-                                                [&popup] { popup.OpenPopup(true, true); });
+    Engine::Button& hud = IconButton::Build(hudParent, "ConditionalProductButton", {0.92f, 0.5f}, {120, 120}, {},
+                                            "SideIcon_ConditionalProduct", [&popup] { popup.OpenPopup(true, true); });
     popup.hudButtonObj = &hud.gameObject();
     popup.mainRemainingTimeText =
         &UIFactory::AddText(UIFactory::Box(hud.transform(), "RemainingTime", {0.5f, 0.0f}, {140, 36}), "", 22);

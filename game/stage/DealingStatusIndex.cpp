@@ -19,9 +19,11 @@ namespace {
 using Engine::UIFactory;
 
 constexpr Engine::Vector2 kRowSize{78.0f, 30.0f};
-// The amount stands right of the icon (26 wide, 15 in); a long one is set smaller.
-constexpr Engine::Vector2 kAmountSize{33.0f, 26.0f};
-constexpr float kAmountTextSize = 14.0f;
+// The amount stands right of the icon (26 wide, 4 in), wide enough that the amounts of every row
+// read at one size; only a very long one is set smaller.
+constexpr float kIconInset = 4.0f;
+constexpr Engine::Vector2 kAmountSize{44.0f, 26.0f};
+constexpr float kAmountTextSize = 12.0f;
 constexpr float kAmountTextSizeMin = 8.0f;
 
 std::string IconOf(DealingType type, int32_t idx) {
@@ -61,7 +63,7 @@ void DealingStatusIndex::UpdateShow() {
 DealingStatusIndex& DealingStatusIndex::Build(Engine::Transform& parent, int32_t sceneRow) {
     Engine::GameObject& object = UIFactory::Box(parent, fmt::format("DealingStatusIndex{:03}", sceneRow), {0.5f, 1.0f}, kRowSize);
     DealingStatusIndex& row = object.AddComponent<DealingStatusIndex>();
-    Engine::Button& button = UIFactory::MakeButton(object.transform(), "IconButton", {0.0f, 0.5f}, {26, 26}, {15, 0}, "",
+    Engine::Button& button = UIFactory::MakeButton(object.transform(), "IconButton", {0.0f, 0.5f}, {26, 26}, {kIconInset, 0}, "",
                                                    [&row] { row.OnClickIndex(); });
     row.iconImage = button.gameObject().GetComponent<Engine::Image>();
     Engine::GameObject& amount = UIFactory::Box(object.transform(), "DealingAmountText", {1.0f, 0.5f}, kAmountSize, {-2, 0});

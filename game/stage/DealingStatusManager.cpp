@@ -18,6 +18,7 @@
 #include "game/stage/DealingStatusIndex.h"
 #include "game/tools/EventRegister.h"
 #include "game/tools/KelvaranToolsLocalization.h"
+#include "game/ui/IconButton.h"
 #include "game/ui/KelvaranAudioManager.h"
 
 namespace Kelvaran::Core {
@@ -32,6 +33,7 @@ constexpr int kToggleSound = 16;
 // texts are drawn scaled with it.
 constexpr float kPanelScale = 3.0f;
 constexpr float kTextSize = 10.0f;
+constexpr float kButtonSize = 16.0f;
 
 void SetShown(const Engine::Handle<Engine::GameObject>& handle, bool shown) {
     if (Engine::GameObject* object = handle.Get()) object->SetActive(shown);
@@ -39,6 +41,13 @@ void SetShown(const Engine::Handle<Engine::GameObject>& handle, bool shown) {
 
 void SetText(const Engine::Handle<Engine::Text>& handle, const std::string& text) {
     if (Engine::Text* label = handle.Get()) label->text = text;
+}
+
+// The "nothing dealt yet" line, in the language of the moment it is shown.
+void ShowNoDamageLine(const Engine::Handle<Engine::GameObject>& handle, bool shown) {
+    SetShown(handle, shown);
+    if (Engine::Text* line = shown && handle.Get() ? handle.Get()->GetComponent<Engine::Text>() : nullptr)
+        line->text = KelvaranTools::GetLocalizedString("General", "DAMAGE_METER_NONE");
 }
 
 std::string PerSecondText(const BigDecimal& amount) {
@@ -100,7 +109,7 @@ void DealingStatusManager::ResetAllDealingAmount() {
         }
     SetText(dpsText, PerSecondText(BigDecimal::Zero()));
     SetText(timeElapsedText, ElapsedText(0));
-    SetShown(noIndexObj, true);
+    ShowNoDamageLine(noIndexObj, true);
 }
 
 BigDecimal DealingStatusManager::GetTotalDamage() const {
@@ -164,7 +173,7 @@ Engine::Routine DealingStatusManager::DealingStatusRoutine() {
         SetText(timeElapsedText, ElapsedText(s));
         const BigDecimal total = GetTotalDamage();
         SetText(dpsText, PerSecondText(total / BigDecimal(std::max<int64_t>(1, s))));
-        SetShown(noIndexObj, !(total > BigDecimal::Zero()));
+        ShowNoDamageLine(noIndexObj, !(total > BigDecimal::Zero()));
         ShowAllValidDealingIndices();
         SortIndices();
         previous = s;
@@ -223,15 +232,19 @@ void DealingStatusManager::BuildPanel(Engine::Transform& parent, DealingStatusMa
     Engine::GameObject& dps = UIFactory::Box(panel.transform(), "DpsText", {0.5f, 1.0f}, {78, 14}, {0, -22});
     meter.dpsText = &UIFactory::AddText(dps, "", kTextSize);
     // The factory labels a button at a full-sized button's size.
-    auto button = [&panel](const char* name, Vector2 anchor, Vector2 offset, const char* label,
+    // The fold buttons show the drawers' chevrons: up folds, down unfolds.
+    auto button = [&panel](const char* name, Vector2 anchor, Vector2 offset, const char* picture,
                            std::function<void()> onClick) -> Engine::GameObject& {
-        Engine::Button& made = UIFactory::MakeButton(panel.transform(), name, anchor, {22, 14}, offset, label, std::move(onClick));
-        made.gameObject().GetComponentInChildren<Engine::Text>(true)->fontSize = kTextSize;
-        return made.gameObject();
+        return IconButton::Build(panel.transform(), name, anchor, {kButtonSize, kButtonSize}, offset, picture, std::move(onClick))
+            .gameObject();
     };
-    meter.collapseButtonObj = &button("CollapseButton", {1.0f, 0.0f}, {-12, 8}, "^", [&meter] { meter.OnClickToggleView(); });
-    meter.expandButtonObj = &button("ExpandButton", {1.0f, 0.0f}, {-12, 8}, "v", [&meter] { meter.OnClickToggleView(); });
-    button("ResetButton", {0.0f, 0.0f}, {12, 8}, "0", [&meter] { meter.OnClickResetButton(); });
+    // The buttons' corners 2 points in from the panel's bottom corners.
+    constexpr float inset = 2.0f;
+    meter.collapseButtonObj =
+        &button("CollapseButton", {1.0f, 0.0f}, {-inset, inset}, "Icon_DrawerClose", [&meter] { meter.OnClickToggleView(); });
+    meter.expandButtonObj =
+        &button("ExpandButton", {1.0f, 0.0f}, {-inset, inset}, "Icon_DrawerOpen", [&meter] { meter.OnClickToggleView(); });
+    button("ResetButton", {0.0f, 0.0f}, {inset, inset}, "Icon_Reset", [&meter] { meter.OnClickResetButton(); });
 
     Engine::GameObject& list = UIFactory::Box(panel.transform(), "DealingStatusList", {0.5f, 1.0f}, {78, 150}, {0, -30});
     Engine::RectTransform::Of(list).pivot = Vector2{0.5f, 1.0f};
@@ -245,8 +258,9 @@ void DealingStatusManager::BuildPanel(Engine::Transform& parent, DealingStatusMa
     meter.dealingStatusIndicesWrapperObj = &content;
     for (int32_t row = 0; row < kRowCount; ++row) DealingStatusIndex::Build(content.transform(), row);
 
-    Engine::GameObject& none = UIFactory::Box(list.transform(), "NoIndexText", {0.5f, 1.0f}, {78, 14}, {0, -8});
-    UIFactory::AddText(none, "-", kTextSize);
+    Engine::GameObject& none = UIFactory::Box(list.transform(), "NoIndexText", {0.5f, 1.0f}, {78, 12}, {0, -6});
+    // A little smaller, so it sits clear of the line above and the buttons below in every script.
+    UIFactory::AddText(none, "", kTextSize - 1);
     meter.noIndexObj = &none;
 }
 

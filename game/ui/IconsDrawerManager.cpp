@@ -175,6 +175,9 @@ IconsDrawerManager& IconsDrawerManager::Build(Engine::Transform& parent,
     drawer.drawerIndicesWrapper = &icons;
     Engine::ContentSizeFitter& fitter = icons.AddComponent<Engine::ContentSizeFitter>();
     fitter.verticalFit = Engine::ContentSizeFitter::FitMode::PreferredSize;
+    // Side icons come and go (offers, events) while the drawer is folded too: the first row shows
+    // the icons that are there, with no gap where a hidden one stood.
+    fitter.followsContent = true;
     drawer.layoutFitters.emplace_back(&fitter);
     if (addIcons) addIcons(icons.transform());
     grid.SetLayoutVertical();

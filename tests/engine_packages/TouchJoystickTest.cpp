@@ -103,6 +103,25 @@ TEST_F(TouchJoystickTest, TouchesThroughTheEventSystemDriveTheAxesAndRaiseTheAre
     EXPECT_EQ(ups, 1);
 }
 
+// A joystick that hides while released shows its base under the finger only while it is held.
+TEST_F(TouchJoystickTest, AHiddenBaseShowsOnlyWhileAFingerIsDown) {
+    joystick->hideWhileReleased = true;
+    base.SetActive(false);
+    joystick->InjectPress({700, 900});
+    EXPECT_TRUE(base.activeSelf());
+    ExpectNear(BaseCenter(), {700, 900});
+    joystick->InjectDrag({750, 900});
+    EXPECT_NEAR(joystick->GetAxis(0), 0.5f, 1e-4f);
+    joystick->InjectRelease();
+    EXPECT_FALSE(base.activeSelf());
+    ExpectNear(BaseCenter(), {300, 400});
+    // Without the option the base stays as it was set.
+    joystick->hideWhileReleased = false;
+    joystick->InjectPress({700, 900});
+    EXPECT_FALSE(base.activeSelf());
+    joystick->InjectRelease();
+}
+
 TEST_F(TouchJoystickTest, InjectedStateIsClampedAndReleaseZeroesIt) {
     joystick->SetAxes({3, 4});
     ExpectNear(joystick->axes(), {0.6f, 0.8f});

@@ -137,7 +137,7 @@ TEST_F(Battlefield, AFingerOnTheFieldPausesAutoMoveUntilItLifts) {
     BattleManager& battle = BattleManager::Instance();
     ASSERT_TRUE(battle.isAutoMoveOn);
     Engine::GameObject& area = *CanvasManager::Instance().touchControllerObj;
-    ASSERT_TRUE(Engine::UIDriver::Press(area));
+    ASSERT_TRUE(Engine::UIDriver::PressAt(area, Engine::UIDriver::CenterOf(area))) << Engine::UIDriver::LastRefusal();
     Play(0.5);
     EXPECT_TRUE(TouchRegionManager::Instance().isPressed());
     EXPECT_FALSE(battle.isAutoMoveOn);

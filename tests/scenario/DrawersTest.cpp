@@ -193,6 +193,18 @@ TEST_F(Drawers, SideIconsShowWhenTheirScreensSayAndOpenThem) {
     Play(2.1);
     EXPECT_FLOAT_EQ(Icons().height(), IconsDrawerManager::CLOSED_HEIGHT);
     EXPECT_FALSE(Tappable(Widget("PresetButton")));
+
+    // An icon that goes while the drawer is folded leaves no gap: the next one takes its place.
+    std::vector<Engine::GameObject*> shown;
+    for (const auto& icon : Icons().sideIconButtons)
+        if (SideIconButton* i = icon.Get(); i && i->gameObject().activeSelf()) shown.push_back(&i->gameObject());
+    ASSERT_GE(shown.size(), 3u);
+    const Engine::Vector2 first = Engine::RectTransform::Of(*shown[0]).WorldRect().center();
+    const Engine::Vector2 second = Engine::RectTransform::Of(*shown[1]).WorldRect().center();
+    shown[0]->SetActive(false);
+    Frame();
+    EXPECT_EQ(Engine::RectTransform::Of(*shown[1]).WorldRect().center(), first);
+    EXPECT_EQ(Engine::RectTransform::Of(*shown[2]).WorldRect().center(), second);
 }
 
 // A screen's badge sits on the button that opens it: the mission window's on the Mission footer

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -127,6 +128,34 @@ TEST(UIDriverRefusal, RefusesWhatAFingerCouldNotReachAndSaysWhy) {
         t.runtime.RunFrame();
         EXPECT_EQ(t.clicks, 0);
     }
+}
+
+// An area that draws nothing (a field a floating joystick steers from) cannot be tapped as a widget,
+// but takes a press at a point of it; a button over that point, or a hidden area, refuses it.
+TEST_F(UIDriverTest, AnAreaThatDrawsNothingTakesAPressAtAPointOfIt) {
+    GameObject& field = Box("Field", canvas.transform(), {0, 0, 1080, 1920});
+    field.AddComponent<Image>().color.a = 0.0f;
+    int presses = 0;
+    struct Counter : Component, PointerHandler {
+        int* count = nullptr;
+        void OnPointerDown(const PointerEventData&) override { ++*count; }
+    };
+    field.AddComponent<Counter>().count = &presses;
+    MakeButton("Skill", canvas.transform(), {100, 100, 200, 100}, &clicks);
+    EXPECT_FALSE(UIDriver::Press(field));
+    ASSERT_TRUE(UIDriver::PressAt(field, {540, 960})) << UIDriver::LastRefusal();
+    runtime.RunFrame();
+    EXPECT_EQ(presses, 1);
+    UIDriver::Release(field);
+    runtime.RunFrame();
+    EXPECT_FALSE(UIDriver::PressAt(field, {200, 150}));
+    EXPECT_NE(UIDriver::LastRefusal().find("is covered by 'Screen/Skill'"), std::string::npos) << UIDriver::LastRefusal();
+    field.SetActive(false);
+    EXPECT_FALSE(UIDriver::PressAt(field, {540, 960}));
+    EXPECT_NE(UIDriver::LastRefusal().find("it is hidden"), std::string::npos) << UIDriver::LastRefusal();
+    runtime.RunFrame();
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(clicks, 0);
 }
 
 // A finger taps what shows of a widget: the middle of its part on the screen, a button through its
