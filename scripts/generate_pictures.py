@@ -498,6 +498,9 @@ def emblem(c, kind, colour, s=1.0):
         "chest": [(B(32, 38, 18, 12, 3), 0x8B5A2B), (B(32, 26, 18, 6, 5), 0xA86B35), (B(32, 34, 4, 4, 1), GOLD)],
         "ticket": [(cut(B(32, 32, 20, 12, 3), union(C(12, 32, 5), C(52, 32, 5))), col), (K(26, 26, 26, 38, 1.2), light)],
         "book": [(B(32, 32, 16, 19, 3), col), (B(36, 32, 10, 16, 2), 0xF3EAD2)],
+        # Three faces lit from above: the top light, the left in the colour, the right dark.
+        "cube": [(P([(32, 12), (50, 22), (32, 32), (14, 22)]), light), (P([(14, 22), (32, 32), (32, 52), (14, 42)]), col),
+                 (P([(50, 22), (32, 32), (32, 52), (50, 42)]), dark)],
         "skull": [(C(32, 28, 15), 0xEDE6D8), (B(32, 42, 9, 6, 2), 0xEDE6D8), (C(26, 28, 4), OUTLINE), (C(38, 28, 4), OUTLINE)],
         "shield": [(P([(18, 16), (46, 16), (46, 32), (32, 50), (18, 32)]), col), (K(32, 20, 32, 42, 2), light)],
         "medal": [(P([(24, 10), (32, 24), (40, 10)]), 0xD03A3A), (C(32, 38, 13), col), (star(32, 38, 8 * s, 4 * s), light)],
@@ -596,7 +599,7 @@ TIER_COLOURS = [0x9AA3AE, 0x5FB35F, 0x3F8FE0, 0xA35FE0, 0xF2B632, 0xE8452C]
 # The nine currencies in their order (the number of their "MON_" icon): name, emblem, colour.
 CURRENCIES = [("Gold", "coin", GOLD), ("Diamond", "gem", 0x4FD8F0), ("DarkStone", "hex", 0x5A3A8A),
               ("HeroCrystal", "orb", 0x9F6BFF), ("RelicFragment", "amulet", 0xC08040), ("Feather", "wing", 0xF4F6FA),
-              ("RuneSummonStone", "rune", 0x3F8FE0), ("RunePowder", "drop", 0x8FA0C0), ("DarkCube", "square", 0x2A1A4A)]
+              ("RuneSummonStone", "rune", 0x3F8FE0), ("RunePowder", "drop", 0x8FA0C0), ("DarkCube", "cube", 0x7A4FC8)]
 
 
 # The dialogue speakers' portraits: the look their stage figure is drawn in.
@@ -767,7 +770,7 @@ UI_SPRITES = {
     "CheckMark": ("emblem:check", 0x4CB35A), "Icon_Check": ("emblem:check", 0x4CB35A), "icon_equipped": ("emblem:check", GOLD),
     "lock": ("emblem:lock", 0x6A7280), "MilestoneDot": ("emblem:circle", GOLD), "GapInfoArrow": ("emblem:up", 0x5FD35F),
     "GapInfoIcon": ("emblem:bang", 0xF2B632), "NetworkCheckIcon": ("network", 0xFFFFFF), "AdIcon": ("emblem:play", 0x3FA34F),
-    "AdMark": ("emblem:play", 0x3FA34F), "icon_ad": ("emblem:play", 0x3FA34F), "FarmingChest": ("emblem:chest", GOLD),
+    "AdMark": ("emblem:play", 0x3FA34F), "icon_ad": ("emblem:play", 0x3FA34F),
     "PassBonusChest": ("emblem:chest", GOLD),
     "OnePlusOne": ("emblem:gift", 0xE8452C), "BatteryCharging": ("emblem:bolt", 0xF5D33B),
     "synergy_step_activated": ("emblem:hex", 0xFFE27A), "SynergyFrame": ("hexring", 0xFFFFFF),
@@ -786,7 +789,7 @@ UI_SPRITES = {
     "SideIcon_Event": ("icon:square:star", 0xD0602A), "SideIcon_Ranking": ("icon:square:trophy", 0xC89A20),
     "SideIcon_Rune": ("icon:hex:rune", 0x3F6FB0), "SideIcon_SoulWeaponInventory": ("icon:hex:sword", 0x8A4FD0),
     "SideIcon_Collection": ("icon:square:book", 0x3A8A5A), "SideIcon_Preset": ("icon:square:list", 0x5F6B7A),
-    "SideIcon_PurchaseEvent": ("icon:square:calendar", 0xC8463C),
+    "SideIcon_PurchaseEvent": ("icon:square:calendar", 0xC8463C), "SideIcon_FarmingChest": ("icon:square:chest", 0x2F8A8A),
     # The battle's auto toggles show their state by colour and their kind by their symbol.
     "AutoMoveButtonOn": ("icon:square:run", 0x4CB35A), "AutoMoveButtonOff": ("icon:square:run", 0x6A7280),
     "AutoSkillButtonOn": ("icon:square:bolt", 0x4CB35A), "AutoSkillButtonOff": ("icon:square:bolt", 0x6A7280),

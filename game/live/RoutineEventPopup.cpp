@@ -58,9 +58,9 @@ RoutineEventPopup& RoutineEventPopup::Build(Engine::Transform& parent) {
     Engine::GameObject& host = UIFactory::Stretched(parent, "RoutineEventPopup");
     RoutineEventPopup& popup = host.AddComponent<RoutineEventPopup>();
     Engine::Transform& panel = popup.BuildFrame({1000, 1750});
-    popup.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "TitleText", {0.5f, 0.96f}, {800, 80}), "", 46),
-                     "EVENT_RoutineEvent");
-    PopupCloseButton::Build(panel, {0.94f, 0.96f}, {80, 80}, {}, [&popup] { popup.ClosePopup(); });
+    Engine::Text& title = popup.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "TitleText", {0.5f, 0.96f}, {800, 80}), "", 46),
+                                           "EVENT_RoutineEvent");
+    Engine::Button& close = PopupCloseButton::Build(panel, {0.94f, 0.96f}, {80, 80}, {}, [&popup] { popup.ClosePopup(); });
     popup.eventPeriodRemainingTimeText =
         &UIFactory::AddText(UIFactory::Box(panel, "EventPeriodRemainingTime", {0.5f, 0.92f}, {700, 50}), "", 28);
 
@@ -76,8 +76,11 @@ RoutineEventPopup& RoutineEventPopup::Build(Engine::Transform& parent) {
     popup.gemText = &UIFactory::AddText(UIFactory::Box(panel, "GemText", {0.8f, 0.92f}, {200, 50}), "", 28);
 
     // Summons and the 200-pull gauge.
-    popup.darkCubeStatusAmountText =
-        &UIFactory::AddText(UIFactory::Box(panel, "DarkCubeAmount", {0.5f, 0.62f}, {500, 50}), "", 32);
+    // The dark cubes held: the cube's picture, the count right of it.
+    UIFactory::AddImage(UIFactory::Box(panel, "DarkCubeIcon", {0.5f, 0.62f}, {60, 60}, {-50, 0}),
+                        RewardIcon::GetRewardIconName(Reward(RewardType::DarkCube, 0)), Engine::Color{1, 1, 1, 1}, false);
+    popup.darkCubeStatusAmountText = &UIFactory::AddText(UIFactory::Box(panel, "DarkCubeAmount", {0.5f, 0.62f}, {300, 50}, {140, 0}),
+                                                         "", 32, Engine::TextAlignment::Left);
     // One row with gaps: the three summons, then the odds button at its right end.
     constexpr float kSummonWidth = 250.0f, kSummonPitch = 270.0f, kSummonRowLeft = -465.0f;
     for (int32_t i = 0; i < kSummonButtonCount; ++i) {
@@ -109,6 +112,9 @@ RoutineEventPopup& RoutineEventPopup::Build(Engine::Transform& parent) {
     popup.board = DayRewardBoard::Build(board.transform(), popup.labels, kDays, kBoardColumns,
                                         [&popup] { popup.GetDailyRewards(); }, kBoardListHeight);
 
+    // The honour level's medal beside its bonus, as the synergies' icons beside theirs.
+    UIFactory::AddImage(UIFactory::Box(panel, "HonorLevelIcon", {0.52f, 0.84f}, {60, 60}),
+                        RewardIcon::GetRewardIconName(Reward(RewardType::HonorMedal, 0)), Engine::Color{1, 1, 1, 1}, false);
     // The event hero's element and class, the info buttons.
     for (size_t i = 0; i < popup.eventSynergyIcons.size(); ++i) {
         Engine::GameObject& icon = UIFactory::Box(panel, i == 0 ? "ElemSynergyIcon" : "ClassSynergyIcon",
@@ -159,8 +165,9 @@ RoutineEventPopup& RoutineEventPopup::Build(Engine::Transform& parent) {
     }
 
     // The join cover hides the event (not filled in before the player joins) until the player joins:
-    // everything under the title, inside the frame's rim, with what the event is about over the button.
-    Engine::GameObject& cover = UIFactory::Box(panel, "StartDimming", {0.5f, 0.0f}, {950, 1570}, {0, 24});
+    // the whole panel inside the frame's rim, with what the event is about over the button. The title
+    // and the close button are drawn over it, so the cover needs no gap around them.
+    Engine::GameObject& cover = UIFactory::Box(panel, "StartDimming", {0.5f, 0.0f}, {950, 1702}, {0, 24});
     UIFactory::AddImage(cover, "Dimming", Engine::Color{0.12f, 0.15f, 0.24f, 1});
     // A language whose words run longer is set smaller.
     popup.labels.Add(UIFactory::AddText(UIFactory::Box(cover.transform(), "JoinInfoText", {0.5f, 0.5f}, {800, 240}), "", 36),
@@ -169,6 +176,8 @@ RoutineEventPopup& RoutineEventPopup::Build(Engine::Transform& parent) {
                                                  [&popup] { popup.OnClickJoinButton(); });
     popup.labels.AddButtonLabel(join, "JOIN_EVENT");
     popup.startDimmingObj = &cover;
+    title.transform().SetAsLastSibling();
+    close.transform().SetAsLastSibling();
 
     // The probability panel over the popup, which it dims so that none of the event's texts mix with it.
     Engine::Transform& odds = popup.BuildInnerPanel("SummonProbPopup", {900, 1300});

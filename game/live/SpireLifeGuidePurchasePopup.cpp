@@ -9,6 +9,7 @@
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/tools/NumberFormat.h"
 #include "game/ui/UIManager.h"
+#include "game/shop/ShopListIndex.h"
 #include "game/ui/PopupCloseButton.h"
 
 namespace Kelvaran::Core {
@@ -38,6 +39,7 @@ SpireLifeGuidePurchasePopup& SpireLifeGuidePurchasePopup::Build(Engine::Transfor
     Engine::Button& buy = UIFactory::MakeButton(panel, "PurchaseButton", {0.5f, 0.12f}, {420, 120}, {}, "",
                                                 [&popup] { popup.OnClickPurchaseByGemButton(); });
     popup.passPriceText = &UIFactory::AddText(UIFactory::Box(buy.transform(), "PriceText", {0.5f, 0.5f}, {400, 100}), "", 36);
+    popup.passPriceIcon = &ShopListIndex::BuildPriceIcon(buy);
     return popup;
 }
 
@@ -48,6 +50,7 @@ void SpireLifeGuidePurchasePopup::OpenPopup(bool playSound, bool playAnim) {
         return;
     }
     if (Engine::Text* text = passPriceText.Get()) text->text = product->price.get_str();
+    ShopListIndex::ShowPriceIcon(passPriceIcon, passPriceText, ShopListIndex::PriceIconName(product->purchaseMethodType));
     if (Engine::Text* text = honorMedalText.Get()) text->text = fmt::format("+{}", product->honorMedal);
     const bool valued = product->efficiency > 1.0f;
     if (Engine::GameObject* obj = efficiencyObj.Get()) obj->SetActive(valued);
