@@ -163,10 +163,13 @@ RankingPopup& RankingPopup::Build(Engine::Transform& parent) {
     Engine::GameObject& host = UIFactory::Stretched(parent, "RankingPopup");
     RankingPopup& popup = host.AddComponent<RankingPopup>();
     Engine::Transform& panel = popup.BuildFrame({1000, 1700});
-    popup.titleText = &UIFactory::AddText(UIFactory::Box(panel, "TitleText", {0.5f, 0.96f}, {760, 80}), "", 44);
+    // A title worded long is set smaller rather than run up to the close button.
+    popup.titleText = &UIFactory::AddText(UIFactory::Box(panel, "TitleText", {0.5f, 0.96f}, {720, 80}), "", 44);
+    popup.titleText->autoSizing = true;
     PopupCloseButton::Build(panel, {0.94f, 0.96f}, {80, 80}, {}, [&popup] { popup.ClosePopup(); });
-    popup.remainingTimeText = &UIFactory::AddText(UIFactory::Box(panel, "RemainingTimeText", {0.35f, 0.91f}, {600, 50}), "", 28);
-    Engine::Button& rewards = UIFactory::MakeButton(panel, "RewardInfoButton", {0.83f, 0.91f}, {260, 70}, {}, "",
+    // The countdown left of the rewards' button, which has room for its name on one line.
+    popup.remainingTimeText = &UIFactory::AddText(UIFactory::Box(panel, "RemainingTimeText", {0.33f, 0.91f}, {500, 50}), "", 28);
+    Engine::Button& rewards = UIFactory::MakeButton(panel, "RewardInfoButton", {0.79f, 0.91f}, {340, 76}, {}, "",
                                                     [&popup] { popup.OnClickRewardInfoButton(); });
     popup.labels.AddButtonLabel(rewards, "RANKING_REWARDS");
     popup.rewardInfoButtonObj = &rewards.gameObject();

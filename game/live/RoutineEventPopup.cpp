@@ -181,6 +181,7 @@ RoutineEventPopup& RoutineEventPopup::Build(Engine::Transform& parent) {
 
     // The probability panel over the popup, which it dims so that none of the event's texts mix with it.
     Engine::Transform& odds = popup.BuildInnerPanel("SummonProbPopup", {900, 1300});
+    popup.labels.Add(UIFactory::AddText(UIFactory::Box(odds, "TitleText", {0.5f, 0.95f}, {600, 80}), "", 44), "SUMMON_PROB_SMART");
     PopupCloseButton::Build(odds, {0.93f, 0.95f}, {80, 80}, {}, [&popup] { popup.CloseSummonProbPopup(); });
     for (size_t i = 0; i < popup.rewardableIcons.size(); ++i) {
         Engine::GameObject& rowObj = UIFactory::Box(odds, fmt::format("SummonProbIndex{}", i),

@@ -33,7 +33,8 @@ SpireLifeGuidePurchasePopup& SpireLifeGuidePurchasePopup::Build(Engine::Transfor
     popup.honorMedalRewardIcon = &RewardIcon::Build(panel, "HonorMedalIcon", {0.35f, 0.33f}, {80, 80});
     popup.honorMedalRewardIcon.Get()->SetRewardIcon(Reward(RewardType::HonorMedal, 0));
     popup.honorMedalText = &UIFactory::AddText(UIFactory::Box(panel, "HonorMedalText", {0.6f, 0.33f}, {300, 60}), "", 32);
-    Engine::GameObject& efficiency = UIFactory::Box(panel, "Efficiency", {0.8f, 0.8f}, {240, 70});
+    // Under the title, over what it values.
+    Engine::GameObject& efficiency = UIFactory::Box(panel, "Efficiency", {0.5f, 0.82f}, {400, 60});
     popup.efficiencyObj = &efficiency;
     popup.efficiencyText = &UIFactory::AddText(efficiency, "", 28);
     Engine::Button& buy = UIFactory::MakeButton(panel, "PurchaseButton", {0.5f, 0.12f}, {420, 120}, {}, "",
