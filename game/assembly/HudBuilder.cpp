@@ -227,8 +227,11 @@ void HangBadges(const Hud& hud, Engine::GameObject& popupRegistry) {
     IconsDrawerManager::Instance().CollectBadges();
 }
 
+// Each side icon shrunk into its cell, its badges (those hung on it included) on its top-right
+// corner, off the picture's middle, where the grid's spacing leaves them room.
 void FitSideIcons(const Hud& hud) {
     constexpr float scale = IconsDrawerManager::ICON_SIZE / kSideIconContentSize;
+    constexpr float kBadgeInset = 0.2f;  // of the badge's size, from the corner to its middle
     for (const auto& handle : hud.sideIconCells) {
         Engine::GameObject* cell = handle.Get();
         if (!cell) continue;
@@ -237,6 +240,11 @@ void FitSideIcons(const Hud& hud) {
             rect.anchorMin = rect.anchorMax = rect.pivot = Vector2{0.5f, 0.5f};
             rect.anchoredPosition = Vector2{};
             child->localScale = Vector2{scale, scale};
+        }
+        for (KelvaranNotification* badge : cell->GetComponentsInChildren<KelvaranNotification>(true)) {
+            Engine::RectTransform& rect = Engine::RectTransform::Of(badge->gameObject());
+            rect.pivot = Vector2{0.5f, 0.5f};
+            rect.anchoredPosition = Vector2{-rect.sizeDelta.x * kBadgeInset, -rect.sizeDelta.y * kBadgeInset};
         }
     }
 }
@@ -258,8 +266,8 @@ Hud HudBuilder::Build(UIManager& ui) {
 }
 
 void HudBuilder::Finish(const Hud& hud, Engine::GameObject& popupRegistry) {
-    FitSideIcons(hud);
     HangBadges(hud, popupRegistry);
+    FitSideIcons(hud);
     UnderTheFooter<GrowthPopup>(popupRegistry);
     UnderTheFooter<PropertyPopup>(popupRegistry);
     UnderTheFooter<CharacterSelectPopup>(popupRegistry);

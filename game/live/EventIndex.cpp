@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "game/tools/EnumNames.h"
 #include "game/tools/KelvaranToolsLocalization.h"
@@ -29,6 +30,11 @@ EventIndex& EventIndex::Build(Engine::Transform& parent, const std::string& name
 }
 
 void EventIndex::SetIndex(std::chrono::nanoseconds remainingTimeSpan) {
+    // Without a time below it the title keeps to the row's middle.
+    if (Engine::Text* title = titleText.Get()) {
+        Engine::RectTransform& rect = Engine::RectTransform::Of(title->gameObject());
+        rect.anchorMin.y = rect.anchorMax.y = rect.pivot.y = eventDurationType == EventDurationType::NoDuration ? 0.5f : 0.65f;
+    }
     if (eventDurationType == EventDurationType::NoDuration) {
         if (Engine::GameObject* time = timeObj.Get()) time->SetActive(false);
     } else if (eventDurationType == EventDurationType::LimitedDuration ||

@@ -23,14 +23,16 @@ EventPopup& EventPopup::Build(Engine::Transform& parent) {
     using Engine::UIFactory;
     Engine::GameObject& host = UIFactory::Stretched(parent, "EventPopup");
     EventPopup& popup = host.AddComponent<EventPopup>();
-    Engine::Transform& panel = popup.BuildFrame({920, 1100});
+    constexpr Engine::Vector2 kPanelSize{920, 1020};
+    Engine::Transform& panel = popup.BuildFrame(kPanelSize);
     popup.mainNotification = &KelvaranNotification::Build(host.transform(), "MainNotification");
     Engine::GameObject& title = UIFactory::Box(panel, "TitleText", {0.5f, 0.94f}, {800, 80});
     popup.labels.Add(UIFactory::AddText(title, "", 46), "EVENT_TITLE");
     PopupCloseButton::Build(panel, {0.93f, 0.94f}, {80, 80}, {}, [&popup] { popup.ClosePopup(); });
-    // The rows one below another under the title, evenly spaced; a hidden event leaves no gap.
-    constexpr Engine::Vector2 kListSize{880, 860};
-    Engine::GameObject& wrapper = Engine::ScrollList::Build(panel, "EventIndices", {0.5f, 0.1f}, kListSize, 16.0f,
+    // The rows one below another under the title, evenly spaced; a hidden event leaves no gap. The
+    // list holds the four rows and lies 50 above the panel's foot.
+    constexpr Engine::Vector2 kListSize{880, 780};
+    Engine::GameObject& wrapper = Engine::ScrollList::Build(panel, "EventIndices", {0.5f, 50.0f / (kPanelSize.y - kListSize.y)}, kListSize, 16.0f,
                                                             Engine::ScrollList::Centred(kListSize.x, EventIndex::kSize.x));
     popup.eventIndicesWrapper = &wrapper;
     for (int32_t i = 0; i < kEventCount; ++i) {

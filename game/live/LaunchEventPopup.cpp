@@ -12,7 +12,8 @@ LaunchEventPopup& LaunchEventPopup::Build(Engine::Transform& parent) {
     Engine::GameObject& host = Engine::UIFactory::Stretched(parent, "LaunchEventPopup");
     LaunchEventPopup& popup = host.AddComponent<LaunchEventPopup>();
     popup.eventType = EventType::LaunchEvent;
-    popup.BuildBoard({1000, 1000}, "EVENT_LaunchEvent", 4);
+    // Two lines of days: the panel holds them and the foot with even margins.
+    popup.BuildBoard({1000, 860}, "EVENT_LaunchEvent", 4);
     return popup;
 }
 

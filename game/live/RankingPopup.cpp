@@ -109,7 +109,7 @@ void RankingListIndex::SetRankListIndex(const std::string& userRank, const std::
 
 RankingRewardInfoIndex& RankingRewardInfoIndex::Build(Engine::Transform& parent, const std::string& name) {
     using Engine::UIFactory;
-    Engine::GameObject& row = UIFactory::Box(parent, name, {0.5f, 1.0f}, {820, 120});
+    Engine::GameObject& row = UIFactory::Box(parent, name, {0.5f, 1.0f}, {820, kRowHeight});
     RankingRewardInfoIndex& index = row.AddComponent<RankingRewardInfoIndex>();
     index.rankerMedalImage =
         &UIFactory::AddImage(UIFactory::Box(row.transform(), "RankerMedal", {0.08f, 0.5f}, {70, 70}), "", Engine::Color{1, 1, 1, 1}, false);
@@ -163,10 +163,13 @@ RankingPopup& RankingPopup::Build(Engine::Transform& parent) {
     Engine::GameObject& host = UIFactory::Stretched(parent, "RankingPopup");
     RankingPopup& popup = host.AddComponent<RankingPopup>();
     Engine::Transform& panel = popup.BuildFrame({1000, 1700});
-    popup.titleText = &UIFactory::AddText(UIFactory::Box(panel, "TitleText", {0.5f, 0.96f}, {760, 80}), "", 44);
+    // A title worded long is set smaller rather than run up to the close button.
+    popup.titleText = &UIFactory::AddText(UIFactory::Box(panel, "TitleText", {0.5f, 0.96f}, {720, 80}), "", 44);
+    popup.titleText->autoSizing = true;
     PopupCloseButton::Build(panel, {0.94f, 0.96f}, {80, 80}, {}, [&popup] { popup.ClosePopup(); });
-    popup.remainingTimeText = &UIFactory::AddText(UIFactory::Box(panel, "RemainingTimeText", {0.35f, 0.91f}, {600, 50}), "", 28);
-    Engine::Button& rewards = UIFactory::MakeButton(panel, "RewardInfoButton", {0.83f, 0.91f}, {260, 70}, {}, "",
+    // The countdown left of the rewards' button, which has room for its name on one line.
+    popup.remainingTimeText = &UIFactory::AddText(UIFactory::Box(panel, "RemainingTimeText", {0.33f, 0.91f}, {500, 50}), "", 28);
+    Engine::Button& rewards = UIFactory::MakeButton(panel, "RewardInfoButton", {0.79f, 0.91f}, {340, 76}, {}, "",
                                                     [&popup] { popup.OnClickRewardInfoButton(); });
     popup.labels.AddButtonLabel(rewards, "RANKING_REWARDS");
     popup.rewardInfoButtonObj = &rewards.gameObject();
@@ -203,13 +206,17 @@ RankingPopup& RankingPopup::Build(Engine::Transform& parent) {
     popup.myRankingListIndex = &RankingListIndex::Build(mine.transform(), "MyRankingListIndex");
 
     // Over the ranking, which it dims so that none of its texts mix with the rewards'.
-    Engine::Transform& rewardPanel = popup.BuildInnerPanel("RewardInfoPopup", {900, 1500});
+    Engine::Transform& rewardPanel = popup.BuildInnerPanel("RewardInfoPopup", {900, RewardPanelHeight(kRewardRowCount)});
+    popup.rewardInfoPanelRect = &Engine::RectTransform::Of(rewardPanel.gameObject());
     popup.labels.Add(UIFactory::AddText(UIFactory::Box(rewardPanel, "TitleText", {0.5f, 1.0f}, {700, 80}, {0, -40}), "", 40),
                      "RANKING_REWARDS");
     PopupCloseButton::Build(rewardPanel, {1.0f, 1.0f}, {80, 80}, {-30, -40}, [&popup] { popup.OnClickCloseRewardInfoPopup(); });
     // The rows below the title and the close button.
-    popup.rewardScrollRect = &UIFactory::MakeScrollList(UIFactory::Box(rewardPanel, "RewardRows", {0.5f, 0.0f}, {840, 1320}, {0, 30}),
-                                                        "Rows", 8.0f, {.left = 10.0f});
+    Engine::GameObject& rewardList = UIFactory::Box(rewardPanel, "RewardRows", {0.5f, 0.0f}, {840, 0}, {0, kRewardPanelBottom});
+    Engine::RectTransform& listRect = Engine::RectTransform::Of(rewardList);
+    listRect.anchorMax.y = 1.0f;
+    listRect.sizeDelta.y = -kRewardPanelTop - kRewardPanelBottom;
+    popup.rewardScrollRect = &UIFactory::MakeScrollList(rewardList, "Rows", kRewardRowSpacing, {.left = 10.0f});
     Engine::Transform& rewardRows = popup.rewardScrollRect->content->transform();
     for (int32_t i = 0; i < kRewardRowCount; ++i) {
         RankingRewardInfoIndex& row = RankingRewardInfoIndex::Build(rewardRows, fmt::format("RewardInfo{}", i));
@@ -522,7 +529,14 @@ void RankingPopup::OnClickRewardInfoButton() {
     });
 }
 
+float RankingPopup::RewardPanelHeight(size_t rows) {
+    const auto n = static_cast<float>(std::max<size_t>(rows, 1));
+    return kRewardPanelTop + n * RankingRewardInfoIndex::kRowHeight + (n - 1.0f) * kRewardRowSpacing + kRewardPanelBottom;
+}
+
 void RankingPopup::ShowRewardInfoPopup(const std::vector<RankRewardItem>& items) {
+    if (Engine::RectTransform* panel = rewardInfoPanelRect.Get())
+        panel->sizeDelta.y = RewardPanelHeight(std::min(items.size(), static_cast<size_t>(kRewardRowCount)));
     for (size_t i = 0; i < _rankingRewardListIndices.size(); ++i) {
         RankingRewardInfoIndex* row = _rankingRewardListIndices[i].Get();
         if (!row) continue;

@@ -70,6 +70,7 @@ public:
 class RankingRewardInfoIndex : public Engine::Component {
 public:
     static constexpr int32_t kRewardIconCount = 4;
+    static constexpr float kRowHeight = 120.0f;
 
     Engine::Handle<Engine::Image> rankerMedalImage;
     Engine::Handle<Engine::Text> rankText;
@@ -91,6 +92,11 @@ public:
     static constexpr int64_t kDiamondCap = 100'000'000;
     static constexpr int32_t kListSize = 50;
     static constexpr int32_t kRewardRowCount = 10;
+    // The rewards' panel: its title and close button above the rows, a margin below them.
+    static constexpr float kRewardPanelTop = 150.0f;
+    static constexpr float kRewardPanelBottom = 40.0f;
+    static constexpr float kRewardRowSpacing = 8.0f;
+    static float RewardPanelHeight(size_t rows);
     static constexpr int32_t kAbuserRankLimit = 30;
     static constexpr double kCountdownSeconds = 60.0;
 
@@ -130,6 +136,8 @@ public:
     // The top 50 and the reward panel's rows scroll in these.
     Engine::Handle<Engine::ScrollRect> listScrollRect;
     Engine::Handle<Engine::ScrollRect> rewardScrollRect;
+    // The rewards' panel, as tall as its rows need (up to the height that holds them all).
+    Engine::Handle<Engine::RectTransform> rewardInfoPanelRect;
 
     static RankingPopup& Build(Engine::Transform& parent);
 

@@ -67,7 +67,8 @@ RoutineEventPopup& RoutineEventPopup::Build(Engine::Transform& parent) {
     // The event hero and the bonuses.
     Engine::GameObject& hero = UIFactory::Box(panel, "Hero", {0.25f, 0.78f}, {360, 360});
     popup.uiCharacter = &UICharacter::Build(hero.transform(), "UICharacter");
-    popup.characterNameText = &UIFactory::AddText(UIFactory::Box(panel, "CharacterName", {0.25f, 0.67f}, {400, 50}), "", 32);
+    // Below the figure's feet.
+    popup.characterNameText = &UIFactory::AddText(UIFactory::Box(panel, "CharacterName", {0.25f, 0.652f}, {400, 50}), "", 32);
     popup.honorLevelBonusText = &UIFactory::AddText(UIFactory::Box(panel, "HonorLevelBonus", {0.7f, 0.84f}, {400, 50}), "", 28);
     for (size_t i = 0; i < popup.eventSynergyBonusTexts.size(); ++i)
         popup.eventSynergyBonusTexts[i] = &UIFactory::AddText(
@@ -76,8 +77,11 @@ RoutineEventPopup& RoutineEventPopup::Build(Engine::Transform& parent) {
     popup.gemText = &UIFactory::AddText(UIFactory::Box(panel, "GemText", {0.8f, 0.92f}, {200, 50}), "", 28);
 
     // Summons and the 200-pull gauge.
-    popup.darkCubeStatusAmountText =
-        &UIFactory::AddText(UIFactory::Box(panel, "DarkCubeAmount", {0.5f, 0.62f}, {500, 50}), "", 32);
+    // The dark cubes held: the cube's picture, the count right of it.
+    UIFactory::AddImage(UIFactory::Box(panel, "DarkCubeIcon", {0.5f, 0.612f}, {60, 60}, {-50, 0}),
+                        RewardIcon::GetRewardIconName(Reward(RewardType::DarkCube, 0)), Engine::Color{1, 1, 1, 1}, false);
+    popup.darkCubeStatusAmountText = &UIFactory::AddText(UIFactory::Box(panel, "DarkCubeAmount", {0.5f, 0.612f}, {300, 50}, {140, 0}),
+                                                         "", 32, Engine::TextAlignment::Left);
     // One row with gaps: the three summons, then the odds button at its right end.
     constexpr float kSummonWidth = 250.0f, kSummonPitch = 270.0f, kSummonRowLeft = -465.0f;
     for (int32_t i = 0; i < kSummonButtonCount; ++i) {
@@ -109,6 +113,9 @@ RoutineEventPopup& RoutineEventPopup::Build(Engine::Transform& parent) {
     popup.board = DayRewardBoard::Build(board.transform(), popup.labels, kDays, kBoardColumns,
                                         [&popup] { popup.GetDailyRewards(); }, kBoardListHeight);
 
+    // The honour level's medal beside its bonus, as the synergies' icons beside theirs.
+    UIFactory::AddImage(UIFactory::Box(panel, "HonorLevelIcon", {0.52f, 0.84f}, {60, 60}),
+                        RewardIcon::GetRewardIconName(Reward(RewardType::HonorMedal, 0)), Engine::Color{1, 1, 1, 1}, false);
     // The event hero's element and class, the info buttons.
     for (size_t i = 0; i < popup.eventSynergyIcons.size(); ++i) {
         Engine::GameObject& icon = UIFactory::Box(panel, i == 0 ? "ElemSynergyIcon" : "ClassSynergyIcon",
@@ -150,7 +157,8 @@ RoutineEventPopup& RoutineEventPopup::Build(Engine::Transform& parent) {
                                                                           {0.5f, 0.06f}, {kShopRowWidth, 190});
         Engine::RectTransform::Of(row.gameObject()).anchoredPosition =
             UIFactory::RowOffset(i, kGemShopProductIds.size(), kShopRowPitch);
-        place(row.titleText.Get() ? &row.titleText.Get()->gameObject() : nullptr, {0.5f, 1.0f}, {kShopRowWidth, 50});
+        // The name kept off the row's edges (a longer one is set smaller).
+        place(row.titleText.Get() ? &row.titleText.Get()->gameObject() : nullptr, {0.5f, 1.0f}, {kShopRowWidth - 24.0f, 50});
         place(row.badges.efficiencyObj.Get(), {0.5f, 0.68f}, {160, 24});
         place(row.rewardIconWrapper.Get(), {0.0f, 0.3f}, {150, 80});
         place(row.purchaseButton.Get() ? &row.purchaseButton.Get()->gameObject() : nullptr, {1.0f, 0.4f}, {150, 64});
@@ -177,10 +185,11 @@ RoutineEventPopup& RoutineEventPopup::Build(Engine::Transform& parent) {
 
     // The probability panel over the popup, which it dims so that none of the event's texts mix with it.
     Engine::Transform& odds = popup.BuildInnerPanel("SummonProbPopup", {900, 1300});
+    popup.labels.Add(UIFactory::AddText(UIFactory::Box(odds, "TitleText", {0.5f, 0.95f}, {600, 80}), "", 44), "SUMMON_PROB_SMART");
     PopupCloseButton::Build(odds, {0.93f, 0.95f}, {80, 80}, {}, [&popup] { popup.CloseSummonProbPopup(); });
     for (size_t i = 0; i < popup.rewardableIcons.size(); ++i) {
         Engine::GameObject& rowObj = UIFactory::Box(odds, fmt::format("SummonProbIndex{}", i),
-                                                    {0.5f, 0.88f - 0.07f * static_cast<float>(i)}, {820, 80});
+                                                    {0.5f, 0.86f - 0.065f * static_cast<float>(i)}, {820, 80});
         SummonProbIndex& row = rowObj.AddComponent<SummonProbIndex>();
         row.propertyIcon = &RewardIcon::Build(rowObj.transform(), "PropertyIcon", {0.1f, 0.5f}, {70, 70});
         row.propertyText = &UIFactory::AddText(UIFactory::Box(rowObj.transform(), "Name", {0.45f, 0.5f}, {420, 60}), "", 26);

@@ -1,6 +1,9 @@
 #include "game/live/SpireLifeGuideIndex.h"
 
+#include <algorithm>
+
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "game/live/LiveServices.h"
 #include "game/live/SpireLifeGuidePopup.h"
@@ -10,11 +13,22 @@
 
 namespace Kelvaran::Core {
 
-SpireLifeGuideIndex& SpireLifeGuideIndex::Build(Engine::Transform& parent, const std::string& name) {
+SpireLifeGuideIndex& SpireLifeGuideIndex::Build(Engine::Transform& parent, const std::string& name, bool firstStep) {
     using Engine::UIFactory;
-    Engine::GameObject& row = UIFactory::Box(parent, name, {0.5f, 1.0f}, {900, 150});
+    Engine::GameObject& row = UIFactory::Box(parent, name, {0.5f, 1.0f}, {900, kRowHeight});
     SpireLifeGuideIndex& step = row.AddComponent<SpireLifeGuideIndex>();
     step.backgroundImage = &UIFactory::AddImage(row, "GuideStepBackground", Engine::Color{1, 1, 1, 1}, false);
+    if (!firstStep) {
+        // From the bottom of the dot above (drawn over that row, which comes first) to this dot's
+        // middle, under this dot; the fill grows down from the step above.
+        constexpr float kLength = kRowHeight + kRowSpacing - kDotDiameter / 2.0f;
+        Engine::GameObject& bar = UIFactory::Box(row.transform(), "LadderBar", {0.0f, 0.5f}, {kBarWidth, kLength},
+                                                 {kDotLeft + (kDotDiameter - kBarWidth) / 2.0f, 0});
+        Engine::RectTransform::Of(bar).pivot = Engine::Vector2{0.0f, 0.0f};
+        UIFactory::AddImage(bar, "SliderBackground", COLOR_PRESET::KELVARAN_COLOR_BLACK[0], false);
+        Engine::GameObject& fill = UIFactory::Box(bar.transform(), "Fill", {0.5f, 1.0f}, {kBarWidth, kLength});
+        step.ladderFillImage = &UIFactory::AddImage(fill, "SliderFill", Engine::Color{1, 1, 1, 1}, false);
+    }
     // Left to right, each box by its left edge: the stage's dot, what the stage opens, its reward.
     step.levelCircle = &LevelCircle::Build(row.transform(), "LevelCircle", {0.0f, 0.5f}, kDotDiameter, {kDotLeft, 0});
     Engine::GameObject& unlock = UIFactory::Box(row.transform(), "UnlockTextBackground", {0.0f, 0.5f}, {450, 130}, {170, 0});
@@ -102,6 +116,15 @@ void SpireLifeGuideIndex::UpdateStatus(RewardedStatus status, bool isReached) {
     if (Engine::GameObject* obj = lockedObj.Get()) obj->SetActive(notYet);
     if (Engine::GameObject* obj = iconDimmingObj.Get()) obj->SetActive(notYet);
     if (Engine::GameObject* obj = receivedObj.Get()) obj->SetActive(status == RewardedStatus::AlreadyRewarded);
+}
+
+float SpireLifeGuideIndex::LadderFill(int32_t bestStage, int32_t needStage) {
+    const int32_t climbed = bestStage - (needStage - kStagesPerStep);
+    return std::clamp(static_cast<float>(climbed) / static_cast<float>(kStagesPerStep), 0.0f, 1.0f);
+}
+
+void SpireLifeGuideIndex::UpdateLadderFill(int32_t bestStage) {
+    if (Engine::Image* fill = ladderFillImage.Get()) fill->transform().localScale.y = LadderFill(bestStage, needStage);
 }
 
 void SpireLifeGuideIndex::OnClickIndex() {

@@ -60,6 +60,8 @@ public:
     Engine::Handle<Engine::GameObject> iconDimmingObj;
     Engine::Handle<Engine::Button> getRewardButton;
     Engine::Handle<KelvaranNotification> notification;
+    // The ladder's bar from the step above down to this step's dot; it scrolls with the row.
+    Engine::Handle<Engine::Image> ladderFillImage;
 
     int32_t needStage = 0;
     bool isPremium = false;
@@ -71,14 +73,23 @@ public:
     // The stage's dot in a row, by its left edge; the ladder's bar runs through the dots' middle.
     static constexpr float kDotDiameter = 110.0f;
     static constexpr float kDotLeft = 35.0f;
+    static constexpr float kRowHeight = 150.0f;
+    static constexpr float kRowSpacing = 8.0f;
+    static constexpr float kBarWidth = 12.0f;
+    // Stages between two neighbouring steps.
+    static constexpr int32_t kStagesPerStep = 5;
 
-    static SpireLifeGuideIndex& Build(Engine::Transform& parent, const std::string& name);
+    // `firstStep` has no step above it, so no bar.
+    static SpireLifeGuideIndex& Build(Engine::Transform& parent, const std::string& name, bool firstStep);
 
     void InitIndex(int32_t stage, const Reward& stepReward, bool isPremiumIndex);
     // The unlock background when the step names contents, else the reward background.
     void InitBackgroundType();
     void SetIndex();
     void UpdateStatus(RewardedStatus status, bool isReached);
+    // How much of the bar from the step above to this one the best stage has climbed (0 to 1).
+    static float LadderFill(int32_t bestStage, int32_t needStage);
+    void UpdateLadderFill(int32_t bestStage);
     // The claim of every claimable step, after a confirmation.
     void OnClickIndex();
     static std::string GetUnlockInfoStr(ContentsUnlockType unlockType, std::string_view extraInfo);

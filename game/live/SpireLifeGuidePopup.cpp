@@ -19,6 +19,7 @@
 #include "game/tools/DataEvent.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/ui/UIManager.h"
+#include "game/shop/ShopListIndex.h"
 #include "game/ui/PopupCloseButton.h"
 
 namespace Kelvaran::Core {
@@ -36,24 +37,22 @@ SpireLifeGuidePopup& SpireLifeGuidePopup::Build(Engine::Transform& parent) {
                                                 [&popup] { popup.OnClickPurchaseGuidePassButton(); });
     popup.purchaseGuidePassButtonObj = &buy.gameObject();
     popup.passPriceText = &UIFactory::AddText(UIFactory::Box(buy.transform(), "PriceText", {0.5f, 0.5f}, {340, 80}), "", 30);
+    popup.passPriceIcon = &ShopListIndex::BuildPriceIcon(buy);
     // Left of the price button, clear of it.
     popup.passValueText = &UIFactory::AddText(UIFactory::Box(panel, "ValueText", {0.0f, 0.9f}, {400, 50}, {60, 0}), "", 28);
     Engine::GameObject& bought = UIFactory::Box(panel, "GuidePassPurchased", {0.75f, 0.9f}, {360, 90});
     popup.labels.Add(UIFactory::AddText(bought, "", 30), "GUIDE_PASS_TITLE");
     bought.SetActive(false);
     popup.guidePassPurchasedObj = &bought;
-    // The bar and the ladder between the pass's row and the claim-all button, clear of both.
-    constexpr float kLadderY = 0.381f, kLadderHeight = 1280.0f;
-    constexpr float kLadderLeft = 55.0f, kBarWidth = 12.0f;
-    constexpr float kBarLeft = kLadderLeft + SpireLifeGuideIndex::kDotLeft + (SpireLifeGuideIndex::kDotDiameter - kBarWidth) / 2.0f;
-    Engine::GameObject& bar = UIFactory::Box(panel, "ProgressBar", {0.0f, kLadderY}, {kBarWidth, kLadderHeight}, {kBarLeft, 0});
-    popup.progressImageFill = &UIFactory::AddImage(bar, "SliderFill", Engine::Color{1, 1, 1, 1}, false);
+    // The ladder between the pass's row and the claim-all button, clear of both; its bar is drawn by
+    // the steps, so it scrolls with them.
+    constexpr float kLadderY = 0.381f, kLadderHeight = 1280.0f, kLadderLeft = 55.0f;
     Engine::GameObject& viewport = UIFactory::Box(panel, "SpireLifeGuideList", {0.0f, kLadderY}, {900, kLadderHeight}, {kLadderLeft, 0});
-    popup.scrollRect = &UIFactory::MakeScrollList(viewport, "SpireLifeGuideIndices", 8.0f);
+    popup.scrollRect = &UIFactory::MakeScrollList(viewport, "SpireLifeGuideIndices", SpireLifeGuideIndex::kRowSpacing);
     Engine::GameObject& ladder = popup.scrollRect->content->gameObject();
     const auto unlocks = GetAllUnlockInfos();
     for (int32_t i = 0; i < kStepCount; ++i) {
-        SpireLifeGuideIndex& step = SpireLifeGuideIndex::Build(ladder.transform(), fmt::format("Step{}", i));
+        SpireLifeGuideIndex& step = SpireLifeGuideIndex::Build(ladder.transform(), fmt::format("Step{}", i), i == 0);
         step.popup = &popup;
         const auto [reward, premium] = GetSpireLifeGuideReward(i);
         step.InitIndex(GetNeedStage(i), reward, premium);
@@ -100,6 +99,7 @@ void SpireLifeGuidePopup::OpenPopup(bool playSound, bool playAnim) {
     KelvaranPopup::OpenPopup(playSound, playAnim);
     if (const Product* product = KelvaranAssetManager::Instance().FindProduct(kGuidePassProductId)) {
         if (Engine::Text* text = passPriceText.Get()) text->text = product->price.get_str();
+        ShopListIndex::ShowPriceIcon(passPriceIcon, passPriceText, ShopListIndex::PriceIconName(product->purchaseMethodType));
         if (Engine::Text* text = passValueText.Get())
             text->text = KelvaranTools::GetLocalizedString(
                 "General", "PRODUCT_VALUE", NumberFormat::Format(static_cast<double>(product->efficiency), "#,0.#").value_or(""));
@@ -116,8 +116,8 @@ void SpireLifeGuidePopup::OnClickPurchaseGuidePassButton() {
 
 void SpireLifeGuidePopup::UpdateFillImage() {
     const int32_t best = KelvaranPlayerManager::Instance().bestStage;
-    const float fill = std::min(1.0f, static_cast<float>(best - 5) / 295.0f);
-    if (Engine::Image* image = progressImageFill.Get()) image->transform().localScale.y = std::max(0.0f, fill);
+    for (const auto& handle : spireLifeGuideIndices)
+        if (SpireLifeGuideIndex* step = handle.Get()) step->UpdateLadderFill(best);
 }
 
 void SpireLifeGuidePopup::SetGuidePassPurchased(int32_t value, bool isTrigger) {

@@ -106,10 +106,11 @@ public:
     int32_t guidePassNormalRewarded = -1;
     int32_t guidePassPremiumRewarded = -1;
 
-    Engine::Handle<Engine::Image> progressImageFill;
     Engine::Handle<Engine::GameObject> purchaseGuidePassButtonObj;
     Engine::Handle<Engine::GameObject> guidePassPurchasedObj;
     Engine::Handle<Engine::Text> passPriceText;
+    // The price's currency, left of it.
+    Engine::Handle<Engine::Image> passPriceIcon;
     Engine::Handle<Engine::Text> passValueText;
     Engine::Handle<Engine::Button> rewardAllButton;
     std::vector<Engine::Handle<SpireLifeGuideIndex>> spireLifeGuideIndices;

@@ -9,6 +9,7 @@
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/tools/NumberFormat.h"
 #include "game/ui/UIManager.h"
+#include "game/shop/ShopListIndex.h"
 #include "game/ui/PopupCloseButton.h"
 
 namespace Kelvaran::Core {
@@ -32,12 +33,14 @@ SpireLifeGuidePurchasePopup& SpireLifeGuidePurchasePopup::Build(Engine::Transfor
     popup.honorMedalRewardIcon = &RewardIcon::Build(panel, "HonorMedalIcon", {0.35f, 0.33f}, {80, 80});
     popup.honorMedalRewardIcon.Get()->SetRewardIcon(Reward(RewardType::HonorMedal, 0));
     popup.honorMedalText = &UIFactory::AddText(UIFactory::Box(panel, "HonorMedalText", {0.6f, 0.33f}, {300, 60}), "", 32);
-    Engine::GameObject& efficiency = UIFactory::Box(panel, "Efficiency", {0.8f, 0.8f}, {240, 70});
+    // Under the title, over what it values.
+    Engine::GameObject& efficiency = UIFactory::Box(panel, "Efficiency", {0.5f, 0.82f}, {400, 60});
     popup.efficiencyObj = &efficiency;
     popup.efficiencyText = &UIFactory::AddText(efficiency, "", 28);
     Engine::Button& buy = UIFactory::MakeButton(panel, "PurchaseButton", {0.5f, 0.12f}, {420, 120}, {}, "",
                                                 [&popup] { popup.OnClickPurchaseByGemButton(); });
     popup.passPriceText = &UIFactory::AddText(UIFactory::Box(buy.transform(), "PriceText", {0.5f, 0.5f}, {400, 100}), "", 36);
+    popup.passPriceIcon = &ShopListIndex::BuildPriceIcon(buy);
     return popup;
 }
 
@@ -48,6 +51,7 @@ void SpireLifeGuidePurchasePopup::OpenPopup(bool playSound, bool playAnim) {
         return;
     }
     if (Engine::Text* text = passPriceText.Get()) text->text = product->price.get_str();
+    ShopListIndex::ShowPriceIcon(passPriceIcon, passPriceText, ShopListIndex::PriceIconName(product->purchaseMethodType));
     if (Engine::Text* text = honorMedalText.Get()) text->text = fmt::format("+{}", product->honorMedal);
     const bool valued = product->efficiency > 1.0f;
     if (Engine::GameObject* obj = efficiencyObj.Get()) obj->SetActive(valued);

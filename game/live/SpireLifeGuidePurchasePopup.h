@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/holdings/RewardIcon.h"
 #include "game/ui/KelvaranPopup.h"
@@ -23,6 +24,8 @@ public:
 
     Engine::Handle<Engine::GameObject> rewardIconsWrapper;
     Engine::Handle<Engine::Text> passPriceText;
+    // The price's currency, left of it.
+    Engine::Handle<Engine::Image> passPriceIcon;
     Engine::Handle<Engine::Text> honorMedalText;
     Engine::Handle<Engine::GameObject> efficiencyObj;
     Engine::Handle<Engine::Text> efficiencyText;

@@ -31,7 +31,7 @@ FarmingManager& FarmingManager::Build(Engine::Transform& hudParent) {
     Engine::GameObject& host = UIFactory::Box(hudParent, "FarmingManager", {0.08f, 0.35f}, {120, 120});
     FarmingManager& manager = host.AddComponent<FarmingManager>();
     Engine::Button& button = host.AddComponent<Engine::Button>();
-    UIFactory::AddImage(host, "FarmingChest");
+    UIFactory::AddImage(host, "SideIcon_FarmingChest");
     button.onClick.AddListener([&manager] { manager.OnClickOpenFarmingChestButton(); });
     manager.farmingChestButton = &button;
     manager.farmingChestButtonAnim = &AddArrivalBounce(host);

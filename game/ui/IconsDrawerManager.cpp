@@ -48,7 +48,7 @@ int IconsDrawerManager::Rows(int visibleIcons) { return std::clamp((visibleIcons
 
 float IconsDrawerManager::OpenHeight(int visibleIcons) {
     const auto rows = static_cast<float>(Rows(visibleIcons));
-    return ROW_HEIGHT * rows + PADDING + ROW_SPACING * rows;
+    return ROW_HEIGHT * rows + ROW_SPACING * (rows + 1.0f);
 }
 
 void IconsDrawerManager::ShowToggle(bool opened) {
@@ -171,7 +171,7 @@ IconsDrawerManager& IconsDrawerManager::Build(Engine::Transform& parent,
     Engine::LayoutGroup& grid = icons.AddComponent<Engine::LayoutGroup>();
     grid.cellsPerRow = ICONS_PER_ROW;
     grid.spacing = ROW_SPACING;
-    grid.padding = Engine::LayoutPadding{ROW_SPACING, ROW_SPACING, 0, 0};
+    grid.padding = Engine::LayoutPadding{ROW_SPACING, ROW_SPACING, ROW_SPACING, ROW_SPACING};
     drawer.drawerIndicesWrapper = &icons;
     Engine::ContentSizeFitter& fitter = icons.AddComponent<Engine::ContentSizeFitter>();
     fitter.verticalFit = Engine::ContentSizeFitter::FitMode::PreferredSize;

@@ -21,9 +21,8 @@ public:
     static constexpr int ICONS_PER_ROW = 2;
     static constexpr int MAX_ROWS = 5;
     static constexpr float ROW_HEIGHT = 24.0f;
-    static constexpr float ROW_SPACING = 8.0f;
-    static constexpr float PADDING = 24.0f;
-    static constexpr float CLOSED_HEIGHT = 24.0f;  // one row
+    static constexpr float ROW_SPACING = 8.0f;     // between rows and columns, and around the grid
+    static constexpr float CLOSED_HEIGHT = ROW_HEIGHT + 2 * ROW_SPACING;  // one row
     static constexpr float ICON_SIZE = 24.0f;      // a side icon's cell
     static constexpr float WIDTH = ICONS_PER_ROW * ICON_SIZE + (ICONS_PER_ROW + 1) * ROW_SPACING;
     static constexpr float TOGGLE_HEIGHT = 16.0f;

@@ -152,7 +152,8 @@ TEST_F(DrawerTest, SideIconRowsAreTwoIconsEachAtMostFive) {
         int icons, rows;
         float height;
     };
-    const Case cases[] = {{0, 0, 24}, {1, 1, 56}, {2, 1, 56}, {3, 2, 88}, {9, 5, 184}, {10, 5, 184}, {12, 5, 184}};
+    // Rows of 24 with 8 between them and around the grid.
+    const Case cases[] = {{0, 0, 8}, {1, 1, 40}, {2, 1, 40}, {3, 2, 72}, {9, 5, 168}, {10, 5, 168}, {12, 5, 168}};
     ASSERT_EQ(icons->sideIconButtons.size(), 12u);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.icons);
@@ -171,9 +172,9 @@ TEST_F(DrawerTest, SideDrawerAlwaysMovesForTwoSecondsThenSettles) {
     runtime.RunSeconds(1.9);
     EXPECT_TRUE(icons->isDrawerOpened);
     EXPECT_TRUE(icons->drawerIndicesWrapper->activeSelf());
-    EXPECT_NEAR(icons->height(), 88.0f, 1.0f);
+    EXPECT_NEAR(icons->height(), 72.0f, 1.0f);
     runtime.RunSeconds(0.2);
-    EXPECT_FLOAT_EQ(icons->height(), 88.0f);
+    EXPECT_FLOAT_EQ(icons->height(), 72.0f);
 
     icons->OnClickDrawerToggleButton();
     EXPECT_EQ(TakeUiSounds(), (std::vector<int>{18}));

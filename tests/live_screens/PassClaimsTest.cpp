@@ -158,6 +158,27 @@ TEST_F(StageGuideTest, TheGuidePassBoughtLaterOpensTheReachedPremiumStepsAtOnce)
     EXPECT_EQ(guide->guidePassPremiumRewarded, 23);
 }
 
+TEST_F(StageGuideTest, TheLadderBarFillsStepByStepInsideTheRowsItJoins) {
+    player->bestStage = 12;
+    guide->UpdateFillImage();
+    auto step = [&](size_t i) { return guide->spireLifeGuideIndices[i].Get(); };
+    EXPECT_FALSE(step(0)->ladderFillImage.Get());  // nothing above the first step
+    struct Case {
+        size_t step;
+        float fill;
+    };
+    for (const Case& c : {Case{1, 1.0f}, Case{2, 0.4f}, Case{3, 0.0f}, Case{59, 0.0f}}) {
+        Engine::Image* fill = step(c.step)->ladderFillImage.Get();
+        ASSERT_TRUE(fill) << c.step;
+        EXPECT_FLOAT_EQ(fill->transform().localScale.y, c.fill) << c.step;
+        // Drawn by its row, so it scrolls with it.
+        EXPECT_TRUE(fill->transform().IsChildOf(step(c.step)->transform())) << c.step;
+    }
+    player->bestStage = 300;
+    guide->UpdateFillImage();
+    EXPECT_FLOAT_EQ(step(59)->ladderFillImage.Get()->transform().localScale.y, 1.0f);
+}
+
 TEST(StageGuideUnlocks, EachContentOpensAtTheStepOfItsStage) {
     const auto unlocks = SpireLifeGuidePopup::GetAllUnlockInfos();
     auto has = [&](int32_t stage, ContentsUnlockType type, const std::string& extra) {
