@@ -75,8 +75,8 @@ void MarkFooter() {
 
 void MarkHud() {
     Engine::GameObject& hud = UIManager::Instance().gameObject();
-    Mark(FindNamed(hud, "AutoMoveButton"), "BTN_AUTO_MOVE", DirectionType::Right);
-    Mark(FindNamed(hud, "AutoSkillButton"), "BTN_AUTO_SKILL", DirectionType::Right);
+    Mark(FindNamed(hud, "AutoMoveButton"), "BTN_AUTO_MOVE", DirectionType::Down);
+    Mark(FindNamed(hud, "AutoSkillButton"), "BTN_AUTO_SKILL", DirectionType::Down);
     Mark(FindNamed(hud, "DungeonButton"), "BTN_DUNGEON", DirectionType::Right);
     Mark(FindNamed(hud, "PresetButton"), "BTN_PRESET", DirectionType::Right);
     Mark(FindNamed(hud, "CollectionButton"), "BTN_COLLECTION", DirectionType::Right);

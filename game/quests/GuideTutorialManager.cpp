@@ -475,7 +475,8 @@ Engine::Routine GuideTutorialManager::FollowHighlightCircle() {
     SetActive(overlay.handsWrapperObj, true);
     Engine::RectTransform& circleRect = Engine::RectTransform::Of(*circle);
     if (Engine::Button* target = currentTargetButton_.Get())
-        circleRect.sizeDelta = Engine::RectTransform::Of(target->gameObject()).WorldRect().size();
+        circleRect.sizeDelta = Engine::RectTransform::Of(target->gameObject()).WorldRect().size() +
+                               Engine::Vector2{2 * GuideTutorialOverlay::kHighlightMargin, 2 * GuideTutorialOverlay::kHighlightMargin};
     while (true) {
         if (Engine::Button* target = currentTargetButton_.Get())
             circleRect.anchoredPosition = Engine::RectTransform::Of(target->gameObject()).WorldRect().center();
