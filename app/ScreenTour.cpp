@@ -7,6 +7,7 @@
 #include <chrono>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "app/HeadlessPlaythrough.h"
@@ -103,6 +104,8 @@ constexpr PicturedTutorialStep kPicturedTutorialSteps[] = {
 constexpr int kTutorialStepSettleFrames = 40;
 // The new player meets the last pictured step well within this.
 constexpr double kTutorialsSeconds = 600.0;
+// How long the backend's notification thread may take to deliver what the operator posted.
+constexpr std::chrono::seconds kDeliverySeconds{20};
 // Long enough for a dungeon fight to run out of time.
 constexpr double kDungeonFightSeconds = 120.0;
 // Taps on a dungeon's entry before the tour gives up.
@@ -162,6 +165,18 @@ bool ScreenTour::PlayUntil(const std::function<bool()>& condition, double maxSec
 }
 
 void ScreenTour::Play(double seconds) { PlayUntil([] { return false; }, seconds); }
+
+bool ScreenTour::PlayUntilDelivered(const std::function<bool()>& condition) {
+    // Frames without drawing run far faster than the thread is woken on a loaded machine: each frame
+    // leaves it a moment, and the wait ends by the wall clock.
+    const auto deadline = std::chrono::steady_clock::now() + kDeliverySeconds;
+    while (std::chrono::steady_clock::now() < deadline && !session_->runtime().quitRequested()) {
+        Frame();
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
 
 void ScreenTour::Frame() {
     Engine::Runtime& runtime = session_->runtime();
@@ -806,7 +821,7 @@ void ScreenTour::UrgentNotice() {
         Missed("Menu-Notice", "no urgent notice could be posted");
         return;
     }
-    if (!PlayUntil([urgent] { return urgent->isUrgentNoticeModeEnabled; }, 5.0)) {
+    if (!PlayUntilDelivered([urgent] { return urgent->isUrgentNoticeModeEnabled; })) {
         Missed("Menu-Notice", "the urgent notice did not reach the game");
         return;
     }
@@ -816,7 +831,7 @@ void ScreenTour::UrgentNotice() {
     Visit("Menu-Notice", MenuEntry(DrawerButtonType::Notice));
     CloseMenu();
     admin.AddNotice("Maintenance is over", "The game is open again.");
-    PlayUntil([urgent] { return !urgent->isUrgentNoticeModeEnabled; }, 5.0);
+    PlayUntilDelivered([urgent] { return !urgent->isUrgentNoticeModeEnabled; });
 }
 
 void ScreenTour::Offer() {

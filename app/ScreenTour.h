@@ -57,6 +57,9 @@ private:
     bool Open(std::string& error);
     bool PlayUntil(const std::function<bool()>& condition, double maxSeconds);
     void Play(double seconds);
+    // Plays until what the backend's notification thread delivers (an operator's notice) has come,
+    // waiting by the wall clock: that thread runs in real time, which a count of frames says nothing of.
+    bool PlayUntilDelivered(const std::function<bool()>& condition);
     // One frame of the tour, as a drag plays them.
     void Frame();
     // Waits for the server answers the screen asked for.
