@@ -7,8 +7,10 @@
 #include <chrono>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <vector>
 
+#include "app/HeadlessPlaythrough.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -85,6 +87,25 @@ constexpr int32_t kReturningSkillCopies = 6;
 constexpr int32_t kReturningWeaponGrade = 50;
 // Skill summons of the returning player: ten short of summon level 10, whose reach opens an offer.
 constexpr int32_t kReturningSkillSummons = 4590;
+// The tutorial steps looked at as the new player meets them, one of each kind: the guide's line with
+// his figure and name, the player's own line, a footer button framed by the highlight with its hand
+// over the dimmed screen, the auto-move button framed at the screen's edge, and the boss's gauge
+// spotlit.
+struct PicturedTutorialStep {
+    const char* step;
+    const char* screen;
+};
+constexpr PicturedTutorialStep kPicturedTutorialSteps[] = {
+    {"TUT_000_01", "FirstTutorial"},       {"TUT_000_02", "Tutorial-PlayerLine"}, {"TUT_001_07", "Tutorial-Highlight"},
+    {"TUT_001_15", "Tutorial-Spotlight"}, {"TUT_006_04", "Tutorial-HighlightAtTheEdge"},
+};
+// A step is looked at once its highlight has found the target, before the player, who reads a second,
+// takes it.
+constexpr int kTutorialStepSettleFrames = 40;
+// The new player meets the last pictured step well within this.
+constexpr double kTutorialsSeconds = 600.0;
+// How long the backend's notification thread may take to deliver what the operator posted.
+constexpr std::chrono::seconds kDeliverySeconds{20};
 // Long enough for a dungeon fight to run out of time.
 constexpr double kDungeonFightSeconds = 120.0;
 // Taps on a dungeon's entry before the tour gives up.
@@ -144,6 +165,18 @@ bool ScreenTour::PlayUntil(const std::function<bool()>& condition, double maxSec
 }
 
 void ScreenTour::Play(double seconds) { PlayUntil([] { return false; }, seconds); }
+
+bool ScreenTour::PlayUntilDelivered(const std::function<bool()>& condition) {
+    // Frames without drawing run far faster than the thread is woken on a loaded machine: each frame
+    // leaves it a moment, and the wait ends by the wall clock.
+    const auto deadline = std::chrono::steady_clock::now() + kDeliverySeconds;
+    while (std::chrono::steady_clock::now() < deadline && !session_->runtime().quitRequested()) {
+        Frame();
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
 
 void ScreenTour::Frame() {
     Engine::Runtime& runtime = session_->runtime();
@@ -230,7 +263,12 @@ void ScreenTour::CloseEverything() {
 bool ScreenTour::Run(std::string& error) {
     std::error_code ignored;
     std::filesystem::remove_all(options_.dataFolder, ignored);
-    if (!FirstStart(error) || !BecomeReturningPlayer(error)) {
+    if (!StartUp(error, true)) {
+        session_.reset();
+        return false;
+    }
+    Tutorials();
+    if (!BecomeReturningPlayer(error)) {
         session_.reset();
         return false;
     }
@@ -252,7 +290,7 @@ bool ScreenTour::Run(std::string& error) {
 
 // ---- a new player ----
 
-bool ScreenTour::FirstStart(std::string& error) {
+bool ScreenTour::StartUp(std::string& error, bool lookAtScreens) {
     if (!Open(error)) return false;
     Engine::Runtime& runtime = session_->runtime();
     // The start-up's screens, each looked at once it has settled and before the player answers it.
@@ -270,7 +308,7 @@ bool ScreenTour::FirstStart(std::string& error) {
         {"Terms", [&] { return login() && login()->isAgreePanelShown(); }},
         {"Nickname", [&] { return login() && login()->isNicknamePanelShown(); }},
     };
-    size_t next = 0;
+    size_t next = lookAtScreens ? 0 : steps.size();
     int settled = 0;
     const int frames = 120 * 60;
     for (int i = 0; i < frames && !session_->BattleScreenUp(); ++i) {
@@ -289,13 +327,48 @@ bool ScreenTour::FirstStart(std::string& error) {
         return false;
     }
     for (; next < steps.size(); ++next) Missed(steps[next].screen, "the start-up never showed it");
-    // The first tutorial's dialogue, then its battle.
-    Play(3.0);
-    Look("FirstTutorial");
     return true;
 }
 
+void ScreenTour::Tutorials() {
+    // The new player plays on as the headless run does, and each pictured step is looked at once
+    // it has settled (its line typed out), before the player takes it: the tour's own frames while
+    // it looks leave the player out.
+    HeadlessPlaythrough newPlayer(options_.seed);
+    Engine::Runtime& runtime = session_->runtime();
+    const GuideTutorialManager& tutorials = GuideTutorialManager::Instance();
+    std::vector<const PicturedTutorialStep*> unseen;
+    for (const PicturedTutorialStep& step : kPicturedTutorialSteps) unseen.push_back(&step);
+    std::string step;
+    int framesOnStep = 0;
+    const int frames = static_cast<int>(kTutorialsSeconds * 60.0);
+    for (int i = 0; i < frames && !unseen.empty(); ++i) {
+        runtime.RunFrame();
+        const std::string shown = tutorials.isTutorialIng() ? tutorials.currentStep().id : std::string();
+        if (shown != step) {
+            step = shown;
+            framesOnStep = 0;
+        }
+        const Engine::GameObject* skip = tutorials.overlay.dialogueSkipObj.Get();
+        const bool typing = skip && skip->activeInHierarchy();
+        const auto pictured = std::find_if(unseen.begin(), unseen.end(), [&](const PicturedTutorialStep* p) { return step == p->step; });
+        if (pictured != unseen.end() && ++framesOnStep >= kTutorialStepSettleFrames && !typing) {
+            Look((*pictured)->screen);
+            unseen.erase(pictured);
+        }
+        newPlayer.Act(runtime);
+    }
+    for (const PicturedTutorialStep* missed : unseen)
+        Missed(missed->screen, std::string("the new player never met tutorial step ") + missed->step);
+}
+
 bool ScreenTour::BecomeReturningPlayer(std::string& error) {
+    // A device of its own, started as the new player's was and left in the first tutorial.
+    session_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(options_.dataFolder, ignored);
+    if (!StartUp(error, false)) return false;
+    Play(3.0);
     // The save of a player past every tutorial and well into the stages, with something to spend.
     GuideTutorialManager::Instance().SetBasicTutorialIdx(Kelvaran::CORE_CONFIG::GUIDE_TUTORIAL_BASIC_NUM, true);
     KelvaranPlayerManager::Instance().SetBestStage(kReturningBestStage, true);
@@ -774,7 +847,7 @@ void ScreenTour::UrgentNotice() {
         Missed("Menu-Notice", "no urgent notice could be posted");
         return;
     }
-    if (!PlayUntil([urgent] { return urgent->isUrgentNoticeModeEnabled; }, 5.0)) {
+    if (!PlayUntilDelivered([urgent] { return urgent->isUrgentNoticeModeEnabled; })) {
         Missed("Menu-Notice", "the urgent notice did not reach the game");
         return;
     }
@@ -784,7 +857,7 @@ void ScreenTour::UrgentNotice() {
     Visit("Menu-Notice", MenuEntry(DrawerButtonType::Notice));
     CloseMenu();
     admin.AddNotice("Maintenance is over", "The game is open again.");
-    PlayUntil([urgent] { return !urgent->isUrgentNoticeModeEnabled; }, 5.0);
+    PlayUntilDelivered([urgent] { return !urgent->isUrgentNoticeModeEnabled; });
 }
 
 void ScreenTour::Offer() {

@@ -19,8 +19,9 @@ class Runtime;
 }  // namespace Engine
 
 // A walk through every screen of the game by taps, as a player finds them. First a new player's
-// start in the device's language (the title, the sign-in buttons, the terms, the nickname, the
-// first tutorial's dialogue and battle); then the same device as a returning player well into the
+// start in the device's language (the title, the sign-in buttons, the terms, the nickname) and the
+// tutorials it plays, a step of each kind pictured (the guide's line, the player's, circled buttons
+// with and without dimming, spotlights); then a device of a returning player well into the
 // game: the battle screen, each footer popup and each of its tabs, each menu-drawer entry, each
 // side icon and what it leads to (each event of the event hub, the stage guide's whole ladder, the
 // dark-cube event joined and its odds, the ranking's rewards), the upgrade results, the dungeon
@@ -56,6 +57,9 @@ private:
     bool Open(std::string& error);
     bool PlayUntil(const std::function<bool()>& condition, double maxSeconds);
     void Play(double seconds);
+    // Plays until what the backend's notification thread delivers (an operator's notice) has come,
+    // waiting by the wall clock: that thread runs in real time, which a count of frames says nothing of.
+    bool PlayUntilDelivered(const std::function<bool()>& condition);
     // One frame of the tour, as a drag plays them.
     void Frame();
     // Waits for the server answers the screen asked for.
@@ -74,7 +78,11 @@ private:
     size_t StackDepth() const;
     Engine::GameObject* TopScreen() const;
 
-    bool FirstStart(std::string& error);
+    // Opens the data folder's device and plays its start-up to the battle, looking at each of its
+    // screens when asked.
+    bool StartUp(std::string& error, bool lookAtScreens);
+    // The new player plays the tutorials, and the tour looks at a step of each kind.
+    void Tutorials();
     bool BecomeReturningPlayer(std::string& error);
     void BattleScreen();
     // Opens a screen by a tap on its way in, looks at it and at each of its tabs, and closes it.

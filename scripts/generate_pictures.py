@@ -774,7 +774,7 @@ UI_SPRITES = {
     "PowerSaveBackground": ("dark", 0), "Dimming": ("white", 0), "HitVignette": ("vignette", 0xE82020),
     "Cooldown": ("cooldown", 0), "BattleBanner": ("banner", 0xB03A3A), "TitleLogo": ("logo", 0),
     # The guided tutorial's overlay and the guide-quest banner.
-    "DialogueBox": ("panel", 0x1E2638), "RewardsArea": ("panel", 0x1E2638), "HighlightCircle": ("emblem:circle", 0xFFFFFF),
+    "DialogueBox": ("panel", 0x1E2638), "RewardsArea": ("panel", 0x1E2638), "HighlightCircle": ("frame", 0xFFFFFF),
     "TutorialHand": ("emblem:up", 0xFFFFFF), "JoystickGuide": ("joystick", 0xFFFFFF), "GuideQuestFocus": ("frame", 0xFFE27A),
     # Symbols.
     "JoystickBase": ("joystick_base", 0xFFFFFF), "JoystickKnob": ("joystick_knob", 0xFFFFFF), "LoadingSpinner": ("spinner", 0xFFFFFF), "RotatingLines": ("spinner", GOLD),

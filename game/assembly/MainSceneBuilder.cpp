@@ -191,8 +191,10 @@ void BuildTitle(Engine::Scene& scene, Engine::Transform& uiRoot, CanvasManager& 
     titleText.SetActive(false);
 }
 
-void BuildCanvases(Engine::Scene& scene, Engine::Transform& root, Engine::Transform& uiRoot, GameManager& game,
-                   CanvasManager& canvases, FlowManager& flow, TitleManager& title) {
+// The stage title's ribbon lies in the HUD part of the battle's progress, under the title the battle
+// HUD puts there later: it shows and hides with the title (the first tutorial hides every HUD part).
+void BuildCanvases(Engine::Scene& scene, Engine::Transform& root, Engine::Transform& uiRoot, Engine::Transform& progressHud,
+                   GameManager& game, CanvasManager& canvases, FlowManager& flow, TitleManager& title) {
     // The battlefield and the lobby behind it.
     canvases.battlePlane = &scene.CreateGameObject("BattlePlane", &root);
     canvases.lobbyPlane = &scene.CreateGameObject("LobbyPlane", &root);
@@ -216,7 +218,7 @@ void BuildCanvases(Engine::Scene& scene, Engine::Transform& root, Engine::Transf
     Engine::GameObject& blocker = UIFactory::Stretched(inGame.transform(), "BattleSceneBlocker");
     UIFactory::AddImage(blocker, "", Engine::Color{0, 0, 0, 0});
     flow.battleSceneBlocker = &blocker;
-    Engine::GameObject& banner = UIFactory::Box(inGame.transform(), "BattleBanner", {0.5f, 0.9f}, {900, 120});
+    Engine::GameObject& banner = UIFactory::Box(progressHud, "BattleBanner", {0.5f, 0.9f}, {900, 120});
     UIFactory::AddImage(banner, "BattleBanner", Engine::Color{1, 1, 1, 1}, false);
     flow.battleSceneStartAnims.push_back(&FadeInAnimation(banner, 0.5f));
     // A drag anywhere on the field steers; the stick is drawn only under a finger, so at rest it
@@ -531,7 +533,8 @@ void MainSceneBuilder::BuildMainScene(Engine::Scene& scene, const MainSceneConte
     game.uiRootObj = &uiRoot;
     UIManager& ui = UIManager::Build(scene, &uiRoot.transform());
     const Hud hud = HudBuilder::Build(ui);
-    BuildCanvases(scene, root.transform(), uiRoot.transform(), game, canvases, flow, title);
+    BuildCanvases(scene, root.transform(), uiRoot.transform(), ui.interfaceWrapper(InterfaceWrapperType::Progress)->transform(), game,
+                  canvases, flow, title);
     Engine::GameObject& popupLayer = BuildPopups(scene, uiRoot.transform(), hud, context);
     WireUIManager(ui);
     PowerSaveManager& powerSave = PowerSaveManager::Build(scene);

@@ -73,11 +73,12 @@ void MarkFooter() {
     }
 }
 
+// The buttons at the screen's left edge are pointed at from the side where the hand stays on the screen.
 void MarkHud() {
     Engine::GameObject& hud = UIManager::Instance().gameObject();
-    Mark(FindNamed(hud, "AutoMoveButton"), "BTN_AUTO_MOVE", DirectionType::Right);
-    Mark(FindNamed(hud, "AutoSkillButton"), "BTN_AUTO_SKILL", DirectionType::Right);
-    Mark(FindNamed(hud, "DungeonButton"), "BTN_DUNGEON", DirectionType::Right);
+    Mark(FindNamed(hud, "AutoMoveButton"), "BTN_AUTO_MOVE", DirectionType::Down);
+    Mark(FindNamed(hud, "AutoSkillButton"), "BTN_AUTO_SKILL", DirectionType::Down);
+    Mark(FindNamed(hud, "DungeonButton"), "BTN_DUNGEON", DirectionType::Left);
     Mark(FindNamed(hud, "PresetButton"), "BTN_PRESET", DirectionType::Right);
     Mark(FindNamed(hud, "CollectionButton"), "BTN_COLLECTION", DirectionType::Right);
     Mark(GuideQuestManager::Instance().banner.bannerObj.Get(), "BTN_GUIDE_QUEST", DirectionType::Left);
@@ -179,7 +180,7 @@ void AddLazyButtons(KelvaranPopupManager& registry) {
     const Engine::Handle<CharacterSelectPopup> roster = registry.characterSelectPopup;
     tutorials.AddButtonFinder("BTN_HERO_CELL", DirectionType::Left, [roster] { return roster ? FirstHeroCell(*roster) : nullptr; });
     auto detail = [roster]() -> HeroDetailPanel* { return roster ? roster->heroDetail.Get() : nullptr; };
-    tutorials.AddButtonFinder("BTN_HERO_DETAIL", DirectionType::Left, [detail] {
+    tutorials.AddButtonFinder("BTN_HERO_DETAIL", DirectionType::Down, [detail] {
         HeroDetailPanel* panel = detail();
         return panel ? ButtonOf(FindNamed(panel->gameObject(), "PassiveArea")) : nullptr;
     });

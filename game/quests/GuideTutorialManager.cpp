@@ -474,11 +474,13 @@ Engine::Routine GuideTutorialManager::FollowHighlightCircle() {
     SetActive(overlay.highlightPlaceholderObj, false);
     SetActive(overlay.handsWrapperObj, true);
     Engine::RectTransform& circleRect = Engine::RectTransform::Of(*circle);
-    if (Engine::Button* target = currentTargetButton_.Get())
-        circleRect.sizeDelta = Engine::RectTransform::Of(target->gameObject()).WorldRect().size();
+    // Its size too, every frame: a target that opens with a growing tween stays whole in the frame.
     while (true) {
-        if (Engine::Button* target = currentTargetButton_.Get())
-            circleRect.anchoredPosition = Engine::RectTransform::Of(target->gameObject()).WorldRect().center();
+        if (Engine::Button* target = currentTargetButton_.Get()) {
+            const Engine::Rect rect = Engine::RectTransform::Of(target->gameObject()).WorldRect();
+            circleRect.sizeDelta = rect.size() + Engine::Vector2{2 * GuideTutorialOverlay::kHighlightMargin, 2 * GuideTutorialOverlay::kHighlightMargin};
+            circleRect.anchoredPosition = rect.center();
+        }
         co_await Engine::NextFrame();
     }
 }

@@ -16,7 +16,6 @@ using Engine::Vector2;
 
 constexpr Vector2 kScreen{1080, 1920};
 constexpr int kRewardIconCount = 4;
-constexpr int kButtonDimmingCount = 1;
 
 Engine::Image& Cover(Engine::Transform& parent, const std::string& name, Engine::Color color, bool raycast) {
     return UIFactory::AddImage(UIFactory::Stretched(parent, name), "", color, raycast);
@@ -43,7 +42,8 @@ void BuildDialogue(Engine::Transform& root, GuideTutorialOverlay& o, GuideTutori
     Engine::GameObject& dialogue = TapArea(root, "Dialogue", [&manager] { manager.OnClickDialogue(); });
     o.dialogueObj = &dialogue;
     Engine::GameObject& box = UIFactory::Box(dialogue.transform(), "DialogueBox", {0.5f, 0.18f}, {1000, 360});
-    UIFactory::AddImage(box, "DialogueBox", Engine::Color{0.08f, 0.08f, 0.12f, 0.92f}, false);
+    // Opaque: nothing of the battle (the joystick's ring) shows through the line.
+    UIFactory::AddImage(box, "DialogueBox", Engine::Color{0.08f, 0.08f, 0.12f, 1.0f}, false);
     auto open = Engine::Tweens::Scale(box.transform(), 1.0f, 0.2f);
     open->From(Vector2{0.9f, 0.9f});
     open->SetUpdate(true);
@@ -51,29 +51,36 @@ void BuildDialogue(Engine::Transform& root, GuideTutorialOverlay& o, GuideTutori
     openAnim.SetTween(open);
     o.dialogueOpenAnim = &openAnim;
 
-    // The name stands right of the speaker's figure, which rises over the box's left part.
-    Engine::GameObject& profile = UIFactory::Box(box.transform(), "Profile", {0.0f, 1.0f}, {400, 80}, {480, 40});
+    // The speaker's name heads the box at its left, in the same place for the guide and the player;
+    // the guide's figure stands on the box's top edge above it, by its feet, so it grows upwards at
+    // any size.
+    Engine::GameObject& profile = UIFactory::Box(box.transform(), "Profile", {0.0f, 1.0f}, {640, 60}, {40, -24});
+    Engine::RectTransform::Of(profile).pivot = Vector2{0.0f, 1.0f};
     o.profileObj = &profile;
-    o.speakerNameText = &UIFactory::AddText(UIFactory::Box(profile.transform(), "SpeakerName", {0.5f, 0.5f}, {380, 70}), "", 38);
+    o.speakerNameText = &UIFactory::AddText(UIFactory::Stretched(profile.transform(), "SpeakerName"), "", 38, Engine::TextAlignment::Left);
+    o.speakerNameText->color = Engine::Color{1.0f, 0.85f, 0.45f, 1.0f};
     // A long name keeps to its one line, smaller.
     o.speakerNameText->wordWrapping = false;
     o.speakerNameText->autoSizing = true;
-    // The figure stands on the box's top edge by its feet, so it grows upwards at any size.
-    Engine::GameObject& illustration = UIFactory::Box(box.transform(), "Illustration", {0.25f, 1.0f}, {200, 200});
+    Engine::GameObject& illustration = UIFactory::Box(box.transform(), "Illustration", {0.14f, 1.0f}, {200, 200});
     Engine::RectTransform::Of(illustration).pivot = Vector2{0.5f, 0.0f};
     o.illustrationImage = &UIFactory::AddImage(illustration, "", Engine::Color{1, 1, 1, 1}, false);
     o.illustrationAnimator = &illustration.AddComponent<Engine::Animator>();
 
-    Engine::GameObject& text = UIFactory::Box(box.transform(), "DialogueText", {0.5f, 0.5f}, {920, 260});
-    o.dialogueText = &UIFactory::AddText(text, "", 36, Engine::TextAlignment::Left);
+    // The line under the name, clear of the hand in the lower right corner.
+    Engine::GameObject& text = UIFactory::Box(box.transform(), "DialogueText", {0.5f, 0.5f}, {880, 220}, {-20, -40});
+    o.dialogueText = &UIFactory::AddText(text, "", 36, Engine::TextAlignment::TopLeft);
     Engine::Typewriter& typewriter = text.AddComponent<Engine::Typewriter>();
     typewriter.target = o.dialogueText.Get();
     typewriter.clock = Engine::UpdateClock::RealTime;
     typewriter.onTextShowed.AddListener([&manager] { manager.OnDialogueDone(); });
     o.typewriter = &typewriter;
 
-    Engine::GameObject& hand = UIFactory::Box(box.transform(), "DialogueHand", {1.0f, 0.0f}, {90, 90}, {-70, 60});
+    // Bouncing in the lower right corner once the line is typed: a tap reads on. The picture points
+    // up; turned, it points down at the next line.
+    Engine::GameObject& hand = UIFactory::Box(box.transform(), "DialogueHand", {1.0f, 0.0f}, {70, 70}, {-60, 50});
     UIFactory::AddImage(hand, "TutorialHand", Engine::Color{1, 1, 1, 1}, false);
+    hand.transform().localRotation = 180.0f;
     o.dialogueHandObj = &hand;
     o.dialogueHandAnim = &Bounce(hand);
 
@@ -88,12 +95,35 @@ void BuildHighlight(Engine::Transform& root, GuideTutorialOverlay& o, GuideTutor
     Engine::RectTransform& rect = Engine::RectTransform::Of(circle);
     rect.anchorMin = rect.anchorMax = Vector2{0, 0};
     rect.pivot = Vector2{0.5f, 0.5f};
+    // A frame round the target, a little larger, so the target shows whole inside it.
     UIFactory::AddImage(circle, "HighlightCircle", Engine::Color{1, 1, 1, 0.9f}, false);
     o.highlightCircleObj = &circle;
-    // Only the highlighted button takes taps; the rest of the screen stays blocked. A spotlight's
-    // continue area lies over it all: the spotlit widget is shown, and the step after it presses it.
+    // The dimming lies round the frame, one image on each side reaching past the screen's edges, so
+    // the target itself stays bright (the target is drawn under the overlay).
+    struct Side {
+        const char* name;
+        Vector2 anchorMin, anchorMax, pivot, size;
+    };
+    constexpr float kReach = 4000.0f;
+    for (const Side& side : {Side{"Above", {0, 1}, {1, 1}, {0.5f, 0}, {2 * kReach, kReach}},
+                             Side{"Below", {0, 0}, {1, 0}, {0.5f, 1}, {2 * kReach, kReach}},
+                             Side{"Left", {0, 0}, {0, 1}, {1, 0.5f}, {kReach, 0}},
+                             Side{"Right", {1, 0}, {1, 1}, {0, 0.5f}, {kReach, 0}}}) {
+        Engine::GameObject& dimming = UIFactory::Box(circle.transform(), std::string("ButtonDimming") + side.name, {0, 0}, side.size);
+        Engine::RectTransform& dimRect = Engine::RectTransform::Of(dimming);
+        dimRect.anchorMin = side.anchorMin;
+        dimRect.anchorMax = side.anchorMax;
+        dimRect.pivot = side.pivot;
+        dimRect.anchoredPosition = Vector2{};
+        o.buttonDimmingImages.emplace_back(&UIFactory::AddImage(dimming, "Dimming", Engine::Color{0, 0, 0, 0}, false));
+    }
+    // Only the highlighted button takes taps, over its own rectangle inside the frame; the rest of
+    // the screen stays blocked. A spotlight's continue area lies over it all: the spotlit widget is
+    // shown, and the step after it presses it.
+    Engine::GameObject& target = UIFactory::Stretched(circle.transform(), "HighlightTarget");
+    Engine::RectTransform::Of(target).sizeDelta = Vector2{-2 * GuideTutorialOverlay::kHighlightMargin, -2 * GuideTutorialOverlay::kHighlightMargin};
     o.blockerHole = &o.blockerImage->gameObject().AddComponent<Engine::RaycastHole>();
-    o.blockerHole->hole = &rect;
+    o.blockerHole->hole = &Engine::RectTransform::Of(target);
     // Covers the target for the one frame the circle needs to find it.
     Engine::GameObject& placeholder = UIFactory::Stretched(circle.transform(), "HighlightPlaceholder");
     UIFactory::AddImage(placeholder, "", Engine::Color{0, 0, 0, 0});
@@ -101,10 +131,21 @@ void BuildHighlight(Engine::Transform& root, GuideTutorialOverlay& o, GuideTutor
 
     Engine::GameObject& hands = UIFactory::Stretched(circle.transform(), "Hands");
     o.handsWrapperObj = &hands;
-    static const std::array<Vector2, 4> kOffsets = {Vector2{0, -150}, Vector2{-150, 0}, Vector2{0, 150}, Vector2{150, 0}};
-    static constexpr std::array<const char*, 4> kNames = {"HandUp", "HandRight", "HandDown", "HandLeft"};
+    // Each hand stands just outside the frame on its side, whatever the target's size, and points
+    // at it: the hand pointing up below the target, the one pointing right on its left, and so on.
+    struct Hand {
+        const char* name;
+        Vector2 anchor, offset;
+    };
+    constexpr float kHandSize = 110.0f;
+    constexpr float kHandDistance = kHandSize / 2 + 8.0f;
+    static constexpr std::array<Hand, 4> kHands = {Hand{"HandUp", {0.5f, 0.0f}, {0, -kHandDistance}},
+                                                   Hand{"HandRight", {0.0f, 0.5f}, {-kHandDistance, 0}},
+                                                   Hand{"HandDown", {0.5f, 1.0f}, {0, kHandDistance}},
+                                                   Hand{"HandLeft", {1.0f, 0.5f}, {kHandDistance, 0}}};
     for (size_t i = 0; i < o.hands.size(); ++i) {
-        Engine::GameObject& hand = UIFactory::Box(hands.transform(), kNames[i], {0.5f, 0.5f}, {110, 110}, kOffsets[i]);
+        Engine::GameObject& hand = UIFactory::Box(hands.transform(), kHands[i].name, kHands[i].anchor, {kHandSize, kHandSize}, kHands[i].offset);
+        Engine::RectTransform::Of(hand).pivot = Vector2{0.5f, 0.5f};  // placed, turned and bounced about its middle
         UIFactory::AddImage(hand, "TutorialHand", Engine::Color{1, 1, 1, 1}, false);
         // The picture points up; each hand is turned (clockwise, by negative degrees) to point at the middle.
         hand.transform().localRotation = -90.0f * static_cast<float>(i);
@@ -144,9 +185,7 @@ void GuideTutorialOverlay::Build(Engine::Scene& scene, Engine::Transform& uiRoot
     o.canvas = wrapper.GetComponent<Engine::Canvas>();
     Engine::Transform& root = wrapper.transform();
     o.blockerImage = &Cover(root, "Blocker", Engine::Color{0, 0, 0, 0}, true);
-    o.alphaDimmingImage = &Cover(root, "AlphaDimming", Engine::Color{0, 0, 0, 0}, false);
-    for (int i = 0; i < kButtonDimmingCount; ++i)
-        o.buttonDimmingImages.emplace_back(&Cover(root, "ButtonDimming" + std::to_string(i), Engine::Color{0, 0, 0, 0}, false));
+    o.alphaDimmingImage = &UIFactory::AddImage(UIFactory::Stretched(root, "AlphaDimming"), "Dimming", Engine::Color{0, 0, 0, 0}, false);
     Engine::GameObject& basicDimming = UIFactory::Stretched(root, "BasicDimming");
     UIFactory::AddImage(basicDimming, "Dimming", Engine::Color{0, 0, 0, 0.4f}, false);
     o.basicDimmingObj = &basicDimming;

@@ -29,6 +29,9 @@ inline bool IsLinkSet(const TutorialRewardIcon& icon) { return icon.obj && icon.
 // bottom to top: the blocker, the dimmings, the dialogue, the spotlight's continue area, the
 // highlight circle, the hands, the rewards area, the joystick guide and the developer skip.
 struct GuideTutorialOverlay {
+    // How far the highlight's frame reaches beyond its target on each side, in canvas units.
+    static constexpr float kHighlightMargin = 16.0f;
+
     Engine::Handle<Engine::Canvas> canvas;
     Engine::Handle<Engine::Image> blockerImage;
     // The blocker's cut-out over the highlight circle, showing the step's target.
@@ -50,8 +53,9 @@ struct GuideTutorialOverlay {
     Engine::Handle<Engine::GameObject> dialogueHandObj;
     Engine::Handle<Engine::TweenAnimation> dialogueHandAnim;
     Engine::Handle<Engine::GameObject> spotlightContinueObj;
-    // The circle over the highlighted button: the blocker lets taps through over it, so the button
-    // itself takes them (a spotlight's continue area still takes every tap).
+    // The frame round the highlighted button, with the button dimmings round it: the blocker lets
+    // taps through over the button, so the button itself takes them (a spotlight's continue area
+    // still takes every tap).
     Engine::Handle<Engine::GameObject> highlightCircleObj;
     Engine::Handle<Engine::GameObject> highlightPlaceholderObj;
     Engine::Handle<Engine::GameObject> handsWrapperObj;

@@ -73,6 +73,14 @@ protected:
         session->Start();
     }
 
+    // The player quits, as the program ends: the game's quit (its last save written and on the
+    // device, as the program leaves it), then the session closed. Only then is the data folder the
+    // device's whole state: while the game runs, its writer thread may still be writing the save.
+    void Quit() {
+        runtime().Quit();
+        session.reset();
+    }
+
     // Opens the game and plays the start-up until the battle screen is up and the game saves; a
     // new device starts a new player, whom the guided tutorial takes in hand.
     void OpenInBattle(uint64_t seed = 1) {

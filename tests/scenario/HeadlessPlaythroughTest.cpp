@@ -137,13 +137,15 @@ TEST_F(HeadlessPlaythroughRun, ANewPlayerPlaysEveryTutorialAndComesBackForTheOff
     EXPECT_GE(best, 12) << "the guide's stage 12 was claimed on the way";
     ASSERT_TRUE(PlayAsHeadlessPlayer(firstRun, [&] { return BackendBestStage() >= best; }, 60.0))
         << "the backend holds best stage " << BackendBestStage() << ", not " << best;
-    // So is the save file on the device.
+    // The player quits; the save file the program leaves on the device holds the best stage too.
+    const std::string account = ServerManager::Instance().myInDate;
+    Quit();
     {
         Platform::EncryptedFileStoreOptions options;
         options.folder = folder;
         const Platform::EncryptedFileStore saved(options);
         ASSERT_EQ(saved.OpenResult().status, Platform::SaveOpenStatus::Opened) << saved.OpenResult().message;
-        EXPECT_GE(saved.Get<int32_t>(ServerManager::Instance().myInDate + "_BestStage", 0), best);
+        EXPECT_GE(saved.Get<int32_t>(account + "_BestStage", 0), best);
     }
 
     // Two hours later the same device opens the game: the save's best stage, and the offline reward.

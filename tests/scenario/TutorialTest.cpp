@@ -114,6 +114,13 @@ protected:
         const Engine::Vector2 middle = Engine::RectTransform::Of(target->gameObject()).WorldRect().center();
         const Engine::Rect circleRect = Engine::RectTransform::Of(*Overlay().highlightCircleObj).WorldRect();
         EXPECT_LT(Engine::Vector2::Distance(middle, circleRect.center()), 1.0f) << "the circle is off its button at " << StepId();
+        // The frame holds the whole button, and the dimming round it leaves the button bright.
+        const Engine::Rect button = Engine::RectTransform::Of(target->gameObject()).WorldRect();
+        EXPECT_TRUE(circleRect.Contains({button.x, button.y}) && circleRect.Contains({button.x + button.width, button.y + button.height}))
+            << "the frame cuts its button at " << StepId();
+        for (const auto& dimming : Overlay().buttonDimmingImages)
+            EXPECT_FALSE(Engine::RectTransform::Of(dimming->gameObject()).WorldRect().Contains(middle))
+                << dimming->gameObject().name() << " dims the button at " << StepId();
         for (const Engine::Vector2 beside : {Engine::Vector2{circleRect.x - 20.0f, middle.y},
                                              Engine::Vector2{circleRect.x + circleRect.width + 20.0f, middle.y}}) {
             if (beside.x < 0.0f || beside.x > 1080.0f) continue;
@@ -145,6 +152,13 @@ protected:
             const float length = std::sqrt(toTarget.x * toTarget.x + toTarget.y * toTarget.y);
             ASSERT_GT(length, 0.0f);
             EXPECT_GT((pointing.x * toTarget.x + pointing.y * toTarget.y) / length, 0.99f) << hand->name() << " points away from its button at " << StepId();
+            // Whole on the screen, and beside the button, not over it.
+            const Engine::Rect at = Engine::RectTransform::Of(*hand).WorldRect();
+            EXPECT_TRUE(at.x >= 0.0f && at.y >= 0.0f && at.x + at.width <= 1080.0f && at.y + at.height <= 1920.0f)
+                << hand->name() << " leaves the screen at " << StepId();
+            const bool over = at.x < button.x + button.width && button.x < at.x + at.width && at.y < button.y + button.height &&
+                              button.y < at.y + at.height;
+            EXPECT_FALSE(over) << hand->name() << " covers its button at " << StepId();
         }
         EXPECT_EQ(shown, 1);
     }
