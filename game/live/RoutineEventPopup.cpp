@@ -166,9 +166,9 @@ RoutineEventPopup& RoutineEventPopup::Build(Engine::Transform& parent) {
         popup.shopListIndexByGems.emplace_back(&row);
     }
 
-    // The join cover hides the event (not filled in before the player joins) until the player joins:
-    // everything under the title, inside the frame's rim, with what the event is about over the button.
-    // Up to the frame's rim, so nothing of the event peeks out; the title and its buttons stay over it.
+    // The join cover hides the event (not filled in before the player joins) until the player joins: the
+    // whole panel up to the frame's rim, so nothing of the event peeks out, with what the event is about
+    // over the button; the title and its buttons are drawn over it.
     Engine::GameObject& cover = UIFactory::Box(panel, "StartDimming", {0.5f, 0.0f}, {950, 1700}, {0, 24});
     UIFactory::AddImage(cover, "Dimming", Engine::Color{0.12f, 0.15f, 0.24f, 1});
     // The event's dark cube over what the event is about.
