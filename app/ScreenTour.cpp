@@ -7,6 +7,7 @@
 #include <chrono>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -144,6 +145,17 @@ bool ScreenTour::PlayUntil(const std::function<bool()>& condition, double maxSec
 }
 
 void ScreenTour::Play(double seconds) { PlayUntil([] { return false; }, seconds); }
+
+bool ScreenTour::PlayUntilDelivered(const std::function<bool()>& condition, double wallSeconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
+    while (!session_->runtime().quitRequested()) {
+        Frame();
+        if (condition()) return true;
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
 
 void ScreenTour::Frame() {
     Engine::Runtime& runtime = session_->runtime();
@@ -748,7 +760,7 @@ void ScreenTour::UrgentNotice() {
         Missed("Menu-Notice", "no urgent notice could be posted");
         return;
     }
-    if (!PlayUntil([urgent] { return urgent->isUrgentNoticeModeEnabled; }, 5.0)) {
+    if (!PlayUntilDelivered([urgent] { return urgent->isUrgentNoticeModeEnabled; }, 5.0)) {
         Missed("Menu-Notice", "the urgent notice did not reach the game");
         return;
     }
@@ -758,7 +770,7 @@ void ScreenTour::UrgentNotice() {
     Visit("Menu-Notice", MenuEntry(DrawerButtonType::Notice));
     CloseMenu();
     admin.AddNotice("Maintenance is over", "The game is open again.");
-    PlayUntil([urgent] { return !urgent->isUrgentNoticeModeEnabled; }, 5.0);
+    PlayUntilDelivered([urgent] { return !urgent->isUrgentNoticeModeEnabled; }, 5.0);
 }
 
 void ScreenTour::Offer() {

@@ -55,6 +55,9 @@ public:
 private:
     bool Open(std::string& error);
     bool PlayUntil(const std::function<bool()>& condition, double maxSeconds);
+    // Plays until the condition holds or `wallSeconds` of real time have passed: for what comes
+    // through the service's realtime thread, which polls on the wall clock, not the game's.
+    bool PlayUntilDelivered(const std::function<bool()>& condition, double wallSeconds);
     void Play(double seconds);
     // One frame of the tour, as a drag plays them.
     void Frame();

@@ -605,10 +605,11 @@ SPEAKER_LOOK = ("Darkness", "Warlock")
 SPEAKER_PORTRAITS = {"NPC_MysteriousMan": SPEAKER_LOOK}
 
 
-def offer_scene_picture(number):
+def offer_scene_picture(number, stranger=True):
     """An offer scenario's scene: the stranger of its dialogue where he makes his offer. Scenario 1
     shows the crate he found on the battlefield at dusk, scenario 2 the three lights he reads under
-    the stars; any later one the dusk again."""
+    the stars; any later one the dusk again. Without the stranger it is the stage he plays on: sky
+    and hills, no props, as it is drawn far larger than he is."""
     c = Canvas(160, 160)
     night = number == 2
     if night:
@@ -621,6 +622,8 @@ def offer_scene_picture(number):
         c.figure([(cut(circle(124, 34, 16), circle(132, 28, 14)), 0xFFF0B8)], outline=1.4)
         c.paint(polygon([(0, 112), (36, 98), (80, 108), (124, 94), (160, 104), (160, 160), (0, 160)]), 0x1C2444)
         c.paint(polygon([(0, 126), (50, 118), (110, 124), (160, 116), (160, 160), (0, 160)]), 0x121A30)
+        if not stranger:
+            return c
         # The cloth he lays his three lights on: a dim, a modest and the brightest one.
         c.figure([(box(108, 128, 34, 8, 3), 0x5A3A8A), (box(108, 136, 30, 6, 2), 0x47306E)], outline=1.6)
         for x, r, colour, strength in ((84, 6, 0x8FA8C8, 0.3), (106, 8, 0x6FB8FF, 0.5), (130, 10, 0xFFE27A, 0.9)):
@@ -631,6 +634,8 @@ def offer_scene_picture(number):
         c.glow(118, 102, 44, 0xFFD27A, 0.8)
         c.paint(polygon([(0, 104), (30, 86), (62, 100), (96, 82), (132, 98), (160, 88), (160, 160), (0, 160)]), 0x4A2E4A)
         c.paint(polygon([(0, 120), (44, 112), (96, 118), (160, 110), (160, 160), (0, 160)]), 0x4A3B2A)
+        if not stranger:
+            return c
         # What the battle left: a sword in the ground and a torn banner.
         c.figure([(capsule(140, 124, 146, 96, 2.2), STEEL), (capsule(136, 102, 150, 104, 1.8), 0x8B5A2B)], outline=1.4)
         c.figure([(capsule(12, 122, 12, 70, 1.6), 0x6B4226), (polygon([(13, 72), (38, 78), (28, 84), (36, 92), (13, 90)]), 0xB03A3A)], outline=1.4)
@@ -1245,6 +1250,11 @@ def build():
             # Every hero shares this controller; a body shows its own sprite set once it has one.
             element, cls = heroes[1]
             put("heroes/CHAMP_Main.png", hero_picture(element, cls, "a"), [name])
+
+    # The offer scenarios' stages, one for each scenario's timeline.
+    for scenario in sorted(os.listdir(os.path.join(CONTENT, "Assets", "Scenarios"))):
+        number = int(scenario[len("Scenario_"):-len(".json")])
+        put("effects/CP_Stage_%02d.png" % number, offer_scene_picture(number, stranger=False), ["CP_Stage_%02d" % number])
 
     for name in sorted(set(UI_SPRITES) | code_sprite_names()):
         if name in pictures:
