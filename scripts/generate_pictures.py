@@ -513,7 +513,6 @@ def emblem(c, kind, colour, s=1.0):
         "run": [(P([(16, 16), (34, 32), (16, 48)]), col), (P([(32, 16), (50, 32), (32, 48)]), light)],
         "lock": [(ring(32, 24, 9 * s, 3 * s), STEEL), (B(32, 38, 14, 11, 3), col), (C(32, 37, 3), OUTLINE)],
         "person": [(C(32, 24, 9), SKIN), (B(32, 44, 13, 9, 6), col)],
-        "scene": [(B(32, 32, 22, 16, 3), 0x6EB6E8), (P([(10, 48), (24, 28), (34, 40), (42, 30), (54, 48)]), col)],
         "hex": [(regular(32, 32, 22 * s, 6), col)],
         "circle": [(C(32, 32, 22), col)],
         "square": [(B(32, 32, 22, 22, 6), col)],
@@ -523,6 +522,8 @@ def emblem(c, kind, colour, s=1.0):
                  (C(17, 44, 3.5), col), (K(25, 44, 47, 44, 3), col)],
         "chevron_down": [(K(18, 26, 32, 40, 4), col), (K(32, 40, 46, 26, 4), col)],
         "chevron_up": [(K(18, 38, 32, 24, 4), col), (K(32, 24, 46, 38, 4), col)],
+        "chevron_left": [(K(38, 18, 24, 32, 4), col), (K(24, 32, 38, 46, 4), col)],
+        "chevron_right": [(K(26, 18, 40, 32, 4), col), (K(40, 32, 26, 46, 4), col)],
         "exit": [(cut(B(26, 32, 12, 18, 2), B(26, 33, 8, 14)), col), (K(30, 32, 48, 32, 3), light),
                  (P([(50, 32), (42, 24), (42, 40)]), light)],
         "gear": [(cut(union(C(32, 32, 14), *[B(32 + 15 * math.cos(math.radians(a)), 32 + 15 * math.sin(math.radians(a)), 4, 4, 1)
@@ -609,10 +610,56 @@ SPEAKER_LOOK = ("Darkness", "Warlock")
 SPEAKER_PORTRAITS = {"NPC_MysteriousMan": SPEAKER_LOOK}
 
 
+def offer_scene_picture(number, stranger=True):
+    """An offer scenario's scene: the stranger of its dialogue where he makes his offer. Scenario 1
+    shows the crate he found on the battlefield at dusk, scenario 2 the three lights he reads under
+    the stars; any later one the dusk again. Without the stranger it is the stage he plays on: sky
+    and hills, no props, as it is drawn far larger than he is."""
+    c = Canvas(160, 160)
+    night = number == 2
+    if night:
+        c.paint(box(80, 80, 80, 80), vertical(0x080C26, 0x33306E, 0, 150))
+        for i in range(26):
+            x, y = pick("star%d" % i, 150) + 5, pick("sky%d" % i, 96) + 4
+            c.paint(star(x, y, 2.6 if i % 5 else 4.2, 1.0 if i % 5 else 1.6, 4), 0xFFF3C4 if i % 3 else 0xCFE2FF,
+                    reach=(x - 5, y - 5, x + 5, y + 5))
+        c.glow(124, 34, 30, 0xBFD4FF, 0.45)
+        c.figure([(cut(circle(124, 34, 16), circle(132, 28, 14)), 0xFFF0B8)], outline=1.4)
+        c.paint(polygon([(0, 112), (36, 98), (80, 108), (124, 94), (160, 104), (160, 160), (0, 160)]), 0x1C2444)
+        c.paint(polygon([(0, 126), (50, 118), (110, 124), (160, 116), (160, 160), (0, 160)]), 0x121A30)
+        if not stranger:
+            return c
+        # The cloth he lays his three lights on: a dim, a modest and the brightest one.
+        c.figure([(box(108, 128, 34, 8, 3), 0x5A3A8A), (box(108, 136, 30, 6, 2), 0x47306E)], outline=1.6)
+        for x, r, colour, strength in ((84, 6, 0x8FA8C8, 0.3), (106, 8, 0x6FB8FF, 0.5), (130, 10, 0xFFE27A, 0.9)):
+            c.glow(x, 118 - r, r * 3.2, colour, strength)
+            c.figure([(circle(x, 118 - r, r), colour), (circle(x - r * 0.35, 118 - r * 1.35, r * 0.3), 0xFFFFFF)], outline=1.4)
+    else:
+        c.paint(box(80, 80, 80, 80), vertical(0x2A1E4A, 0xF09A50, 0, 112))
+        c.glow(118, 102, 44, 0xFFD27A, 0.8)
+        c.paint(polygon([(0, 104), (30, 86), (62, 100), (96, 82), (132, 98), (160, 88), (160, 160), (0, 160)]), 0x4A2E4A)
+        c.paint(polygon([(0, 120), (44, 112), (96, 118), (160, 110), (160, 160), (0, 160)]), 0x4A3B2A)
+        if not stranger:
+            return c
+        # What the battle left: a sword in the ground and a torn banner.
+        c.figure([(capsule(140, 124, 146, 96, 2.2), STEEL), (capsule(136, 102, 150, 104, 1.8), 0x8B5A2B)], outline=1.4)
+        c.figure([(capsule(12, 122, 12, 70, 1.6), 0x6B4226), (polygon([(13, 72), (38, 78), (28, 84), (36, 92), (13, 90)]), 0xB03A3A)], outline=1.4)
+        # The crate he found, its lid ajar and something golden inside.
+        c.glow(100, 106, 30, 0xFFE27A, 0.9)
+        c.figure([(box(100, 128, 24, 16, 2), 0x8B5A2B), (box(100, 128, 20, 12, 1), 0xA86B35),
+                  (capsule(82, 118, 118, 138, 2), 0x6B4226), (polygon([(74, 108), (124, 100), (126, 108), (76, 114)]), 0xA86B35)],
+                 outline=1.6)
+        c.paint(polygon([(80, 112), (122, 106), (122, 110), (82, 115)]), (1.0, 0.9, 0.5, 0.9))
+    c.figure(hero_parts(*SPEAKER_LOOK, "a", s=1.5, ox=-4, oy=57), outline=2.2)
+    return c
+
+
 def icon_picture(name, heroes):
     """The emblem and tile an icon's name calls for."""
     c = Canvas(64, 64)
     number = int("".join(ch for ch in name if ch.isdigit()) or 0)
+    if name.startswith("CP_Scene_"):
+        return offer_scene_picture(number)
     tier = TIER_COLOURS[(number - 1) % len(TIER_COLOURS)] if number else TIER_COLOURS[0]
     if name.startswith("HR_") or name.startswith("CHAMP_") or name in SPEAKER_PORTRAITS:
         element, cls = heroes.get(name) or SPEAKER_PORTRAITS[name]
@@ -654,6 +701,12 @@ def icon_picture(name, heroes):
                     c.paint(capsule(45, 50, 55, 50, 1.8), (1, 1, 1, 1))
                     c.paint(capsule(50, 45, 50, 55, 1.8), (1, 1, 1, 1))
                 return c
+    if name == "kelvaran_square" or name.startswith(("circle_", "hex_")):
+        # A collectible's frame and grounds, tinted by the screen: each fills its picture, so the
+        # frame laid under a smaller ground shows as the tier's rim round the item.
+        shape = circle(32, 32, 32) if name.startswith("circle_") else regular(32, 32, 32, 6) if name.startswith("hex_") else box(32, 32, 32, 32, 8)
+        c.paint(shape, (1, 1, 1, 1))
+        return c
     if name.startswith("MON_") and number < len(CURRENCIES):
         # A currency: its own emblem, the same wherever it shows (rewards, prices, counters).
         kind, colour = CURRENCIES[number][1:]
@@ -682,13 +735,12 @@ def icon_picture(name, heroes):
         ("Booster_On", "bolt", 0xF5D33B, "circle"), ("Booster_Off", "bolt", 0x6A6A6A, "circle"),
         # The shop's goods that are no item: the booster and the end of ads.
         ("Booster", "bolt", 0xF2A03A, "square"), ("RemoveAd", "noad", 0x3FA34F, None),
-        ("PKG_", "gift", tier, "square"), ("PRD", "gift", 0xE8452C, "square"), ("CP_Scene", "scene", 0x4C7A34, "square"),
+        ("PKG_", "gift", tier, "square"), ("PRD", "gift", 0xE8452C, "square"),
         ("HonorBox", "chest", tier, "square"), ("RankerMedal", "medal", [GOLD, STEEL, 0xC07A3A][(number - 1) % 3], None),
         ("AdCount", "play", 0x3FA34F, None), ("Notification", "bang", 0xE8452C, "circle"),
         ("x-close-red", "cross", 0xFFFFFF, "circle"), ("icon_add", "plus", 0xFFFFFF, None), ("icon_refresh", "refresh", 0xFFFFFF, None),
         ("Icon_QuestionMark", "question", 0xFFFFFF, "circle"), ("NPC_", "person", tier, "circle"),
         ("SynergyIcons", "hex", None, None), ("max_synergy_icon", "star", None, "hex"),
-        ("kelvaran_square", "square", 0xFFFFFF, None), ("circle_", "circle", 0xFFFFFF, None), ("hex_", "hex", 0xFFFFFF, None),
         ("blessing_", "spiral", 0xF2E07A, "circle"),
     ]
     for prefix, kind, colour, tile in rules:
@@ -797,6 +849,7 @@ UI_SPRITES = {
     "Icon_Settings": ("icon:circle:gear", 0x5F6B7A), "Icon_Menu": ("icon:square:menu", 0x34507A),
     "Icon_MenuClose": ("icon:square:chevron_up", 0x34507A), "Icon_DrawerOpen": ("icon:square:chevron_down", 0x34507A),
     "Icon_DrawerClose": ("icon:square:chevron_up", 0x34507A), "Icon_Reset": ("icon:square:refresh", 0x34507A),
+    "Icon_ArrowLeft": ("icon:square:chevron_left", 0x8E4612), "Icon_ArrowRight": ("icon:square:chevron_right", 0x8E4612),
     "SideIcon_Event": ("icon:square:star", 0xD0602A), "SideIcon_Ranking": ("icon:square:trophy", 0xC89A20),
     "SideIcon_Rune": ("icon:hex:rune", 0x3F6FB0), "SideIcon_SoulWeaponInventory": ("icon:hex:sword", 0x8A4FD0),
     "SideIcon_Collection": ("icon:square:book", 0x3A8A5A), "SideIcon_Preset": ("icon:square:list", 0x5F6B7A),
@@ -1215,6 +1268,11 @@ def build():
             # Every hero shares this controller; a body shows its own sprite set once it has one.
             element, cls = heroes[1]
             put("heroes/CHAMP_Main.png", hero_picture(element, cls, "a"), [name])
+
+    # The offer scenarios' stages, one for each scenario's timeline.
+    for scenario in sorted(os.listdir(os.path.join(CONTENT, "Assets", "Scenarios"))):
+        number = int(scenario[len("Scenario_"):-len(".json")])
+        put("effects/CP_Stage_%02d.png" % number, offer_scene_picture(number, stranger=False), ["CP_Stage_%02d" % number])
 
     for name in sorted(set(UI_SPRITES) | code_sprite_names()):
         if name in pictures:

@@ -61,6 +61,18 @@ Engine::Animator& Speaker(Engine::Scene& scene, Engine::Transform& parent) {
     return animator;
 }
 
+// The sky and hills the stranger stands before: the far ground's line at his feet, the picture
+// large enough to fill the view round him down to its foot.
+void Stage(Engine::Scene& scene, Engine::Transform& parent, int32_t scenarioNumber) {
+    constexpr float kScale = 9.2f;
+    Engine::GameObject& stage = scene.CreateGameObject("Stage", &parent);
+    stage.transform().localPosition = {2.0f, 7.4f};
+    stage.transform().localScale = Vector2{kScale, kScale};
+    Engine::SpriteRenderer& picture = stage.AddComponent<Engine::SpriteRenderer>();
+    picture.sprite = fmt::format("CP_Stage_{:02}", scenarioNumber);
+    picture.sortingOrder = -1000;
+}
+
 // Each track plays on the scene object its role names.
 void Bind(Engine::TimelinePlayer& director, const ScenarioTimeline& timeline, CPScenarioController& controller,
           Engine::Animator& speaker, Engine::FollowCamera2D& camera) {
@@ -94,6 +106,7 @@ void BuildScenarios(Engine::Scene& scene, Engine::Transform& world, Engine::Foll
         CPScenarioController& controller = object.AddComponent<CPScenarioController>();
         controller.scenarioIndex = timeline->scenarioIndex;
         controller.scenarioDirector = &director;
+        Stage(scene, object.transform(), n);
         Bind(director, *timeline, controller, Speaker(scene, object.transform()), camera);
         // A timeline that runs out still hands control back.
         director.onEnd = [self = Engine::Handle<CPScenarioController>(&controller)](Engine::TimelinePlayer&) {

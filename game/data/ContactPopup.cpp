@@ -34,22 +34,22 @@ ContactPopup& ContactPopup::Build(Engine::Transform& parent) {
     using Engine::UIFactory;
     Engine::GameObject& host = UIFactory::Stretched(parent, "ContactPopup");
     ContactPopup& popup = host.AddComponent<ContactPopup>();
-    Engine::Transform& panel = popup.BuildFrame({900, 1100});
+    Engine::Transform& panel = popup.BuildFrame({900, 950});
     const Platform::DeviceFacts facts = Platform::DeviceFacts::Detect({});
     popup.deviceModel = facts.model;
     popup.deviceOperatingSystem = facts.operatingSystem;
 
-    Engine::GameObject& title = UIFactory::Box(panel, "TitleText", {0.5f, 0.92f}, {800, 90});
+    Engine::GameObject& title = UIFactory::Box(panel, "TitleText", {0.5f, 0.906f}, {800, 90});
     popup.labels.Add(UIFactory::AddText(title, "", 46), "CONTACT_TITLE");
     for (int32_t idx = 1; idx < Wrenfold::Tools::EnumCount<ContactType>(); ++idx) {
         const auto type = static_cast<ContactType>(idx);
         const std::string name(Wrenfold::Tools::EnumName(type));
-        const float y = 0.8f - 0.12f * static_cast<float>(idx - 1);
+        const float y = 0.764f - 0.1414f * static_cast<float>(idx - 1);
         popup.labels.AddButtonLabel(UIFactory::MakeButton(panel, "ContactButton_" + name, {0.5f, y}, {700, 110}, {}, "",
                                                           [&popup, idx] { popup.OnClickContactInnerButton(idx); }),
                                     "CONTACT_" + name);
     }
-    PopupCloseButton::Build(panel, {0.92f, 0.95f}, {90, 90}, {}, [&popup] { popup.ClosePopup(); });
+    PopupCloseButton::Build(panel, {0.92f, 0.941f}, {90, 90}, {}, [&popup] { popup.ClosePopup(); });
     return popup;
 }
 

@@ -124,51 +124,51 @@ SettingsPopupManager& SettingsPopupManager::Build(Engine::Transform& parent) {
     menuFadeAnim.SetTween(menuFade);
     page.menuFadeAnim = &menuFadeAnim;
 
-    Engine::GameObject& panelObj = UIFactory::Box(root.transform(), "Panel", {0.5f, 0.5f}, {980, 1700});
+    Engine::GameObject& panelObj = UIFactory::Box(root.transform(), "Panel", {0.5f, 0.5f}, {980, 1544});
     UIFactory::AddImage(panelObj, "PopupFrame");
     page.popupAnim = &AddPopIn(panelObj);
     Engine::Transform& panel = panelObj.transform();
 
-    page.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "TitleText", {0.5f, 0.96f}, {800, 80}), "", 46),
+    page.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "TitleText", {0.5f, 0.956f}, {800, 80}), "", 46),
                     "SETTINGS");
-    PopupCloseButton::Build(panel, {0.94f, 0.96f}, {90, 90}, {}, call(&SettingsPopupManager::CloseSettingsPopup));
+    PopupCloseButton::Build(panel, {0.94f, 0.956f}, {90, 90}, {}, call(&SettingsPopupManager::CloseSettingsPopup));
 
     // Account.
-    page.nicknameText = &UIFactory::AddText(UIFactory::Box(panel, "NicknameText", {0.1f, 0.89f}, {520, 60}), "", 36,
+    page.nicknameText = &UIFactory::AddText(UIFactory::Box(panel, "NicknameText", {0.1f, 0.878f}, {520, 60}), "", 36,
                                             Engine::TextAlignment::Left);
-    Engine::Text& uuid = UIFactory::AddText(UIFactory::Box(panel, "UuidText", {0.1f, 0.85f}, {520, 50}), "", 28,
+    Engine::Text& uuid = UIFactory::AddText(UIFactory::Box(panel, "UuidText", {0.1f, 0.834f}, {520, 50}), "", 28,
                                             Engine::TextAlignment::Left);
     // An account id is one word; a long one is set smaller rather than broken.
     uuid.wordWrapping = false;
     uuid.autoSizing = true;
     page.uuidText = &uuid;
-    page.labels.AddButtonLabel(UIFactory::MakeButton(panel, "ChangeNicknameButton", {0.8f, 0.87f}, {240, 90}, {}, "",
+    page.labels.AddButtonLabel(UIFactory::MakeButton(panel, "ChangeNicknameButton", {0.88f, 0.861f}, {320, 110}, {}, "",
                                                      call(&SettingsPopupManager::OnClickChangeNicknameButton)),
                                "CHANGE_NICKNAME");
 
     // Volumes.
-    page.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "BGMLabel", {0.1f, 0.78f}, {280, 60}), "", 32, Engine::TextAlignment::Left), "BGM");
-    Engine::Slider& bgm = MakeSlider(panel, "BGMVolumeSlider", 0.78f);
+    page.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "BGMLabel", {0.1f, 0.757f}, {280, 60}), "", 32, Engine::TextAlignment::Left), "BGM");
+    Engine::Slider& bgm = MakeSlider(panel, "BGMVolumeSlider", 0.757f);
     bgm.onValueChanged.AddListener([self](float) {
         if (SettingsPopupManager* p = self.Get()) p->OnBGMVolumeSliderValueChanged();
     });
     page.bgmVolumeSlider = &bgm;
-    page.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "SFXLabel", {0.1f, 0.72f}, {280, 60}), "", 32, Engine::TextAlignment::Left), "SFX");
-    Engine::Slider& sfx = MakeSlider(panel, "SFXVolumeSlider", 0.72f);
+    page.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "SFXLabel", {0.1f, 0.691f}, {280, 60}), "", 32, Engine::TextAlignment::Left), "SFX");
+    Engine::Slider& sfx = MakeSlider(panel, "SFXVolumeSlider", 0.691f);
     sfx.onValueChanged.AddListener([self](float) {
         if (SettingsPopupManager* p = self.Get()) p->OnSFXVolumeSliderValueChange();
     });
     page.sfxVolumeSlider = &sfx;
 
     // Joystick options and push messages.
-    page.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "JoystickTouchFollowLabel", {0.15f, 0.65f}, {500, 60}), "",
+    page.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "JoystickTouchFollowLabel", {0.15f, 0.613f}, {500, 60}), "",
                                        32, Engine::TextAlignment::Left),
                     "JOYSTICK_TOUCH_FOLLOW");
-    Engine::Button& follow = UIFactory::MakeButton(panel, "JoystickTouchFollowButton", {0.8f, 0.65f}, {200, 80}, {}, "",
+    Engine::Button& follow = UIFactory::MakeButton(panel, "JoystickTouchFollowButton", {0.8f, 0.613f}, {200, 80}, {}, "",
                                                    call(&SettingsPopupManager::OnClickJoystickTouchFollowStateToggle));
     page.joystickTouchFollowOnOffImages = AddMarks(follow.transform(), page.labels, "Off", "On");
     // The group starts 40 in from the panel's edge; its label and button line up with the rows above and below.
-    Engine::GameObject& fixedGroup = UIFactory::Box(panel, "JoystickCenterFixedGroup", {0.5f, 0.59f}, {900, 80});
+    Engine::GameObject& fixedGroup = UIFactory::Box(panel, "JoystickCenterFixedGroup", {0.5f, 0.546f}, {900, 80});
     page.joystickCenterFixedGroup = &fixedGroup.AddComponent<Engine::CanvasGroup>();
     page.labels.Add(
         UIFactory::AddText(UIFactory::Box(fixedGroup.transform(), "JoystickCenterFixedLabel", {0.0f, 0.5f}, {500, 60}, {32, 0}),
@@ -179,17 +179,17 @@ SettingsPopupManager& SettingsPopupManager::Build(Engine::Transform& parent) {
                               call(&SettingsPopupManager::OnClickJoystickCenterFixedStateToggle));
     page.joystickCenterFixedOnOffImages = AddMarks(fixed.transform(), page.labels, "Off", "On");
     page.joystickCenterFixedButton = &fixed;
-    page.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "PushLabel", {0.15f, 0.53f}, {500, 60}), "", 32,
+    page.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "PushLabel", {0.15f, 0.481f}, {500, 60}), "", 32,
                                        Engine::TextAlignment::Left),
                     "PUSH_MESSAGES");
-    Engine::Button& push = UIFactory::MakeButton(panel, "PushButton", {0.8f, 0.53f}, {200, 80}, {}, "",
+    Engine::Button& push = UIFactory::MakeButton(panel, "PushButton", {0.8f, 0.48f}, {200, 80}, {}, "",
                                                  call(&SettingsPopupManager::OnClickPushButton));
     page.pushOnOffObj = AddMarks(push.transform(), page.labels, "On", "Off");
 
     // Save, language, contact, coupon, community. A box's pivot is its anchor, so a pair of
     // buttons keeps apart at 0.1 and 0.9.
     Engine::Button& save =
-        page.labels.AddButtonLabel(UIFactory::MakeButton(panel, "SaveButton", {0.1f, 0.44f}, {400, 100}, {}, "",
+        page.labels.AddButtonLabel(UIFactory::MakeButton(panel, "SaveButton", {0.1f, 0.38f}, {400, 100}, {}, "",
                                                          call(&SettingsPopupManager::OnClickUploadToServerButton)),
                                    "SAVE");
     page.saveButton = &save;
@@ -199,45 +199,45 @@ SettingsPopupManager& SettingsPopupManager::Build(Engine::Transform& parent) {
     cooldown.SetActive(false);
     page.saveCooldownImage = &cooldownImage;
     Engine::Button& coupon =
-        page.labels.AddButtonLabel(UIFactory::MakeButton(panel, "CouponButton", {0.9f, 0.44f}, {400, 100}, {}, "",
+        page.labels.AddButtonLabel(UIFactory::MakeButton(panel, "CouponButton", {0.9f, 0.38f}, {400, 100}, {}, "",
                                                          call(&SettingsPopupManager::OnClickCouponButton)),
                                    "COUPON");
     page.couponButtonObj = &coupon.gameObject();
-    page.labels.AddButtonLabel(UIFactory::MakeButton(panel, "LanguageButton", {0.1f, 0.37f}, {400, 100}, {}, "",
+    page.labels.AddButtonLabel(UIFactory::MakeButton(panel, "LanguageButton", {0.1f, 0.302f}, {400, 100}, {}, "",
                                                      [self] {
                                                          SettingsPopupManager* p = self.Get();
                                                          if (p && p->links.openLanguagePopup)
                                                              p->links.openLanguagePopup();
                                                      }),
                                "CHANGE_LANGUAGE");
-    page.labels.AddButtonLabel(UIFactory::MakeButton(panel, "ContactButton", {0.9f, 0.37f}, {400, 100}, {}, "",
+    page.labels.AddButtonLabel(UIFactory::MakeButton(panel, "ContactButton", {0.9f, 0.302f}, {400, 100}, {}, "",
                                                      [self] {
                                                          SettingsPopupManager* p = self.Get();
                                                          if (p && p->links.openContactPopup)
                                                              p->links.openContactPopup();
                                                      }),
                                "CONTACT_TITLE");
-    UIFactory::MakeButton(panel, "YouTubeButton", {0.5f, 0.29f}, {260, 100}, {-150, 0}, "YouTube",
+    UIFactory::MakeButton(panel, "YouTubeButton", {0.5f, 0.213f}, {260, 100}, {-150, 0}, "YouTube",
                           call(&SettingsPopupManager::OnClickYouTubeButton));
-    page.discordButtonObj = &UIFactory::MakeButton(panel, "DiscordButton", {0.5f, 0.29f}, {260, 100}, {150, 0}, "Discord",
+    page.discordButtonObj = &UIFactory::MakeButton(panel, "DiscordButton", {0.5f, 0.213f}, {260, 100}, {150, 0}, "Discord",
                                                    call(&SettingsPopupManager::OnClickDiscordButton))
                                  .gameObject();
-    page.loungeButtonObj = &UIFactory::MakeButton(panel, "LoungeButton", {0.5f, 0.29f}, {260, 100}, {150, 0}, "Lounge",
+    page.loungeButtonObj = &UIFactory::MakeButton(panel, "LoungeButton", {0.5f, 0.213f}, {260, 100}, {150, 0}, "Lounge",
                                                   call(&SettingsPopupManager::OnClickLoungeButton))
                                 .gameObject();
 
     // Sign-out and withdrawal.
-    page.labels.AddButtonLabel(UIFactory::MakeButton(panel, "SignOutButton", {0.1f, 0.08f}, {400, 100}, {}, "",
+    page.labels.AddButtonLabel(UIFactory::MakeButton(panel, "SignOutButton", {0.1f, 0.089f}, {400, 100}, {}, "",
                                                      call(&SettingsPopupManager::OnClickSignOutButton)),
                                "SIGN_OUT");
-    page.labels.AddButtonLabel(UIFactory::MakeButton(panel, "WithdrawalButton", {0.9f, 0.08f}, {400, 100}, {}, "",
+    page.labels.AddButtonLabel(UIFactory::MakeButton(panel, "WithdrawalButton", {0.9f, 0.089f}, {400, 100}, {}, "",
                                                      call(&SettingsPopupManager::OnClickWithdrawalButton)),
                                "WITHDRAWAL");
 
-    // The nickname sub-popup.
+    // The nickname sub-popup, low enough to leave the sound rows above it whole.
     Engine::GameObject& nickRoot = UIFactory::Stretched(root.transform(), "ChangeNicknamePopup");
     UIFactory::AddImage(UIFactory::Stretched(nickRoot.transform(), "Dimming"), "Dimming", Engine::Color{0, 0, 0, 0.6f});
-    Engine::GameObject& nickPanel = UIFactory::Box(nickRoot.transform(), "Panel", {0.5f, 0.5f}, {860, 640});
+    Engine::GameObject& nickPanel = UIFactory::Box(nickRoot.transform(), "Panel", {0.5f, 0.44f}, {860, 640});
     UIFactory::AddImage(nickPanel, "PopupFrame");
     page.changeNicknameAnim = &AddPopIn(nickPanel);
     page.labels.Add(
@@ -269,16 +269,16 @@ SettingsPopupManager& SettingsPopupManager::Build(Engine::Transform& parent) {
     Engine::GameObject& withdrawRoot = UIFactory::Stretched(root.transform(), "WithdrawalPopup");
     UIFactory::AddImage(UIFactory::Stretched(withdrawRoot.transform(), "Dimming"), "Dimming",
                         Engine::Color{0, 0, 0, 0.6f});
-    // Short enough to leave the sound rows above it whole.
-    Engine::GameObject& withdrawPanel = UIFactory::Box(withdrawRoot.transform(), "Panel", {0.5f, 0.5f}, {860, 640});
+    // Low and short enough to leave the sound rows above it whole.
+    Engine::GameObject& withdrawPanel = UIFactory::Box(withdrawRoot.transform(), "Panel", {0.5f, 0.38f}, {860, 760});
     UIFactory::AddImage(withdrawPanel, "PopupFrame");
     page.withdrawalAnim = &AddPopIn(withdrawPanel);
     page.labels.Add(
-        UIFactory::AddText(UIFactory::Box(withdrawPanel.transform(), "CommentText", {0.5f, 0.82f}, {760, 160}), "", 34),
+        UIFactory::AddText(UIFactory::Box(withdrawPanel.transform(), "CommentText", {0.5f, 0.898f}, {760, 170}), "", 34),
         "WITHDRAWAL_COMMENT");
     page.withdrawalFourDigitText = &UIFactory::AddText(
-        UIFactory::Box(withdrawPanel.transform(), "FourDigitText", {0.5f, 0.6f}, {400, 90}), "", 52);
-    Engine::InputField& withdrawField = TextInputField::Build(withdrawPanel.transform(), "WithdrawalInputField", {0.5f, 0.42f},
+        UIFactory::Box(withdrawPanel.transform(), "FourDigitText", {0.5f, 0.642f}, {400, 90}), "", 52);
+    Engine::InputField& withdrawField = TextInputField::Build(withdrawPanel.transform(), "WithdrawalInputField", {0.5f, 0.47f},
                                                               {500, 100}, 38, page.labels, "WITHDRAWAL_CODE_HINT");
     withdrawField.characterLimit = 4;
     withdrawField.onValueChanged.AddListener([self](const std::string&) {
@@ -286,11 +286,11 @@ SettingsPopupManager& SettingsPopupManager::Build(Engine::Transform& parent) {
     });
     page.withdrawalInputField = &withdrawField;
     page.withdrawalConfirmButton = &page.labels.AddButtonLabel(
-        UIFactory::MakeButton(withdrawPanel.transform(), "ConfirmButton", {0.5f, 0.14f}, {320, 100}, UIFactory::RowOffset(1, 2, 360), "",
+        UIFactory::MakeButton(withdrawPanel.transform(), "ConfirmButton", {0.5f, 0.106f}, {320, 100}, UIFactory::RowOffset(1, 2, 360), "",
                               call(&SettingsPopupManager::OnClickWithdrawalConfirmButton)),
         "WITHDRAWAL");
     page.labels.AddButtonLabel(
-        UIFactory::MakeButton(withdrawPanel.transform(), "CloseButton", {0.5f, 0.14f}, {320, 100}, UIFactory::RowOffset(0, 2, 360), "",
+        UIFactory::MakeButton(withdrawPanel.transform(), "CloseButton", {0.5f, 0.106f}, {320, 100}, UIFactory::RowOffset(0, 2, 360), "",
                               call(&SettingsPopupManager::CloseWithdrawalPopup)),
         "CLOSE");
     withdrawRoot.SetActive(false);

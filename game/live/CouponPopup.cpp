@@ -67,19 +67,19 @@ CouponPopup& CouponPopup::Build(Engine::Transform& parent) {
     using Engine::UIFactory;
     Engine::GameObject& host = UIFactory::Stretched(parent, "CouponPopup");
     CouponPopup& popup = host.AddComponent<CouponPopup>();
-    Engine::Transform& panel = popup.BuildFrame({900, 700});
+    Engine::Transform& panel = popup.BuildFrame({900, 620});
     popup.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "TitleText", {0.5f, 0.88f}, {700, 80}), "", 44), "COUPON");
     PopupCloseButton::Build(panel, {0.92f, 0.88f}, {80, 80}, {}, [&popup] { popup.ClosePopup(); });
-    Engine::InputField& input = TextInputField::Build(panel, "CouponInput", {0.5f, 0.6f}, {700, 110}, 40, popup.labels, "COUPON_HINT");
+    Engine::InputField& input = TextInputField::Build(panel, "CouponInput", {0.5f, 0.58f}, {700, 110}, 40, popup.labels, "COUPON_HINT");
     input.characterLimit = 30;
     input.onValueChanged.AddListener([&popup](const std::string&) { popup.OnCouponCodeValueChanged(); });
     popup.inputField = &input;
-    Engine::Button& confirm = UIFactory::MakeButton(panel, "ConfirmButton", {0.7f, 0.2f}, {320, 110}, {}, "",
+    Engine::Button& confirm = UIFactory::MakeButton(panel, "ConfirmButton", {0.5f, 0.16f}, {320, 110}, UIFactory::RowOffset(1, 2, 360), "",
                                                     [&popup] { popup.OnClickCouponCodeConfirmButton(); });
     popup.labels.AddButtonLabel(confirm, "CONFIRM");
     confirm.interactable = false;
     popup.confirmButton = &confirm;
-    popup.labels.AddButtonLabel(UIFactory::MakeButton(panel, "HistoryButton", {0.3f, 0.2f}, {320, 110}, {}, "",
+    popup.labels.AddButtonLabel(UIFactory::MakeButton(panel, "HistoryButton", {0.5f, 0.16f}, {320, 110}, UIFactory::RowOffset(0, 2, 360), "",
                                                       [&popup] { popup.OpenCouponHistoryPopup(); }),
                                 "COUPON_HISTORY");
 

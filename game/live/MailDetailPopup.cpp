@@ -12,14 +12,15 @@ MailDetailPopup& MailDetailPopup::Build(Engine::Transform& parent) {
     using Engine::UIFactory;
     Engine::GameObject& host = UIFactory::Stretched(parent, "MailDetailPopup");
     MailDetailPopup& popup = host.AddComponent<MailDetailPopup>();
-    Engine::Transform& panel = popup.BuildFrame({900, 1000});
-    PopupCloseButton::Build(panel, {0.93f, 0.93f}, {80, 80}, {}, [&popup] { popup.ClosePopup(); });
+    Engine::Transform& panel = popup.BuildFrame({900, 820});
+    popup.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "TitleText", {0.5f, 0.92f}, {600, 80}), "", 44), "MAIL_TITLE");
+    PopupCloseButton::Build(panel, {0.93f, 0.92f}, {80, 80}, {}, [&popup] { popup.ClosePopup(); });
     // The view's own row only shows the mail: its claim is the view's button.
-    MailListIndex& own = MailListIndex::Build(panel, "MailListIndex", {0.5f, 0.82f});
+    MailListIndex& own = MailListIndex::Build(panel, "MailListIndex", {0.5f, 0.76f});
     own.rowButton.Get()->interactable = false;
     own.receiveButton.Get()->gameObject().SetActive(false);
     popup.mailListIndex = &own;
-    popup.messageText = &UIFactory::AddText(UIFactory::Box(panel, "MessageText", {0.5f, 0.42f}, {800, 420}), "", 30,
+    popup.messageText = &UIFactory::AddText(UIFactory::Box(panel, "MessageText", {0.5f, 0.42f}, {800, 280}), "", 30,
                                             Engine::TextAlignment::TopLeft);
     Engine::Button& get = UIFactory::MakeButton(panel, "GetRewardButton", {0.5f, 0.1f}, {360, 110}, {}, "",
                                                 [&popup] { popup.OnClickGetRewardButton(); });

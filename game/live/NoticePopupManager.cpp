@@ -10,6 +10,7 @@
 #include "game/common/KstCalendar.h"
 #include "game/common/CustomText.h"
 #include "game/tools/KelvaranToolsLog.h"
+#include "game/ui/IconButton.h"
 #include "game/ui/KelvaranAudioManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/PopupCloseButton.h"
@@ -91,8 +92,8 @@ NoticePopupManager& NoticePopupManager::Build(Engine::Transform& parent) {
     popup.detailDateText = &UIFactory::AddText(UIFactory::Box(detail.transform(), "DateText", {0.5f, 0.86f}, {800, 50}), "", 26);
     popup.detailContentText = &UIFactory::AddText(UIFactory::Box(detail.transform(), "ContentText", {0.5f, 0.45f}, {820, 700}),
                                                   "", 28, Engine::TextAlignment::TopLeft);
-    UIFactory::MakeButton(detail.transform(), "CloseDetailButton", {0.93f, 0.96f}, {80, 80}, {}, "X",
-                          [&popup] { popup.CloseDetailPopup(); });
+    IconButton::Build(detail.transform(), "CloseDetailButton", {0.93f, 0.96f}, {80, 80}, {}, "Icon_Close",
+                      [&popup] { popup.CloseDetailPopup(); });
     auto& anim = detail.AddComponent<Engine::TweenAnimation>();
     popup.detailOpenAnim = &anim;
     detail.SetActive(false);

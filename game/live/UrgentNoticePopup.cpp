@@ -11,10 +11,10 @@ UrgentNoticePopup& UrgentNoticePopup::Build(Engine::Transform& parent) {
     using Engine::UIFactory;
     Engine::GameObject& host = UIFactory::Stretched(parent, "UrgentNoticePopup");
     UrgentNoticePopup& popup = host.AddComponent<UrgentNoticePopup>();
-    Engine::Transform& panel = popup.BuildFrame({900, 1100});
-    popup.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "TitleText", {0.5f, 0.93f}, {700, 80}), "", 44), "NOTICE");
-    PopupCloseButton::Build(panel, {0.93f, 0.93f}, {80, 80}, {}, [&popup] { popup.ClosePopup(); });
-    popup.commentText = &UIFactory::AddText(UIFactory::Box(panel, "CommentText", {0.5f, 0.5f}, {800, 700}), "", 32,
+    Engine::Transform& panel = popup.BuildFrame({900, 800});
+    popup.labels.Add(UIFactory::AddText(UIFactory::Box(panel, "TitleText", {0.5f, 0.9f}, {700, 80}), "", 44), "NOTICE");
+    PopupCloseButton::Build(panel, {0.93f, 0.9f}, {80, 80}, {}, [&popup] { popup.ClosePopup(); });
+    popup.commentText = &UIFactory::AddText(UIFactory::Box(panel, "CommentText", {0.5f, 0.5f}, {800, 420}), "", 32,
                                             Engine::TextAlignment::TopLeft);
     popup.labels.AddButtonLabel(UIFactory::MakeButton(panel, "ConfirmButton", {0.5f, 0.08f}, {360, 110}, {}, "",
                                                       [&popup] { popup.ClosePopup(); }),

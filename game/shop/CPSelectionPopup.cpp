@@ -34,18 +34,21 @@ ConditionalProductManager& Offers() { return ConditionalProductManager::Instance
 CPSelectionPopup& CPSelectionPopup::Build(Engine::Transform& parent) {
     using Engine::UIFactory;
     Engine::GameObject& host = UIFactory::Stretched(parent, "CPSelectionPopup");
-    UIFactory::AddImage(host, "CP_Scene_01", Engine::Color{1, 1, 1, 1});
+    UIFactory::AddImage(host, "Dimming", Engine::Color{0.06f, 0.07f, 0.12f, 1});
     CPSelectionPopup& popup = host.AddComponent<CPSelectionPopup>();
     Engine::Transform& t = host.transform();
+    // The scene square at the top, the choices under it: a square picture keeps its shape.
+    popup.sceneImage = &UIFactory::AddImage(UIFactory::Box(t, "SceneImage", {0.5f, 0.95f}, {940, 940}), "CP_Scene_01",
+                                            Engine::Color{1, 1, 1, 1}, false);
     for (int32_t i = 0; i < kChoices; ++i) {
-        Engine::Button& button = UIFactory::MakeButton(t, fmt::format("SelectionButton{}", i + 1), {0.5f, 0.55f - 0.12f * static_cast<float>(i)},
+        Engine::Button& button = UIFactory::MakeButton(t, fmt::format("SelectionButton{}", i + 1), {0.5f, 0.42f - 0.1f * static_cast<float>(i)},
                                                        {900, 120}, {}, "", [&popup, i] { popup.HandleSelectionButtonClick(i); });
         CPSelectionButton& choice = button.gameObject().AddComponent<CPSelectionButton>();
         choice.button = &button;
         choice.buttonText = &UIFactory::AddText(UIFactory::Stretched(button.transform(), "Label"), "", 32);
         popup.selectionButtons.emplace_back(&choice);
     }
-    Engine::Button& later = UIFactory::MakeButton(t, "LaterButton", {0.5f, 0.12f}, {400, 100}, {}, "",
+    Engine::Button& later = UIFactory::MakeButton(t, "LaterButton", {0.5f, 0.09f}, {400, 100}, {}, "",
                                                   [] { Offers().OnClickVisitLaterButton(); });
     popup.laterButton = &later;
     popup.laterButtonText = &UIFactory::AddText(UIFactory::Stretched(later.transform(), "Label"), "", 32);
@@ -108,8 +111,8 @@ void CPSelectionPopup::InitializeUI(int32_t scenario) {
         if (CPSelectionButton* button = selectionButtons[i].Get()) button->Initialize(_selectionKeys[i]);
     const std::string later = KelvaranTools::GetLocalizedString("CP", "later");
     if (Engine::Text* text = laterButtonText.Get(); text && !later.empty()) text->text = later;
-    if (Engine::Image* background = gameObject().GetComponent<Engine::Image>())
-        background->spriteName = fmt::format("CP_Scene_{:02}", scenario);
+    if (Engine::Image* scene = sceneImage.Get())
+        scene->spriteName = fmt::format("CP_Scene_{:02}", scenario);
     UpdateGemText();
     if (!_listening) {
         Wrenfold::Tools::EventRegister::WFEventStartListening<MonetaryDataEvent>(this);

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/Reward.h"
 #include "game/holdings/RewardIcon.h"
@@ -32,6 +33,7 @@ public:
     static constexpr int kOpenSound = 17;
     static constexpr int kCloseSound = 18;
 
+    Engine::Handle<Engine::Image> sceneImage;  // the scenario's scene picture
     std::vector<Engine::Handle<CPSelectionButton>> selectionButtons;
     Engine::Handle<Engine::Button> laterButton;
     Engine::Handle<Engine::Text> laterButtonText;

@@ -225,12 +225,12 @@ void SummonScreens::BuildResultScreen(Engine::Transform& parent, SummonManager& 
             &UIFactory::AddText(UIFactory::Box(again.transform(), "PriceText", {0.6f, 0.3f}, {160, 40}), "", 26));
         again.gameObject().SetActive(false);
     }
-    Engine::Button& startRepeat = UIFactory::MakeButton(t, "StartRepeatSummonButton", {0.5f, 0.04f}, {300, 80}, {}, Label("REPEAT_SUMMON"),
+    Engine::Button& startRepeat = UIFactory::MakeButton(t, "StartRepeatSummonButton", {0.5f, 0.04f}, {380, 90}, {}, Label("REPEAT_SUMMON"),
                                                         [&summons] { summons.OnClickStartRepeatSummonButton(); });
     startRepeat.gameObject().SetActive(false);
     summons.startRepeatButtonObj = &startRepeat.gameObject();
 
-    Engine::Button& close = UIFactory::MakeButton(t, "CloseButton", {0.92f, 0.04f}, {140, 80}, {}, Label("CLOSE"),
+    Engine::Button& close = UIFactory::MakeButton(t, "CloseButton", {0.92f, 0.04f}, {220, 90}, {}, Label("CLOSE"),
                                                   [&summons] { summons.HideSummonPopup(); });
     close.gameObject().SetActive(false);
     summons.closeButtonObj = &close.gameObject();

@@ -42,8 +42,8 @@ UnlockPopup& UnlockPopup::Build(Engine::Transform& parent) {
     using Engine::UIFactory;
     Engine::GameObject& host = UIFactory::Stretched(parent, "UnlockPopup");
     UnlockPopup& popup = host.AddComponent<UnlockPopup>();
-    Engine::Transform& panel = popup.BuildFrame({1080, 1400});
-    Engine::GameObject& inner = UIFactory::Box(panel, "InnerWrapper", {0.5f, 0.5f}, {1000, 1200});
+    Engine::Transform& panel = popup.BuildFrame({1000, 1400});
+    Engine::GameObject& inner = UIFactory::Box(panel, "InnerWrapper", {0.5f, 0.5f}, {940, 1200});
     popup.innerWrapperObj = &inner;
     popup.unlockTitleText = &UIFactory::AddText(UIFactory::Box(panel, "UnlockTitleText", {0.5f, 0.95f}, {900, 80}), "", 46);
     popup.unlockTitleTagText = &UIFactory::AddText(UIFactory::Box(inner.transform(), "TagText", {0.5f, 0.85f}, {700, 60}), "", 32);

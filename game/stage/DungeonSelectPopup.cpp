@@ -24,6 +24,7 @@
 #include "game/tools/KelvaranToolsLog.h"
 #include "game/tools/KelvaranToolsRemainingTime.h"
 #include "game/ui/ConfirmPopup.h"
+#include "game/ui/IconButton.h"
 #include "game/ui/InfoPopup.h"
 #include "game/ui/KelvaranAudioManager.h"
 #include "game/ui/NetworkCheckPopup.h"
@@ -41,6 +42,10 @@ using ClearType = KelvaranLogger::DungeonClearType;
 constexpr const char* kGeneral = "General";
 constexpr float kListWidth = 940.0f;
 constexpr float kRowSpacing = 10.0f;
+// The list hangs from under the room or detail; the footer, shown with the detail, takes the
+// bottom of the panel, and without it the list reaches down to the panel's foot.
+constexpr float kListTop = 0.601f;
+constexpr float kListHeightAboveFooter = 640.0f, kListHeightAlone = 960.0f;
 
 size_t Kind(DungeonType dungeonType) { return static_cast<size_t>(Wrenfold::Tools::ToInt(dungeonType)); }
 
@@ -157,10 +162,10 @@ void BuildDetail(DungeonSelectPopup& popup, Engine::Transform& panel) {
     Engine::GameObject& title = UIFactory::Box(detail.transform(), "DungeonTypeTitle", {0.5f, 0.92f}, {700, 70});
     popup.dungeonTypeTitleText = &UIFactory::AddText(title, "", 42);
     popup.dungeonTitleRewardIcon = &RewardIcon::Build(detail.transform(), "DungeonTitleRewardIcon", {0.1f, 0.92f}, {80, 80});
-    popup.difficultyLeftButton = &UIFactory::MakeButton(detail.transform(), "DifficultyLeftButton", {0.15f, 0.62f}, {110, 110}, {},
-                                                        "<", [&popup] { popup.OnClickLeftArrow(); });
-    popup.difficultyRightButton = &UIFactory::MakeButton(detail.transform(), "DifficultyRightButton", {0.85f, 0.62f}, {110, 110}, {},
-                                                         ">", [&popup] { popup.OnClickRightArrow(); });
+    popup.difficultyLeftButton = &IconButton::Build(detail.transform(), "DifficultyLeftButton", {0.15f, 0.62f}, {110, 110}, {},
+                                                    "Icon_ArrowLeft", [&popup] { popup.OnClickLeftArrow(); });
+    popup.difficultyRightButton = &IconButton::Build(detail.transform(), "DifficultyRightButton", {0.85f, 0.62f}, {110, 110}, {},
+                                                     "Icon_ArrowRight", [&popup] { popup.OnClickRightArrow(); });
     popup.dungeonDifficultyText = &UIFactory::AddText(UIFactory::Box(detail.transform(), "DifficultyText", {0.5f, 0.62f}, {300, 90}), "", 56);
     Engine::GameObject& recommended = UIFactory::Box(detail.transform(), "RecommendedStage", {0.5f, 0.45f}, {700, 60});
     popup.dungeonRecommendedStageObj = &recommended;
@@ -202,7 +207,8 @@ void BuildFooter(DungeonSelectPopup& popup, Engine::Transform& panel) {
 }
 
 void BuildRows(DungeonSelectPopup& popup, Engine::Transform& panel) {
-    Engine::GameObject& list = UIFactory::Box(panel, "DungeonList", {0.5f, 0.36f}, {kListWidth, 640});
+    Engine::GameObject& list = UIFactory::Box(panel, "DungeonList", {0.5f, kListTop}, {kListWidth, kListHeightAlone});
+    Engine::RectTransform::Of(list).pivot = {0.5f, 1.0f};
     Engine::ScrollRect& scroll =
         UIFactory::MakeScrollList(list, "Content", kRowSpacing, Engine::ScrollList::Centred(kListWidth, DungeonSelectIndex::kWidth, kRowSpacing / 2.0f));
     popup.dungeonSelectIndicesScrollRect = &scroll;
@@ -714,6 +720,8 @@ void DungeonSelectPopup::OpenDungeonDetail(DungeonType dungeonType) {
     SetShown(dungeonTypesWrapperObj, true);
     SetShown(footerObj, true);
     SetShown(basicRoomObj, false);
+    SetListHeight(kListHeightAboveFooter);
+    KeepRowInView(dungeonType);
     currentDungeonType = dungeonType;
     currentBattleType = DungeonManager::GetBattleType(dungeonType);
     const RewardType currency = DungeonManager::DUNGEON_REWARD_TYPES[Kind(dungeonType)];
@@ -729,10 +737,28 @@ void DungeonSelectPopup::OpenDungeonDetail(DungeonType dungeonType) {
     for (size_t i = 0; i < dungeonTypeObjs.size(); ++i) SetShown(dungeonTypeObjs[i], i == Kind(dungeonType));
 }
 
+void DungeonSelectPopup::SetListHeight(float height) {
+    if (Engine::ScrollRect* scroll = dungeonSelectIndicesScrollRect.Get())
+        Engine::RectTransform::Of(scroll->gameObject()).sizeDelta.y = height;
+}
+
+void DungeonSelectPopup::KeepRowInView(DungeonType dungeonType) {
+    Engine::ScrollRect* scroll = dungeonSelectIndicesScrollRect.Get();
+    if (!scroll || !scroll->content) return;
+    // The list scrolls the least that shows the whole row, its spacing included.
+    const float top = static_cast<float>(Kind(dungeonType)) * (DungeonSelectIndex::kHeight + kRowSpacing);
+    const float bottom = top + DungeonSelectIndex::kHeight + kRowSpacing;
+    const float view = Engine::RectTransform::Of(scroll->gameObject()).sizeDelta.y;
+    scroll->StopMovement();
+    float& offset = scroll->content->anchoredPosition.y;
+    offset = std::clamp(offset, bottom - view, top);
+}
+
 void DungeonSelectPopup::CloseDungeonDetail(bool playSound) {
     SetShown(dungeonTypesWrapperObj, false);
     SetShown(footerObj, false);
     SetShown(basicRoomObj, true);
+    SetListHeight(kListHeightAlone);
     UpdateRemainingTime();
     for (const auto& row : _dungeonSelectIndices)
         if (DungeonSelectIndex* r = row.Get()) r->SetFocused(false);

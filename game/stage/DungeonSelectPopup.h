@@ -204,6 +204,10 @@ public:
     static float RowScrollPosition(int32_t index);
 
 private:
+    // The row list's height: above the footer with the detail, down to the panel's foot without.
+    void SetListHeight(float height);
+    // Scrolls the row list just enough to show the kind's row whole.
+    void KeepRowInView(DungeonType dungeonType);
     int32_t Keys(DungeonType dungeonType) const;
     int32_t AdEntries(DungeonType dungeonType) const;
     Reward CurrentReward(int32_t difficulty) const;
