@@ -223,9 +223,10 @@ void HangBadges(const Hud& hud, Engine::GameObject& popupRegistry) {
         HangBadge(shop->mainNotification.Get(), footer(XPopupType::Shop));
     if (EventPopup* events = popupRegistry.GetComponentInChildren<EventPopup>(true))
         HangBadge(events->mainNotification.Get(), hud.eventButton.Get());
-    // Left on the book's panel it would sit at the panel's corner, on the close button.
+    // The book's popup builds its widgets when first shown, so its badge is made on its side icon here
+    // (on the book's panel it would sit at the panel's corner, on the close button).
     if (CollectionPopup* collection = popupRegistry.GetComponentInChildren<CollectionPopup>(true))
-        HangBadge(collection->mainNotification.Get(), hud.collectionButton.Get());
+        if (Engine::GameObject* button = hud.collectionButton.Get()) collection->BuildMainNotification(button->transform());
     // The drawer's badge counts the event hub's and the book's, now inside it.
     IconsDrawerManager::Instance().CollectBadges();
 }

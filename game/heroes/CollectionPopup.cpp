@@ -53,8 +53,6 @@ void CollectionPopup::OnCreate() {
     using Engine::UIFactory;
     Engine::Transform& panel = BuildFrame({1000.0f, 1700.0f});
     titleText = &UIFactory::AddText(UIFactory::Box(panel, "TitleText", {0.5f, 0.97f}, {700, 70}), "", 40);
-    mainNotification = &KelvaranNotification::Build(panel, "MainNotification");
-    mainNotification->SetNotiType(NotificationType::Normal);
     for (int32_t tab = 0; tab < kTabCount; ++tab) {
         const auto t = static_cast<size_t>(tab);
         Engine::Button& button = UIFactory::MakeButton(panel, fmt::format("TabButton{}", tab), {0.5f, 0.9f}, {190, 90},
@@ -98,6 +96,12 @@ void CollectionPopup::OnCreate() {
     labels.Add(UIFactory::AddText(*noEntryObj, "", 32), "CANNOT_USE_YET");
     noEntryObj->SetActive(false);
     PopupCloseButton::Build(panel, {0.95f, 0.97f}, {80, 80}, {}, [this] { ClosePopup(true); });
+}
+
+void CollectionPopup::BuildMainNotification(Engine::Transform& entryButton) {
+    mainNotification = &KelvaranNotification::Build(entryButton, "Notification");
+    mainNotification->SetNotiType(NotificationType::Normal);
+    mainNotification->gameObject().SetActive(false);
 }
 
 bool CollectionPopup::IsTabLocked(CollectionType type) const {

@@ -42,6 +42,8 @@ public:
     void OpenPopup() override;
     // Closing checks the badges of the kinds whose levels changed meanwhile.
     void ClosePopup(bool playSound) override;
+    // The book's badge, built on the button that opens the book; without one the book has no badge.
+    void BuildMainNotification(Engine::Transform& entryButton);
 
     std::vector<std::vector<int32_t>> collectionLevelList;
     CollectionType currentFocusedTabType = CollectionType::Hero;
