@@ -65,7 +65,7 @@ void CollectionPopup::OnCreate() {
         tabFocusedObjs[t]->transform().SetAsFirstSibling();
         tabNotifications[t] = &KelvaranNotification::BuildOnTopEdge(button.transform(), "Notification");
         tabNotifications[t]->SetNotiType(NotificationType::Normal);
-        Engine::Button& all = UIFactory::MakeButton(panel, fmt::format("UpgradeAllButton{}", tab), {0.8f, 0.04f}, {260, 90}, {}, "",
+        Engine::Button& all = UIFactory::MakeButton(panel, fmt::format("UpgradeAllButton{}", tab), {0.8f, 0.04f}, {300, 90}, {}, "",
                                                     [this, tab] { OnClickUpgradeAllButton(tab); });
         labels.AddButtonLabel(all, "UPGRADE_ALL");
         tabUpgradeAllButtons[t] = &all;

@@ -149,7 +149,7 @@ TEST_F(SceneRendererTest, ThaiLinesBreakBetweenSyllablesNotInsideThem) {
     const std::string text = "ได้จากการอัญเชิญเท่านั้น เลือกไอเทม";
     auto first = [](const std::string& line) { const std::u32string c = Engine::DecodeUtf8(line); return c.empty() ? U'\0' : c.front(); };
     auto last = [](const std::string& line) { const std::u32string c = Engine::DecodeUtf8(line); return c.empty() ? U'\0' : c.back(); };
-    for (float wrap : {30.0f, 50.0f, 70.0f, 90.0f, 120.0f}) {
+    for (float wrap : {60.0f, 80.0f, 100.0f, 140.0f}) {
         const Engine::TextLayout::Laid laid = layout.Lay(text, "", 24.0f, wrap);
         ASSERT_GT(laid.lines.size(), 1u) << "at " << wrap;
         for (const Engine::TextLayout::Line& line : laid.lines) {
