@@ -7,6 +7,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollList.h"
 #include "engine/ui/UIFactory.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranAssetManager.h"
@@ -83,15 +84,18 @@ void CollectionPopup::OnCreate() {
 
     int32_t rows = 0;
     for (int32_t count : CORE_CONFIG::COLLECTION_COUNT) rows = std::max(rows, count);
-    Engine::GameObject& list = UIFactory::Box(panel, "CollectionList", {0.5f, 0.45f}, {960, 1250});
-    Engine::GameObject& content = UIFactory::Box(list.transform(), "CollectionIndices", {0.5f, 1.0f}, {960, 230.0f * std::max(1, rows)});
-    Engine::ScrollRect& scroll = list.AddComponent<Engine::ScrollRect>();
-    scroll.content = &Engine::RectTransform::Of(content);
-    scrollRect = &scroll;
+    // Below the tabs (their foot 1449 above the panel's) down to above the upgrade-all buttons (their top
+    // 154 above it), the shown rows one below another.
+    constexpr Engine::Vector2 kListView{960, 1260};
+    constexpr float kListFoot = 170.0f;
+    Engine::GameObject& content = Engine::ScrollList::Build(panel, "CollectionIndices", {0.5f, 0.0f}, kListView, CollectionIndex::kSpacing,
+                                                            Engine::ScrollList::Centred(kListView.x, CollectionIndex::kSize.x));
+    Engine::ScrollRect* scroll = Engine::ScrollList::ViewOf(content);
+    Engine::RectTransform::Of(scroll->gameObject()).anchoredPosition.y = kListFoot;
+    scrollRect = scroll;
     collectionIndicesWrapperObj = &content;
     for (int32_t r = 0; r < rows; ++r)
-        _collectionIndices.emplace_back(&CollectionIndex::Build(content.transform(), *this, r,
-                                                                {0.5f, 1.0f - (static_cast<float>(r) + 0.5f) / static_cast<float>(rows)}));
+        _collectionIndices.emplace_back(&CollectionIndex::Build(content.transform(), *this, r, {0.5f, 1.0f}));
     noEntryObj = &UIFactory::Box(panel, "NoEntry", {0.5f, 0.6f}, {800, 80});
     labels.Add(UIFactory::AddText(*noEntryObj, "", 32), "CANNOT_USE_YET");
     noEntryObj->SetActive(false);
