@@ -66,7 +66,9 @@ void CollectionPopup::OnCreate() {
         tabFocusedObjs[t]->transform().SetAsFirstSibling();
         tabNotifications[t] = &KelvaranNotification::BuildOnTopEdge(button.transform(), "Notification");
         tabNotifications[t]->SetNotiType(NotificationType::Normal);
-        Engine::Button& all = UIFactory::MakeButton(panel, fmt::format("UpgradeAllButton{}", tab), {0.8f, 0.04f}, {300, 90}, {}, "",
+        tabPages[t] = &UIFactory::Stretched(panel, fmt::format("TabPage{}", tab));
+        Engine::Button& all = UIFactory::MakeButton(tabPages[t]->transform(), fmt::format("UpgradeAllButton{}", tab), {0.8f, 0.04f},
+                                                    {300, 90}, {}, "",
                                                     [this, tab] { OnClickUpgradeAllButton(tab); });
         labels.AddButtonLabel(all, "UPGRADE_ALL");
         tabUpgradeAllButtons[t] = &all;
@@ -406,7 +408,10 @@ void CollectionPopup::OnClickTabButton(int32_t tab) {
 void CollectionPopup::ActivateTab(CollectionType type) {
     if (!Wrenfold::Tools::IsDefined(type)) return;
     currentFocusedTabType = type;
-    for (size_t t = 0; t < tabFocusedObjs.size(); ++t) Show(tabFocusedObjs[t], t == Index(type));
+    for (size_t t = 0; t < tabFocusedObjs.size(); ++t) {
+        Show(tabFocusedObjs[t], t == Index(type));
+        Show(tabPages[t], t == Index(type));
+    }
     Write(titleText, General(std::string("TITLE_COLLECTION_") + kTabTitles[Index(type)]));
     const int32_t count = CORE_CONFIG::COLLECTION_COUNT[Index(type)];
     const int32_t progress = HeroesLinks::Current().GuideQuestProgress();

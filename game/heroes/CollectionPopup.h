@@ -52,6 +52,9 @@ public:
     std::array<Engine::Handle<KelvaranNotification>, kTabCount> tabNotifications;
     std::array<Engine::Handle<Engine::Button>, kTabCount> tabUpgradeAllButtons, tabButtons;
     std::array<Engine::Handle<Engine::GameObject>, kTabCount> tabFocusedObjs;
+    // What belongs to one tab's page (its upgrade-all button, all built in one place): only the
+    // focused tab's page is shown.
+    std::array<Engine::Handle<Engine::GameObject>, kTabCount> tabPages;
     Engine::Handle<Engine::GameObject> relicTabLockedObj, wingTabLockedObj, collectionIndicesWrapperObj;
     // Says so while the guide's progress lists no entry of the tab yet, instead of a blank page.
     Engine::Handle<Engine::GameObject> noEntryObj;

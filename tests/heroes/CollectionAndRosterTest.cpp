@@ -150,6 +150,8 @@ TEST_F(CollectionTest, OpeningShowsTheNotifiedTabAndTheButtonRegistersOnRelease)
 TEST_F(CollectionTest, ARowsPartsAndTheRowsStandApart) {
     party->bestStage = 300;
     GuideQuestManager::Instance().guideQuestProgress = 1000;  // every entry listed
+    for (int32_t idx = 1; idx <= 3; ++idx) holdings->SetPropertyLevel(PropertyType::BasicSkill, idx, 6, false, false);
+    book->UpdateTabNotification(C::Skill);  // the skill tab's upgrade-all button shown
     book->OpenPopup();
     book->ActivateTab(C::Wing);
     runtime.RunFrame();
@@ -180,6 +182,9 @@ TEST_F(CollectionTest, ARowsPartsAndTheRowsStandApart) {
         rows.push_back(box);
     }
     ASSERT_EQ(rows.size(), static_cast<size_t>(CORE_CONFIG::COLLECTION_COUNT[static_cast<size_t>(C::Wing)]));
+    // Every tab's upgrade-all button lies in one place: another tab's is not seen here.
+    for (int32_t tab = 0; tab < CollectionPopup::kTabCount; ++tab)
+        if (tab != static_cast<int32_t>(C::Wing)) EXPECT_FALSE(book->tabUpgradeAllButtons[static_cast<size_t>(tab)]->gameObject().activeInHierarchy()) << tab;
     for (size_t r = 1; r < rows.size(); ++r) EXPECT_LT(rows[r].max().y, rows[r - 1].y) << "row " << r;
 }
 
