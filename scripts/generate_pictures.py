@@ -821,6 +821,8 @@ UI_SPRITES = {
     # Bars and gauges, sliced along their length.
     "bar_fill": ("bar", GOLD), "SliderFill": ("bar", 0x3F8FE0), "SliderBar": ("bar", 0xFFFFFF), "HealthBarFill": ("bar", 0xE8452C),
     "BatteryFill": ("bar", 0x5FD35F), "Gauge": ("bar", 0x4FB8F0), "gauge": ("bar", 0x4FB8F0),
+    # The gear screens' gauges: a dark track, and a white fill the screen tints by what it counts.
+    "GaugeFrame": ("bar", 0x1E2638), "GaugeFill": ("bar", 0xFFFFFF),
     # Whole screens, small and smooth, scaled up when drawn.
     "TitleBackground": ("title", 0), "Splash": ("splash", 0), "CharacterLoadingBackground": ("splash", 0),
     "PowerSaveBackground": ("dark", 0), "Dimming": ("white", 0), "HitVignette": ("vignette", 0xE82020),

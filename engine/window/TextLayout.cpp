@@ -36,6 +36,13 @@ bool BreaksAnywhere(char32_t cp) {
 constexpr char32_t kSoftHyphen = 0x00AD;
 constexpr std::string_view kSoftHyphenUtf8 = "\xC2\xAD";
 
+// Thai signs written after their syllable (a following vowel, the repetition mark), which never
+// start a line, and vowels written before their consonant, which never end one.
+bool NeverStartsLine(char32_t cp) {
+    return cp == 0x0E2F || cp == 0x0E30 || cp == 0x0E32 || cp == 0x0E33 || cp == 0x0E45 || cp == 0x0E46;
+}
+bool NeverEndsLine(char32_t cp) { return cp >= 0x0E40 && cp <= 0x0E44; }
+
 // A piece of a run that a line never splits (a word, a space, one character of a spaceless script).
 // A word ending in a soft hyphen is the part of a longer word before the place it may break.
 struct Token {
@@ -66,21 +73,25 @@ std::vector<Token> Tokenize(const std::vector<RichTextRun>& runs) {
                 continue;
             }
             // A word runs to the next space or break; a spaceless script's character stands alone,
-            // with the marks that combine with it.
+            // with the marks that combine with it (and, in Thai, with the vowels bound to it).
             size_t end = i + length;
             const bool alone = BreaksAnywhere(c);
             bool softHyphen = c == kSoftHyphen;
+            char32_t last = c;
             while (end < s.size() && !softHyphen) {
                 const size_t next = Utf8SequenceLength(static_cast<unsigned char>(s[end]));
                 const std::u32string n = DecodeUtf8(std::string_view(s).substr(end, next));
                 const char32_t d = n.empty() ? 0 : n[0];
-                if (IsCombining(d)) {
+                const bool space = d == ' ' || d == '\t' || d == '\n' || d == 0x3000;
+                if (IsCombining(d) || NeverStartsLine(d) || (!space && NeverEndsLine(last))) {
                     end += next;
+                    if (!IsCombining(d)) last = d;
                     continue;
                 }
-                if (alone || d == ' ' || d == '\t' || d == '\n' || d == 0x3000 || BreaksAnywhere(d)) break;
+                if (alone || space || BreaksAnywhere(d)) break;
                 end += next;
                 softHyphen = d == kSoftHyphen;
+                last = d;
             }
             tokens.push_back({r, i, end, Token::Kind::Word, softHyphen});
             i = end;

@@ -12,6 +12,7 @@
 #include "game/frame/PowerSaveManager.h"
 #include "game/common/XPopupType.h"
 #include "game/heroes/CharacterSelectPopup.h"
+#include "game/heroes/CollectionPopup.h"
 #include "game/holdings/GrowthPopup.h"
 #include "game/holdings/PropertyPopup.h"
 #include "game/live/EventPopup.h"
@@ -155,8 +156,9 @@ void BuildSideIcons(UIManager& ui, Hud& hud) {
                                                      OpenFromRegistry(&KelvaranPopupManager::soulWeaponInventoryPopup));
         // Inside the drawer, so the drawer's badge counts it.
         hud.soulWeaponInventoryBadge = &KelvaranNotification::Build(inventory.transform(), "Notification");
-        SideIconButtonIn(wrapperCell(W::Collection), "CollectionButton",
-                         OpenFromRegistry(&KelvaranPopupManager::collectionPopup));
+        hud.collectionButton = &SideIconButtonIn(wrapperCell(W::Collection), "CollectionButton",
+                                                 OpenFromRegistry(&KelvaranPopupManager::collectionPopup))
+                                    .gameObject();
         SideIconButtonIn(wrapperCell(W::Preset), "PresetButton", OpenFromRegistry(&KelvaranPopupManager::presetPopup));
     };
     IconsDrawerManager& drawer = IconsDrawerManager::Build(Wrapper(ui, W::SideIconButtonsToggle), addIcons);
@@ -223,7 +225,11 @@ void HangBadges(const Hud& hud, Engine::GameObject& popupRegistry) {
         HangBadge(shop->mainNotification.Get(), footer(XPopupType::Shop));
     if (EventPopup* events = popupRegistry.GetComponentInChildren<EventPopup>(true))
         HangBadge(events->mainNotification.Get(), hud.eventButton.Get());
-    // The drawer's badge counts the event hub's, now inside it.
+    // The book's popup builds its widgets when first shown, so its badge is made on its side icon here
+    // (on the book's panel it would sit at the panel's corner, on the close button).
+    if (CollectionPopup* collection = popupRegistry.GetComponentInChildren<CollectionPopup>(true))
+        if (Engine::GameObject* button = hud.collectionButton.Get()) collection->BuildMainNotification(button->transform());
+    // The drawer's badge counts the event hub's and the book's, now inside it.
     IconsDrawerManager::Instance().CollectBadges();
 }
 

@@ -31,6 +31,8 @@ struct Hud {
     Engine::Handle<KelvaranNotification> soulWeaponInventoryBadge;
     // The event hub's side icon, which carries the hub's badge.
     Engine::Handle<Engine::GameObject> eventButton;
+    // The collection book's side icon, which carries the book's badge.
+    Engine::Handle<Engine::GameObject> collectionButton;
     // The menu drawer's notice entry, shown only in the urgent-notice mode.
     Engine::Handle<Engine::GameObject> noticeEntry;
     // The service's temporary notice: a banner with its text, closed by a tap.

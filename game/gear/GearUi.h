@@ -8,7 +8,11 @@
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Vector2.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
 #include "game/ui/KelvaranAudioManager.h"
 
 // Small helpers the gear screens share for their widgets.
@@ -35,6 +39,34 @@ inline void SetText(const Engine::Handle<Engine::Text>& handle, std::string text
         widget->text = std::move(text);
         widget->color = color;
     }
+}
+
+// A count beside its icon (placed at `iconAnchor` of the parent, moved by `iconOffset`, `iconSize` big):
+// the text starts a small gap right of the icon and runs right, so a short count reads next to what it counts.
+inline Engine::Handle<Engine::Text> CountBesideIcon(Engine::Transform& parent, const std::string& name, Engine::Vector2 iconAnchor,
+                                                    Engine::Vector2 iconSize, Engine::Vector2 size, float fontSize,
+                                                    Engine::Vector2 iconOffset = {}) {
+    constexpr float kGap = 12.0f;
+    const Engine::Vector2 iconRightMiddle{iconOffset.x + (1.0f - iconAnchor.x) * iconSize.x,
+                                          iconOffset.y + (0.5f - iconAnchor.y) * iconSize.y};
+    Engine::GameObject& box = Engine::UIFactory::Box(parent, name, iconAnchor, size, {iconRightMiddle.x + kGap, iconRightMiddle.y});
+    Engine::RectTransform::Of(box).pivot = Engine::Vector2{0.0f, 0.5f};
+    return &Engine::UIFactory::AddText(box, "", fontSize, Engine::TextAlignment::Left);
+}
+
+// A gauge: its frame in a box, and over it the fill, drawn from the left up to its fill amount.
+struct Gauge {
+    Engine::GameObject& box;
+    Engine::Image& fill;
+};
+
+inline Gauge BuildGauge(Engine::Transform& parent, const std::string& name, Engine::Vector2 anchor, Engine::Vector2 size) {
+    Engine::GameObject& box = Engine::UIFactory::Box(parent, name, anchor, size);
+    Engine::UIFactory::AddImage(box, "GaugeFrame", Engine::Color{1, 1, 1, 1}, false);
+    Engine::Image& fill =
+        Engine::UIFactory::AddImage(Engine::UIFactory::Stretched(box.transform(), "Fill"), "GaugeFill", Engine::Color{1, 1, 1, 1}, false);
+    fill.type = Engine::Image::Type::Filled;
+    return {box, fill};
 }
 
 inline void PlayUiSound(int idx) {

@@ -96,14 +96,16 @@ KelvaranRunePopup& KelvaranRunePopup::Build(Engine::Transform& parent) {
     KelvaranRunePopup& popup = host.AddComponent<KelvaranRunePopup>();
     Engine::Transform& panel = popup.BuildFrame({1000, 1700});
 
-    RewardIcon::Build(panel, "RunePowderIcon", {0.08f, 0.95f}, {60, 60}).SetRewardIcon(Reward(RewardType::RunePowder, 0));
-    popup.runePowderText = TextBox(panel, "RunePowderText", {0.24f, 0.95f}, {220, 50}, 30);
-    RewardIcon::Build(panel, "RuneSummonStoneIcon", {0.42f, 0.95f}, {60, 60})
-        .SetRewardIcon(Reward(RewardType::RuneSummonStone, 0));
-    popup.runeSummonStoneText = TextBox(panel, "RuneSummonStoneText", {0.58f, 0.95f}, {220, 50}, 30);
-    popup.labels.AddButtonLabel(UIFactory::MakeButton(panel, "SummonButton", {0.8f, 0.95f}, {160, 80}, {}, "",
+    // The two holdings, each count beside its icon, then the summon button, clear of the close button.
+    constexpr Engine::Vector2 kHoldingIcon{60, 60}, kHoldingCount{180, 50};
+    constexpr Engine::Vector2 kPowderAt{0.06f, 0.95f}, kStoneAt{0.34f, 0.95f};
+    RewardIcon::Build(panel, "RunePowderIcon", kPowderAt, kHoldingIcon).SetRewardIcon(Reward(RewardType::RunePowder, 0));
+    popup.runePowderText = GearUi::CountBesideIcon(panel, "RunePowderText", kPowderAt, kHoldingIcon, kHoldingCount, 30);
+    RewardIcon::Build(panel, "RuneSummonStoneIcon", kStoneAt, kHoldingIcon).SetRewardIcon(Reward(RewardType::RuneSummonStone, 0));
+    popup.runeSummonStoneText = GearUi::CountBesideIcon(panel, "RuneSummonStoneText", kStoneAt, kHoldingIcon, kHoldingCount, 30);
+    popup.labels.AddButtonLabel(UIFactory::MakeButton(panel, "SummonButton", {0.74f, 0.95f}, {200, 80}, {}, "",
                                                       [&popup] { popup.OnClickSummonButton(); }),
-                                "SUMMON_ONLY");
+                                "SUMMON");
 
     // The grid of the 36 kinds, a tier to a line, in a list that scrolls; cell i shows rune i.
     constexpr Engine::Vector2 kGridView{960, 960}, kCellSize{140, 140};
@@ -156,10 +158,8 @@ void KelvaranRunePopup::BuildDetail(Engine::Transform& panel) {
     runeDetailNameText = TextBox(d, "NameText", {0.62f, 0.87f}, {560, 56}, 38);
     runeDetailLevelText = TextBox(d, "LevelText", {0.62f, 0.81f}, {560, 46}, 30);
     runeDetailCountText = TextBox(d, "CountText", {0.62f, 0.76f}, {560, 46}, 30);
-    Engine::GameObject& gauge = UIFactory::Box(d, "MergeGauge", {0.5f, 0.7f}, {760, 30});
-    UIFactory::AddImage(gauge, "GaugeFrame", Engine::Color{1, 1, 1, 1}, false);
-    runeDetailGaugeFillImage =
-        &UIFactory::AddImage(UIFactory::Stretched(gauge.transform(), "Fill"), "GaugeFill", Engine::Color{1, 1, 1, 1}, false);
+    const GearUi::Gauge gauge = GearUi::BuildGauge(d, "MergeGauge", {0.5f, 0.7f}, {760, 30});
+    runeDetailGaugeFillImage = &gauge.fill;
     runeDetailEffectTitleText = TextBox(d, "EffectTitleText", {0.5f, 0.63f}, {800, 46}, 30);
     runeDetailEffectText = TextBox(d, "EffectText", {0.5f, 0.57f}, {800, 46}, 30);
 

@@ -46,6 +46,7 @@ constexpr int kGridColumns = 9;
 constexpr float kCellSize = 90.0f;
 constexpr float kCellSpacing = 16.0f;
 constexpr float kRowHeight = 120.0f;
+constexpr Engine::Vector2 kPanelSize{1000, 1700};
 
 SoulWeaponManager& Weapons() { return SoulWeaponManager::Instance(); }
 
@@ -103,7 +104,7 @@ std::vector<int32_t> SortedInventoryIndices() {
 SoulWeaponInventoryPopup& SoulWeaponInventoryPopup::Build(Engine::Transform& parent) {
     Engine::GameObject& host = UIFactory::Stretched(parent, "SoulWeaponInventoryPopup");
     SoulWeaponInventoryPopup& popup = host.AddComponent<SoulWeaponInventoryPopup>();
-    Engine::Transform& panel = popup.BuildFrame({1000, 1700});
+    Engine::Transform& panel = popup.BuildFrame(kPanelSize);
     popup.BuildTop(panel);
     popup.BuildOverlays(panel);
     popup.BuildParty(panel);
@@ -117,21 +118,19 @@ SoulWeaponInventoryPopup& SoulWeaponInventoryPopup::Build(Engine::Transform& par
 void SoulWeaponInventoryPopup::BuildTop(Engine::Transform& panel) {
     SoulWeaponInventoryPopup& popup = *this;
     soulWeaponSummonLevelText = TextBox(panel, "SummonLevelText", {0.15f, 0.978f}, {240, 46}, 30);
-    Engine::GameObject& gauge = UIFactory::Box(panel, "SummonGauge", {0.5f, 0.978f}, {380, 30});
-    UIFactory::AddImage(gauge, "GaugeFrame", Engine::Color{1, 1, 1, 1}, false);
-    soulWeaponSummonGaugeFillImage =
-        &UIFactory::AddImage(UIFactory::Stretched(gauge.transform(), "Fill"), "GaugeFill", Engine::Color{1, 1, 1, 1}, false);
-    soulWeaponSummonCountText = TextBox(gauge.transform(), "SummonCountText", {0.5f, 0.5f}, {380, 30}, 22);
+    const GearUi::Gauge gauge = GearUi::BuildGauge(panel, "SummonGauge", {0.5f, 0.978f}, {380, 30});
+    soulWeaponSummonGaugeFillImage = &gauge.fill;
+    soulWeaponSummonCountText = TextBox(gauge.box.transform(), "SummonCountText", {0.5f, 0.5f}, {380, 30}, 22);
 
     totalEquipPassiveText = TextBox(panel, "TotalEquipPassiveText", {0.5f, 0.75f}, {900, 40}, 26);
 
     // The soul-powder panel.
-    RewardIcon::Build(panel, "SoulPowderInfoIcon", {0.06f, 0.716f}, {56, 56}).SetRewardIcon(Reward(RewardType::SoulPowder, 0));
-    soulPowderDisplayingCountText = TextBox(panel, "SoulPowderText", {0.2f, 0.716f}, {180, 44}, 28);
-    Engine::GameObject& powderGauge = UIFactory::Box(panel, "SoulPowderGauge", {0.45f, 0.716f}, {260, 26});
-    UIFactory::AddImage(powderGauge, "GaugeFrame", Engine::Color{1, 1, 1, 1}, false);
-    soulPowderGaugeFillImage = &UIFactory::AddImage(UIFactory::Stretched(powderGauge.transform(), "Fill"), "GaugeFill",
-                                                    Engine::Color{1, 1, 1, 1}, false);
+    constexpr Engine::Vector2 kPowderAt{0.06f, 0.716f}, kPowderIcon{56, 56};
+    RewardIcon::Build(panel, "SoulPowderInfoIcon", kPowderAt, kPowderIcon).SetRewardIcon(Reward(RewardType::SoulPowder, 0));
+    soulPowderDisplayingCountText = GearUi::CountBesideIcon(panel, "SoulPowderText", kPowderAt, kPowderIcon, {180, 44}, 28);
+    Engine::Image& powderFill = GearUi::BuildGauge(panel, "SoulPowderGauge", {0.45f, 0.716f}, {260, 26}).fill;
+    powderFill.color = COLOR_PRESET::KELVARAN_COLOR_DARK[3];  // the powder's own violet
+    soulPowderGaugeFillImage = &powderFill;
     Engine::Button& arrow = UIFactory::MakeButton(panel, "ExchangeArrowButton", {0.63f, 0.716f}, {60, 60}, {}, ">",
                                                   [&popup] { popup.OnClickExchangeSoulPowderButton(); });
     exchangeArrowButton = &arrow;
@@ -149,7 +148,7 @@ void SoulWeaponInventoryPopup::BuildTop(Engine::Transform& panel) {
     // The summon, disassemble and all-heroes buttons.
     Engine::Button& summon = UIFactory::MakeButton(panel, "SoulFireButton", {0.17f, 0.667f}, {230, 80}, {}, "",
                                                    [&popup] { popup.OnClickSoulFireButton(); });
-    labels.AddButtonLabel(summon, "SUMMON_ONLY");
+    labels.AddButtonLabel(summon, "SUMMON");
     Engine::GameObject& fire = UIFactory::Box(summon.transform(), "SoulFireCount", {0.92f, 0.9f}, {70, 36});
     soulWeaponSoulFireCountText = &UIFactory::AddText(fire, "", 22);
     soulFireCountTextObj = &fire;
@@ -167,13 +166,13 @@ void SoulWeaponInventoryPopup::BuildTop(Engine::Transform& panel) {
 
 void SoulWeaponInventoryPopup::BuildOverlays(Engine::Transform& panel) {
     SoulWeaponInventoryPopup& popup = *this;
-    Engine::Button& equipDimming = UIFactory::MakeButton(panel, "EquipModeDimming", {0.5f, 0.5f}, {1000, 1700}, {}, "",
+    Engine::Button& equipDimming = UIFactory::MakeButton(panel, "EquipModeDimming", {0.5f, 0.5f}, kPanelSize, {}, "",
                                                          [&popup] { popup.OnClickEquipModeCloseDimming(); });
     if (Engine::Image* image = equipDimming.gameObject().GetComponent<Engine::Image>()) image->color = Engine::Color{0, 0, 0, 0.7f};
     equipDimming.gameObject().SetActive(false);
     equipModeWrapperObj = &equipDimming.gameObject();
 
-    Engine::Button& pickDimming = UIFactory::MakeButton(panel, "InventoryEquipModeDimming", {0.5f, 0.5f}, {1000, 1700}, {},
+    Engine::Button& pickDimming = UIFactory::MakeButton(panel, "InventoryEquipModeDimming", {0.5f, 0.5f}, kPanelSize, {},
                                                         "", [&popup] { popup.OnClickInventoryEquipModeCloseDimming(); });
     if (Engine::Image* image = pickDimming.gameObject().GetComponent<Engine::Image>()) image->color = Engine::Color{0, 0, 0, 0.7f};
     Engine::Transform& pick = pickDimming.transform();
@@ -231,14 +230,21 @@ void SoulWeaponInventoryPopup::BuildGrid(Engine::Transform& panel) {
 
 void SoulWeaponInventoryPopup::BuildAllHeroesView(Engine::Transform& panel) {
     SoulWeaponInventoryPopup& popup = *this;
-    Engine::GameObject& view = UIFactory::Box(panel, "ViewAllHeroes", {0.5f, 0.47f}, {980, 1560});
+    // Over the whole panel down to the footer (which covers the panel's lowest 70), so that its own close
+    // button stands in the place of the panel's.
+    constexpr float kFooterCover = 70.0f;
+    Engine::GameObject& view = UIFactory::Box(panel, "ViewAllHeroes", {0.5f, 0.0f}, {kPanelSize.x, kPanelSize.y - kFooterCover}, {0, kFooterCover});
     UIFactory::AddImage(view, "PopupFrame");
     viewAllHeroesWrapper = &view;
-    // Below the close button, every hero a row, the rows past the box reached by scrolling.
-    constexpr Engine::Vector2 kHeroListView{940, 1400};
+    // Every hero a row, the rows past the box reached by scrolling; the list stands on the box's foot and
+    // its top keeps a gap below the close button (80 tall, 20 in from the box's top).
+    constexpr Engine::Vector2 kHeroListView{940, 1470};
+    constexpr float kHeroListBottom = 30.0f;
     constexpr float kHeroRowWidth = 920.0f;
-    Engine::GameObject& rows = Engine::ScrollList::Build(view.transform(), "SoulWeaponHeroIndicesWrapper", {0.5f, 0.47f}, kHeroListView, 6.0f,
+    Engine::GameObject& rows = Engine::ScrollList::Build(view.transform(), "SoulWeaponHeroIndicesWrapper", {0.5f, 0.0f}, kHeroListView, 6.0f,
                                                          Engine::ScrollList::Centred(kHeroListView.x, kHeroRowWidth));
+    if (Engine::ScrollRect* list = Engine::ScrollList::ViewOf(rows))
+        Engine::RectTransform::Of(list->gameObject()).anchoredPosition.y = kHeroListBottom;
     soulWeaponHeroIndicesWrapper = &rows;
     for (int32_t hero = 1; hero <= kHeroCount; ++hero) {
         SoulWeaponHeroIndex& row = SoulWeaponHeroIndex::Build(rows.transform(), fmt::format("SoulWeaponHeroIndex{}", hero),
@@ -255,34 +261,45 @@ void SoulWeaponInventoryPopup::BuildAllHeroesView(Engine::Transform& panel) {
 
 void SoulWeaponInventoryPopup::BuildDisassembleBar(Engine::Transform& panel) {
     SoulWeaponInventoryPopup& popup = *this;
-    Engine::Button& dimming = UIFactory::MakeButton(panel, "DisassembleDimming", {0.5f, 0.5f}, {1000, 1700}, {}, "",
+    Engine::Button& dimming = UIFactory::MakeButton(panel, "DisassembleDimming", {0.5f, 0.5f}, kPanelSize, {}, "",
                                                     [&popup] { popup.OnClickDisassembleExitDimming(); });
     if (Engine::Image* image = dimming.gameObject().GetComponent<Engine::Image>()) image->color = Engine::Color{0, 0, 0, 0.7f};
     dimming.gameObject().SetActive(false);
     disassembleDimmingObj = &dimming.gameObject();
 
-    // Over the party and the soul-powder row, clear of the buttons' row below them.
-    Engine::GameObject& bar = UIFactory::Box(panel, "DisassembleToggleButtonsWrapper", {0.5f, 0.832f}, {960, 300});
+    // Over the party and the soul-powder row, clear of the buttons' row below them (its top 1160 above
+    // the panel's foot).
+    constexpr Engine::Vector2 kBarSize{960, 340};
+    constexpr float kBarFoot = 1180.0f;
+    Engine::GameObject& bar = UIFactory::Box(panel, "DisassembleToggleButtonsWrapper", {0.5f, 0.0f}, kBarSize, {0, kBarFoot});
     UIFactory::AddImage(bar, "PopupFrame");
     disassembleToggleButtonsWrapper = &bar;
-    // One row across the bar, a small gap between neighbours.
-    constexpr float kTogglePitch = 137.0f;
-    constexpr float kToggleNameMinSize = 16.0f;
+    // The toggles in two rows from the bar's top (all tiers and the three lowest, then the three
+    // highest), each wide enough for the longest tier name; the confirm row along the bar's foot.
+    constexpr Engine::Vector2 kToggleSize{224, 80};
+    constexpr float kTogglePitch = 232.0f, kBarMargin = 24.0f, kRowGap = 12.0f;
+    constexpr int32_t kFirstRowToggles = 4;
+    constexpr float kFirstRowY = kBarSize.y / 2 - kBarMargin - kToggleSize.y / 2;
+    constexpr float kSecondRowY = kFirstRowY - kToggleSize.y - kRowGap;
+    constexpr float kConfirmRowY = -kBarSize.y / 2 + kBarMargin + 45.0f;
     for (int32_t tier = 0; tier <= kTierCount; ++tier) {
-        DisassembleToggleButton& toggle = DisassembleToggleButton::Build(
-            bar.transform(), fmt::format("DisassembleToggle{}", tier), {0.5f, 0.72f}, {130, 90}, popup,
-            UIFactory::RowOffset(static_cast<size_t>(tier), static_cast<size_t>(kTierCount + 1), kTogglePitch));
+        const bool firstRow = tier < kFirstRowToggles;
+        const auto place = static_cast<size_t>(firstRow ? tier : tier - kFirstRowToggles);
+        const auto count = static_cast<size_t>(firstRow ? kFirstRowToggles : kTierCount + 1 - kFirstRowToggles);
+        const Engine::Vector2 offset{UIFactory::RowOffset(place, count, kTogglePitch).x, firstRow ? kFirstRowY : kSecondRowY};
+        DisassembleToggleButton& toggle = DisassembleToggleButton::Build(bar.transform(), fmt::format("DisassembleToggle{}", tier),
+                                                                         {0.5f, 0.5f}, kToggleSize, popup, offset);
         toggle.SetTier(tier);
         popup.labels.AddButtonLabel(*toggle.button.Get(), tier == 0 ? "ALL" : "TIER_" + std::to_string(tier));
-        // Seven names across the bar: the longest (German) is set a little smaller than other labels.
-        if (Engine::Text* name = toggle.gameObject().GetComponentInChildren<Engine::Text>(true)) name->fontSizeMin = kToggleNameMinSize;
         disassembleToggleButtons[static_cast<size_t>(tier)] = &toggle;
     }
-    RewardIcon::Build(bar.transform(), "DisassembleSoulPowderIcon", {0.25f, 0.25f}, {56, 56})
+    constexpr Engine::Vector2 kAmountIconAt{0.25f, 0.5f}, kAmountIcon{56, 56};
+    RewardIcon::Build(bar.transform(), "DisassembleSoulPowderIcon", kAmountIconAt, kAmountIcon, {0, kConfirmRowY})
         .SetRewardIcon(Reward(RewardType::SoulPowder, 0));
-    disassembleSoulPowderAmountText = TextBox(bar.transform(), "DisassembleSoulPowderAmountText", {0.42f, 0.25f}, {220, 44}, 30);
-    Engine::Button& confirm = UIFactory::MakeButton(bar.transform(), "DisassembleConfirmButton", {0.75f, 0.25f}, {280, 90}, {},
-                                                    "", [&popup] { popup.OnClickConfirmDisassembleButton(); });
+    disassembleSoulPowderAmountText = GearUi::CountBesideIcon(bar.transform(), "DisassembleSoulPowderAmountText", kAmountIconAt,
+                                                              kAmountIcon, {220, 44}, 30, {0, kConfirmRowY});
+    Engine::Button& confirm = UIFactory::MakeButton(bar.transform(), "DisassembleConfirmButton", {0.75f, 0.5f}, {280, 90},
+                                                    {0, kConfirmRowY}, "", [&popup] { popup.OnClickConfirmDisassembleButton(); });
     labels.AddButtonLabel(confirm, "DECOMPOSITION");
     disassembleConfirmButton = &confirm;
     bar.SetActive(false);

@@ -31,11 +31,9 @@ SoulWeaponSelectionPopup& SoulWeaponSelectionPopup::Build(Engine::Transform& par
     Engine::Transform& panel = popup.BuildFrame({1040, 1500});
 
     popup.soulWeaponSummonLevelText = &UIFactory::AddText(UIFactory::Box(panel, "SummonLevelText", {0.15f, 0.95f}, {240, 46}), "", 30);
-    Engine::GameObject& gauge = UIFactory::Box(panel, "SummonGauge", {0.5f, 0.95f}, {380, 30});
-    UIFactory::AddImage(gauge, "GaugeFrame", Engine::Color{1, 1, 1, 1}, false);
-    popup.soulWeaponSummonGaugeFillImage =
-        &UIFactory::AddImage(UIFactory::Stretched(gauge.transform(), "Fill"), "GaugeFill", Engine::Color{1, 1, 1, 1}, false);
-    popup.soulWeaponSummonCountText = &UIFactory::AddText(UIFactory::Stretched(gauge.transform(), "CountText"), "", 22);
+    const GearUi::Gauge gauge = GearUi::BuildGauge(panel, "SummonGauge", {0.5f, 0.95f}, {380, 30});
+    popup.soulWeaponSummonGaugeFillImage = &gauge.fill;
+    popup.soulWeaponSummonCountText = &UIFactory::AddText(UIFactory::Stretched(gauge.box.transform(), "CountText"), "", 22);
     RewardIcon::Build(panel, "SoulFireIcon", {0.76f, 0.95f}, {56, 56}).SetRewardIcon(Reward(RewardType::SoulFire, 0));
     Engine::GameObject& badge = UIFactory::Box(panel, "SoulFireCount", {0.82f, 0.95f}, {80, 40});
     popup.soulWeaponSoulFireCountText = &UIFactory::AddText(badge, "", 26);

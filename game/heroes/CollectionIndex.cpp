@@ -25,35 +25,47 @@ std::string LevelText(int64_t level) { return KelvaranTools::GetLocalizedString(
 
 CollectionIndex& CollectionIndex::Build(Engine::Transform& parent, CollectionPopup& popup, int32_t row, Engine::Vector2 anchor) {
     using Engine::UIFactory;
-    Engine::GameObject& root = UIFactory::Box(parent, fmt::format("CollectionIndex{}", row), anchor, {940, 220});
+    Engine::GameObject& root = UIFactory::Box(parent, fmt::format("CollectionIndex{}", row), anchor, kSize);
     UIFactory::AddImage(root, "CollectionIndexBackground");
     CollectionIndex& index = root.AddComponent<CollectionIndex>();
     index._collectionPopup = &popup;
     Engine::Transform& t = root.transform();
-    index.collectionNumberText = &UIFactory::AddText(UIFactory::Box(t, "CollectionNumberText", {0.06f, 0.85f}, {100, 40}), "", 26);
-    index.titleText = &UIFactory::AddText(UIFactory::Box(t, "TitleText", {0.4f, 0.85f}, {560, 44}), "", 30);
-    index.specText = &UIFactory::AddText(UIFactory::Box(t, "SpecText", {0.4f, 0.65f}, {560, 40}), "", 24);
-    Engine::GameObject& icons = UIFactory::Box(t, "RequirementIndices", {0.4f, 0.28f}, {700, 140});
+    // Placed from the row's middle: on the left, from the top, the number and the title, the modifier,
+    // then what the next level needs (six collectibles at most, or the hero figure); the button on the right.
+    constexpr Engine::Vector2 kMiddle{0.5f, 0.5f};
+    constexpr float kTextColumnX = -100.0f, kButtonX = 360.0f;
+    constexpr Engine::Vector2 kRequirementSize{700, RequirementIndex::kSize.y};
+    constexpr float kRequirementY = -kSize.y / 2 + 10 + kRequirementSize.y / 2;
+    index.collectionNumberText = &UIFactory::AddText(UIFactory::Box(t, "CollectionNumberText", kMiddle, {100, 40}, {-410, 90}), "", 26);
+    index.titleText = &UIFactory::AddText(UIFactory::Box(t, "TitleText", kMiddle, {560, 44}, {kTextColumnX, 90}), "", 30);
+    index.specText = &UIFactory::AddText(UIFactory::Box(t, "SpecText", kMiddle, {700, 36}, {kTextColumnX, 47}), "", 24);
+    Engine::GameObject& icons = UIFactory::Box(t, "RequirementIndices", kMiddle, kRequirementSize, {kTextColumnX, kRequirementY});
     index.requirementIndicesWrapperObj = &icons;
+    constexpr float kIconPitch = RequirementIndex::kSize.x + 6;
     for (int32_t k = 0; k < kRequirementIcons; ++k)
-        index.requirementIndices.emplace_back(&RequirementIndex::Build(icons.transform(), fmt::format("RequirementIndex{}", k),
-                                                                       {0.08f + 0.167f * static_cast<float>(k), 0.5f}));
-    Engine::GameObject& hero = UIFactory::Box(t, "HeroRequirement", {0.4f, 0.28f}, {700, 140});
+        index.requirementIndices.emplace_back(&RequirementIndex::Build(
+            icons.transform(), fmt::format("RequirementIndex{}", k), kMiddle,
+            UIFactory::RowOffset(static_cast<size_t>(k), static_cast<size_t>(kRequirementIcons), kIconPitch)));
+    Engine::GameObject& hero = UIFactory::Box(t, "HeroRequirement", kMiddle, kRequirementSize, {kTextColumnX, kRequirementY});
     index.heroRequirementWrapper = &hero;
-    index.requirementSynergyIcon = &UIFactory::Box(hero.transform(), "RequirementSynergyIcon", {0.08f, 0.5f}, {80, 80}).AddComponent<SynergyIcon>();
-    index.heroRequirementTitleText = &UIFactory::AddText(UIFactory::Box(hero.transform(), "TitleText", {0.55f, 0.7f}, {560, 40}), "", 24);
-    index.heroRequirementCountText = &UIFactory::AddText(UIFactory::Box(hero.transform(), "CountText", {0.55f, 0.3f}, {560, 40}), "", 24);
-    Engine::GameObject& button = UIFactory::Box(t, "UpgradeButton", {0.88f, 0.4f}, {180, 90});
-    UIFactory::AddImage(button, "button");
+    index.requirementSynergyIcon =
+        &UIFactory::Box(hero.transform(), "RequirementSynergyIcon", kMiddle, {80, 80}, {-290, 0}).AddComponent<SynergyIcon>();
+    index.heroRequirementTitleText = &UIFactory::AddText(UIFactory::Box(hero.transform(), "TitleText", kMiddle, {560, 40}, {50, 25}), "", 24);
+    index.heroRequirementCountText = &UIFactory::AddText(UIFactory::Box(hero.transform(), "CountText", kMiddle, {560, 40}, {50, -25}), "", 24);
+    constexpr Engine::Vector2 kButtonSize{180, 90};
+    Engine::GameObject& button = UIFactory::Box(t, "UpgradeButton", kMiddle, kButtonSize, {kButtonX, 0});
+    UIFactory::AddImage(button, "Button_Upgrade");
     CustomButton& press = button.AddComponent<CustomButton>();
     press.OnPressed = [&index] { index.OnPressedUpgradeButton(); };
     press.OnPointerUp = [&index] { index.OnPointerUpUpgradeButton(); };
     index.upgradeButton = &press;
-    index.upgradeButtonText = &UIFactory::AddText(UIFactory::Stretched(button.transform(), "Label"), General("UPGRADE"), 28);
+    Engine::Text& label = UIFactory::AddText(UIFactory::Stretched(button.transform(), "Label"), General("UPGRADE"), 28);
+    label.autoSizing = true;  // a language that words it longer is set smaller
+    index.upgradeButtonText = &label;
     index.upgradeFrameEffect = &UpgradeFrameEffect::Build(t, "UpgradeFrameEffect");
-    index.upgradeButtonMaxObj = &UIFactory::Box(t, "UpgradeButtonMax", {0.88f, 0.4f}, {180, 90});
+    index.upgradeButtonMaxObj = &UIFactory::Box(t, "UpgradeButtonMax", kMiddle, kButtonSize, {kButtonX, 0});
     UIFactory::AddText(*index.upgradeButtonMaxObj, "MAX", 30);
-    index.achievedAllObj = &UIFactory::Box(t, "AchievedAll", {0.5f, 0.5f}, {940, 220});
+    index.achievedAllObj = &UIFactory::Box(t, "AchievedAll", kMiddle, kSize);
     UIFactory::AddImage(*index.achievedAllObj, "Dimming", Engine::Color{0, 0, 0, 0.35f}, false);
     UIFactory::AddImage(UIFactory::Box(index.achievedAllObj->transform(), "Seal", {0.62f, 0.5f}, {170, 170}), "AchievedAllMark",
                         Engine::Color{1, 1, 1, 0.85f}, false);

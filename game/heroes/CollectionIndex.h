@@ -24,6 +24,9 @@ class CollectionPopup;
 class CollectionIndex : public Engine::Component {
 public:
     static constexpr int32_t kRequirementIcons = 6;
+    // A row's box; the book lays its rows kSize.y + kSpacing apart.
+    static constexpr Engine::Vector2 kSize{940, 250};
+    static constexpr float kSpacing = 10.0f;
 
     Engine::Handle<Engine::Text> collectionNumberText, titleText, specText, upgradeButtonText, heroRequirementTitleText,
         heroRequirementCountText;

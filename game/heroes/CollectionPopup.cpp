@@ -7,6 +7,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollList.h"
 #include "engine/ui/UIFactory.h"
 #include "game/combat/KelvaranPlayerManager.h"
 #include "game/data/KelvaranAssetManager.h"
@@ -53,8 +54,6 @@ void CollectionPopup::OnCreate() {
     using Engine::UIFactory;
     Engine::Transform& panel = BuildFrame({1000.0f, 1700.0f});
     titleText = &UIFactory::AddText(UIFactory::Box(panel, "TitleText", {0.5f, 0.97f}, {700, 70}), "", 40);
-    mainNotification = &KelvaranNotification::Build(panel, "MainNotification");
-    mainNotification->SetNotiType(NotificationType::Normal);
     for (int32_t tab = 0; tab < kTabCount; ++tab) {
         const auto t = static_cast<size_t>(tab);
         Engine::Button& button = UIFactory::MakeButton(panel, fmt::format("TabButton{}", tab), {0.5f, 0.9f}, {190, 90},
@@ -67,7 +66,9 @@ void CollectionPopup::OnCreate() {
         tabFocusedObjs[t]->transform().SetAsFirstSibling();
         tabNotifications[t] = &KelvaranNotification::BuildOnTopEdge(button.transform(), "Notification");
         tabNotifications[t]->SetNotiType(NotificationType::Normal);
-        Engine::Button& all = UIFactory::MakeButton(panel, fmt::format("UpgradeAllButton{}", tab), {0.8f, 0.04f}, {260, 90}, {}, "",
+        tabPages[t] = &UIFactory::Stretched(panel, fmt::format("TabPage{}", tab));
+        Engine::Button& all = UIFactory::MakeButton(tabPages[t]->transform(), fmt::format("UpgradeAllButton{}", tab), {0.8f, 0.04f},
+                                                    {300, 90}, {}, "",
                                                     [this, tab] { OnClickUpgradeAllButton(tab); });
         labels.AddButtonLabel(all, "UPGRADE_ALL");
         tabUpgradeAllButtons[t] = &all;
@@ -85,19 +86,28 @@ void CollectionPopup::OnCreate() {
 
     int32_t rows = 0;
     for (int32_t count : CORE_CONFIG::COLLECTION_COUNT) rows = std::max(rows, count);
-    Engine::GameObject& list = UIFactory::Box(panel, "CollectionList", {0.5f, 0.45f}, {960, 1250});
-    Engine::GameObject& content = UIFactory::Box(list.transform(), "CollectionIndices", {0.5f, 1.0f}, {960, 230.0f * std::max(1, rows)});
-    Engine::ScrollRect& scroll = list.AddComponent<Engine::ScrollRect>();
-    scroll.content = &Engine::RectTransform::Of(content);
-    scrollRect = &scroll;
+    // Below the tabs (their foot 1449 above the panel's) down to above the upgrade-all buttons (their top
+    // 154 above it), the shown rows one below another.
+    constexpr Engine::Vector2 kListView{960, 1260};
+    constexpr float kListFoot = 170.0f;
+    Engine::GameObject& content = Engine::ScrollList::Build(panel, "CollectionIndices", {0.5f, 0.0f}, kListView, CollectionIndex::kSpacing,
+                                                            Engine::ScrollList::Centred(kListView.x, CollectionIndex::kSize.x));
+    Engine::ScrollRect* scroll = Engine::ScrollList::ViewOf(content);
+    Engine::RectTransform::Of(scroll->gameObject()).anchoredPosition.y = kListFoot;
+    scrollRect = scroll;
     collectionIndicesWrapperObj = &content;
     for (int32_t r = 0; r < rows; ++r)
-        _collectionIndices.emplace_back(&CollectionIndex::Build(content.transform(), *this, r,
-                                                                {0.5f, 1.0f - (static_cast<float>(r) + 0.5f) / static_cast<float>(rows)}));
+        _collectionIndices.emplace_back(&CollectionIndex::Build(content.transform(), *this, r, {0.5f, 1.0f}));
     noEntryObj = &UIFactory::Box(panel, "NoEntry", {0.5f, 0.6f}, {800, 80});
     labels.Add(UIFactory::AddText(*noEntryObj, "", 32), "CANNOT_USE_YET");
     noEntryObj->SetActive(false);
     PopupCloseButton::Build(panel, {0.95f, 0.97f}, {80, 80}, {}, [this] { ClosePopup(true); });
+}
+
+void CollectionPopup::BuildMainNotification(Engine::Transform& entryButton) {
+    mainNotification = &KelvaranNotification::Build(entryButton, "Notification");
+    mainNotification->SetNotiType(NotificationType::Normal);
+    mainNotification->gameObject().SetActive(false);
 }
 
 bool CollectionPopup::IsTabLocked(CollectionType type) const {
@@ -398,7 +408,10 @@ void CollectionPopup::OnClickTabButton(int32_t tab) {
 void CollectionPopup::ActivateTab(CollectionType type) {
     if (!Wrenfold::Tools::IsDefined(type)) return;
     currentFocusedTabType = type;
-    for (size_t t = 0; t < tabFocusedObjs.size(); ++t) Show(tabFocusedObjs[t], t == Index(type));
+    for (size_t t = 0; t < tabFocusedObjs.size(); ++t) {
+        Show(tabFocusedObjs[t], t == Index(type));
+        Show(tabPages[t], t == Index(type));
+    }
     Write(titleText, General(std::string("TITLE_COLLECTION_") + kTabTitles[Index(type)]));
     const int32_t count = CORE_CONFIG::COLLECTION_COUNT[Index(type)];
     const int32_t progress = HeroesLinks::Current().GuideQuestProgress();

@@ -42,6 +42,8 @@ public:
     void OpenPopup() override;
     // Closing checks the badges of the kinds whose levels changed meanwhile.
     void ClosePopup(bool playSound) override;
+    // The book's badge, built on the button that opens the book; without one the book has no badge.
+    void BuildMainNotification(Engine::Transform& entryButton);
 
     std::vector<std::vector<int32_t>> collectionLevelList;
     CollectionType currentFocusedTabType = CollectionType::Hero;
@@ -50,6 +52,9 @@ public:
     std::array<Engine::Handle<KelvaranNotification>, kTabCount> tabNotifications;
     std::array<Engine::Handle<Engine::Button>, kTabCount> tabUpgradeAllButtons, tabButtons;
     std::array<Engine::Handle<Engine::GameObject>, kTabCount> tabFocusedObjs;
+    // What belongs to one tab's page (its upgrade-all button, all built in one place): only the
+    // focused tab's page is shown.
+    std::array<Engine::Handle<Engine::GameObject>, kTabCount> tabPages;
     Engine::Handle<Engine::GameObject> relicTabLockedObj, wingTabLockedObj, collectionIndicesWrapperObj;
     // Says so while the guide's progress lists no entry of the tab yet, instead of a blank page.
     Engine::Handle<Engine::GameObject> noEntryObj;

@@ -5,12 +5,14 @@
 
 namespace Kelvaran::Core {
 
-RequirementIndex& RequirementIndex::Build(Engine::Transform& parent, const std::string& name, Engine::Vector2 anchor) {
+RequirementIndex& RequirementIndex::Build(Engine::Transform& parent, const std::string& name, Engine::Vector2 anchor,
+                                          Engine::Vector2 offset) {
     using Engine::UIFactory;
-    Engine::GameObject& root = UIFactory::Box(parent, name, anchor, {110, 140});
+    Engine::GameObject& root = UIFactory::Box(parent, name, anchor, kSize, offset);
     RequirementIndex& index = root.AddComponent<RequirementIndex>();
-    index.rewardIcon = &RewardIcon::Build(root.transform(), "RewardIcon", {0.5f, 0.65f}, {100, 100});
-    index.requirementText = &UIFactory::AddText(UIFactory::Box(root.transform(), "RequirementText", {0.5f, 0.1f}, {110, 36}), "", 22);
+    // The icon along the top, the text along the foot, apart.
+    index.rewardIcon = &RewardIcon::Build(root.transform(), "RewardIcon", {0.5f, 1.0f}, {100, 100});
+    index.requirementText = &UIFactory::AddText(UIFactory::Box(root.transform(), "RequirementText", {0.5f, 0.0f}, {kSize.x, 36}), "", 22);
     return index;
 }
 

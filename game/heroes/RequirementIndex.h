@@ -17,7 +17,10 @@ public:
     Engine::Handle<RewardIcon> rewardIcon;
     Engine::Handle<Engine::Text> requirementText;
 
-    static RequirementIndex& Build(Engine::Transform& parent, const std::string& name, Engine::Vector2 anchor);
+    // The icon over its level text.
+    static constexpr Engine::Vector2 kSize{110, 140};
+    static RequirementIndex& Build(Engine::Transform& parent, const std::string& name, Engine::Vector2 anchor,
+                                   Engine::Vector2 offset = {});
 
     void SetRequirementIndex(const Reward& reward, const std::string& text);
     void SetRewardIcon(const Reward& reward);

@@ -44,6 +44,7 @@ TEXTS = {
     "SUMMON_GROUP_WITH_IDX": ("Group {0}", "그룹 {0}", "グループ{0}", "第{0}组", "第{0}組", "Groupe {0}", "Gruppe {0}", "กลุ่ม {0}"),
     "SUMMON_105_REPEAT": ("Repeat ×105", "105회 반복", "105回リピート", "重复105次", "重複105次", "Répéter ×105", "×105 wiederholen", "ทำซ้ำ ×105"),
     "SUMMON_35_REPEAT": ("Repeat ×35", "35회 반복", "35回リピート", "重复35次", "重複35次", "Répéter ×35", "×35 wiederholen", "ทำซ้ำ ×35"),
+    "SUMMON": ("Summon", "소환", "召喚", "召唤", "召喚", "Invoquer", "Beschwören", "อัญเชิญ"),
     "SUMMON_ONLY": ("Summon only", "소환 전용", "召喚限定", "仅限召唤", "僅限召喚", "Invocation uniquement", "Nur durch Beschwörung", "ได้จากการอัญเชิญเท่านั้น"),
     "SUMMON_LEVEL_X": ("{0} summon level", "{0} 소환 레벨", "{0}召喚レベル", "{0}召唤等级", "{0}召喚等級", "Niveau d'invocation {0}", "{0}-Beschwörungsstufe", "เลเวลอัญเชิญ{0}"),
     "UNLOCK_Property": ("New item!", "새로운 아이템!", "新しいアイテム！", "新物品！", "新物品！", "Nouvel objet !", "Neuer Gegenstand!", "ไอเทมใหม่!"),

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "HeroesScene.h"
+#include "engine/ui/RectTransform.h"
 #include "game/heroes/SynergyFilterIcon.h"
 
 namespace HeroesTest {
@@ -142,6 +143,49 @@ TEST_F(CollectionTest, OpeningShowsTheNotifiedTabAndTheButtonRegistersOnRelease)
     row.OnPressedUpgradeButton();
     EXPECT_EQ(book->GetCollectionLevel(C::Skill, 1), 2);
     EXPECT_FALSE(row.isUpgradable()) << "level 2 needs 11";
+}
+
+// A row's parts stand apart inside it, and the rows one below another, for the tab with the most
+// requirement icons (a wing entry lists six wings).
+TEST_F(CollectionTest, ARowsPartsAndTheRowsStandApart) {
+    party->bestStage = 300;
+    GuideQuestManager::Instance().guideQuestProgress = 1000;  // every entry listed
+    for (int32_t idx = 1; idx <= 3; ++idx) holdings->SetPropertyLevel(PropertyType::BasicSkill, idx, 6, false, false);
+    book->UpdateTabNotification(C::Skill);  // the skill tab's upgrade-all button shown
+    book->OpenPopup();
+    book->ActivateTab(C::Wing);
+    runtime.RunFrame();
+    auto rect = [](Engine::GameObject& object) { return Engine::RectTransform::Of(object).WorldRect(); };
+    auto overlap = [](const Engine::Rect& a, const Engine::Rect& b) {
+        return a.x < b.max().x && b.x < a.max().x && a.y < b.max().y && b.y < a.max().y;
+    };
+    auto inside = [](const Engine::Rect& part, const Engine::Rect& whole) {
+        return part.x >= whole.x && part.y >= whole.y && part.max().x <= whole.max().x && part.max().y <= whole.max().y;
+    };
+    std::vector<Engine::Rect> rows;
+    for (const auto& handle : book->_collectionIndices) {
+        CollectionIndex& row = *handle;
+        if (!row.gameObject().activeSelf()) continue;
+        const Engine::Rect box = rect(row.gameObject());
+        std::vector<std::pair<std::string, Engine::Rect>> parts = {{"title", rect(row.titleText->gameObject())},
+                                                                   {"modifier", rect(row.specText->gameObject())},
+                                                                   {"button", rect(row.upgradeButton->gameObject())}};
+        for (const auto& icon : row.requirementIndices)
+            if (icon->gameObject().activeSelf()) parts.emplace_back(icon->gameObject().name(), rect(icon->gameObject()));
+        ASSERT_EQ(parts.size(), 3u + CollectionIndex::kRequirementIcons);
+        for (size_t a = 0; a < parts.size(); ++a) {
+            EXPECT_TRUE(inside(parts[a].second, box)) << row.gameObject().name() << ": " << parts[a].first;
+            for (size_t b = a + 1; b < parts.size(); ++b)
+                EXPECT_FALSE(overlap(parts[a].second, parts[b].second)) << row.gameObject().name() << ": " << parts[a].first
+                                                                        << " and " << parts[b].first;
+        }
+        rows.push_back(box);
+    }
+    ASSERT_EQ(rows.size(), static_cast<size_t>(CORE_CONFIG::COLLECTION_COUNT[static_cast<size_t>(C::Wing)]));
+    // Every tab's upgrade-all button lies in one place: another tab's is not seen here.
+    for (int32_t tab = 0; tab < CollectionPopup::kTabCount; ++tab)
+        if (tab != static_cast<int32_t>(C::Wing)) EXPECT_FALSE(book->tabUpgradeAllButtons[static_cast<size_t>(tab)]->gameObject().activeInHierarchy()) << tab;
+    for (size_t r = 1; r < rows.size(); ++r) EXPECT_LT(rows[r].max().y, rows[r - 1].y) << "row " << r;
 }
 
 using RosterTest = HeroesScene;

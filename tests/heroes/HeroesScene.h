@@ -117,6 +117,8 @@ struct HeroesScene : ::testing::Test {
         roster = &scene.CreateGameObject("CharacterSelectPopup", &canvas.transform()).AddComponent<CharacterSelectPopup>();
         presets = &scene.CreateGameObject("PresetPopup", &canvas.transform()).AddComponent<PresetPopup>();
         book = &scene.CreateGameObject("CollectionPopup", &canvas.transform()).AddComponent<CollectionPopup>();
+        // The book's badge hangs on the button that opens it, as on the side icon in the game.
+        book->BuildMainNotification(scene.CreateGameObject("CollectionButton", &canvas.transform()).transform());
         canvas.AddComponent<KelvaranPopupManager>();
         UIManager::Instance().services.confirmPopup = KelvaranPopupManager::Lookup(&KelvaranPopupManager::confirmPopup);
         UIManager::Instance().services.infoPopup = KelvaranPopupManager::Lookup(&KelvaranPopupManager::infoPopup);

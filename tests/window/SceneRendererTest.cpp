@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/window/TextLayout.h"
+#include "engine/window/Utf8.h"
 #include "window/RendererFixture.h"
 
 namespace {
@@ -164,6 +165,27 @@ TEST_F(SceneRendererTest, ALongWordBreaksAtItsSoftHyphenShowingAHyphen) {
 // The world through a camera: a sprite at the camera's position sits at the canvas centre, sorting
 // layers decide before orders, a layer outside the culling mask is not drawn; with no camera the
 // host's view is used, and none means no world.
+TEST_F(SceneRendererTest, ThaiLinesBreakBetweenSyllablesNotInsideThem) {
+    // Thai has no spaces: a line may break between characters, but a following vowel (า, ะ, ำ) never
+    // starts a line and a leading vowel (เ, ไ) never ends one.
+    Engine::TextLayout layout(backend->fonts());
+    const std::string text = "ได้จากการอัญเชิญเท่านั้น เลือกไอเทม";
+    auto first = [](const std::string& line) { const std::u32string c = Engine::DecodeUtf8(line); return c.empty() ? U'\0' : c.front(); };
+    auto last = [](const std::string& line) { const std::u32string c = Engine::DecodeUtf8(line); return c.empty() ? U'\0' : c.back(); };
+    for (float wrap : {60.0f, 80.0f, 100.0f, 140.0f}) {
+        const Engine::TextLayout::Laid laid = layout.Lay(text, "", 24.0f, wrap);
+        ASSERT_GT(laid.lines.size(), 1u) << "at " << wrap;
+        for (const Engine::TextLayout::Line& line : laid.lines) {
+            std::string written;
+            for (const Engine::TextLayout::Segment& segment : line.segments) written += segment.text;
+            while (!written.empty() && written.back() == ' ') written.pop_back();
+            const char32_t start = first(written), end = last(written);
+            EXPECT_FALSE(start == U'\u0E32' || start == U'\u0E30' || start == U'\u0E33') << "at " << wrap << ": " << written;
+            EXPECT_FALSE(end >= U'\u0E40' && end <= U'\u0E44') << "at " << wrap << ": " << written;
+        }
+    }
+}
+
 TEST_F(SceneRendererTest, TheWorldIsDrawnThroughItsCamera) {
     GameObject& eye = runtime.activeScene().CreateGameObject("Camera");
     eye.transform().localPosition = {10, 0};
