@@ -33,7 +33,7 @@ SoulWeaponSummonResultPopup& SoulWeaponSummonResultPopup::Build(Engine::Transfor
                                 "INVENTORY");
     Engine::Button& summon = UIFactory::MakeButton(panel, "SummonButton", {0.8f, 0.08f}, {240, 100}, {}, "",
                                                    [&popup] { popup.OnClickSummonResultSummonButton(); });
-    popup.labels.AddButtonLabel(summon, "SUMMON_ONLY");
+    popup.labels.AddButtonLabel(summon, "SUMMON");
     popup.summonButtonObj = &summon.gameObject();
     auto bounce = Engine::Tweens::Scale(summon.gameObject().transform(), 1.0f, 0.3f);
     bounce->From(Engine::Vector2{1.2f, 1.2f});
