@@ -8,6 +8,7 @@
 #include "game/frame/CanvasManager.h"
 #include "game/frame/TitleManager.h"
 #include "game/shop/ShopPopup.h"
+#include "game/ui/UIManager.h"
 #include "game/assembly/KelvaranPopupManager.h"
 #include "window/WindowScenario.h"
 
@@ -88,7 +89,8 @@ TEST_F(WindowScreensTest, TheBattleIsDrawn) {
     StartInBattle();
     Play(15.0);
     ASSERT_TRUE(Screenshot("battle"));
-    ExpectVisibleWidgetsDrawn(*CanvasManager::Instance().inGameUICanvasObj);
+    // The in-game canvas holds only the touch area (drawn under a finger); the stage's HUD shows.
+    ExpectVisibleWidgetsDrawn(*Kelvaran::Core::UIManager::Instance().interfaceWrapper(Kelvaran::Core::InterfaceWrapperType::Progress));
     int bodies = 0;
     for (Kelvaran::Core::KelvaranCharacter* body : runtime().FindObjectsOfType<Kelvaran::Core::KelvaranCharacter>(false)) {
         Engine::SpriteRenderer* sprite = body->characterSpriteRenderer;
