@@ -316,8 +316,8 @@ void GuideTutorialManager::ShowDialogue(DialogueSpeakerType speaker, const std::
                     illustration->gameObject().SetActive(true);
                     illustration->spriteName = speakerKey;
                     // The figure at its picture's own size, enlarged 2.4 times.
-                    if (const auto size = KelvaranFileManager::LoadPictureSize(speakerKey))
-                        Engine::RectTransform::Of(illustration->gameObject()).sizeDelta = *size;
+                    if (!speakerFigureSize_) speakerFigureSize_ = KelvaranFileManager::LoadPictureSize(speakerKey);
+                    if (speakerFigureSize_) Engine::RectTransform::Of(illustration->gameObject()).sizeDelta = *speakerFigureSize_;
                     illustration->transform().localScale = Engine::Vector2{2.4f, 2.4f};
                 }
                 const KelvaranAssetManager& assets = KelvaranAssetManager::Instance();

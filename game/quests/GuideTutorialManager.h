@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,8 @@ private:
     std::map<std::string, GuideButtonInfo> guideButtons_;
     std::map<std::string, std::pair<DirectionType, ButtonFinder>> buttonFinders_;
     std::vector<Engine::Handle<XPopupButtonLock>> footerLocks_;
+    // The speaker's figure size, read from its picture once: the speakers take turns all tutorial long.
+    std::optional<Engine::Vector2> speakerFigureSize_;
     GuideTutorialInfoIndex currentStep_;
     Engine::Handle<Engine::Button> currentTargetButton_;
     // The step's listener on the target's taps, 0 when none.

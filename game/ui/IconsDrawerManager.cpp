@@ -27,6 +27,20 @@ void IconsDrawerManager::OnCreate() {
     CollectBadges();
 }
 
+void IconsDrawerManager::LateUpdate() {
+    Engine::GameObject* wrapper = drawerIndicesWrapper.Get();
+    if (!wrapper) return;
+    const std::vector<Engine::Transform*>& cells = wrapper->transform().children();
+    bool changed = cells.size() != _shownCells.size();
+    _shownCells.resize(cells.size());
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const bool shown = cells[i]->gameObject().activeSelf();
+        changed = changed || shown != _shownCells[i];
+        _shownCells[i] = shown;
+    }
+    if (changed) UpdateLayoutFitters();
+}
+
 void IconsDrawerManager::CollectBadges() {
     innerNotifications.clear();
     if (Engine::GameObject* wrapper = drawerIndicesWrapper.Get())
@@ -175,9 +189,6 @@ IconsDrawerManager& IconsDrawerManager::Build(Engine::Transform& parent,
     drawer.drawerIndicesWrapper = &icons;
     Engine::ContentSizeFitter& fitter = icons.AddComponent<Engine::ContentSizeFitter>();
     fitter.verticalFit = Engine::ContentSizeFitter::FitMode::PreferredSize;
-    // Side icons come and go (offers, events) while the drawer is folded too: the first row shows
-    // the icons that are there, with no gap where a hidden one stood.
-    fitter.followsContent = true;
     drawer.layoutFitters.emplace_back(&fitter);
     if (addIcons) addIcons(icons.transform());
     grid.SetLayoutVertical();

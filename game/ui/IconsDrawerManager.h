@@ -51,6 +51,9 @@ public:
                                      const std::function<void(Engine::Transform& iconWrapper)>& addIcons = {});
 
     void OnCreate() override;
+    // Side icons come and go (offers, events) while the drawer is folded too: when the shown ones
+    // change, the grid lays out again, so the first row holds what is there with no gap.
+    void LateUpdate() override;
     // Takes in the badges of the icons inside the drawer, which its own badge counts.
     void CollectBadges();
     virtual void OnClickDrawerToggleButton();
@@ -78,6 +81,8 @@ private:
     void ShowToggle(bool opened);
 
     Engine::RoutineId _heightRoutine = 0;
+    // Which of the grid's cells were shown at the last layout.
+    std::vector<bool> _shownCells;
 };
 
 }  // namespace Kelvaran::Core
