@@ -34,6 +34,23 @@ std::pair<uint64_t, uint64_t> Key(const Collider2D& a, const Collider2D& b) {
     return std::minmax(a.creationIndex(), b.creationIndex());
 }
 
+// Two circles overlap as Box2D's general test finds (their gap under ten epsilons), decided from the
+// distance of their centres; only a pair too close to that edge to tell is left to the general test.
+bool ShapesOverlapExactly(const b2Shape& a, const b2Shape& b, const b2Transform& placeA, const b2Transform& placeB) {
+    if (a.GetType() != b2Shape::e_circle || b.GetType() != b2Shape::e_circle)
+        return b2TestOverlap(&a, 0, &b, 0, placeA, placeB);
+    const b2Vec2 d = b2Mul(placeB, static_cast<const b2CircleShape&>(b).m_p) -
+                     b2Mul(placeA, static_cast<const b2CircleShape&>(a).m_p);
+    const float distanceSquared = d.LengthSquared();
+    const float edge = a.m_radius + b.m_radius + 10.0f * b2_epsilon;
+    // Far wider than the rounding of either way of measuring the gap.
+    const float margin = 1e-4f * (edge + 1.0f);
+    const float outside = edge + margin, inside = edge - margin;
+    if (distanceSquared > outside * outside) return false;
+    if (inside > 0.0f && distanceSquared < inside * inside) return true;
+    return b2TestOverlap(&a, 0, &b, 0, placeA, placeB);
+}
+
 }  // namespace
 
 // The solid colliders in a box that are on the given layers, from Box2D's world (once per
@@ -468,7 +485,7 @@ bool PhysicsWorld::ShapesOverlap(const Collider2D& a, const Collider2D& b) {
     for (const Collider2D::Part& pa : a.parts_)
         for (const Collider2D::Part& pb : b.parts_)
             if (b2TestOverlap(box(pa), box(pb)) &&
-                b2TestOverlap(pa.shape.get(), 0, pb.shape.get(), 0, PlaceOf(a), PlaceOf(b)))
+                ShapesOverlapExactly(*pa.shape, *pb.shape, PlaceOf(a), PlaceOf(b)))
                 return true;
     return false;
 }
