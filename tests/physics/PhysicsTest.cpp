@@ -1,3 +1,5 @@
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_collision.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -685,4 +687,42 @@ TEST_F(PhysicsTest, CollidersWhoseBoundsJustTouchMeetOnEitherAxis) {
     Steps(1);
     EXPECT_EQ(Take(), (Lines{"zone enter right", "right enter zone", "zone enter above", "above enter zone"}));
 }
+// Two trigger circles meet exactly when their boxes and Box2D's general overlap test say they do, also
+// within a hair of touching and far from the origin, where rounding is coarsest.
+TEST_F(PhysicsTest, TriggerCirclesMeetAsTheGeneralOverlapTestSays) {
+    struct Case {
+        Vector2 at;
+        float radiusA, radiusB;
+    };
+    const Case cases[] = {{{0, 0}, 1.0f, 0.5f}, {{1000.0f, -250.0f}, 3.0f, 0.25f}, {{-7.5f, 40.0f}, 0.05f, 0.05f}};
+    const float nudges[] = {-1e-3f, -2e-4f, -1e-4f, -3e-5f, -1e-6f, 0.0f, 1e-6f, 3e-5f, 1e-4f, 2e-4f, 1e-3f};
+    for (const Case& k : cases)
+        for (float nudge : nudges)
+            for (Vector2 direction : {Vector2(1, 0), Vector2(0.6f, 0.8f)}) {
+                SCOPED_TRACE(std::to_string(k.at.x) + " " + std::to_string(k.radiusA) + " nudge " + std::to_string(nudge));
+                const float distance = k.radiusA + k.radiusB + nudge;
+                const Vector2 other(k.at.x + direction.x * distance, k.at.y + direction.y * distance);
+                GameObject& a = Object("a", k.at);
+                GameObject& b = Object("b", other);
+                Circle(a, k.radiusA, true);
+                Circle(b, k.radiusB, true);
+                b2CircleShape shapeA, shapeB;
+                shapeA.m_radius = k.radiusA;
+                shapeB.m_radius = k.radiusB;
+                const b2Transform placeA(b2Vec2(k.at.x, k.at.y), b2Rot(0.0f));
+                const b2Transform placeB(b2Vec2(other.x, other.y), b2Rot(0.0f));
+                // The shapes' boxes are tested first, as by any broad phase.
+                b2AABB boxA, boxB;
+                shapeA.ComputeAABB(&boxA, placeA, 0);
+                shapeB.ComputeAABB(&boxB, placeB, 0);
+                const bool overlap = b2TestOverlap(boxA, boxB) && b2TestOverlap(&shapeA, 0, &shapeB, 0, placeA, placeB);
+                Steps(1);
+                EXPECT_EQ(Take(), overlap ? (Lines{"a enter b", "b enter a"}) : Lines{});
+                runtime.Destroy(a);
+                runtime.Destroy(b);
+                Steps(1);
+                Take();
+            }
+}
+
 }  // namespace
