@@ -7,11 +7,6 @@
 
 namespace Engine {
 
-namespace {
-Rect ParentLocalRect(const RectTransform* parent) {
-    return parent ? parent->rect() : Rect{};
-}
-}  // namespace
 
 RectTransform* RectTransform::parentRect() const {
     for (Transform* t = transform().parent(); t; t = t->parent())
@@ -19,7 +14,15 @@ RectTransform* RectTransform::parentRect() const {
     return nullptr;
 }
 
-Rect RectTransform::rect() const { return RectIn(ParentLocalRect(parentRect())); }
+Rect RectTransform::ParentLocalRect() const {
+    // A box anchored to a point takes nothing from its parent's size (the anchor span is zero), so
+    // most boxes skip the walk up to the root that the parent's own box would cost.
+    if (anchorMin == anchorMax) return Rect{};
+    const RectTransform* parent = parentRect();
+    return parent ? parent->rect() : Rect{};
+}
+
+Rect RectTransform::rect() const { return RectIn(ParentLocalRect()); }
 
 Rect RectTransform::RectIn(const Rect& parent) const {
     float w = (anchorMax.x - anchorMin.x) * parent.width + sizeDelta.x;
@@ -69,7 +72,7 @@ void RectTransform::Stretch() {
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(bool horizontal, float size) {
-    Rect parent = ParentLocalRect(parentRect());
+    Rect parent = ParentLocalRect();
     if (horizontal)
         sizeDelta.x = size - (anchorMax.x - anchorMin.x) * parent.width;
     else

@@ -49,6 +49,8 @@ private:
         Frame frame;
     };
     Layout LayoutInCanvas() const;
+    // The parent's box as far as this box's size depends on it.
+    Rect ParentLocalRect() const;
     Rect RectIn(const Rect& parent) const;
     Vector2 PivotIn(const Rect& parent) const;
 };

@@ -100,8 +100,10 @@ void BackendClient::Submit(std::string_view operation, Work work, Callback callb
 std::size_t BackendClient::Poll() {
     std::vector<Pending> due;
     {
-        auto now = _service.Now();
         std::lock_guard lock(_mutex);
+        // Called every frame; most frames have nothing waiting, so skip reading the clock.
+        if (_pending.empty()) return 0;
+        auto now = _service.Now();
         auto waiting = std::stable_partition(_pending.begin(), _pending.end(),
                                              [&](const Pending& pending) { return pending.due > now; });
         std::move(waiting, _pending.end(), std::back_inserter(due));
