@@ -10,11 +10,16 @@ namespace Engine {
 // What a suspended routine waits for. The scheduler tests it; the awaitables below set it.
 struct RoutineWait {
     enum class Kind { None, NextFrame, GameSeconds, RealSeconds, Until, While, EndOfFrame, FixedStep };
-    Kind kind = Kind::None;
-    int64_t targetTick = 0;     // for the two kinds of seconds
-    int64_t setFrame = 0;       // frame at which the wait began
-    int64_t setFixedStep = 0;   // fixed step count at which the wait began
-    bool setAtEndOfFrame = false;
+    // The kind and the clocks it began at: the scheduler keeps a copy beside each routine, so a pass
+    // tells most waits from over without reaching into the routine's frame.
+    struct Mark {
+        Kind kind = Kind::None;
+        int64_t targetTick = 0;     // for the two kinds of seconds
+        int64_t setFrame = 0;       // frame at which the wait began
+        int64_t setFixedStep = 0;   // fixed step count at which the wait began
+        bool setAtEndOfFrame = false;
+    };
+    Mark mark;
     std::function<bool()> condition;
 };
 

@@ -254,12 +254,21 @@ RoutineId Runtime::StartRoutine(Component& owner, Routine routine) {
     routines_[index].running = true;
     Routine::Handle h = routines_[index].routine.handle();
     h.resume();
-    auto it = std::find_if(routines_.begin(), routines_.end(), [&](const RoutineEntry& e) { return e.id == id; });
-    if (it != routines_.end()) {
-        it->running = false;
-        if (it->routine.Done() || it->stopRequested) it->routine = Routine();
-    }
+    FinishResume(id, index);
     return id;
+}
+
+void Runtime::FinishResume(RoutineId id, size_t index) {
+    // The list may have grown while the routine ran.
+    auto it = index < routines_.size() && routines_[index].id == id
+                  ? routines_.begin() + static_cast<std::ptrdiff_t>(index)
+                  : std::find_if(routines_.begin(), routines_.end(), [&](const RoutineEntry& e) { return e.id == id; });
+    if (it == routines_.end()) return;
+    it->running = false;
+    if (it->routine.Done() || it->stopRequested)
+        it->routine = Routine();
+    else
+        it->wait = it->routine.Innermost().promise().wait.mark;  // a wait changes only while its routine runs
 }
 
 void Runtime::StopRoutine(RoutineId id) {
@@ -291,8 +300,13 @@ size_t Runtime::runningRoutineCount() const {
                                              [](const RoutineEntry& e) { return e.routine.Valid(); }));
 }
 
-bool Runtime::WaitIsOver(const RoutineWait& wait, Phase phase) const {
+bool Runtime::WaitIsOver(const RoutineEntry& entry, Phase phase) const {
     using Kind = RoutineWait::Kind;
+    const RoutineWait::Mark& wait = entry.wait;
+    auto condition = [&] {
+        const auto& test = entry.routine.Innermost().promise().wait.condition;
+        return test && test();
+    };
     switch (wait.kind) {
         case Kind::None:
         case Kind::NextFrame:
@@ -302,15 +316,25 @@ bool Runtime::WaitIsOver(const RoutineWait& wait, Phase phase) const {
         case Kind::RealSeconds:
             return phase == Phase::Update && time_.frameCount > wait.setFrame && time_.realTicks >= wait.targetTick;
         case Kind::Until:
-            return phase == Phase::Update && time_.frameCount > wait.setFrame && wait.condition && wait.condition();
+            return phase == Phase::Update && time_.frameCount > wait.setFrame && condition();
         case Kind::While:
-            return phase == Phase::Update && time_.frameCount > wait.setFrame && !(wait.condition && wait.condition());
+            return phase == Phase::Update && time_.frameCount > wait.setFrame && !condition();
         case Kind::EndOfFrame:
             return phase == Phase::EndOfFrame && (time_.frameCount > wait.setFrame || !wait.setAtEndOfFrame);
         case Kind::FixedStep:
             return phase == Phase::Fixed && time_.fixedStepCount > wait.setFixedStep;
     }
     return false;
+}
+
+// Whether a wait can only be over in a later pass, told from the clocks alone (no condition to ask).
+static bool NotDueByClocks(const RoutineWait::Mark& wait, const TimeState& time) {
+    using Kind = RoutineWait::Kind;
+    switch (wait.kind) {
+        case Kind::GameSeconds: return time.gameTicks < wait.targetTick;
+        case Kind::RealSeconds: return time.realTicks < wait.targetTick;
+        default: return false;
+    }
 }
 
 void Runtime::ResumeRoutines(Phase phase) {
@@ -327,27 +351,25 @@ void Runtime::ResumeRoutines(Phase phase) {
     // Routines started during this pass have already run to their first wait.
     size_t count = routines_.size();
     for (size_t i = 0; i < count; ++i) {
-        if (!routines_[i].routine.Valid()) continue;
-        Routine::Handle inner = routines_[i].routine.Innermost();
+        RoutineEntry& entry = routines_[i];
+        if (!entry.routine.Valid()) continue;
         // Not this phase's: a routine whose owner is gone (its owner's destruction stops it anyway)
         // is let go by the update's pass, which looks at every one.
-        if (onlyItsOwn && inner.promise().wait.kind != ownKind) continue;
-        if (routines_[i].ownerLife.expired()) {
-            routines_[i].routine = Routine();
+        if (onlyItsOwn && entry.wait.kind != ownKind) continue;
+        // Waiting seconds yet to pass: nothing of the routine is touched, its owner is looked at once due.
+        if (!onlyItsOwn && NotDueByClocks(entry.wait, time_)) continue;
+        if (entry.ownerLife.expired()) {
+            entry.routine = Routine();
             continue;
         }
-        if (!WaitIsOver(inner.promise().wait, phase)) {
+        if (!WaitIsOver(entry, phase)) {
             if (ownWaits) *ownWaits = true;
             continue;
         }
-        RoutineId id = routines_[i].id;
-        routines_[i].running = true;
-        inner.resume();
-        // The list may have grown while it ran.
-        RoutineEntry& e = routines_[i];
-        if (e.id != id) continue;
-        e.running = false;
-        if (e.routine.Done() || e.stopRequested) e.routine = Routine();
+        RoutineId id = entry.id;
+        entry.running = true;
+        entry.routine.Innermost().resume();
+        FinishResume(id, i);
     }
 }
 
@@ -362,13 +384,14 @@ void detail::BeginWait(RoutineWait& wait, RoutineWait::Kind kind, double seconds
     const TimeState& t = runtime.time_;
     if (kind == RoutineWait::Kind::FixedStep) runtime.fixedStepWaits_ = true;
     if (kind == RoutineWait::Kind::EndOfFrame) runtime.endOfFrameWaits_ = true;
-    wait.kind = kind;
-    wait.setFrame = t.frameCount;
-    wait.setFixedStep = t.fixedStepCount;
-    wait.setAtEndOfFrame = runtime.phase_ == Runtime::Phase::EndOfFrame;
+    RoutineWait::Mark& mark = wait.mark;
+    mark.kind = kind;
+    mark.setFrame = t.frameCount;
+    mark.setFixedStep = t.fixedStepCount;
+    mark.setAtEndOfFrame = runtime.phase_ == Runtime::Phase::EndOfFrame;
     wait.condition = std::move(condition);
-    if (kind == RoutineWait::Kind::GameSeconds) wait.targetTick = t.gameTicks + SecondsToTicks(seconds);
-    if (kind == RoutineWait::Kind::RealSeconds) wait.targetTick = t.realTicks + SecondsToTicks(seconds);
+    if (kind == RoutineWait::Kind::GameSeconds) mark.targetTick = t.gameTicks + SecondsToTicks(seconds);
+    if (kind == RoutineWait::Kind::RealSeconds) mark.targetTick = t.realTicks + SecondsToTicks(seconds);
 }
 
 void Routine::promise_type::unhandled_exception() {

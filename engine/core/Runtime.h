@@ -106,6 +106,7 @@ private:
         Component* owner;
         std::weak_ptr<const int> ownerLife;
         Routine routine;
+        RoutineWait::Mark wait;  // of the innermost routine, copied each time it suspends
         bool running = false;
         bool stopRequested = false;
     };
@@ -144,7 +145,8 @@ private:
     void StopRoutine(RoutineId id);
     void StopRoutinesOf(const Component& owner);
     void ResumeRoutines(Phase phase);
-    bool WaitIsOver(const RoutineWait& wait, Phase phase) const;
+    bool WaitIsOver(const RoutineEntry& entry, Phase phase) const;
+    void FinishResume(RoutineId id, size_t index);
     void CompactRoutines();
 
     void AddInvoke(Component& owner, const std::string& name, double delay, double rate, std::function<void()> action);
