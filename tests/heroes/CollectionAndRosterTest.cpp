@@ -183,8 +183,10 @@ TEST_F(CollectionTest, ARowsPartsAndTheRowsStandApart) {
     }
     ASSERT_EQ(rows.size(), static_cast<size_t>(CORE_CONFIG::COLLECTION_COUNT[static_cast<size_t>(C::Wing)]));
     // Every tab's upgrade-all button lies in one place: another tab's is not seen here.
-    for (int32_t tab = 0; tab < CollectionPopup::kTabCount; ++tab)
-        if (tab != static_cast<int32_t>(C::Wing)) EXPECT_FALSE(book->tabUpgradeAllButtons[static_cast<size_t>(tab)]->gameObject().activeInHierarchy()) << tab;
+    for (int32_t tab = 0; tab < CollectionPopup::kTabCount; ++tab) {
+        if (tab == static_cast<int32_t>(C::Wing)) continue;
+        EXPECT_FALSE(book->tabUpgradeAllButtons[static_cast<size_t>(tab)]->gameObject().activeInHierarchy()) << tab;
+    }
     for (size_t r = 1; r < rows.size(); ++r) EXPECT_LT(rows[r].max().y, rows[r - 1].y) << "row " << r;
 }
 
