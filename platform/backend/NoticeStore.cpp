@@ -24,10 +24,12 @@ std::string NoticeStore::Add(std::string_view title, std::string_view content, s
     return key;
 }
 
+// Notices of one millisecond are told apart by the order they were added in (the row id grows with
+// every insert; nothing deletes a notice), not by their keys' random part.
 nlohmann::json NoticeStore::List(int limit, std::int64_t nowMs) {
     auto list = _db.Prepare(
         "SELECT notice_key, title, content, posted_at FROM notices WHERE posted_at <= ?2"
-        " ORDER BY posted_at DESC, notice_key DESC LIMIT ?1");
+        " ORDER BY posted_at DESC, rowid DESC LIMIT ?1");
     list.Bind(1, static_cast<std::int64_t>(limit)).Bind(2, nowMs);
     nlohmann::json rows = nlohmann::json::array();
     while (list.Step()) {

@@ -16,7 +16,7 @@ public:
     explicit NoticeStore(SqliteDatabase& db) : _db(db) {}
     void CreateSchema();
     std::string Add(std::string_view title, std::string_view content, std::int64_t nowMs);
-    // Newest first, as typed rows: "title", "content", "inDate", "postingDate".
+    // Newest first (of one millisecond, the last added first), as typed rows: "title", "content", "inDate", "postingDate".
     nlohmann::json List(int limit, std::int64_t nowMs);
 
 private:

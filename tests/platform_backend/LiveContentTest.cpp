@@ -161,6 +161,29 @@ TEST_F(LiveContentTest, NoticesAndTemporaryNotice) {
     EXPECT_EQ(rows[0]["postingDate"]["S"], "2026-12-26T09:00:11.000Z");
 }
 
+// An operator posting several notices at once puts them in one millisecond: the list still shows the
+// last one added first, so the urgent check (the newest notice) always reads the same one.
+TEST_F(LiveContentTest, NoticesOfOneMillisecondAreListedLastAddedFirst) {
+    BackendClient& client = NewClient("phone");
+    SignInGuest(client);
+    ASSERT_TRUE(admin->AddNotice("earlier", "body").ok);
+    now += 1ms;
+    std::vector<std::string> added;
+    for (int i = 0; i < 8; ++i) {
+        added.push_back("same moment " + std::to_string(i));
+        ASSERT_TRUE(admin->AddNotice(added.back(), "body").ok);
+    }
+    auto rows = Await(client, [&](auto done) { client.GetNoticeList(10, done); }).Rows();
+    std::vector<std::string> listed;
+    for (const auto& row : rows) listed.push_back(row["title"]["S"]);
+    std::vector<std::string> expected(added.rbegin(), added.rend());
+    expected.push_back("earlier");
+    EXPECT_EQ(listed, expected);
+    const auto newest = Await(client, [&](auto done) { client.GetNoticeList(1, done); }).Rows();
+    ASSERT_EQ(newest.size(), 1u);
+    EXPECT_EQ(newest[0]["title"]["S"], added.back());
+}
+
 TEST_F(LiveContentTest, PushTokensAreKeptOnlyAsDigests) {
     BackendClient& client = NewClient("phone");
     SignInGuest(client);
