@@ -598,8 +598,15 @@ void SaveAndLoadManager::OnApplicationQuit() {
         SyncData();
         UploadToServer();
     }
-    KeepOnDevice();
-    if (ServerManager::HasInstance()) ServerManager::Instance().DisconnectBackEndNotificationServer();
+    KeepOnDevice();  // the upload leaves once the file it counts on is on disk
+    if (ServerManager::HasInstance()) {
+        ServerManager& server = ServerManager::Instance();
+        // No frame polls the backend client after the quit: what it was sent is answered here, and
+        // only then are the realtime notifications let go.
+        if (auto* client = server.Client(); client && !client->AnswerCallsMadeSoFar(kQuitAnswerWait))
+            Log::LogWarning("Quit: the backend did not answer in time; the save file keeps what was not sent");
+        server.DisconnectBackEndNotificationServer();
+    }
     if (_hooks.registerOfflineRewardPush) _hooks.registerOfflineRewardPush();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -67,6 +68,12 @@ public:
     static constexpr double kAutoSaveSeconds = 600.0;
     static constexpr double kUploadSpacingSeconds = 60.0;
     static constexpr int64_t kTokenRefreshSessionSeconds = 21600;
+    // How long the quit waits for the backend to answer what it was sent (the upload): the local
+    // service answers at once and a hosted one within a second or two, while a phone gives an app
+    // about five seconds to end before it stops it, and a player closing the window should not see it
+    // hang. A service that has not answered by then is left: the file keeps the change, and its
+    // counter, ahead of the server's, keeps the device's copy at the next sign-in.
+    static constexpr std::chrono::milliseconds kQuitAnswerWait{3000};
 
     SaveAndLoadManager();
     ~SaveAndLoadManager() override;

@@ -51,6 +51,11 @@ public:
     // made by those callbacks wait for the next poll. Returns the number of callbacks run.
     std::size_t Poll();
     std::size_t PendingCount() const;
+    // For the end of the app, after which nothing polls: polls until every call made before this one
+    // is answered, or until `limit` has passed on the device's steady clock, so a service that does
+    // not answer cannot hold the app. Calls that the callbacks make are not waited for. Answers whether
+    // every call waited for was answered; the others stay pending, their callbacks not run.
+    bool AnswerCallsMadeSoFar(std::chrono::milliseconds limit);
 
     // Latency and time limit of the calls made from now on.
     void SetTiming(std::chrono::milliseconds latency, std::chrono::milliseconds timeout);

@@ -44,6 +44,29 @@ TEST_F(DeliveryTest, CallsMadeInACallbackWaitForTheNextPoll) {
     EXPECT_EQ(order.back(), "chained");
 }
 
+// The end of the app answers what it sent: a call not due within the wait's limit is left unanswered
+// rather than holding the app; once due it is answered, and the calls its callback makes are not waited for.
+TEST_F(DeliveryTest, AnsweringTheCallsMadeSoFarWaitsNoLongerThanItsLimit) {
+    BackendClient& client = NewClient("phone");
+    client.SetTiming(200ms, 10s);
+    std::vector<std::string> order;
+    client.GetServerTime([&](const BackendAnswer&) {
+        order.push_back("sent");
+        client.GetServerStatus([&](const BackendAnswer&) { order.push_back("chained"); });
+    });
+    EXPECT_FALSE(client.AnswerCallsMadeSoFar(20ms)) << "the service's clock stands: the answer is not due";
+    EXPECT_TRUE(order.empty());
+    EXPECT_EQ(client.PendingCount(), 1u);
+
+    now += 200ms;
+    EXPECT_TRUE(client.AnswerCallsMadeSoFar(20ms));
+    EXPECT_EQ(order, std::vector<std::string>{"sent"});
+    EXPECT_EQ(client.PendingCount(), 1u) << "the chained call is left to the next poll";
+    now += 200ms;
+    EXPECT_TRUE(client.AnswerCallsMadeSoFar(20ms));
+    EXPECT_EQ(order, (std::vector<std::string>{"sent", "chained"}));
+}
+
 TEST_F(DeliveryTest, CallsBeforeInitialisationFail) {
     tokenStores.push_back(std::make_unique<Platform::FileTokenStore>(folder / "raw.tokens", nullptr));
     Platform::BackendClientOptions options;
