@@ -1,5 +1,6 @@
 #include "platform/PublisherClient.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include <fmt/format.h>
@@ -7,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "platform/LocalPublisherResponder.h"
+#include "platform/PollWithin.h"
 
 namespace Platform {
 
@@ -222,6 +224,13 @@ void PublisherClient::ReapFinished() {
         it->second.join();
         it = _finishing.erase(it);
     }
+}
+
+bool PublisherClient::AnswerRequestsMadeSoFar(std::chrono::milliseconds limit) {
+    const RequestId madeBefore = _nextId;
+    return PollWithin(limit, [this] { Poll(); }, [this, madeBefore] {
+        return std::none_of(_entries.begin(), _entries.end(), [madeBefore](const Entry& entry) { return entry.id < madeBefore; });
+    });
 }
 
 std::size_t PublisherClient::Poll() {

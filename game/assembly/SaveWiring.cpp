@@ -20,6 +20,7 @@
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/data/KelvaranLogger.h"
+#include "game/data/KelvaranVornService.h"
 #include "game/live/CouponPopup.h"
 #include "game/live/DailyRewardPopup.h"
 #include "game/live/LaunchEventPopup.h"
@@ -804,6 +805,11 @@ void SaveWiring::BindSaveHooks(SaveAndLoadManager::Hooks& hooks) {
     };
     hooks.sendGrowthStatusLog = [] {
         if (KelvaranLogger::HasInstance()) KelvaranLogger::Instance().SendGrowthStatusLog();
+    };
+    hooks.finishSendingLogs = [](std::chrono::milliseconds limit) {
+        if (KelvaranVornService::HasInstance() &&
+            !KelvaranVornService::Instance().Client().AnswerRequestsMadeSoFar(limit))
+            KelvaranTools::LogWarning("Quit: game logs still under way are dropped");
     };
 }
 

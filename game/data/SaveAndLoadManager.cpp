@@ -1,5 +1,7 @@
 #include "game/data/SaveAndLoadManager.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/Time.h"
@@ -593,20 +595,26 @@ void SaveAndLoadManager::OnApplicationPause(bool paused) {
 }
 
 void SaveAndLoadManager::OnApplicationQuit() {
+    const auto waitEnds = std::chrono::steady_clock::now() + kQuitAnswerWait;
+    const auto waitLeft = [waitEnds] {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(waitEnds - std::chrono::steady_clock::now());
+        return std::max(left, std::chrono::milliseconds(0));
+    };
     if (isAutoSaving) {
         if (_hooks.sendGrowthStatusLog) _hooks.sendGrowthStatusLog();
         SyncData();
         UploadToServer();
     }
     KeepOnDevice();  // the upload leaves once the file it counts on is on disk
+    // No frame polls after the quit: what was sent is answered here, and only then are the realtime
+    // notifications let go.
     if (ServerManager::HasInstance()) {
         ServerManager& server = ServerManager::Instance();
-        // No frame polls the backend client after the quit: what it was sent is answered here, and
-        // only then are the realtime notifications let go.
-        if (auto* client = server.Client(); client && !client->AnswerCallsMadeSoFar(kQuitAnswerWait))
+        if (auto* client = server.Client(); client && !client->AnswerCallsMadeSoFar(waitLeft()))
             Log::LogWarning("Quit: the backend did not answer in time; the save file keeps what was not sent");
         server.DisconnectBackEndNotificationServer();
     }
+    if (_hooks.finishSendingLogs) _hooks.finishSendingLogs(waitLeft());
     if (_hooks.registerOfflineRewardPush) _hooks.registerOfflineRewardPush();
 }
 

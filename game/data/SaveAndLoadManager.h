@@ -54,6 +54,9 @@ public:
         std::function<void()> checkIsAbuserByEventRanking;
         std::function<void()> showNetworkCheck;
         std::function<void()> registerOfflineRewardPush;
+        // Waits up to the time given for the game logs under way (the quit's growth-status log) to
+        // reach the log server: after the quit nothing polls them, and the end would stop them.
+        std::function<void(std::chrono::milliseconds)> finishSendingLogs;
 
         template <class F>
         void VisitLinks(F&& f) const {
@@ -62,17 +65,19 @@ public:
             f("checkIsAbuserByEventRanking", checkIsAbuserByEventRanking);
             f("showNetworkCheck", showNetworkCheck);
             f("registerOfflineRewardPush", registerOfflineRewardPush);
+            f("finishSendingLogs", finishSendingLogs);
         }
     };
 
     static constexpr double kAutoSaveSeconds = 600.0;
     static constexpr double kUploadSpacingSeconds = 60.0;
     static constexpr int64_t kTokenRefreshSessionSeconds = 21600;
-    // How long the quit waits for the backend to answer what it was sent (the upload): the local
-    // service answers at once and a hosted one within a second or two, while a phone gives an app
-    // about five seconds to end before it stops it, and a player closing the window should not see it
-    // hang. A service that has not answered by then is left: the file keeps the change, and its
-    // counter, ahead of the server's, keeps the device's copy at the next sign-in.
+    // How long the quit waits, in all, for the backend to answer what it was sent (the upload) and
+    // for the game logs to leave: the local service answers at once and hosted ones within a second
+    // or two, while a phone gives an app about five seconds to end before it stops it, and a player
+    // closing the window should not see it hang. A backend that has not answered by then is left:
+    // the file keeps the change, and its counter, ahead of the server's, keeps the device's copy at
+    // the next sign-in.
     static constexpr std::chrono::milliseconds kQuitAnswerWait{3000};
 
     SaveAndLoadManager();

@@ -3,10 +3,10 @@
 #include "platform/backend/BackendCodes.h"
 #include "platform/backend/BackendOperation.h"
 #include "platform/backend/SecureToken.h"
+#include "platform/PollWithin.h"
 
 #include <algorithm>
 #include <iterator>
-#include <thread>
 
 namespace Platform {
 
@@ -140,24 +140,15 @@ std::size_t BackendClient::PendingCount() const {
 }
 
 bool BackendClient::AnswerCallsMadeSoFar(std::chrono::milliseconds limit) {
-    constexpr std::chrono::milliseconds kPollSpacing{2};
     const std::uint64_t madeBefore = [this] {
         std::lock_guard lock(_mutex);
         return _nextOrder;
     }();
-    const auto waitedFor = [this, madeBefore] {
+    return PollWithin(limit, [this] { Poll(); }, [this, madeBefore] {
         std::lock_guard lock(_mutex);
-        return std::any_of(_pending.begin(), _pending.end(),
-                           [madeBefore](const Pending& pending) { return pending.order < madeBefore; });
-    };
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (true) {
-        Poll();
-        if (!waitedFor()) return true;
-        const auto now = std::chrono::steady_clock::now();
-        if (now >= deadline) return false;
-        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(kPollSpacing, deadline - now));
-    }
+        return std::none_of(_pending.begin(), _pending.end(),
+                            [madeBefore](const Pending& pending) { return pending.order < madeBefore; });
+    });
 }
 
 BackendAnswer BackendClient::RunNow(std::string_view operation, const Work& work) {

@@ -222,6 +222,34 @@ TEST(PublisherClient, ACancelledRequestNeverAnswersAndTheDestructorDoesNotWaitFo
     EXPECT_LT(std::chrono::steady_clock::now() - started, 3000ms);
 }
 
+// The end of the app lets a game log it just sent reach the log server; one the server keeps open
+// past the wait's limit is given up rather than holding the app.
+TEST(PublisherClient, AnsweringTheRequestsMadeSoFarWaitsNoLongerThanItsLimit) {
+    LoopbackServer server;
+    server.server().Get("/logs/vs/log/client", [&](const httplib::Request& req, httplib::Response& res) {
+        server.Record(req);
+        if (req.get_param_value("type") == "Held") server.Hold();
+        res.set_content("ok", "text/plain");
+    });
+    PublisherConfig config = ConfigFor(server);
+    config.allowLoopbackHttp = true;
+    PublisherClient client(config);
+    std::vector<std::string> answered;
+    const auto send = [&](const char* type) {
+        client.SendClientLog(server.Address() + "/logs/", {"gamer", type, "v", "{}"},
+                             [&answered, type](const PublisherAnswer& a) { if (a.ok()) answered.push_back(type); });
+    };
+    send("GrowthStatus");
+    EXPECT_TRUE(client.AnswerRequestsMadeSoFar(3000ms));
+    EXPECT_EQ(answered, std::vector<std::string>{"GrowthStatus"});
+    ASSERT_EQ(server.Targets().size(), 1u);
+
+    send("Held");
+    EXPECT_FALSE(client.AnswerRequestsMadeSoFar(50ms));
+    EXPECT_EQ(answered.size(), 1u);
+    EXPECT_EQ(client.PendingCount(), 1u);
+}
+
 TEST(PublisherClient, TheClientLogEscapesEveryParameterAndJoinsThePath) {
     LoopbackServer server;
     std::vector<std::pair<std::string, std::string>> params;
