@@ -18,6 +18,10 @@ constexpr std::string_view Receivable =
     " AND p.created_at <= ?3 AND NOT EXISTS (SELECT 1 FROM post_receipts r WHERE r.post_key = p.post_key"
     " AND r.owner_inDate = ?2)";
 
+// Posts of one millisecond by the order they were added in (the row id of a new row is above every
+// row's there), not by their keys' random part.
+constexpr std::string_view NewestFirst = " p.created_at DESC, p.rowid DESC";
+
 }  // namespace
 
 void PostBoxStore::CreateSchema() {
@@ -60,7 +64,7 @@ std::string PostBoxStore::Add(int kind, const std::optional<std::string>& recipi
 
 nlohmann::json PostBoxStore::List(int kind, std::string_view owner, std::int64_t nowMs, int limit) {
     auto list = _db.Prepare("SELECT p.post_key, p.title, p.content, p.items, p.expires_at" + std::string(Receivable) +
-                            " ORDER BY p.created_at DESC, p.post_key DESC LIMIT ?4");
+                            " ORDER BY" + std::string(NewestFirst) + " LIMIT ?4");
     list.Bind(1, static_cast<std::int64_t>(kind)).Bind(2, owner).Bind(3, nowMs).Bind(4, static_cast<std::int64_t>(limit));
     nlohmann::json posts = nlohmann::json::array();
     while (list.Step()) {
@@ -87,7 +91,7 @@ std::optional<nlohmann::json> PostBoxStore::Receive(int kind, std::string_view o
 }
 
 nlohmann::json PostBoxStore::ReceiveAll(int kind, std::string_view owner, std::int64_t nowMs) {
-    auto find = _db.Prepare("SELECT p.post_key, p.items" + std::string(Receivable) + " ORDER BY p.created_at DESC");
+    auto find = _db.Prepare("SELECT p.post_key, p.items" + std::string(Receivable) + " ORDER BY" + std::string(NewestFirst));
     find.Bind(1, static_cast<std::int64_t>(kind)).Bind(2, owner).Bind(3, nowMs);
     std::vector<std::string> keys;
     nlohmann::json received = nlohmann::json::array();

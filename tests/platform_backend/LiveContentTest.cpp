@@ -161,27 +161,48 @@ TEST_F(LiveContentTest, NoticesAndTemporaryNotice) {
     EXPECT_EQ(rows[0]["postingDate"]["S"], "2026-12-26T09:00:11.000Z");
 }
 
-// An operator posting several notices at once puts them in one millisecond: the list still shows the
-// last one added first, so the urgent check (the newest notice) always reads the same one.
-TEST_F(LiveContentTest, NoticesOfOneMillisecondAreListedLastAddedFirst) {
+// An operator posting several notices or posts at once puts them in one millisecond: the lists still
+// show the last one added first, so the urgent check (the newest notice) always reads the same one
+// and the mailbox always shows one order.
+TEST_F(LiveContentTest, NoticesAndPostsOfOneMillisecondAreListedLastAddedFirst) {
     BackendClient& client = NewClient("phone");
     SignInGuest(client);
-    ASSERT_TRUE(admin->AddNotice("earlier", "body").ok);
-    now += 1ms;
-    std::vector<std::string> added;
-    for (int i = 0; i < 8; ++i) {
-        added.push_back("same moment " + std::to_string(i));
-        ASSERT_TRUE(admin->AddNotice(added.back(), "body").ok);
+    const auto titles = [](const nlohmann::json& list, const char* member) {
+        std::vector<std::string> shown;
+        for (const auto& entry : list) shown.push_back(*member ? entry["title"][member] : entry["title"]);
+        return shown;
+    };
+    struct Case {
+        const char* name;
+        std::function<bool(const std::string&)> add;
+        std::function<std::vector<std::string>(int limit)> list;
+    };
+    const Case cases[] = {
+        {"notices", [&](const std::string& title) { return admin->AddNotice(title, "body").ok; },
+         [&](int limit) {
+             return titles(Await(client, [&](auto done) { client.GetNoticeList(limit, done); }).Rows(), "S");
+         }},
+        {"posts", [&](const std::string& title) { return admin->AddPost(0, title, "c", {{"Diamond", 1}}, 24h).ok; },
+         [&](int limit) {
+             const auto answer = Await(client, [&](auto done) { client.GetPostList(0, limit, done); });
+             return titles(answer.GetReturnValue()["postList"], "");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.add(std::string(c.name) + " earlier"));
+        now += 1ms;
+        std::vector<std::string> added;
+        for (int i = 0; i < 8; ++i) {
+            added.push_back(std::string(c.name) + " " + std::to_string(i));
+            ASSERT_TRUE(c.add(added.back()));
+        }
+        std::vector<std::string> expected(added.rbegin(), added.rend());
+        expected.push_back(std::string(c.name) + " earlier");
+        EXPECT_EQ(c.list(10), expected);
+        EXPECT_EQ(c.list(1), std::vector<std::string>{added.back()});
+        now += 1s;
     }
-    auto rows = Await(client, [&](auto done) { client.GetNoticeList(10, done); }).Rows();
-    std::vector<std::string> listed;
-    for (const auto& row : rows) listed.push_back(row["title"]["S"]);
-    std::vector<std::string> expected(added.rbegin(), added.rend());
-    expected.push_back("earlier");
-    EXPECT_EQ(listed, expected);
-    const auto newest = Await(client, [&](auto done) { client.GetNoticeList(1, done); }).Rows();
-    ASSERT_EQ(newest.size(), 1u);
-    EXPECT_EQ(newest[0]["title"]["S"], added.back());
 }
 
 TEST_F(LiveContentTest, PushTokensAreKeptOnlyAsDigests) {
