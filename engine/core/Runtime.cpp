@@ -502,8 +502,11 @@ void Runtime::SendApplicationFocus(bool focused) {
 void Runtime::Quit() {
     if (quitRequested_) return;
     quitRequested_ = true;
+    // The quit's handlers may still run callbacks that read this runtime's time, as a frame would.
+    Runtime* outer = std::exchange(g_current, this);
     for (size_t i = 0; i < components_.size(); ++i)
         if (Component* c = components_[i]; c && c->awoken_) c->OnApplicationQuit();
+    g_current = outer;
 }
 
 void Runtime::RunEndOfFrame() {
