@@ -412,6 +412,11 @@ bool SaveAndLoadManager::CheckNeedDownload(const mpz_class& serverSideServerStac
         SyncData();
         return true;
     }
+    // A device ahead of the server made uploads that never arrived (a quit the backend did not
+    // answer, an end before the write left). Which tables they held is not known, and a table is
+    // sent only when marked: the next upload sends them all, or the server would keep stale rows
+    // under a newer counter, and another device would download them.
+    if (serverSideServerStack < _serverStack) _tableRefreshedList.fill(true);
     return false;
 }
 

@@ -90,7 +90,7 @@ TEST_F(Quitting, TheGrowthBoughtJustBeforeQuittingIsOnTheBackend) {
 
 // A backend that does not answer holds the quit no longer than its wait: the program ends, the save
 // file keeps the purchase and its counter stays ahead of the server's, so the next start keeps the
-// device's copy.
+// device's copy and sends it whole.
 TEST_F(Quitting, ABackendThatDoesNotAnswerDoesNotHoldTheQuit) {
     ASSERT_NO_FATAL_FAILURE(BuyGrowthOnTheGrowthScreen());
     const std::string bought = GrowthLevels();
@@ -102,6 +102,11 @@ TEST_F(Quitting, ABackendThatDoesNotAnswerDoesNotHoldTheQuit) {
 
     OpenInBattle();
     EXPECT_EQ(KelvaranGrowthManager::Instance().GetGrowthLevel(1), level) << "the server's older copy replaced the file";
+    // What never arrived is sent with the next upload, here the next quit's, though nothing changed since.
+    const std::string account = ServerManager::Instance().myInDate;
+    Quit();
+    EXPECT_EQ(BackendCellAfterQuit("PlayerInfoLevels", "GrowthLevel"), bought);
+    EXPECT_EQ(BackendCellAfterQuit("PlayerInfoIdle", "ServerStack"), SavedCounter(account));
 }
 
 // Quitting schedules the offline-reward reminder twelve minutes ahead only for a player who allowed
