@@ -74,7 +74,7 @@ protected:
     }
 
     // The player quits, as the program ends: the game's quit (its last save written and on the
-    // device, as the program leaves it), then the session closed. Only then is the data folder the
+    // device, and uploaded, as the program leaves it), then the session closed. Only then is the data folder the
     // device's whole state: while the game runs, its writer thread may still be writing the save.
     void Quit() {
         runtime().Quit();
