@@ -75,8 +75,7 @@ void RepeatableQuestManager::BuildRows(Engine::Transform& parent, int32_t rowCou
         row.manager = this;
         _questListIndices.emplace_back(&row);
     }
-    rewardAllButton = &UIFactory::MakeButton(parent, "RewardAllButton", {0.8f, 0.02f}, {260, 100}, {},
-                                             KelvaranTools::GetLocalizedString("General", "GET_REWARD"),
+    rewardAllButton = &UIFactory::MakeButton(parent, "RewardAllButton", {0.8f, 0.02f}, {260, 100}, {}, "",
                                              [this] { OnClickRewardButton(); });
 }
 
@@ -84,7 +83,10 @@ void RepeatableQuestManager::EnsureRows() {
     if (questListIndicesWrapperObj.Get()) return;
     MissionPopup* popup = QuestLinks::FindMissionPopup();
     Engine::GameObject* list = popup ? popup->questInnerTabContentObjs[kRepeatableTab].Get() : nullptr;
-    if (list) BuildRows(list->transform(), static_cast<int32_t>(questProgressList.size()));
+    if (!list) return;
+    BuildRows(list->transform(), static_cast<int32_t>(questProgressList.size()));
+    // Worded again with the screen's fixed texts when the language changes.
+    if (Engine::Button* button = rewardAllButton.Get()) popup->labels.AddButtonLabel(*button, "GET_REWARD");
 }
 
 void RepeatableQuestManager::Initialization() {

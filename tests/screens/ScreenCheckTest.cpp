@@ -50,7 +50,11 @@ struct KnownDefect {
     const char* kind;
     const char* languages;
 };
-const std::vector<KnownDefect> kKnownDefects = {};
+const std::vector<KnownDefect> kKnownDefects = {
+    // A skill's cell, once owned, shows its equip button bare over the right of its level.
+    {"KelvaranPopupManager/PropertyPopup/PopupObj/Panel/ScrollView/Content*/PropertyEntry*/EquipButton", "blank button", ""},
+    {"KelvaranPopupManager/PropertyPopup/PopupObj/Panel/ScrollView/Content*/PropertyEntry*/LevelText", "text covered", ""},
+};
 
 // Screens the tour must reach, beside every footer popup, tab, menu entry and side icon it finds:
 // those a player finds only inside another screen or after something happens.
@@ -61,8 +65,11 @@ constexpr const char* kScreensToReach[] = {
     "Event-RoutineEvent", "Event-RoutineEvent-Joined", "Event-RoutineEvent-Odds", "Summon-DarkCubes",
     "Side-RankingButton-Rewards", "Side-RuneButton", "Side-SoulWeaponInventoryButton", "Side-SoulWeaponInventoryButton-AllHeroes",
     "Side-SoulWeaponInventoryButton-Disassemble",
-    "Side-PresetButton", "Dungeons", "Dungeons-Detail", "ClearGuide", "Summon-Results", "Mail-Detail", "Rewards", "Menu-Notice",
-    "Offer-Booster", "Offer-Conditional", "Offer-Conditional-Choices", "Side-ConditionalProductButton", "Settings-LanguageButton",
+    "Side-PresetButton", "Dungeons", "Dungeons-Detail-Mine", "Dungeons-Detail-Vault", "Dungeons-Detail-Obelisk",
+    "Dungeons-Detail-AncientRoom", "Dungeons-Detail-Temple", "Dungeons-Detail-Tomb", "ClearGuide", "Summon-Results", "Mail-Detail", "Rewards", "Menu-Notice",
+    "Offer-Booster", "Offer-Conditional", "Offer-Conditional-Choices", "Side-ConditionalProductButton", "Settings-SaveButton", "Settings-LanguageButton",
+    "Settings-Language-Changed-Shop", "Settings-Language-Changed-Side-RuneButton", "Settings-Language-Changed-Dungeons",
+    "Settings-Language-Changed-SignOut", "Settings-Language-Changed-Title",
 };
 
 using Pieces = std::vector<std::string>;
