@@ -188,6 +188,9 @@ TEST_F(SummonScreen, TheSummonTabIsReachedFromTheRosterAndItsFloatingButtonsLead
         EXPECT_FALSE(property.isOpen());
         EXPECT_EQ(Shop().currentFocusedTabType, ShopCategory::Summon);
         EXPECT_FLOAT_EQ(Shop().lastScrollPosition, ShopPopup::GetSummonTabVerticalNormalizedPosition(kind));
+        Engine::GameObject* summonRow = TabWidget(std::string(row) + "Summon");
+        ASSERT_NE(summonRow, nullptr);
+        EXPECT_TRUE(InView(*Shop().scrollRect.Get(), *summonRow)) << "the tab did not scroll to the kind's row";
     }
 
     // The rune row: the shop closes by its footer button and the rune screen opens.

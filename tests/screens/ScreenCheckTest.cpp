@@ -23,6 +23,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/CanvasDrawList.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -136,6 +138,26 @@ bool Matches(const std::string& text, const Pieces& pieces) {
     return at + pieces.back().size() <= text.size();
 }
 
+// The lists whose viewport runs under the footer while the footer is drawn over them: their last
+// rows would lie beneath it, out of the finger's reach however far the list is dragged.
+std::vector<std::string> ListsUnderTheFooter(const std::vector<Engine::DrawnGraphic>& drawn) {
+    constexpr float kSlack = 4.0f;
+    const auto footer = std::find_if(drawn.begin(), drawn.end(),
+                                     [](const Engine::DrawnGraphic& d) { return d.graphic->gameObject().name() == "FooterBar"; });
+    if (footer == drawn.end()) return {};
+    std::set<const Engine::ScrollRect*> under;
+    for (auto it = drawn.begin(); it != footer; ++it) {
+        const Engine::ScrollRect* list = it->graphic->gameObject().GetComponentInParent<Engine::ScrollRect>();
+        if (!list || !list->viewRect() || under.count(list)) continue;
+        const Engine::Rect view = list->viewRect()->WorldRect();
+        const Engine::Rect bar = footer->box;
+        if (view.y + kSlack < bar.y + bar.height && view.x + view.width > bar.x && view.x < bar.x + bar.width) under.insert(list);
+    }
+    std::vector<std::string> names;
+    for (const Engine::ScrollRect* list : under) names.push_back(ScreenCheck::PathOf(list->gameObject()));
+    return names;
+}
+
 class ScreenCheckTest : public ::testing::TestWithParam<Language> {
 protected:
     ScreenCheckTest() { Engine::Log::SetConsoleEnabled(false); }
@@ -198,7 +220,9 @@ TEST_P(ScreenCheckTest, EveryScreenIsDrawnAndLabelled) {
         const bool changed = screen.starts_with(ScreenTour::kLanguageChanged);
         const std::vector<Pieces>& foreign = changed ? oldTexts : englishTexts;
         const std::set<std::string>& own = changed ? nextTexts : ownTexts;
-        for (const Engine::DrawnGraphic& drawn : Engine::CanvasDrawList::Collect(runtime, {1080.0f, 1920.0f})) {
+        const std::vector<Engine::DrawnGraphic> drawnList = Engine::CanvasDrawList::Collect(runtime, {1080.0f, 1920.0f});
+        for (const std::string& list : ListsUnderTheFooter(drawnList)) note(list, "under the footer", screen);
+        for (const Engine::DrawnGraphic& drawn : drawnList) {
             const auto* text = dynamic_cast<const Engine::Text*>(drawn.graphic);
             if (!text) continue;
             const std::string plain = text->PlainText();
