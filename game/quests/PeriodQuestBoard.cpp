@@ -38,7 +38,8 @@ void PeriodQuestBoard::BuildRows(Engine::Transform& parent, int32_t rowCount) {
         row.board = this;
         _questListIndices.emplace_back(&row);
     }
-    rewardAllButton = &UIFactory::MakeButton(parent, "RewardAllButton", {0.8f, 0.02f}, {260, 100}, {}, "",
+    rewardAllButton = &UIFactory::MakeButton(parent, "RewardAllButton", {0.8f, 0.02f}, {260, 100}, {},
+                                             KelvaranTools::GetLocalizedString("General", "GET_REWARD"),
                                              [this] { OnClickRewardAllButton(); });
 }
 

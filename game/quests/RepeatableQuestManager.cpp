@@ -75,7 +75,8 @@ void RepeatableQuestManager::BuildRows(Engine::Transform& parent, int32_t rowCou
         row.manager = this;
         _questListIndices.emplace_back(&row);
     }
-    rewardAllButton = &UIFactory::MakeButton(parent, "RewardAllButton", {0.8f, 0.02f}, {260, 100}, {}, "",
+    rewardAllButton = &UIFactory::MakeButton(parent, "RewardAllButton", {0.8f, 0.02f}, {260, 100}, {},
+                                             KelvaranTools::GetLocalizedString("General", "GET_REWARD"),
                                              [this] { OnClickRewardButton(); });
 }
 
