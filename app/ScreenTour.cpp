@@ -754,6 +754,7 @@ void ScreenTour::Summons() {
     Visit("Summon", Engine::UIDriver::Find(UIRoot(), "XPopupButton_Shop"), [this] {
         ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get();
         if (!shop || !TapNamed(shop->gameObject(), "SummonTabButton", "Summon-Tab")) return;
+        SummonOdds(shop->gameObject());
         SummonBatch(shop->gameObject(), "HeroSummonButton11", "Summon");
         // The skill batch reaches the summon level that opens an offer: the offer list comes up
         // once the summon screen closes.
@@ -765,6 +766,24 @@ void ScreenTour::Summons() {
     if (!drawer.isDrawerOpened) TapNamed(drawer.gameObject(), "DrawerOpenButton", "SideIcons");
     Play(2.1);
     Visit("Side-ConditionalProductButton", Engine::UIDriver::Find(drawer.gameObject(), "ConditionalProductButton"));
+}
+
+void ScreenTour::SummonOdds(Engine::GameObject& shop) {
+    // The odds of a kind of its own (the heroes, by pool) and of the others' kind; the hero row last,
+    // so that the list is left at its top.
+    for (const char* row : {"SkillSummon", "HeroSummon"}) {
+        const std::string screen = std::string("Summon-Odds-") + row;
+        Engine::GameObject* box = Engine::UIDriver::Find(shop, row);
+        Engine::GameObject* info = box ? Engine::UIDriver::Find(*box, "SummonInfoButton") : nullptr;
+        if (info && !Engine::UIDriver::DragIntoView(*info, [this] { Frame(); })) {
+            Missed(screen, "the summon list could not be dragged to it: " + Engine::UIDriver::LastRefusal());
+            continue;
+        }
+        const size_t depth = StackDepth();
+        if (!TapOn(info, screen)) continue;
+        Look(screen);
+        for (int i = 0; i < 3 && StackDepth() > depth; ++i) Back();
+    }
 }
 
 void ScreenTour::SummonBatch(Engine::GameObject& shop, const std::string& button, const std::string& screen) {

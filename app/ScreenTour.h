@@ -110,6 +110,8 @@ private:
     void Dungeons();
     void ClearGuide();
     void Summons();
+    // The odds of the hero summon and of the skill summon, from their rows' info buttons.
+    void SummonOdds(Engine::GameObject& shop);
     // A summon of eleven by the shop's button, what it presents on the way, and its results.
     void SummonBatch(Engine::GameObject& shop, const std::string& button, const std::string& screen);
     void ConditionalOffer();
