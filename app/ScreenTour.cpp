@@ -58,6 +58,7 @@
 #include "game/stage/ClearGuidePopup.h"
 #include "game/stage/DealingStatusManager.h"
 #include "game/stage/DungeonResultPopup.h"
+#include "game/stage/DungeonSelectIndex.h"
 #include "game/stage/DungeonSelectPopup.h"
 #include "game/shop/SummonManager.h"
 #include "game/shop/UnlockPopup.h"
@@ -110,6 +111,9 @@ constexpr std::chrono::seconds kDeliverySeconds{20};
 constexpr double kDungeonFightSeconds = 120.0;
 // Taps on a dungeon's entry before the tour gives up.
 constexpr int kEntryTries = 10;
+// The footer's popups, left to right.
+constexpr XPopupType kFooterPopups[] = {XPopupType::Growth, XPopupType::Property, XPopupType::Character, XPopupType::Mission,
+                                        XPopupType::Shop};
 // The server's time when the tour starts, running on from there: noon KST inside the dark-cube
 // event's days, so that its screen is toured with every other event of the hub.
 constexpr std::string_view kServerTimeAtStart = "2024-06-16T03:00:00.000Z";
@@ -484,7 +488,7 @@ void ScreenTour::VisitTabsShownSince(const std::string& screen, Engine::GameObje
 }
 
 void ScreenTour::FooterPopups() {
-    for (XPopupType type : {XPopupType::Growth, XPopupType::Property, XPopupType::Character, XPopupType::Mission, XPopupType::Shop}) {
+    for (XPopupType type : kFooterPopups) {
         const std::string name(Wrenfold::Tools::EnumName(type));
         Engine::GameObject* button = Engine::UIDriver::Find(UIRoot(), "XPopupButton_" + name);
         std::function<void()> inside;
@@ -574,14 +578,19 @@ void ScreenTour::MenuDrawer() {
     CloseMenu();
 }
 
-void ScreenTour::SideIcons() {
+std::vector<Engine::Handle<Engine::GameObject>> ScreenTour::OpenSideIcons(const std::string& screen) {
     IconsDrawerManager& drawer = IconsDrawerManager::Instance();
-    if (!drawer.isDrawerOpened) TapNamed(drawer.gameObject(), "DrawerOpenButton", "SideIcons");
+    if (!drawer.isDrawerOpened) TapNamed(drawer.gameObject(), "DrawerOpenButton", screen);
     Play(2.1);
-    Look("SideIcons");
+    Look(screen);
     std::vector<Engine::Handle<Engine::GameObject>> icons;
     for (Engine::Button* button : drawer.gameObject().GetComponentsInChildren<Engine::Button>(false))
         if (button->gameObject().name().find("Drawer") == std::string::npos) icons.emplace_back(&button->gameObject());
+    return icons;
+}
+
+void ScreenTour::SideIcons() {
+    const std::vector<Engine::Handle<Engine::GameObject>> icons = OpenSideIcons("SideIcons");
     for (const auto& icon : icons) {
         Engine::GameObject* object = icon.Get();
         if (!object || !object->activeInHierarchy()) continue;
@@ -690,20 +699,32 @@ void ScreenTour::Dungeons() {
 }
 
 void ScreenTour::ClearGuide() {
-    // The last dungeon open to the returning player: its first level's enemies are far above the
-    // party, so the fight is lost.
+    // The last dungeon open to the returning player (the tomb): its first level's enemies are far
+    // above the party, so the fight is lost.
     DungeonSelectPopup* dungeons = KelvaranPopupManager::Instance().dungeonSelectPopup.Get();
     if (!dungeons) return;
-    // The list dragged to its end, the row above the last (still closed) one in full view.
     auto rowOf = [dungeons](DungeonType type) {
         return Engine::UIDriver::Find(dungeons->gameObject(), "DungeonSelectIndex_" + std::string(Wrenfold::Tools::EnumName(type)));
     };
-    Engine::GameObject* last = rowOf(DungeonType::Sanctuary);
-    if (last && !Engine::UIDriver::DragIntoView(*last, [this] { Frame(); }))
-        Missed("Dungeons-Detail", "the dungeon list could not be dragged to its end: " + Engine::UIDriver::LastRefusal());
-    Engine::GameObject* row = rowOf(DungeonType::Tomb);
-    if (!TapOn(row, "Dungeons-Detail")) return;
-    Look("Dungeons-Detail");
+    // Each open dungeon's detail, its row dragged into view as a finger would; the last one looked
+    // at is the one entered.
+    for (int32_t kind = 0; kind <= Wrenfold::Tools::ToInt(DungeonType::Tomb); ++kind) {
+        const auto type = static_cast<DungeonType>(kind);
+        const std::string screen = "Dungeons-Detail-" + std::string(Wrenfold::Tools::EnumName(type));
+        Engine::GameObject* row = rowOf(type);
+        const DungeonSelectIndex* index = row ? row->GetComponent<DungeonSelectIndex>() : nullptr;
+        if (!row || !index || index->isLocked()) {
+            Missed(screen, "the returning player's dungeon is not open");
+            continue;
+        }
+        if (!Engine::UIDriver::DragIntoView(*row, [this] { Frame(); })) {
+            Missed(screen, "the dungeon list could not be dragged to it: " + Engine::UIDriver::LastRefusal());
+            continue;
+        }
+        if (!TapOn(row, screen)) continue;
+        Look(screen);
+    }
+    if (!dungeons->IsDetailShown() || dungeons->currentDungeonType != DungeonType::Tomb) return;
     // Between two of the stage's fights the entry is closed for a moment, and the player taps again.
     Engine::GameObject* enter = dungeons->enterButton.Get() ? &dungeons->enterButton.Get()->gameObject() : nullptr;
     for (int i = 0; i < kEntryTries && dungeons->isOpen(); ++i)
@@ -733,6 +754,7 @@ void ScreenTour::Summons() {
     Visit("Summon", Engine::UIDriver::Find(UIRoot(), "XPopupButton_Shop"), [this] {
         ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get();
         if (!shop || !TapNamed(shop->gameObject(), "SummonTabButton", "Summon-Tab")) return;
+        SummonOdds(shop->gameObject());
         SummonBatch(shop->gameObject(), "HeroSummonButton11", "Summon");
         // The skill batch reaches the summon level that opens an offer: the offer list comes up
         // once the summon screen closes.
@@ -744,6 +766,24 @@ void ScreenTour::Summons() {
     if (!drawer.isDrawerOpened) TapNamed(drawer.gameObject(), "DrawerOpenButton", "SideIcons");
     Play(2.1);
     Visit("Side-ConditionalProductButton", Engine::UIDriver::Find(drawer.gameObject(), "ConditionalProductButton"));
+}
+
+void ScreenTour::SummonOdds(Engine::GameObject& shop) {
+    // The odds of a kind of its own (the heroes, by pool) and of the others' kind; the hero row last,
+    // so that the list is left at its top.
+    for (const char* row : {"SkillSummon", "HeroSummon"}) {
+        const std::string screen = std::string("Summon-Odds-") + row;
+        Engine::GameObject* box = Engine::UIDriver::Find(shop, row);
+        Engine::GameObject* info = box ? Engine::UIDriver::Find(*box, "SummonInfoButton") : nullptr;
+        if (info && !Engine::UIDriver::DragIntoView(*info, [this] { Frame(); })) {
+            Missed(screen, "the summon list could not be dragged to it: " + Engine::UIDriver::LastRefusal());
+            continue;
+        }
+        const size_t depth = StackDepth();
+        if (!TapOn(info, screen)) continue;
+        Look(screen);
+        for (int i = 0; i < 3 && StackDepth() > depth; ++i) Back();
+    }
 }
 
 void ScreenTour::SummonBatch(Engine::GameObject& shop, const std::string& button, const std::string& screen) {
@@ -870,11 +910,12 @@ void ScreenTour::Settings() {
     OpenMenu();
     Visit("Settings", MenuEntry(DrawerButtonType::Settings), [this] {
         Engine::GameObject& page = SettingsPopupManager::Instance().gameObject();
-        for (const char* button : {"ChangeNicknameButton", "LanguageButton", "CouponButton", "ContactButton", "WithdrawalButton"}) {
+        for (const char* button : {"ChangeNicknameButton", "SaveButton", "LanguageButton", "CouponButton", "ContactButton", "WithdrawalButton"}) {
             const size_t depth = StackDepth();
             const std::string screen = std::string("Settings-") + button;
             if (!TapNamed(page, button, screen)) continue;
-            UntilLoaded();
+            // The manual save waits for the backend's thread, which runs in real time.
+            PlayUntilDelivered([] { return !UIManager::Instance().isLoadingShown(); });
             Look(screen);
             for (int i = 0; i < 3 && StackDepth() > depth; ++i) Back();
             // The nickname and account panels lie on the page itself, closed by their own button.
@@ -906,15 +947,38 @@ void ScreenTour::LanguageChange() {
     CloseEverything();
     Play(kSettleSeconds);
     Look(std::string(kLanguageChanged) + "-Battle");
+    ScreensInTheNewLanguage();
 
     // Signed out, the title speaks the new language too.
     OpenMenu();
     if (!TapOn(MenuEntry(DrawerButtonType::Settings), "LanguageChange-SignOut-Settings")) return;
     if (!TapNamed(page, "SignOutButton", "LanguageChange-SignOut")) return;
     ConfirmPopup* confirm = KelvaranPopupManager::Instance().confirmPopup.Get();
+    if (confirm && PlayUntil([confirm] { return confirm->isOpen(); }, kSettleSeconds)) Look(std::string(kLanguageChanged) + "-SignOut");
     if (!confirm || !TapNamed(confirm->gameObject(), "ConfirmButton", "LanguageChange-SignOut-Confirm")) return;
     const TitleManager& title = TitleManager::Instance();
     PlayUntil([&title] { return title.touchStartObj.Get() && title.touchStartObj.Get()->activeInHierarchy(); }, 15.0);
     Play(kSettleSeconds);
     Look(std::string(kLanguageChanged) + "-Title");
+}
+
+void ScreenTour::ScreensInTheNewLanguage() {
+    // Screens that were closed while the language changed, opened again: each footer popup, the
+    // menu drawer, the side icons and each screen they lead to (their tabs left out, to keep the
+    // tour short).
+    const std::string prefix = std::string(kLanguageChanged) + "-";
+    auto noTabs = [] {};
+    for (XPopupType type : kFooterPopups) {
+        const std::string name(Wrenfold::Tools::EnumName(type));
+        Visit(prefix + name, Engine::UIDriver::Find(UIRoot(), "XPopupButton_" + name), noTabs);
+    }
+    TakeInterruptions();
+    OpenMenu();
+    Look(prefix + "MenuDrawer");
+    CloseMenu();
+    // The farming chest's icon opened its chests on the first visit and has none left to open.
+    for (const auto& icon : OpenSideIcons(prefix + "SideIcons"))
+        if (Engine::GameObject* object = icon.Get(); object && object->activeInHierarchy() && object->name() != "FarmingManager")
+            Visit(prefix + "Side-" + object->name(), object, noTabs);
+    Visit(prefix + "Dungeons", Engine::UIDriver::Find(UIRoot(), "DungeonButton"), noTabs);
 }

@@ -11,6 +11,7 @@
 #include "app/GameSession.h"
 #include "app/HeadlessPlayer.h"
 #include "engine/core/Application.h"
+#include "engine/core/Object.h"
 #include "game/ui/DrawerButtonType.h"
 
 namespace Engine {
@@ -25,11 +26,13 @@ class Runtime;
 // game: the battle screen, each footer popup and each of its tabs, each menu-drawer entry, each
 // side icon and what it leads to (each event of the event hub, the stage guide's whole ladder, the
 // dark-cube event joined and its odds, the ranking's rewards), the upgrade results, the dungeon
-// list and the guide a lost dungeon fight opens, a summon's results (and the dark cubes it pays)
+// list with each open dungeon's detail and the guide a lost dungeon fight opens, a summon's results (and the dark cubes it pays)
 // and the conditional offer a skill summon's level opens (its list, scene, choices and side icon),
 // the rewards popup, an offer, a mail and its detail, the menu's Notice entry while an operator's
 // urgent notice stands, the settings pages, the rune and soul-weapon screens with the disassemble
-// mode, the hero detail and the presets; last a change of language on the settings page. The
+// mode, the hero detail and the presets; last a change of language on the settings page, after
+// which the footer popups, the drawers and the side icons' screens open again and the sign-out
+// question and the title are looked at in the new language. The
 // server's clock runs from a day inside the dark-cube event, so that the tour meets it. At each
 // screen, once it has settled, `look` gets its name; a step the tour could not take (the widget
 // missing, hidden or covered) goes to `missed` with the reason, and the tour goes on.
@@ -95,6 +98,8 @@ private:
     void FooterPopups();
     void UpgradeResults(Engine::GameObject& property);
     void MenuDrawer();
+    // Unfolds the side icons (if folded), looks at them, and returns the icons shown.
+    std::vector<Engine::Handle<Engine::GameObject>> OpenSideIcons(const std::string& screen);
     void SideIcons();
     void Events();
     void StageGuide(const std::string& screen);
@@ -105,6 +110,8 @@ private:
     void Dungeons();
     void ClearGuide();
     void Summons();
+    // The odds of the hero summon and of the skill summon, from their rows' info buttons.
+    void SummonOdds(Engine::GameObject& shop);
     // A summon of eleven by the shop's button, what it presents on the way, and its results.
     void SummonBatch(Engine::GameObject& shop, const std::string& button, const std::string& screen);
     void ConditionalOffer();
@@ -113,6 +120,7 @@ private:
     void Offer();
     void Settings();
     void LanguageChange();
+    void ScreensInTheNewLanguage();
 
     Options options_;
     Hooks hooks_;

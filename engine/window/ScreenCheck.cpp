@@ -198,15 +198,17 @@ std::vector<ScreenCheck::Defect> ScreenCheck::Check(const Runtime& runtime) {
     std::vector<Defect> defects;
     const std::vector<DrawnGraphic> list = CanvasDrawList::Collect(runtime, canvasSize_);
     std::vector<Ink> inks;
+    auto checkPicture = [&](const Image& image, const char* where) {
+        if (image.spriteName.empty())
+            defects.push_back({PathOf(image.gameObject()), Kind::NoPicture, std::string("it names no picture") + where});
+        else if (!pictures_.Has(image.spriteName))
+            defects.push_back({PathOf(image.gameObject()), Kind::NoPicture, "no picture \"" + image.spriteName + "\"" + where});
+    };
     for (size_t i = 0; i < list.size(); ++i) {
         const DrawnGraphic& drawn = list[i];
         const Rect shown = ClipArea::Overlap(drawn.box, drawn.clip);
         if (auto* image = dynamic_cast<const Image*>(drawn.graphic)) {
-            if (Covered(list, i, shown.center())) continue;
-            if (image->spriteName.empty())
-                defects.push_back({PathOf(image->gameObject()), Kind::NoPicture, "it names no picture"});
-            else if (!pictures_.Has(image->spriteName))
-                defects.push_back({PathOf(image->gameObject()), Kind::NoPicture, "no picture \"" + image->spriteName + "\""});
+            if (!Covered(list, i, shown.center())) checkPicture(*image, "");
             continue;
         }
         auto* text = dynamic_cast<const Text*>(drawn.graphic);
@@ -263,6 +265,21 @@ std::vector<ScreenCheck::Defect> ScreenCheck::Check(const Runtime& runtime) {
                 defects.push_back({PathOf(text->gameObject()), Kind::Unreadable,
                                    fmt::format("\"{}\" stands out {:.1f}:1 from {}", plain, contrast, PathOf(under->graphic->gameObject()))});
         }
+    }
+
+    // What a drag, a scroll or an unfolding brings in: the shown images of the screen that lie
+    // outside their viewport or mask (or off the canvas) now.
+    std::set<const Graphic*> drawnGraphics;
+    for (const DrawnGraphic& drawn : list) drawnGraphics.insert(drawn.graphic);
+    for (Image* image : runtime.FindObjectsOfType<Image>(false)) {
+        if (drawnGraphics.count(image) || !image->isActiveAndEnabled() || image->EffectiveColor().a < CanvasDrawList::kInvisible) continue;
+        const GameObject& object = image->gameObject();
+        if (!Canvas::Of(object) || !CanvasDrawList::CanvasesShow(object)) continue;
+        const RectTransform* rect = image->rectTransformOrNull();
+        if (!rect) continue;
+        const Rect box = rect->WorldRect();
+        if (box.width < CanvasDrawList::kSmallest || box.height < CanvasDrawList::kSmallest) continue;
+        checkPicture(*image, " (out of view)");
     }
 
     for (size_t a = 0; a < inks.size(); ++a)

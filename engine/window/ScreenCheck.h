@@ -19,7 +19,7 @@ class Runtime;
 struct Picture;
 
 // What a player would see as unfinished on the screen the canvases show now, read from the draw
-// list at the canvas's own size (no window needed): a visible image with no picture, a visible
+// list at the canvas's own size (no window needed): an image with no picture (shown, or brought into view by a drag or an unfolding), a visible
 // text that is empty, shows an unfilled argument ("{0}"), does not fit its box (as it shrinks or
 // wraps) or hardly stands out from the picture under it, two visible texts drawn over each
 // other, a text partly hidden by a picture of its own screen, a button with nothing on it but its plain background, two buttons of one parent over each other

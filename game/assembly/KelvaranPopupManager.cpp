@@ -148,9 +148,7 @@ void KelvaranPopupManager::ResetAfterDownload() {
             property->UpdatePlayerInfoViewPropertyIcon(PropertyType::Wing, slot);
     }
     SummonManager& summons = SummonManager::Instance();
-    // Every summon kind but the farming chest has a level gauge.
-    for (int32_t kind = 0; kind < static_cast<int32_t>(SummonType::Chest); ++kind)
-        summons.UpdateSummonCountGauge(static_cast<SummonType>(kind));
+    UpdateSummonLevelGauges();
     if (PropertyPopup* property = propertyPopup.Get())
         for (int32_t kind = 0; kind < PropertyPopup::kKindCount; ++kind)
             property->UpdateTabNotification(static_cast<PropertyType>(kind));
@@ -476,6 +474,19 @@ void KelvaranPopupManager::RefreshHeroCell(int32_t heroIdx, bool levelChanged) {
     }
 }
 
+void KelvaranPopupManager::UpdateSummonLevelGauges() {
+    SummonManager& summons = SummonManager::Instance();
+    // Every summon kind but the farming chest has a level gauge.
+    for (int32_t kind = 0; kind < static_cast<int32_t>(SummonType::Chest); ++kind)
+        summons.UpdateSummonCountGauge(static_cast<SummonType>(kind));
+}
+
+void KelvaranPopupManager::RewordLevels() {
+    // The levels the screens write with a worded pattern ("Lv. 3"), closed screens' included.
+    if (CharacterSelectPopup* roster = characterSelectPopup.Get()) roster->UpdateAllCharacterSelectIndexLevels();
+    UpdateSummonLevelGauges();
+}
+
 void KelvaranPopupManager::OnWFEvent(const GeneralEvent& generalEvent) {
     if (!IsRefreshing()) return;
     switch (generalEvent.generalEventType) {
@@ -487,6 +498,9 @@ void KelvaranPopupManager::OnWFEvent(const GeneralEvent& generalEvent) {
             break;
         case GeneralEventType::MonthlyInit:
             InitMonthlyRoutines();
+            break;
+        case GeneralEventType::LanguageChanged:
+            RewordLevels();
             break;
         case GeneralEventType::ApplicationResumed:
             if (OfflineRewardPopup* offline = offlineRewardPopup.Get(); offline && !offline->isOpen())

@@ -139,6 +139,10 @@ public:
     virtual void InitDailyRoutines();
     virtual void InitWeeklyRoutines();
     virtual void InitMonthlyRoutines();
+    // The level gauge of every summon kind.
+    void UpdateSummonLevelGauges();
+    // Writes again, in the language now chosen, the levels screens word once and keep.
+    void RewordLevels();
     virtual void PropertyDataEventInnerLogic(PropertyDataEventType propertyDataEventType, PropertyType propertyType,
                                              int32_t propertyIdx);
     virtual void DataEventInnerLogic(DataEventType dataEventType, const std::string& extraInfo);

@@ -25,7 +25,7 @@ PresetListIndex& PresetListIndex::Build(Engine::Transform& parent, PresetPopup& 
     row.indexNameText = &UIFactory::AddText(UIFactory::Box(t, "IndexNameText", {150.0f / 500.0f, 84.0f / 94.0f}, {400, 36}), "", 26,
                                             Engine::TextAlignment::Left);
     row.emptyPresetObj = &UIFactory::Box(t, "EmptyPreset", {150.0f / 500.0f, 0.3f}, {400, 50});
-    UIFactory::AddText(*row.emptyPresetObj, HeroesUi::General("EMPTY_PRESET"), 28, Engine::TextAlignment::Left).autoSizing = true;
+    popup.labels.Add(UIFactory::AddText(*row.emptyPresetObj, "", 28, Engine::TextAlignment::Left), "EMPTY_PRESET").autoSizing = true;
     Engine::GameObject& heroes = UIFactory::Box(t, "HeroIcons", {150.0f / 660.0f, 6.0f / 50.0f}, {240, 80});
     row.heroIconsWrapper = &heroes;
     for (size_t i = 0; i < row.heroIcons.size(); ++i)

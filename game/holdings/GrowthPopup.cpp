@@ -117,10 +117,10 @@ void GrowthPopup::OnCreate() {
     maxHealthLabel = pictured(panel, "MaxHealth", {0.5f, 0.91f}, {220, 0}, 400, 50, "TR_Health", 30).second;
     for (const GrowthCategory category : {GrowthCategory::Growth, GrowthCategory::Trait}) {
         const bool growth = category == GrowthCategory::Growth;
-        Engine::Button& tab = UIFactory::MakeButton(panel, growth ? "GrowthTabButton" : "TraitTabButton",
-                                                    {growth ? 0.25f : 0.75f, 0.86f}, {300, 80}, {},
-                                                    KelvaranTools::GetLocalizedString("General", growth ? "GROWTH" : "TRAIT"),
-                                                    [this, category] { OnClickTabButton(static_cast<int32_t>(category)); });
+        Engine::Button& tab = labels.AddButtonLabel(UIFactory::MakeButton(panel, growth ? "GrowthTabButton" : "TraitTabButton",
+                                                                          {growth ? 0.25f : 0.75f, 0.86f}, {300, 80}, {}, "",
+                                                                          [this, category] { OnClickTabButton(static_cast<int32_t>(category)); }),
+                                                    growth ? "GROWTH" : "TRAIT");
         Engine::GameObject& mark = UIFactory::Box(tab.transform(), "Focused", {0.5f, 0.0f}, {300, 8});
         UIFactory::AddImage(mark, "TabFocused", Engine::Color{1, 1, 1, 1}, false);
         tabFocusMarks[static_cast<size_t>(category)] = &mark;
@@ -141,18 +141,19 @@ void GrowthPopup::OnCreate() {
     for (int32_t n = 1; n < kEntryPositions; ++n) {
         GrowthEntry& entry = GrowthEntry::Build(rows, n);
         entry.popup = this;
+        if (Engine::Button* buyMax = entry.buyMaxButton.Get()) labels.AddButtonLabel(*buyMax, "MAX");
         growthEntries[static_cast<size_t>(n)] = &entry;
     }
     // Beside the gold at the top: the footer bar covers the panel's bottom edge.
     Engine::GameObject& autoButtons = UIFactory::Box(panel, "AutoUpgradeButtons", {0.0f, 0.96f}, {420, 90}, {50, 0});
     autoUpgradeButtonsObject = &autoButtons;
-    autoUpgradeOnObject = &UIFactory::MakeButton(autoButtons.transform(), "AutoGrowthOn", {0.0f, 0.5f}, {300, 90}, {},
-                                                 KelvaranTools::GetLocalizedString("General", "AUTO_GROWTH"),
-                                                 [this] { OnClickAutoUpgradeEnabled(); })
+    autoUpgradeOnObject = &labels.AddButtonLabel(UIFactory::MakeButton(autoButtons.transform(), "AutoGrowthOn", {0.0f, 0.5f}, {300, 90}, {},
+                                                                       "", [this] { OnClickAutoUpgradeEnabled(); }),
+                                                 "AUTO_GROWTH")
                                .gameObject();
-    autoUpgradeOffObject = &UIFactory::MakeButton(autoButtons.transform(), "AutoGrowthOff", {0.0f, 0.5f}, {300, 90}, {},
-                                                  KelvaranTools::GetLocalizedString("General", "AUTO_GROWTH"),
-                                                  [this] { OnClickAutoUpgradeDisabled(); })
+    autoUpgradeOffObject = &labels.AddButtonLabel(UIFactory::MakeButton(autoButtons.transform(), "AutoGrowthOff", {0.0f, 0.5f}, {300, 90}, {},
+                                                                        "", [this] { OnClickAutoUpgradeDisabled(); }),
+                                                  "AUTO_GROWTH")
                                 .gameObject();
     UIFactory::MakeButton(autoButtons.transform(), "AutoGrowthInfo", {1.0f, 0.5f}, {90, 90}, {}, "?",
                           [this] { OnClickAutoUpgradeInfoButton(); });

@@ -172,9 +172,9 @@ void PropertyPopup::BuildTabs(Engine::Transform& panel) {
     for (int32_t k = 0; k < kKindCount; ++k) {
         const auto kind = static_cast<PropertyType>(k);
         const Engine::Vector2 size{kTabWidths[static_cast<size_t>(k)], kTabHeight};
-        Engine::Button& tab = UIFactory::MakeButton(panel, fmt::format("Tab{}", k), {0.0f, 1.0f}, size, {left, -kTabsTop},
-                                                    KelvaranTools::GetLocalizedString("General", kTabNames[k]),
-                                                    [this, kind] { ActivateTab(kind); });
+        Engine::Button& tab = labels.AddButtonLabel(UIFactory::MakeButton(panel, fmt::format("Tab{}", k), {0.0f, 1.0f}, size,
+                                                                          {left, -kTabsTop}, "", [this, kind] { ActivateTab(kind); }),
+                                                    kTabNames[k]);
         left += size.x + kTabGap;
         // One size for every tab's name, so that the row reads evenly; a longer one shrinks as a label does.
         if (Engine::Transform* label = tab.transform().Find("Label"))
@@ -216,9 +216,9 @@ void PropertyPopup::BuildTabs(Engine::Transform& panel) {
     UIFactory::MakeButton(panel, "ArrowRightButton", {0.5f, 0.0f}, {60, 90}, {450, kArrowsBottom}, ">",
                           [this] { OnClickArrowRightButton(); });
     // The bottom buttons sit between the list and the footer, which lies over this screen.
-    upgradeAllButton = &UIFactory::MakeButton(panel, "UpgradeAllButton", {0.3f, kBottomButtonsY}, {280, 90}, {},
-                                              KelvaranTools::GetLocalizedString("General", "UPGRADE_ALL"),
-                                              [this] { OnClickUpgradeAllButton(); });
+    upgradeAllButton = &labels.AddButtonLabel(UIFactory::MakeButton(panel, "UpgradeAllButton", {0.3f, kBottomButtonsY}, {280, 90}, {},
+                                                                    "", [this] { OnClickUpgradeAllButton(); }),
+                                              "UPGRADE_ALL");
     upgradeAllNotification = &NormalBadge(KelvaranNotification::BuildBesideLabel(upgradeAllButton.Get()->transform(), "Notification"));
     Engine::Button& summon = UIFactory::MakeButton(panel, "SummonButton", {0.7f, kBottomButtonsY}, {280, 90}, {}, "",
                                                    [this] { OnClickSummonButton(); });
@@ -259,12 +259,13 @@ void PropertyPopup::BuildDetail(Engine::Transform& panel) {
     debuffInfoObj = &debuffInfo;
     debuffInfoText = &UIFactory::AddText(debuffInfo, "", 26);
     debuffInfo.SetActive(false);
-    equipButton = &UIFactory::MakeButton(d, "EquipButton", {0.45f, 0.07f}, {240, 80}, {},
-                                         KelvaranTools::GetLocalizedString("General", "EQUIP"), [this] { OnClickPropertyInfoEquipButton(); });
-    removeButton = &UIFactory::MakeButton(d, "RemoveButton", {0.1f, 0.07f}, {240, 80}, {},
-                                          KelvaranTools::GetLocalizedString("General", "REMOVE"), [this] { OnClickPropertyInfoRemoveButton(); });
-    upgradeButton = &UIFactory::MakeButton(d, "UpgradeButton", {0.8f, 0.07f}, {240, 80}, {},
-                                           KelvaranTools::GetLocalizedString("General", "UPGRADE"), [this] { OnClickPropertyInfoUpgradeButton(); });
+    equipButton = &labels.AddButtonLabel(
+        UIFactory::MakeButton(d, "EquipButton", {0.45f, 0.07f}, {240, 80}, {}, "", [this] { OnClickPropertyInfoEquipButton(); }), "EQUIP");
+    removeButton = &labels.AddButtonLabel(
+        UIFactory::MakeButton(d, "RemoveButton", {0.1f, 0.07f}, {240, 80}, {}, "", [this] { OnClickPropertyInfoRemoveButton(); }), "REMOVE");
+    upgradeButton = &labels.AddButtonLabel(
+        UIFactory::MakeButton(d, "UpgradeButton", {0.8f, 0.07f}, {240, 80}, {}, "", [this] { OnClickPropertyInfoUpgradeButton(); }),
+        "UPGRADE");
     detail.SetActive(false);
 }
 
@@ -359,7 +360,7 @@ void PropertyPopup::BuildPlayerInfoView(Engine::Transform& panel) {
                                                  {1000.0f * kSlotPitch * static_cast<float>(group.count) - 16.0f, 32},
                                                  {(0.5f - middle) * kSlotSize.x, (0.5f - kSlotsY) * kSlotSize.y + kSlotSize.y / 2 + 20});
         Engine::RectTransform::Of(box).pivot = {0.5f, 0.5f};
-        Engine::Text& caption = UIFactory::AddText(box, KelvaranTools::GetLocalizedString("General", group.nameKey), 22);
+        Engine::Text& caption = labels.Add(UIFactory::AddText(box, "", 22), group.nameKey);
         caption.autoSizing = true;
         caption.color = COLOR_PRESET::KELVARAN_LIGHT_GRAY;
     }

@@ -48,7 +48,10 @@ void PeriodQuestBoard::EnsureRows() {
     MissionPopup* popup = QuestLinks::FindMissionPopup();
     const auto tab = static_cast<size_t>(_rules.category);
     Engine::GameObject* list = popup ? popup->questInnerTabContentObjs[tab].Get() : nullptr;
-    if (list) BuildRows(list->transform(), static_cast<int32_t>(questProgressList.size()));
+    if (!list) return;
+    BuildRows(list->transform(), static_cast<int32_t>(questProgressList.size()));
+    // Worded again with the screen's fixed texts when the language changes.
+    if (Engine::Button* button = rewardAllButton.Get()) popup->labels.AddButtonLabel(*button, "GET_REWARD");
 }
 
 void PeriodQuestBoard::Initialization() {

@@ -84,7 +84,10 @@ void RepeatableQuestManager::EnsureRows() {
     if (questListIndicesWrapperObj.Get()) return;
     MissionPopup* popup = QuestLinks::FindMissionPopup();
     Engine::GameObject* list = popup ? popup->questInnerTabContentObjs[kRepeatableTab].Get() : nullptr;
-    if (list) BuildRows(list->transform(), static_cast<int32_t>(questProgressList.size()));
+    if (!list) return;
+    BuildRows(list->transform(), static_cast<int32_t>(questProgressList.size()));
+    // Worded again with the screen's fixed texts when the language changes.
+    if (Engine::Button* button = rewardAllButton.Get()) popup->labels.AddButtonLabel(*button, "GET_REWARD");
 }
 
 void RepeatableQuestManager::Initialization() {

@@ -47,7 +47,8 @@ HeroSummonProbPopup& HeroSummonProbPopup::Build(Engine::Transform& parent) {
             icon.rewardIcon = &RewardIcon::Build(iconObj.transform(), "RewardIcon", {0.5f, 0.5f}, {80, 80});
             icon.ownedObj = &UIFactory::Box(iconObj.transform(), "Owned", {1.0f, 1.0f}, {24, 24});
             icon.notOwnedObj = &UIFactory::Box(iconObj.transform(), "NotOwned", {0.5f, 0.5f}, {80, 80});
-            icon.chanceText = &UIFactory::AddText(UIFactory::Box(iconObj.transform(), "Chance", {0.5f, 0.0f}, {90, 24}), "", 16);
+            // Below the icon, whose own label names the hero.
+            icon.chanceText = &UIFactory::AddText(UIFactory::Box(iconObj.transform(), "Chance", {0.5f, 0.0f}, {96, 26}, {0, -28}), "", 20);
             icon.SetHeroIdx(heroes[i]);
             icons.emplace_back(&icon);
         }

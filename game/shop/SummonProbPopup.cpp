@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/ui/ScrollList.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIFactory.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/tools/KelvaranToolsLocalization.h"
@@ -40,15 +42,21 @@ SummonProbPopup& SummonProbPopup::Build(Engine::Transform& parent) {
         &UIFactory::MakeButton(panel, "LeftArrow", {0.3f, 0.86f}, {90, 90}, {}, "<", [&popup] { popup.OnClickLeftArrow(); });
     popup.summonLevelRightButton =
         &UIFactory::MakeButton(panel, "RightArrow", {0.7f, 0.86f}, {90, 90}, {}, ">", [&popup] { popup.OnClickRightArrow(); });
-    Engine::GameObject& wrapper = UIFactory::Box(panel, "SummonProbIndicesWrapper", {0.5f, 0.4f}, {960, 1200});
+    // The rows, readable one below another in a list that scrolls, from below the level's arrows to
+    // the panel's foot. A box's pivot is its anchor: 0.184 of the panel puts a 1220 high list at 70 to 1290.
+    constexpr float kRowWidth = 920.0f, kRowHeight = 64.0f;
+    Engine::GameObject& wrapper = Engine::ScrollList::Build(panel, "SummonProbIndicesWrapper", {0.5f, 0.184f}, {960, 1220}, 4.0f,
+                                                            Engine::ScrollList::Centred(960.0f, kRowWidth, 4.0f));
+    popup.scrollRect = Engine::ScrollList::ViewOf(wrapper);
     for (int32_t i = 0; i < kRowCount; ++i) {
-        Engine::GameObject& rowObj = UIFactory::Box(wrapper.transform(), fmt::format("SummonProbIndex{}", i),
-                                                    {0.5f, 1.0f - static_cast<float>(i) / (kRowCount - 1)}, {940, 24});
+        Engine::GameObject& rowObj = UIFactory::Box(wrapper.transform(), fmt::format("SummonProbIndex{}", i), {0.5f, 1.0f},
+                                                    {kRowWidth, kRowHeight});
         SummonProbIndex& row = rowObj.AddComponent<SummonProbIndex>();
-        row.numberText = &UIFactory::AddText(UIFactory::Box(rowObj.transform(), "Number", {0.05f, 0.5f}, {60, 24}), "", 18);
-        row.propertyIcon = &RewardIcon::Build(rowObj.transform(), "PropertyIcon", {0.15f, 0.5f}, {24, 24});
-        row.propertyText = &UIFactory::AddText(UIFactory::Box(rowObj.transform(), "Name", {0.45f, 0.5f}, {400, 24}), "", 18);
-        row.probabilityText = &UIFactory::AddText(UIFactory::Box(rowObj.transform(), "Chance", {0.85f, 0.5f}, {200, 24}), "", 18);
+        row.numberText = &UIFactory::AddText(UIFactory::Box(rowObj.transform(), "Number", {0.05f, 0.5f}, {70, 50}), "", 28);
+        row.propertyIcon = &RewardIcon::Build(rowObj.transform(), "PropertyIcon", {0.15f, 0.5f}, {56, 56});
+        row.propertyText = &UIFactory::AddText(UIFactory::Box(rowObj.transform(), "Name", {0.47f, 0.5f}, {420, 50}), "", 28);
+        row.propertyText.Get()->autoSizing = true;
+        row.probabilityText = &UIFactory::AddText(UIFactory::Box(rowObj.transform(), "Chance", {0.88f, 0.5f}, {200, 50}), "", 28);
         popup.summonProbIndices.emplace_back(&row);
     }
     return popup;
@@ -61,6 +69,7 @@ void SummonProbPopup::OpenPopup(SummonType summonType, int32_t summonLevel) {
     if (Engine::Text* title = titleText.Get()) title->text = KelvaranTools::GetLocalizedString("General", "SUMMON_PROB_SMART", kind);
     if (Engine::Text* header = entryTypeHeaderText.Get()) header->text = kind;
     SetSummonLevel(summonType, summonLevel);
+    if (Engine::ScrollRect* view = scrollRect.Get()) Engine::ScrollList::MoveTo(*view, 1.0f);
 }
 
 void SummonProbPopup::SetSummonLevel(SummonType summonType, int32_t level) {

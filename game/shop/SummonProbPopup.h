@@ -5,6 +5,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/common/SummonType.h"
 #include "game/shop/SummonProbIndex.h"
@@ -24,6 +25,7 @@ public:
     Engine::Handle<Engine::Button> summonLevelLeftButton;
     Engine::Handle<Engine::Button> summonLevelRightButton;
     std::vector<Engine::Handle<SummonProbIndex>> summonProbIndices;
+    Engine::Handle<Engine::ScrollRect> scrollRect;  // the rows' list
     SummonType currentSummonType = SummonType::Skill;
     int32_t currentSummonLevel = 1;
 

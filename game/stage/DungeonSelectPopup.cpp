@@ -166,6 +166,9 @@ void BuildDetail(DungeonSelectPopup& popup, Engine::Transform& panel) {
                                                     "Icon_ArrowLeft", [&popup] { popup.OnClickLeftArrow(); });
     popup.difficultyRightButton = &IconButton::Build(detail.transform(), "DifficultyRightButton", {0.85f, 0.62f}, {110, 110}, {},
                                                      "Icon_ArrowRight", [&popup] { popup.OnClickRightArrow(); });
+    // A dark plate under the number keeps it readable on the pale arches as on the dark ones.
+    UIFactory::AddImage(UIFactory::Box(detail.transform(), "DifficultyPlate", {0.5f, 0.62f}, {150, 84}), "Panel",
+                        Engine::Color{0.1f, 0.11f, 0.18f, 0.92f}, false);
     popup.dungeonDifficultyText = &UIFactory::AddText(UIFactory::Box(detail.transform(), "DifficultyText", {0.5f, 0.62f}, {300, 90}), "", 56);
     Engine::GameObject& recommended = UIFactory::Box(detail.transform(), "RecommendedStage", {0.5f, 0.45f}, {700, 60});
     popup.dungeonRecommendedStageObj = &recommended;

@@ -116,6 +116,37 @@ TEST_F(Dungeons, EachKindIsEnteredWithAKeyFoughtAndPaid) {
     EXPECT_FALSE(Select().IsDetailShown());
 }
 
+// The list opens eased to the first kind a key enters, else to the first with an ad entry left,
+// else at its top, whichever end it was left at.
+TEST_F(Dungeons, TheListOpensAtTheFirstKindWithAnEntryLeft) {
+    StartAsVeteran(310, 600);
+    const std::vector<int32_t> none(static_cast<size_t>(DungeonManager::kDungeonCount), 0);
+    std::vector<int32_t> forTheTomb = none;
+    forTheTomb[Index(DungeonType::Tomb)] = 2;
+    struct Case {
+        const char* left;
+        std::vector<int32_t> keys, ads;
+        DungeonType inView, outOfView;
+    };
+    const Case cases[] = {
+        {"a key for the tomb", forTheTomb, none, DungeonType::Tomb, DungeonType::Mine},
+        {"nothing", none, none, DungeonType::Mine, DungeonType::Sanctuary},
+        {"an ad entry for the tomb", none, forTheTomb, DungeonType::Tomb, DungeonType::Mine},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left);
+        Kinds().SetDungeonRemainingCounts(c.keys, true);
+        Kinds().SetDungeonAdRemainingCounts(c.ads, true);
+        OpenDungeonList();
+        ASSERT_TRUE(Select().isOpen());
+        const Engine::ScrollRect& list = *Select().dungeonSelectIndicesScrollRect.Get();
+        Engine::GameObject& shown = SelectWidget(RowName(c.inView));
+        EXPECT_TRUE(PlayUntil([&] { return InView(list, shown); }, 3.0)) << "the list did not ease to the row";
+        EXPECT_FALSE(InView(list, SelectWidget(RowName(c.outOfView))));
+        CloseEveryScreen();
+    }
+}
+
 // Each row's title and fee icons show the kind they stand for, with no "0" written over them.
 TEST_F(Dungeons, TheRowIconsShowTheirKindsWithoutAnAmount) {
     StartAsVeteran(310, 600);

@@ -121,5 +121,33 @@ TEST_F(GrowthScreen, TheTraitTreeScrollsAndItsLastNodeIsReachedByDragging) {
     EXPECT_TRUE(Engine::UIDriver::Require(Growth().gameObject(), "TraitDetail").activeInHierarchy());
 }
 
+// The trait tab opens eased to the tier of the trait being learned: with every trait before the last
+// one that has an end learned (to its end where it has one) and that one begun, its node is in view
+// and the first tier's lies above the viewport.
+TEST_F(GrowthScreen, TheTraitTabOpensAtTheTraitBeingLearned) {
+    StartAsVeteran();
+    const auto& traits = Growth().traitEntries;
+    size_t learned = traits.size();
+    while (learned-- > 0 && traits[learned].traitEntryInfo.maxLevel <= 1) {}
+    ASSERT_LT(learned, traits.size()) << "no trait can be begun and not ended";
+    ASSERT_GT(traits[learned].traitEntryInfo.traitTier, traits.front().traitEntryInfo.traitTier + 2);
+    for (size_t idx = 0; idx < learned; ++idx) {
+        const int32_t max = traits[idx].traitEntryInfo.maxLevel;
+        Growth().SetTraitLevel(traits[idx].traitIdx, max == -1 ? 1 : max, true);
+    }
+    Growth().SetTraitLevel(traits[learned].traitIdx, 1, true);
+    const int32_t learnedIdx = traits[learned].traitIdx;
+    SaveAndLoadManager::Instance().SyncData();
+    // The saved traits read by the second start, whose screen is another.
+    ASSERT_NO_FATAL_FAILURE(OpenGrowthInBattle());
+    ASSERT_TRUE(TapWhenShown(Engine::UIDriver::Require(Growth().gameObject(), "TraitTabButton")));
+    const Engine::ScrollRect& tree = *Growth().traitScrollRect.Get();
+    Engine::GameObject& first = Growth().traitNodeButtons.front().Get()->gameObject();
+    Engine::GameObject& node = Growth().traitNodeButtons[learned].Get()->gameObject();
+    EXPECT_TRUE(PlayUntil([&] { return InView(tree, node); }, 3.0)) << "the tree did not ease to the trait's tier";
+    EXPECT_FALSE(InView(tree, first));
+    EXPECT_EQ(Growth().currentFocusedTraitIdx, learnedIdx) << "the trait's detail shows";
+}
+
 }  // namespace
 }  // namespace Scenario

@@ -1,5 +1,6 @@
 #include "ShopScenario.h"
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/combat/KelvaranCharacter.h"
 #include "game/combat/KelvaranHeroSpecial.h"
 #include "game/combat/KelvaranPartyHero.h"
@@ -238,6 +240,40 @@ TEST_F(HeroesScreens, ACollectionEntryUpgradesByTapOnceItsRequirementIsMetAndIts
     TapOn(row.upgradeButton.Get());
     EXPECT_EQ(Book().GetCollectionLevel(CollectionType::Skill, 1), 2);
     EXPECT_FALSE(row.isUpgradable()) << "level 2 needs the skills at 11";
+}
+
+// The collection opens eased to the first entry to upgrade: with every skill entry shown and only
+// the last one's skills held as its first level asks, the last entry is in view and the first lies
+// above the viewport.
+TEST_F(HeroesScreens, TheCollectionOpensAtTheFirstEntryToUpgrade) {
+    StartInBattle();
+    WaitForTheBattleScreen();
+    const KelvaranAssetManager& assets = KelvaranAssetManager::Instance();
+    const int32_t count = Kelvaran::CORE_CONFIG::COLLECTION_COUNT[static_cast<size_t>(CollectionType::Skill)];
+    int32_t progress = 0;
+    for (int32_t idx = 1; idx <= count; ++idx) progress = std::max(progress, assets.GetCollectionInfo(CollectionType::Skill, idx).needProgress);
+    GuideQuestManager::Instance().guideQuestProgress = progress;
+    const CollectionInfo& last = assets.GetCollectionInfo(CollectionType::Skill, count);
+    const auto need = static_cast<int32_t>(CollectionPopup::GetRequirementNeed(last, 0));
+    for (const std::string& id : last.requirementIds) {
+        const auto [type, idx] = KelvaranPropertyManager::GetPropertyTypeAndIdx(id);
+        Holdings().SetPropertyLevel(type, idx, need, true, true);
+    }
+
+    OpenFromSideIcon("CollectionButton", Book());
+    TapOn(Book().tabButtons[static_cast<size_t>(CollectionType::Skill)].Get());
+    ASSERT_EQ(Book().currentFocusedTabType, CollectionType::Skill);
+    CollectionIndex& first = *Book()._collectionIndices.front();
+    CollectionIndex& upgradable = *Book()._collectionIndices[static_cast<size_t>(count - 1)];
+    ASSERT_TRUE(upgradable.isUpgradable());
+    for (int32_t idx = 0; idx + 1 < count; ++idx) ASSERT_FALSE(Book()._collectionIndices[static_cast<size_t>(idx)]->isUpgradable()) << idx;
+    // The easing ends within a thousandth of the list's length of where it aims: the last entry,
+    // at the list's end, may stay a few units short of it.
+    const Engine::ScrollRect& list = *Book().scrollRect.Get();
+    auto shown = [&list](Engine::GameObject& row) { return list.viewRect()->WorldRect().Contains(Engine::UIDriver::CenterOf(row)); };
+    EXPECT_TRUE(PlayUntil([&] { return list.verticalNormalizedPosition() <= 0.001f; }, 3.0)) << "the list did not ease to its end";
+    EXPECT_TRUE(shown(upgradable.gameObject()));
+    EXPECT_FALSE(shown(first.gameObject()));
 }
 
 TEST_F(HeroesScreens, APresetSavedAndLoadedByTapsRestoresPartySkillsWingsAndRelics) {

@@ -1,5 +1,6 @@
 #include "LiveScenario.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/live/MailDetailPopup.h"
 #include "game/live/MailListIndex.h"
 #include "game/live/MailPopupManager.h"
@@ -118,6 +119,34 @@ TEST_F(Mail, ReceiveAllPaysEveryPostAndReleaseGiftOnce) {
     ASSERT_TRUE(WaitWhileLoading());
     EXPECT_EQ(Held(MonetaryType::Diamond), after);
     EXPECT_EQ(ToastText(), KelvaranTools::GetLocalizedString("General", "NO_MAIL"));
+}
+
+// The history lists what was received one row below another in a list that scrolls: after the
+// release gifts and two posts are received, the last row lies below the viewport until the list is
+// dragged.
+TEST_F(Mail, TheHistoryRowsLieOneBelowAnotherAndTheLastIsReachedByDragging) {
+    ASSERT_EQ(Admin({"post", "all", "FIRST", "one", "Diamond=100"}), 0);
+    ASSERT_EQ(Admin({"post", "all", "SECOND", "two", "HeroCrystal=40"}), 0);
+    StartPlaying();
+    OpenMailbox();
+    ASSERT_TRUE(TapNamed(Box().gameObject(), "ReceiveAllButton"));
+    ASSERT_TRUE(PlayUntil([this] { return !UIManager::Instance().isLoadingShown() && ShownAdminRows().empty(); }, 10.0));
+    CloseRewards();
+    ASSERT_TRUE(TapNamed(Box().gameObject(), "HistoryTabButton"));
+    Play(0.2);
+    std::vector<Engine::GameObject*> rows;
+    for (const auto& row : Box().historyRows)
+        if (row.Get() && row.Get()->gameObject().activeInHierarchy()) rows.push_back(&row.Get()->gameObject());
+    ASSERT_EQ(rows.size(), MailPopupManager::kReleaseGiftCount + 2u);
+    for (size_t i = 1; i < rows.size(); ++i)
+        EXPECT_LE(Engine::RectTransform::Of(*rows[i]).WorldRect().max().y, Engine::RectTransform::Of(*rows[i - 1]).WorldRect().y)
+            << "row " << i << " overlaps the row above it";
+    const Engine::ScrollRect* list = rows.back()->GetComponentInParent<Engine::ScrollRect>();
+    ASSERT_NE(list, nullptr) << "the history does not scroll";
+    EXPECT_TRUE(InView(*list, *rows.front()));
+    EXPECT_FALSE(InView(*list, *rows.back())) << "the last row starts below the list's viewport";
+    ASSERT_TRUE(DragIntoView(*rows.back()));
+    EXPECT_TRUE(InView(*list, *rows.back()));
 }
 
 // Rank mail (the rankings' rewards) has its own tab: its title is composed from the rank key and the

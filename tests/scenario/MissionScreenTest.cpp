@@ -1,5 +1,9 @@
 #include "VeteranScenario.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/combat/KelvaranPlayerManager.h"
+#include "game/live/ProgressPassManager.h"
+#include "game/live/ProgressPassView.h"
 #include "game/quests/QuestListIndex.h"
 #include "game/quests/MissionPopup.h"
 #include "game/ui/XPopupButton.h"
@@ -95,6 +99,28 @@ TEST_F(MissionScreen, TheProgressPassListsScrollAndTheMonthlyPassTabOpens) {
     }
     ASSERT_TRUE(TapWhenShown(widget("MissionTabButton2")));
     EXPECT_TRUE(PlayUntil([] { return Mission().tabContentObjs[2].Get()->activeInHierarchy(); }, 5.0));
+}
+
+// The progress pass opens its goals at the first one to claim: with the first twelve goals of the
+// stage pass's first section claimed and the rest reached, the thirteenth is in view and the first
+// lies above the viewport.
+TEST_F(MissionScreen, TheProgressPassOpensAtTheFirstGoalToClaim) {
+    StartInBattle();
+    constexpr int32_t kStagePass = 1, kClaimed = 12;
+    ProgressPassManager& passes = ProgressPassManager::Instance();
+    KelvaranPlayerManager::Instance().SetBestStage(ProgressPassManager::GetGoal(kStagePass, 0, ProgressPassManager::GetGoalCount(kStagePass) - 1), true);
+    passes.SetFreeRewarded(kStagePass, 0, kClaimed - 1, true);
+    ASSERT_TRUE(Tap(Footer(XPopupType::Mission)));
+    ASSERT_TRUE(PlayUntil([] { return Mission().isOpen(); }, 5.0));
+    for (const char* tab : {"MissionTabButton1", "ProgressPassTabButton1"}) {
+        ASSERT_TRUE(TapWhenShown(Engine::UIDriver::Require(Mission().gameObject(), tab)));
+        Play(0.5);
+    }
+    ASSERT_NE(passes.view(), nullptr);
+    const Engine::ScrollRect& goals = *passes.view()->rightScrollRect.Get();
+    Engine::GameObject& next = Engine::UIDriver::Require(Mission().gameObject(), "ProgressPassRewardIndex" + std::to_string(kClaimed));
+    EXPECT_TRUE(InView(goals, next)) << "the goals did not open at the first to claim";
+    EXPECT_FALSE(InView(goals, Engine::UIDriver::Require(Mission().gameObject(), "ProgressPassRewardIndex0")));
 }
 
 }  // namespace

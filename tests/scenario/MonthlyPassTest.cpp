@@ -160,5 +160,29 @@ TEST_F(MonthlyPass, TheTrackAndTheQuestRowsScrollToTheirLastRows) {
     EXPECT_TRUE(Tappable(lastQuest));
 }
 
+// The track opens at the level the tickets have reached: at the first level at its top, further on
+// with that level's entry in view and the first level's above the viewport.
+TEST_F(MonthlyPass, TheTrackOpensAtTheLevelReached) {
+    StartPlaying();
+    // The first opening starts the month's pass, its tickets at 0.
+    OpenPassTab(0);
+    CloseEveryScreen();
+    struct Case {
+        int32_t tickets;
+        bool firstLevelInView;
+    };
+    for (const Case c : {Case{MonthlyPassManager::kTicketsPerLevel * 19, false}, Case{0, true}}) {
+        SCOPED_TRACE(c.tickets);
+        Pass().SetPassTickets(c.tickets, true);
+        OpenPassTab(0);
+        Play(0.5);
+        const Engine::ScrollRect& track = *Tab().entriesScrollRect.Get();
+        const size_t level = static_cast<size_t>(Pass().GetCurrentPassLevel() - 1);
+        EXPECT_TRUE(InView(track, Tab().normalEntries[level].Get()->gameObject())) << "level " << level + 1;
+        EXPECT_EQ(InView(track, Tab().normalEntries.front().Get()->gameObject()), c.firstLevelInView);
+        CloseEveryScreen();
+    }
+}
+
 }  // namespace
 }  // namespace Scenario

@@ -7,9 +7,12 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIDriver.h"
 #include "game/common/Reward.h"
+#include "game/combat/KelvaranPlayerManager.h"
+#include "game/common/CORE_CONFIG.h"
 #include "game/gear/KelvaranRuneManager.h"
 #include "game/heroes/CharacterSelectPopup.h"
 #include "game/holdings/ItemInfoPopup.h"
+#include "game/holdings/PropertyPopup.h"
 #include "game/holdings/RewardManager.h"
 #include "game/holdings/UpgradeResultPopup.h"
 #include "game/stage/ClearGuidePopup.h"
@@ -167,6 +170,33 @@ TEST_F(ScrollingLists, TheClearGuidesLieOneBelowAnotherEachInReach) {
     }
     for (Engine::GameObject* shown : guides)
         if (Engine::GameObject* go = Engine::UIDriver::Find(*shown, "GoButton")) { EXPECT_TRUE(DragIntoView(*go)) << shown->name(); }
+}
+
+// The cells of every kind on the property screen lie in the list that scrolls: on each tab the last
+// cell shown starts below the viewport, is reached by dragging, and its tap shows its detail.
+TEST_F(ScrollingLists, EachPropertyKindsLastCellIsReachedByDragging) {
+    StartInBattle();
+    // Past the stages that open the relic and wing tabs.
+    KelvaranPlayerManager::Instance().SetBestStage(Kelvaran::CORE_CONFIG::RUNE_UNLOCK_STAGE, true);
+    PropertyPopup& property = *Registry().propertyPopup.Get();
+    TapOn(&Widget("XPopupButton_Property"));
+    ASSERT_TRUE(PlayUntil([&] { return property.isOpen(); }, 5.0));
+    for (int32_t kind = 0; kind < PropertyPopup::kKindCount; ++kind) {
+        const auto type = static_cast<PropertyType>(kind);
+        SCOPED_TRACE(std::string(Wrenfold::Tools::EnumName(type)));
+        TapOn(Engine::UIDriver::Find(property.gameObject(), "Tab" + std::to_string(kind)));
+        Play(0.3);
+        ASSERT_EQ(property.currentFocusedTabType, type);
+        std::vector<Engine::GameObject*> cells = ShownRows(Content(property.scrollRect.Get()));
+        ASSERT_GT(cells.size(), 1u);
+        EXPECT_TRUE(Tappable(*cells.front()));
+        EXPECT_FALSE(Tappable(*cells.back())) << "the last cell starts below the viewport";
+        ASSERT_TRUE(ScrollAndTap(*cells.back()));
+        Play(0.3);
+        EXPECT_EQ(property.currentDisplayingPropertyType, type);
+        EXPECT_EQ(property.currentDisplayingPropertyIdx, static_cast<int32_t>(cells.size())) << "the tap showed the last cell's detail";
+        property.ClosePropertyDetail();
+    }
 }
 
 }  // namespace

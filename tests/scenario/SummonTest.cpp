@@ -146,6 +146,19 @@ TEST_F(SummonScreen, TheOddsOfEachKindAreAtHand) {
     ASSERT_TRUE(odds.isOpen());
     EXPECT_EQ(odds.currentSummonType, SummonType::Skill);
     EXPECT_EQ(odds.currentSummonLevel, 1);
+    // The rows lie in a list that scrolls: the last is reached by dragging, and the next opening
+    // starts at the top again.
+    std::vector<Engine::GameObject*> rows;
+    for (const auto& row : odds.summonProbIndices)
+        if (row.Get() && row.Get()->gameObject().activeSelf()) rows.push_back(&row.Get()->gameObject());
+    ASSERT_GT(rows.size(), 1u);
+    const Engine::ScrollRect& list = *odds.scrollRect.Get();
+    EXPECT_TRUE(InView(list, *rows.front()));
+    EXPECT_FALSE(InView(list, *rows.back()));
+    ASSERT_TRUE(DragIntoView(*rows.back()));
+    odds.ClosePopup(false);
+    TapOn(RowWidget("SkillSummon", "SummonInfoButton"));
+    EXPECT_TRUE(InView(list, *rows.front())) << "the odds did not open at the top";
     odds.ClosePopup(false);
     TapOn(RowWidget("HeroSummon", "SummonInfoButton"));
     EXPECT_TRUE(Registry().heroSummonProbPopup.Get()->isOpen());
@@ -188,6 +201,9 @@ TEST_F(SummonScreen, TheSummonTabIsReachedFromTheRosterAndItsFloatingButtonsLead
         EXPECT_FALSE(property.isOpen());
         EXPECT_EQ(Shop().currentFocusedTabType, ShopCategory::Summon);
         EXPECT_FLOAT_EQ(Shop().lastScrollPosition, ShopPopup::GetSummonTabVerticalNormalizedPosition(kind));
+        Engine::GameObject* summonRow = TabWidget(std::string(row) + "Summon");
+        ASSERT_NE(summonRow, nullptr);
+        EXPECT_TRUE(InView(*Shop().scrollRect.Get(), *summonRow)) << "the tab did not scroll to the kind's row";
     }
 
     // The rune row: the shop closes by its footer button and the rune screen opens.

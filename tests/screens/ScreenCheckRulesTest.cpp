@@ -21,7 +21,9 @@
 #include "engine/ui/CanvasDrawList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollList.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIFactory.h"
@@ -148,6 +150,28 @@ TEST_F(ScreenCheckRules, AnImageNeedsAPictureThatExists) {
     EXPECT_EQ(Found("Plain"), std::vector<Kind>{Kind::NoPicture});
     EXPECT_EQ(Found("Missing"), std::vector<Kind>{Kind::NoPicture});
     EXPECT_TRUE(Found("Drawn").empty());
+
+    // Out of view now, in view after a drag or an unfolding: below a list's viewport, outside a
+    // mask, off the canvas.
+    GameObject& rows = Engine::ScrollList::Build(screen->transform(), "Rows", {0.5f, 0.5f}, {400, 200}, 10.0f);
+    // The first row fills the viewport.
+    UIFactory::AddImage(UIFactory::Box(rows.transform(), "Filler", {0, 0}, {200, 800}), "White");
+    GameObject& mask = Box("Mask", {600, 1200}, {200, 200});
+    mask.AddComponent<Engine::RectMask2D>();
+    struct Place {
+        GameObject* parent;
+        Engine::Vector2 at;
+    };
+    const Place places[] = {{&rows, {0, 0}}, {&mask, {0, 300}}, {screen, {0, -500}}};
+    for (const Place& place : places) {
+        for (const char* picture : {"NoSuchPicture", "White"}) {
+            GameObject& image = UIFactory::Box(place.parent->transform(), picture, {0, 0}, {200, 200}, place.at);
+            UIFactory::AddImage(image, picture);
+        }
+        const std::string parent = place.parent->name() + "/";
+        EXPECT_EQ(Found(parent + "NoSuchPicture"), std::vector<Kind>{Kind::NoPicture}) << place.parent->name();
+        EXPECT_TRUE(Found(parent + "White").empty()) << place.parent->name();
+    }
 }
 
 // Texts with nothing to say, or an argument left unfilled, are found; a filled one is not.

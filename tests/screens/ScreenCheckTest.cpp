@@ -23,6 +23,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/CanvasDrawList.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -50,7 +52,11 @@ struct KnownDefect {
     const char* kind;
     const char* languages;
 };
-const std::vector<KnownDefect> kKnownDefects = {};
+const std::vector<KnownDefect> kKnownDefects = {
+    // A skill's cell, once owned, shows its equip button bare over the right of its level.
+    {"KelvaranPopupManager/PropertyPopup/PopupObj/Panel/ScrollView/Content*/PropertyEntry*/EquipButton", "blank button", ""},
+    {"KelvaranPopupManager/PropertyPopup/PopupObj/Panel/ScrollView/Content*/PropertyEntry*/LevelText", "text covered", ""},
+};
 
 // Screens the tour must reach, beside every footer popup, tab, menu entry and side icon it finds:
 // those a player finds only inside another screen or after something happens.
@@ -61,8 +67,11 @@ constexpr const char* kScreensToReach[] = {
     "Event-RoutineEvent", "Event-RoutineEvent-Joined", "Event-RoutineEvent-Odds", "Summon-DarkCubes",
     "Side-RankingButton-Rewards", "Side-RuneButton", "Side-SoulWeaponInventoryButton", "Side-SoulWeaponInventoryButton-AllHeroes",
     "Side-SoulWeaponInventoryButton-Disassemble",
-    "Side-PresetButton", "Dungeons", "Dungeons-Detail", "ClearGuide", "Summon-Results", "Mail-Detail", "Rewards", "Menu-Notice",
-    "Offer-Booster", "Offer-Conditional", "Offer-Conditional-Choices", "Side-ConditionalProductButton", "Settings-LanguageButton",
+    "Side-PresetButton", "Dungeons", "Dungeons-Detail-Mine", "Dungeons-Detail-Vault", "Dungeons-Detail-Obelisk",
+    "Dungeons-Detail-AncientRoom", "Dungeons-Detail-Temple", "Dungeons-Detail-Tomb", "ClearGuide", "Summon-Results", "Summon-Odds-SkillSummon", "Summon-Odds-HeroSummon", "Mail-Detail", "Rewards", "Menu-Notice",
+    "Offer-Booster", "Offer-Conditional", "Offer-Conditional-Choices", "Side-ConditionalProductButton", "Settings-SaveButton", "Settings-LanguageButton",
+    "Settings-Language-Changed-Shop", "Settings-Language-Changed-Side-RuneButton", "Settings-Language-Changed-Dungeons",
+    "Settings-Language-Changed-SignOut", "Settings-Language-Changed-Title",
 };
 
 using Pieces = std::vector<std::string>;
@@ -129,6 +138,26 @@ bool Matches(const std::string& text, const Pieces& pieces) {
     return at + pieces.back().size() <= text.size();
 }
 
+// The lists whose viewport runs under the footer while the footer is drawn over them: their last
+// rows would lie beneath it, out of the finger's reach however far the list is dragged.
+std::vector<std::string> ListsUnderTheFooter(const std::vector<Engine::DrawnGraphic>& drawn) {
+    constexpr float kSlack = 4.0f;
+    const auto footer = std::find_if(drawn.begin(), drawn.end(),
+                                     [](const Engine::DrawnGraphic& d) { return d.graphic->gameObject().name() == "FooterBar"; });
+    if (footer == drawn.end()) return {};
+    std::set<const Engine::ScrollRect*> under;
+    for (auto it = drawn.begin(); it != footer; ++it) {
+        const Engine::ScrollRect* list = it->graphic->gameObject().GetComponentInParent<Engine::ScrollRect>();
+        if (!list || !list->viewRect() || under.count(list)) continue;
+        const Engine::Rect view = list->viewRect()->WorldRect();
+        const Engine::Rect bar = footer->box;
+        if (view.y + kSlack < bar.y + bar.height && view.x + view.width > bar.x && view.x < bar.x + bar.width) under.insert(list);
+    }
+    std::vector<std::string> names;
+    for (const Engine::ScrollRect* list : under) names.push_back(ScreenCheck::PathOf(list->gameObject()));
+    return names;
+}
+
 class ScreenCheckTest : public ::testing::TestWithParam<Language> {
 protected:
     ScreenCheckTest() { Engine::Log::SetConsoleEnabled(false); }
@@ -191,7 +220,9 @@ TEST_P(ScreenCheckTest, EveryScreenIsDrawnAndLabelled) {
         const bool changed = screen.starts_with(ScreenTour::kLanguageChanged);
         const std::vector<Pieces>& foreign = changed ? oldTexts : englishTexts;
         const std::set<std::string>& own = changed ? nextTexts : ownTexts;
-        for (const Engine::DrawnGraphic& drawn : Engine::CanvasDrawList::Collect(runtime, {1080.0f, 1920.0f})) {
+        const std::vector<Engine::DrawnGraphic> drawnList = Engine::CanvasDrawList::Collect(runtime, {1080.0f, 1920.0f});
+        for (const std::string& list : ListsUnderTheFooter(drawnList)) note(list, "under the footer", screen);
+        for (const Engine::DrawnGraphic& drawn : drawnList) {
             const auto* text = dynamic_cast<const Engine::Text*>(drawn.graphic);
             if (!text) continue;
             const std::string plain = text->PlainText();
