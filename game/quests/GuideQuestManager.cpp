@@ -122,9 +122,11 @@ GuideQuestBanner GuideQuestBanner::Build(Engine::Transform& wrapper) {
     Engine::TweenAnimation& anim = button.gameObject().AddComponent<Engine::TweenAnimation>();
     anim.SetTween(show);
     banner.displayAnim = &anim;
-    banner.titleText = &UIFactory::AddText(UIFactory::Box(button.transform(), "Title", {0.35f, 0.75f}, {300, 44}), "", 28);
-    // The goal reads left of the reward, which keeps to the banner's right end.
-    banner.commentText = &UIFactory::AddText(UIFactory::Box(button.transform(), "Comment", {0.38f, 0.35f}, {310, 80}), "", 26);
+    banner.titleText = &UIFactory::AddText(UIFactory::Box(button.transform(), "Title", {0.35f, 0.8f}, {300, 44}), "", 28);
+    // The goal reads under the title in up to two lines, smaller when longer, left of the reward,
+    // which keeps to the banner's right end.
+    banner.commentText = &UIFactory::AddText(UIFactory::Box(button.transform(), "Comment", {0.38f, 0.25f}, {310, 62}), "", 26);
+    banner.commentText->autoSizing = true;
     banner.rewardIcon = &RewardIcon::BuildShowing(button.transform(), "RewardIcon", {1.0f, 0.5f}, {110, 110}, {-16, 0});
     Engine::GameObject& focus = UIFactory::Stretched(button.transform(), "Focus");
     UIFactory::AddImage(focus, "GuideQuestFocus", Engine::Color{1.0f, 0.85f, 0.2f, 0.35f}, false);
