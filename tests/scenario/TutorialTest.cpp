@@ -193,6 +193,21 @@ protected:
         EXPECT_FALSE(VeteranScenario::Shown(SummonManager::Instance().popup.Get())) << "summon results lie under " << StepId();
     }
 
+    // The banner's reward shows a picture of its kind, whatever the kind: a collectible's own icon,
+    // else the icon of the currency, item or pack.
+    void ExpectTheBannerToPictureItsReward() {
+        const GuideQuestManager& guide = GuideQuestManager::Instance();
+        const Engine::Transform& icon = guide.banner.rewardIcon->transform();
+        const std::vector<Engine::DrawnGraphic> drawn = Engine::CanvasDrawList::Collect(runtime(), {1080, 1920});
+        const bool pictured = std::any_of(drawn.begin(), drawn.end(), [&icon](const Engine::DrawnGraphic& d) {
+            const auto* image = dynamic_cast<const Engine::Image*>(d.graphic);
+            return image && image->transform().IsChildOf(icon) && !image->spriteName.empty() &&
+                   KelvaranFileManager::LoadPictureSize(image->spriteName);
+        });
+        EXPECT_TRUE(pictured) << "the banner shows no picture of " << Wrenfold::Tools::EnumName(guide.currentGuideQuest.reward.rewardType)
+                              << " at " << guide.currentGuideQuestId;
+    }
+
     static bool SoulFireButtonShown() { return Shown(SoulWeaponManager::Instance().soulFireButtonWrapperObj); }
 
     // What the player's taps did in the tutorial just finished, by the count it brought.
@@ -576,6 +591,7 @@ TEST_F(GuidedTutorial, ANewPlayerPlaysEveryTutorialAsTheGuideQuestsOpenThem) {
                 WorkOnGuideGoal();
                 ++rounds;
             } else {
+                ExpectTheBannerToPictureItsReward();
                 const Reward reward = guide.currentGuideQuest.reward;
                 const mpz_class diamonds = KelvaranPropertyManager::Instance().GetMonetary(MonetaryType::Diamond);
                 ASSERT_TRUE(Tap(*guide.banner.bannerObj))
