@@ -90,15 +90,18 @@ constexpr int32_t kReturningWeaponGrade = 50;
 constexpr int32_t kReturningSkillSummons = 4590;
 // The tutorial steps looked at as the new player meets them, one of each kind: the guide's line with
 // his figure and name, the player's own line, a footer button framed by the highlight with its hand
-// over the dimmed screen, the auto-move button framed at the screen's edge, and the boss's gauge
-// spotlit.
+// over the dimmed screen, the boss's gauge spotlit, the line after the first tutorial's rewards were
+// put away, the guide-quest banner offering a skill, the auto-move button framed at the screen's
+// edge, and a side icon spotlit at the end.
 struct PicturedTutorialStep {
     const char* step;
     const char* screen;
 };
 constexpr PicturedTutorialStep kPicturedTutorialSteps[] = {
     {"TUT_000_01", "FirstTutorial"},       {"TUT_000_02", "Tutorial-PlayerLine"}, {"TUT_001_07", "Tutorial-Highlight"},
-    {"TUT_001_15", "Tutorial-Spotlight"}, {"TUT_006_04", "Tutorial-HighlightAtTheEdge"},
+    {"TUT_001_15", "Tutorial-Spotlight"}, {"TUT_002_01", "Tutorial-AfterRewards"},
+    {"TUT_003_00", "Tutorial-GuideQuestSkillReward"}, {"TUT_006_04", "Tutorial-HighlightAtTheEdge"},
+    {"TUT_020_09", "Tutorial-SideIconSpotlight"},
 };
 // A step is looked at once its highlight has found the target, before the player, who reads a second,
 // takes it.

@@ -331,6 +331,21 @@ def hero_picture(element, cls, frame):
     return c
 
 
+# The speaker stands on the dialogue box as tall as the box, drawn at that size (canvas units) so
+# that he shows sharp: the standing figure's part of the 64-point grid, from x 13 and y 1.
+SPEAKER_DIALOGUE_HEIGHT = 360
+SPEAKER_GRID = (13, 1, 44, 61)
+
+
+def speaker_dialogue_picture(element, cls):
+    left, top, width, height = SPEAKER_GRID
+    s = SPEAKER_DIALOGUE_HEIGHT / height
+    c = Canvas(round(width * s), SPEAKER_DIALOGUE_HEIGHT)
+    # The outline as thick as on the stage figure, seen at this size.
+    c.figure(hero_parts(element, cls, "a", s=s, ox=-left * s, oy=-top * s), outline=1.2 * s)
+    return c
+
+
 def wing_picture(index, frame):
     c = Canvas(80, 48)
     colour = rgba(ELEMENT_COLOURS[ELEMENTS[(index - 1) % 10]])
@@ -1264,8 +1279,10 @@ def build():
         elif name == "TouchEffect":
             put("effects/TouchEffect.png", touch_effect_picture(), [name])
         elif name.startswith("SPEAKER_"):
-            # A speaker of the dialogues: a hooded stranger in the colours of darkness.
+            # A speaker of the dialogues: a hooded stranger in the colours of darkness, on the stage,
+            # and beside his lines at the size the dialogue shows him.
             put("heroes/%s.png" % name, hero_picture(*SPEAKER_LOOK, "a"), [name])
+            put("heroes/%s_Dialogue.png" % name, speaker_dialogue_picture(*SPEAKER_LOOK), [name + "_Dialogue"])
         elif name == "CHAMP_Main":
             # Every hero shares this controller; a body shows its own sprite set once it has one.
             element, cls = heroes[1]

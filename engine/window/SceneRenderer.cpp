@@ -46,6 +46,16 @@ SDL_Rect FilledRect(const SDL_FRect& r) {
     return {static_cast<int>(r.x), static_cast<int>(r.y), std::max(static_cast<int>(r.w), 1), std::max(static_cast<int>(r.h), 1)};
 }
 
+// The pixels a picture covers, each edge rounded on its own: boxes that meet on an edge meet on the
+// same pixel edge, with no gap and no doubled line between them (a size rounded apart from the
+// corner, or a corner left of the window cut towards zero, would move one edge off the other's). A
+// box of any size keeps at least a pixel.
+SDL_Rect EdgeRect(const Rect& r) {
+    const int left = static_cast<int>(std::lround(r.x)), top = static_cast<int>(std::lround(r.y));
+    const int right = static_cast<int>(std::lround(r.x + r.width)), bottom = static_cast<int>(std::lround(r.y + r.height));
+    return {left, top, std::max(right - left, r.width > 0.0f ? 1 : 0), std::max(bottom - top, r.height > 0.0f ? 1 : 0)};
+}
+
 SDL_Rect PixelRect(const Rect& r) {
     const int left = static_cast<int>(std::floor(r.x)), top = static_cast<int>(std::floor(r.y));
     return {left, top, static_cast<int>(std::ceil(r.x + r.width)) - left, static_cast<int>(std::ceil(r.y + r.height)) - top};
@@ -122,7 +132,9 @@ void SceneRenderer::Blit(const Picture& picture, const Rect& box, Color color, b
     if (!scaled_ || !copyFits) {
         SDL_Texture* texture = picture.texture;
         Tint(texture, color);
-        const SDL_FRect dst{box.x, box.y, box.width * fill, box.height};
+        const SDL_Rect edges = EdgeRect({box.x, box.y, box.width * fill, box.height});
+        const SDL_FRect dst{static_cast<float>(edges.x), static_cast<float>(edges.y), static_cast<float>(edges.w),
+                            static_cast<float>(edges.h)};
         PrepareBox(dst, degrees);
         if (fill < 1.0f) {
             const SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(picture.width * fill))), picture.height};
@@ -137,10 +149,10 @@ void SceneRenderer::Blit(const Picture& picture, const Rect& box, Color color, b
         return;
     }
     // Whole pixels, so the copy lands one to one.
-    const SDL_Rect at = PixelRect(box);
+    const SDL_Rect at = EdgeRect(box);
     ScaledPictures::Look look;
-    look.width = static_cast<int>(std::lround(box.width));
-    look.height = static_cast<int>(std::lround(box.height));
+    look.width = at.w;
+    look.height = at.h;
     look.mirrorX = mirrorX;
     look.mirrorY = mirrorY;
     look.borderScale = sliced ? view_.scale() : 0.0f;
@@ -353,9 +365,9 @@ void SceneRenderer::DrawCanvases() {
 
 void SceneRenderer::FillBox(const Rect& box, Color color) {
     SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
-    const SDL_FRect r = ToSdl(box);
-    PrepareBox(r, 0.0f);
-    SDL_RenderFillRectF(renderer_, &r);
+    const SDL_Rect edges = EdgeRect(box);
+    PrepareBox(ToSdl(box), 0.0f);
+    SDL_RenderFillRect(renderer_, &edges);
 }
 
 void SceneRenderer::DrawImage(const Image& image, const Rect& box, Color color) {

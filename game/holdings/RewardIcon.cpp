@@ -76,6 +76,13 @@ RewardIcon& RewardIcon::Build(Engine::Transform& parent, const std::string& name
     return icon;
 }
 
+RewardIcon& RewardIcon::BuildShowing(Engine::Transform& parent, const std::string& name, Engine::Vector2 anchor,
+                                     Engine::Vector2 size, Engine::Vector2 offset) {
+    RewardIcon& icon = Build(parent, name, anchor, size, offset);
+    if (auto* image = icon.gameObject().GetComponent<Engine::Image>()) image->raycastTarget = false;
+    return icon;
+}
+
 void RewardIcon::SetRewardIcon(const Reward& reward) {
     currentReward = reward;
     isEmpty = false;

@@ -37,6 +37,9 @@ public:
     // icon of a collectible.
     static RewardIcon& Build(Engine::Transform& parent, const std::string& name, Engine::Vector2 anchor,
                              Engine::Vector2 size, Engine::Vector2 offset = {});
+    // An icon that only shows a reward inside a control of its own: the control's tap goes through it.
+    static RewardIcon& BuildShowing(Engine::Transform& parent, const std::string& name, Engine::Vector2 anchor,
+                                    Engine::Vector2 size, Engine::Vector2 offset = {});
 
     virtual void OnClickRewardIcon();
     // A reward of no amount shows its kind without an amount.

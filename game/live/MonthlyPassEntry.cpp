@@ -19,9 +19,8 @@ MonthlyPassEntry& MonthlyPassEntry::Build(Engine::Transform& parent, const std::
     button.onClick.AddListener([&entry] { entry.OnClickEntry(); });
     entry.rewardButton = &button;
     entry.isPremium = isPremium;
-    entry.rewardIcon = &RewardIcon::Build(object.transform(), "RewardIcon", {0.5f, 0.5f}, {110, 110});
     // A tap on the reward claims it with the entry rather than showing what it is.
-    entry.rewardIcon->gameObject().GetComponent<Engine::Image>()->raycastTarget = false;
+    entry.rewardIcon = &RewardIcon::BuildShowing(object.transform(), "RewardIcon", {0.5f, 0.5f}, {110, 110});
     Engine::GameObject& dimming = UIFactory::Box(object.transform(), "IconDimming", {0.5f, 0.5f}, {110, 110});
     UIFactory::AddImage(dimming, "Dimming", Engine::Color{0, 0, 0, 0.5f}, false);
     entry.iconDimmingObj = &dimming;

@@ -45,8 +45,7 @@ SpireLifeGuideIndex& SpireLifeGuideIndex::Build(Engine::Transform& parent, const
     step.getRewardButton = &get;
     step.rewardInfoIndexBackgroundImage = get.gameObject().GetComponent<Engine::Image>();
     Engine::GameObject& iconBackground = get.gameObject();
-    step.rewardIcon = &RewardIcon::Build(iconBackground.transform(), "RewardIcon", {0.5f, 0.5f}, {110, 110});
-    step.rewardIcon->gameObject().GetComponent<Engine::Image>()->raycastTarget = false;
+    step.rewardIcon = &RewardIcon::BuildShowing(iconBackground.transform(), "RewardIcon", {0.5f, 0.5f}, {110, 110});
     Engine::GameObject& dimming = UIFactory::Box(iconBackground.transform(), "IconDimming", {0.5f, 0.5f}, {110, 110});
     UIFactory::AddImage(dimming, "Dimming", Engine::Color{0, 0, 0, 0.5f}, false);
     step.iconDimmingObj = &dimming;

@@ -122,11 +122,12 @@ GuideQuestBanner GuideQuestBanner::Build(Engine::Transform& wrapper) {
     Engine::TweenAnimation& anim = button.gameObject().AddComponent<Engine::TweenAnimation>();
     anim.SetTween(show);
     banner.displayAnim = &anim;
-    banner.titleText = &UIFactory::AddText(UIFactory::Box(button.transform(), "Title", {0.35f, 0.75f}, {300, 44}), "", 28);
-    banner.commentText = &UIFactory::AddText(UIFactory::Box(button.transform(), "Comment", {0.38f, 0.35f}, {320, 80}), "", 26);
-    Engine::GameObject& icon = UIFactory::Box(button.transform(), "RewardIcon", {0.85f, 0.55f}, {90, 90});
-    banner.rewardIcon = &UIFactory::AddImage(icon, "", Engine::Color{1, 1, 1, 1}, false);
-    banner.rewardCountText = &UIFactory::AddText(UIFactory::Box(icon.transform(), "Count", {0.5f, 0.0f}, {120, 36}), "", 24);
+    banner.titleText = &UIFactory::AddText(UIFactory::Box(button.transform(), "Title", {0.35f, 0.8f}, {300, 44}), "", 28);
+    // The goal reads under the title in up to two lines, smaller when longer, left of the reward,
+    // which keeps to the banner's right end.
+    banner.commentText = &UIFactory::AddText(UIFactory::Box(button.transform(), "Comment", {0.38f, 0.25f}, {310, 62}), "", 26);
+    banner.commentText->autoSizing = true;
+    banner.rewardIcon = &RewardIcon::BuildShowing(button.transform(), "RewardIcon", {1.0f, 0.5f}, {110, 110}, {-16, 0});
     Engine::GameObject& focus = UIFactory::Stretched(button.transform(), "Focus");
     UIFactory::AddImage(focus, "GuideQuestFocus", Engine::Color{1.0f, 0.85f, 0.2f, 0.35f}, false);
     focus.SetActive(false);
@@ -188,8 +189,7 @@ void GuideQuestManager::DisplayGuideQuest() {
     currentGuideQuest = KelvaranAssetManager::Instance().GetGuideQuest(guideQuestProgress);
     currentGuideQuestId = currentGuideQuest.questID;
     UpdateOnLanguageChanged();
-    if (Engine::Image* icon = banner.rewardIcon.Get()) icon->spriteName = RewardIcon::GetRewardIconName(currentGuideQuest.reward);
-    if (Engine::Text* count = banner.rewardCountText.Get()) count->text = currentGuideQuest.reward.rewardCount.get_str();
+    if (RewardIcon* icon = banner.rewardIcon.Get()) icon->SetRewardIcon(currentGuideQuest.reward);
     UpdateClearState();
     if (DungeonSelectPopup* dungeons = QuestLinks::Find(&QuestLinks::dungeonSelectPopup))
         dungeons->UpdateAllDungeonSelectIndices();
@@ -311,7 +311,7 @@ void GuideQuestManager::ClearGuideQuest() {
 // One diamond icon flies per hundred claimed, from the banner's reward icon to the HUD's diamond counter.
 void GuideQuestManager::FlyDiamonds(const mpz_class& count) const {
     const mpz_class flights = count / kDiamondsPerFlight;
-    Engine::Image* from = banner.rewardIcon.Get();
+    const RewardIcon* from = banner.rewardIcon.Get();
     Engine::RectTransform* counter = KelvaranPropertyManager::Instance().mainMonetaryRectTransforms[1].Get();
     if (flights <= 0 || !from || !counter || !flights.fits_sint_p()) return;
     const Engine::Vector2 start = Engine::CanvasPoint::PivotOf(Engine::RectTransform::Of(from->gameObject()));

@@ -9,9 +9,9 @@
 #include "engine/core/Object.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/Quest.h"
+#include "game/holdings/RewardIcon.h"
 #include "game/tools/DataEvent.h"
 #include "game/tools/GeneralEvent.h"
 #include "game/common/PropertyDataEvent.h"
@@ -27,8 +27,8 @@ struct GuideQuestBanner {
     Engine::Handle<Engine::TweenAnimation> displayAnim;
     Engine::Handle<Engine::Text> commentText;
     Engine::Handle<Engine::Text> titleText;
-    Engine::Handle<Engine::Image> rewardIcon;
-    Engine::Handle<Engine::Text> rewardCountText;
+    // Shows the reward of any kind, a collectible by its property icon; the banner takes its taps.
+    Engine::Handle<RewardIcon> rewardIcon;
     Engine::Handle<Engine::GameObject> focusObj;
     Engine::Handle<Engine::Button> button;
 
@@ -42,7 +42,6 @@ struct GuideQuestBanner {
         f("commentText", commentText);
         f("titleText", titleText);
         f("rewardIcon", rewardIcon);
-        f("rewardCountText", rewardCountText);
         f("focusObj", focusObj);
         f("button", button);
     }

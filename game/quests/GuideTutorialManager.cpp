@@ -29,6 +29,7 @@
 #include "game/quests/QuestLinks.h"
 #include "game/shop/ConditionalProductPopup.h"
 #include "game/shop/PopupPackagePopup.h"
+#include "game/shop/UnlockPopup.h"
 #include "game/tools/BattleEvent.h"
 #include "game/tools/DataEvent.h"
 #include "game/tools/EnumNames.h"
@@ -164,6 +165,8 @@ void GuideTutorialManager::StopEveryRoutine() {
 Engine::Routine GuideTutorialManager::StepLoop(GuideTutorialInfo tutorial) {
     GuideTutorialScript script(*this);
     SetActive(tutorialWrapperObj, true);
+    // The rewards of the tutorial before, or of the claim that made this one due, are put away first.
+    co_await WaitForPaymentPutAway();
     const size_t count = tutorial.guideTutorialInfoIndices.size();
     if (Engine::Text* text = overlay.dialogueText.Get()) text->text = "";
     script.BeforeTutorialRoutines(tutorial.tutorialId);
@@ -243,6 +246,27 @@ Engine::Routine GuideTutorialManager::RunStep(GuideTutorialInfoIndex step) {
     }
 }
 
+bool GuideTutorialManager::IsPaymentShown() {
+    if (RewardManager::HasInstance() && RewardManager::Instance().rewardInfoPopup) return true;
+    const UnlockPopup* unlock = QuestLinks::Find(&QuestLinks::unlockPopup);
+    return unlock && unlock->isOpen();
+}
+
+Engine::Routine GuideTutorialManager::WaitForPaymentPutAway() {
+    if (!IsPaymentShown()) co_return;
+    // The last line of the tutorial before may still be up.
+    CloseDialogue();
+    CloseButtonCircle();
+    HideHand();
+    EnableSpotlightContinueObj(false);
+    SetActive(overlay.rewardsObj, false);
+    Engine::Image* blocker = overlay.blockerImage.Get();
+    const bool blocking = blocker && blocker->raycastTarget;
+    SetBlockerRaycast(false);
+    co_await Engine::WaitUntil([] { return !IsPaymentShown(); });
+    SetBlockerRaycast(blocking);
+}
+
 void GuideTutorialManager::ShowRewardsArea(const std::vector<Reward>& rewards) {
     SetActive(overlay.rewardsObj, true);
     for (size_t i = 0; i < overlay.rewardIcons.size(); ++i) {
@@ -314,11 +338,12 @@ void GuideTutorialManager::ShowDialogue(DialogueSpeakerType speaker, const std::
                     name->text = KelvaranTools::GetLocalizedString("General", speakerKey);
                 if (Engine::Image* illustration = overlay.illustrationImage.Get()) {
                     illustration->gameObject().SetActive(true);
-                    illustration->spriteName = speakerKey;
-                    // The figure at its picture's own size, enlarged 2.4 times.
-                    if (!speakerFigureSize_) speakerFigureSize_ = KelvaranFileManager::LoadPictureSize(speakerKey);
+                    // The figure at its picture's own size: drawn as large as the dialogue shows it,
+                    // it needs no enlarging, which would blur it.
+                    const std::string figure = speakerKey + kDialogueFigureSuffix;
+                    illustration->spriteName = figure;
+                    if (!speakerFigureSize_) speakerFigureSize_ = KelvaranFileManager::LoadPictureSize(figure);
                     if (speakerFigureSize_) Engine::RectTransform::Of(illustration->gameObject()).sizeDelta = *speakerFigureSize_;
-                    illustration->transform().localScale = Engine::Vector2{2.4f, 2.4f};
                 }
                 const KelvaranAssetManager& assets = KelvaranAssetManager::Instance();
                 if (Engine::Animator* animator = overlay.illustrationAnimator.Get(); animator && assets.HasAnimatorController(speakerKey))

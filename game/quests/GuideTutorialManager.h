@@ -37,6 +37,8 @@ public:
     static constexpr int32_t kAutoSkillTutorialIdx = 6;
     static constexpr int32_t kFirstTrainingTutorialIdx = 3;
     static constexpr int32_t kLastTrainingTutorialIdx = 5;
+    // The speaker's figure beside his lines: the picture of his key with this ending.
+    static constexpr const char* kDialogueFigureSuffix = "_Dialogue";
     // The tutorial canvas's order while a tutorial runs.
     static constexpr int32_t kTutorialCanvasOrder = 304;
 
@@ -101,6 +103,12 @@ public:
     void SetBlockerRaycast(bool value);
     void UpdateXPopupButtonLocks();
     void CloseSettingsPopup();
+
+    // What a payment shows (the rewards popup, a new hero presented) lies over the screen until the
+    // player puts it away; a tutorial's steps wait for that, the overlay clear and letting touches
+    // through to it, so no step plays over it.
+    static bool IsPaymentShown();
+    Engine::Routine WaitForPaymentPutAway();
 
     // The game clock, paused and resumed only through these while tutorials run.
     void InvokeTimeOff(float afterSeconds);

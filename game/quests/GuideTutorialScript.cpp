@@ -18,7 +18,6 @@
 #include "game/holdings/KelvaranGrowthManager.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/PropertyPopup.h"
-#include "game/holdings/RewardManager.h"
 #include "game/quests/GuideQuestManager.h"
 #include "game/quests/GuideTutorialManager.h"
 #include "game/quests/QuestLinks.h"
@@ -348,6 +347,9 @@ Engine::Routine GuideTutorialScript::TutorialAction(std::string stepId) {
         OpenIconsDrawer();
         co_await Engine::WaitForSecondsRealtime(0.5);
     } else if (stepId == "TUT_020_08") {
+        // The missions the step before opened lie over the side icons: they close before the
+        // collection's icon is shown.
+        GeneralEvent::Trigger(GeneralEventType::CloseAllPopup, "");
         Ui().ShowInterface(W::Collection, false);
         OpenIconsDrawer();
         co_await Engine::WaitForSecondsRealtime(0.5);
@@ -408,11 +410,7 @@ Engine::Routine GuideTutorialScript::TrainingBattleAction() {
 }
 
 Engine::Routine GuideTutorialScript::LastTutorialAction() {
-    // The rewards of the tutorial before show under the overlay: the player's touches reach them
-    // while the step waits for them to be closed.
-    manager_.SetBlockerRaycast(false);
-    co_await Engine::WaitUntil([] { return !RewardManager::HasInstance() || !RewardManager::Instance().rewardInfoPopup; });
-    manager_.SetBlockerRaycast(true);
+    co_await manager_.WaitForPaymentPutAway();
     OpenIconsDrawer();
     manager_.TimeOn();
     const QuestLinks& links = QuestLinks::Current();

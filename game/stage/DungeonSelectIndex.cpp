@@ -40,13 +40,6 @@ bool Shown(const Engine::Handle<Engine::GameObject>& object) {
     return o && o->activeSelf();
 }
 
-// An icon that only shows what a kind pays or costs: the row's tap goes through it.
-RewardIcon& ShowingIcon(Engine::Transform& parent, const std::string& name, Engine::Vector2 anchor, Engine::Vector2 size) {
-    RewardIcon& icon = RewardIcon::Build(parent, name, anchor, size);
-    if (auto* image = icon.gameObject().GetComponent<Engine::Image>()) image->raycastTarget = false;
-    return icon;
-}
-
 }  // namespace
 
 DungeonSelectIndex& DungeonSelectIndex::Build(Engine::Transform& parent, DungeonType dungeonType, LocalizedLabelSet& labels) {
@@ -65,8 +58,8 @@ DungeonSelectIndex& DungeonSelectIndex::Build(Engine::Transform& parent, Dungeon
     labels.Add(UIFactory::AddText(title, "", 34, Engine::TextAlignment::Left),
                "BATTLE_TYPE_" + std::string(Wrenfold::Tools::EnumName(dungeonType)))
         .autoSizing = true;
-    index.titleRewardIcon = &ShowingIcon(contents.transform(), "TitleRewardIcon", {0.08f, 0.5f}, {110, 110});
-    index.feeRewardIcon = &ShowingIcon(contents.transform(), "FeeRewardIcon", {0.62f, 0.5f}, {70, 70});
+    index.titleRewardIcon = &RewardIcon::BuildShowing(contents.transform(), "TitleRewardIcon", {0.08f, 0.5f}, {110, 110});
+    index.feeRewardIcon = &RewardIcon::BuildShowing(contents.transform(), "FeeRewardIcon", {0.62f, 0.5f}, {70, 70});
     index.feeCountText = &UIFactory::AddText(UIFactory::Box(contents.transform(), "FeeCountText", {0.75f, 0.5f}, {130, 60}), "", 32);
     Engine::GameObject& adIcon = UIFactory::Box(contents.transform(), "AdIcon", {0.85f, 0.5f}, {50, 50});
     UIFactory::AddImage(adIcon, "icon_ad", Engine::Color{1, 1, 1, 1}, false);

@@ -60,6 +60,7 @@ protected:
         const std::string step = StepId();
         const int32_t count = Tutorials().currentBasicTutorialIdx;
         auto moved = [&] { return StepId() != step || Tutorials().currentBasicTutorialIdx != count; };
+        ExpectNothingWaitingUnderTheStep();
         if (Shown(Overlay().dialogueObj)) {
             Engine::GameObject& box = Engine::UIDriver::Require(*Overlay().dialogueObj, "DialogueBox");
             if (Shown(Overlay().dialogueSkipObj) && !TapWhereShown(box)) return false;
@@ -129,18 +130,17 @@ protected:
                 << "a tap beside the circle at " << StepId() << " reaches " << (top ? top->name() : std::string("nothing"));
         }
         // The button is drawn over every screen that lies between it and the overlay.
-        const std::vector<Engine::DrawnGraphic> drawn = Engine::CanvasDrawList::Collect(runtime(), {1080, 1920});
-        const auto own = [target](const Engine::Graphic* g) {
-            return g->gameObject().transform().IsChildOf(target->transform()) || &g->gameObject() == &target->gameObject();
-        };
-        const auto first = std::find_if(drawn.begin(), drawn.end(), [&own](const Engine::DrawnGraphic& d) { return own(d.graphic); });
-        EXPECT_NE(first, drawn.end()) << "the button is not drawn at " << StepId();
-        for (auto d = first; d != drawn.end(); ++d) {
-            const Engine::GameObject& over = d->graphic->gameObject();
-            if (own(d->graphic) || over.transform().IsChildOf(Tutorials().tutorialWrapperObj->transform())) continue;
-            EXPECT_FALSE(Engine::ClipArea::Overlap(d->box, d->clip).Contains(middle))
-                << over.name() << " (" << d->sortingOrder << ", button " << first->sortingOrder << ") is drawn over the button at " << StepId();
-        }
+        EXPECT_EQ(DrawnOver(*target, middle), "") << "drawn over the button at " << StepId();
+        // And it is the top-most widget at its point on its own: it does not lie under a screen the
+        // step left open, which drawing it over that screen and letting taps through to it would hide.
+        // The one step that points under the screen it keeps open: the skill dock's slot while the
+        // property screen shows its active skills, which the overlay draws over the screen.
+        const std::set<std::string> kUnderTheirScreen = {"TUT_007_11"};
+        Engine::Canvas* lifted = target->gameObject().GetComponent<Engine::Canvas>();
+        ASSERT_NE(lifted, nullptr);
+        const bool overriding = std::exchange(lifted->overrideSorting, false);
+        if (!kUnderTheirScreen.contains(StepId())) EXPECT_EQ(DrawnOver(*target, middle, true), "") << "the button lies under it at " << StepId();
+        lifted->overrideSorting = overriding;
         int shown = 0;
         for (const auto& hand : Overlay().hands) {
             if (!Shown(hand)) continue;
@@ -161,6 +161,51 @@ protected:
             EXPECT_FALSE(over) << hand->name() << " covers its button at " << StepId();
         }
         EXPECT_EQ(shown, 1);
+    }
+
+    // The first graphic drawn over the widget's point, apart from the widget's own and the overlay's
+    // (with tapTargetsOnly, of those that take taps: a screen's, not an effect passing over), named
+    // with its order and the widget's; empty when none is.
+    std::string DrawnOver(const Engine::Button& target, Engine::Vector2 point, bool tapTargetsOnly = false) {
+        const std::vector<Engine::DrawnGraphic> drawn = Engine::CanvasDrawList::Collect(runtime(), {1080, 1920});
+        const auto own = [&target](const Engine::Graphic* g) {
+            return g->gameObject().transform().IsChildOf(target.transform()) || &g->gameObject() == &target.gameObject();
+        };
+        const auto first = std::find_if(drawn.begin(), drawn.end(), [&own](const Engine::DrawnGraphic& d) { return own(d.graphic); });
+        if (first == drawn.end()) return "nothing of the widget";
+        for (auto d = first; d != drawn.end(); ++d) {
+            const Engine::GameObject& over = d->graphic->gameObject();
+            if (own(d->graphic) || over.transform().IsChildOf(Tutorials().tutorialWrapperObj->transform())) continue;
+            if (tapTargetsOnly && !d->graphic->raycastTarget) continue;
+            if (Engine::ClipArea::Overlap(d->box, d->clip).Contains(point))
+                return over.name() + " (" + std::to_string(d->sortingOrder) + ", widget " + std::to_string(first->sortingOrder) + ")";
+        }
+        return "";
+    }
+
+    // Under a step the player reads or follows lies nothing that waits for a tap of its own: the
+    // rewards just paid, a new hero presented, a summon's results.
+    static void ExpectNothingWaitingUnderTheStep() {
+        if (!Shown(Overlay().dialogueObj) && !Shown(Overlay().highlightCircleObj)) return;
+        EXPECT_FALSE(RewardsCloseButton()) << "the rewards lie under " << StepId();
+        const UnlockPopup* unlock = KelvaranPopupManager::Instance().unlockPopup.Get();
+        EXPECT_FALSE(unlock && unlock->isOpen()) << "a presentation lies under " << StepId();
+        EXPECT_FALSE(VeteranScenario::Shown(SummonManager::Instance().popup.Get())) << "summon results lie under " << StepId();
+    }
+
+    // The banner's reward shows a picture of its kind, whatever the kind: a collectible's own icon,
+    // else the icon of the currency, item or pack.
+    void ExpectTheBannerToPictureItsReward() {
+        const GuideQuestManager& guide = GuideQuestManager::Instance();
+        const Engine::Transform& icon = guide.banner.rewardIcon->transform();
+        const std::vector<Engine::DrawnGraphic> drawn = Engine::CanvasDrawList::Collect(runtime(), {1080, 1920});
+        const bool pictured = std::any_of(drawn.begin(), drawn.end(), [&icon](const Engine::DrawnGraphic& d) {
+            const auto* image = dynamic_cast<const Engine::Image*>(d.graphic);
+            return image && image->transform().IsChildOf(icon) && !image->spriteName.empty() &&
+                   KelvaranFileManager::LoadPictureSize(image->spriteName);
+        });
+        EXPECT_TRUE(pictured) << "the banner shows no picture of " << Wrenfold::Tools::EnumName(guide.currentGuideQuest.reward.rewardType)
+                              << " at " << guide.currentGuideQuestId;
     }
 
     static bool SoulFireButtonShown() { return Shown(SoulWeaponManager::Instance().soulFireButtonWrapperObj); }
@@ -241,6 +286,7 @@ protected:
         EXPECT_GT(Engine::Time::timeScale(), 0.0f) << "no tutorial runs, yet the battle is paused at " << quest.questID;
         LeavePowerSaving();
         CloseEveryScreen();
+        AnswerTheRatingPrompt();
         switch (quest.questType) {
             case QuestType::ReachStage:
                 // The training battle of the tutorials clears no stage: the player leaves it.
@@ -443,14 +489,19 @@ TEST_F(GuidedTutorial, ANewPlayerIsLedThroughTheFirstTutorialsByTaps) {
     ASSERT_TRUE(PlayUntil([] { return Tutorials().isTutorialIng(); }, 10.0)) << "no tutorial started for a new player";
     EXPECT_EQ(Tutorials().currentBasicTutorialIdx, 0);
     EXPECT_FALSE(InterfaceShown(InterfaceWrapperType::FooterMain)) << "the first tutorial hides the whole HUD";
-    // The guide speaks first, his figure his picture's own size enlarged 2.4 times.
+    // The guide speaks first, his figure at his picture's own size, drawn as large as it shows (one
+    // picture point a canvas point, so not blurred), standing on the dialogue box as tall as the box.
     Engine::GameObject& figure = Overlay().illustrationImage->gameObject();
     ASSERT_TRUE(PlayUntil([&figure] { return Shown(Overlay().dialogueObj) && VeteranScenario::Shown(&figure); }, 10.0));
-    const auto native = KelvaranFileManager::LoadPictureSize("SPEAKER_MysteriousMan");
+    const auto native = KelvaranFileManager::LoadPictureSize(std::string("SPEAKER_MysteriousMan") + GuideTutorialManager::kDialogueFigureSuffix);
     ASSERT_TRUE(native);
-    EXPECT_EQ(Engine::RectTransform::Of(figure).sizeDelta.x, native->x);
-    EXPECT_EQ(Engine::RectTransform::Of(figure).sizeDelta.y, native->y);
-    EXPECT_EQ(figure.transform().localScale.x, 2.4f);
+    Play(0.5);  // the box's opening
+    const Engine::Rect shown = Engine::RectTransform::Of(figure).WorldRect();
+    EXPECT_FLOAT_EQ(shown.width, native->x);
+    EXPECT_FLOAT_EQ(shown.height, native->y);
+    const Engine::Rect box = Engine::RectTransform::Of(Engine::UIDriver::Require(*Overlay().dialogueObj, "DialogueBox")).WorldRect();
+    EXPECT_NEAR(shown.y, box.y + box.height, 1.0f) << "the figure stands on the box";
+    EXPECT_GE(shown.height, box.height) << "the figure is as tall as the box";
 
     // The opening lines, then the walk: distance counts, so back and forth completes it.
     PlayToStep("TUT_000_17");
@@ -477,6 +528,12 @@ TEST_F(GuidedTutorial, ANewPlayerIsLedThroughTheFirstTutorialsByTaps) {
     EXPECT_TRUE(InterfaceShown(InterfaceWrapperType::GuideQuest));
     ASSERT_TRUE(PlayUntil([] { return Tutorials().currentBasicTutorialIdx == 2; }, 240.0)) << "stage 1 was never cleared";
     EXPECT_GT(KelvaranPlayerManager::Instance().bestStage, 1);
+    // Its rewards show, and the next tutorial waits until the player has put them away.
+    ASSERT_TRUE(PlayUntil([] { return RewardsCloseButton() && Tappable(*RewardsCloseButton()); }, 3.0)) << "no rewards shown";
+    Play(3.0);
+    EXPECT_EQ(StepId(), "TUT_001_16") << "a step of the next tutorial plays over the rewards";
+    EXPECT_FALSE(Shown(Overlay().dialogueObj));
+    ASSERT_TRUE(Tap(*RewardsCloseButton())) << "the rewards cannot be put away: " << Engine::UIDriver::LastRefusal();
 
     // The third teaches the guide-quest banner: its first goal (stage 2) is reached, so pressing it
     // through the circle pays the quest and moves the chain on.
@@ -534,6 +591,7 @@ TEST_F(GuidedTutorial, ANewPlayerPlaysEveryTutorialAsTheGuideQuestsOpenThem) {
                 WorkOnGuideGoal();
                 ++rounds;
             } else {
+                ExpectTheBannerToPictureItsReward();
                 const Reward reward = guide.currentGuideQuest.reward;
                 const mpz_class diamonds = KelvaranPropertyManager::Instance().GetMonetary(MonetaryType::Diamond);
                 ASSERT_TRUE(Tap(*guide.banner.bannerObj))

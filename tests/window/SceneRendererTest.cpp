@@ -91,6 +91,46 @@ TEST_F(SceneRendererTest, ScrollViewsClipAndFilledImagesShowTheirShare) {
     EXPECT_EQ(ColourAt(540, 1728), kRed);
 }
 
+// Boxes that meet on an edge lying between two pixels meet on one pixel edge: half-dark pieces round
+// a hole (the tutorial's dimming round its frame) leave no doubled line and no gap where they meet,
+// also where a piece reaches far past the window, be it scaled while copied or by the renderer.
+TEST_F(SceneRendererTest, BoxesMeetingOnAnEdgeLeaveNoSeam) {
+    GameObject& canvas = ScreenCanvas("Canvas", 0);
+    auto piece = [&canvas](const char* name, Engine::Rect r) -> Engine::RectTransform& {
+        GameObject& object = UIFactory::Box(canvas.transform(), name, {0, 0}, {r.width, r.height});
+        Engine::RectTransform& rect = Engine::RectTransform::Of(object);
+        rect.pivot = {0, 0};
+        rect.anchoredPosition = {r.x, r.y};
+        UIFactory::AddImage(object, "White", Color{1, 1, 1, 0.5f}, false);
+        return rect;
+    };
+    // The grey of a window pixel, read at its middle: half white over black, once (the two ways of
+    // drawing may round it a step apart), twice over where pieces overlap, black in a gap.
+    auto pixel = [this](int x, int y) { return static_cast<int>(ColourAt(2.0f * x + 1.0f, 1920.0f - 2.0f * y - 1.0f) & 0xFF); };
+    auto once = [](int grey) { return grey >= 126 && grey <= 130; };
+    // A piece's reach past the window: one copied at its drawn size, one too large to copy.
+    for (const float reach : {1000.0f, 20000.0f}) {
+        // Edges at a quarter and three quarters of a window pixel.
+        for (const float edge : {1648.5f, 1649.5f}) {
+            SCOPED_TRACE(testing::Message() << "reach " << reach << ", edge at " << edge);
+            Engine::RectTransform& above = piece("Above", {-reach, edge, 1080 + 2 * reach, reach});
+            Engine::RectTransform& below = piece("Below", {0, edge - 400, 1080, 400});
+            const int row = static_cast<int>((1920.0f - edge) * 0.5f);
+            for (int y = row - 3; y <= row + 3; ++y) EXPECT_PRED1(once, pixel(270, y)) << "window row " << y;
+            // The same across: a piece left of an edge, reaching past the window's side, and one right of it.
+            above.gameObject().SetActive(false);
+            below.gameObject().SetActive(false);
+            const float across = edge - 1400.0f;
+            Engine::RectTransform& left = piece("Left", {-reach, 800, reach + across, 400});
+            Engine::RectTransform& right = piece("Right", {across, 800, 400, 400});
+            const int column = static_cast<int>(across * 0.5f);
+            for (int x = column - 3; x <= column + 3; ++x) EXPECT_PRED1(once, pixel(x, 400)) << "window column " << x;
+            left.gameObject().SetActive(false);
+            right.gameObject().SetActive(false);
+        }
+    }
+}
+
 // A text's size is in its own units: under a parent drawn three times larger it is set (shrunk to
 // fit included) and drawn as a text three times larger in the same box, the scale of its box.
 TEST_F(SceneRendererTest, ATextUnderAScaledParentIsSetAndDrawnAtTheScaledSize) {
