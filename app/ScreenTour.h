@@ -85,8 +85,10 @@ private:
     void Tutorials();
     bool BecomeReturningPlayer(std::string& error);
     void BattleScreen();
-    // Opens a screen by a tap on its way in, looks at it and at each of its tabs, and closes it.
-    void Visit(const std::string& screen, Engine::GameObject* wayIn, const std::function<void()>& inside = {});
+    // Opens a screen by a tap on its way in, looks at it and at each of its tabs, and closes it. A
+    // screen that reopens on the tab it was left on is looked at on `tab`, tapped first.
+    void Visit(const std::string& screen, Engine::GameObject* wayIn, const std::function<void()>& inside = {},
+               const std::string& tab = {});
     void VisitTabs(const std::string& screen, Engine::GameObject& root);
     static std::vector<Engine::GameObject*> ShownTabs(Engine::GameObject& root);
     void VisitTabsShownSince(const std::string& screen, Engine::GameObject& root,
@@ -111,6 +113,7 @@ private:
     void Mail();
     void UrgentNotice();
     void Offer();
+    void OfferGems();
     void Settings();
     void LanguageChange();
 

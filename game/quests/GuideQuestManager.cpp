@@ -122,8 +122,12 @@ GuideQuestBanner GuideQuestBanner::Build(Engine::Transform& wrapper) {
     Engine::TweenAnimation& anim = button.gameObject().AddComponent<Engine::TweenAnimation>();
     anim.SetTween(show);
     banner.displayAnim = &anim;
-    banner.titleText = &UIFactory::AddText(UIFactory::Box(button.transform(), "Title", {0.35f, 0.75f}, {300, 44}), "", 28);
-    banner.commentText = &UIFactory::AddText(UIFactory::Box(button.transform(), "Comment", {0.38f, 0.35f}, {320, 80}), "", 26);
+    // The title along the top edge, the goal below it down to the foot (two lines where it is worded
+    // long, set smaller where they would not fit), apart from each other.
+    banner.titleText = &UIFactory::AddText(UIFactory::Box(button.transform(), "Title", {0.35f, 1.0f}, {300, 40}, {0, -14}), "", 28);
+    Engine::Text& comment = UIFactory::AddText(UIFactory::Box(button.transform(), "Comment", {0.38f, 0.0f}, {320, 76}, {0, 14}), "", 26);
+    comment.autoSizing = true;
+    banner.commentText = &comment;
     Engine::GameObject& icon = UIFactory::Box(button.transform(), "RewardIcon", {0.85f, 0.55f}, {90, 90});
     banner.rewardIcon = &UIFactory::AddImage(icon, "", Engine::Color{1, 1, 1, 1}, false);
     banner.rewardCountText = &UIFactory::AddText(UIFactory::Box(icon.transform(), "Count", {0.5f, 0.0f}, {120, 36}), "", 24);

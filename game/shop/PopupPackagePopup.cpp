@@ -149,7 +149,8 @@ void PopupPackagePopup::CheckAndSetProducts(PopupPackageType type) {
             const int32_t grade = GetCurrentGradePackageIdx();
             if (grade > 0 && CanBuyGradePackage(grade)) {
                 ids.push_back(GradeId(grade));
-                setTexts("PKG_001", "");
+                // Titled by the grade offered, not the first one's name.
+                setTexts(GradeId(grade), "");
             }
             if (KelvaranNotification* badge = gradePackageButtonNotiObj.Get()) badge->Hide();
             if (IconsDrawerManager::HasInstance()) IconsDrawerManager::Instance().UpdateNoti();

@@ -17,8 +17,8 @@ namespace Kelvaran::Core {
 
 void ShopValueBadges::Build(Engine::Transform& row) {
     using Engine::UIFactory;
-    // Right of the purchase button, clear of the title.
-    honorMedalWrapperObj = &BuildHonorMedals(row, {0.99f, 0.45f}, {130, 40}, 24, honorMedalRewardIcon, honorMedalText);
+    // Over the purchase button, beside the title, with room for a count of four digits.
+    honorMedalWrapperObj = &BuildHonorMedals(row, {0.82f, 0.8f}, {130, 40}, 24, honorMedalRewardIcon, honorMedalText);
     Engine::GameObject& value = UIFactory::Box(row, "Efficiency", {0.1f, 0.85f}, {100, 24});
     efficiencyObj = &value;
     efficiencyText = &UIFactory::AddText(value, "", 22);
