@@ -48,6 +48,9 @@ constexpr float kGridY = kMergeAllY + kMergeAllSize.y / 2 + kGap + kGridView.y /
 constexpr float kSlotsY = kGridY + kGridView.y / 2 + kGap + kSlotsHeight / 2;
 constexpr float kHoldingsY = kSlotsY + kSlotsHeight / 2 + kGap + kHoldingsHeight / 2;
 constexpr Engine::Vector2 kPanelSize{1000, kHoldingsY + kHoldingsHeight / 2 + kEdge};
+// The detail of one kind over the grid, from just above merge-all up over the slots' lower part.
+constexpr Engine::Vector2 kDetailSize{920, 1120};
+constexpr float kDetailY = kMergeAllY + kMergeAllSize.y / 2 + 4.0f + kDetailSize.y / 2;
 // The anchor that centres a box `height` tall at `y` above the foot (a box's pivot is its anchor).
 constexpr float At(float y, float height) { return (y - height / 2) / (kPanelSize.y - height); }
 
@@ -88,7 +91,7 @@ CustomButton& HoldButton(Engine::Transform& parent, const char* name, Engine::Ve
     Engine::GameObject& object = UIFactory::Box(parent, name, anchor, size);
     Engine::Image& image = UIFactory::AddImage(object, "Button_Hold");
     CustomButton& button = object.AddComponent<CustomButton>();
-    button.targetGraphicImage = &image;
+    ButtonLook::TintWhenUnusable(button, image);
     labels.Add(UIFactory::AddText(UIFactory::Box(object.transform(), "Label", {0.5f, 0.65f}, {size.x, 40}), "", 30),
                labelKey);
     return button;
@@ -119,13 +122,14 @@ KelvaranRunePopup& KelvaranRunePopup::Build(Engine::Transform& parent) {
     popup.runePowderText = GearUi::CountBesideIcon(panel, "RunePowderText", kPowderAt, kHoldingIcon, kHoldingCount, 30);
     RewardIcon::Build(panel, "RuneSummonStoneIcon", kStoneAt, kHoldingIcon).SetRewardIcon(Reward(RewardType::RuneSummonStone, 0));
     popup.runeSummonStoneText = GearUi::CountBesideIcon(panel, "RuneSummonStoneText", kStoneAt, kHoldingIcon, kHoldingCount, 30);
-    popup.labels.AddButtonLabel(UIFactory::MakeButton(panel, "SummonButton", {0.74f, At(kHoldingsY, kHoldingsHeight)}, {200, kHoldingsHeight}, {}, "",
+    popup.labels.AddButtonLabel(UIFactory::MakeButton(panel, "SummonButton", {0.74f, At(kHoldingsY, kHoldingsHeight)},
+                                                      {200, kHoldingsHeight}, {}, "",
                                                       [&popup] { popup.OnClickSummonButton(); }),
                                 "SUMMON");
 
     // The grid of the 36 kinds, a tier to a line, in a list that scrolls; cell i shows rune i.
-    Engine::GameObject& grid = Engine::ScrollList::Build(panel, "RuneSelectIndicesWrapper", {0.5f, At(kGridY, kGridView.y)}, kGridView, kCellSpacing, {},
-                                                         CORE_CONFIG::RUNE_KINDS_PER_TIER);
+    Engine::GameObject& grid = Engine::ScrollList::Build(panel, "RuneSelectIndicesWrapper", {0.5f, At(kGridY, kGridView.y)}, kGridView,
+                                                         kCellSpacing, {}, CORE_CONFIG::RUNE_KINDS_PER_TIER);
     for (int32_t idx = 1; idx <= kKindCount; ++idx) {
         RuneSelectIndex& cell = RuneSelectIndex::Build(grid.transform(), fmt::format("RuneSelectIndex{}", idx), {0.5f, 0.5f},
                                                        kCellSize, popup);
@@ -159,7 +163,7 @@ KelvaranRunePopup& KelvaranRunePopup::Build(Engine::Transform& parent) {
 
 void KelvaranRunePopup::BuildDetail(Engine::Transform& panel) {
     KelvaranRunePopup& popup = *this;
-    Engine::GameObject& detail = UIFactory::Box(panel, "RuneDetail", {0.5f, At(kGridY, 1120)}, {920, 1120});
+    Engine::GameObject& detail = UIFactory::Box(panel, "RuneDetail", {0.5f, At(kDetailY, kDetailSize.y)}, kDetailSize);
     UIFactory::AddImage(detail, "RuneDetailFrame");
     runeDetailWrapperObj = &detail;
     runeDetailCanvasGroup = &detail.AddComponent<Engine::CanvasGroup>();

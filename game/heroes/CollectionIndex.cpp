@@ -57,7 +57,7 @@ CollectionIndex& CollectionIndex::Build(Engine::Transform& parent, CollectionPop
     Engine::GameObject& button = UIFactory::Box(t, "UpgradeButton", kMiddle, kButtonSize, {kButtonX, 0});
     Engine::Image& picture = UIFactory::AddImage(button, "Button_Upgrade");
     CustomButton& press = button.AddComponent<CustomButton>();
-    press.targetGraphicImage = &picture;
+    ButtonLook::TintWhenUnusable(press, picture);
     press.OnPressed = [&index] { index.OnPressedUpgradeButton(); };
     press.OnPointerUp = [&index] { index.OnPointerUpUpgradeButton(); };
     index.upgradeButton = &press;

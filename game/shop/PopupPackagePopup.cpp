@@ -56,6 +56,8 @@ PopupPackagePopup& PopupPackagePopup::Build(Engine::Transform& parent, Engine::T
     for (const std::string& id : ids) {
         // Inside the frame's rim, so that the row's panel reads as one.
         auto& row = ShopListIndex::Build<ShopListIndexPopupPackage>(wrapper.transform(), id, 4, {0.5f, 0.5f}, {inner, kRowHeight});
+        // The window's title names the one offer it shows.
+        if (Engine::Text* title = row.titleText.Get()) title->gameObject().SetActive(false);
         row.gameObject().SetActive(false);
         popup.shopListIndices.emplace_back(&row);
     }

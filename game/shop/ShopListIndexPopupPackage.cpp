@@ -23,8 +23,6 @@ void SetShownButton(const Engine::Handle<Engine::Button>& handle, bool shown) {
 void ShopListIndexPopupPackage::BuildWidgets(int32_t rewardIconCount) {
     using Engine::UIFactory;
     ShopListIndex::BuildWidgets(rewardIconCount);
-    // The window's title names the one offer it shows.
-    if (Engine::Text* title = titleText.Get()) title->gameObject().SetActive(false);
     badges.Build(transform());
     packageIconImage = &UIFactory::AddImage(UIFactory::Box(transform(), "PackageIcon", {0.1f, 0.5f}, {70, 70}), "PRD");
     Engine::Button& ad = UIFactory::MakeButton(transform(), "PurchaseByAdButton", {0.82f, 0.45f}, {150, 64}, {}, "",

@@ -9,4 +9,11 @@ void ButtonLook::Paint(Engine::Image* picture, Engine::Text* label, bool usable)
     if (label) label->color = LabelColor(usable);
 }
 
+void ButtonLook::TintWhenUnusable(CustomButton& button, Engine::Image& picture) {
+    button.targetGraphicImage = &picture;
+    button.disabledColor = kDisabledTint;
+    button.Initialization();
+    button.SetInteractable(button.interactable);
+}
+
 }  // namespace Kelvaran::Core

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/COLOR_PRESET.h"
+#include "game/ui/CustomButton.h"
 
 namespace Kelvaran::Core {
 
@@ -16,6 +17,8 @@ public:
     static Engine::Color LabelColor(bool usable);
     // Either may be missing; what is there is painted (the picture white while usable, else tinted).
     static void Paint(Engine::Image* picture, Engine::Text* label, bool usable);
+    // A hold button tints its picture itself: with this look's tint while it cannot be used.
+    static void TintWhenUnusable(CustomButton& button, Engine::Image& picture);
 };
 
 }  // namespace Kelvaran::Core

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/EventTrigger.h"
-#include "game/ui/ButtonLook.h"
+#include "game/common/COLOR_PRESET.h"
 
 namespace Kelvaran::Core {
 
@@ -11,7 +11,7 @@ namespace {
 Engine::Color Multiply(Engine::Color a, Engine::Color b) { return Engine::Color(a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a); }
 }  // namespace
 
-CustomButton::CustomButton() : disabledColor(ButtonLook::kDisabledTint) { Initialization(); }
+CustomButton::CustomButton() : disabledColor(COLOR_PRESET::ColorPresetDarkGray) { Initialization(); }
 
 void CustomButton::OnCreate() {
     Engine::EventTrigger* trigger = gameObject().GetComponent<Engine::EventTrigger>();
