@@ -55,6 +55,7 @@
 #include "game/shop/ConditionalProductManager.h"
 #include "game/shop/ConditionalProductPopup.h"
 #include "game/shop/PopupPackagePopup.h"
+#include "game/shop/PurchaseConfirmPopup.h"
 #include "game/shop/PurchaseGemPopup.h"
 #include "game/shop/ShopListIndexIAP.h"
 #include "game/shop/ShopListIndexPopupPackage.h"
@@ -524,9 +525,25 @@ void ScreenTour::FooterPopups() {
                 for (const char* tab : {"QuestTabButton1", "QuestTabButton2"})
                     if (TapNamed(*mission, tab, std::string("Mission-") + tab)) Look(std::string("Mission-") + tab);
                 VisitTabs("Mission", *mission);
+                PassPurchase(*mission);
             };
         Visit(name, button, inside);
     }
+}
+
+void ScreenTour::PassPurchase(Engine::GameObject& mission) {
+    // A section of the progress pass is bought through its confirmation, which lays itself out first.
+    PurchaseConfirmPopup* confirm = KelvaranPopupManager::Instance().purchaseConfirmPopup.Get();
+    if (!confirm || !TapNamed(mission, "MissionTabButton1", "Mission-PassPurchase-Tab")) return;
+    Engine::GameObject* offer = Engine::UIDriver::Find(mission, "PurchaseWrapper");
+    if (!TapOn(offer ? Engine::UIDriver::Find(*offer, "PurchaseButton") : nullptr, "Mission-PassPurchase")) return;
+    if (!PlayUntil([confirm] { return confirm->isOpen() && !confirm->isLayingOut(); }, 3.0)) {
+        Missed("Mission-PassPurchase", "the pass's purchase button asked nothing");
+        return;
+    }
+    Play(kSettleSeconds);
+    Look("Mission-PassPurchase");
+    Back();
 }
 
 void ScreenTour::UpgradeResults(Engine::GameObject& property) {
@@ -899,8 +916,11 @@ void ScreenTour::OfferGems() {
             pack = Engine::UIDriver::Find(row->gameObject(), "PurchaseButton");
     if (!TapOn(pack, "Offer-Booster-GemPack")) return;
     UntilLoaded();
+    // The gems granted are shown, then the packs are closed by their own button.
+    PlayUntil([] { return static_cast<bool>(RewardManager::Instance().rewardInfoPopup); }, 3.0);
     if (RewardManager::Instance().rewardInfoPopup) RewardManager::Instance().HideRewardPopup();
-    if (gems->isOpen()) Back();
+    Play(kSettleSeconds);
+    if (gems->isOpen()) TapNamed(gems->gameObject(), "CloseButton", "Offer-Booster-GemsClose");
     if (!TapOn(byGem, "Offer-Booster-Confirm")) return;
     Look("Offer-Booster-Confirm");
     Back();

@@ -95,6 +95,7 @@ private:
                              const std::set<const Engine::GameObject*>& before,
                              std::set<const Engine::GameObject*>& visited);
     void FooterPopups();
+    void PassPurchase(Engine::GameObject& mission);
     void UpgradeResults(Engine::GameObject& property);
     void MenuDrawer();
     void SideIcons();

@@ -26,7 +26,7 @@ bool IsShopOpen() {
 std::string GradeId(int32_t grade) { return fmt::format("PKG_{:03}", grade); }
 constexpr float kPanelWidth = 1000.0f;
 constexpr float kPanelPadding = 30.0f;
-constexpr float kRowHeight = 240.0f;
+constexpr float kRowHeight = 180.0f;
 }  // namespace
 
 PopupPackagePopup& PopupPackagePopup::Build(Engine::Transform& parent, Engine::Transform& hudParent) {
