@@ -49,10 +49,16 @@
 #include "game/live/UrgentNoticePopup.h"
 #include "game/gear/SoulWeapon.h"
 #include "game/gear/SoulWeaponManager.h"
+#include "game/quests/GuideQuestManager.h"
 #include "game/quests/GuideTutorialManager.h"
 #include "game/shop/CPSelectionPopup.h"
 #include "game/shop/ConditionalProductManager.h"
 #include "game/shop/ConditionalProductPopup.h"
+#include "game/shop/PopupPackagePopup.h"
+#include "game/shop/PurchaseConfirmPopup.h"
+#include "game/shop/PurchaseGemPopup.h"
+#include "game/shop/ShopListIndexIAP.h"
+#include "game/shop/ShopListIndexPopupPackage.h"
 #include "game/shop/ShopPopup.h"
 #include "game/stage/BattleManager.h"
 #include "game/stage/ClearGuidePopup.h"
@@ -86,6 +92,9 @@ constexpr int32_t kReturningBestStage = 350;
 constexpr int32_t kReturningSkillCopies = 6;
 // The grades and option values of the returning player's soul weapons.
 constexpr int32_t kReturningWeaponGrade = 50;
+// The guide step of the returning player: past every collection entry's opening, so that the book
+// lists them all.
+constexpr int32_t kReturningGuideProgress = 71;
 // Skill summons of the returning player: ten short of summon level 10, whose reach opens an offer.
 constexpr int32_t kReturningSkillSummons = 4590;
 // The tutorial steps looked at as the new player meets them, one of each kind: the guide's line with
@@ -379,6 +388,7 @@ bool ScreenTour::BecomeReturningPlayer(std::string& error) {
     // The save of a player past every tutorial and well into the stages, with something to spend.
     GuideTutorialManager::Instance().SetBasicTutorialIdx(Kelvaran::CORE_CONFIG::GUIDE_TUTORIAL_BASIC_NUM, true);
     KelvaranPlayerManager::Instance().SetBestStage(kReturningBestStage, true);
+    GuideQuestManager::Instance().SetGuideQuestProgress(kReturningGuideProgress, true);
     KelvaranPropertyManager& holdings = KelvaranPropertyManager::Instance();
     holdings.EarnMonetary(MonetaryType::Gold, mpz_class("5000000000"), ChangeSourceType::PurchaseReward);
     holdings.EarnMonetary(MonetaryType::Diamond, mpz_class(200000), ChangeSourceType::PurchaseReward);
@@ -430,7 +440,8 @@ void ScreenTour::BattleScreen() {
     TapOn(Engine::UIDriver::Find(UIRoot(), "CollapseButton"), "Battle-DamageMeter-Folded");
 }
 
-void ScreenTour::Visit(const std::string& screen, Engine::GameObject* wayIn, const std::function<void()>& inside) {
+void ScreenTour::Visit(const std::string& screen, Engine::GameObject* wayIn, const std::function<void()>& inside,
+                       const std::string& tab) {
     if (StackDepth() == 0) TakeInterruptions();
     const size_t depth = StackDepth();
     if (!TapOn(wayIn, screen)) return;
@@ -441,6 +452,7 @@ void ScreenTour::Visit(const std::string& screen, Engine::GameObject* wayIn, con
         return;
     }
     Engine::GameObject* top = StackDepth() > depth ? TopScreen() : nullptr;
+    if (top && !tab.empty()) TapNamed(*top, tab, screen + "-" + tab);
     Look(screen);
     if (top && !inside) VisitTabs(screen, *top);
     if (inside) inside();
@@ -520,9 +532,25 @@ void ScreenTour::FooterPopups() {
                 for (const char* tab : {"QuestTabButton1", "QuestTabButton2"})
                     if (TapNamed(*mission, tab, std::string("Mission-") + tab)) Look(std::string("Mission-") + tab);
                 VisitTabs("Mission", *mission);
+                PassPurchase(*mission);
             };
         Visit(name, button, inside);
     }
+}
+
+void ScreenTour::PassPurchase(Engine::GameObject& mission) {
+    // A section of the progress pass is bought through its confirmation, which lays itself out first.
+    PurchaseConfirmPopup* confirm = KelvaranPopupManager::Instance().purchaseConfirmPopup.Get();
+    if (!confirm || !TapNamed(mission, "MissionTabButton1", "Mission-PassPurchase-Tab")) return;
+    Engine::GameObject* offer = Engine::UIDriver::Find(mission, "PurchaseWrapper");
+    if (!TapOn(offer ? Engine::UIDriver::Find(*offer, "PurchaseButton") : nullptr, "Mission-PassPurchase")) return;
+    if (!PlayUntil([confirm] { return confirm->isOpen() && !confirm->isLayingOut(); }, 3.0)) {
+        Missed("Mission-PassPurchase", "the pass's purchase button asked nothing");
+        return;
+    }
+    Play(kSettleSeconds);
+    Look("Mission-PassPurchase");
+    Back();
 }
 
 void ScreenTour::UpgradeResults(Engine::GameObject& property) {
@@ -754,16 +782,17 @@ void ScreenTour::ClearGuide() {
 }
 
 void ScreenTour::Summons() {
+    // The shop reopens on the tab it was left on: the summons' own.
     Visit("Summon", Engine::UIDriver::Find(UIRoot(), "XPopupButton_Shop"), [this] {
         ShopPopup* shop = KelvaranPopupManager::Instance().shopPopup.Get();
-        if (!shop || !TapNamed(shop->gameObject(), "SummonTabButton", "Summon-Tab")) return;
+        if (!shop) return;
         SummonOdds(shop->gameObject());
         SummonBatch(shop->gameObject(), "HeroSummonButton11", "Summon");
         // The skill batch reaches the summon level that opens an offer: the offer list comes up
         // once the summon screen closes.
         SummonBatch(shop->gameObject(), "SkillSummonButton11", "Summon-Skills");
         ConditionalOffer();
-    });
+    }, "SummonTabButton");
     // The offer's side icon, shown from now on.
     IconsDrawerManager& drawer = IconsDrawerManager::Instance();
     if (!drawer.isDrawerOpened) TapNamed(drawer.gameObject(), "DrawerOpenButton", "SideIcons");
@@ -905,7 +934,39 @@ void ScreenTour::UrgentNotice() {
 
 void ScreenTour::Offer() {
     TakeInterruptions();
-    Visit("Offer-Booster", Engine::UIDriver::Find(UIRoot(), "BoosterOffIcon"));
+    Visit("Offer-Booster", Engine::UIDriver::Find(UIRoot(), "BoosterOffIcon"), [this] { OfferGems(); });
+}
+
+void ScreenTour::OfferGems() {
+    // The booster's gem price, tapped without gems, leads to the gem packs; the largest bought, the
+    // same tap asks to confirm.
+    PopupPackagePopup* offer = KelvaranPopupManager::Instance().popupPackagePopup.Get();
+    PurchaseGemPopup* gems = KelvaranPopupManager::Instance().purchaseGemPopup.Get();
+    if (!offer || !gems) return;
+    Engine::GameObject* byGem = nullptr;
+    for (const auto& handle : offer->shopListIndices)
+        if (ShopListIndexPopupPackage* row = handle.Get(); row && row->gameObject().activeInHierarchy())
+            byGem = Engine::UIDriver::Find(row->gameObject(), "PurchaseByGemButton");
+    if (!TapOn(byGem, "Offer-Booster-Gems")) return;
+    if (!PlayUntil([gems] { return gems->isOpen(); }, 3.0)) {
+        Missed("Offer-Booster-Gems", "the gem price opened no gem packs");
+        return;
+    }
+    Look("Offer-Booster-Gems");
+    Engine::GameObject* pack = nullptr;
+    for (const auto& handle : gems->shopListIndices)
+        if (ShopListIndexIAP* row = handle.Get(); row && row->gameObject().activeInHierarchy())
+            pack = Engine::UIDriver::Find(row->gameObject(), "PurchaseButton");
+    if (!TapOn(pack, "Offer-Booster-GemPack")) return;
+    UntilLoaded();
+    // The gems granted are shown, then the packs are closed by their own button.
+    PlayUntil([] { return static_cast<bool>(RewardManager::Instance().rewardInfoPopup); }, 3.0);
+    if (RewardManager::Instance().rewardInfoPopup) RewardManager::Instance().HideRewardPopup();
+    Play(kSettleSeconds);
+    if (gems->isOpen()) TapNamed(gems->gameObject(), "CloseButton", "Offer-Booster-GemsClose");
+    if (!TapOn(byGem, "Offer-Booster-Confirm")) return;
+    Look("Offer-Booster-Confirm");
+    Back();
 }
 
 void ScreenTour::Settings() {

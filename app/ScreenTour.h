@@ -88,14 +88,17 @@ private:
     void Tutorials();
     bool BecomeReturningPlayer(std::string& error);
     void BattleScreen();
-    // Opens a screen by a tap on its way in, looks at it and at each of its tabs, and closes it.
-    void Visit(const std::string& screen, Engine::GameObject* wayIn, const std::function<void()>& inside = {});
+    // Opens a screen by a tap on its way in, looks at it and at each of its tabs, and closes it. A
+    // screen that reopens on the tab it was left on is looked at on `tab`, tapped first.
+    void Visit(const std::string& screen, Engine::GameObject* wayIn, const std::function<void()>& inside = {},
+               const std::string& tab = {});
     void VisitTabs(const std::string& screen, Engine::GameObject& root);
     static std::vector<Engine::GameObject*> ShownTabs(Engine::GameObject& root);
     void VisitTabsShownSince(const std::string& screen, Engine::GameObject& root,
                              const std::set<const Engine::GameObject*>& before,
                              std::set<const Engine::GameObject*>& visited);
     void FooterPopups();
+    void PassPurchase(Engine::GameObject& mission);
     void UpgradeResults(Engine::GameObject& property);
     void MenuDrawer();
     // Unfolds the side icons (if folded), looks at them, and returns the icons shown.
@@ -118,6 +121,7 @@ private:
     void Mail();
     void UrgentNotice();
     void Offer();
+    void OfferGems();
     void Settings();
     void LanguageChange();
     void ScreensInTheNewLanguage();

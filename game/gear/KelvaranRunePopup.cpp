@@ -21,6 +21,7 @@
 #include "game/tools/NumberFormat.h"
 #include "game/ui/ConfirmPopup.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/ButtonLook.h"
 #include "game/ui/PopupCloseButton.h"
 
 namespace Kelvaran::Core {
@@ -33,6 +34,25 @@ using GearUi::SetShown;
 using GearUi::SetText;
 
 constexpr const char* kServerSyncInvoke = "ServerSync";
+
+// From the foot up, each a gap apart: merge-all, the grid of the rune kinds (a tier to a line, all in
+// view; a longer grid scrolls), the six slots, the holdings; the panel as tall as they are.
+constexpr Engine::Vector2 kCellSize{140, 140};
+constexpr float kCellSpacing = 24.0f;
+constexpr float kTiers = CORE_CONFIG::MAX_RUNE_KINDS / CORE_CONFIG::RUNE_KINDS_PER_TIER;
+constexpr Engine::Vector2 kGridView{960, kTiers * kCellSize.y + (kTiers - 1) * kCellSpacing};
+constexpr Engine::Vector2 kMergeAllSize{320, 90};
+constexpr float kSlotsHeight = 170.0f, kHoldingsHeight = 80.0f, kEdge = 30.0f, kGap = 24.0f;
+constexpr float kMergeAllY = kEdge + kMergeAllSize.y / 2;
+constexpr float kGridY = kMergeAllY + kMergeAllSize.y / 2 + kGap + kGridView.y / 2;
+constexpr float kSlotsY = kGridY + kGridView.y / 2 + kGap + kSlotsHeight / 2;
+constexpr float kHoldingsY = kSlotsY + kSlotsHeight / 2 + kGap + kHoldingsHeight / 2;
+constexpr Engine::Vector2 kPanelSize{1000, kHoldingsY + kHoldingsHeight / 2 + kEdge};
+// The detail of one kind over the grid, from just above merge-all up over the slots' lower part.
+constexpr Engine::Vector2 kDetailSize{920, 1120};
+constexpr float kDetailY = kMergeAllY + kMergeAllSize.y / 2 + 4.0f + kDetailSize.y / 2;
+// The anchor that centres a box `height` tall at `y` above the foot (a box's pivot is its anchor).
+constexpr float At(float y, float height) { return (y - height / 2) / (kPanelSize.y - height); }
 
 KelvaranRuneManager& Runes() { return KelvaranRuneManager::Instance(); }
 
@@ -57,9 +77,8 @@ void SetLoading(bool value) {
 void SetButtonEnabled(Engine::Button* button, bool value) {
     if (!button) return;
     button->interactable = value;
-    if (Engine::Text* label = button->gameObject().GetComponentInChildren<Engine::Text>(true)) {
-        label->color = value ? COLOR_PRESET::KELVARAN_WHITE : COLOR_PRESET::KELVARAN_LIGHT_GRAY;
-    }
+    ButtonLook::Paint(button->gameObject().GetComponent<Engine::Image>(), button->gameObject().GetComponentInChildren<Engine::Text>(true),
+                      value);
 }
 
 Engine::Handle<Engine::Text> TextBox(Engine::Transform& parent, const char* name, Engine::Vector2 anchor,
@@ -72,7 +91,7 @@ CustomButton& HoldButton(Engine::Transform& parent, const char* name, Engine::Ve
     Engine::GameObject& object = UIFactory::Box(parent, name, anchor, size);
     Engine::Image& image = UIFactory::AddImage(object, "Button_Hold");
     CustomButton& button = object.AddComponent<CustomButton>();
-    button.targetGraphicImage = &image;
+    ButtonLook::TintWhenUnusable(button, image);
     labels.Add(UIFactory::AddText(UIFactory::Box(object.transform(), "Label", {0.5f, 0.65f}, {size.x, 40}), "", 30),
                labelKey);
     return button;
@@ -94,42 +113,41 @@ Engine::TweenAnimation& PopIn(Engine::GameObject& object) {
 KelvaranRunePopup& KelvaranRunePopup::Build(Engine::Transform& parent) {
     Engine::GameObject& host = UIFactory::Stretched(parent, "KelvaranRunePopup");
     KelvaranRunePopup& popup = host.AddComponent<KelvaranRunePopup>();
-    Engine::Transform& panel = popup.BuildFrame({1000, 1700});
+    Engine::Transform& panel = popup.BuildFrame(kPanelSize);
 
     // The two holdings, each count beside its icon, then the summon button, clear of the close button.
     constexpr Engine::Vector2 kHoldingIcon{60, 60}, kHoldingCount{180, 50};
-    constexpr Engine::Vector2 kPowderAt{0.06f, 0.95f}, kStoneAt{0.34f, 0.95f};
+    constexpr Engine::Vector2 kPowderAt{0.06f, At(kHoldingsY, kHoldingIcon.y)}, kStoneAt{0.34f, At(kHoldingsY, kHoldingIcon.y)};
     RewardIcon::Build(panel, "RunePowderIcon", kPowderAt, kHoldingIcon).SetRewardIcon(Reward(RewardType::RunePowder, 0));
     popup.runePowderText = GearUi::CountBesideIcon(panel, "RunePowderText", kPowderAt, kHoldingIcon, kHoldingCount, 30);
     RewardIcon::Build(panel, "RuneSummonStoneIcon", kStoneAt, kHoldingIcon).SetRewardIcon(Reward(RewardType::RuneSummonStone, 0));
     popup.runeSummonStoneText = GearUi::CountBesideIcon(panel, "RuneSummonStoneText", kStoneAt, kHoldingIcon, kHoldingCount, 30);
-    popup.labels.AddButtonLabel(UIFactory::MakeButton(panel, "SummonButton", {0.74f, 0.95f}, {200, 80}, {}, "",
+    popup.labels.AddButtonLabel(UIFactory::MakeButton(panel, "SummonButton", {0.74f, At(kHoldingsY, kHoldingsHeight)},
+                                                      {200, kHoldingsHeight}, {}, "",
                                                       [&popup] { popup.OnClickSummonButton(); }),
                                 "SUMMON");
 
     // The grid of the 36 kinds, a tier to a line, in a list that scrolls; cell i shows rune i.
-    constexpr Engine::Vector2 kGridView{960, 960}, kCellSize{140, 140};
-    constexpr float kCellSpacing = 24.0f;
-    Engine::GameObject& grid = Engine::ScrollList::Build(panel, "RuneSelectIndicesWrapper", {0.5f, 0.43f}, kGridView, kCellSpacing, {},
-                                                         CORE_CONFIG::RUNE_KINDS_PER_TIER);
+    Engine::GameObject& grid = Engine::ScrollList::Build(panel, "RuneSelectIndicesWrapper", {0.5f, At(kGridY, kGridView.y)}, kGridView,
+                                                         kCellSpacing, {}, CORE_CONFIG::RUNE_KINDS_PER_TIER);
     for (int32_t idx = 1; idx <= kKindCount; ++idx) {
         RuneSelectIndex& cell = RuneSelectIndex::Build(grid.transform(), fmt::format("RuneSelectIndex{}", idx), {0.5f, 0.5f},
                                                        kCellSize, popup);
         cell.InitIndex(idx);
         popup.runeSelectIndices[static_cast<size_t>(idx)] = &cell;
     }
-    Engine::Button& mergeAll = UIFactory::MakeButton(panel, "MergeAllButton", {0.5f, 0.04f}, {320, 90}, {}, "",
+    Engine::Button& mergeAll = UIFactory::MakeButton(panel, "MergeAllButton", {0.5f, At(kMergeAllY, kMergeAllSize.y)}, kMergeAllSize, {}, "",
                                                      [&popup] { popup.OnClickMergeAllButton(); });
     popup.labels.AddButtonLabel(mergeAll, "MERGE_ALL");
     popup.mainMergeAllButton = &mergeAll;
 
     // Mount mode dims everything but the slots, which lie above it.
-    Engine::Button& dimming = UIFactory::MakeButton(panel, "MountDimming", {0.5f, 0.5f}, {1000, 1700}, {}, "",
+    Engine::Button& dimming = UIFactory::MakeButton(panel, "MountDimming", {0.5f, 0.5f}, kPanelSize, {}, "",
                                                     [&popup] { popup.DisplayMountRuneDimming(false); });
     if (Engine::Image* image = dimming.gameObject().GetComponent<Engine::Image>()) image->color = Engine::Color{0, 0, 0, 0.7f};
     dimming.gameObject().SetActive(false);
     popup.mountDimmingObj = &dimming.gameObject();
-    Engine::GameObject& slots = UIFactory::Box(panel, "RuneSlotsWrapper", {0.5f, 0.85f}, {960, 170});
+    Engine::GameObject& slots = UIFactory::Box(panel, "RuneSlotsWrapper", {0.5f, At(kSlotsY, kSlotsHeight)}, {960, kSlotsHeight});
     for (int32_t pos = 0; pos < kSlotCount; ++pos) {
         const float x = static_cast<float>(pos) / static_cast<float>(kSlotCount - 1);
         RuneSlot& slot = RuneSlot::Build(slots.transform(), fmt::format("RuneSlot{}", pos), {x, 0.5f}, {140, 150}, popup);
@@ -145,7 +163,7 @@ KelvaranRunePopup& KelvaranRunePopup::Build(Engine::Transform& parent) {
 
 void KelvaranRunePopup::BuildDetail(Engine::Transform& panel) {
     KelvaranRunePopup& popup = *this;
-    Engine::GameObject& detail = UIFactory::Box(panel, "RuneDetail", {0.5f, 0.43f}, {920, 1120});
+    Engine::GameObject& detail = UIFactory::Box(panel, "RuneDetail", {0.5f, At(kDetailY, kDetailSize.y)}, kDetailSize);
     UIFactory::AddImage(detail, "RuneDetailFrame");
     runeDetailWrapperObj = &detail;
     runeDetailCanvasGroup = &detail.AddComponent<Engine::CanvasGroup>();
@@ -211,7 +229,7 @@ void KelvaranRunePopup::BuildDetail(Engine::Transform& panel) {
 
 void KelvaranRunePopup::BuildRerollResult(Engine::Transform& panel) {
     KelvaranRunePopup& popup = *this;
-    Engine::GameObject& result = UIFactory::Box(panel, "RerollResult", {0.5f, 0.43f}, {880, 720});
+    Engine::GameObject& result = UIFactory::Box(panel, "RerollResult", {0.5f, At(kGridY, 720)}, {880, 720});
     UIFactory::AddImage(result, "RerollResultFrame");
     rerollResultWrapperObj = &result;
     rerollResultOpenAnim = &PopIn(result);

@@ -11,6 +11,7 @@
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/KelvaranSpecManager.h"
 #include "game/common/COLOR_PRESET.h"
+#include "game/ui/ButtonLook.h"
 #include "game/tools/EnumNames.h"
 
 namespace Kelvaran::Core {
@@ -54,8 +55,9 @@ CollectionIndex& CollectionIndex::Build(Engine::Transform& parent, CollectionPop
     index.heroRequirementCountText = &UIFactory::AddText(UIFactory::Box(hero.transform(), "CountText", kMiddle, {560, 40}, {50, -25}), "", 24);
     constexpr Engine::Vector2 kButtonSize{180, 90};
     Engine::GameObject& button = UIFactory::Box(t, "UpgradeButton", kMiddle, kButtonSize, {kButtonX, 0});
-    UIFactory::AddImage(button, "Button_Upgrade");
+    Engine::Image& picture = UIFactory::AddImage(button, "Button_Upgrade");
     CustomButton& press = button.AddComponent<CustomButton>();
+    ButtonLook::TintWhenUnusable(press, picture);
     press.OnPressed = [&index] { index.OnPressedUpgradeButton(); };
     press.OnPointerUp = [&index] { index.OnPointerUpUpgradeButton(); };
     index.upgradeButton = &press;
@@ -142,7 +144,7 @@ void CollectionIndex::UpdateInnerValue() {
     if (CustomButton* button = upgradeButton.Get()) button->SetInteractable(clickable);
     Show(achievedAllObj, atMax);
     Show(upgradeButtonMaxObj, atMax);
-    Paint(upgradeButtonText, clickable ? COLOR_PRESET::KELVARAN_WHITE : COLOR_PRESET::KELVARAN_GRAY);
+    Paint(upgradeButtonText, ButtonLook::LabelColor(clickable));
 }
 
 void CollectionIndex::OnPressedUpgradeButton() {

@@ -20,6 +20,7 @@
 #include "game/tools/EnumNames.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/NumberFormat.h"
+#include "game/ui/ButtonLook.h"
 #include "game/ui/PopupCloseButton.h"
 
 namespace Kelvaran::Core {
@@ -358,8 +359,8 @@ void HeroDetailPanel::ShowLevelUpUsable(bool usable) {
     if (!button) return;
     button->interactable = usable;
     // Greyed while the copies do not reach the next level, so that the button does not invite a tap.
-    if (Engine::Image* image = button->gameObject().GetComponent<Engine::Image>())
-        image->color = usable ? Engine::Color{1, 1, 1, 1} : COLOR_PRESET::ColorPresetGray;
+    ButtonLook::Paint(button->gameObject().GetComponent<Engine::Image>(), button->gameObject().GetComponentInChildren<Engine::Text>(true),
+                      usable);
 }
 
 void HeroDetailPanel::DrawMemory(int32_t heroIdx) {

@@ -26,7 +26,7 @@ bool IsShopOpen() {
 std::string GradeId(int32_t grade) { return fmt::format("PKG_{:03}", grade); }
 constexpr float kPanelWidth = 1000.0f;
 constexpr float kPanelPadding = 30.0f;
-constexpr float kRowHeight = 240.0f;
+constexpr float kRowHeight = 180.0f;
 }  // namespace
 
 PopupPackagePopup& PopupPackagePopup::Build(Engine::Transform& parent, Engine::Transform& hudParent) {
@@ -56,6 +56,8 @@ PopupPackagePopup& PopupPackagePopup::Build(Engine::Transform& parent, Engine::T
     for (const std::string& id : ids) {
         // Inside the frame's rim, so that the row's panel reads as one.
         auto& row = ShopListIndex::Build<ShopListIndexPopupPackage>(wrapper.transform(), id, 4, {0.5f, 0.5f}, {inner, kRowHeight});
+        // The window's title names the one offer it shows.
+        if (Engine::Text* title = row.titleText.Get()) title->gameObject().SetActive(false);
         row.gameObject().SetActive(false);
         popup.shopListIndices.emplace_back(&row);
     }
@@ -149,7 +151,8 @@ void PopupPackagePopup::CheckAndSetProducts(PopupPackageType type) {
             const int32_t grade = GetCurrentGradePackageIdx();
             if (grade > 0 && CanBuyGradePackage(grade)) {
                 ids.push_back(GradeId(grade));
-                setTexts("PKG_001", "");
+                // Titled by the grade offered, not the first one's name.
+                setTexts(GradeId(grade), "");
             }
             if (KelvaranNotification* badge = gradePackageButtonNotiObj.Get()) badge->Hide();
             if (IconsDrawerManager::HasInstance()) IconsDrawerManager::Instance().UpdateNoti();

@@ -1,12 +1,14 @@
 #include "game/shop/PurchaseConfirmPopup.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/shop/PurchaseManager.h"
 #include "game/shop/ShopListIndex.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/NumberFormat.h"
+#include "game/ui/PopupCloseButton.h"
 #include "game/ui/UIManager.h"
 
 namespace Kelvaran::Core {
@@ -24,19 +26,31 @@ PurchaseConfirmPopup& PurchaseConfirmPopup::Build(Engine::Transform& parent) {
     using Engine::UIFactory;
     Engine::GameObject& host = UIFactory::Stretched(parent, "PurchaseConfirmPopup");
     PurchaseConfirmPopup& popup = host.AddComponent<PurchaseConfirmPopup>();
-    Engine::Transform& panel = popup.BuildFrame({900, 1100});
+    // From the top, each a gap apart: the title beside the close button, the product's picture between
+    // its value and its medals, the description, the purchase button; the panel as tall as they are.
+    constexpr float kWidth = 900.0f, kEdge = 30.0f, kGap = 24.0f, kTitle = 80.0f, kPicture = 260.0f, kDescription = 150.0f;
+    constexpr float kPictureTop = kEdge + kTitle + kGap, kDescriptionTop = kPictureTop + kPicture + kGap;
+    constexpr float kButtonTop = kDescriptionTop + kDescription + kGap;
+    constexpr Engine::Vector2 kButtonSize{360, 110};
+    Engine::Transform& panel = popup.BuildFrame({kWidth, kButtonTop + kButtonSize.y + kEdge});
     if (Engine::GameObject* obj = popup.popupObj.Get()) popup.canvasGroup = &obj->AddComponent<Engine::CanvasGroup>();
-    popup.titleText = &UIFactory::AddText(UIFactory::Box(panel, "TitleText", {0.5f, 0.92f}, {800, 70}), "", 40);
-    popup.productImage = &UIFactory::AddImage(UIFactory::Box(panel, "ProductImage", {0.5f, 0.7f}, {260, 260}), "PRD");
-    popup.descriptionText = &UIFactory::AddText(UIFactory::Box(panel, "DescriptionText", {0.5f, 0.45f}, {800, 200}), "", 28);
-    popup.valueText = &UIFactory::AddText(UIFactory::Box(panel, "ValueText", {0.2f, 0.8f}, {240, 50}), "", 24);
+    popup.titleText = &UIFactory::AddText(UIFactory::Box(panel, "TitleText", {0.5f, 1.0f}, {640, kTitle}, {0, -kEdge}), "", 40);
+    PopupCloseButton::Build(panel, {1.0f, 1.0f}, {kTitle, kTitle}, {-kEdge, -kEdge}, [&popup] { popup.ClosePopup(); });
+    popup.productImage =
+        &UIFactory::AddImage(UIFactory::Box(panel, "ProductImage", {0.5f, 1.0f}, {kPicture, kPicture}, {0, -kPictureTop}), "PRD");
+    Engine::Text& description =
+        UIFactory::AddText(UIFactory::Box(panel, "DescriptionText", {0.5f, 1.0f}, {800, kDescription}, {0, -kDescriptionTop}), "", 28);
+    description.autoSizing = true;
+    popup.descriptionText = &description;
+    popup.valueText = &UIFactory::AddText(UIFactory::Box(panel, "ValueText", {0.15f, 1.0f}, {240, 50}, {0, -kPictureTop}), "", 24);
     // Right of the product's picture, clear of it.
-    popup.honorMedalObj = &ShopValueBadges::BuildHonorMedals(panel, {0.85f, 0.8f}, {200, 50}, 24, popup.honorMedalRewardIcon, popup.honorMedalText);
-    Engine::Button& iap = UIFactory::MakeButton(panel, "IAPButton", {0.5f, 0.12f}, {360, 110}, {}, "",
+    popup.honorMedalObj = &ShopValueBadges::BuildHonorMedals(panel, {0.85f, 1.0f}, {200, 50}, 24, popup.honorMedalRewardIcon, popup.honorMedalText);
+    Engine::RectTransform::Of(*popup.honorMedalObj.Get()).anchoredPosition = {0, -kPictureTop};
+    Engine::Button& iap = UIFactory::MakeButton(panel, "IAPButton", {0.5f, 1.0f}, kButtonSize, {0, -kButtonTop}, "",
                                                 [&popup] { popup.OnPaymentSuccess(); });
     popup.iapButtonWrapper = &iap.gameObject();
     popup.priceText = &UIFactory::AddText(UIFactory::Box(iap.transform(), "Label", {0.5f, 0.5f}, {340, 90}), "", 30);
-    Engine::Button& gem = UIFactory::MakeButton(panel, "GemButton", {0.5f, 0.12f}, {360, 110}, {}, "",
+    Engine::Button& gem = UIFactory::MakeButton(panel, "GemButton", {0.5f, 1.0f}, kButtonSize, {0, -kButtonTop}, "",
                                                 [&popup] { popup.OnClickPurchaseByGemButton(); });
     popup.gemButtonWrapper = &gem.gameObject();
     popup.priceWithGemText = &UIFactory::AddText(UIFactory::Box(gem.transform(), "Label", {0.5f, 0.5f}, {340, 90}), "", 30);

@@ -15,11 +15,22 @@
 
 namespace Kelvaran::Core {
 
+namespace {
+// The purchase button's place in its row (its pivot is its anchor) and its size.
+constexpr Engine::Vector2 kPurchaseButtonAnchor{0.82f, 0.45f}, kPurchaseButtonSize{150, 64};
+// The medals with a count of four digits, and their gap from the purchase button.
+constexpr Engine::Vector2 kMedalsSize{104, 40};
+constexpr float kMedalsGap = 16.0f;
+}  // namespace
+
 void ShopValueBadges::Build(Engine::Transform& row) {
     using Engine::UIFactory;
-    // Right of the purchase button, clear of the title.
-    honorMedalWrapperObj = &BuildHonorMedals(row, {0.99f, 0.45f}, {130, 40}, 24, honorMedalRewardIcon, honorMedalText);
-    Engine::GameObject& value = UIFactory::Box(row, "Efficiency", {0.1f, 0.85f}, {100, 24});
+    // Right of the purchase button, a gap apart, so that they keep clear of it and of the row's edge.
+    Engine::GameObject& medals = BuildHonorMedals(row, kPurchaseButtonAnchor, kMedalsSize, 24, honorMedalRewardIcon, honorMedalText);
+    const float buttonRight = (1.0f - kPurchaseButtonAnchor.x) * kPurchaseButtonSize.x;
+    Engine::RectTransform::Of(medals).anchoredPosition = {buttonRight + kMedalsGap + kPurchaseButtonAnchor.x * kMedalsSize.x, 0.0f};
+    honorMedalWrapperObj = &medals;
+    Engine::GameObject& value = UIFactory::Box(row, "Efficiency", {0.1f, 0.85f}, {140, 24});
     efficiencyObj = &value;
     efficiencyText = &UIFactory::AddText(value, "", 22);
     // On one line, set smaller where a language words it longer.
@@ -76,7 +87,8 @@ void ShopListIndex::BuildWidgets(int32_t rewardIconCount) {
             icons.transform(), fmt::format("RewardIcon{}", i), {0.5f, 0.5f}, {kIconSize, kIconSize},
             UIFactory::RowOffset(static_cast<size_t>(i), static_cast<size_t>(rewardIconCount), kIconPitch)));
     Engine::Button& button =
-        UIFactory::MakeButton(root, "PurchaseButton", {0.82f, 0.45f}, {150, 64}, {}, "", [this] { OnClickPurchaseButton(); });
+        UIFactory::MakeButton(root, "PurchaseButton", kPurchaseButtonAnchor, kPurchaseButtonSize, {}, "",
+                              [this] { OnClickPurchaseButton(); });
     purchaseButton = &button;
     purchaseButtonText = &UIFactory::AddText(UIFactory::Box(button.transform(), "Label", {0.5f, 0.5f}, {140, 56}), "", 24);
     purchasePriceIcon = &BuildPriceIcon(button);

@@ -80,6 +80,7 @@ TEXTS = {
     "PRODUCT_ACTIVATED": ("{0} activated!", "{0} 활성화!", "{0}が有効になりました！", "{0}已生效！", "{0}已生效！", "{0} activé !", "{0} aktiviert!", "เปิดใช้งาน {0} แล้ว!"),
     "CONFIRM_PURCHASE": ("Buy this product?", "이 상품을 구매할까요?", "この商品を購入しますか？", "要购买此商品吗？", "要購買此商品嗎？", "Acheter ce produit ?", "Dieses Produkt kaufen?", "ซื้อสินค้านี้หรือไม่?"),
     "PURCHASE_BY_GEM_WARNING": ("Pay with gems?", "젬으로 결제할까요?", "ジェムで支払いますか？", "要使用宝石支付吗？", "要使用寶石支付嗎？", "Payer avec des gemmes ?", "Mit Juwelen bezahlen?", "ชำระด้วยเจมหรือไม่?"),
+    "TITLE_PURCHASE_GEM": ("Buy gems", "젬 구매", "ジェム購入", "购买宝石", "購買寶石", "Acheter des gemmes", "Juwelen kaufen", "ซื้อเจม"),
     "PRODUCT_VALUE": ("{0}× value", "{0}배 가치", "{0}倍お得", "{0}倍超值", "{0}倍超值", "Valeur ×{0}", "Wert ×{0}", "คุ้มค่า {0} เท่า"),
     "SOLD_OUT": ("Sold out", "매진", "売り切れ", "已售罄", "已售罄", "Épuisé", "Ausverkauft", "ขายหมดแล้ว"),
     "GET": ("Get", "받기", "受け取る", "领取", "領取", "Obtenir", "Holen", "รับ"),

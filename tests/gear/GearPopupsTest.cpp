@@ -4,6 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollList.h"
+#include "engine/ui/UIDriver.h"
 #include "game/common/ItemType.h"
 #include "game/common/MonetaryType.h"
 #include "game/gear/KelvaranRuneManager.h"
@@ -39,6 +42,33 @@ TEST_F(GearPopupsTest, RuneScreenMarksEquippedKindsAndLockedSlots) {
     EXPECT_EQ(popup.runeSlots[2]->runeIdx, 13);
     ASSERT_NE(popup.mountDimmingObj.Get(), nullptr);
     EXPECT_FALSE(popup.mountDimmingObj->activeSelf());
+}
+
+// From the top the slots, the grid of every kind and merge-all follow one another a short gap apart,
+// the panel no taller than they are: no empty band above merge-all, and every kind in the grid's view.
+TEST_F(GearPopupsTest, RuneScreenStacksSlotsGridAndMergeAllWithoutABand) {
+    KelvaranRunePopup& popup = KelvaranRunePopup::Build(canvas.transform());
+    // Laid out as the screen opens, at its top.
+    auto part = [&popup](const std::string& path) -> Engine::GameObject& { return Engine::UIDriver::Require(popup.gameObject(), path); };
+    Engine::ScrollList::MoveTo(*Engine::ScrollList::ViewOf(part("PopupObj/Panel/RuneSelectIndicesWrapperView/RuneSelectIndicesWrapper")), 1.0f);
+    auto box = [&part](const std::string& path) { return Engine::RectTransform::Of(part(path)).WorldRect(); };
+    const Engine::Rect panel = box("PopupObj/Panel"), slots = box("PopupObj/Panel/RuneSlotsWrapper"),
+                       grid = box("PopupObj/Panel/RuneSelectIndicesWrapperView"), mergeAll = box("PopupObj/Panel/MergeAllButton");
+    constexpr float kMostGap = 40.0f;
+    struct Gap {
+        const char* between;
+        float gap;
+    };
+    for (const Gap& g : {Gap{"slots and grid", slots.y - (grid.y + grid.height)},
+                         Gap{"grid and merge-all", grid.y - (mergeAll.y + mergeAll.height)},
+                         Gap{"merge-all and the panel's foot", mergeAll.y - panel.y}}) {
+        EXPECT_GE(g.gap, 0.0f) << g.between << " overlap";
+        EXPECT_LE(g.gap, kMostGap) << g.between;
+    }
+    for (int32_t idx = 1; idx <= KelvaranRunePopup::kKindCount; ++idx) {
+        const Engine::Rect cell = Engine::RectTransform::Of(popup.runeSelectIndices[static_cast<size_t>(idx)]->gameObject()).WorldRect();
+        EXPECT_TRUE(grid.Contains(cell.min()) && grid.Contains(cell.max())) << "kind " << idx << " lies outside the grid's view";
+    }
 }
 
 // The detail of an unequipped rune fills its merge gauge by copies over four, green once it can

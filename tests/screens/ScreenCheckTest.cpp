@@ -65,14 +65,15 @@ const std::vector<KnownDefect> kKnownDefects = {
 // those a player finds only inside another screen or after something happens.
 constexpr const char* kScreensToReach[] = {
     "Battle-DamageMeter",
-    "Character-HeroDetail", "Property-UpgradeResults", "Event-SpireLifeGuide", "Event-SpireLifeGuide-FirstStep",
+    "Character-HeroDetail", "Property-UpgradeResults", "Mission-PassPurchase", "Event-SpireLifeGuide",
+    "Event-SpireLifeGuide-FirstStep",
     "Event-SpireLifeGuide-LastStep", "Event-SpireLifeGuide-GuidePass", "Event-SupportEvent", "Event-LaunchEvent",
     "Event-RoutineEvent", "Event-RoutineEvent-Joined", "Event-RoutineEvent-Odds", "Summon-DarkCubes",
     "Side-RankingButton-Rewards", "Side-RuneButton", "Side-SoulWeaponInventoryButton", "Side-SoulWeaponInventoryButton-AllHeroes",
     "Side-SoulWeaponInventoryButton-Disassemble",
     "Side-PresetButton", "Dungeons", "Dungeons-Detail-Mine", "Dungeons-Detail-Vault", "Dungeons-Detail-Obelisk",
     "Dungeons-Detail-AncientRoom", "Dungeons-Detail-Temple", "Dungeons-Detail-Tomb", "ClearGuide", "Summon-Results", "Summon-Odds-SkillSummon", "Summon-Odds-HeroSummon", "Mail-Detail", "Rewards", "Menu-Notice",
-    "Offer-Booster", "Offer-Conditional", "Offer-Conditional-Choices", "Side-ConditionalProductButton", "Settings-SaveButton", "Settings-LanguageButton",
+    "Offer-Booster", "Offer-Booster-Gems", "Offer-Booster-Confirm", "Offer-Conditional", "Offer-Conditional-Choices", "Side-ConditionalProductButton", "Settings-SaveButton", "Settings-LanguageButton",
     "Settings-Language-Changed-Shop", "Settings-Language-Changed-Side-RuneButton", "Settings-Language-Changed-Dungeons",
     "Settings-Language-Changed-SignOut", "Settings-Language-Changed-Title",
 };

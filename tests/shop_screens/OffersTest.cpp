@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "shop_screens/ShopScreensFixture.h"
+#include "engine/core/Localization.h"
+#include "game/tools/LanguageType.h"
 #include "game/quests/GuideTutorialManager.h"
 
 namespace ShopScreensTest {
@@ -105,6 +107,39 @@ TEST_F(Offers, TheBoosterOfferOpensOnlyWhileTheBoosterIsOff) {
     EXPECT_FLOAT_EQ(KelvaranAudioManager::Instance().mixer.GetFloat(KelvaranAudioManager::SFX_VOLUME).value_or(0), -80.0f);
     packages->ClosePopup(true);
     EXPECT_TRUE(KelvaranAudioManager::Instance().isCloseShopRoutineRunning());
+}
+
+// Each offer names itself once, by what it offers (the grade package by its own grade): the window's
+// title, with no second title on its row.
+TEST_F(Offers, AnOfferNamesWhatItOffersOnce) {
+    SetHeroLevel(4);
+    PurchaseManager::Instance().SetShopPurchasedCount(PurchaseSectionType::Package, 1, 1, false);
+    PurchaseManager::Instance().SetShopPurchasedCount(PurchaseSectionType::Package, 2, 1, false);
+    PurchaseManager::Instance().SetBoosterOnStatus(0, false);
+    // The shipped names, so that the title tells one grade from another.
+    ASSERT_TRUE(Engine::Localization::LoadTable(KelvaranTools::LOCALIZED_TABLE));
+    KelvaranTools::SelectLanguage(LanguageType::en);
+    ASSERT_NE(KelvaranTools::GetLocalizedString("Shop", "PKG_003"), KelvaranTools::GetLocalizedString("Shop", "PKG_001"));
+    struct Case {
+        PopupPackageType type;
+        const char* offered;
+    };
+    for (const Case& c : {Case{PopupPackageType::BoosterPackage, "kelvaran.pack.booster"},
+                          Case{PopupPackageType::GradePackage, "PKG_003"}}) {
+        packages->OpenPopupByPopupPackageType(static_cast<int32_t>(c.type), "");
+        ASSERT_TRUE(packages->isOpen()) << c.offered;
+        EXPECT_EQ(packages->titleText.Get()->text, KelvaranTools::GetLocalizedString("Shop", c.offered)) << c.offered;
+        for (const auto& handle : packages->shopListIndices) {
+            const ShopListIndexPopupPackage& row = *handle.Get();
+            EXPECT_EQ(row.isShown(), row.productId == c.offered) << c.offered;
+            if (row.isShown()) {
+                EXPECT_FALSE(row.titleText.Get()->gameObject().activeInHierarchy()) << c.offered << ": named twice";
+            }
+        }
+        packages->ClosePopup(false);
+        RunSeconds(1.0);
+    }
+    Engine::Localization::Clear();
 }
 
 // The offer's panel is as tall as what it shows: the title over the one offered row, the notice
