@@ -25,6 +25,7 @@ namespace Kelvaran::Core {
 
 class ConfirmPopup;
 class RewardIcon;
+class SynergyIcon;
 class UpgradeResultPopup;
 
 // The holdings screen of the six collectible kinds other than heroes: a tab per kind with its grid of
@@ -75,6 +76,7 @@ public:
     // Widgets.
     Engine::Handle<Engine::GameObject> mainNotification, upgradeAllNotification;
     std::array<Engine::Handle<Engine::GameObject>, kKindCount> tabNotifications, tabFocusObjs, tabContents, tabLockObjs;
+    std::array<Engine::Handle<Engine::Text>, kKindCount> tabLabels;
     Engine::Handle<Engine::GameObject> detailPanel, cooldownObj, debuffInfoObj, playerInfoView;
     Engine::Handle<PropertyIcon> displayIcon;
     Engine::Handle<Engine::Image> nameBackground, detailGauge;
@@ -86,6 +88,9 @@ public:
     std::vector<DebuffIcon*> debuffIcons;
     Engine::Handle<Engine::GameObject> equipSkillOverlay, equipRelicOverlay, equipWingOverlay;
     Engine::Handle<Engine::Text> overlayNameText, relicBaseEffectText;
+    Engine::Handle<Engine::Image> overlayNameBackground;
+    Engine::Handle<PropertyIcon> overlaySkillIcon;
+    Engine::Handle<SynergyIcon> overlayElementIcon, overlayClassIcon;
     std::array<Engine::Handle<PropertyIcon>, 5> relicSlotIcons;
     std::array<Engine::Handle<Engine::GameObject>, 5> relicSlotLocks, relicSlotChangeDimmings;
     std::array<Engine::Handle<Engine::Image>, 5> relicSlotAddButtons;
@@ -95,9 +100,11 @@ public:
     // Player-information view: 0 weapon, 1 armour, 2-6 relic slots, 7-9 wing slots.
     std::array<Engine::Handle<PropertyIcon>, 10> playerInfoViewIcons;
     std::array<Engine::Handle<Engine::GameObject>, 10> playerInfoViewAddObjs, playerInfoViewLockObjs;
-    // Party portraits by position (0 the leader); the followers' lock and empty-position marks.
+    // Party portraits by position (0 the leader); the followers' lock, empty-place and empty-wing marks.
     std::array<Engine::Handle<UICharacter>, 3> playerInfoViewHeroes;
-    std::array<Engine::Handle<Engine::GameObject>, 3> playerInfoViewHeroLockObjs, playerInfoViewWingDisabledObjs;
+    std::array<Engine::Handle<Engine::GameObject>, 3> playerInfoViewHeroLockObjs, playerInfoViewHeroAddObjs,
+        playerInfoViewWingDisabledObjs;
+    Engine::Handle<Engine::Text> playerInfoViewNicknameText;
 
     static PropertyPopup& Build(Engine::Transform& parent);
     void OnCreate() override;
@@ -164,6 +171,9 @@ public:
     virtual void ServerSync();
 
     bool IsTabUnlocked(PropertyType type) const;
+    // What opens a kind's tab (slot 0) or one of its slots, as its lock shows it: the guide quest whose
+    // tutorial opens weapons and armour, the best stage of a relic or wing slot.
+    static std::string UnlockCondition(PropertyType type, size_t slot);
     bool isDetailShown() const { return currentDisplayingPropertyIdx != 0; }
 
 private:
