@@ -83,14 +83,14 @@ constexpr double kSettleSeconds = 1.0;
 constexpr int32_t kReturningBestStage = 350;
 // The basic skills the returning player holds a copy of, not yet levelled.
 constexpr int32_t kReturningSkillCopies = 6;
-// The returning player's worn gear: the kind, the item and its slot.
-struct WornGear {
+// The returning player's gear: the kind, the item and the slot it is worn in (-1: held, not worn).
+struct HeldGear {
     PropertyType kind;
     int32_t item, slot;
 };
-constexpr WornGear kReturningGear[] = {
+constexpr HeldGear kReturningGear[] = {
     {PropertyType::Weapon, 5, 0}, {PropertyType::Armor, 3, 0}, {PropertyType::Relic, 12, 0},
-    {PropertyType::Relic, 20, 1}, {PropertyType::Wing, 4, 0},
+    {PropertyType::Relic, 20, 1}, {PropertyType::Wing, 4, 0}, {PropertyType::Relic, 1, -1},
 };
 // The grades and option values of the returning player's soul weapons.
 constexpr int32_t kReturningWeaponGrade = 50;
@@ -389,10 +389,11 @@ bool ScreenTour::BecomeReturningPlayer(std::string& error) {
     holdings.EarnItem(ItemType::FarmingChest, 5);
     // Copies of a few basic skills, for the upgrade of all of them at once.
     for (int32_t skill = 1; skill <= kReturningSkillCopies; ++skill) holdings.EarnPropertyAmount(PropertyType::BasicSkill, skill, 1, true);
-    // Gear worn in each kind of slot the property screen shows, a relic slot and a wing slot left empty.
+    // Gear worn in each kind of slot the property screen shows, a relic slot and a wing slot left empty,
+    // and a relic to place.
     for (const auto& [kind, item, slot] : kReturningGear) {
         holdings.SetPropertyLevel(kind, item, 1, true, true);
-        holdings.SetEquippedProperty(kind, item, slot, true, true);
+        if (slot >= 0) holdings.SetEquippedProperty(kind, item, slot, true, true);
     }
     // A soul weapon of each tier in the inventory, for the disassemble mode to pick from.
     for (int32_t tier = 1; tier <= Kelvaran::CORE_CONFIG::SOUL_WEAPON_MAX_TIER; ++tier) {
@@ -544,6 +545,12 @@ void ScreenTour::UpgradeResults(Engine::GameObject& property) {
     if (!TapNamed(property, "PopupObj/Panel/ScrollView/Content0/PropertyEntry1", "Property-EquipSkill")) return;
     if (!TapNamed(property, "PopupObj/Panel/PropertyDetail/EquipButton", "Property-EquipSkill")) return;
     Look("Property-EquipSkill");
+    Back();
+    // The relic held but not worn, on its way into a slot: the overlay of the relic slots.
+    if (!TapNamed(property, "PopupObj/Panel/Tab4", "Property-EquipRelic")) return;
+    if (!TapNamed(property, "PopupObj/Panel/ScrollView/Content4/PropertyEntry1", "Property-EquipRelic")) return;
+    if (!TapNamed(property, "PopupObj/Panel/PropertyDetail/EquipButton", "Property-EquipRelic")) return;
+    Look("Property-EquipRelic");
     Back();
 }
 

@@ -25,7 +25,6 @@
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/NumberFormat.h"
 #include "game/ui/ConfirmPopup.h"
-#include "game/ui/IconButton.h"
 #include "game/ui/KelvaranNotification.h"
 #include "game/ui/XPopupButton.h"
 #include "game/ui/PopupCloseButton.h"
@@ -310,28 +309,30 @@ void PropertyPopup::BuildDetail(Engine::Transform& panel) {
 
 void PropertyPopup::BuildOverlays(Engine::Transform& panel) {
     using Engine::UIFactory;
-    // The skill being placed, on a panel of its own that hides the screen: the skill dock, raised over
-    // it, shows its sets' names and cooldowns across the middle of the screen, clear of the skill's
-    // name and picture at the top.
-    Engine::GameObject& skill = UIFactory::Stretched(panel, "EquipSkillOverlay");
-    UIFactory::AddImage(skill, "PopupFrame");
+    // An item being placed, on a panel of its own that hides the screen: its picture and its name on
+    // its tier's colour at the top, its close in the corner. The skill dock, raised over the skill's
+    // panel, shows its sets' names and cooldowns across the middle, clear of the head.
+    auto overlay = [&](const char* name, OverlayHead& head, std::function<void()> close) -> Engine::GameObject& {
+        Engine::GameObject& root = UIFactory::Stretched(panel, name);
+        UIFactory::AddImage(root, "PopupFrame");
+        head.icon = &PropertyIcon::Build(root.transform(), "Icon", {0.5f, 0.87f}, {150, 150});
+        Engine::GameObject& nameBox = CentredBox(root.transform(), "Name", {0.5f, 0.79f}, {600, 60});
+        head.nameBackground = &UIFactory::AddImage(nameBox, "kelvaran_square", Engine::Color{1, 1, 1, 1}, false);
+        head.name = &UIFactory::AddText(nameBox, "", 36);
+        head.name.Get()->autoSizing = true;
+        PopupCloseButton::Build(root.transform(), {1.0f, 1.0f}, {90, 90}, {-50, -50}, std::move(close));
+        root.SetActive(false);
+        return root;
+    };
+    Engine::GameObject& skill = overlay("EquipSkillOverlay", skillOverlayHead, [this] { CloseEquipSkill(); });
     equipSkillOverlay = &skill;
-    overlaySkillIcon = &PropertyIcon::Build(skill.transform(), "Icon", {0.5f, 0.87f}, {150, 150});
     overlayElementIcon = &CentredBox(skill.transform(), "ElementIcon", {0.5f, 0.87f}, {48, 48}, {-120, 0}).AddComponent<SynergyIcon>();
     overlayClassIcon = &CentredBox(skill.transform(), "ClassIcon", {0.5f, 0.87f}, {48, 48}, {120, 0}).AddComponent<SynergyIcon>();
-    Engine::GameObject& nameBox = CentredBox(skill.transform(), "Name", {0.5f, 0.79f}, {600, 60});
-    overlayNameBackground = &UIFactory::AddImage(nameBox, "kelvaran_square", Engine::Color{1, 1, 1, 1}, false);
-    overlayNameText = &UIFactory::AddText(nameBox, "", 36);
-    overlayNameText.Get()->autoSizing = true;
-    IconButton::Build(skill.transform(), "CloseButton", {1.0f, 1.0f}, {90, 90}, {-50, -50}, "x-close-red", [this] { CloseEquipSkill(); });
-    skill.SetActive(false);
 
-    auto slots = [&](const char* name, PropertyType kind, auto& icons, auto& locks, auto& dimmings, auto& adds) {
-        Engine::GameObject& overlay = UIFactory::Stretched(panel, name);
-        UIFactory::AddImage(overlay, "Dimming", Engine::Color{0, 0, 0, 0.75f});
+    auto slots = [&](Engine::GameObject& root, PropertyType kind, auto& icons, auto& locks, auto& dimmings, auto& adds) {
         for (size_t s = 0; s < icons.size(); ++s) {
             const auto slot = static_cast<int32_t>(s);
-            Engine::Button& button = UIFactory::MakeButton(overlay.transform(), fmt::format("Slot{}", s), {0.5f, 0.45f}, kOverlaySlotSize,
+            Engine::Button& button = UIFactory::MakeButton(root.transform(), fmt::format("Slot{}", s), {0.5f, 0.45f}, kOverlaySlotSize,
                                                            UIFactory::RowOffset(s, icons.size(), kOverlaySlotPitch), "",
                                                            [this, kind, slot] {
                                                                if (kind == PropertyType::Relic) OnClickEquipRelic(slot);
@@ -339,7 +340,10 @@ void PropertyPopup::BuildOverlays(Engine::Transform& panel) {
                                                            });
             Engine::RectTransform::Of(button.gameObject()).pivot = {0.5f, 0.5f};
             icons[s] = &PropertyIcon::Build(button.transform(), "Icon", {0.5f, 0.5f}, {150, 150});
-            dimmings[s] = &UIFactory::Box(button.transform(), "ChangeDimming", {0.5f, 0.5f}, kOverlaySlotSize);
+            // An occupied slot darkens under its change mark.
+            Engine::GameObject& dimming = UIFactory::Box(button.transform(), "ChangeDimming", {0.5f, 0.5f}, kOverlaySlotSize);
+            UIFactory::AddImage(dimming, "Dimming", Engine::Color{0, 0, 0, 0.45f}, false);
+            dimmings[s] = &dimming;
             adds[s] = &UIFactory::AddImage(UIFactory::Box(button.transform(), "AddButton", {0.5f, 0.5f}, {60, 60}), "icon_add_24x24",
                                            Engine::Color{1, 1, 1, 1}, false);
             // The lock covers its own slot and no more; a tap on it says which stage opens the slot.
@@ -349,19 +353,22 @@ void PropertyPopup::BuildOverlays(Engine::Transform& panel) {
                 if (auto& toast = HoldingsLinks::Current().showLockedStageToast) toast(stage);
             });
         }
-        UIFactory::MakeButton(overlay.transform(), "CloseButton", {0.5f, 0.2f}, {240, 80}, {}, "", [this, kind] {
-            if (kind == PropertyType::Relic) CloseEquipRelic();
-            else CloseEquipWing();
-        });
-        overlay.SetActive(false);
-        return Engine::Handle<Engine::GameObject>(&overlay);
     };
-    equipRelicOverlay = slots("EquipRelicOverlay", PropertyType::Relic, relicSlotIcons, relicSlotLocks, relicSlotChangeDimmings,
-                              relicSlotAddButtons);
-    relicBaseEffectText =
-        &UIFactory::AddText(UIFactory::Box(equipRelicOverlay.Get()->transform(), "BaseEffectText", {0.5f, 0.7f}, {800, 160}), "", 28);
-    equipWingOverlay = slots("EquipWingOverlay", PropertyType::Wing, wingSlotIcons, wingSlotLocks, wingSlotChangeDimmings,
-                             wingSlotAddButtons);
+    Engine::GameObject& relic = overlay("EquipRelicOverlay", relicOverlayHead, [this] { CloseEquipRelic(); });
+    equipRelicOverlay = &relic;
+    relicBaseEffectText = &UIFactory::AddText(CentredBox(relic.transform(), "BaseEffectText", {0.5f, 0.66f}, {800, 160}), "", 28);
+    relicBaseEffectText.Get()->autoSizing = true;
+    slots(relic, PropertyType::Relic, relicSlotIcons, relicSlotLocks, relicSlotChangeDimmings, relicSlotAddButtons);
+    Engine::GameObject& wing = overlay("EquipWingOverlay", wingOverlayHead, [this] { CloseEquipWing(); });
+    equipWingOverlay = &wing;
+    slots(wing, PropertyType::Wing, wingSlotIcons, wingSlotLocks, wingSlotChangeDimmings, wingSlotAddButtons);
+}
+
+void PropertyPopup::ShowOverlayHead(OverlayHead& head, PropertyType kind, int32_t idx) {
+    Write(head.name, ItemName(kind, idx));
+    if (PropertyIcon* icon = head.icon.Get()) icon->SetIcon(kind, idx, false, false);
+    if (Engine::Image* background = head.nameBackground.Get())
+        background->color = COLOR_PRESET::KELVARAN_COLOR_TIER_DARK[TierIndex(KelvaranPropertyManager::GetPropertyTier(kind, idx, 0))];
 }
 
 void PropertyPopup::BuildPlayerInfoView(Engine::Transform& panel) {
@@ -902,10 +909,7 @@ void PropertyPopup::DisplayEquipSkill(SkillType skillType, int32_t skillIdx) {
         DisplayPropertyInfo(kind, skillIdx);
     }
     Show(equipSkillOverlay, true);
-    Write(overlayNameText, SkillName(kind, skillIdx));
-    if (PropertyIcon* icon = overlaySkillIcon.Get()) icon->SetIcon(kind, skillIdx, false, false);
-    if (Engine::Image* background = overlayNameBackground.Get())
-        background->color = COLOR_PRESET::KELVARAN_COLOR_TIER_DARK[TierIndex(KelvaranPropertyManager::GetPropertyTier(kind, skillIdx, 0))];
+    ShowOverlayHead(skillOverlayHead, kind, skillIdx);
     const KelvaranAssetManager& assets = KelvaranAssetManager::Instance();
     if (skillIdx > 0 && skillIdx < assets.GetIdleSkillCount(skillType)) {
         const auto attributes = assets.GetIdleSkillInfo(skillType, skillIdx).attributes;
@@ -934,7 +938,7 @@ void PropertyPopup::SetSlotOverlay(PropertyType kind, int32_t idx) {
     const bool relic = kind == PropertyType::Relic;
     const KelvaranPropertyManager& holdings = Holdings();
     const auto& slots = relic ? holdings.equippedRelics : holdings.equippedWings;
-    Write(overlayNameText, ItemName(kind, idx));
+    ShowOverlayHead(relic ? relicOverlayHead : wingOverlayHead, kind, idx);
     if (relic) Write(relicBaseEffectText, SpecLines(KelvaranAssetManager::Instance().GetPropertySpecs(PropertyType::Relic, idx), false));
     for (size_t s = 0; s < slots.size(); ++s) {
         PropertyIcon* icon = relic ? relicSlotIcons[s].Get() : wingSlotIcons[s].Get();

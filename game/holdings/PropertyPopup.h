@@ -87,10 +87,15 @@ public:
     Engine::Handle<Engine::GameObject> summonLockObj;
     std::vector<DebuffIcon*> debuffIcons;
     Engine::Handle<Engine::GameObject> equipSkillOverlay, equipRelicOverlay, equipWingOverlay;
-    Engine::Handle<Engine::Text> overlayNameText, relicBaseEffectText;
-    Engine::Handle<Engine::Image> overlayNameBackground;
-    Engine::Handle<PropertyIcon> overlaySkillIcon;
+    // The head of an overlay that places an item: its picture and its name on its tier's colour.
+    struct OverlayHead {
+        Engine::Handle<PropertyIcon> icon;
+        Engine::Handle<Engine::Image> nameBackground;
+        Engine::Handle<Engine::Text> name;
+    };
+    OverlayHead skillOverlayHead, relicOverlayHead, wingOverlayHead;
     Engine::Handle<SynergyIcon> overlayElementIcon, overlayClassIcon;
+    Engine::Handle<Engine::Text> relicBaseEffectText;
     std::array<Engine::Handle<PropertyIcon>, 5> relicSlotIcons;
     std::array<Engine::Handle<Engine::GameObject>, 5> relicSlotLocks, relicSlotChangeDimmings;
     std::array<Engine::Handle<Engine::Image>, 5> relicSlotAddButtons;
@@ -184,6 +189,7 @@ private:
     void SetUpgradeButtonState(int32_t level, int32_t held);
     void WriteDetailTexts(int32_t level, bool allTexts);
     void SetSlotOverlay(PropertyType kind, int32_t idx);
+    void ShowOverlayHead(OverlayHead& head, PropertyType kind, int32_t idx);
     void EquipIntoSlot(PropertyType kind, int32_t idx, int32_t slot);
     PropertyEntry* EntryOf(PropertyType type, int32_t idx) const;
 };

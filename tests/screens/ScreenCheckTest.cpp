@@ -56,7 +56,8 @@ const std::vector<KnownDefect> kKnownDefects = {};
 // those a player finds only inside another screen or after something happens.
 constexpr const char* kScreensToReach[] = {
     "Battle-DamageMeter",
-    "Character-HeroDetail", "Property-UpgradeResults", "Property-EquipSkill", "Event-SpireLifeGuide", "Event-SpireLifeGuide-FirstStep",
+    "Character-HeroDetail", "Property-UpgradeResults", "Property-EquipSkill", "Property-EquipRelic", "Event-SpireLifeGuide",
+    "Event-SpireLifeGuide-FirstStep",
     "Event-SpireLifeGuide-LastStep", "Event-SpireLifeGuide-GuidePass", "Event-SupportEvent", "Event-LaunchEvent",
     "Event-RoutineEvent", "Event-RoutineEvent-Joined", "Event-RoutineEvent-Odds", "Summon-DarkCubes",
     "Side-RankingButton-Rewards", "Side-RuneButton", "Side-SoulWeaponInventoryButton", "Side-SoulWeaponInventoryButton-AllHeroes",
