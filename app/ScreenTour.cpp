@@ -90,6 +90,15 @@ constexpr double kSettleSeconds = 1.0;
 constexpr int32_t kReturningBestStage = 350;
 // The basic skills the returning player holds a copy of, not yet levelled.
 constexpr int32_t kReturningSkillCopies = 6;
+// The returning player's gear: the kind, the item and the slot it is worn in (-1: held, not worn).
+struct HeldGear {
+    PropertyType kind;
+    int32_t item, slot;
+};
+constexpr HeldGear kReturningGear[] = {
+    {PropertyType::Weapon, 5, 0}, {PropertyType::Armor, 3, 0}, {PropertyType::Relic, 12, 0},
+    {PropertyType::Relic, 20, 1}, {PropertyType::Wing, 4, 0}, {PropertyType::Relic, 1, -1},
+};
 // The grades and option values of the returning player's soul weapons.
 constexpr int32_t kReturningWeaponGrade = 50;
 // The guide step of the returning player: past every collection entry's opening, so that the book
@@ -101,7 +110,8 @@ constexpr int32_t kReturningSkillSummons = 4590;
 // his figure and name, the player's own line, a footer button framed by the highlight with its hand
 // over the dimmed screen, the boss's gauge spotlit, the line after the first tutorial's rewards were
 // put away, the guide-quest banner offering a skill, the auto-move button framed at the screen's
-// edge, and a side icon spotlit at the end.
+// edge, a side icon spotlit at the end; and the property screen as the new player first meets it, most of
+// its tabs still locked.
 struct PicturedTutorialStep {
     const char* step;
     const char* screen;
@@ -109,8 +119,8 @@ struct PicturedTutorialStep {
 constexpr PicturedTutorialStep kPicturedTutorialSteps[] = {
     {"TUT_000_01", "FirstTutorial"},       {"TUT_000_02", "Tutorial-PlayerLine"}, {"TUT_001_07", "Tutorial-Highlight"},
     {"TUT_001_15", "Tutorial-Spotlight"}, {"TUT_002_01", "Tutorial-AfterRewards"},
-    {"TUT_003_00", "Tutorial-GuideQuestSkillReward"}, {"TUT_006_04", "Tutorial-HighlightAtTheEdge"},
-    {"TUT_020_09", "Tutorial-SideIconSpotlight"},
+    {"TUT_003_00", "Tutorial-GuideQuestSkillReward"}, {"TUT_004_03", "Tutorial-Property"},
+    {"TUT_006_04", "Tutorial-HighlightAtTheEdge"}, {"TUT_020_09", "Tutorial-SideIconSpotlight"},
 };
 // A step is looked at once its highlight has found the target, before the player, who reads a second,
 // takes it.
@@ -397,6 +407,12 @@ bool ScreenTour::BecomeReturningPlayer(std::string& error) {
     holdings.EarnItem(ItemType::FarmingChest, 5);
     // Copies of a few basic skills, for the upgrade of all of them at once.
     for (int32_t skill = 1; skill <= kReturningSkillCopies; ++skill) holdings.EarnPropertyAmount(PropertyType::BasicSkill, skill, 1, true);
+    // Gear worn in each kind of slot the property screen shows, a relic slot and a wing slot left empty,
+    // and a relic to place.
+    for (const auto& [kind, item, slot] : kReturningGear) {
+        holdings.SetPropertyLevel(kind, item, 1, true, true);
+        if (slot >= 0) holdings.SetEquippedProperty(kind, item, slot, true, true);
+    }
     // A soul weapon of each tier in the inventory, for the disassemble mode to pick from.
     for (int32_t tier = 1; tier <= Kelvaran::CORE_CONFIG::SOUL_WEAPON_MAX_TIER; ++tier) {
         const std::vector<ItemOption> options(static_cast<size_t>(SoulWeapon::GetSoulWeaponOptionCounts(tier)),
@@ -561,6 +577,17 @@ void ScreenTour::UpgradeResults(Engine::GameObject& property) {
         Play(3.0);
         Look("Property-UpgradeResults-Done");
     });
+    // A skill just levelled, put into the skill dock: the dock raised over the screen.
+    if (!TapNamed(property, "PopupObj/Panel/ScrollView/Content0/PropertyEntry1", "Property-EquipSkill")) return;
+    if (!TapNamed(property, "PopupObj/Panel/PropertyDetail/EquipButton", "Property-EquipSkill")) return;
+    Look("Property-EquipSkill");
+    Back();
+    // The relic held but not worn, on its way into a slot: the overlay of the relic slots.
+    if (!TapNamed(property, "PopupObj/Panel/Tab4", "Property-EquipRelic")) return;
+    if (!TapNamed(property, "PopupObj/Panel/ScrollView/Content4/PropertyEntry1", "Property-EquipRelic")) return;
+    if (!TapNamed(property, "PopupObj/Panel/PropertyDetail/EquipButton", "Property-EquipRelic")) return;
+    Look("Property-EquipRelic");
+    Back();
 }
 
 void ScreenTour::OpenMenu() {

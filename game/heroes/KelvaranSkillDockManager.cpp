@@ -65,6 +65,10 @@ void KelvaranSkillDockManager::OnCreate() {
     Wrenfold::Tools::EventRegister::WFEventStartListening<DataEvent>(this);
 }
 
+// The unfolded view's texts stand above the raised dock, whose slots reach 0.57 of the screen: each
+// set's name, cooldown and damage factor over its column, the dock's title above them.
+constexpr float kUnfoldedSetTextY = 0.64f, kUnfoldedTitleY = 0.69f;
+
 void KelvaranSkillDockManager::BuildHud(Engine::Transform& parent) {
     Engine::Canvas& basic = DockCanvasObject(parent, "BasicSkillDockCanvas", kBasicDockOrder, {0.3f, 0.15f}, basicSkillDockCanvasGroup);
     Engine::Canvas& active =
@@ -87,20 +91,20 @@ void KelvaranSkillDockManager::BuildHud(Engine::Transform& parent) {
     skillUnfoldedWrapper = &unfolded;
     for (size_t kind = 0; kind < 2; ++kind) {
         const char* name = kind == 0 ? "BasicSkill" : "ActiveSkill";
-        Engine::GameObject& title = UIFactory::Box(unfolded.transform(), std::string("Title") + name, {0.5f, 0.62f}, {800, 60});
+        Engine::GameObject& title = UIFactory::Box(unfolded.transform(), std::string("Title") + name, {0.5f, kUnfoldedTitleY}, {800, 60});
         UIFactory::AddText(title, KelvaranTools::GetLocalizedString("General", kind == 0 ? "BASIC_SKILL" : "ACTIVE_SKILL"), 40);
         skillUnfoldTitleObjs[kind] = &title;
-        skillUnfoldInfoObjs[kind] = &UIFactory::Box(unfolded.transform(), std::string("Info") + name, {0.5f, 0.58f}, {800, 40});
+        skillUnfoldInfoObjs[kind] = &UIFactory::Box(unfolded.transform(), std::string("Info") + name, {0.5f, kUnfoldedTitleY - 0.03f}, {800, 40});
     }
-    UIFactory::MakeButton(unfolded.transform(), "RemoveAllButton", {0.85f, 0.62f}, {200, 70}, {},
+    UIFactory::MakeButton(unfolded.transform(), "RemoveAllButton", {0.85f, kUnfoldedTitleY}, {200, 70}, {},
                           KelvaranTools::GetLocalizedString("General", "REMOVE_ALL"), [this] { OnClickRemoveAllButton(); });
     for (int32_t set = 0; set < kSetCount; ++set) {
         const float x = 0.125f + 0.25f * static_cast<float>(set);
         skillUnfoldSkillSetTexts[set] =
-            &UIFactory::AddText(UIFactory::Box(unfolded.transform(), fmt::format("SkillSetText{}", set), {x, 0.54f}, {240, 36}), "", 26);
+            &UIFactory::AddText(UIFactory::Box(unfolded.transform(), fmt::format("SkillSetText{}", set), {x, kUnfoldedSetTextY}, {240, 36}), "", 26);
         skillUnfoldSkillSetCooldownTexts[set] = &UIFactory::AddText(
-            UIFactory::Box(unfolded.transform(), fmt::format("SkillSetCooldownText{}", set), {x, 0.51f}, {240, 36}), "", 24);
-        Engine::Button& delta = UIFactory::MakeButton(unfolded.transform(), fmt::format("SkillSetDamageDeltaText{}", set), {x, 0.48f},
+            UIFactory::Box(unfolded.transform(), fmt::format("SkillSetCooldownText{}", set), {x, kUnfoldedSetTextY - 0.022f}, {240, 36}), "", 24);
+        Engine::Button& delta = UIFactory::MakeButton(unfolded.transform(), fmt::format("SkillSetDamageDeltaText{}", set), {x, kUnfoldedSetTextY - 0.044f},
                                                       {240, 36}, {}, "", [this] { OnClickSkillSetDeltaText(); });
         skillUnfoldSkillSetDamageDeltaTexts[set] = &UIFactory::AddText(UIFactory::Stretched(delta.transform(), "Label"), "", 24);
         delta.gameObject().SetActive(false);

@@ -84,6 +84,9 @@ SkillDockEntry& SkillDockEntry::Build(Engine::Transform& parent, SkillType type,
                                                         [&entry, k] { entry.OnClickRemoveButton(k); });
         entry.equipButtons[k] = &UIFactory::MakeButton(slot.transform(), "EquipButton", {0.5f, 0.5f}, {130, 130}, {}, "",
                                                        [&entry, k] { entry.OnClickEquipButton(k); });
+        // In equip mode an empty slot shows that the skill goes there.
+        UIFactory::AddImage(UIFactory::Box(entry.equipButtons[k]->transform(), "Add", {0.5f, 0.5f}, {64, 64}), "Icon_Add",
+                            Engine::Color{1, 1, 1, 1}, false);
         entry.changeButtons[k] = &UIFactory::MakeButton(slot.transform(), "ChangeButton", {0.5f, 0.5f}, {130, 130}, {}, "",
                                                         [&entry, k] { entry.OnClickChangeButton(k); });
         entry.changeButtons[k]->gameObject().GetComponent<Engine::Image>()->spriteName = tile;

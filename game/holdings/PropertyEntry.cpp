@@ -10,6 +10,7 @@
 #include "game/common/COLOR_PRESET.h"
 #include "game/tools/KelvaranToolsLocalization.h"
 #include "game/tools/NumberFormat.h"
+#include "game/ui/IconButton.h"
 
 namespace Kelvaran::Core {
 
@@ -33,14 +34,16 @@ Engine::GameObject& PropertyEntry::MakeFrame(Engine::Transform& parent, const st
     UIFactory::AddImage(UIFactory::Box(root.transform(), "TierBackground", {0.5f, 0.6f}, {180, 180}), "kelvaran_square",
                         Engine::Color{1, 1, 1, 1}, false);
     PropertyIcon::Build(root.transform(), "PropertyIcon", {0.5f, 0.6f}, {160, 160});
-    UIFactory::AddText(UIFactory::Box(root.transform(), "LevelText", {0.5f, 0.9f}, {190, 36}), "", 26);
+    // Along the top: the equipped mark, the level and the equip or remove button, side by side.
+    Engine::Text& level = UIFactory::AddText(UIFactory::Box(root.transform(), "LevelText", {0.5f, 1.0f}, {96, 36}, {0, -8}), "", 26);
+    level.autoSizing = true;
     Engine::GameObject& gauge = UIFactory::Box(root.transform(), "CopiesGauge", {0.5f, 0.12f}, {190, 30});
     UIFactory::AddImage(gauge, "gauge", Engine::Color{1, 1, 1, 1}, false);
     UIFactory::AddText(UIFactory::Box(root.transform(), "CopiesText", {0.5f, 0.12f}, {190, 30}), "", 22);
-    Engine::GameObject& equipped = UIFactory::Box(root.transform(), "EquippedObj", {0.15f, 0.85f}, {44, 44});
+    Engine::GameObject& equipped = UIFactory::Box(root.transform(), "EquippedObj", {0.0f, 1.0f}, {40, 40}, {6, -6});
     UIFactory::AddImage(equipped, "icon_equipped", Engine::Color{1, 1, 1, 1}, false);
-    UIFactory::MakeButton(root.transform(), "EquipButton", {0.8f, 0.85f}, {70, 50}, {}, "", {});
-    UIFactory::MakeButton(root.transform(), "RemoveButton", {0.8f, 0.85f}, {70, 50}, {}, "", {});
+    IconButton::Build(root.transform(), "EquipButton", {1.0f, 1.0f}, {44, 44}, {-6, -6}, "Icon_Add", {});
+    IconButton::Build(root.transform(), "RemoveButton", {1.0f, 1.0f}, {44, 44}, {-6, -6}, "x-close-red", {});
     Engine::GameObject& dimming = UIFactory::Box(root.transform(), "DimmingObj", {0.5f, 0.5f}, kCellSize);
     UIFactory::AddImage(dimming, "Dimming", Engine::Color{0, 0, 0, 0.5f}, false);
     Engine::GameObject& focus = UIFactory::Box(root.transform(), "FocusObj", {0.5f, 0.5f}, kCellSize);

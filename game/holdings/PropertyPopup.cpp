@@ -8,6 +8,7 @@
 
 #include "engine/ui/UIFactory.h"
 #include "game/data/KelvaranAssetManager.h"
+#include "game/data/ServerManager.h"
 #include "game/common/CORE_CONFIG.h"
 #include "game/holdings/HoldingsLinks.h"
 #include "game/holdings/KelvaranPropertyManager.h"
@@ -17,6 +18,7 @@
 #include "game/holdings/PropertySkillEntry.h"
 #include "game/holdings/PropertyWingEntry.h"
 #include "game/holdings/RewardIcon.h"
+#include "game/holdings/SynergyIcon.h"
 #include "game/holdings/SynergyNotices.h"
 #include "game/holdings/UpgradeResultPopup.h"
 #include "game/common/COLOR_PRESET.h"
@@ -49,10 +51,15 @@ constexpr float kListHeight = 918.0f;
 constexpr float kRowHeight = 250.0f;
 constexpr float kFirstRowTop = 130.0f;  // below the content's top edge
 constexpr float kCellHeight = 240.0f;
-// The player-information view's row of ten slots: where the first lies and the pitch (of the view's
-// width), the row's height in the view and a slot's size.
-constexpr float kSlotsLeft = 0.08f, kSlotPitch = 0.093f, kSlotsY = 0.3f;
-constexpr Engine::Vector2 kSlotSize{80, 90};
+// A locked tab's name keeps the part of the tab above this fraction; the lock and its condition the rest.
+constexpr float kLockedTabNameFloor = 0.45f;
+// The player-information view's row of ten slots, centred in the view: the pitch, the row's height in
+// the view and a slot's size.
+constexpr float kSlotPitch = 93.0f, kSlotsY = 0.3f;
+constexpr Engine::Vector2 kSlotSize{84, 84};
+// The relic and wing overlays' slots, a centred row.
+constexpr float kOverlaySlotPitch = 180.0f;
+constexpr Engine::Vector2 kOverlaySlotSize{160, 160};
 
 KelvaranPropertyManager& Holdings() { return KelvaranPropertyManager::Instance(); }
 
@@ -138,6 +145,38 @@ std::string SkillName(PropertyType type, int32_t idx) {
         "SelectionTitle", fmt::format("SKILL_NAME_{:03}", assets.GetIdleSkillInfo(SkillOf(type), idx).mappedSkillIndex));
 }
 
+// A box of `size` whose middle lies at `anchor` of the parent, moved by `offset`.
+Engine::GameObject& CentredBox(Engine::Transform& parent, const std::string& name, Engine::Vector2 anchor, Engine::Vector2 size,
+                               Engine::Vector2 offset = {}) {
+    Engine::GameObject& box = Engine::UIFactory::Box(parent, name, anchor, size, offset);
+    Engine::RectTransform::Of(box).pivot = {0.5f, 0.5f};
+    return box;
+}
+
+// A locked place's cover, over the whole of `parent` (a box of `size`) and taking its taps: a shade, the
+// lock and what opens it. On a tab the lock stands before the condition along the foot, leaving the
+// upper part to the tab's name; on a slot it stands above the condition.
+enum class LockLayout { Tab, Slot };
+Engine::GameObject& LockCover(Engine::Transform& parent, Engine::Vector2 size, LockLayout layout, const std::string& condition,
+                              std::function<void()> onTap) {
+    using Engine::UIFactory;
+    Engine::GameObject& cover = UIFactory::Stretched(parent, "Lock");
+    UIFactory::AddImage(cover, "Dimming", Engine::Color{0, 0, 0, 0.55f});
+    cover.AddComponent<Engine::Button>().onClick.AddListener(std::move(onTap));
+    const bool tab = layout == LockLayout::Tab;
+    const float lock = tab ? 26.0f : 44.0f;
+    Engine::GameObject& icon = tab ? UIFactory::Box(cover.transform(), "LockIcon", {0.0f, 0.0f}, {lock, lock}, {10, 7})
+                                   : UIFactory::Box(cover.transform(), "LockIcon", {0.5f, 1.0f}, {lock, lock}, {0, -6});
+    UIFactory::AddImage(icon, "lock", Engine::Color{1, 1, 1, 1}, false);
+    Engine::GameObject& text = tab ? UIFactory::Box(cover.transform(), "Condition", {0.0f, 0.0f}, {size.x - 44.0f, 32}, {38, 4})
+                                   : UIFactory::Box(cover.transform(), "Condition", {0.5f, 0.0f}, {size.x - 4.0f, 26}, {0, 3});
+    Engine::Text& label = UIFactory::AddText(text, condition, tab ? 22.0f : 20.0f);
+    label.autoSizing = true;
+    label.fontSizeMin = 12.0f;  // a slot's condition on one line
+    label.color = COLOR_PRESET::KELVARAN_LIGHT_GRAY;
+    return cover;
+}
+
 std::string ItemName(PropertyType type, int32_t idx) {
     if (IsSkill(type)) return SkillName(type, idx);
     return KelvaranTools::GetLocalizedString("PropertyName", KelvaranPropertyManager::GetPropertyIdByIdx(type, idx));
@@ -177,15 +216,15 @@ void PropertyPopup::BuildTabs(Engine::Transform& panel) {
                                                     kTabNames[k]);
         left += size.x + kTabGap;
         // One size for every tab's name, so that the row reads evenly; a longer one shrinks as a label does.
-        if (Engine::Transform* label = tab.transform().Find("Label"))
-            label->gameObject().GetComponent<Engine::Text>()->fontSize = kTabLabelSize;
+        if (Engine::Transform* label = tab.transform().Find("Label")) {
+            tabLabels[k] = label->gameObject().GetComponent<Engine::Text>();
+            tabLabels[k].Get()->fontSize = kTabLabelSize;
+        }
         Engine::GameObject& focus = UIFactory::Box(tab.transform(), "Focus", {0.5f, 0.0f}, {size.x, 8});
         UIFactory::AddImage(focus, "TabFocused", Engine::Color{1, 1, 1, 1}, false);
         tabFocusObjs[k] = &focus;
         tabNotifications[k] = &NormalBadge(KelvaranNotification::BuildOnTopEdge(tab.transform(), "Notification"));
-        tabLockObjs[k] = &UIFactory::MakeButton(tab.transform(), "Lock", {0.5f, 0.5f}, size, {}, "",
-                                                [this] { OnClickLockedObj(); })
-                              .gameObject();
+        tabLockObjs[k] = &LockCover(tab.transform(), size, LockLayout::Tab, UnlockCondition(kind, 0), [this] { OnClickLockedObj(); });
         Engine::GameObject& content = UIFactory::Box(scroll.transform(), fmt::format("Content{}", k), {0.5f, 1.0f}, {1000, kListHeight});
         tabContents[k] = &content;
         content.SetActive(false);
@@ -271,58 +310,83 @@ void PropertyPopup::BuildDetail(Engine::Transform& panel) {
 
 void PropertyPopup::BuildOverlays(Engine::Transform& panel) {
     using Engine::UIFactory;
-    Engine::GameObject& skill = UIFactory::Stretched(panel, "EquipSkillOverlay");
-    UIFactory::AddImage(skill, "Dimming", Engine::Color{0, 0, 0, 0.75f});
+    // An item being placed, on a panel of its own that hides the screen: its picture and its name on
+    // its tier's colour at the top, its close in the corner. The skill dock, raised over the skill's
+    // panel, shows its sets' names and cooldowns across the middle, clear of the head.
+    auto overlay = [&](const char* name, OverlayHead& head, std::function<void()> close) -> Engine::GameObject& {
+        Engine::GameObject& root = UIFactory::Stretched(panel, name);
+        UIFactory::AddImage(root, "PopupFrame");
+        head.icon = &PropertyIcon::Build(root.transform(), "Icon", {0.5f, 0.87f}, {150, 150});
+        Engine::GameObject& nameBox = CentredBox(root.transform(), "Name", {0.5f, 0.79f}, {600, 60});
+        head.nameBackground = &UIFactory::AddImage(nameBox, "kelvaran_square", Engine::Color{1, 1, 1, 1}, false);
+        head.name = &UIFactory::AddText(nameBox, "", 36);
+        head.name.Get()->autoSizing = true;
+        PopupCloseButton::Build(root.transform(), {1.0f, 1.0f}, {90, 90}, {-50, -50}, std::move(close));
+        root.SetActive(false);
+        return root;
+    };
+    Engine::GameObject& skill = overlay("EquipSkillOverlay", skillOverlayHead, [this] { CloseEquipSkill(); });
     equipSkillOverlay = &skill;
-    overlayNameText = &UIFactory::AddText(UIFactory::Box(skill.transform(), "Name", {0.5f, 0.6f}, {700, 60}), "", 36);
-    UIFactory::MakeButton(skill.transform(), "CloseButton", {0.5f, 0.2f}, {240, 80}, {}, "", [this] { CloseEquipSkill(); });
-    skill.SetActive(false);
+    overlayElementIcon = &CentredBox(skill.transform(), "ElementIcon", {0.5f, 0.87f}, {48, 48}, {-120, 0}).AddComponent<SynergyIcon>();
+    overlayClassIcon = &CentredBox(skill.transform(), "ClassIcon", {0.5f, 0.87f}, {48, 48}, {120, 0}).AddComponent<SynergyIcon>();
 
-    auto slots = [&](const char* name, PropertyType kind, auto& icons, auto& locks, auto& dimmings, auto& adds) {
-        Engine::GameObject& overlay = UIFactory::Stretched(panel, name);
-        UIFactory::AddImage(overlay, "Dimming", Engine::Color{0, 0, 0, 0.75f});
+    auto slots = [&](Engine::GameObject& root, PropertyType kind, auto& icons, auto& locks, auto& dimmings, auto& adds) {
         for (size_t s = 0; s < icons.size(); ++s) {
             const auto slot = static_cast<int32_t>(s);
-            const Engine::Vector2 anchor{0.15f + 0.175f * static_cast<float>(s), 0.45f};
-            Engine::Button& button = UIFactory::MakeButton(overlay.transform(), fmt::format("Slot{}", s), anchor, {160, 160}, {}, "",
+            Engine::Button& button = UIFactory::MakeButton(root.transform(), fmt::format("Slot{}", s), {0.5f, 0.45f}, kOverlaySlotSize,
+                                                           UIFactory::RowOffset(s, icons.size(), kOverlaySlotPitch), "",
                                                            [this, kind, slot] {
                                                                if (kind == PropertyType::Relic) OnClickEquipRelic(slot);
                                                                else OnClickEquipWing(slot);
                                                            });
+            Engine::RectTransform::Of(button.gameObject()).pivot = {0.5f, 0.5f};
             icons[s] = &PropertyIcon::Build(button.transform(), "Icon", {0.5f, 0.5f}, {150, 150});
-            dimmings[s] = &UIFactory::Box(button.transform(), "ChangeDimming", {0.5f, 0.5f}, {160, 160});
+            // An occupied slot darkens under its change mark.
+            Engine::GameObject& dimming = UIFactory::Box(button.transform(), "ChangeDimming", {0.5f, 0.5f}, kOverlaySlotSize);
+            UIFactory::AddImage(dimming, "Dimming", Engine::Color{0, 0, 0, 0.45f}, false);
+            dimmings[s] = &dimming;
             adds[s] = &UIFactory::AddImage(UIFactory::Box(button.transform(), "AddButton", {0.5f, 0.5f}, {60, 60}), "icon_add_24x24",
                                            Engine::Color{1, 1, 1, 1}, false);
-            Engine::GameObject& lock = UIFactory::Box(overlay.transform(), fmt::format("Lock{}", s), anchor, {160, 160});
-            UIFactory::AddImage(lock, "lock", Engine::Color{0, 0, 0, 0.8f});
-            locks[s] = &lock;
+            // The lock covers its own slot and no more; a tap on it says which stage opens the slot.
+            const int32_t stage = kind == PropertyType::Relic ? CORE_CONFIG::PROPERTY_RELIC_UNLOCK_STAGE[s]
+                                                              : CORE_CONFIG::PROPERTY_WING_UNLOCK_STAGE[s];
+            locks[s] = &LockCover(button.transform(), kOverlaySlotSize, LockLayout::Slot, UnlockCondition(kind, s), [stage] {
+                if (auto& toast = HoldingsLinks::Current().showLockedStageToast) toast(stage);
+            });
         }
-        UIFactory::MakeButton(overlay.transform(), "CloseButton", {0.5f, 0.2f}, {240, 80}, {}, "", [this, kind] {
-            if (kind == PropertyType::Relic) CloseEquipRelic();
-            else CloseEquipWing();
-        });
-        overlay.SetActive(false);
-        return Engine::Handle<Engine::GameObject>(&overlay);
     };
-    equipRelicOverlay = slots("EquipRelicOverlay", PropertyType::Relic, relicSlotIcons, relicSlotLocks, relicSlotChangeDimmings,
-                              relicSlotAddButtons);
-    relicBaseEffectText =
-        &UIFactory::AddText(UIFactory::Box(equipRelicOverlay.Get()->transform(), "BaseEffectText", {0.5f, 0.7f}, {800, 160}), "", 28);
-    equipWingOverlay = slots("EquipWingOverlay", PropertyType::Wing, wingSlotIcons, wingSlotLocks, wingSlotChangeDimmings,
-                             wingSlotAddButtons);
+    Engine::GameObject& relic = overlay("EquipRelicOverlay", relicOverlayHead, [this] { CloseEquipRelic(); });
+    equipRelicOverlay = &relic;
+    relicBaseEffectText = &UIFactory::AddText(CentredBox(relic.transform(), "BaseEffectText", {0.5f, 0.66f}, {800, 160}), "", 28);
+    relicBaseEffectText.Get()->autoSizing = true;
+    slots(relic, PropertyType::Relic, relicSlotIcons, relicSlotLocks, relicSlotChangeDimmings, relicSlotAddButtons);
+    Engine::GameObject& wing = overlay("EquipWingOverlay", wingOverlayHead, [this] { CloseEquipWing(); });
+    equipWingOverlay = &wing;
+    slots(wing, PropertyType::Wing, wingSlotIcons, wingSlotLocks, wingSlotChangeDimmings, wingSlotAddButtons);
+}
+
+void PropertyPopup::ShowOverlayHead(OverlayHead& head, PropertyType kind, int32_t idx) {
+    Write(head.name, ItemName(kind, idx));
+    if (PropertyIcon* icon = head.icon.Get()) icon->SetIcon(kind, idx, false, false);
+    if (Engine::Image* background = head.nameBackground.Get())
+        background->color = COLOR_PRESET::KELVARAN_COLOR_TIER_DARK[TierIndex(KelvaranPropertyManager::GetPropertyTier(kind, idx, 0))];
 }
 
 void PropertyPopup::BuildPlayerInfoView(Engine::Transform& panel) {
     using Engine::UIFactory;
     Engine::GameObject& view = UIFactory::Box(panel, "PlayerInfoView", {0.5f, 0.72f}, {1000, 560});
     playerInfoView = &view;
-    for (size_t i = 0; i < playerInfoViewIcons.size(); ++i) {
+    // The nickname above the party, clear of the wings that rise over the portraits.
+    playerInfoViewNicknameText = &UIFactory::AddText(UIFactory::Box(view.transform(), "NicknameText", {0.5f, 1.0f}, {700, 48}, {0, 56}), "", 34);
+    playerInfoViewNicknameText.Get()->autoSizing = true;
+    const size_t slots = playerInfoViewIcons.size();
+    for (size_t i = 0; i < slots; ++i) {
         const PropertyType kind = i == 0 ? PropertyType::Weapon : i == 1 ? PropertyType::Armor
                                 : i < 7  ? PropertyType::Relic
                                          : PropertyType::Wing;
         const int32_t slot = i < 2 ? 0 : i < 7 ? static_cast<int32_t>(i) - 2 : static_cast<int32_t>(i) - 7;
-        const Engine::Vector2 anchor{kSlotsLeft + kSlotPitch * static_cast<float>(i), kSlotsY};
-        Engine::Button& button = UIFactory::MakeButton(view.transform(), fmt::format("SlotIcon{}", i), anchor, kSlotSize, {}, "",
+        Engine::Button& button = UIFactory::MakeButton(view.transform(), fmt::format("SlotIcon{}", i), {0.5f, kSlotsY}, kSlotSize,
+                                                       UIFactory::RowOffset(i, slots, kSlotPitch), "",
                                                        [this, kind, slot] {
                                                            const KelvaranPropertyManager& h = Holdings();
                                                            const int32_t idx = kind == PropertyType::Weapon ? h.equippedWeapon
@@ -333,51 +397,63 @@ void PropertyPopup::BuildPlayerInfoView(Engine::Transform& panel) {
                                                            ActivateTab(kind);
                                                            if (idx > 0) DisplayPropertyInfo(kind, idx);
                                                        });
-        playerInfoViewIcons[i] = &PropertyIcon::Build(button.transform(), "Icon", {0.5f, 0.5f}, {86, 86});
+        Engine::RectTransform::Of(button.gameObject()).pivot = {0.5f, 0.5f};
+        playerInfoViewIcons[i] = &PropertyIcon::Build(button.transform(), "Icon", {0.5f, 0.5f}, kSlotSize);
         Engine::GameObject& add = UIFactory::Box(button.transform(), "Add", {0.5f, 0.5f}, {40, 40});
         // An empty slot says it takes an item.
         UIFactory::AddImage(add, "icon_add_24x24", Engine::Color{1, 1, 1, 1}, false);
         playerInfoViewAddObjs[i] = &add;
-        const int32_t stage = kind == PropertyType::Relic ? CORE_CONFIG::PROPERTY_RELIC_UNLOCK_STAGE[static_cast<size_t>(slot)]
-                              : kind == PropertyType::Wing ? CORE_CONFIG::PROPERTY_WING_UNLOCK_STAGE[static_cast<size_t>(slot)]
-                                                           : 0;
-        Engine::Button& lock = UIFactory::MakeButton(view.transform(), fmt::format("SlotLock{}", i), anchor, {90, 90}, {},
-                                                     std::to_string(stage), [stage] {
-                                                         if (auto& toast = HoldingsLinks::Current().showLockedStageToast) toast(stage);
-                                                     });
-        playerInfoViewLockObjs[i] = &lock.gameObject();
-        lock.gameObject().SetActive(false);
+        // A relic or wing slot's lock says which stage opens it; the equipment's, that it opens later.
+        std::function<void()> onLockTap = [this] { OnClickLockedObj(); };
+        if (kind == PropertyType::Relic || kind == PropertyType::Wing) {
+            const auto s = static_cast<size_t>(slot);
+            const int32_t stage = kind == PropertyType::Relic ? CORE_CONFIG::PROPERTY_RELIC_UNLOCK_STAGE[s] : CORE_CONFIG::PROPERTY_WING_UNLOCK_STAGE[s];
+            onLockTap = [stage] {
+                if (auto& toast = HoldingsLinks::Current().showLockedStageToast) toast(stage);
+            };
+        }
+        Engine::GameObject& lock =
+            LockCover(button.transform(), kSlotSize, LockLayout::Slot, UnlockCondition(kind, static_cast<size_t>(slot)), std::move(onLockTap));
+        playerInfoViewLockObjs[i] = &lock;
+        lock.SetActive(false);
     }
-    // Over the slots, what each group of them holds. A slot's box turns about its anchor, so its middle
-    // lies off the anchor by (0.5 - anchor) of its width; a caption is placed by its own middle.
+    // Over the slots, what each group of them holds.
     struct SlotGroup {
         const char* nameKey;
         size_t first, count;
     };
     for (const SlotGroup group : {SlotGroup{"WEAPON", 0, 1}, SlotGroup{"ARMOR", 1, 1}, SlotGroup{"RELIC", 2, 5}, SlotGroup{"WING", 7, 3}}) {
-        const float middle = kSlotsLeft + kSlotPitch * (static_cast<float>(group.first) + static_cast<float>(group.count - 1) * 0.5f);
-        Engine::GameObject& box = UIFactory::Box(view.transform(), fmt::format("SlotCaption{}", group.first), {middle, kSlotsY},
-                                                 {1000.0f * kSlotPitch * static_cast<float>(group.count) - 16.0f, 32},
-                                                 {(0.5f - middle) * kSlotSize.x, (0.5f - kSlotsY) * kSlotSize.y + kSlotSize.y / 2 + 20});
-        Engine::RectTransform::Of(box).pivot = {0.5f, 0.5f};
+        const Engine::Vector2 first = UIFactory::RowOffset(group.first, slots, kSlotPitch);
+        const Engine::Vector2 last = UIFactory::RowOffset(group.first + group.count - 1, slots, kSlotPitch);
+        Engine::GameObject& box = CentredBox(view.transform(), fmt::format("SlotCaption{}", group.first), {0.5f, kSlotsY},
+                                             {kSlotPitch * static_cast<float>(group.count) - 16.0f, 32},
+                                             {(first.x + last.x) / 2.0f, kSlotSize.y / 2 + 20});
         Engine::Text& caption = labels.Add(UIFactory::AddText(box, "", 22), group.nameKey);
         caption.autoSizing = true;
         caption.color = COLOR_PRESET::KELVARAN_LIGHT_GRAY;
     }
+    // The party's three places: the leader's, then the followers', each with its hero in the wing of
+    // its place; an empty follower's place shows as one, its wing slot unused.
     for (size_t pos = 0; pos < playerInfoViewHeroes.size(); ++pos) {
         const Engine::Vector2 anchor{0.25f + 0.25f * static_cast<float>(pos), 0.82f};
         Engine::GameObject& portrait = UIFactory::Box(view.transform(), fmt::format("PartyHero{}", pos), anchor, {200, 200});
         playerInfoViewHeroes[pos] = &UICharacter::Build(portrait.transform(), "UICharacter");
+        if (pos == 0) continue;
+        Engine::GameObject& empty = UIFactory::Stretched(portrait.transform(), "EmptyPlace");
+        UIFactory::AddImage(CentredBox(empty.transform(), "Ground", {0.5f, 0.2f}, {150, 44}), "circle_32x32",
+                            Engine::Color{0, 0, 0, 0.35f}, false);
+        UIFactory::AddImage(CentredBox(empty.transform(), "Add", {0.5f, 0.5f}, {64, 64}), "Icon_Add", Engine::Color{1, 1, 1, 0.8f}, false);
+        playerInfoViewHeroAddObjs[pos] = &empty;
+        empty.SetActive(false);
         playerInfoViewWingDisabledObjs[pos] = &UIFactory::Box(portrait.transform(), "WingDisabled", {0.5f, 0.5f}, {200, 200});
         playerInfoViewWingDisabledObjs[pos]->SetActive(false);
-        if (pos == 0) continue;
         const int32_t stage = CORE_CONFIG::PARTY_OPEN_STAGE[pos];
-        Engine::Button& lock = UIFactory::MakeButton(portrait.transform(), "Lock", {0.5f, 0.5f}, {200, 200}, {},
-                                                     std::to_string(stage), [stage] {
-                                                         if (auto& toast = HoldingsLinks::Current().showLockedStageToast) toast(stage);
-                                                     });
-        playerInfoViewHeroLockObjs[pos] = &lock.gameObject();
-        lock.gameObject().SetActive(false);
+        Engine::GameObject& lock = LockCover(portrait.transform(), {200, 200}, LockLayout::Slot,
+                                             KelvaranTools::GetLocalizedString("General", "OPENS_AT_STAGE_N", stage), [stage] {
+                                                 if (auto& toast = HoldingsLinks::Current().showLockedStageToast) toast(stage);
+                                             });
+        playerInfoViewHeroLockObjs[pos] = &lock;
+        lock.SetActive(false);
     }
 }
 
@@ -423,12 +499,28 @@ bool PropertyPopup::IsTabUnlocked(PropertyType type) const {
     return false;
 }
 
+std::string PropertyPopup::UnlockCondition(PropertyType type, size_t slot) {
+    if (type == PropertyType::Relic || type == PropertyType::Wing) {
+        const int32_t stage = type == PropertyType::Relic ? CORE_CONFIG::PROPERTY_RELIC_UNLOCK_STAGE[slot] : CORE_CONFIG::PROPERTY_WING_UNLOCK_STAGE[slot];
+        return KelvaranTools::GetLocalizedString("General", "OPENS_AT_STAGE_N", stage);
+    }
+    const auto k = static_cast<size_t>(type);
+    // The tab opens as the last tutorial before its count ends, which the claim of its guide quest starts.
+    const int32_t tutorial = k < CORE_CONFIG::PROPERTY_OPEN_TUTORIAL.size() ? CORE_CONFIG::PROPERTY_OPEN_TUTORIAL[k] - 1 : -1;
+    const std::string id = fmt::format("TUT_{:03}", tutorial);
+    const KelvaranAssetManager& assets = KelvaranAssetManager::Instance();
+    if (tutorial < 0 || !assets.HasGuideTutorialInfo(id)) return {};
+    return KelvaranTools::GetLocalizedString("General", "OPENS_AT_QUEST_N", assets.GetGuideTutorialInfo(id)->progressCondition);
+}
+
 void PropertyPopup::UpdateLockedStatus() {
     Show(summonLockObj, BasicTutorialCount() < CORE_CONFIG::XPOPUP_OPEN_TUTORIAL[4]);
     currentOpenedTabs = 0;
     for (int32_t k = 0; k < kKindCount; ++k) {
         const bool unlocked = IsTabUnlocked(static_cast<PropertyType>(k));
         Show(tabLockObjs[k], !unlocked);
+        // A locked tab's name moves up, clear of its lock and condition.
+        if (Engine::Text* label = tabLabels[k].Get()) Engine::RectTransform::Of(label->gameObject()).anchorMin.y = unlocked ? 0.0f : kLockedTabNameFloor;
         if (unlocked) ++currentOpenedTabs;
     }
 }
@@ -818,7 +910,13 @@ void PropertyPopup::DisplayEquipSkill(SkillType skillType, int32_t skillIdx) {
         DisplayPropertyInfo(kind, skillIdx);
     }
     Show(equipSkillOverlay, true);
-    Write(overlayNameText, SkillName(kind, skillIdx));
+    ShowOverlayHead(skillOverlayHead, kind, skillIdx);
+    const KelvaranAssetManager& assets = KelvaranAssetManager::Instance();
+    if (skillIdx > 0 && skillIdx < assets.GetIdleSkillCount(skillType)) {
+        const auto attributes = assets.GetIdleSkillInfo(skillType, skillIdx).attributes;
+        if (attributes.size() > 0 && overlayElementIcon.Get()) overlayElementIcon.Get()->SetSynergyIcon(attributes[0]);
+        if (attributes.size() > 1 && overlayClassIcon.Get()) overlayClassIcon.Get()->SetSynergyIcon(attributes[1]);
+    }
     displayedEquipSkillType = skillType;
     displayedEquipSkillIdx = skillIdx;
     if (auto& enter = HoldingsLinks::Current().enterEquipMode) enter(skillType);
@@ -841,7 +939,7 @@ void PropertyPopup::SetSlotOverlay(PropertyType kind, int32_t idx) {
     const bool relic = kind == PropertyType::Relic;
     const KelvaranPropertyManager& holdings = Holdings();
     const auto& slots = relic ? holdings.equippedRelics : holdings.equippedWings;
-    Write(overlayNameText, ItemName(kind, idx));
+    ShowOverlayHead(relic ? relicOverlayHead : wingOverlayHead, kind, idx);
     if (relic) Write(relicBaseEffectText, SpecLines(KelvaranAssetManager::Instance().GetPropertySpecs(PropertyType::Relic, idx), false));
     for (size_t s = 0; s < slots.size(); ++s) {
         PropertyIcon* icon = relic ? relicSlotIcons[s].Get() : wingSlotIcons[s].Get();
@@ -909,6 +1007,7 @@ void PropertyPopup::CloseEquipWing() { Show(equipWingOverlay, false); }
 
 void PropertyPopup::DisplayPlayerInfoView() {
     Show(playerInfoView, true);
+    Write(playerInfoViewNicknameText, ServerManager::HasInstance() ? ServerManager::Instance().myNickName : std::string());
     UpdateAllPlayerInfoViewHeroes();
     UpdatePlayerInfoViewSoulWeaponViewIcons();
 }
@@ -929,6 +1028,7 @@ void PropertyPopup::SetPlayerInfoViewHero(int32_t heroPos, int32_t nameTypeIdx) 
     const bool locked = heroPos > 0 && BestStage() < CORE_CONFIG::PARTY_OPEN_STAGE[pos];
     Show(playerInfoViewHeroLockObjs[pos], locked);
     Show(playerInfoViewWingDisabledObjs[pos], !locked && nameTypeIdx == 0);
+    Show(playerInfoViewHeroAddObjs[pos], !locked && nameTypeIdx == 0);
     if (UICharacter* portrait = playerInfoViewHeroes[pos].Get())
         portrait->SetCharacterGeneral(nameTypeIdx, Holdings().equippedWings[pos], false);
 }

@@ -25,6 +25,7 @@ namespace Kelvaran::Core {
 
 class ConfirmPopup;
 class RewardIcon;
+class SynergyIcon;
 class UpgradeResultPopup;
 
 // The holdings screen of the six collectible kinds other than heroes: a tab per kind with its grid of
@@ -75,6 +76,7 @@ public:
     // Widgets.
     Engine::Handle<Engine::GameObject> mainNotification, upgradeAllNotification;
     std::array<Engine::Handle<Engine::GameObject>, kKindCount> tabNotifications, tabFocusObjs, tabContents, tabLockObjs;
+    std::array<Engine::Handle<Engine::Text>, kKindCount> tabLabels;
     Engine::Handle<Engine::GameObject> detailPanel, cooldownObj, debuffInfoObj, playerInfoView;
     Engine::Handle<PropertyIcon> displayIcon;
     Engine::Handle<Engine::Image> nameBackground, detailGauge;
@@ -85,7 +87,15 @@ public:
     Engine::Handle<Engine::GameObject> summonLockObj;
     std::vector<DebuffIcon*> debuffIcons;
     Engine::Handle<Engine::GameObject> equipSkillOverlay, equipRelicOverlay, equipWingOverlay;
-    Engine::Handle<Engine::Text> overlayNameText, relicBaseEffectText;
+    // The head of an overlay that places an item: its picture and its name on its tier's colour.
+    struct OverlayHead {
+        Engine::Handle<PropertyIcon> icon;
+        Engine::Handle<Engine::Image> nameBackground;
+        Engine::Handle<Engine::Text> name;
+    };
+    OverlayHead skillOverlayHead, relicOverlayHead, wingOverlayHead;
+    Engine::Handle<SynergyIcon> overlayElementIcon, overlayClassIcon;
+    Engine::Handle<Engine::Text> relicBaseEffectText;
     std::array<Engine::Handle<PropertyIcon>, 5> relicSlotIcons;
     std::array<Engine::Handle<Engine::GameObject>, 5> relicSlotLocks, relicSlotChangeDimmings;
     std::array<Engine::Handle<Engine::Image>, 5> relicSlotAddButtons;
@@ -95,9 +105,11 @@ public:
     // Player-information view: 0 weapon, 1 armour, 2-6 relic slots, 7-9 wing slots.
     std::array<Engine::Handle<PropertyIcon>, 10> playerInfoViewIcons;
     std::array<Engine::Handle<Engine::GameObject>, 10> playerInfoViewAddObjs, playerInfoViewLockObjs;
-    // Party portraits by position (0 the leader); the followers' lock and empty-position marks.
+    // Party portraits by position (0 the leader); the followers' lock, empty-place and empty-wing marks.
     std::array<Engine::Handle<UICharacter>, 3> playerInfoViewHeroes;
-    std::array<Engine::Handle<Engine::GameObject>, 3> playerInfoViewHeroLockObjs, playerInfoViewWingDisabledObjs;
+    std::array<Engine::Handle<Engine::GameObject>, 3> playerInfoViewHeroLockObjs, playerInfoViewHeroAddObjs,
+        playerInfoViewWingDisabledObjs;
+    Engine::Handle<Engine::Text> playerInfoViewNicknameText;
 
     static PropertyPopup& Build(Engine::Transform& parent);
     void OnCreate() override;
@@ -164,6 +176,9 @@ public:
     virtual void ServerSync();
 
     bool IsTabUnlocked(PropertyType type) const;
+    // What opens a kind's tab (slot 0) or one of its slots, as its lock shows it: the guide quest whose
+    // tutorial opens weapons and armour, the best stage of a relic or wing slot.
+    static std::string UnlockCondition(PropertyType type, size_t slot);
     bool isDetailShown() const { return currentDisplayingPropertyIdx != 0; }
 
 private:
@@ -174,6 +189,7 @@ private:
     void SetUpgradeButtonState(int32_t level, int32_t held);
     void WriteDetailTexts(int32_t level, bool allTexts);
     void SetSlotOverlay(PropertyType kind, int32_t idx);
+    void ShowOverlayHead(OverlayHead& head, PropertyType kind, int32_t idx);
     void EquipIntoSlot(PropertyType kind, int32_t idx, int32_t slot);
     PropertyEntry* EntryOf(PropertyType type, int32_t idx) const;
 };

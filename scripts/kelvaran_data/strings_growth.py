@@ -110,6 +110,9 @@ TEXTS = {
     "ARMOR": ("Armour", "방어구", "防具", "防具", "防具", "Armure", "Rüstung", "ชุดเกราะ"),
     "RELIC": ("Relic", "유물", "遺物", "遗物", "遺物", "Relique", "Relikt", "วัตถุโบราณ"),
     "WING": ("Wings", "날개", "翼", "翅膀", "翅膀", "Ailes", "Flügel", "ปีก"),
+    # --- what a lock says opens it: a best stage, or the guide quest whose claim opens the place
+    "OPENS_AT_STAGE_N": ("Stage {0}", "스테이지 {0}", "ステージ{0}", "第{0}关", "第{0}關", "Niveau {0}", "Stufe {0}", "ด่าน {0}"),
+    "OPENS_AT_QUEST_N": ("Quest {0}", "퀘스트 {0}", "クエスト{0}", "任务{0}", "任務{0}", "Quête {0}", "Quest {0}", "เควสต์ {0}"),
     "AD_WATCH_COUNT": ("Videos watched", "광고 시청 횟수", "動画視聴回数", "视频观看次数", "影片觀看次數", "Vidéos regardées", "Angesehene Videos", "จำนวนครั้งที่ดูวิดีโอ"),
     "RUNE": ("Rune", "룬", "ルーン", "符文", "符文", "Rune", "Rune", "รูน"),
     "HERO": ("Hero", "영웅", "英雄", "英雄", "英雄", "Héros", "Held", "ฮีโร่"),

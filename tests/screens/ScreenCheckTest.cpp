@@ -65,7 +65,7 @@ const std::vector<KnownDefect> kKnownDefects = {
 // those a player finds only inside another screen or after something happens.
 constexpr const char* kScreensToReach[] = {
     "Battle-DamageMeter",
-    "Character-HeroDetail", "Property-UpgradeResults", "Mission-PassPurchase", "Event-SpireLifeGuide",
+    "Character-HeroDetail", "Property-UpgradeResults", "Property-EquipSkill", "Property-EquipRelic", "Mission-PassPurchase", "Event-SpireLifeGuide",
     "Event-SpireLifeGuide-FirstStep",
     "Event-SpireLifeGuide-LastStep", "Event-SpireLifeGuide-GuidePass", "Event-SupportEvent", "Event-LaunchEvent",
     "Event-RoutineEvent", "Event-RoutineEvent-Joined", "Event-RoutineEvent-Odds", "Summon-DarkCubes",
