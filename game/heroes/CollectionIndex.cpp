@@ -61,7 +61,7 @@ CollectionIndex& CollectionIndex::Build(Engine::Transform& parent, CollectionPop
     press.OnPressed = [&index] { index.OnPressedUpgradeButton(); };
     press.OnPointerUp = [&index] { index.OnPointerUpUpgradeButton(); };
     index.upgradeButton = &press;
-    Engine::Text& label = UIFactory::AddText(UIFactory::Stretched(button.transform(), "Label"), General("UPGRADE"), 28);
+    Engine::Text& label = popup.labels.Add(UIFactory::AddText(UIFactory::Stretched(button.transform(), "Label"), "", 28), "UPGRADE");
     label.autoSizing = true;  // a language that words it longer is set smaller
     index.upgradeButtonText = &label;
     index.upgradeFrameEffect = &UpgradeFrameEffect::Build(t, "UpgradeFrameEffect");

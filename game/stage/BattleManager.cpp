@@ -138,9 +138,15 @@ bool IsAnalyticsStage(int32_t stage) {
 
 void BattleManager::OnCreate() { WFSingleton<BattleManager>::OnCreate(); }
 
-void BattleManager::OnEnable() { Wrenfold::Tools::EventRegister::WFEventStartListening<BattleEvent>(this); }
+void BattleManager::OnEnable() {
+    Wrenfold::Tools::EventRegister::WFEventStartListening<BattleEvent>(this);
+    Wrenfold::Tools::EventRegister::WFEventStartListening<GeneralEvent>(this);
+}
 
-void BattleManager::OnDisable() { Wrenfold::Tools::EventRegister::WFEventStopListening<BattleEvent>(this); }
+void BattleManager::OnDisable() {
+    Wrenfold::Tools::EventRegister::WFEventStopListening<BattleEvent>(this);
+    Wrenfold::Tools::EventRegister::WFEventStopListening<GeneralEvent>(this);
+}
 
 void BattleManager::SetPlayerInputEnabled(bool value) {
     if (KelvaranPlayerBrain::HasInstance()) KelvaranPlayerBrain::Instance().SetInputEnabled(value);
@@ -610,6 +616,11 @@ void BattleManager::EnableAutoSkill(bool value) {
 void BattleManager::RaisePlayerSuperArmor() {
     if (KelvaranCharacter* leader = KelvaranPlayerManager::Instance().linkedCharacter.Get())
         if (KelvaranCharacterStatManager* stats = leader->characterStatManager()) stats->ModifyStat(CharacterStatType::SuperArmor, 1.0);
+}
+
+void BattleManager::OnWFEvent(const GeneralEvent& generalEvent) {
+    if (generalEvent.generalEventType == GeneralEventType::LanguageChanged && currentBattleType != BattleType::Empty)
+        UpdateCurrentBattleTitleText();
 }
 
 void BattleManager::OnWFEvent(const BattleEvent& battleEvent) {

@@ -15,6 +15,7 @@
 #include "game/stage/BattleStatus.h"
 #include "game/stage/EmotionBubbleType.h"
 #include "game/tools/BattleEvent.h"
+#include "game/tools/GeneralEvent.h"
 #include "game/tools/WFEventListener.h"
 #include "game/tools/WFSingleton.h"
 
@@ -41,7 +42,8 @@ class DungeonSelectPopup;
 // movement and skills. It drives the battle HUD: the stage progress bar, the boss bar with its
 // timer, the title, the bosses' element icons and the training panel.
 class BattleManager : public Wrenfold::Tools::WFSingleton<BattleManager>,
-                      public Wrenfold::Tools::WFEventListener<BattleEvent> {
+                      public Wrenfold::Tools::WFEventListener<BattleEvent>,
+                      public Wrenfold::Tools::WFEventListener<GeneralEvent> {
 public:
     static constexpr int32_t kMinBossRetryPercentage = 10;
     static constexpr int32_t kMaxBossRetryPercentage = 100;
@@ -281,6 +283,8 @@ public:
     static int32_t GetClearTraitPoints(int32_t bestStage);
 
     void OnWFEvent(const BattleEvent& battleEvent) override;
+    // The HUD's title is worded in the new language at once.
+    void OnWFEvent(const GeneralEvent& generalEvent) override;
 
 private:
     int32_t BasicTutorialCount() const;

@@ -53,9 +53,6 @@ struct KnownDefect {
     const char* languages;
 };
 const std::vector<KnownDefect> kKnownDefects = {
-    // A skill's cell, once owned, shows its equip button bare over the right of its level.
-    {"KelvaranPopupManager/PropertyPopup/PopupObj/Panel/ScrollView/Content*/PropertyEntry*/EquipButton", "blank button", ""},
-    {"KelvaranPopupManager/PropertyPopup/PopupObj/Panel/ScrollView/Content*/PropertyEntry*/LevelText", "text covered", ""},
     // Each set of the skill dock stacks its basic skill's circle and its active skill's hex nearly on
     // one spot, so the two cooldowns, both counting down in a battle, are written over each other.
     {"UIManager/HUDCanvas/SkillDock/BasicSkillDockCanvas/BasicSet*/Cooldown/CooldownText", "texts overlap", ""},
