@@ -112,7 +112,9 @@ std::string CollectibleName(const std::string& id) {
 GuideQuestBanner GuideQuestBanner::Build(Engine::Transform& wrapper) {
     using Engine::UIFactory;
     GuideQuestBanner banner;
-    Engine::Button& button = UIFactory::MakeButton(wrapper, "GuideQuestBanner", {0.0f, 0.0f}, {520, 150}, {280, 640}, "",
+    // Left of the side-icon drawer's column, which unfolded to its five rows reaches down beside the
+    // banner, and right of the battle-speed toggles below its left end.
+    Engine::Button& button = UIFactory::MakeButton(wrapper, "GuideQuestBanner", {0.0f, 0.0f}, {470, 150}, {290, 640}, "",
                                                    [] { GuideQuestManager::Instance().OnClickBanner(); });
     banner.button = &button;
     banner.bannerObj = &button.gameObject();
@@ -122,9 +124,10 @@ GuideQuestBanner GuideQuestBanner::Build(Engine::Transform& wrapper) {
     Engine::TweenAnimation& anim = button.gameObject().AddComponent<Engine::TweenAnimation>();
     anim.SetTween(show);
     banner.displayAnim = &anim;
-    banner.titleText = &UIFactory::AddText(UIFactory::Box(button.transform(), "Title", {0.35f, 0.75f}, {300, 44}), "", 28);
-    banner.commentText = &UIFactory::AddText(UIFactory::Box(button.transform(), "Comment", {0.38f, 0.35f}, {320, 80}), "", 26);
-    Engine::GameObject& icon = UIFactory::Box(button.transform(), "RewardIcon", {0.85f, 0.55f}, {90, 90});
+    // The texts fill the banner from its left edge to the reward on its right end.
+    banner.titleText = &UIFactory::AddText(UIFactory::Box(button.transform(), "Title", {0.0f, 0.75f}, {330, 44}, {20, 0}), "", 28);
+    banner.commentText = &UIFactory::AddText(UIFactory::Box(button.transform(), "Comment", {0.0f, 0.35f}, {330, 80}, {20, 0}), "", 26);
+    Engine::GameObject& icon = UIFactory::Box(button.transform(), "RewardIcon", {1.0f, 0.55f}, {90, 90}, {-20, 0});
     banner.rewardIcon = &UIFactory::AddImage(icon, "", Engine::Color{1, 1, 1, 1}, false);
     banner.rewardCountText = &UIFactory::AddText(UIFactory::Box(icon.transform(), "Count", {0.5f, 0.0f}, {120, 36}), "", 24);
     Engine::GameObject& focus = UIFactory::Stretched(button.transform(), "Focus");

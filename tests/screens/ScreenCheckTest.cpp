@@ -62,7 +62,8 @@ constexpr const char* kScreensToReach[] = {
     "Side-RankingButton-Rewards", "Side-RuneButton", "Side-SoulWeaponInventoryButton", "Side-SoulWeaponInventoryButton-AllHeroes",
     "Side-SoulWeaponInventoryButton-Disassemble",
     "Side-PresetButton", "Dungeons", "Dungeons-Detail", "ClearGuide", "Summon-Results", "Mail-Detail", "Rewards", "Menu-Notice",
-    "Offer-Booster", "Offer-Conditional", "Offer-Conditional-Choices", "Side-ConditionalProductButton", "Settings-LanguageButton",
+    "Offer-Booster", "Offer-Conditional", "Offer-Conditional-Choices", "SideIcons-FiveRows", "Side-ConditionalProductButton",
+    "Settings-LanguageButton",
 };
 
 using Pieces = std::vector<std::string>;
