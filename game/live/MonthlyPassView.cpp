@@ -105,15 +105,17 @@ MonthlyPassView& MonthlyPassView::Build(MissionPopup& mission) {
 
     // The quests tab.
     Engine::Transform& quests = mission.monthlyPassInnerTabContentObjs[1].Get()->transform();
-    // The list starts below the level row and runs down to the claim-all button; its view holds five
-    // whole rows, the rest scrolling in from below.
-    constexpr float kLevelRowRoom = kTabArea - kLevelRowTop + kRowHeight + 25.0f;
-    Engine::GameObject& list = QuestListIndex::MakeList(quests, "PassQuestList", kLevelRowRoom);
+    // The list runs from below the level row down to the tab's foot, its view six whole rows, the
+    // rest scrolling in from below; the claim-all button ends the level row, beside the tickets the
+    // quests pay, where the rewards tab has its premium pass button.
+    constexpr float kLevelRowRoom = kTabArea - kLevelRowTop + kRowHeight + 5.0f;
+    Engine::GameObject& list = QuestListIndex::MakeList(quests, "PassQuestList", kLevelRowRoom, 0.0f);
     for (int32_t i = 0; i < Kelvaran::CORE_CONFIG::MONTHLY_PASS_QUEST_CNT; ++i)
         view.questRows.emplace_back(
             &QuestListIndex::BuildRow<MonthlyPassQuestListIndex>(list.transform(), fmt::format("PassQuest{}", i), i));
-    Engine::Button& allQuests = UIFactory::MakeButton(quests, "RewardAllQuestsButton", {0.5f, 0.03f}, {360, 100}, {}, "",
-                                                      [&pass] { pass.OnClickRewardAllQuests(); });
+    Engine::Button& allQuests =
+        UIFactory::MakeButton(quests, "RewardAllQuestsButton", {0.0f, 0.5f}, {240, 70}, {660, kLevelRowTop - kRowHeight / 2 - kTabArea / 2},
+                              "", [&pass] { pass.OnClickRewardAllQuests(); });
     mission.labels.AddButtonLabel(allQuests, "REWARD_ALL");
     view.rewardAllQuestsButton = &allQuests;
     return view;
