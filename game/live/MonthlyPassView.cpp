@@ -40,7 +40,7 @@ MonthlyPassView& MonthlyPassView::Build(MissionPopup& mission) {
         UIFactory::Box(rewards, "Header", {0.5f, 0.0f}, {920, kHeaderHeight}, {0, kLevelRowTop - kHeaderHeight});
     view.headerObj = &header;
     constexpr float kTopRow = kRowHeight / 2, kBottomRow = -kRowHeight / 2;
-    // A box of a row by its left edge and its height from the head's middle.
+    // A box of a row by its left edge and its height from the row's middle.
     auto at = [](Engine::GameObject& row, const std::string& name, float left, float y, Engine::Vector2 size) -> Engine::GameObject& {
         return UIFactory::Box(row.transform(), name, {0.0f, 0.5f}, size, {left, y});
     };

@@ -184,12 +184,12 @@ DrawerManager& DrawerManager::Build(Engine::Transform& parent) {
                                   {ENTRY_WIDTH, ENTRY_HEIGHT}, {}, "", {});
         DrawerIndex* entry = &button.gameObject().AddComponent<DrawerIndex>();
         entry->drawerButtonType = type;
-        // As large as the labels of the other lists' rows.
+        // As large as the labels of the other lists' rows, set smaller where a language words it longer.
         Engine::GameObject& labelBox = UIFactory::Stretched(button.gameObject().transform(), "Label");
         Engine::RectTransform::Of(labelBox).sizeDelta = Engine::Vector2{-2.0f * kLabelMargin, 0.0f};  // clear of the rim
         Engine::Text& label = UIFactory::AddText(labelBox, "", kLabelSize);
-        // A name too long for one line takes two at the size of the others; only one too long for
-        // two is set smaller.
+        // On one line, set smaller where a language words it longer.
+        label.wordWrapping = false;
         label.autoSizing = true;
         label.fontSizeMin = kLabelSizeMin;
         entry->drawerIndexText = &drawer._labels.Add(label, LabelKey(type));

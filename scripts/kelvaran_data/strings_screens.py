@@ -3,7 +3,7 @@ Each entry: key -> (en, ko, ja, zhs, zht, fr, de, th)."""
 
 TEXTS = {
     "MAILBOX": ("Mailbox", "우편함", "メールボックス", "邮箱", "郵箱", "Boîte aux lettres", "Postfach", "กล่องจดหมาย"),
-    "DAILY_REWARD": ("Daily reward", "출석 보상", "デイリー報酬", "每日奖励", "每日獎勵", "Récompense du jour", "Tages\u00adbelohnung", "รางวัลรายวัน"),
+    "DAILY_REWARD": ("Daily reward", "출석 보상", "デイリー報酬", "每日奖励", "每日獎勵", "Récompense du jour", "Tagesbelohnung", "รางวัลรายวัน"),
     "POWER_SAVE": ("Power save", "절전 모드", "省電力モード", "省电模式", "省電模式", "Économie d'énergie", "Energiesparen", "ประหยัดพลังงาน"),
     # --- the power-save screen: its buttons and the names of its counters
     "POWER_SAVE_AUTO_ON": ("Auto power save: ON", "자동 절전: ON", "自動省電力: ON", "自动省电：开", "自動省電：開", "Éco auto : ON", "Auto-Sparen: AN", "ประหยัดอัตโนมัติ: เปิด"),
