@@ -113,8 +113,8 @@ GuideQuestBanner GuideQuestBanner::Build(Engine::Transform& wrapper) {
     using Engine::UIFactory;
     GuideQuestBanner banner;
     // Left of the side-icon drawer's column, which unfolded to its five rows reaches down beside the
-    // banner, and right of the battle-speed toggles below its left end.
-    Engine::Button& button = UIFactory::MakeButton(wrapper, "GuideQuestBanner", {0.0f, 0.0f}, {470, 150}, {290, 640}, "",
+    // banner, and clear of the battle-speed toggles below its left end.
+    Engine::Button& button = UIFactory::MakeButton(wrapper, "GuideQuestBanner", {0.0f, 0.0f}, {470, 150}, {290, 652}, "",
                                                    [] { GuideQuestManager::Instance().OnClickBanner(); });
     banner.button = &button;
     banner.bannerObj = &button.gameObject();
