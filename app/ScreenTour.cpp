@@ -820,10 +820,11 @@ void ScreenTour::Summons() {
         SummonBatch(shop->gameObject(), "SkillSummonButton11", "Summon-Skills");
         ConditionalOffer();
     }, "SummonTabButton");
-    // The offer's side icon, shown from now on.
+    // The offer's side icon, shown from now on: the drawer unfolds to its five rows, beside the battle.
     IconsDrawerManager& drawer = IconsDrawerManager::Instance();
     if (!drawer.isDrawerOpened) TapNamed(drawer.gameObject(), "DrawerOpenButton", "SideIcons");
     Play(2.1);
+    Look("SideIcons-FiveRows");
     Visit("Side-ConditionalProductButton", Engine::UIDriver::Find(drawer.gameObject(), "ConditionalProductButton"));
 }
 

@@ -42,6 +42,7 @@ std::optional<size_t> TableLength(CollectionType type) {
 using namespace HeroesUi;
 
 constexpr std::array<const char*, CollectionPopup::kTabCount> kTabTitles = {"HERO", "SKILL", "EQUIPMENT", "RELIC", "WING"};
+constexpr float kTabLabelSize = 32.0f;
 
 int32_t BestStage() { return KelvaranPlayerManager::Instance().bestStage; }
 
@@ -60,6 +61,10 @@ void CollectionPopup::OnCreate() {
                                                        UIFactory::RowOffset(t, kTabCount, 196), "",
                                                        [this, tab] { OnClickTabButton(tab); });
         labels.AddButtonLabel(button, std::string("COLLECTION_TAB_") + kTabTitles[t]);
+        // The five names at one size: a name too long for the narrow tab takes two lines (at a long
+        // word's soft hyphen) rather than a smaller size.
+        if (Engine::Transform* label = button.transform().Find("Label"))
+            label->gameObject().GetComponent<Engine::Text>()->fontSize = kTabLabelSize;
         tabButtons[t] = &button;
         tabFocusedObjs[t] = &UIFactory::Box(button.transform(), "Focused", {0.5f, 0.5f}, {190, 90});
         UIFactory::AddImage(*tabFocusedObjs[t], "focus_frame", Engine::Color{1, 1, 1, 1}, false);

@@ -26,30 +26,35 @@ MonthlyPassView& MonthlyPassView::Build(MissionPopup& mission) {
     view.remainingTimeText =
         &UIFactory::AddText(UIFactory::Box(root.transform(), "RemainingTimeText", {0.7f, 0.9f}, {400, 50}), "", 26);
 
-    // The rewards tab: the head in two rows (level, tickets and the premium pass; the bonus chest,
-    // its bar and the price) above the track, clear of the tab's ticket icon and time left, and the
-    // track above the claim-all button.
+    // Under the tab's ticket icon and time left, two rows of 80 from the top of the area under the
+    // inner tabs: the pass level with its ticket bar (both tabs show it: the quests earn the
+    // tickets), then the rewards tab's own row of the bonus chest, its bar and the price. The
+    // premium pass button ends the level row, on the rewards tab only.
+    constexpr float kTabArea = 1140.0f, kLevelRowTop = 1045.0f, kRowHeight = 80.0f, kGap = 10.0f;
+    Engine::GameObject& levelRow =
+        UIFactory::Box(root.transform(), "PassLevel", {0.5f, 0.0f}, {920, kRowHeight}, {0, kLevelRowTop - kRowHeight});
     Engine::Transform& rewards = mission.monthlyPassInnerTabContentObjs[0].Get()->transform();
-    constexpr float kHeaderHeight = 160.0f, kHeaderTop = 1045.0f, kEntriesBottom = 140.0f, kGap = 10.0f;
-    constexpr float kEntriesHeight = kHeaderTop - kHeaderHeight - kGap - kEntriesBottom;
-    constexpr float kTopRow = 40.0f, kBottomRow = -40.0f;
-    Engine::GameObject& header = UIFactory::Box(rewards, "Header", {0.5f, 0.0f}, {920, kHeaderHeight}, {0, kHeaderTop - kHeaderHeight});
+    constexpr float kHeaderHeight = 2 * kRowHeight, kEntriesBottom = 140.0f;
+    constexpr float kEntriesHeight = kLevelRowTop - kHeaderHeight - kGap - kEntriesBottom;
+    Engine::GameObject& header =
+        UIFactory::Box(rewards, "Header", {0.5f, 0.0f}, {920, kHeaderHeight}, {0, kLevelRowTop - kHeaderHeight});
     view.headerObj = &header;
-    // A box of the head by its left edge and its row.
-    auto at = [&header](const std::string& name, float left, float row, Engine::Vector2 size) -> Engine::GameObject& {
-        return UIFactory::Box(header.transform(), name, {0.0f, 0.5f}, size, {left, row});
+    constexpr float kTopRow = kRowHeight / 2, kBottomRow = -kRowHeight / 2;
+    // A box of a row by its left edge and its height from the row's middle.
+    auto at = [](Engine::GameObject& row, const std::string& name, float left, float y, Engine::Vector2 size) -> Engine::GameObject& {
+        return UIFactory::Box(row.transform(), name, {0.0f, 0.5f}, size, {left, y});
     };
     // A bar whose fill grows from the left under the count it shows.
-    auto bar = [&at](const std::string& name, const std::string& textName, float row, Engine::Vector2 size, float fontSize,
-                     Engine::Handle<Engine::Image>& fill, Engine::Handle<Engine::Text>& text) {
-        Engine::GameObject& box = at(name, 200, row, size);
+    auto bar = [&at](Engine::GameObject& row, const std::string& name, const std::string& textName, float y, Engine::Vector2 size,
+                     float fontSize, Engine::Handle<Engine::Image>& fill, Engine::Handle<Engine::Text>& text) {
+        Engine::GameObject& box = at(row, name, 200, y, size);
         UIFactory::AddImage(box, "SliderBackground", COLOR_PRESET::KELVARAN_COLOR_BLACK[2], false);
         fill = &UIFactory::AddImage(UIFactory::Box(box.transform(), "Fill", {0.0f, 0.5f}, size), "SliderFill", Engine::Color{1, 1, 1, 1},
                                     false);
         text = &UIFactory::AddText(UIFactory::Stretched(box.transform(), textName), "", fontSize);
     };
-    view.levelText = &UIFactory::AddText(at("LevelText", 20, kTopRow, {160, 60}), "", 36);
-    bar("TicketBar", "TicketText", kTopRow, {400, 30}, 22, view.ticketFillImage, view.ticketText);
+    view.levelText = &UIFactory::AddText(at(levelRow, "LevelText", 20, 0, {160, 60}), "", 36);
+    bar(levelRow, "TicketBar", "TicketText", 0, {400, 30}, 22, view.ticketFillImage, view.ticketText);
     Engine::Button& headerBuy = UIFactory::MakeButton(header.transform(), "HeaderPurchaseButton", {0.0f, 0.5f}, {240, 70}, {660, kTopRow},
                                                       "", [&pass] { pass.OnClickPurchaseButton(); });
     mission.labels.AddButtonLabel(headerBuy, "PREMIUM_PASS_TITLE");
@@ -64,7 +69,7 @@ MonthlyPassView& MonthlyPassView::Build(MissionPopup& mission) {
     Engine::GameObject& count = UIFactory::Box(chest.transform(), "BonusCount", {0.9f, 0.9f}, {60, 40});
     view.bonusCountText = &UIFactory::AddText(count, "", 22);
     view.bonusCountHolderObj = &count;
-    bar("BonusBar", "BonusText", kBottomRow, {400, 24}, 20, view.bonusFillImage, view.bonusFillText);
+    bar(header, "BonusBar", "BonusText", kBottomRow, {400, 24}, 20, view.bonusFillImage, view.bonusFillText);
 
     Engine::GameObject& background = UIFactory::Box(rewards, "EntriesBackground", {0.5f, 0.0f}, {920, kEntriesHeight}, {0, kEntriesBottom});
     UIFactory::AddImage(background, "PassEntriesBackground", Engine::Color{1, 1, 1, 1}, false);
@@ -100,15 +105,17 @@ MonthlyPassView& MonthlyPassView::Build(MissionPopup& mission) {
 
     // The quests tab.
     Engine::Transform& quests = mission.monthlyPassInnerTabContentObjs[1].Get()->transform();
-    // The list starts below the pass's time left, which the view shows over both tabs, and far enough
-    // down that its view ends between two rows rather than across a claim button.
-    constexpr float kTimeLeftRoom = 95.0f;
-    Engine::GameObject& list = QuestListIndex::MakeList(quests, "PassQuestList", kTimeLeftRoom);
+    // The list runs from below the level row down to the tab's foot, its view six whole rows, the
+    // rest scrolling in from below; the claim-all button ends the level row, beside the tickets the
+    // quests pay, where the rewards tab has its premium pass button.
+    constexpr float kLevelRowRoom = kTabArea - kLevelRowTop + kRowHeight + 5.0f;
+    Engine::GameObject& list = QuestListIndex::MakeList(quests, "PassQuestList", kLevelRowRoom, 0.0f);
     for (int32_t i = 0; i < Kelvaran::CORE_CONFIG::MONTHLY_PASS_QUEST_CNT; ++i)
         view.questRows.emplace_back(
             &QuestListIndex::BuildRow<MonthlyPassQuestListIndex>(list.transform(), fmt::format("PassQuest{}", i), i));
-    Engine::Button& allQuests = UIFactory::MakeButton(quests, "RewardAllQuestsButton", {0.5f, 0.03f}, {360, 100}, {}, "",
-                                                      [&pass] { pass.OnClickRewardAllQuests(); });
+    Engine::Button& allQuests =
+        UIFactory::MakeButton(quests, "RewardAllQuestsButton", {0.0f, 0.5f}, {240, 70}, {660, kLevelRowTop - kRowHeight / 2 - kTabArea / 2},
+                              "", [&pass] { pass.OnClickRewardAllQuests(); });
     mission.labels.AddButtonLabel(allQuests, "REWARD_ALL");
     view.rewardAllQuestsButton = &allQuests;
     return view;

@@ -18,17 +18,18 @@ class MissionPopup;
 class MonthlyPassEntry;
 class MonthlyPassQuestListIndex;
 
-// The monthly-pass tab of the mission window: the rewards tab with the level and ticket bar, one
-// free and one premium entry and a level circle per level, the bonus chest, the claim-all and
-// purchase buttons; the quests tab with the pass quest rows and their claim-all; the time left.
+// The monthly-pass tab of the mission window: over both inner tabs the time left and the level with
+// its ticket bar; the rewards tab with one free and one premium entry and a level circle per level,
+// the bonus chest, the claim-all and purchase buttons; the quests tab with the pass quest rows and
+// their claim-all.
 class MonthlyPassView : public Engine::Component {
 public:
     Engine::Handle<Engine::Text> remainingTimeText;
-    // The rewards tab.
-    Engine::Handle<Engine::GameObject> headerObj;
     Engine::Handle<Engine::Text> levelText;
     Engine::Handle<Engine::Text> ticketText;
     Engine::Handle<Engine::Image> ticketFillImage;
+    // The rewards tab.
+    Engine::Handle<Engine::GameObject> headerObj;
     Engine::Handle<Engine::Image> levelFillImage;
     Engine::Handle<Engine::GameObject> entriesBackgroundObj;
     std::vector<Engine::Handle<MonthlyPassEntry>> normalEntries;

@@ -112,7 +112,9 @@ std::string CollectibleName(const std::string& id) {
 GuideQuestBanner GuideQuestBanner::Build(Engine::Transform& wrapper) {
     using Engine::UIFactory;
     GuideQuestBanner banner;
-    Engine::Button& button = UIFactory::MakeButton(wrapper, "GuideQuestBanner", {0.0f, 0.0f}, {520, 150}, {280, 640}, "",
+    // Left of the side-icon drawer's column, which unfolded to its five rows reaches down beside the
+    // banner, and clear of the battle-speed toggles below its left end.
+    Engine::Button& button = UIFactory::MakeButton(wrapper, "GuideQuestBanner", {0.0f, 0.0f}, {470, 150}, {290, 652}, "",
                                                    [] { GuideQuestManager::Instance().OnClickBanner(); });
     banner.button = &button;
     banner.bannerObj = &button.gameObject();
@@ -122,10 +124,10 @@ GuideQuestBanner GuideQuestBanner::Build(Engine::Transform& wrapper) {
     Engine::TweenAnimation& anim = button.gameObject().AddComponent<Engine::TweenAnimation>();
     anim.SetTween(show);
     banner.displayAnim = &anim;
-    banner.titleText = &UIFactory::AddText(UIFactory::Box(button.transform(), "Title", {0.35f, 0.8f}, {300, 44}), "", 28);
-    // The goal reads under the title in up to two lines, smaller when longer, left of the reward,
-    // which keeps to the banner's right end.
-    banner.commentText = &UIFactory::AddText(UIFactory::Box(button.transform(), "Comment", {0.38f, 0.25f}, {310, 62}), "", 26);
+    // The texts fill the banner from its left edge to the reward on its right end; the goal reads under
+    // the title in up to two lines, smaller when longer.
+    banner.titleText = &UIFactory::AddText(UIFactory::Box(button.transform(), "Title", {0.0f, 0.8f}, {310, 44}, {20, 0}), "", 28);
+    banner.commentText = &UIFactory::AddText(UIFactory::Box(button.transform(), "Comment", {0.0f, 0.3f}, {310, 62}, {20, 0}), "", 26);
     banner.commentText->autoSizing = true;
     banner.rewardIcon = &RewardIcon::BuildShowing(button.transform(), "RewardIcon", {1.0f, 0.5f}, {110, 110}, {-16, 0});
     Engine::GameObject& focus = UIFactory::Stretched(button.transform(), "Focus");

@@ -217,12 +217,10 @@ MissionPopup& MissionPopup::Build(Engine::Transform& parent) {
     popup.monthlyPassRewardTabNotiObj = monthlyBadges[0];
     popup.monthlyPassQuestTabNotiObj = monthlyBadges[1];
     for (int32_t i = 0; i < kMonthlyPassInnerTabCount; ++i) {
-        // Both from under the tab row (1140 of the content's 1250); the rewards' track reaches down to
-        // the content's foot, where the quest tab's claim button lies, and the quests' list ends 90
-        // higher, between two of its rows.
-        const float bottom = i == 0 ? 0.0f : 90.0f;
-        Engine::GameObject& list = UIFactory::Box(monthly.transform(), fmt::format("MonthlyPassList{}", i), {0.5f, 0.0f},
-                                                  {920, 1140.0f - bottom}, {0.0f, bottom});
+        // Both from under the tab row (1140 of the content's 1250) down to the content's foot, where
+        // each has its claim-all button.
+        Engine::GameObject& list =
+            UIFactory::Box(monthly.transform(), fmt::format("MonthlyPassList{}", i), {0.5f, 0.0f}, {920, 1140.0f});
         list.SetActive(false);
         popup.monthlyPassInnerTabContentObjs[static_cast<size_t>(i)] = &list;
     }

@@ -252,12 +252,12 @@ void QuestListIndex::SetText(const Engine::Handle<Engine::Text>& text, std::stri
     if (Engine::Text* widget = text.Get()) widget->text = std::move(value);
 }
 
-Engine::GameObject& QuestListIndex::MakeList(Engine::Transform& parent, const std::string& name, float topRoom) {
-    // The parent's box above its claim-all button is the viewport of a list that scrolls; the rows lie
-    // one below another in a content as wide as it, which grows with them.
-    constexpr float kClaimAllRoom = 130.0f;
+Engine::GameObject& QuestListIndex::MakeList(Engine::Transform& parent, const std::string& name, float topRoom,
+                                             float bottomRoom) {
+    // The parent's box between the two rooms is the viewport of a list that scrolls; the rows lie one
+    // below another in a content as wide as it, which grows with them.
     Engine::GameObject& viewport = Engine::UIFactory::Stretched(parent, name + "View");
-    KelvaranTools::SetStretchedScrollRectOffsets(Engine::RectTransform::Of(viewport), topRoom, kClaimAllRoom);
+    KelvaranTools::SetStretchedScrollRectOffsets(Engine::RectTransform::Of(viewport), topRoom, bottomRoom);
     return Engine::UIFactory::MakeScrollList(viewport, name, 10.0f, {.left = 10.0f, .top = 10.0f, .bottom = 10.0f})
         .content->gameObject();
 }

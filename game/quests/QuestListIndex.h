@@ -88,8 +88,11 @@ public:
     // Reorders the rows among their list's children by that order.
     static void ReOrder(std::span<QuestListIndex* const> rows);
 
-    // The column that holds a manager's rows, `topRoom` below the top of `parent`.
-    static Engine::GameObject& MakeList(Engine::Transform& parent, const std::string& name, float topRoom = 0.0f);
+    // The column that holds a manager's rows, `topRoom` below the top of `parent` and `bottomRoom`
+    // above its bottom (by default room for the claim-all button under the list).
+    static constexpr float kClaimAllRoom = 130.0f;
+    static Engine::GameObject& MakeList(Engine::Transform& parent, const std::string& name, float topRoom = 0.0f,
+                                        float bottomRoom = kClaimAllRoom);
     // A row of kind Row with its widgets under `parent`.
     template <class Row>
     static Row& BuildRow(Engine::Transform& parent, const std::string& name, int32_t position) {

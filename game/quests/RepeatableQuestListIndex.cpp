@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/holdings/RewardIcon.h"
 #include "game/quests/RepeatableQuestManager.h"
 #include "game/tools/NumberFormat.h"
 
@@ -25,6 +26,14 @@ bool RepeatableQuestListIndex::IsUpdateNumbersAndRewardingStatus() {
     if (target > 0) {
         const mpz_class progress = std::min(mpz_class(measure - count * target), target);
         xScale = std::clamp(static_cast<float>(progress.get_d()) / static_cast<float>(target.get_d()), 0.0f, 1.0f);
+    }
+    // The measure may have passed several targets since the last claim ("350/10" pays 35 times):
+    // the reward shows what claiming now pays for this quest, one target's reward otherwise.
+    const mpz_class payable = RepeatableQuestRule::PayableCount(target, quest.maxNum, count, measure);
+    if (RewardIcon* icon = rewardIcon.Get()) {
+        Reward shown = quest.reward;
+        if (payable > 1) shown.rewardCount *= payable;
+        icon->SetRewardIcon(shown);
     }
     Engine::GameObject* mark = clearedObj.Get();
     if (RepeatableQuestRule::IsAtEnd(target, quest.maxNum, count)) {

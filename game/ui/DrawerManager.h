@@ -29,9 +29,10 @@ public:
     // of the 1080 x 1920 canvas), with a gap that keeps a finger meant for one off its neighbour.
     static constexpr float ENTRY_HEIGHT = 50.0f;
     static constexpr float ENTRY_SPACING = 4.0f;
-    // Wider than the toggle above it, so that the longer languages' names keep a readable size; it
-    // hangs from the toggle's right edge, which lies on the screen's.
-    static constexpr float ENTRY_WIDTH = 150.0f;
+    // Wider than the toggle above it, so that the longer languages' names (the French ones of three
+    // words) keep the size of the others on their one line; it hangs from the toggle's right edge,
+    // which lies on the screen's.
+    static constexpr float ENTRY_WIDTH = 200.0f;
     static constexpr double HEIGHT_STEP = 0.01;  // real seconds
     static constexpr float HEIGHT_STEP_FRACTION = 0.3f;
     static constexpr float HEIGHT_SNAP = 1.0f;

@@ -39,7 +39,7 @@ TEXTS = {
     "LEADER": ("Leader", "리더", "リーダー", "队长", "隊長", "Chef", "Anführer", "หัวหน้า"),
     "NOT_OWNED": ("Not owned", "미보유", "未所持", "未拥有", "未擁有", "Non possédé", "Nicht im Besitz", "ยังไม่มี"),
     "COLLECTION_TAB_HERO": ("Heroes", "영웅", "英雄", "英雄", "英雄", "Héros", "Helden", "ฮีโร่"),
-    "COLLECTION_TAB_SKILL": ("Skills", "스킬", "スキル", "技能", "技能", "Compétences", "Fähigkeiten", "สกิล"),
+    "COLLECTION_TAB_SKILL": ("Skills", "스킬", "スキル", "技能", "技能", "Compé\u00adtences", "Fähig\u00adkeiten", "สกิล"),
     "COLLECTION_TAB_EQUIPMENT": ("Equipment", "장비", "装備", "装备", "裝備", "Équipement", "Ausrüstung", "อุปกรณ์"),
     "COLLECTION_TAB_RELIC": ("Relics", "유물", "遺物", "遗物", "遺物", "Reliques", "Relikte", "วัตถุโบราณ"),
     "COLLECTION_TAB_WING": ("Wings", "날개", "翼", "翅膀", "翅膀", "Ailes", "Flügel", "ปีก"),

@@ -72,7 +72,7 @@ PATTERNS = {
     "event": ("Dark cube package {n}", "어둠의 큐브 패키지 {n}", "闇のキューブパッケージ{n}", "黑暗魔方礼包{n}", "黑暗魔方禮包{n}", "Pack du cube obscur {n}", "Dunkelwürfel-Paket {n}", "แพ็กคิวบ์มืด {n}"),
     "PPL": ("Login pass {n}", "출석 패스 {n}", "ログインパス{n}", "登录通行证{n}", "登入通行證{n}", "Passe de connexion {n}", "Login-Pass {n}", "พาสล็อกอิน {n}"),
     "PPS": ("Stage pass {n}", "스테이지 패스 {n}", "ステージパス{n}", "关卡通行证{n}", "關卡通行證{n}", "Passe de niveaux {n}", "Stufen-Pass {n}", "พาสด่าน {n}"),
-    "PPH": ("Hero level pass {n}", "영웅 레벨 패스 {n}", "英雄レベルパス{n}", "英雄等级通行证{n}", "英雄等級通行證{n}", "Passe de niveau des héros {n}", "Heldenstufen-Pass {n}", "พาสเลเวลฮีโร่ {n}"),
+    "PPH": ("Hero level pass {n}", "영웅 레벨 패스 {n}", "英雄レベルパス{n}", "英雄等级通行证{n}", "英雄等級通行證{n}", "Passe des héros {n}", "Heldenstufen-Pass {n}", "พาสเลเวลฮีโร่ {n}"),
     "CP": ("Special offer {n}", "특별 제안 {n}", "特別オファー{n}", "特惠{n}", "特惠{n}", "Offre spéciale {n}", "Sonderangebot {n}", "ข้อเสนอพิเศษ {n}"),
     "currency": ("{x} ×{n}", "{x} {n}", "{x}{n}", "{x}{n}", "{x}{n}", "{x} ×{n}", "{x} ×{n}", "{x} {n}"),
 }

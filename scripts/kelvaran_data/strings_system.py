@@ -189,7 +189,7 @@ TEXTS = {
     "EVENT_TITLE": ("Events", "이벤트", "イベント", "活动", "活動", "Événements", "Events", "กิจกรรม"),
     "GUIDE_PASS_TITLE": ("Stage guide pass", "스테이지 가이드 패스", "ステージガイドパス", "关卡指引通行证", "關卡指引通行證", "Pass guide des étapes", "Stufenführer-Pass", "พาสไกด์ด่าน"),
     "PREMIUM_PASS_TITLE": ("Premium pass", "프리미엄 패스", "プレミアムパス", "高级通行证", "高級通行證", "Pass premium", "Premium-Pass", "พรีเมียมพาส"),
-    "MISSION_TAB_PROGRESS_PASS": ("Progress pass", "성장 패스", "成長パス", "成长通行证", "成長通行證", "Pass de progression", "Fortschrittspass", "พาสความก้าวหน้า"),
+    "MISSION_TAB_PROGRESS_PASS": ("Progress pass", "성장 패스", "成長パス", "成长通行证", "成長通行證", "Progression", "Wachstumspass", "พาสเติบโต"),
     "MISSION_TAB_MONTHLY_PASS": ("Monthly pass", "월간 패스", "月間パス", "月度通行证", "月度通行證", "Pass mensuel", "Monatspass", "พาสรายเดือน"),
     "MONTHLY_PASS_REWARDS": ("Rewards", "보상", "報酬", "奖励", "獎勵", "Récompenses", "Belohnungen", "รางวัล"),
     "MONTHLY_PASS_QUESTS": ("Quests", "퀘스트", "クエスト", "任务", "任務", "Quêtes", "Aufgaben", "เควสต์"),

@@ -5,6 +5,7 @@
 
 #include "QuestRowsScene.h"
 #include "engine/ui/UIDriver.h"
+#include "game/holdings/RewardIcon.h"
 #include "game/live/ProgressPassRewardIndex.h"
 #include "game/live/ProgressPassSectionIndex.h"
 #include "game/live/ProgressPassView.h"
@@ -52,6 +53,34 @@ TEST_F(RepeatableQuests, RewardAllPaysEveryWholeTargetAsOneSumPerKind) {
     repeatable->OnClickRewardAllButton();
     EXPECT_EQ(std::stol(Diamonds()), diamonds + 500);
     EXPECT_EQ(Toast(), General("NO_REWARD"));
+}
+
+TEST_F(RepeatableQuests, ARowShowsTheMeasureAgainstTheNextTargetAndTheRewardAClaimPaysNow) {
+    // QSR_000: a target every 10 stages up to 3000, 100 Diamonds a target.
+    struct Case {
+        int32_t bestStage;
+        int32_t paid;
+        const char* progress;
+        long rewardShown;
+        RewardButtonStatus status;
+    };
+    const Case cases[] = {
+        {350, 0, "350/10", 3500, RewardButtonStatus::GetReward},       // 35 targets passed, none paid
+        {19, 0, "19/10", 100, RewardButtonStatus::GetReward},          // one target, the 9 over it not
+        {35, 3, "35/40", 100, RewardButtonStatus::NeedClear},          // paid up: one target's reward
+        {3000, 290, "3,000/2,910", 1000, RewardButtonStatus::GetReward},  // the last ten up to the maximum
+        {3000, 300, nullptr, 100, RewardButtonStatus::AlreadyRewarded},    // at its end
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stage " << c.bestStage << ", paid " << c.paid);
+        player->bestStage = c.bestStage;
+        repeatable->UpdateQuestProgress(0, c.paid, false);
+        ShowQuestTab(2);
+        RepeatableQuestListIndex& row = RowOf(*repeatable, 0);
+        if (c.progress) EXPECT_EQ(row.questProgressText.Get()->text, c.progress);
+        EXPECT_EQ(row.rewardIcon.Get()->currentReward, Reward(RewardType::Diamond, c.rewardShown));
+        EXPECT_EQ(row.shownStatus(), c.status);
+    }
 }
 
 TEST_F(RepeatableQuests, AQuestAtItsMaximumShowsClearedAndPaysNoMore) {

@@ -18,6 +18,7 @@
 #include "game/live/EventPopup.h"
 #include "game/live/MailPopupManager.h"
 #include "game/live/UrgentNoticePopup.h"
+#include "game/quests/GuideQuestManager.h"
 #include "game/quests/MissionPopup.h"
 #include "game/shop/FarmingManager.h"
 #include "game/shop/PopupPackagePopup.h"
@@ -205,6 +206,25 @@ TEST_F(Drawers, SideIconsShowWhenTheirScreensSayAndOpenThem) {
     Frame();
     EXPECT_EQ(Engine::RectTransform::Of(*shown[1]).WorldRect().center(), first);
     EXPECT_EQ(Engine::RectTransform::Of(*shown[2]).WorldRect().center(), second);
+}
+
+// Unfolded to its five rows with every side icon shown, the side drawer reaches down beside the
+// guide-quest banner: nothing of it lies over the banner, whose goal and reward stay in sight.
+TEST_F(Drawers, TheSideDrawerAtItsFullestLeavesTheQuestBannerWhole) {
+    StartAsVeteran();
+    Engine::GameObject* banner = GuideQuestManager::Instance().banner.bannerObj.Get();
+    ASSERT_TRUE(Shown(banner));
+    for (const auto& icon : Icons().sideIconButtons)
+        if (SideIconButton* i = icon.Get()) i->gameObject().SetActive(true);
+    OpenSideIcons();
+    ASSERT_EQ(Icons().height(), IconsDrawerManager::OpenHeight(VisibleSideIcons()));
+    const Engine::Rect kept = Engine::RectTransform::Of(*banner).WorldRect();
+    for (Engine::Graphic* drawn : Icons().gameObject().GetComponentsInChildren<Engine::Graphic>(false)) {
+        const Engine::Rect part = drawn->rectTransform().WorldRect();
+        const bool apart = part.x >= kept.x + kept.width || kept.x >= part.x + part.width || part.y >= kept.y + kept.height ||
+                           kept.y >= part.y + part.height;
+        EXPECT_TRUE(apart) << Engine::PathOf(drawn->gameObject());
+    }
 }
 
 // A screen's badge sits on the button that opens it: the mission window's on the Mission footer

@@ -70,7 +70,7 @@ constexpr const char* kScreensToReach[] = {
     "Side-SoulWeaponInventoryButton-Disassemble",
     "Side-PresetButton", "Dungeons", "Dungeons-Detail-Mine", "Dungeons-Detail-Vault", "Dungeons-Detail-Obelisk",
     "Dungeons-Detail-AncientRoom", "Dungeons-Detail-Temple", "Dungeons-Detail-Tomb", "ClearGuide", "Summon-Results", "Summon-Odds-SkillSummon", "Summon-Odds-HeroSummon", "Mail-Detail", "Rewards", "Menu-Notice",
-    "Offer-Booster", "Offer-Booster-Gems", "Offer-Booster-Confirm", "Offer-Conditional", "Offer-Conditional-Choices", "Side-ConditionalProductButton", "Settings-SaveButton", "Settings-LanguageButton",
+    "Offer-Booster", "Offer-Booster-Gems", "Offer-Booster-Confirm", "Offer-Conditional", "Offer-Conditional-Choices", "SideIcons-FiveRows", "Side-ConditionalProductButton", "Settings-SaveButton", "Settings-LanguageButton",
     "Settings-Language-Changed-Shop", "Settings-Language-Changed-Side-RuneButton", "Settings-Language-Changed-Dungeons",
     "Settings-Language-Changed-SignOut", "Settings-Language-Changed-Title",
 };
