@@ -169,7 +169,7 @@ RankingPopup& RankingPopup::Build(Engine::Transform& parent) {
     PopupCloseButton::Build(panel, {0.94f, 0.96f}, {80, 80}, {}, [&popup] { popup.ClosePopup(); });
     // The countdown left of the rewards' button, which has room for its name on one line.
     popup.remainingTimeText = &UIFactory::AddText(UIFactory::Box(panel, "RemainingTimeText", {0.23f, 0.91f}, {300, 50}), "", 28);
-    Engine::Button& rewards = UIFactory::MakeButton(panel, "RewardInfoButton", {0.79f, 0.91f}, {400, 70}, {}, "",
+    Engine::Button& rewards = UIFactory::MakeButton(panel, "RewardInfoButton", {0.78f, 0.91f}, {440, 70}, {}, "",
                                                     [&popup] { popup.OnClickRewardInfoButton(); });
     popup.labels.AddButtonLabel(rewards, "RANKING_REWARDS");
     popup.rewardInfoButtonObj = &rewards.gameObject();

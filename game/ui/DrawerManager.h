@@ -31,7 +31,7 @@ public:
     static constexpr float ENTRY_SPACING = 4.0f;
     // Wider than the toggle above it, so that the longer languages' names keep a readable size; it
     // hangs from the toggle's right edge, which lies on the screen's.
-    static constexpr float ENTRY_WIDTH = 150.0f;
+    static constexpr float ENTRY_WIDTH = 200.0f;
     static constexpr double HEIGHT_STEP = 0.01;  // real seconds
     static constexpr float HEIGHT_STEP_FRACTION = 0.3f;
     static constexpr float HEIGHT_SNAP = 1.0f;
