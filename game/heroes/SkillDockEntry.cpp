@@ -18,6 +18,7 @@
 #include "game/stage/BattleManager.h"
 #include "game/common/COLOR_PRESET.h"
 #include "game/tools/DataEvent.h"
+#include "game/ui/IconButton.h"
 #include "game/ui/KelvaranAudioManager.h"
 #include "game/ui/UIManager.h"
 
@@ -87,8 +88,9 @@ SkillDockEntry& SkillDockEntry::Build(Engine::Transform& parent, SkillType type,
         inner.gameObject().GetComponent<Engine::Image>()->spriteName = tile;
         entry.skillDockInnerButtons[k] = &inner;
         entry.foldedSkillIcons[k] = &PropertyIcon::Build(inner.transform(), "SkillIcon", {0.5f, 0.5f}, {120, 120});
-        entry.removeButtons[k] = &UIFactory::MakeButton(slot.transform(), "RemoveButton", {0.9f, 0.9f}, {50, 50}, {}, "",
-                                                        [&entry, k] { entry.OnClickRemoveButton(k); });
+        // A cross on the slot's corner takes the skill out.
+        entry.removeButtons[k] = &IconButton::Build(slot.transform(), "RemoveButton", {0.9f, 0.9f}, {50, 50}, {}, "Icon_Close",
+                                                    [&entry, k] { entry.OnClickRemoveButton(k); });
         entry.equipButtons[k] = &UIFactory::MakeButton(slot.transform(), "EquipButton", {0.5f, 0.5f}, {130, 130}, {}, "",
                                                        [&entry, k] { entry.OnClickEquipButton(k); });
         entry.changeButtons[k] = &UIFactory::MakeButton(slot.transform(), "ChangeButton", {0.5f, 0.5f}, {130, 130}, {}, "",
