@@ -53,7 +53,7 @@ bool IsSet(int32_t set) { return set >= 0 && set < KelvaranSkillDockManager::kSe
 // A set's button is this wide, and the sets stand this far apart in the dock's own units (the
 // sets keep their pivots at their anchors, so the dock is the pitches plus one button wide).
 constexpr float kSetWidth = 150.0f;
-constexpr float kSetPitch = 165.0f;
+constexpr float kSetPitch = 160.0f;
 constexpr Engine::Vector2 kDockSize{kSetWidth + kSetPitch * KelvaranSkillDockManager::kSetCount, 200};
 constexpr float kDockHeight = 0.185f;
 constexpr float kFoldedDockScale = 0.8f;
