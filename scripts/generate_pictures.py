@@ -888,9 +888,10 @@ UI_SPRITES = {
     # Buttons that show what they do: an empty slot to fill, a slot still locked (the reward under
     # it shows dimmed), a reward to claim, rows whose background takes the tap.
     "Icon_Add": ("icon:circle:plus", 0x4CB35A), "SlotLocked": ("lockshade", 0), "CanRewardFrame": ("frame", 0xFFE27A),
-    "MailReceiveMark": ("emblem:gift", 0xFFFFFF),
+    "MailReceiveMark": ("emblem:gift", 0xF2A03A),
     "MailRowBackground": ("panel", 0x3A4A6A), "RankingRowBackground": ("panel", 0x3A4A6A),
-    "PresetRowBackground": ("panel", 0x3A4A6A), "DungeonRowBackground": ("panel", 0xFFFFFF),
+    "PresetRowBackground": ("panel", 0x3A4A6A), "PresetDetailBackground": ("panel", 0x2C3A55),
+    "DungeonRowBackground": ("panel", 0xFFFFFF),
     "ShopRowBackground": ("panel", 0x3A4A6A),
     "HeroPortraitBackground": ("panel", 0x46557A),
     "AutoGrowthIncluded": ("icon:square:check", 0x4CB35A), "AutoGrowthExcluded": ("icon:square:cross", 0x6A7280),

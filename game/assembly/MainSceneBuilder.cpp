@@ -136,23 +136,29 @@ Engine::GameObject& Canvas(Engine::Scene& scene, Engine::Transform& parent, cons
     return canvas;
 }
 
-// An authored fade-in of a canvas group, waiting paused at its start.
-Engine::TweenAnimation& FadeInAnimation(Engine::GameObject& object, float seconds) {
+// An authored fade of a canvas group, waiting paused at its start.
+Engine::TweenAnimation& FadeAnimation(Engine::GameObject& object, float from, float to, float seconds) {
     Engine::CanvasGroup& group = object.AddComponent<Engine::CanvasGroup>();
-    auto fade = Engine::Tweens::Fade(group, 1.0f, seconds);
-    fade->From(0.0f);
+    auto fade = Engine::Tweens::Fade(group, to, seconds);
+    fade->From(from);
     fade->SetUpdate(true);
     Engine::TweenAnimation& anim = object.AddComponent<Engine::TweenAnimation>();
     anim.SetTween(fade);
     return anim;
 }
 
+Engine::TweenAnimation& FadeInAnimation(Engine::GameObject& object, float seconds) { return FadeAnimation(object, 0.0f, 1.0f, seconds); }
+
+// The title's name and picture stand while the title shows (its replay rewinds them to the start)
+// and fade away as it hands over to the battle.
+Engine::TweenAnimation& FadeOutAnimation(Engine::GameObject& object, float seconds) { return FadeAnimation(object, 1.0f, 0.0f, seconds); }
+
 void BuildTitle(Engine::Scene& scene, Engine::Transform& uiRoot, CanvasManager& canvases, TitleManager& title) {
     Engine::GameObject& titleCanvas = Canvas(scene, uiRoot, "TitleCanvas", 5);
     canvases.canvasObjs.push_back(&titleCanvas);
     Engine::GameObject& graphic = UIFactory::Stretched(titleCanvas.transform(), "TitleGraphicWrapper");
     UIFactory::AddImage(graphic, "TitleBackground", Engine::Color{1, 1, 1, 1}, false);
-    title.titleGraphicWrapperAnimation = &FadeInAnimation(graphic, 1.0f);
+    title.titleGraphicWrapperAnimation = &FadeOutAnimation(graphic, 1.0f);
     Engine::GameObject& logo = UIFactory::Box(titleCanvas.transform(), "TitleLogo", {0.5f, 0.7f}, {800, 400});
     UIFactory::AddImage(logo, "TitleLogo", Engine::Color{1, 1, 1, 1}, false);
     title.allTitleAnims.push_back(&FadeInAnimation(logo, 1.0f));
@@ -185,7 +191,7 @@ void BuildTitle(Engine::Scene& scene, Engine::Transform& uiRoot, CanvasManager& 
     canvases.titleTextWrapperCanvas = &titleText;
     Engine::GameObject& name = UIFactory::Box(titleText.transform(), "TitleText", {0.5f, 0.85f}, {900, 160});
     UIFactory::AddText(name, "KELVARAN", 96);
-    title.titleTextCanvasGroupAnimation = &FadeInAnimation(name, 0.5f);
+    title.titleTextCanvasGroupAnimation = &FadeOutAnimation(name, 0.5f);
     // Shown by the flow once the splash is over.
     titleCanvas.SetActive(false);
     titleText.SetActive(false);

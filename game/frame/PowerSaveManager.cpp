@@ -322,12 +322,14 @@ PowerSaveManager& PowerSaveManager::Build(Engine::Scene& scene) {
     manager.goldRewardText = counter("GoldReward", "POWER_SAVE_GOLD", 0.25f);
     manager.lootsRewardText = counter("LootsReward", "POWER_SAVE_LOOTS", 0.2f);
 
-    Engine::Button& autoOn = UIFactory::MakeButton(parent, "AutoPowerSaveOn", {0.5f, 0.12f}, {400, 90}, {}, "",
+    // Wide enough for the longest language's words at the size of the counters above.
+    constexpr Engine::Vector2 kButtonSize{560, 90};
+    Engine::Button& autoOn = UIFactory::MakeButton(parent, "AutoPowerSaveOn", {0.5f, 0.12f}, kButtonSize, {}, "",
                                                    [&manager] { manager.OnClickDisableAutoPowerSave(); });
-    Engine::Button& autoOff = UIFactory::MakeButton(parent, "AutoPowerSaveOff", {0.5f, 0.12f}, {400, 90}, {}, "",
+    Engine::Button& autoOff = UIFactory::MakeButton(parent, "AutoPowerSaveOff", {0.5f, 0.12f}, kButtonSize, {}, "",
                                                     [&manager] { manager.OnClickEnableAutoPowerSave(); });
     manager.autoPowerSaveButtonObjs = {&autoOn.gameObject(), &autoOff.gameObject()};
-    Engine::Button& leave = UIFactory::MakeButton(parent, "PowerSaveOffButton", {0.5f, 0.05f}, {400, 90}, {}, "",
+    Engine::Button& leave = UIFactory::MakeButton(parent, "PowerSaveOffButton", {0.5f, 0.05f}, kButtonSize, {}, "",
                                                   [&manager] { manager.PowerSaveOff(); });
     manager.labels.AddButtonLabel(autoOn, "POWER_SAVE_AUTO_ON");
     manager.labels.AddButtonLabel(autoOff, "POWER_SAVE_AUTO_OFF");

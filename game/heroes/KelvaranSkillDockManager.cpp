@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "game/combat/KelvaranPlayerSkillCaster.h"
 #include "game/data/KelvaranAssetManager.h"
@@ -47,9 +48,36 @@ PropertyPopup* Property() { return HeroesLinks::Find(&HeroesLinks::propertyPopup
 
 bool IsSet(int32_t set) { return set >= 0 && set < KelvaranSkillDockManager::kSetCount; }
 
-Engine::Canvas& DockCanvasObject(Engine::Transform& parent, const char* name, int32_t order, Engine::Vector2 anchor,
+// The two docks stand side by side on the HUD, the basic sets on the left half and the active sets
+// on the right, each shrunk to its half; the unfolded one moves to the middle and grows.
+// A set's button is this wide, and the sets stand this far apart in the dock's own units (the
+// sets keep their pivots at their anchors, so the dock is the pitches plus one button wide).
+constexpr float kSetWidth = 150.0f;
+constexpr float kSetPitch = 160.0f;
+constexpr Engine::Vector2 kDockSize{kSetWidth + kSetPitch * KelvaranSkillDockManager::kSetCount, 200};
+constexpr float kDockHeight = 0.185f;
+constexpr float kFoldedDockScale = 0.8f;
+constexpr float kUnfoldedDockScale = 1.2f;
+
+float FoldedDockX(SkillType skillType) { return skillType == SkillType::BasicSkill ? 0.25f : 0.75f; }
+
+// How far a set's column lies from the screen's middle while its dock is unfolded there.
+constexpr float kUnfoldedSetPitch = kSetPitch * kUnfoldedDockScale;
+float UnfoldedSetOffset(int32_t set) {
+    return (static_cast<float>(set) - 0.5f * static_cast<float>(KelvaranSkillDockManager::kSetCount - 1)) * kUnfoldedSetPitch;
+}
+
+void PlaceDock(Engine::Canvas& canvas, float x, float scale) {
+    Engine::RectTransform& rect = Engine::RectTransform::Of(canvas.gameObject());
+    rect.anchorMin = rect.anchorMax = {x, kDockHeight};
+    canvas.transform().localScale = {scale, scale};
+}
+
+Engine::Canvas& DockCanvasObject(Engine::Transform& parent, const char* name, int32_t order, float x,
                                  Engine::Handle<Engine::CanvasGroup>& group) {
-    Engine::GameObject& object = UIFactory::Box(parent, name, anchor, {1000, 200});
+    Engine::GameObject& object = UIFactory::Box(parent, name, {x, kDockHeight}, kDockSize);
+    Engine::RectTransform::Of(object).pivot = {0.5f, 0.5f};
+    object.transform().localScale = {kFoldedDockScale, kFoldedDockScale};
     Engine::Canvas& canvas = object.AddComponent<Engine::Canvas>();
     canvas.overrideSorting = true;
     canvas.sortingOrder = order;
@@ -65,14 +93,11 @@ void KelvaranSkillDockManager::OnCreate() {
     Wrenfold::Tools::EventRegister::WFEventStartListening<DataEvent>(this);
 }
 
-// The unfolded view's texts stand above the raised dock, whose slots reach 0.57 of the screen: each
-// set's name, cooldown and damage factor over its column, the dock's title above them.
-constexpr float kUnfoldedSetTextY = 0.64f, kUnfoldedTitleY = 0.69f;
-
 void KelvaranSkillDockManager::BuildHud(Engine::Transform& parent) {
-    Engine::Canvas& basic = DockCanvasObject(parent, "BasicSkillDockCanvas", kBasicDockOrder, {0.3f, 0.15f}, basicSkillDockCanvasGroup);
-    Engine::Canvas& active =
-        DockCanvasObject(parent, "ActiveSkillDockCanvas", kActiveDockOrder, {0.7f, 0.15f}, activeSkillDockCanvasGroup);
+    Engine::Canvas& basic = DockCanvasObject(parent, "BasicSkillDockCanvas", kBasicDockOrder, FoldedDockX(SkillType::BasicSkill),
+                                             basicSkillDockCanvasGroup);
+    Engine::Canvas& active = DockCanvasObject(parent, "ActiveSkillDockCanvas", kActiveDockOrder, FoldedDockX(SkillType::ActiveSkill),
+                                              activeSkillDockCanvasGroup);
     basicSkillDockCanvas = &basic;
     activeSkillDockCanvas = &active;
     for (int32_t set = 0; set < kSetCount; ++set) {
@@ -91,21 +116,23 @@ void KelvaranSkillDockManager::BuildHud(Engine::Transform& parent) {
     skillUnfoldedWrapper = &unfolded;
     for (size_t kind = 0; kind < 2; ++kind) {
         const char* name = kind == 0 ? "BasicSkill" : "ActiveSkill";
-        Engine::GameObject& title = UIFactory::Box(unfolded.transform(), std::string("Title") + name, {0.5f, kUnfoldedTitleY}, {800, 60});
+        Engine::GameObject& title = UIFactory::Box(unfolded.transform(), std::string("Title") + name, {0.5f, 0.655f}, {800, 60});
         UIFactory::AddText(title, KelvaranTools::GetLocalizedString("General", kind == 0 ? "BASIC_SKILL" : "ACTIVE_SKILL"), 40);
         skillUnfoldTitleObjs[kind] = &title;
-        skillUnfoldInfoObjs[kind] = &UIFactory::Box(unfolded.transform(), std::string("Info") + name, {0.5f, kUnfoldedTitleY - 0.03f}, {800, 40});
+        skillUnfoldInfoObjs[kind] = &UIFactory::Box(unfolded.transform(), std::string("Info") + name, {0.5f, 0.625f}, {800, 40});
     }
-    UIFactory::MakeButton(unfolded.transform(), "RemoveAllButton", {0.85f, kUnfoldedTitleY}, {200, 70}, {},
+    UIFactory::MakeButton(unfolded.transform(), "RemoveAllButton", {0.85f, 0.655f}, {200, 70}, {},
                           KelvaranTools::GetLocalizedString("General", "REMOVE_ALL"), [this] { OnClickRemoveAllButton(); });
     for (int32_t set = 0; set < kSetCount; ++set) {
-        const float x = 0.125f + 0.25f * static_cast<float>(set);
-        skillUnfoldSkillSetTexts[set] =
-            &UIFactory::AddText(UIFactory::Box(unfolded.transform(), fmt::format("SkillSetText{}", set), {x, kUnfoldedSetTextY}, {240, 36}), "", 26);
+        // Each set's labels stand in its column of the unfolded dock, above its slots.
+        const Engine::Vector2 offset{UnfoldedSetOffset(set), 0};
+        const Engine::Vector2 size{kUnfoldedSetPitch - 12.0f, 36};
+        skillUnfoldSkillSetTexts[set] = &UIFactory::AddText(
+            UIFactory::Box(unfolded.transform(), fmt::format("SkillSetText{}", set), {0.5f, 0.595f}, size, offset), "", 26);
         skillUnfoldSkillSetCooldownTexts[set] = &UIFactory::AddText(
-            UIFactory::Box(unfolded.transform(), fmt::format("SkillSetCooldownText{}", set), {x, kUnfoldedSetTextY - 0.022f}, {240, 36}), "", 24);
-        Engine::Button& delta = UIFactory::MakeButton(unfolded.transform(), fmt::format("SkillSetDamageDeltaText{}", set), {x, kUnfoldedSetTextY - 0.044f},
-                                                      {240, 36}, {}, "", [this] { OnClickSkillSetDeltaText(); });
+            UIFactory::Box(unfolded.transform(), fmt::format("SkillSetCooldownText{}", set), {0.5f, 0.575f}, size, offset), "", 24);
+        Engine::Button& delta = UIFactory::MakeButton(unfolded.transform(), fmt::format("SkillSetDamageDeltaText{}", set), {0.5f, 0.555f},
+                                                      size, offset, "", [this] { OnClickSkillSetDeltaText(); });
         skillUnfoldSkillSetDamageDeltaTexts[set] = &UIFactory::AddText(UIFactory::Stretched(delta.transform(), "Label"), "", 24);
         delta.gameObject().SetActive(false);
     }
@@ -393,11 +420,11 @@ void KelvaranSkillDockManager::ExitEquipMode(SkillType skillType) {
 }
 
 void KelvaranSkillDockManager::ScaleUpSkillDock(SkillType skillType) {
-    if (Engine::Canvas* canvas = DockCanvas(skillType)) canvas->transform().localScale = {1.2f, 1.2f};
+    if (Engine::Canvas* canvas = DockCanvas(skillType)) PlaceDock(*canvas, 0.5f, kUnfoldedDockScale);
 }
 
 void KelvaranSkillDockManager::ScaleDownSkillDock(SkillType skillType) {
-    if (Engine::Canvas* canvas = DockCanvas(skillType)) canvas->transform().localScale = {1.0f, 1.0f};
+    if (Engine::Canvas* canvas = DockCanvas(skillType)) PlaceDock(*canvas, FoldedDockX(skillType), kFoldedDockScale);
 }
 
 void KelvaranSkillDockManager::UnfoldSkillDockEntries(SkillType skillType) {

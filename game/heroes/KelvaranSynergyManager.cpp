@@ -5,6 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/UIFactory.h"
 #include "game/combat/KelvaranCharacterAttachmentManager.h"
 #include "game/combat/KelvaranCharacterPlayer.h"
@@ -63,7 +64,11 @@ bool KelvaranSynergyManager::IsElement(SynergyAttribute attribute) {
 
 void KelvaranSynergyManager::BuildHud(Engine::Transform& parent) {
     using Engine::UIFactory;
-    Engine::GameObject& strip = UIFactory::Box(parent, "SynergyIndicesScrollRect", {0.5f, 0.2f}, {1000, 110});
+    // Above the skill docks, between the dungeon's button and the max element skill; the icons past
+    // its edges scroll in.
+    Engine::GameObject& strip = UIFactory::Box(parent, "SynergyIndicesScrollRect", {0.5f, 0.25f}, {500, 110});
+    Engine::RectTransform::Of(strip).pivot = {0.5f, 0.5f};
+    strip.AddComponent<Engine::RectMask2D>();
     Engine::GameObject& rows = UIFactory::Box(strip.transform(), "SynergyIndicesWrapper", {0.0f, 0.5f}, {100.0f * 18, 110});
     Engine::RectTransform::Of(rows).pivot = {0.0f, 0.5f};
     for (int32_t r = 0; r < KelvaranSynergyManager::kAttributeCount - 1; ++r)
@@ -76,7 +81,7 @@ void KelvaranSynergyManager::BuildHud(Engine::Transform& parent) {
     scroll.vertical = false;
     synergyIndicesScrollRect = &scroll;
     synergyIndicesWrapper = &rows;
-    Engine::GameObject& maxElem = UIFactory::Box(parent, "MaxElemSkill", {0.92f, 0.2f}, {110, 110});
+    Engine::GameObject& maxElem = UIFactory::Box(parent, "MaxElemSkill", {0.92f, 0.25f}, {110, 110});
     UIFactory::AddImage(maxElem, "MaxElemSkill", Engine::Color{1, 1, 1, 1}, false);
     Engine::Image& dimming = UIFactory::AddImage(UIFactory::Box(maxElem.transform(), "CooldownDimming", {0.5f, 0.5f}, {110, 110}), "Dimming",
                                                  Engine::Color{0, 0, 0, 0.6f}, false);

@@ -18,6 +18,7 @@
 #include "game/stage/BattleManager.h"
 #include "game/common/COLOR_PRESET.h"
 #include "game/tools/DataEvent.h"
+#include "game/ui/IconButton.h"
 #include "game/ui/KelvaranAudioManager.h"
 #include "game/ui/UIManager.h"
 
@@ -56,6 +57,9 @@ constexpr std::array<std::array<FaceSlot, 3>, 3> kFaceLayouts = {{
     {{{{-6.6f, 3.5f}, "Three_0"}, {{-1.6f, 3.5f}, "Three_1"}, {{0, -6.5f}, "Three_2"}}},
 }};
 
+constexpr Engine::Color kSlotColumnColor{0.05f, 0.07f, 0.12f, 0.6f};
+constexpr Engine::Color kEmptyFaceColor{0.2f, 0.23f, 0.32f, 1.0f};
+
 }  // namespace
 
 SkillDockEntry& SkillDockEntry::Build(Engine::Transform& parent, SkillType type, const std::string& name, Engine::Vector2 anchor) {
@@ -69,19 +73,24 @@ SkillDockEntry& SkillDockEntry::Build(Engine::Transform& parent, SkillType type,
     // The slots rise above the set's button, clear of it, from the stem at its top.
     Engine::GameObject& folded = UIFactory::Box(root.transform(), "FoldedWrapper", {0.5f, 1.0f}, {150, 520}, {0, 10});
     Engine::RectTransform::Of(folded).pivot = {0.5f, 0.0f};
-    UIFactory::AddImage(folded, "SkillDockFoldedObjMask_" + shape, Engine::Color{1, 1, 1, 1}, false);
+    // The column's shape stands dimmed behind the slots, so their tiles stand out on it.
+    UIFactory::AddImage(folded, "SkillDockFoldedObjMask_" + shape, kSlotColumnColor, false);
     entry.foldedWrapperObj = &folded;
     entry.stemImage = &UIFactory::AddImage(UIFactory::Box(folded.transform(), "Stem", {0.5f, 0.0f}, {20, 80}), "Stem",
                                            Engine::Color{1, 1, 1, 0}, false);
     for (int32_t k = 0; k < kSlotCount; ++k) {
         const Engine::Vector2 slotAnchor{0.5f, 0.2f + 0.3f * static_cast<float>(k)};
         Engine::GameObject& slot = UIFactory::Box(folded.transform(), fmt::format("Slot{}", k), slotAnchor, {140, 140});
+        // Centred on its anchor, so the three slots keep apart.
+        Engine::RectTransform::Of(slot).pivot = {0.5f, 0.5f};
         Engine::Button& inner = UIFactory::MakeButton(slot.transform(), "InnerButton", {0.5f, 0.5f}, {130, 130}, {}, "",
                                                       [&entry, k] { entry.OnClickSkillDockInnerEntrySkillIcon(k); });
+        inner.gameObject().GetComponent<Engine::Image>()->spriteName = tile;
         entry.skillDockInnerButtons[k] = &inner;
         entry.foldedSkillIcons[k] = &PropertyIcon::Build(inner.transform(), "SkillIcon", {0.5f, 0.5f}, {120, 120});
-        entry.removeButtons[k] = &UIFactory::MakeButton(slot.transform(), "RemoveButton", {0.9f, 0.9f}, {50, 50}, {}, "",
-                                                        [&entry, k] { entry.OnClickRemoveButton(k); });
+        // A cross on the slot's corner takes the skill out.
+        entry.removeButtons[k] = &IconButton::Build(slot.transform(), "RemoveButton", {0.9f, 0.9f}, {50, 50}, {}, "Icon_Close",
+                                                    [&entry, k] { entry.OnClickRemoveButton(k); });
         entry.equipButtons[k] = &UIFactory::MakeButton(slot.transform(), "EquipButton", {0.5f, 0.5f}, {130, 130}, {}, "",
                                                        [&entry, k] { entry.OnClickEquipButton(k); });
         // In equip mode an empty slot shows that the skill goes there.
@@ -100,7 +109,10 @@ SkillDockEntry& SkillDockEntry::Build(Engine::Transform& parent, SkillType type,
 
     Engine::Button& main = UIFactory::MakeButton(root.transform(), "MainButton", {0.5f, 0.5f}, {150, 150}, {}, "",
                                                  [&entry] { entry.OnClickSkillDockEntry(); });
-    main.gameObject().GetComponent<Engine::Image>()->spriteName = tile;
+    Engine::Image& face = *main.gameObject().GetComponent<Engine::Image>();
+    face.spriteName = tile;
+    // An empty set shows a dark face inside its frame; the skills it holds are drawn over it.
+    face.color = kEmptyFaceColor;
     entry.mainButton = &main;
     entry.mainFrameImage = &UIFactory::AddImage(UIFactory::Box(main.transform(), "MainFrame", {0.5f, 0.5f}, {150, 150}),
                                                 "SkillDockEntryFrame_" + shape + "_Whole", Engine::Color{1, 1, 1, 1}, false);

@@ -112,6 +112,11 @@ RewardManager& RewardManager::Build(Engine::Transform& parent) {
     RewardManager& manager = host.AddComponent<RewardManager>();
     Engine::GameObject& root = UIFactory::Stretched(host.transform(), "RewardInfoPopup");
     UIFactory::AddImage(root, "Dimming", Engine::Color{0, 0, 0, 0.75f});
+    // The title on its ribbon, which hides what the screen below shows there.
+    Engine::GameObject& ribbon = UIFactory::Box(root.transform(), "TitleRibbon", {0.5f, 0.86f}, {960, 150});
+    UIFactory::AddImage(ribbon, "BattleBanner", Engine::Color{1, 1, 1, 1}, false);
+    UIFactory::AddText(UIFactory::Box(ribbon.transform(), "TitleText", {0.5f, 0.5f}, {640, 90}),
+                       KelvaranTools::GetLocalizedString("General", "REWARD_POPUP_TITLE"), 50);
     UIFactory::MakeButton(root.transform(), "CloseButton", {0.5f, 0.1f}, {320, 100}, {},
                           KelvaranTools::GetLocalizedString("General", "CONFIRM"), [&manager] { manager.HideRewardPopup(); });
     manager.skipObject = &UIFactory::MakeButton(root.transform(), "SkipButton", {0.85f, 0.1f}, {200, 100}, {},

@@ -24,6 +24,8 @@
 namespace Kelvaran::Core {
 
 namespace {
+constexpr float kReceiveMarkSize = 84.0f;
+
 void SetText(const Engine::Handle<Engine::Text>& handle, std::string value) {
     if (Engine::Text* text = handle.Get()) text->text = std::move(value);
 }
@@ -49,10 +51,11 @@ MailListIndex& MailListIndex::Build(Engine::Transform& parent, const std::string
                                                     [&index] { index.OnClickReceiveButton(); });
     index.receiveButton = &receive;
     index.buttonImage = receive.gameObject().GetComponent<Engine::Image>();
-    Engine::GameObject& ad = UIFactory::Box(receive.transform(), "Ad", {0.5f, 0.5f}, {60, 60});
+    // The button's mark fills most of its height, big enough to read at a glance.
+    Engine::GameObject& ad = UIFactory::Box(receive.transform(), "Ad", {0.5f, 0.5f}, {kReceiveMarkSize, kReceiveMarkSize});
     UIFactory::AddImage(ad, "AdIcon", Engine::Color{1, 1, 1, 1}, false);
     index.adObj = &ad;
-    Engine::GameObject& plain = UIFactory::Box(receive.transform(), "NonAd", {0.5f, 0.5f}, {60, 60});
+    Engine::GameObject& plain = UIFactory::Box(receive.transform(), "NonAd", {0.5f, 0.5f}, {kReceiveMarkSize, kReceiveMarkSize});
     UIFactory::AddImage(plain, "MailReceiveMark", Engine::Color{1, 1, 1, 1}, false);
     index.nonAdObj = &plain;
     return index;

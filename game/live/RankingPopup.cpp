@@ -168,8 +168,8 @@ RankingPopup& RankingPopup::Build(Engine::Transform& parent) {
     popup.titleText->autoSizing = true;
     PopupCloseButton::Build(panel, {0.94f, 0.96f}, {80, 80}, {}, [&popup] { popup.ClosePopup(); });
     // The countdown left of the rewards' button, which has room for its name on one line.
-    popup.remainingTimeText = &UIFactory::AddText(UIFactory::Box(panel, "RemainingTimeText", {0.33f, 0.91f}, {500, 50}), "", 28);
-    Engine::Button& rewards = UIFactory::MakeButton(panel, "RewardInfoButton", {0.79f, 0.91f}, {340, 76}, {}, "",
+    popup.remainingTimeText = &UIFactory::AddText(UIFactory::Box(panel, "RemainingTimeText", {0.23f, 0.91f}, {300, 50}), "", 28);
+    Engine::Button& rewards = UIFactory::MakeButton(panel, "RewardInfoButton", {0.78f, 0.91f}, {440, 70}, {}, "",
                                                     [&popup] { popup.OnClickRewardInfoButton(); });
     popup.labels.AddButtonLabel(rewards, "RANKING_REWARDS");
     popup.rewardInfoButtonObj = &rewards.gameObject();
@@ -177,8 +177,9 @@ RankingPopup& RankingPopup::Build(Engine::Transform& parent) {
         // The first place in the middle, the second left, the third right; above the list, so that
         // the nicknames at the slots' feet stay clear of its rows.
         const float x = i == 0 ? 0.5f : i == 1 ? 0.2f : 0.8f;
-        // The figure stands on the nickname's line rather than over it.
-        Engine::GameObject& slot = UIFactory::Box(panel, fmt::format("Ranker{}", i), {x, 0.82f}, {300, 380}, {0, 30});
+        // The figure stands on the nickname's line rather than over it; the first place's medal
+        // keeps below the rewards' button.
+        Engine::GameObject& slot = UIFactory::Box(panel, fmt::format("Ranker{}", i), {x, 0.82f}, {300, 380}, {0, 5});
         slot.SetActive(false);
         popup.rankerSlotObjs[i] = &slot;
         UICharacter& figure = UICharacter::Build(slot.transform(), "UICharacter");

@@ -166,10 +166,10 @@ void BattleHud::Build(Engine::Transform& progress, Engine::Transform& autoMove, 
     BuildBossBar(progress, battle, level);
     BuildTitleAndStageControls(progress, battle);
     BuildTrainingPanel(progress, battle);
-    // Side by side: each toggle takes its own taps.
-    BuildToggle(autoMove, "AutoMoveButton", {0.08f, 0.3f}, battle.hud.autoMoveEnabledObj, battle.hud.autoMoveDisabledObj,
+    // Side by side above the dungeon's button: each toggle takes its own taps.
+    BuildToggle(autoMove, "AutoMoveButton", {0.05f, 0.335f}, battle.hud.autoMoveEnabledObj, battle.hud.autoMoveDisabledObj,
                 [&battle] { battle.EnableAutoMove(!battle.isAutoMoveOn); });
-    BuildToggle(autoSkill, "AutoSkillButton", {0.19f, 0.3f}, battle.hud.autoSkillEnabledObj, battle.hud.autoSkillDisabledObj,
+    BuildToggle(autoSkill, "AutoSkillButton", {0.165f, 0.335f}, battle.hud.autoSkillEnabledObj, battle.hud.autoSkillDisabledObj,
                 [&battle] { battle.EnableAutoSkill(!battle.isAutoSkillOn); });
 }
 

@@ -66,13 +66,15 @@ ClearGuidePopup& ClearGuidePopup::Build(Engine::Transform& parent) {
     using Engine::UIFactory;
     Engine::GameObject& host = UIFactory::Stretched(parent, "ClearGuidePopup");
     ClearGuidePopup& popup = host.AddComponent<ClearGuidePopup>();
-    Engine::Transform& panel = popup.BuildFrame({900, 1500});
+    constexpr Engine::Vector2 kPanelSize{900, 1380};
+    Engine::Transform& panel = popup.BuildFrame(kPanelSize);
     Engine::GameObject& title = UIFactory::Box(panel, "TitleText", {0.5f, 0.95f}, {800, 90});
     popup.labels.Add(UIFactory::AddText(title, "", 46), "CLEAR_GUIDE_TITLE");
 
-    // Below the title: the six guides fit without scrolling.
+    // Below the title: the six guides fit without scrolling, the last this far above the panel's foot.
     constexpr Engine::Vector2 kListSize{860, 1160}, kGuideSize{840, 180};
-    Engine::GameObject& list = Engine::ScrollList::Build(panel, "GuideList", {0.5f, 0.47f}, kListSize, 12.0f,
+    constexpr float kListFoot = 40.0f;
+    Engine::GameObject& list = Engine::ScrollList::Build(panel, "GuideList", {0.5f, kListFoot / (kPanelSize.y - kListSize.y)}, kListSize, 12.0f,
                                                          Engine::ScrollList::Centred(kListSize.x, kGuideSize.x));
     popup.scrollRect = Engine::ScrollList::ViewOf(list);
     for (int32_t i = 0; i < kGuideCount; ++i) {

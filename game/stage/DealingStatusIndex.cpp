@@ -10,6 +10,7 @@
 #include "game/common/SkillType.h"
 #include "game/data/KelvaranAssetManager.h"
 #include "game/common/SynergyAttribute.h"
+#include "game/stage/DealingStatusManager.h"
 #include "game/tools/EnumNames.h"
 
 namespace Kelvaran::Core {
@@ -18,7 +19,7 @@ namespace {
 
 using Engine::UIFactory;
 
-constexpr Engine::Vector2 kRowSize{78.0f, 30.0f};
+constexpr Engine::Vector2 kRowSize{DealingStatusManager::kPanelWidth, 30.0f};
 // The amount stands right of the icon (26 wide, 4 in), wide enough that the amounts of every row
 // read at one size; only a very long one is set smaller.
 constexpr float kIconInset = 4.0f;

@@ -33,6 +33,8 @@ constexpr int kToggleSound = 16;
 // texts are drawn scaled with it.
 constexpr float kPanelScale = 3.0f;
 constexpr float kTextSize = 10.0f;
+// The texts keep this clear of the panel's sides together.
+constexpr float kTextMargin = 6.0f;
 constexpr float kButtonSize = 16.0f;
 
 void SetShown(const Engine::Handle<Engine::GameObject>& handle, bool shown) {
@@ -227,10 +229,12 @@ void DealingStatusManager::BuildPanel(Engine::Transform& parent, DealingStatusMa
     UIFactory::AddImage(panel, "Panel", Engine::Color{0, 0, 0, 0.5f}, false);
     meter.viewRectTransform = &view;
 
-    Engine::GameObject& time = UIFactory::Box(panel.transform(), "TimeElapsedText", {0.5f, 1.0f}, {78, 14}, {0, -8});
+    Engine::GameObject& time = UIFactory::Box(panel.transform(), "TimeElapsedText", {0.5f, 1.0f}, {kPanelWidth - kTextMargin, 14}, {0, -8});
     meter.timeElapsedText = &UIFactory::AddText(time, ElapsedText(0), kTextSize);
-    Engine::GameObject& dps = UIFactory::Box(panel.transform(), "DpsText", {0.5f, 1.0f}, {78, 14}, {0, -22});
+    Engine::GameObject& dps = UIFactory::Box(panel.transform(), "DpsText", {0.5f, 1.0f}, {kPanelWidth - kTextMargin, 14}, {0, -22});
     meter.dpsText = &UIFactory::AddText(dps, "", kTextSize);
+    meter.dpsText->autoSizing = true;
+    meter.dpsText->fontSizeMin = kTextSize * 0.7f;
     // The factory labels a button at a full-sized button's size.
     // The fold buttons show the drawers' chevrons: up folds, down unfolds.
     auto button = [&panel](const char* name, Vector2 anchor, Vector2 offset, const char* picture,
@@ -246,10 +250,10 @@ void DealingStatusManager::BuildPanel(Engine::Transform& parent, DealingStatusMa
         &button("ExpandButton", {1.0f, 0.0f}, {-inset, inset}, "Icon_DrawerOpen", [&meter] { meter.OnClickToggleView(); });
     button("ResetButton", {0.0f, 0.0f}, {inset, inset}, "Icon_Reset", [&meter] { meter.OnClickResetButton(); });
 
-    Engine::GameObject& list = UIFactory::Box(panel.transform(), "DealingStatusList", {0.5f, 1.0f}, {78, 150}, {0, -30});
+    Engine::GameObject& list = UIFactory::Box(panel.transform(), "DealingStatusList", {0.5f, 1.0f}, {kPanelWidth, 150}, {0, -30});
     Engine::RectTransform::Of(list).pivot = Vector2{0.5f, 1.0f};
     Engine::ScrollRect& scroll = list.AddComponent<Engine::ScrollRect>();
-    Engine::GameObject& content = UIFactory::Box(list.transform(), "Content", {0.5f, 1.0f}, {78, 150});
+    Engine::GameObject& content = UIFactory::Box(list.transform(), "Content", {0.5f, 1.0f}, {kPanelWidth, 150});
     Engine::RectTransform& contentRect = Engine::RectTransform::Of(content);
     contentRect.pivot = Vector2{0.5f, 1.0f};
     scroll.content = &contentRect;
@@ -258,7 +262,7 @@ void DealingStatusManager::BuildPanel(Engine::Transform& parent, DealingStatusMa
     meter.dealingStatusIndicesWrapperObj = &content;
     for (int32_t row = 0; row < kRowCount; ++row) DealingStatusIndex::Build(content.transform(), row);
 
-    Engine::GameObject& none = UIFactory::Box(list.transform(), "NoIndexText", {0.5f, 1.0f}, {78, 12}, {0, -6});
+    Engine::GameObject& none = UIFactory::Box(list.transform(), "NoIndexText", {0.5f, 1.0f}, {kPanelWidth - kTextMargin, 12}, {0, -6});
     // A little smaller, so it sits clear of the line above and the buttons below in every script.
     UIFactory::AddText(none, "", kTextSize - 1);
     meter.noIndexObj = &none;

@@ -39,8 +39,9 @@ public:
     static constexpr int32_t kRowCount = 138;
     static constexpr double kRefreshSeconds = 0.25;
 
-    static constexpr Engine::Vector2 kCollapsedSize{78.0f, 66.0f};
-    static constexpr Engine::Vector2 kExpandedSize{78.0f, 200.0f};
+    static constexpr float kPanelWidth = 78.0f;
+    static constexpr Engine::Vector2 kCollapsedSize{kPanelWidth, 66.0f};
+    static constexpr Engine::Vector2 kExpandedSize{kPanelWidth, 200.0f};
 
     Engine::Handle<Engine::ScrollRect> scrollRect;
     Engine::Handle<Engine::RectTransform> viewRectTransform;

@@ -179,6 +179,11 @@ IconsDrawerManager& IconsDrawerManager::Build(Engine::Transform& parent,
     drawer.drawerFrame = &frameRect;
     UIFactory::AddImage(frame, "IconsDrawerBackground");
     Engine::GameObject& viewport = UIFactory::Stretched(frame.transform(), "Viewport");
+    // Its foot stops at the last shown row: the badges of the row below, which hang over their
+    // icons' top corners into the spacing, stay hidden with their icons.
+    Engine::RectTransform& viewportRect = Engine::RectTransform::Of(viewport);
+    viewportRect.sizeDelta.y = -ROW_SPACING;
+    viewportRect.anchoredPosition.y = ROW_SPACING / 2;
     viewport.AddComponent<Engine::RectMask2D>();
     Engine::GameObject& icons = UIFactory::Box(viewport.transform(), "DrawerIndices", {0.5f, 1}, {WIDTH, CLOSED_HEIGHT});
     Engine::RectTransform::Of(icons).pivot = Engine::Vector2{0.5f, 1};

@@ -192,6 +192,7 @@ TEXTS = {
     "MISSION_TAB_PROGRESS_PASS": ("Progress pass", "성장 패스", "成長パス", "成长通行证", "成長通行證", "Progression", "Wachstumspass", "พาสเติบโต"),
     "MISSION_TAB_MONTHLY_PASS": ("Monthly pass", "월간 패스", "月間パス", "月度通行证", "月度通行證", "Pass mensuel", "Monatspass", "พาสรายเดือน"),
     "MONTHLY_PASS_REWARDS": ("Rewards", "보상", "報酬", "奖励", "獎勵", "Récompenses", "Belohnungen", "รางวัล"),
+    "REWARD_POPUP_TITLE": ("Rewards received", "보상 획득", "報酬を獲得しました", "获得奖励", "獲得獎勵", "Récompenses obtenues", "Erhaltene Belohnungen", "ได้รับรางวัล"),
     "MONTHLY_PASS_QUESTS": ("Quests", "퀘스트", "クエスト", "任务", "任務", "Quêtes", "Aufgaben", "เควสต์"),
     "QUEST_REPEATABLE": ("Repeatable", "반복", "繰り返し", "重复", "重複", "Répétable", "Wiederholbar", "ทำซ้ำได้"),
     "QUEST_REPEATABLE_INFO": ("Repeatable quests can be claimed again and again.", "반복 퀘스트는 계속해서 보상을 받을 수 있습니다.", "繰り返しクエストは何度でも報酬を受け取れます。", "重复任务可以反复领取奖励。", "重複任務可以反覆領取獎勵。", "Les quêtes répétables peuvent être récupérées encore et encore.", "Wiederholbare Aufgaben können immer wieder abgeholt werden.", "เควสต์ทำซ้ำสามารถรับรางวัลได้เรื่อยๆ"),

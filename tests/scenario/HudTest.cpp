@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/heroes/KelvaranSkillDockManager.h"
+#include "game/heroes/SkillDockEntry.h"
 #include "game/holdings/KelvaranPropertyManager.h"
 #include "game/holdings/AdBuffType.h"
 #include "game/shop/ShopListIndexAd.h"
@@ -96,6 +98,35 @@ TEST_F(Hud, AWatchedBuffVideoShowsItsIconWithTheTimeLeft) {
     Play(1.5);
     EXPECT_TRUE(Shown(&icon));
     EXPECT_FALSE(Engine::UIDriver::Require(icon, "RemainedTimeText").GetComponent<Engine::Text>()->text.empty());
+}
+
+TEST_F(Hud, TheBattleScreensControlsStandApartEachTakingItsOwnTaps) {
+    StartAsVeteran();
+    // What the player taps or reads above the footer: the eight skill sets, the dungeon's button,
+    // the auto toggles, the synergy strip and the max element skill.
+    std::vector<Engine::GameObject*> controls;
+    KelvaranSkillDockManager& docks = KelvaranSkillDockManager::Instance();
+    for (SkillType type : {SkillType::BasicSkill, SkillType::ActiveSkill})
+        for (int32_t set = 0; set < KelvaranSkillDockManager::kSetCount; ++set) {
+            SkillDockEntry* entry = docks.Entry(type, set);
+            ASSERT_TRUE(entry && entry->mainButton.Get());
+            controls.push_back(&entry->mainButton.Get()->gameObject());
+        }
+    for (const char* name : {"DungeonButton", "AutoMoveButton", "AutoSkillButton", "SynergyIndicesScrollRect", "MaxElemSkill"})
+        controls.push_back(&Widget(name));
+    for (Engine::GameObject* control : controls) {
+        ASSERT_TRUE(Shown(control)) << Engine::PathOf(*control);
+        if (control->GetComponent<Engine::Button>()) {
+            EXPECT_TRUE(Tappable(*control));
+        }
+    }
+    for (size_t i = 0; i < controls.size(); ++i)
+        for (size_t j = i + 1; j < controls.size(); ++j) {
+            const Engine::Rect a = Engine::RectTransform::Of(*controls[i]).WorldRect();
+            const Engine::Rect b = Engine::RectTransform::Of(*controls[j]).WorldRect();
+            const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+            EXPECT_TRUE(apart) << Engine::PathOf(*controls[i]) << " over " << Engine::PathOf(*controls[j]);
+        }
 }
 
 TEST_F(Hud, TheDeveloperToolsArePlacedAndStayOutOfSight) {

@@ -47,8 +47,9 @@ protected:
     }
 };
 
-// The title as a player first sees it: the logo and the start label drawn, the label in its
-// font at its size (the ink is as wide as that font sets the text).
+// The title as a player first sees it: its picture, the game's name, the logo and the start label
+// drawn at full strength, the label in its font at its size (the ink is as wide as that font sets
+// the text).
 TEST_F(WindowScreensTest, TheTitleIsDrawnWithItsLabelInItsFont) {
     Open();
     ASSERT_TRUE(RunUntil([this] { return TitleUp(); }, 30.0)) << "the title never came up";
@@ -56,6 +57,11 @@ TEST_F(WindowScreensTest, TheTitleIsDrawnWithItsLabelInItsFont) {
     ASSERT_TRUE(Screenshot("title"));
     Engine::GameObject& title = *TitleManager::Instance().touchStartObj;
     ExpectVisibleWidgetsDrawn(*CanvasManager::Instance().canvasObjs.front());
+    ExpectVisibleWidgetsDrawn(*CanvasManager::Instance().titleTextWrapperCanvas);
+    Engine::GameObject& titleCanvas = *CanvasManager::Instance().canvasObjs.front();
+    for (Engine::GameObject* part : {&Engine::UIDriver::Require(titleCanvas, "TitleGraphicWrapper"), &Engine::UIDriver::Require(titleCanvas, "TitleLogo"),
+                                     &Engine::UIDriver::Require(*CanvasManager::Instance().titleTextWrapperCanvas, "TitleText")})
+        EXPECT_GT(part->GetComponent<Engine::Graphic>()->EffectiveColor().a, 0.99f) << part->name() << " is faded";
 
     Engine::GameObject& labelObject = Engine::UIDriver::Require(title, "TouchToStart");
     const Engine::Text& label = *labelObject.GetComponent<Engine::Text>();
