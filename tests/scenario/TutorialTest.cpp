@@ -133,9 +133,10 @@ protected:
         EXPECT_EQ(DrawnOver(*target, middle), "") << "drawn over the button at " << StepId();
         // And it is the top-most widget at its point on its own: it does not lie under a screen the
         // step left open, which drawing it over that screen and letting taps through to it would hide.
-        // The one step that points under the screen it keeps open: the skill dock's slot while the
-        // property screen shows its active skills, which the overlay draws over the screen.
-        const std::set<std::string> kUnderTheirScreen = {"TUT_007_11"};
+        // The steps that point under the screen they keep open, which the overlay draws the target over:
+        // the skill dock's slot while the property screen shows its active skills, and the skill's Equip
+        // button while the unfolded active dock still lies over the property screen.
+        const std::set<std::string> kUnderTheirScreen = {"TUT_007_11", "TUT_007_14"};
         Engine::Canvas* lifted = target->gameObject().GetComponent<Engine::Canvas>();
         ASSERT_NE(lifted, nullptr);
         const bool overriding = std::exchange(lifted->overrideSorting, false);

@@ -53,9 +53,6 @@ struct KnownDefect {
     const char* languages;
 };
 const std::vector<KnownDefect> kKnownDefects = {
-    // Each set of the skill dock stacks its basic skill's circle and its active skill's hex nearly on
-    // one spot, so the two cooldowns, both counting down in a battle, are written over each other.
-    {"UIManager/HUDCanvas/SkillDock/BasicSkillDockCanvas/BasicSet*/Cooldown/CooldownText", "texts overlap", ""},
 };
 
 // Screens the tour must reach, beside every footer popup, tab, menu entry and side icon it finds:
