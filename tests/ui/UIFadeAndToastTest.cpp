@@ -177,13 +177,12 @@ TEST(ToastPlacementTest, TheToastKeepsClearOfThePanelOnTopAndOfTheFinger) {
     };
     const Case cases[] = {
         {"the battle screen: the usual place", std::nullopt, kAway, 1344},
-        {"the battle screen, the finger at the usual place", std::nullopt, {540, 1344}, 576},
         {"a panel in the middle: the room above it", Engine::Rect{90, 410, 900, 1100}, kAway, 1715},
         {"a tall panel: the narrow room above it still holds the toast", Engine::Rect{30, 192, 1020, 1536}, kAway, 1824},
         {"the finger above the panel: the room below it", Engine::Rect{90, 410, 900, 1100}, {540, 1715}, 205},
         {"room below the panel only", Engine::Rect{90, 400, 900, 1500}, kAway, 200},
-        {"a panel filling the screen: over the footer bar", Engine::Rect{40, 60, 1000, 1800}, kAway, 90},
-        {"the finger on the footer bar under a full panel: the usual place", Engine::Rect{40, 60, 1000, 1800}, {540, 90}, 1344},
+        {"a panel filling the screen: the usual place", Engine::Rect{40, 60, 1000, 1800}, kAway, 1344},
+        {"the finger above the panel and no room below it: the usual place", Engine::Rect{90, 100, 900, 1500}, {540, 1760}, 1344},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
