@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/tween/TweenAnimation.h"
@@ -108,7 +109,8 @@ constexpr int32_t kReturningGuideProgress = 71;
 constexpr int32_t kReturningSkillSummons = 4590;
 // The tutorial steps looked at as the new player meets them, one of each kind: the guide's line with
 // his figure and name, the player's own line, a footer button framed by the highlight with its hand
-// over the dimmed screen, the boss's gauge spotlit, the line after the first tutorial's rewards were
+// over the dimmed screen, the growth screen as a new player first sees it (auto growth and the traits
+// still locked), the boss's gauge spotlit, the line after the first tutorial's rewards were
 // put away, the guide-quest banner offering a skill, the auto-move button framed at the screen's
 // edge, a side icon spotlit at the end; and the property screen as the new player first meets it, most of
 // its tabs still locked.
@@ -118,7 +120,7 @@ struct PicturedTutorialStep {
 };
 constexpr PicturedTutorialStep kPicturedTutorialSteps[] = {
     {"TUT_000_01", "FirstTutorial"},       {"TUT_000_02", "Tutorial-PlayerLine"}, {"TUT_001_07", "Tutorial-Highlight"},
-    {"TUT_001_15", "Tutorial-Spotlight"}, {"TUT_002_01", "Tutorial-AfterRewards"},
+    {"TUT_001_09", "Tutorial-Growth"}, {"TUT_001_15", "Tutorial-Spotlight"}, {"TUT_002_01", "Tutorial-AfterRewards"},
     {"TUT_003_00", "Tutorial-GuideQuestSkillReward"}, {"TUT_004_03", "Tutorial-Property"},
     {"TUT_006_04", "Tutorial-HighlightAtTheEdge"}, {"TUT_020_09", "Tutorial-SideIconSpotlight"},
 };
@@ -224,6 +226,13 @@ void ScreenTour::Look(const std::string& screen) {
             const Engine::TweenAnimation* growing = BattleManager::Instance().hud.battleProgressAnimation.Get();
             return !growing || !growing->IsPlaying();
         }, kSettleSeconds);
+    // A toast half faded out is no sight to judge: the look waits until it has gone.
+    auto toastFading = [] {
+        const Engine::GameObject* toast = UIManager::Instance().toastObj.Get();
+        const Engine::CanvasGroup* group = UIManager::Instance().toastGroup.Get();
+        return toast && toast->activeInHierarchy() && group && group->alpha < 1.0f;
+    };
+    if (toastFading()) PlayUntil([&] { return !toastFading(); }, kSettleSeconds);
     if (hooks_.look) hooks_.look(session_->runtime(), screen);
 }
 
@@ -523,6 +532,14 @@ void ScreenTour::FooterPopups() {
         const std::string name(Wrenfold::Tools::EnumName(type));
         Engine::GameObject* button = Engine::UIDriver::Find(UIRoot(), "XPopupButton_" + name);
         std::function<void()> inside;
+        if (type == XPopupType::Growth)
+            inside = [this] {
+                Engine::GameObject* growth = TopScreen();
+                if (!growth) return;
+                VisitTabs("Growth", *growth);
+                // A trait of the second tier, whose prerequisite is not mastered yet, in detail.
+                if (TapNamed(*growth, "TraitEntry2", "Growth-LockedTrait")) Look("Growth-LockedTrait");
+            };
         if (type == XPopupType::Property)
             inside = [this] {
                 if (Engine::GameObject* property = TopScreen()) {
@@ -1009,6 +1026,15 @@ void ScreenTour::Settings() {
             // The manual save waits for the backend's thread, which runs in real time.
             PlayUntilDelivered([] { return !UIManager::Instance().isLoadingShown(); });
             Look(screen);
+            // A nickname of signs is refused with a toast, once its price is agreed to.
+            if (Engine::GameObject* nickname = Engine::UIDriver::Find(page, "ChangeNicknamePopup"); nickname && nickname->activeInHierarchy()) {
+                Engine::GameObject* field = Engine::UIDriver::Find(*nickname, "NicknameInputField");
+                ConfirmPopup* price = UIManager::SharedPopup(&UIManagerServices::confirmPopup);
+                if (TapOn(field, screen + "-Refused-Field") && Engine::UIDriver::Type(*field, "ab!?") &&
+                    TapNamed(*nickname, "ConfirmButton", screen + "-Refused-Confirm") && price &&
+                    TapNamed(price->gameObject(), "ConfirmButton", screen + "-Refused"))
+                    Look(screen + "-Refused");
+            }
             for (int i = 0; i < 3 && StackDepth() > depth; ++i) Back();
             // The nickname and account panels lie on the page itself, closed by their own button.
             for (const char* panel : {"ChangeNicknamePopup", "WithdrawalPopup"})

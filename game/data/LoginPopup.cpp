@@ -20,6 +20,17 @@ namespace Kelvaran::Core {
 
 namespace {
 
+// The terms rows: the box, the wording and the button that shows the text lie apart from one
+// another, and the wording keeps clear of its button's edges in every language.
+constexpr float kTermsRowWidth = 800.0f;
+constexpr float kTermsRowHeight = 110.0f;
+constexpr float kTermsRowGap = 20.0f;
+constexpr Engine::Vector2 kTermsToggleSize{80, 80};
+constexpr Engine::Vector2 kTermsLinkSize{170, 90};
+constexpr Engine::Vector2 kTermsTextSize{kTermsRowWidth - kTermsToggleSize.x - kTermsLinkSize.x - 2 * kTermsRowGap,
+                                         kTermsRowHeight};
+constexpr Engine::Vector2 kTermsTextPadding{24, 12};
+
 void SetActive(const Engine::Handle<Engine::GameObject>& object, bool value) {
     if (Engine::GameObject* o = object.Get()) o->SetActive(value);
 }
@@ -175,24 +186,27 @@ LoginPopup& LoginPopup::Build(Engine::Transform& parent) {
                      "TERMS_TITLE");
     popup.labels.Add(UIFactory::AddText(UIFactory::Box(agree.transform(), "CommentText", {0.5f, 0.78f}, {800, 120}), "", 30),
                      "TERMS_COMMENT");
-    // A row: its box, what is accepted (a tap ticks it too) and the button that shows the text.
+    // A row across the panel: its box, what is accepted (a tap ticks it too) and the button that shows
+    // the text.
     auto toggleRow = [&](const char* name, float y, const char* key, auto onText, auto onLink) -> Engine::Toggle& {
-        Engine::GameObject& box = UIFactory::Box(agree.transform(), name, {0.12f, y}, {80, 80});
+        Engine::GameObject& row = UIFactory::Box(agree.transform(), std::string(name) + "Row", {0.5f, y}, {kTermsRowWidth, kTermsRowHeight});
+        Engine::GameObject& box = UIFactory::Box(row.transform(), name, {0.0f, 0.5f}, kTermsToggleSize);
         UIFactory::AddImage(box, "Toggle");
         Engine::GameObject& tick = UIFactory::Box(box.transform(), "Checkmark", {0.5f, 0.5f}, {64, 64});
         UIFactory::AddImage(tick, "CheckMark", Engine::Color{1, 1, 1, 1}, false);
         Engine::Toggle& toggle = box.AddComponent<Engine::Toggle>();
         toggle.graphic = &tick;
         toggle.onValueChanged.AddListener([&popup](bool) { popup.OnClickAgreeToggle(); });
-        // Between the box and the link button (a box's pivot is its anchor).
-        Engine::Button& text = UIFactory::MakeButton(agree.transform(), std::string(name) + "Text", {0.42f, y}, {450, 90}, {}, "", onText);
+        Engine::Button& text = UIFactory::MakeButton(row.transform(), std::string(name) + "Text", {0.0f, 0.5f}, kTermsTextSize,
+                                                     {kTermsToggleSize.x + kTermsRowGap, 0}, "", onText);
+        Engine::Text& label = UIFactory::AddText(
+            UIFactory::Box(text.transform(), "Label", {0.5f, 0.5f}, kTermsTextSize - kTermsTextPadding * 2.0f), "", 32,
+            Engine::TextAlignment::Left);
+        label.autoSizing = true;
         popup.labels.AddButtonLabel(text, key);
-        if (auto* label = text.gameObject().GetComponentInChildren<Engine::Text>()) {
-            label->alignment = Engine::TextAlignment::Left;
-            label->autoSizing = true;
-        }
         popup.labels.AddButtonLabel(
-            UIFactory::MakeButton(agree.transform(), std::string(name) + "LinkButton", {0.87f, y}, {150, 90}, {}, "", onLink), "VIEW");
+            UIFactory::MakeButton(row.transform(), std::string(name) + "LinkButton", {1.0f, 0.5f}, kTermsLinkSize, {}, "", onLink),
+            "VIEW");
         return toggle;
     };
     popup.termsOfUseToggle = &toggleRow(

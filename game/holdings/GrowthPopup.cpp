@@ -64,6 +64,12 @@ constexpr float kTraitListHeight = kGrowthListBottom + kGrowthListHeight - kTrai
 // Where a box of this height lies with its bottom edge at `bottom` of the panel (a box's pivot is its anchor).
 constexpr float AnchorForBottom(float bottom, float height) { return bottom / (kPanelHeight - height); }
 constexpr const char* kServerSyncInvoke = "ServerSync";
+// The cover of a locked control and its lock mark.
+constexpr Engine::Color kLockedCoverColour = COLOR_PRESET::KELVARAN_COLOR_BLACK[2];
+constexpr float kLockIconSize = 50.0f;
+constexpr float kLockIconMargin = 16.0f;
+// Wide enough for the lock's "opens at stage" in one line.
+constexpr Engine::Vector2 kAutoGrowthButtonSize{390, 90};
 
 KelvaranPropertyManager& Holdings() { return KelvaranPropertyManager::Instance(); }
 
@@ -125,9 +131,25 @@ void GrowthPopup::OnCreate() {
         UIFactory::AddImage(mark, "TabFocused", Engine::Color{1, 1, 1, 1}, false);
         tabFocusMarks[static_cast<size_t>(category)] = &mark;
     }
-    traitTabLockObject = &UIFactory::MakeButton(panel, "TraitLockedObj", {0.75f, 0.86f}, {300, 80}, {}, "",
-                                                [this] { OnClickTraitLockedObj(); })
-                              .gameObject();
+    // A locked control is covered by a greyed button with the lock mark and what it is or when it opens.
+    auto lockCover = [](Engine::Transform& under, const char* name, Engine::Vector2 anchor, Engine::Vector2 size,
+                        std::function<void()> onClick) -> Engine::Text& {
+        Engine::Button& cover = UIFactory::MakeButton(under, name, anchor, size, {}, "", std::move(onClick));
+        if (Engine::Image* frame = cover.gameObject().GetComponent<Engine::Image>()) frame->color = kLockedCoverColour;
+        UIFactory::AddImage(UIFactory::Box(cover.transform(), "LockIcon", {0.0f, 0.5f}, {kLockIconSize, kLockIconSize},
+                                           {kLockIconMargin, 0}),
+                            "LockIcon", Engine::Color{1, 1, 1, 1}, false);
+        const float textLeft = kLockIconMargin * 2.0f + kLockIconSize;
+        Engine::Text& label = UIFactory::AddText(
+            UIFactory::Box(cover.transform(), "LockedText", {1.0f, 0.5f}, {size.x - textLeft - kLockIconMargin, size.y - 10.0f},
+                           {-kLockIconMargin, 0}),
+            "", 28);
+        label.autoSizing = true;
+        return label;
+    };
+    Engine::Text& traitLockLabel = lockCover(panel, "TraitLockedObj", {0.75f, 0.86f}, {300, 80}, [this] { OnClickTraitLockedObj(); });
+    labels.Add(traitLockLabel, "TRAIT");
+    traitTabLockObject = &traitLockLabel.transform().parent()->gameObject();
 
     // The rows scroll between the tabs and the footer, which covers the panel's bottom edge; shown rows
     // lie one below another in a content that grows with them.
@@ -145,21 +167,22 @@ void GrowthPopup::OnCreate() {
         growthEntries[static_cast<size_t>(n)] = &entry;
     }
     // Beside the gold at the top: the footer bar covers the panel's bottom edge.
-    Engine::GameObject& autoButtons = UIFactory::Box(panel, "AutoUpgradeButtons", {0.0f, 0.96f}, {420, 90}, {50, 0});
+    Engine::GameObject& autoButtons = UIFactory::Box(panel, "AutoUpgradeButtons", {0.0f, 0.96f}, {500, 90}, {50, 0});
     autoUpgradeButtonsObject = &autoButtons;
-    autoUpgradeOnObject = &labels.AddButtonLabel(UIFactory::MakeButton(autoButtons.transform(), "AutoGrowthOn", {0.0f, 0.5f}, {300, 90}, {},
+    autoUpgradeOnObject = &labels.AddButtonLabel(UIFactory::MakeButton(autoButtons.transform(), "AutoGrowthOn", {0.0f, 0.5f}, kAutoGrowthButtonSize, {},
                                                                        "", [this] { OnClickAutoUpgradeEnabled(); }),
                                                  "AUTO_GROWTH")
                                .gameObject();
-    autoUpgradeOffObject = &labels.AddButtonLabel(UIFactory::MakeButton(autoButtons.transform(), "AutoGrowthOff", {0.0f, 0.5f}, {300, 90}, {},
+    autoUpgradeOffObject = &labels.AddButtonLabel(UIFactory::MakeButton(autoButtons.transform(), "AutoGrowthOff", {0.0f, 0.5f}, kAutoGrowthButtonSize, {},
                                                                         "", [this] { OnClickAutoUpgradeDisabled(); }),
                                                   "AUTO_GROWTH")
                                 .gameObject();
     UIFactory::MakeButton(autoButtons.transform(), "AutoGrowthInfo", {1.0f, 0.5f}, {90, 90}, {}, "?",
                           [this] { OnClickAutoUpgradeInfoButton(); });
-    autoUpgradeLockedObject = &UIFactory::MakeButton(autoButtons.transform(), "AutoGrowthLocked", {0.0f, 0.5f},
-                                                     {300, 90}, {}, "", [this] { OnClickAutoUpgradeLockedObj(); })
-                                   .gameObject();
+    Engine::Text& autoLockLabel =
+        lockCover(autoButtons.transform(), "AutoGrowthLocked", {0.0f, 0.5f}, kAutoGrowthButtonSize, [this] { OnClickAutoUpgradeLockedObj(); });
+    autoUpgradeLockedLabel = &autoLockLabel;
+    autoUpgradeLockedObject = &autoLockLabel.transform().parent()->gameObject();
 
     // The trait tree scrolls in its own viewport; its nodes are placed by tier and column in a content
     // as tall as the tree (set as the nodes are built).
@@ -186,6 +209,22 @@ void GrowthPopup::OnCreate() {
     Engine::Button& upgrade = UIFactory::MakeButton(detail.transform(), "TraitUpgradeButton", {0.5f, 0.08f}, {260, 80},
                                                     {}, "", [this] { OnClickTraitUpgradeButton(); });
     traitUpgradeButtonWidget = &upgrade;
+    // In the button's place: why a locked trait cannot be bought yet, or that a mastered one is done.
+    constexpr float kNeedPrerequisiteWidth = 660.0f;
+    Engine::GameObject& needPrerequisite =
+        UIFactory::Box(detail.transform(), "NeedPrerequisiteObj", {0.5f, 0.08f}, {kNeedPrerequisiteWidth, 80});
+    UIFactory::AddImage(UIFactory::Box(needPrerequisite.transform(), "LockIcon", {0.0f, 0.5f}, {kLockIconSize, kLockIconSize}),
+                        "LockIcon", Engine::Color{1, 1, 1, 1}, false);
+    Engine::Text& needPrerequisiteLabel = UIFactory::AddText(
+        UIFactory::Box(needPrerequisite.transform(), "Text", {1.0f, 0.5f}, {kNeedPrerequisiteWidth - kLockIconSize - kLockIconMargin, 80}), "", 30);
+    needPrerequisiteLabel.autoSizing = true;
+    labels.Add(needPrerequisiteLabel, "TRAIT_NEED_PREREQUISITE");
+    needPrerequisiteObject = &needPrerequisite;
+    Engine::GameObject& maxLevel = UIFactory::Box(detail.transform(), "MaxLevelObj", {0.5f, 0.08f}, {900, 80});
+    Engine::Text& maxLevelLabel = UIFactory::AddText(maxLevel, "", 34);
+    maxLevelLabel.color = COLOR_PRESET::KELVARAN_COLOR_POISON[3];
+    labels.Add(maxLevelLabel, "MAX_LEVEL");
+    traitMaxLevelObject = &maxLevel;
     traitFrameEffect = &UpgradeFrameEffect::Build(detail.transform(), "UpgradeFrameEffect");
     traitFeeLabel = Engine::Handle<Engine::Text>(&UIFactory::AddText(upgrade.gameObject(), "", 30));
     // What the fee is paid in.
@@ -222,11 +261,14 @@ void GrowthPopup::Present() {
     show(autoUpgradeOnObject, autoUpgradeOnButton);
     show(autoUpgradeOffObject, autoUpgradeOffButton);
     show(autoUpgradeLockedObject, autoUpgradeLockedObj);
+    write(autoUpgradeLockedLabel, autoUpgradeLockedText);
     show(traitDetailObject, traitDetailShown);
     write(traitDetailTitleLabel, traitDetailTitle);
     write(currentEffectLabel, currentEffectText);
     write(nextEffectLabel, nextEffectObj ? "\u25B6 " + nextEffectText : std::string());
     write(traitFeeLabel, traitFeeText);
+    show(traitMaxLevelObject, traitMaxLevelObj);
+    show(needPrerequisiteObject, needPrerequisiteObj);
     if (Engine::Button* button = traitUpgradeButtonWidget.Get()) {
         button->gameObject().SetActive(traitUpgradeButton);
         button->interactable = traitUpgradeInteractable;
@@ -465,6 +507,7 @@ void GrowthPopup::UpdateAutoUpgradeButton() {
     autoUpgradeButtonsShown = currentFocusedTabType == GrowthCategory::Growth;
     const auto& bestStage = HoldingsLinks::Current().bestStage;
     autoUpgradeLockedObj = (bestStage ? bestStage() : 0) < CORE_CONFIG::AUTO_UPGRADE_ENABLED_STAGE;
+    autoUpgradeLockedText = KelvaranTools::GetLocalizedString("General", "NEED_STAGE", CORE_CONFIG::AUTO_UPGRADE_ENABLED_STAGE);
     Present();
 }
 

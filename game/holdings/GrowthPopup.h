@@ -53,6 +53,7 @@ public:
     bool autoUpgradeOnButton = false;
     bool autoUpgradeOffButton = true;
     bool autoUpgradeLockedObj = false;
+    std::string autoUpgradeLockedText;
 
     // Trait side.
     std::vector<int32_t> traitLevels;
@@ -73,9 +74,10 @@ public:
     // The frame's widgets.
     Engine::Handle<Engine::Image> monetaryIconImage;
     Engine::Handle<Engine::Text> monetaryLabel, battlePowerLabel, maxHealthLabel, traitDetailTitleLabel,
-        currentEffectLabel, nextEffectLabel, traitFeeLabel;
+        currentEffectLabel, nextEffectLabel, traitFeeLabel, autoUpgradeLockedLabel;
     Engine::Handle<Engine::GameObject> growthTabObject, traitTabObject, traitTabLockObject, autoUpgradeButtonsObject,
-        autoUpgradeOnObject, autoUpgradeOffObject, autoUpgradeLockedObject, traitDetailObject;
+        autoUpgradeOnObject, autoUpgradeOffObject, autoUpgradeLockedObject, traitDetailObject, traitMaxLevelObject,
+        needPrerequisiteObject;
     Engine::Handle<Engine::Button> traitUpgradeButtonWidget;
     // Under each tab (growth, traits), shown under the chosen one.
     std::array<Engine::Handle<Engine::GameObject>, 2> tabFocusMarks;

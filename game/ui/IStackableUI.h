@@ -2,6 +2,10 @@
 
 #include <string>
 
+namespace Engine {
+class RectTransform;
+}
+
 namespace Kelvaran::Core {
 
 // A screen the back key closes: it puts itself on the UI stack when it becomes visible and
@@ -11,6 +15,9 @@ public:
     virtual ~IStackableUI() = default;
     virtual void PushToUIStack() = 0;
     virtual void OnPopUIStack() = 0;
+    // The box the screen's contents lie in, which a toast keeps clear of; none for a screen without
+    // a panel of its own.
+    virtual const Engine::RectTransform* contentPanel() const { return nullptr; }
 };
 
 // The class name of a stack element, for the stack's log lines.

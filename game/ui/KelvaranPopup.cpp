@@ -68,6 +68,12 @@ void KelvaranPopup::PlayCloseSound() { KelvaranAudioManager::Instance().PlayUiSo
 void KelvaranPopup::PushToUIStack() { UIManager::Instance().PushToUIStack(*this); }
 void KelvaranPopup::OnPopUIStack() { ClosePopup(); }
 
+const Engine::RectTransform* KelvaranPopup::contentPanel() const {
+    Engine::GameObject* obj = popupObj.Get();
+    Engine::Transform* panel = obj ? obj->transform().Find("Panel") : nullptr;
+    return panel ? panel->gameObject().GetComponent<Engine::RectTransform>() : nullptr;
+}
+
 Engine::GameObject* KelvaranPopup::dimmingObject() const {
     Engine::GameObject* obj = popupObj.Get();
     if (!obj) return nullptr;

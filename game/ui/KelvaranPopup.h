@@ -41,6 +41,8 @@ public:
     void OnCreate() override;
     void PushToUIStack() override;
     void OnPopUIStack() override;
+    // The panel of the frame (BuildFrame), when the popup has one.
+    const Engine::RectTransform* contentPanel() const override;
 
     bool isOpen() const;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -18,6 +19,7 @@
 #include "game/ui/ConfirmPopup.h"
 #include "game/ui/CustomButton.h"
 #include "game/ui/KelvaranAudioManager.h"
+#include "game/ui/ToastPlacement.h"
 
 namespace Kelvaran::Core {
 
@@ -364,6 +366,7 @@ Engine::Routine UIManager::ShowToastRoutine() {
     const double step = Engine::Time::fixedDeltaTime();
     SetActive(toastObj, true);
     if (Engine::ContentSizeFitter* fitter = toastFitter.Get()) fitter->SetLayoutVertical();
+    PlaceToast();
     co_await Engine::WaitForSecondsRealtime(step);
     SetActive(toastObj, false);
     co_await Engine::WaitForSecondsRealtime(step);
@@ -380,6 +383,18 @@ Engine::Routine UIManager::ShowToastRoutine() {
     SetAlpha(toastGroup, 0.0f);
     SetActive(toastObj, false);
     toastRoutine_ = 0;
+}
+
+void UIManager::PlaceToast() {
+    Engine::GameObject* toast = toastObj.Get();
+    if (!toast) return;
+    Engine::RectTransform& rect = Engine::RectTransform::Of(*toast);
+    const Engine::RectTransform* canvas = rect.parentRect();
+    const Engine::Vector2 screen = canvas ? canvas->rect().size() : Engine::Vector2{1080, 1920};
+    std::optional<Engine::Rect> panel;
+    if (const std::vector<IStackableUI*> stack = uiStack(); !stack.empty())
+        if (const Engine::RectTransform* area = stack.back()->contentPanel()) panel = area->WorldRect();
+    rect.anchoredPosition.y = ToastPlacement::CentreY(screen, rect.rect().size(), panel, Engine::Input::mousePosition());
 }
 
 Engine::Routine UIManager::CloseToastRoutine() {
@@ -578,7 +593,11 @@ UIManager& UIManager::Build(Engine::Scene& scene, Engine::Transform* parent) {
     block.SetActive(false);
     ui.touchBlockObj = &block;
 
-    Engine::GameObject& toast = UIFactory::Box(overlay.transform(), "Toast", {0.5f, 0.7f}, {900, 90});
+    // Placed by its centre, at each showing (ToastPlacement).
+    Engine::GameObject& toast = UIFactory::Box(overlay.transform(), "Toast", {0.5f, 0.0f}, {900, 90});
+    Engine::RectTransform& toastRect = Engine::RectTransform::Of(toast);
+    toastRect.pivot = Vector2{0.5f, 0.5f};
+    toastRect.anchoredPosition = Vector2{0.0f, screen.y * ToastPlacement::kUsualHeight};
     ui.toastObj = &toast;
     ui.toastFrameImage = &UIFactory::AddImage(toast, "ToastFrame", COLOR_PRESET::KELVARAN_COLOR_BLACK[1]);
     toast.AddComponent<Engine::Button>().onClick.AddListener([&ui] { ui.OnClickToast(); });

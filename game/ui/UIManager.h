@@ -156,6 +156,8 @@ private:
     Engine::Routine InGameFadeInRoutine(Action afterAction);
     Engine::Routine ShowToastRoutine();
     Engine::Routine CloseToastRoutine();
+    // Moves the toast clear of the screen on top and of the player's finger.
+    void PlaceToast();
     void ShowCharacterLoadingFigure();
     void HandleBackKey();
     void ShowQuitPrompt();

@@ -53,6 +53,7 @@ TEXTS = {
     "AUTO_GROWTH_DISABLED_TOAST": ("Auto growth off.", "자동 성장 꺼짐.", "自動成長OFF。", "自动成长已关闭。", "自動成長已關閉。", "Croissance auto désactivée.", "Auto-Wachstum aus.", "ปิดการเติบโตอัตโนมัติ"),
     "MAX_LEVEL": ("Max level", "최대 레벨", "最大レベル", "最高等级", "最高等級", "Niveau max", "Höchststufe", "เลเวลสูงสุด"),
     "MAX_LEVEL_COMMENT": ("Already at the highest level.", "이미 최대 레벨입니다.", "すでに最大レベルです。", "已达到最高等级。", "已達到最高等級。", "Déjà au niveau maximum.", "Bereits auf Höchststufe.", "ถึงเลเวลสูงสุดแล้ว"),
+    "TRAIT_NEED_PREREQUISITE": ("Master the traits leading here first", "이전 특성을 먼저 마스터하세요", "先に前の特性をマスターしてください", "请先精通前置特性", "請先精通前置特性", "Maîtrisez d'abord les traits qui y mènent", "Meistere zuerst die Merkmale davor", "ต้องเชี่ยวชาญคุณลักษณะก่อนหน้าก่อน"),
     "NOT_ENOUGH_TRAIT_POINTS": ("Not enough trait points.", "특성 포인트가 부족합니다.", "特性ポイントが足りません。", "特性点数不足。", "特性點數不足。", "Pas assez de points de trait.", "Nicht genug Eigenschaftspunkte.", "แต้มคุณลักษณะไม่พอ"),
     "HONOR_LEVEL_UP_INFO": ("Honour level up! Now level {0}.", "명예 레벨 업! 현재 {0}레벨입니다.", "名誉レベルアップ！現在レベル{0}です。", "荣誉等级提升！当前为{0}级。", "榮譽等級提升！目前為{0}級。", "Niveau d'honneur supérieur ! Niveau {0}.", "Ehrenstufe gestiegen! Jetzt Stufe {0}.", "เลเวลเกียรติยศเพิ่มขึ้น! ตอนนี้เลเวล {0}"),
     "HONOR_LEVEL": ("Honour level", "명예 레벨", "名誉レベル", "荣誉等级", "榮譽等級", "Niveau d'honneur", "Ehrenstufe", "เลเวลเกียรติยศ"),

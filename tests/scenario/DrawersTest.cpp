@@ -149,6 +149,17 @@ TEST_F(Drawers, TheNoticeEntryShowsInTheUrgentModeAndTheBadgeMirrorsTheMailbox) 
     EXPECT_FLOAT_EQ(Menu().height(), 266.0f);
     ASSERT_TRUE(Tap(MenuEntry(DrawerButtonType::Notice)));
     EXPECT_TRUE(notice->isOpen());
+    // The notice dims the whole screen as every popup does: the open menu lies under its dimming.
+    Play(0.5);
+    for (DrawerButtonType type : {DrawerButtonType::Settings, DrawerButtonType::Notice}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Engine::GameObject* cover = Engine::UIDriver::CoverOf(MenuEntry(type));
+        ASSERT_NE(cover, nullptr);
+        EXPECT_EQ(cover->name(), "Dimming");
+        bool ofTheNotice = false;
+        for (const Engine::Transform* t = &cover->transform(); t; t = t->parent()) ofTheNotice |= t == &notice->transform();
+        EXPECT_TRUE(ofTheNotice) << cover->transform().parent()->gameObject().name();
+    }
 }
 
 TEST_F(Drawers, SideIconsShowWhenTheirScreensSayAndOpenThem) {

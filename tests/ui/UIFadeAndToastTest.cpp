@@ -2,6 +2,9 @@
 
 #include "engine/core/Time.h"
 #include "game/common/COLOR_PRESET.h"
+#include "game/ui/ToastPlacement.h"
+
+#include <optional>
 
 namespace UITest {
 namespace {
@@ -160,6 +163,43 @@ TEST_F(UIToastTest, TappingTheToastClosesItEarly) {
     runtime.RunFrame();
     runtime.RunFrames(50);
     EXPECT_FALSE(ui->toastObj->activeSelf());
+}
+
+TEST(ToastPlacementTest, TheToastKeepsClearOfThePanelOnTopAndOfTheFinger) {
+    constexpr Engine::Vector2 kScreen{1080, 1920};
+    constexpr Engine::Vector2 kToast{900, 140};
+    constexpr Engine::Vector2 kAway{10, 10};
+    struct Case {
+        const char* what;
+        std::optional<Engine::Rect> panel;
+        Engine::Vector2 touch;
+        float centre;
+    };
+    const Case cases[] = {
+        {"the battle screen: the usual place", std::nullopt, kAway, 1344},
+        {"a panel in the middle: the room above it", Engine::Rect{90, 410, 900, 1100}, kAway, 1715},
+        {"a tall panel: the narrow room above it still holds the toast", Engine::Rect{30, 192, 1020, 1536}, kAway, 1824},
+        {"the finger above the panel: the room below it", Engine::Rect{90, 410, 900, 1100}, {540, 1715}, 205},
+        {"room below the panel only", Engine::Rect{90, 400, 900, 1500}, kAway, 200},
+        {"a panel filling the screen: the usual place", Engine::Rect{40, 60, 1000, 1800}, kAway, 1344},
+        {"the finger above the panel and no room below it: the usual place", Engine::Rect{90, 100, 900, 1500}, {540, 1760}, 1344},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FLOAT_EQ(ToastPlacement::CentreY(kScreen, kToast, c.panel, c.touch), c.centre);
+    }
+}
+
+TEST_F(UIToastTest, AToastOverAPopupLiesClearOfItsPanel) {
+    info->ShowInfoPopup("title", "what the popup says", Engine::TextAlignment::Center);
+    runtime.RunFrames(30);  // the popup has opened
+    ui->ShowToast("about the popup", ToastType::INFO);
+    runtime.RunFrames(5);
+    ASSERT_TRUE(ui->toastObj->activeSelf());
+    const Engine::Rect toast = Engine::RectTransform::Of(*ui->toastObj).WorldRect();
+    const Engine::Rect panel = info->contentPanel()->WorldRect();
+    EXPECT_TRUE(toast.y >= panel.y + panel.height || toast.y + toast.height <= panel.y)
+        << "toast " << toast.y << ".." << toast.y + toast.height << ", panel " << panel.y << ".." << panel.y + panel.height;
 }
 
 TEST_F(UIToastTest, LoadingOverlayKeepsItsColourAndTakesTheAlpha) {
