@@ -10,7 +10,23 @@
 #include "app/HeadlessPlaythrough.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "game/data/KelvaranVornService.h"
 
+
+namespace {
+
+// A publisher on the network answers in real time, which the simulated frames would outrun by any
+// amount a loaded machine makes it: the run waits for what the game asked it, within the requests'
+// own limits, as a player waits at the title.
+void WaitForThePublisher() {
+    using Kelvaran::Core::KelvaranVornService;
+    if (!KelvaranVornService::HasInstance()) return;
+    Platform::PublisherClient& client = KelvaranVornService::Instance().Client();
+    if (client.UsesLocalResponder() || client.PendingCount() == 0) return;
+    client.AnswerRequestsMadeSoFar(client.Config().backgroundLimits.total);
+}
+
+}  // namespace
 
 int RunHeadlessGame(const HeadlessOptions& options) {
     std::string error;
@@ -32,6 +48,7 @@ int RunHeadlessGame(const HeadlessOptions& options) {
     const int64_t endFrame = runtime.time().frameCount + static_cast<int64_t>(options.seconds * 60.0 + 0.5);
     HeadlessFinger::EndRunAt(endFrame);
     while (runtime.time().frameCount < endFrame && !Engine::Application::IsQuitRequested()) {
+        WaitForThePublisher();
         runtime.RunFrame();
         narrator.Observe(runtime);
         player.Act(runtime);

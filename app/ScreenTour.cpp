@@ -260,6 +260,11 @@ bool ScreenTour::TapNamed(Engine::GameObject& root, const std::string& nameOrPat
 }
 
 void ScreenTour::Back() {
+    // The back key does nothing while the screen is dimmed for a change (a lost fight's fade, a load):
+    // a player presses it once the dimming has gone.
+    UIManager& ui = UIManager::Instance();
+    auto shown = [](const Engine::Handle<Engine::GameObject>& object) { return object && object->activeInHierarchy(); };
+    PlayUntil([&] { return !shown(ui.dimmingObj) && !shown(ui.inGameDimmingObj) && !ui.isLoadingShown(); }, 3.0);
     Engine::UIDriver::PressKey();
     Play(0.5);
 }

@@ -77,6 +77,10 @@ TEST_F(AutoSaveTest, ThirdFailedTickInARowForcesALogoutAndASuccessResetsTheCount
     EXPECT_EQ(phone.Save().BadCount(), 2);
     phone.Seconds(600);  // a success in between
     EXPECT_EQ(phone.Save().BadCount(), 0);
+    // Its upload leaves once its file is on disk, which a loaded machine may make last many frames; its
+    // answer must not land among the failures that follow.
+    phone.Save().Store().WaitForWrites();
+    phone.Frames(1);
     EXPECT_FALSE(phone.Server().myInDate.empty());
 
     admin->InjectFailure("GetServerTime", ServiceDown(), 3);
