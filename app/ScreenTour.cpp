@@ -993,21 +993,22 @@ void ScreenTour::OfferGems() {
     PopupPackagePopup* offer = KelvaranPopupManager::Instance().popupPackagePopup.Get();
     PurchaseGemPopup* gems = KelvaranPopupManager::Instance().purchaseGemPopup.Get();
     if (!offer || !gems) return;
-    Engine::GameObject* byGem = nullptr;
-    for (const auto& handle : offer->shopListIndices)
-        if (ShopListIndexPopupPackage* row = handle.Get(); row && row->gameObject().activeInHierarchy())
-            byGem = Engine::UIDriver::Find(row->gameObject(), "PurchaseByGemButton");
+    // The button of the last row shown in a list of rows.
+    auto shownRowButton = [](const auto& rows, const std::string& button) -> Engine::GameObject* {
+        Engine::GameObject* found = nullptr;
+        for (const auto& handle : rows)
+            if (auto* row = handle.Get(); row && row->gameObject().activeInHierarchy())
+                found = Engine::UIDriver::Find(row->gameObject(), button);
+        return found;
+    };
+    Engine::GameObject* byGem = shownRowButton(offer->shopListIndices, "PurchaseByGemButton");
     if (!TapOn(byGem, "Offer-Booster-Gems")) return;
     if (!PlayUntil([gems] { return gems->isOpen(); }, 3.0)) {
         Missed("Offer-Booster-Gems", "the gem price opened no gem packs");
         return;
     }
     Look("Offer-Booster-Gems");
-    Engine::GameObject* pack = nullptr;
-    for (const auto& handle : gems->shopListIndices)
-        if (ShopListIndexIAP* row = handle.Get(); row && row->gameObject().activeInHierarchy())
-            pack = Engine::UIDriver::Find(row->gameObject(), "PurchaseButton");
-    if (!TapOn(pack, "Offer-Booster-GemPack")) return;
+    if (!TapOn(shownRowButton(gems->shopListIndices, "PurchaseButton"), "Offer-Booster-GemPack")) return;
     UntilLoaded();
     // The gems granted are shown, then the packs are closed by their own button.
     PlayUntil([] { return static_cast<bool>(RewardManager::Instance().rewardInfoPopup); }, 3.0);

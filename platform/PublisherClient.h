@@ -55,8 +55,9 @@ public:
     // oldest first. Requests made by those callbacks wait for the next poll. Returns how many ran.
     std::size_t Poll();
     std::size_t PendingCount() const { return _entries.size(); }
-    // For the end of the app, after which nothing polls: polls until every request made before this
-    // one is answered, or until `limit` has passed, rather than let the end stop them under way.
+    // Polls until every request made before this call is answered, or until `limit` has passed: for
+    // the end of the app, after which nothing polls, and for a simulated clock that must not outrun
+    // a peer on the network.
     // Answers whether every one was answered; the others are left to be stopped.
     bool AnswerRequestsMadeSoFar(std::chrono::milliseconds limit);
 

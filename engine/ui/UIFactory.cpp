@@ -20,6 +20,12 @@ GameObject& UIFactory::Box(Transform& parent, const std::string& name, Vector2 a
     return object;
 }
 
+GameObject& UIFactory::CentredBox(Transform& parent, const std::string& name, Vector2 anchor, Vector2 size, Vector2 offset) {
+    GameObject& object = Box(parent, name, anchor, size, offset);
+    RectTransform::Of(object).pivot = {0.5f, 0.5f};
+    return object;
+}
+
 GameObject& UIFactory::Stretched(Transform& parent, const std::string& name) {
     GameObject& object = parent.gameObject().scene().CreateGameObject(name, &parent);
     RectTransform::Of(object).Stretch();

@@ -25,6 +25,9 @@ public:
     // A box of `size` whose pivot sits at `anchor` of the parent (both as fractions), moved by `offset`.
     static GameObject& Box(Transform& parent, const std::string& name, Vector2 anchor, Vector2 size,
                            Vector2 offset = {});
+    // A box of `size` whose middle sits at `anchor` of the parent, moved by `offset`.
+    static GameObject& CentredBox(Transform& parent, const std::string& name, Vector2 anchor, Vector2 size,
+                                  Vector2 offset = {});
     // Where box `index` of a row of `count` boxes `pitch` apart lies from the parent's centre,
     // the row centred: for a box anchored at the parent's middle, so that neighbours never overlap.
     static Vector2 RowOffset(size_t index, size_t count, float pitch);

@@ -329,11 +329,9 @@ constexpr float kTraitTreeMargin = 25.0f;
 // The distance from one column's centres to the next; the widest tier is centred in the tree.
 constexpr float kTraitColumnPitch = 180.0f;
 
-// A box of the tree placed by its centre, `centre` below the tree's top left corner.
-Engine::GameObject& CentredBox(Engine::Transform& parent, const std::string& name, Engine::Vector2 size, Engine::Vector2 centre) {
-    Engine::GameObject& object = Engine::UIFactory::Box(parent, name, {0.0f, 1.0f}, size, centre);
-    Engine::RectTransform::Of(object).pivot = {0.5f, 0.5f};
-    return object;
+// A box of the tree placed by its centre, `centre` off the tree's top left corner.
+Engine::GameObject& TreeBox(Engine::Transform& parent, const std::string& name, Engine::Vector2 size, Engine::Vector2 centre) {
+    return Engine::UIFactory::CentredBox(parent, name, {0.0f, 1.0f}, size, centre);
 }
 }  // namespace
 
@@ -377,7 +375,7 @@ void GrowthPopup::BuildTraitNodes() {
         centres.push_back(centre);
         depth = std::max(depth, kTraitNodeSize.y * 0.5f - centre.y);
         // The lines run between the nodes' centres, so a node is placed by its centre too.
-        Engine::GameObject& nodeObject = CentredBox(tab->transform(), fmt::format("TraitEntry{}", idx), kTraitNodeSize, centre);
+        Engine::GameObject& nodeObject = TreeBox(tab->transform(), fmt::format("TraitEntry{}", idx), kTraitNodeSize, centre);
         UIFactory::AddImage(nodeObject, "TraitNodeFrame");
         Engine::Button& node = nodeObject.AddComponent<Engine::Button>();
         node.onClick.AddListener([this, idx] { OnClickTraitEntry(idx); });
@@ -417,7 +415,7 @@ void GrowthPopup::BuildTraitNodes() {
             const float elbow = from.y + kTraitNodeSize.y * 0.5f + 25.0f;
             auto piece = [&lines](const std::string& name, Engine::Vector2 a, Engine::Vector2 b) {
                 const Engine::Vector2 size{std::abs(b.x - a.x) + kTraitLineWidth, std::abs(b.y - a.y) + kTraitLineWidth};
-                Engine::GameObject& object = CentredBox(lines.transform(), name, size, (a + b) * 0.5f);
+                Engine::GameObject& object = TreeBox(lines.transform(), name, size, (a + b) * 0.5f);
                 return Engine::Handle<Engine::Image>(&UIFactory::AddImage(object, "TraitLine", Engine::Color{1, 1, 1, 1}, false));
             };
             const std::string name = fmt::format("TraitLine{}_{}", idx, pre);

@@ -145,12 +145,16 @@ std::string SkillName(PropertyType type, int32_t idx) {
         "SelectionTitle", fmt::format("SKILL_NAME_{:03}", assets.GetIdleSkillInfo(SkillOf(type), idx).mappedSkillIndex));
 }
 
-// A box of `size` whose middle lies at `anchor` of the parent, moved by `offset`.
-Engine::GameObject& CentredBox(Engine::Transform& parent, const std::string& name, Engine::Vector2 anchor, Engine::Vector2 size,
-                               Engine::Vector2 offset = {}) {
-    Engine::GameObject& box = Engine::UIFactory::Box(parent, name, anchor, size, offset);
-    Engine::RectTransform::Of(box).pivot = {0.5f, 0.5f};
-    return box;
+// The best stage that opens a relic or wing slot.
+int32_t SlotOpenStage(PropertyType kind, size_t slot) {
+    return kind == PropertyType::Relic ? CORE_CONFIG::PROPERTY_RELIC_UNLOCK_STAGE[slot] : CORE_CONFIG::PROPERTY_WING_UNLOCK_STAGE[slot];
+}
+
+// A tap on a place locked until a stage says which stage opens it.
+std::function<void()> TellOpenStage(int32_t stage) {
+    return [stage] {
+        if (auto& toast = HoldingsLinks::Current().showLockedStageToast) toast(stage);
+    };
 }
 
 // A locked place's cover, over the whole of `parent` (a box of `size`) and taking its taps: a shade, the
@@ -317,7 +321,7 @@ void PropertyPopup::BuildOverlays(Engine::Transform& panel) {
         Engine::GameObject& root = UIFactory::Stretched(panel, name);
         UIFactory::AddImage(root, "PopupFrame");
         head.icon = &PropertyIcon::Build(root.transform(), "Icon", {0.5f, 0.87f}, {150, 150});
-        Engine::GameObject& nameBox = CentredBox(root.transform(), "Name", {0.5f, 0.79f}, {600, 60});
+        Engine::GameObject& nameBox = UIFactory::CentredBox(root.transform(), "Name", {0.5f, 0.79f}, {600, 60});
         head.nameBackground = &UIFactory::AddImage(nameBox, "kelvaran_square", Engine::Color{1, 1, 1, 1}, false);
         head.name = &UIFactory::AddText(nameBox, "", 36);
         head.name.Get()->autoSizing = true;
@@ -327,8 +331,8 @@ void PropertyPopup::BuildOverlays(Engine::Transform& panel) {
     };
     Engine::GameObject& skill = overlay("EquipSkillOverlay", skillOverlayHead, [this] { CloseEquipSkill(); });
     equipSkillOverlay = &skill;
-    overlayElementIcon = &CentredBox(skill.transform(), "ElementIcon", {0.5f, 0.87f}, {48, 48}, {-120, 0}).AddComponent<SynergyIcon>();
-    overlayClassIcon = &CentredBox(skill.transform(), "ClassIcon", {0.5f, 0.87f}, {48, 48}, {120, 0}).AddComponent<SynergyIcon>();
+    overlayElementIcon = &UIFactory::CentredBox(skill.transform(), "ElementIcon", {0.5f, 0.87f}, {48, 48}, {-120, 0}).AddComponent<SynergyIcon>();
+    overlayClassIcon = &UIFactory::CentredBox(skill.transform(), "ClassIcon", {0.5f, 0.87f}, {48, 48}, {120, 0}).AddComponent<SynergyIcon>();
 
     auto slots = [&](Engine::GameObject& root, PropertyType kind, auto& icons, auto& locks, auto& dimmings, auto& adds) {
         for (size_t s = 0; s < icons.size(); ++s) {
@@ -348,16 +352,13 @@ void PropertyPopup::BuildOverlays(Engine::Transform& panel) {
             adds[s] = &UIFactory::AddImage(UIFactory::Box(button.transform(), "AddButton", {0.5f, 0.5f}, {60, 60}), "icon_add_24x24",
                                            Engine::Color{1, 1, 1, 1}, false);
             // The lock covers its own slot and no more; a tap on it says which stage opens the slot.
-            const int32_t stage = kind == PropertyType::Relic ? CORE_CONFIG::PROPERTY_RELIC_UNLOCK_STAGE[s]
-                                                              : CORE_CONFIG::PROPERTY_WING_UNLOCK_STAGE[s];
-            locks[s] = &LockCover(button.transform(), kOverlaySlotSize, LockLayout::Slot, UnlockCondition(kind, s), [stage] {
-                if (auto& toast = HoldingsLinks::Current().showLockedStageToast) toast(stage);
-            });
+            locks[s] = &LockCover(button.transform(), kOverlaySlotSize, LockLayout::Slot, UnlockCondition(kind, s),
+                                  TellOpenStage(SlotOpenStage(kind, s)));
         }
     };
     Engine::GameObject& relic = overlay("EquipRelicOverlay", relicOverlayHead, [this] { CloseEquipRelic(); });
     equipRelicOverlay = &relic;
-    relicBaseEffectText = &UIFactory::AddText(CentredBox(relic.transform(), "BaseEffectText", {0.5f, 0.66f}, {800, 160}), "", 28);
+    relicBaseEffectText = &UIFactory::AddText(UIFactory::CentredBox(relic.transform(), "BaseEffectText", {0.5f, 0.66f}, {800, 160}), "", 28);
     relicBaseEffectText.Get()->autoSizing = true;
     slots(relic, PropertyType::Relic, relicSlotIcons, relicSlotLocks, relicSlotChangeDimmings, relicSlotAddButtons);
     Engine::GameObject& wing = overlay("EquipWingOverlay", wingOverlayHead, [this] { CloseEquipWing(); });
@@ -404,16 +405,11 @@ void PropertyPopup::BuildPlayerInfoView(Engine::Transform& panel) {
         UIFactory::AddImage(add, "icon_add_24x24", Engine::Color{1, 1, 1, 1}, false);
         playerInfoViewAddObjs[i] = &add;
         // A relic or wing slot's lock says which stage opens it; the equipment's, that it opens later.
-        std::function<void()> onLockTap = [this] { OnClickLockedObj(); };
-        if (kind == PropertyType::Relic || kind == PropertyType::Wing) {
-            const auto s = static_cast<size_t>(slot);
-            const int32_t stage = kind == PropertyType::Relic ? CORE_CONFIG::PROPERTY_RELIC_UNLOCK_STAGE[s] : CORE_CONFIG::PROPERTY_WING_UNLOCK_STAGE[s];
-            onLockTap = [stage] {
-                if (auto& toast = HoldingsLinks::Current().showLockedStageToast) toast(stage);
-            };
-        }
-        Engine::GameObject& lock =
-            LockCover(button.transform(), kSlotSize, LockLayout::Slot, UnlockCondition(kind, static_cast<size_t>(slot)), std::move(onLockTap));
+        const auto s = static_cast<size_t>(slot);
+        std::function<void()> onLockTap = kind == PropertyType::Relic || kind == PropertyType::Wing
+                                              ? TellOpenStage(SlotOpenStage(kind, s))
+                                              : std::function<void()>([this] { OnClickLockedObj(); });
+        Engine::GameObject& lock = LockCover(button.transform(), kSlotSize, LockLayout::Slot, UnlockCondition(kind, s), std::move(onLockTap));
         playerInfoViewLockObjs[i] = &lock;
         lock.SetActive(false);
     }
@@ -425,7 +421,7 @@ void PropertyPopup::BuildPlayerInfoView(Engine::Transform& panel) {
     for (const SlotGroup group : {SlotGroup{"WEAPON", 0, 1}, SlotGroup{"ARMOR", 1, 1}, SlotGroup{"RELIC", 2, 5}, SlotGroup{"WING", 7, 3}}) {
         const Engine::Vector2 first = UIFactory::RowOffset(group.first, slots, kSlotPitch);
         const Engine::Vector2 last = UIFactory::RowOffset(group.first + group.count - 1, slots, kSlotPitch);
-        Engine::GameObject& box = CentredBox(view.transform(), fmt::format("SlotCaption{}", group.first), {0.5f, kSlotsY},
+        Engine::GameObject& box = UIFactory::CentredBox(view.transform(), fmt::format("SlotCaption{}", group.first), {0.5f, kSlotsY},
                                              {kSlotPitch * static_cast<float>(group.count) - 16.0f, 32},
                                              {(first.x + last.x) / 2.0f, kSlotSize.y / 2 + 20});
         Engine::Text& caption = labels.Add(UIFactory::AddText(box, "", 22), group.nameKey);
@@ -440,18 +436,16 @@ void PropertyPopup::BuildPlayerInfoView(Engine::Transform& panel) {
         playerInfoViewHeroes[pos] = &UICharacter::Build(portrait.transform(), "UICharacter");
         if (pos == 0) continue;
         Engine::GameObject& empty = UIFactory::Stretched(portrait.transform(), "EmptyPlace");
-        UIFactory::AddImage(CentredBox(empty.transform(), "Ground", {0.5f, 0.2f}, {150, 44}), "circle_32x32",
+        UIFactory::AddImage(UIFactory::CentredBox(empty.transform(), "Ground", {0.5f, 0.2f}, {150, 44}), "circle_32x32",
                             Engine::Color{0, 0, 0, 0.35f}, false);
-        UIFactory::AddImage(CentredBox(empty.transform(), "Add", {0.5f, 0.5f}, {64, 64}), "Icon_Add", Engine::Color{1, 1, 1, 0.8f}, false);
+        UIFactory::AddImage(UIFactory::CentredBox(empty.transform(), "Add", {0.5f, 0.5f}, {64, 64}), "Icon_Add", Engine::Color{1, 1, 1, 0.8f}, false);
         playerInfoViewHeroAddObjs[pos] = &empty;
         empty.SetActive(false);
         playerInfoViewWingDisabledObjs[pos] = &UIFactory::Box(portrait.transform(), "WingDisabled", {0.5f, 0.5f}, {200, 200});
         playerInfoViewWingDisabledObjs[pos]->SetActive(false);
         const int32_t stage = CORE_CONFIG::PARTY_OPEN_STAGE[pos];
         Engine::GameObject& lock = LockCover(portrait.transform(), {200, 200}, LockLayout::Slot,
-                                             KelvaranTools::GetLocalizedString("General", "OPENS_AT_STAGE_N", stage), [stage] {
-                                                 if (auto& toast = HoldingsLinks::Current().showLockedStageToast) toast(stage);
-                                             });
+                                             KelvaranTools::GetLocalizedString("General", "OPENS_AT_STAGE_N", stage), TellOpenStage(stage));
         playerInfoViewHeroLockObjs[pos] = &lock;
         lock.SetActive(false);
     }
@@ -501,8 +495,7 @@ bool PropertyPopup::IsTabUnlocked(PropertyType type) const {
 
 std::string PropertyPopup::UnlockCondition(PropertyType type, size_t slot) {
     if (type == PropertyType::Relic || type == PropertyType::Wing) {
-        const int32_t stage = type == PropertyType::Relic ? CORE_CONFIG::PROPERTY_RELIC_UNLOCK_STAGE[slot] : CORE_CONFIG::PROPERTY_WING_UNLOCK_STAGE[slot];
-        return KelvaranTools::GetLocalizedString("General", "OPENS_AT_STAGE_N", stage);
+        return KelvaranTools::GetLocalizedString("General", "OPENS_AT_STAGE_N", SlotOpenStage(type, slot));
     }
     const auto k = static_cast<size_t>(type);
     // The tab opens as the last tutorial before its count ends, which the claim of its guide quest starts.
@@ -944,8 +937,7 @@ void PropertyPopup::SetSlotOverlay(PropertyType kind, int32_t idx) {
     for (size_t s = 0; s < slots.size(); ++s) {
         PropertyIcon* icon = relic ? relicSlotIcons[s].Get() : wingSlotIcons[s].Get();
         if (icon) icon->SetIcon(kind, slots[s], false, false);
-        const int32_t stage = relic ? CORE_CONFIG::PROPERTY_RELIC_UNLOCK_STAGE[s] : CORE_CONFIG::PROPERTY_WING_UNLOCK_STAGE[s];
-        const bool locked = BestStage() < stage;
+        const bool locked = BestStage() < SlotOpenStage(kind, s);
         const bool occupied = slots[s] > 0;
         Show(relic ? relicSlotLocks[s] : wingSlotLocks[s], locked);
         Show(relic ? relicSlotChangeDimmings[s] : wingSlotChangeDimmings[s], !locked && occupied);

@@ -410,7 +410,6 @@ Engine::Routine GuideTutorialScript::TrainingBattleAction() {
 }
 
 Engine::Routine GuideTutorialScript::LastTutorialAction() {
-    co_await manager_.WaitForPaymentPutAway();
     OpenIconsDrawer();
     manager_.TimeOn();
     const QuestLinks& links = QuestLinks::Current();
@@ -418,6 +417,7 @@ Engine::Routine GuideTutorialScript::LastTutorialAction() {
     const std::string serverTime = LastServerTime();
     if (links.openRoutineEvent) links.openRoutineEvent(serverTime);
     if (manager_.currentBasicTutorialIdx >= 20 && links.displayDailyReward) links.displayDailyReward(serverTime);
+    co_return;
 }
 
 void GuideTutorialScript::AfterTutorialRoutines(const std::string& tutorialId) {
